@@ -1,0 +1,40 @@
+# Shared build helpers of the suite.
+
+set(VARDO_TEST_ENV
+  "QT_QPA_PLATFORM=offscreen"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=0"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+  "VARDO_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+  "VARDO_BINARY_DIR=${CMAKE_BINARY_DIR}")
+
+# vardo_add_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# A static library of one module; its headers are included as
+# "<module>/<sub>/<file>.h" from the source root.
+function(vardo_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+endfunction()
+
+# vardo_add_test(<name> SOURCES ... LIBS ...)
+# One GoogleTest executable per module, run by CTest with the offscreen
+# Qt platform and the sanitizer settings.
+function(vardo_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${VARDO_TEST_ENV}" TIMEOUT 600)
+endfunction()
+
+# Test main that creates a QCoreApplication (or QApplication for GUI tests)
+# before GoogleTest runs.
+add_library(vardo_test_main_core STATIC ${CMAKE_SOURCE_DIR}/platform/testing/main_core.cpp)
+target_link_libraries(vardo_test_main_core PUBLIC Qt6::Core GTest::gtest)
+add_library(vardo_test_main_gui STATIC ${CMAKE_SOURCE_DIR}/platform/testing/main_gui.cpp)
+target_link_libraries(vardo_test_main_gui PUBLIC Qt6::Widgets GTest::gtest)

@@ -1,0 +1,34 @@
+#pragma once
+// Finding files the way the suite names them on this file system.
+//
+// The data name files in any letter case (ODDELENI.DB, oddeleni.db,
+// Oddeleni.db) and settings hold Windows paths. The rule for a Windows path:
+//   - '\' separates components;
+//   - a drive letter "X:" maps to the directory in the environment variable
+//     VARDO_DRIVE_X when it is set, otherwise to the root "/";
+//   - a UNC path "\\server\share\..." maps to "/server/share/...";
+//   - every component is then looked up case-insensitively, from the root
+//     down; components that do not exist keep their letters.
+#include <QString>
+
+namespace platform {
+
+// The entry `name` inside `dir` whatever its letter case: the full path of
+// the existing entry (an exact match wins over a case-folded one), or
+// dir/name as given when nothing matches.
+QString ResolveInDir(const QString& dir, const QString& name);
+
+// True when ResolveInDir finds an existing entry.
+bool ExistsInDir(const QString& dir, const QString& name);
+
+// A path from settings or data (Windows or POSIX form) as a path on this
+// file system, by the rule above.
+QString MapPath(const QString& path);
+
+// The directory of the running program (where vzv.ini and the other
+// programs of the suite lie).
+QString ProgramDir();
+// The running program's own file.
+QString ProgramFile();
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/fs/filenames.h"
+#include "platform/fs/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+void Touch(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+} // namespace
+
+TEST(Paths, ResolvesNamesInAnyCase)
+{
+    QTemporaryDir tmp;
+    Touch(tmp.filePath("Oddeleni.db"));
+    QDir(tmp.path()).mkdir("Ciselnik");
+    for (const char* name : {"ODDELENI.DB", "oddeleni.db", "Oddeleni.db"})
+        EXPECT_EQ(ResolveInDir(tmp.path(), name), tmp.filePath("Oddeleni.db")) << name;
+    EXPECT_EQ(ResolveInDir(tmp.path(), "CISELNIK"), tmp.filePath("Ciselnik"));
+    EXPECT_EQ(ResolveInDir(tmp.path(), "Missing.DB"), tmp.filePath("Missing.DB"));
+    EXPECT_FALSE(ExistsInDir(tmp.path(), "missing.db"));
+}
+
+TEST(Paths, MapsWindowsPaths)
+{
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkpath("Data/LHC1");
+    Touch(tmp.filePath("Data/LHC1/Porost.DB"));
+    qputenv("VARDO_DRIVE_D", tmp.path().toUtf8());
+    EXPECT_EQ(MapPath("d:\\DATA\\lhc1\\POROST.db"), tmp.filePath("Data/LHC1/Porost.DB"));
+    EXPECT_EQ(MapPath("D:\\data\\lhc1\\"), tmp.filePath("Data/LHC1") + "/");
+    EXPECT_EQ(MapPath("D:\\data\\nove\\X.DB"), tmp.filePath("Data/nove/X.DB"));
+    qunsetenv("VARDO_DRIVE_D");
+    EXPECT_EQ(MapPath("Q:\\nowhere\\a.db"), "/nowhere/a.db");
+    EXPECT_EQ(MapPath("\\\\server\\share\\a.db"), "/server/share/a.db");
+    EXPECT_EQ(MapPath("rel\\a.db"), "rel/a.db");
+}
+
+TEST(FileNames, ExtractAndChange)
+{
+    EXPECT_EQ(ExtractFileName("C:\\a\\b.db"), "b.db");
+    EXPECT_EQ(ExtractFileName("/x/y/z.DBF"), "z.DBF");
+    EXPECT_EQ(ExtractFilePath("C:\\a\\b.db"), "C:\\a\\");
+    EXPECT_EQ(ExtractFileDir("C:\\a\\b.db"), "C:\\a");
+    EXPECT_EQ(ExtractFileDir("C:\\b.db"), "C:\\");
+    EXPECT_EQ(ExtractFileExt("C:\\a.x\\b"), "");
+    EXPECT_EQ(ExtractFileExt("b.tar.gz"), ".gz");
+    EXPECT_EQ(ChangeFileExt("HsPhs.Vrd", ".UZI"), "HsPhs.UZI");
+    EXPECT_EQ(ChangeFileExt("dir.d/name", ".px"), "dir.d/name.px");
+    EXPECT_EQ(ChangeFileExt("a.db", ""), "a");
+    EXPECT_EQ(IncludeTrailingSeparator("C:\\a"), "C:\\a\\");
+    EXPECT_EQ(IncludeTrailingSeparator("/a"), "/a/");
+}

@@ -1,0 +1,263 @@
+#include "platform/ini/inifile.h"
+
+#include "platform/fs/atomicfile.h"
+#include "platform/text/codepage.h"
+#include "platform/text/numbers.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace platform {
+namespace {
+
+bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The value as the Windows profile functions give it: blanks trimmed and one
+// pair of enclosing quotes removed.
+QString Unquote(QString v)
+{
+    v = v.trimmed();
+    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+} // namespace
+
+IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
+
+void IniFile::Reload() const
+{
+    const QFileInfo info(fileName_);
+    const qint64 stamp = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -2;
+    const qint64 size = info.exists() ? info.size() : -2;
+    if (stamp == stamp_ && size == size_)
+        return;
+    stamp_ = stamp;
+    size_ = size;
+    lines_.clear();
+    QFile f(fileName_);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = f.readAll();
+    newline_ = bytes.contains("\r\n") || !bytes.contains('\n') ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QString text = FromCp1250(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList raw = text.split(QLatin1Char('\n'));
+    if (!raw.isEmpty() && raw.back().isEmpty())
+        raw.removeLast();
+    QString current;
+    for (const QString& t : raw) {
+        Line line{t, {}, {}, {}};
+        const QString s = t.trimmed();
+        if (s.startsWith(QLatin1Char('[')) && s.contains(QLatin1Char(']'))) {
+            current = s.mid(1, s.indexOf(QLatin1Char(']')) - 1).trimmed();
+            line.section = current;
+        } else if (!s.startsWith(QLatin1Char(';')) && s.contains(QLatin1Char('='))) {
+            const qsizetype eq = s.indexOf(QLatin1Char('='));
+            line.key = s.left(eq).trimmed();
+            line.value = Unquote(s.mid(eq + 1));
+            line.section = current;
+        } else {
+            line.section = current;
+        }
+        lines_.append(line);
+    }
+}
+
+void IniFile::Save()
+{
+    QString text;
+    for (const Line& l : lines_)
+        text += l.text + newline_;
+    try {
+        WriteFileAtomically(fileName_, ToCp1250(text));
+    } catch (...) {
+        stamp_ = size_ = -1; // what is in memory was not written: read the file again
+        throw;
+    }
+    const QFileInfo info(fileName_);
+    stamp_ = info.lastModified().toMSecsSinceEpoch();
+    size_ = info.size();
+}
+
+qsizetype IniFile::SectionHeader(const QString& section) const
+{
+    for (qsizetype i = 0; i < lines_.size(); ++i)
+        if (lines_[i].key.isEmpty() && Same(lines_[i].section, section)
+            && lines_[i].text.trimmed().startsWith(QLatin1Char('[')))
+            return i;
+    return -1;
+}
+
+// Index one past the last line that belongs to the section (trailing blank
+// lines stay between sections).
+qsizetype IniFile::SectionEnd(qsizetype header) const
+{
+    qsizetype end = header + 1;
+    qsizetype lastContent = header + 1;
+    while (end < lines_.size() && !lines_[end].text.trimmed().startsWith(QLatin1Char('['))) {
+        ++end;
+        if (!lines_[end - 1].text.trimmed().isEmpty())
+            lastContent = end;
+    }
+    return lastContent;
+}
+
+std::optional<QString> IniFile::Find(const QString& section, const QString& key) const
+{
+    Reload();
+    const qsizetype h = SectionHeader(section);
+    if (h < 0)
+        return std::nullopt;
+    for (qsizetype i = h + 1; i < lines_.size() && !lines_[i].text.trimmed().startsWith(QLatin1Char('[')); ++i)
+        if (!lines_[i].key.isEmpty() && Same(lines_[i].key, key))
+            return lines_[i].value;
+    return std::nullopt;
+}
+
+QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    return Find(section, key).value_or(defaultValue);
+}
+
+qint64 IniFile::ReadInteger(const QString& section, const QString& key, qint64 defaultValue) const
+{
+    const auto v = Find(section, key);
+    if (!v)
+        return defaultValue;
+    bool ok = false;
+    const qint64 n = ParseInteger(*v, &ok);
+    return ok ? n : defaultValue;
+}
+
+bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const
+{
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+double IniFile::ReadFloat(const QString& section, const QString& key, double defaultValue) const
+{
+    const auto v = Find(section, key);
+    if (!v)
+        return defaultValue;
+    bool ok = false;
+    const double d = ParseNumber(*v, &ok);
+    return ok ? d : defaultValue;
+}
+
+void IniFile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    Reload();
+    const QString text = key + QLatin1Char('=') + value;
+    qsizetype h = SectionHeader(section);
+    if (h < 0) {
+        if (!lines_.isEmpty() && !lines_.back().text.trimmed().isEmpty())
+            lines_.append(Line{QString(), lines_.back().section, {}, {}});
+        lines_.append(Line{QLatin1Char('[') + section + QLatin1Char(']'), section, {}, {}});
+        lines_.append(Line{text, section, key, value});
+        Save();
+        return;
+    }
+    const QString sectionName = lines_[h].section;
+    const qsizetype end = SectionEnd(h);
+    for (qsizetype i = h + 1; i < end; ++i) {
+        if (!lines_[i].key.isEmpty() && Same(lines_[i].key, key)) {
+            lines_[i] = Line{lines_[i].key + QLatin1Char('=') + value, sectionName, lines_[i].key, value};
+            Save();
+            return;
+        }
+    }
+    lines_.insert(end, Line{text, sectionName, key, value});
+    Save();
+}
+
+void IniFile::WriteInteger(const QString& section, const QString& key, qint64 value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void IniFile::WriteBool(const QString& section, const QString& key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::WriteFloat(const QString& section, const QString& key, double value)
+{
+    WriteString(section, key, FormatGeneral(value));
+}
+
+QStringList IniFile::ReadSections() const
+{
+    Reload();
+    QStringList out;
+    for (const Line& l : lines_)
+        if (l.key.isEmpty() && l.text.trimmed().startsWith(QLatin1Char('[')) && !out.contains(l.section, Qt::CaseInsensitive))
+            out.append(l.section);
+    return out;
+}
+
+QStringList IniFile::ReadSection(const QString& section) const
+{
+    Reload();
+    QStringList out;
+    const qsizetype h = SectionHeader(section);
+    if (h < 0)
+        return out;
+    for (qsizetype i = h + 1; i < SectionEnd(h); ++i)
+        if (!lines_[i].key.isEmpty() && !out.contains(lines_[i].key, Qt::CaseInsensitive))
+            out.append(lines_[i].key);
+    return out;
+}
+
+QStringList IniFile::ReadSectionValues(const QString& section) const
+{
+    QStringList out;
+    for (const QString& k : ReadSection(section))
+        out.append(k + QLatin1Char('=') + ReadString(section, k));
+    return out;
+}
+
+bool IniFile::SectionExists(const QString& section) const
+{
+    Reload();
+    return SectionHeader(section) >= 0;
+}
+
+bool IniFile::ValueExists(const QString& section, const QString& key) const
+{
+    return Find(section, key).has_value();
+}
+
+void IniFile::EraseSection(const QString& section)
+{
+    Reload();
+    bool changed = false;
+    for (qsizetype h = SectionHeader(section); h >= 0; h = SectionHeader(section)) {
+        qsizetype end = h + 1;
+        while (end < lines_.size() && !lines_[end].text.trimmed().startsWith(QLatin1Char('[')))
+            ++end;
+        lines_.remove(h, end - h);
+        changed = true;
+    }
+    if (changed)
+        Save();
+}
+
+void IniFile::DeleteKey(const QString& section, const QString& key)
+{
+    Reload();
+    const qsizetype h = SectionHeader(section);
+    if (h < 0)
+        return;
+    const qsizetype end = SectionEnd(h);
+    for (qsizetype i = h + 1; i < end; ++i) {
+        if (!lines_[i].key.isEmpty() && Same(lines_[i].key, key)) {
+            lines_.remove(i);
+            Save();
+            return;
+        }
+    }
+}
+
+} // namespace platform

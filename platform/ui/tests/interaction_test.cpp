@@ -1,0 +1,45 @@
+#include "platform/ui/qtinteraction.h"
+#include "platform/ui/scriptedinteraction.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Interaction, ScriptedAnswersAndRecords)
+{
+    ScriptedInteraction ui;
+    ui.QueueAnswer(Answer::No);
+    ui.QueueText("LHC 1");
+    EXPECT_FALSE(Ui().AskYesNo("Uložit?"));
+    EXPECT_TRUE(Ui().AskYesNo("Znovu?")); // queue empty: the default
+    QString value;
+    EXPECT_TRUE(Ui().AskText("Název:", value));
+    EXPECT_EQ(value, "LHC 1");
+    Ui().Error("Soubor nelze otevřít");
+    EXPECT_EQ(ui.Texts("ask"), (QStringList{"Uložit?", "Znovu?"}));
+    EXPECT_EQ(ui.Texts("error"), QStringList{"Soubor nelze otevřít"});
+}
+
+TEST(Interaction, QtQuestionHasCzechButtonsAndDefault)
+{
+    QtInteraction qt;
+    QStringList labels;
+    QString defaultLabel;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons())
+            labels.append(b->text());
+        defaultLabel = box->defaultButton()->text();
+        QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("Ano všem")), Qt::LeftButton);
+    });
+    EXPECT_EQ(qt.Ask("Přepsat?", Buttons::YesNoAll, Answer::No), Answer::YesToAll);
+    labels.sort();
+    EXPECT_EQ(labels, (QStringList{"Ano", "Ano všem", "Ne", "Ne všem"}));
+    EXPECT_EQ(defaultLabel, "Ne");
+}

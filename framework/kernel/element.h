@@ -1,0 +1,184 @@
+#pragma once
+// Elements: every object of the framework's and the forest model's element
+// graph. An element has a class registered by name, published properties,
+// an ID (-1 when created; traversal mark or model-file number later) and,
+// in the owner classes, the list of entities that hold it.
+#include "framework/kernel/classbuilder.h"
+#include "framework/kernel/errors.h"
+#include "framework/kernel/persistent.h"
+#include "framework/kernel/streaming.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace framework {
+
+class TEntity;
+class TReader;
+class TVardoMessage;
+class TWriter;
+
+// A new traversal mark: strictly below every mark given before and below
+// -1, so it differs from every mark still held, from the ID of a new
+// element and from every number the model saver gives.
+qint32 NewMark();
+qint32 CurrentMark();
+
+class TElement : public TPersistent {
+    VARDO_CLASS(TElement, TPersistent)
+public:
+    TElement();
+
+    qint32 ID() const { return id_; }
+    void SetID(qint32 id) { id_ = id; }
+    QString Name() { return GetName(); }
+
+    // Sizes and marks.
+    virtual int GetSize();
+    virtual int GetWholeSize();
+    virtual int SumSize();
+    // Name: the class name when the element has no name of its own.
+    virtual QString GetName();
+    virtual void SetName(const QString& name);
+    virtual bool IsNameStored();
+    // The name of its own; empty when the element has none.
+    virtual QString OwnName() { return {}; }
+
+    // Owners (only the owner classes record them).
+    virtual TEntity* GetOwner(int index);
+    virtual void InsertOwner(int index, TEntity* owner);
+    virtual int GetOwnersCount();
+    virtual void AddOwner(TEntity* owner);
+    virtual void RemoveOwner(TEntity* owner);
+    virtual bool IsOwnedBy(TEntity* entity);
+    virtual bool HasNoOwner();
+    virtual TEntity* FindOwnerByClass(TClassRef cls);
+    virtual TEntity* FindOwnerByName(const QString& name);
+    virtual TElement* FindUpwardByClass(TClassRef cls);
+    // Whether freeing the element is allowed: at most one owner, or every
+    // owner lets it go.
+    virtual bool CanBeFreed();
+
+    // Component streams.
+    virtual void LoadFromReader(TReader& reader, TEntity& elementTable);
+    virtual void SaveToWriter(TWriter& writer);
+
+    virtual bool IsEmpty();
+    // A new element of the same class in its bare state, named "Obálka: " + Name.
+    virtual TElement* CreateEnvelope();
+    virtual void Refresh();
+    virtual void MarkAll();
+    virtual void Mark();
+
+    // Messages (message.h).
+    virtual void HandleMessage(TVardoMessage*& message, bool& handled);
+    virtual void PassToOwners(TVardoMessage*& message, bool& handled);
+    virtual void SendMsg(qint32 code, TElement* receiver, TElement* data, bool flag = false);
+    virtual void PostMsg(qint32 code, TElement* receiver, TElement* data, bool flag = false);
+    virtual void SendMsgToOwners(qint32 code, TElement* data, bool flag = false);
+    virtual void PostMsgToOwners(qint32 code, TElement* data, bool flag = false);
+    void PostTextMsg(qint32 code, const QString& text, TElement* receiver);
+
+    // Paths and properties by name (elementpaths.cpp, propaccess.h).
+    virtual QString GetPathValue(const QString& path);
+    virtual QStringList GetPathValues(const QString& path);
+    virtual TPersistent* FindByPath(const QString& path);
+    virtual bool HasProperty(const QString& name);
+    virtual QString GetPropertyAsString(const QString& name);
+    virtual void SetPropertyAsString(const QString& name, const QString& text);
+    virtual qint32 GetPropertyAsInteger(const QString& name);
+    // For a class-typed property the integer is an object's handle (HandleOf).
+    virtual void SetPropertyAsInteger(const QString& name, qint32 value);
+    virtual bool GetPropertyAsBoolean(const QString& name);
+    virtual void SetPropertyAsBoolean(const QString& name, bool value);
+
+private:
+    qint32 id_ = 0;
+};
+
+// The owners recorded by an owner class, created on first use.
+class TOwnerList {
+public:
+    int Count() const { return list_ ? int(list_->size()) : 0; }
+    TEntity* At(int index) const;
+    void Add(TEntity* owner);
+    void Insert(int index, TEntity* owner);
+    void Remove(TEntity* owner);
+    bool Contains(TEntity* owner) const;
+    // The owners, last first, and an empty list afterwards.
+    std::vector<TEntity*> TakeReversed();
+
+private:
+    std::unique_ptr<std::vector<TEntity*>> list_;
+};
+
+// A name of its own for an element or an entity class (TNameElement,
+// TNameEntity): its size counts, it is stored when set, and the stream form
+// carries it after everything else.
+template <class Base>
+class TNamed : public Base {
+public:
+    using Base::Base;
+    int GetSize() override { return Base::GetSize() + (name_.isEmpty() ? 0 : int(name_.size()) + 1); }
+    QString GetName() override { return name_.isEmpty() ? this->ClassName() : name_; }
+    void SetName(const QString& name) override { name_ = name; }
+    bool IsNameStored() override { return !name_.isEmpty(); }
+    QString OwnName() override { return name_; }
+    void LoadFromReader(TReader& reader, TEntity& elementTable) override
+    {
+        Base::LoadFromReader(reader, elementTable);
+        name_ = reader.ReadString();
+    }
+    void SaveToWriter(TWriter& writer) override
+    {
+        Base::SaveToWriter(writer);
+        writer.WriteString(GetName());
+    }
+
+private:
+    QString name_;
+};
+
+using TNamedElement = TNamed<TElement>;
+
+class TNameElement : public TNamedElement {
+    VARDO_CLASS(TNameElement, TNamedElement)
+};
+
+class TOwnerElement : public TNameElement {
+    VARDO_CLASS(TOwnerElement, TNameElement)
+public:
+    ~TOwnerElement() override;
+    TEntity* GetOwner(int index) override;
+    void InsertOwner(int index, TEntity* owner) override;
+    int GetOwnersCount() override;
+    void AddOwner(TEntity* owner) override;
+    void RemoveOwner(TEntity* owner) override;
+    bool IsOwnedBy(TEntity* entity) override;
+    bool HasNoOwner() override;
+    TEntity* FindOwnerByClass(TClassRef cls) override;
+    TEntity* FindOwnerByName(const QString& name) override;
+
+protected:
+    void BeforeDestruction() override;
+
+private:
+    void LeaveOwners();
+    TOwnerList owners_;
+};
+
+// Stands for another element under a name (TAliases). The target is held
+// weakly: a freed target reads nullptr.
+class TAliasElement : public TOwnerElement {
+    VARDO_CLASS(TAliasElement, TOwnerElement)
+public:
+    TElement* Target() const { return target_.Get(); }
+    void SetTarget(TElement* target) { target_ = target; }
+
+private:
+    TWeakRef<TElement> target_;
+};
+
+} // namespace framework

@@ -1,8 +1,37 @@
 #include "framework/version/fileversion.h"
 
+#include "framework/kernel/classes.h"
+
 #include "platform/version/versionblock.h"
 
 namespace framework {
+
+VARDO_DESCRIBE(TFileVersion)
+{
+    c.String("FileName", &Self::FileName, &Self::SetFileName);
+    c.Integer("MajorVersion", &Self::MajorVersion);
+    c.Integer("MinorVersion", &Self::MinorVersion);
+    c.Integer("Release", &Self::Release);
+    c.Integer("Build", &Self::Build);
+    c.Integer("FileFlagsMask", &Self::FileFlagsMask);
+    c.Integer("FileFlags", &Self::FileFlags);
+    c.String("Error", &Self::Error);
+    c.String("Language", &Self::Language);
+    c.String("CompanyName", &Self::CompanyName);
+    c.String("FileDescription", &Self::FileDescription);
+    c.String("FileVersion", &Self::FileVersion);
+    c.String("InternalName", &Self::InternalName);
+    c.String("LegalCopyright", &Self::LegalCopyright);
+    c.String("OriginalFilename", &Self::OriginalFilename);
+    c.String("ProductName", &Self::ProductName);
+    c.String("ProductVersion", &Self::ProductVersion);
+}
+
+void RegisterVersionClasses()
+{
+    RegisterElementClass(TFileVersion::StaticClass());
+}
+
 
 TFileVersion::TFileVersion()
     : error_(QStringLiteral("Empty FileName"))

@@ -6,16 +6,19 @@
 #include <QByteArray>
 #include <QString>
 
+#include "framework/kernel/classbuilder.h"
 #include "platform/version/versioninfo.h"
 
 namespace framework {
 
-class TFileVersion {
+// Published properties, in order, all stored: FileName (read and write),
+// MajorVersion, MinorVersion, Release, Build, FileFlagsMask, FileFlags,
+// Error, Language and the eight version texts (read only).
+class TFileVersion : public TPersistent {
+    VARDO_CLASS(TFileVersion, TPersistent)
 public:
     TFileVersion();
     ~TFileVersion();
-    TFileVersion(const TFileVersion&) = delete;
-    TFileVersion& operator=(const TFileVersion&) = delete;
 
     const QString& FileName() const { return fileName_; }
     // Loads the version block of the file; FileName() reads this name back.
@@ -60,5 +63,8 @@ private:
     quint16 codePage_ = 0;
     QString fileName_;
 };
+
+// Registers TFileVersion in the class registry.
+void RegisterVersionClasses();
 
 } // namespace framework

@@ -1,6 +1,8 @@
 #include "framework/version/fileversion.h"
 
 #include "fileversion_expected.h"
+#include "framework/kernel/classes.h"
+#include "framework/kernel/propaccess.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -169,4 +171,27 @@ TEST(FileVersion, FreeInfoLeavesNothingToRead)
     v.FreeInfo();
     EXPECT_EQ(v.FileName(), SAMPLE_OLD);
     ExpectNothingLoaded(v);
+}
+
+TEST(FileVersion, PublishesItsPropertiesByName)
+{
+    framework::RegisterVersionClasses();
+    const framework::TClassRef cls = framework::FindElementClass("tfileversion");
+    ASSERT_NE(cls, nullptr);
+    framework::TOwned<framework::TPersistent> object(cls->Create());
+    ASSERT_TRUE(object && object->Is<framework::TFileVersion>());
+    const QStringList expected = {"FileName", "MajorVersion", "MinorVersion", "Release", "Build",
+                                  "FileFlagsMask", "FileFlags", "Error", "Language", "CompanyName",
+                                  "FileDescription", "FileVersion", "InternalName", "LegalCopyright",
+                                  "OriginalFilename", "ProductName", "ProductVersion"};
+    QStringList names;
+    for (int i = 0; i < framework::GetPropCount(object.get()); ++i)
+        names.append(framework::GetPropNameByIndex(object.get(), i));
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(framework::GetPropText(object.get(), "Error"), "Empty FileName");
+    framework::SetPropText(object.get(), "FileName", SAMPLE_OLD);
+    EXPECT_EQ(framework::GetPropText(object.get(), "MajorVersion"), "4");
+    EXPECT_EQ(framework::GetPropText(object.get(), "Release"), "16");
+    EXPECT_EQ(framework::GetPropText(object.get(), "ProductName"), "No ProductName");
+    EXPECT_EQ(framework::GetPropText(object.get(), "FileName"), SAMPLE_OLD);
 }

@@ -1,0 +1,33 @@
+#pragma once
+// Element trees kept in model files (sets that are not stored in the
+// database: code-list collections of the management sets, selectable texts,
+// the list of data sources, cached trees of the unit).
+//
+// Saving writes the new file beside the old one first; only when it is
+// whole are the numbered backups shifted (backup 1 is the newest: name.ext
+// becomes name1.ext) and the new file put in place, so a failed save leaves
+// the old file and every backup as they were.
+#include <QString>
+
+namespace framework {
+class TElement;
+}
+
+namespace forest {
+
+// The root element of the model file (the caller owns it), or nullptr when
+// the file is missing (reported only when asked) or cannot be read
+// (reported). A root that is no owner entity is reported and still returned.
+framework::TElement* NactiSouborVrd(const QString& soubor, bool hlasitChybejici);
+
+// Writes the element and its subtree into the file, keeping that many
+// numbered backups of the previous versions (0: none). The directory is
+// created when missing. A failure is reported with the step reached; the
+// answer tells whether the file was written.
+bool UlozSouborVrd(framework::TElement* prvek, const QString& soubor, int pocetZaloh);
+
+// The name of backup k of a file (k = 0: the file itself): the number in
+// front of the extension of the file name, or after the name without one.
+QString JmenoZalohy(const QString& soubor, int k);
+
+} // namespace forest

@@ -1,0 +1,21 @@
+#include "framework/model/streamitems.h"
+
+#include "framework/kernel/errors.h"
+
+namespace framework {
+namespace {
+template <class T, class S>
+T& As(S& stream)
+{
+    if (auto* s = dynamic_cast<T*>(&stream))
+        return *s;
+    throw Exception(QStringLiteral("The stream holds no float items"));
+}
+} // namespace
+
+void WriteFloatItem(TWriter& writer, double value) { As<TTaggedStreamWriter>(writer).WriteFloat(value); }
+void WriteRawDouble(TWriter& writer, double value) { As<TTaggedStreamWriter>(writer).WriteRawDouble(value); }
+double ReadFloatItem(TReader& reader) { return As<TTaggedStreamReader>(reader).ReadFloat(); }
+double ReadRawDouble(TReader& reader) { return As<TTaggedStreamReader>(reader).ReadRawDouble(); }
+
+} // namespace framework

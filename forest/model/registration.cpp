@@ -1,0 +1,100 @@
+#include "forest/model/registration.h"
+
+#include "forest/model/landrows.h"
+#include "forest/model/sets.h"
+#include "forest/model/standgroup.h"
+#include "forest/model/standrows.h"
+#include "forest/model/unittree.h"
+#include "framework/kernel/classes.h"
+
+namespace forest {
+
+void RegisterForestModelClasses()
+{
+    static const bool registered = [] {
+        using framework::RegisterElementClass;
+        // The classes that loaders create by name.
+        RegisterElementClass(TEtazMoje::StaticClass());
+        RegisterElementClass(TDrevina::StaticClass());
+        RegisterElementClass(TPoskozeni::StaticClass());
+        RegisterElementClass(TZalesneni::StaticClass());
+        RegisterElementClass(TPorostniSkupinaMoje::StaticClass());
+        RegisterElementClass(TZvlSt::StaticClass());
+        RegisterElementClass(TKategorie1::StaticClass());
+        RegisterElementClass(TDilecMoje::StaticClass());
+        RegisterElementClass(TPorostMoje::StaticClass());
+        RegisterElementClass(TOddeleniMoje::StaticClass());
+        RegisterElementClass(TLHCMoje::StaticClass());
+        RegisterElementClass(TBezlesi::StaticClass());
+        RegisterElementClass(TJinyPozemek::StaticClass());
+        RegisterElementClass(TOstatni::StaticClass());
+        // The classes that the sets create and the sets themselves, so that a
+        // model file of a tree reads back whole in a fresh program.
+        RegisterElementClass(TLHC::StaticClass());
+        RegisterElementClass(TOddeleni::StaticClass());
+        RegisterElementClass(TDilec::StaticClass());
+        RegisterElementClass(TPorost::StaticClass());
+        RegisterElementClass(TPorostniSkupina::StaticClass());
+        RegisterElementClass(TEtaz::StaticClass());
+        RegisterElementClass(TCastParcely::StaticClass());
+        RegisterElementClass(TOrg_Uroven::StaticClass());
+        RegisterElementClass(TNasobny_LongInt::StaticClass());
+        RegisterElementClass(TNasobny_Vlastnik::StaticClass());
+        RegisterElementClass(TOddeleniMN::StaticClass());
+        RegisterElementClass(TDilecMN::StaticClass());
+        RegisterElementClass(TPorostMN::StaticClass());
+        RegisterElementClass(TPorostniSkupinaMN::StaticClass());
+        RegisterElementClass(TEtazMN::StaticClass());
+        RegisterElementClass(TDrevinaMN::StaticClass());
+        RegisterElementClass(TZalesneniMN::StaticClass());
+        RegisterElementClass(TPoskozeniMN::StaticClass());
+        RegisterElementClass(TBezlesiMN::StaticClass());
+        RegisterElementClass(TJinyPozemekMN::StaticClass());
+        RegisterElementClass(TOstatniMN::StaticClass());
+        RegisterElementClass(TCastParcelyMN::StaticClass());
+        RegisterElementClass(TKategorie1MN::StaticClass());
+        RegisterElementClass(TZvlStMN::StaticClass());
+        RegisterElementClass(TOrg_UrovenMN::StaticClass());
+        RegisterElementClass(TNasobny_VlastnikMN::StaticClass());
+        RegisterElementClass(TNasobny_LongIntMN::StaticClass());
+        return true;
+    }();
+    (void)registered;
+}
+
+const std::vector<framework::TClassRef>& ForestModelClasses()
+{
+    static const std::vector<framework::TClassRef> classes = {
+        &TLesniPrvek::StaticClass(),
+        &TRadekPole::StaticClass(),
+        &TLesniSlozenyPrvek::StaticClass(),
+        &TNasobny_LongInt::StaticClass(),
+        &TNasobny_Vlastnik::StaticClass(),
+        &TLesniPlosnyPrvek::StaticClass(),
+        &TOwPopisText::StaticClass(),
+        &TKategorie1::StaticClass(),
+        &TKategorie1MN::StaticClass(),
+        &TCastParcely::StaticClass(),
+        &TLesniPlosnyNeporostniPrvek::StaticClass(),
+        &TLHC::StaticClass(),
+        &TPoskozeni::StaticClass(),
+        &TDrevinaMN::StaticClass(),
+        &TDrevina::StaticClass(),
+        &TZalesneni::StaticClass(),
+        &TZalesneniMN::StaticClass(),
+        &TEtaz::StaticClass(),
+        &TPorostniSkupina::StaticClass(),
+        &TBezlesi::StaticClass(),
+        &TZvlSt::StaticClass(),
+        &TOrg_Uroven::StaticClass(),
+        &TZvlStMN::StaticClass(),
+        &TPorost::StaticClass(),
+        &TDilec::StaticClass(),
+        &TJinyPozemek::StaticClass(),
+        &TOstatni::StaticClass(),
+        &TOddeleni::StaticClass(),
+    };
+    return classes;
+}
+
+} // namespace forest

@@ -1,0 +1,267 @@
+#include "platform/db/convert.h"
+
+#include "platform/text/delphidate.h"
+#include "platform/text/numbers.h"
+#include "platform/text/rounding.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <cmath>
+
+namespace platform::db::detail {
+namespace {
+
+[[noreturn]] void Invalid(const TFieldDef& def, const QVariant& value)
+{
+    throw EDatabaseError(TDbErrorCode::InvalidValue,
+                         QStringLiteral("„%1“ není platná hodnota pro pole %2.").arg(value.toString(), def.Name));
+}
+
+bool IsString(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
+}
+
+const QStringList& DateFormats()
+{
+    static const QStringList f{QStringLiteral("d.M.yyyy"), QStringLiteral("d.M.yy"), QStringLiteral("yyyy-MM-dd")};
+    return f;
+}
+
+const QStringList& TimeFormats()
+{
+    static const QStringList f{QStringLiteral("H:mm:ss"), QStringLiteral("H:mm"), QStringLiteral("H:mm:ss.zzz")};
+    return f;
+}
+
+QDate ParseDate(const QString& s)
+{
+    for (const QString& f : DateFormats()) {
+        const QDate d = QDate::fromString(s, f);
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+QTime ParseTime(const QString& s)
+{
+    for (const QString& f : TimeFormats()) {
+        const QTime t = QTime::fromString(s, f);
+        if (t.isValid())
+            return t;
+    }
+    return {};
+}
+
+QDateTime ParseDateTime(const QString& s)
+{
+    const QString t = s.trimmed();
+    const qsizetype blank = t.indexOf(QLatin1Char(' '));
+    if (blank < 0) {
+        const QDate d = ParseDate(t);
+        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime::fromString(t, Qt::ISODate);
+    }
+    const QDate d = ParseDate(t.left(blank));
+    const QTime tm = ParseTime(t.mid(blank + 1).trimmed());
+    if (d.isValid() && tm.isValid())
+        return QDateTime(d, tm);
+    return QDateTime::fromString(t, Qt::ISODate);
+}
+
+qint64 ToInteger(const TFieldDef& def, const QVariant& value, qint64 limit)
+{
+    qint64 v = 0;
+    switch (value.typeId()) {
+    case QMetaType::Bool: v = value.toBool() ? 1 : 0; break;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(limit))
+            Invalid(def, value);
+        v = RoundHalfEven(d);
+        break;
+    }
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        bool ok = false;
+        const QString s = value.toString();
+        v = ParseInteger(s, &ok);
+        if (!ok) {
+            const double d = ParseNumber(s, &ok);
+            if (!ok || d != std::trunc(d))
+                Invalid(def, value);
+            v = static_cast<qint64>(d);
+        }
+        break;
+    }
+    case QMetaType::QDate: v = static_cast<qint64>(SerialFromDate(value.toDate())); break;
+    default: {
+        bool ok = false;
+        v = value.toLongLong(&ok);
+        if (!ok)
+            Invalid(def, value);
+    }
+    }
+    if (v > limit || v < -limit)
+        throw EDatabaseError(TDbErrorCode::InvalidValue,
+                             QStringLiteral("Hodnota %1 je mimo rozsah pole %2.").arg(v).arg(def.Name));
+    return v;
+}
+
+double ToFloat(const TFieldDef& def, const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool: return value.toBool() ? 1 : 0;
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        bool ok = false;
+        const double d = ParseNumber(value.toString(), &ok);
+        if (!ok)
+            Invalid(def, value);
+        return d;
+    }
+    case QMetaType::QDate: return SerialFromDate(value.toDate());
+    case QMetaType::QDateTime: return SerialFromDateTime(value.toDateTime());
+    default: {
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (!ok || !std::isfinite(d))
+            Invalid(def, value);
+        return d;
+    }
+    }
+}
+
+} // namespace
+
+QVariant ConvertValue(const TFieldDef& def, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (IsString(value) && value.toString().trimmed().isEmpty() && def.DataType != TFieldType::ftString
+        && !IsTextType(def.DataType))
+        return {};
+    switch (def.DataType) {
+    case TFieldType::ftString:
+    case TFieldType::ftMemo:
+    case TFieldType::ftFmtMemo: {
+        QString s = ValueText(value.typeId() == QMetaType::Double ? TFieldType::ftFloat
+                              : value.typeId() == QMetaType::QDate ? TFieldType::ftDate
+                              : value.typeId() == QMetaType::QDateTime ? TFieldType::ftDateTime
+                              : value.typeId() == QMetaType::Bool ? TFieldType::ftBoolean
+                                                                  : TFieldType::ftString,
+                              value);
+        if (def.DataType == TFieldType::ftString && def.Size > 0 && s.size() > def.Size)
+            s.truncate(def.Size);
+        if (s.isEmpty())
+            return {};
+        return s;
+    }
+    case TFieldType::ftSmallint: return static_cast<int>(ToInteger(def, value, 32767));
+    case TFieldType::ftInteger:
+    case TFieldType::ftAutoInc: return static_cast<int>(ToInteger(def, value, 2147483647));
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+    case TFieldType::ftBCD: return ToFloat(def, value);
+    case TFieldType::ftBoolean: {
+        if (IsString(value)) {
+            const QString s = value.toString().trimmed().toLower();
+            if (s == QLatin1String("true") || s == QLatin1String("t") || s == QLatin1String("yes") || s == QLatin1String("y")
+                || s == QLatin1String("ano") || s == QLatin1String("1"))
+                return true;
+            if (s == QLatin1String("false") || s == QLatin1String("f") || s == QLatin1String("no") || s == QLatin1String("n")
+                || s == QLatin1String("ne") || s == QLatin1String("0"))
+                return false;
+            Invalid(def, value);
+        }
+        if (value.typeId() == QMetaType::Double)
+            return value.toDouble() != 0;
+        return value.toBool();
+    }
+    case TFieldType::ftDate: {
+        QDate d;
+        if (value.typeId() == QMetaType::QDateTime)
+            d = value.toDateTime().date();
+        else if (value.typeId() == QMetaType::QDate)
+            d = value.toDate();
+        else if (IsString(value))
+            d = ParseDateTime(value.toString()).date();
+        else
+            d = DateFromSerial(ToFloat(def, value));
+        if (!d.isValid())
+            Invalid(def, value);
+        return d;
+    }
+    case TFieldType::ftTime: {
+        QTime t;
+        if (value.typeId() == QMetaType::QDateTime)
+            t = value.toDateTime().time();
+        else if (value.typeId() == QMetaType::QTime)
+            t = value.toTime();
+        else if (IsString(value))
+            t = ParseTime(value.toString().trimmed());
+        else
+            t = DateTimeFromSerial(ToFloat(def, value)).time();
+        if (!t.isValid())
+            Invalid(def, value);
+        return t;
+    }
+    case TFieldType::ftDateTime: {
+        QDateTime dt;
+        if (value.typeId() == QMetaType::QDateTime)
+            dt = value.toDateTime();
+        else if (value.typeId() == QMetaType::QDate)
+            dt = QDateTime(value.toDate(), QTime(0, 0));
+        else if (IsString(value))
+            dt = ParseDateTime(value.toString());
+        else
+            dt = DateTimeFromSerial(ToFloat(def, value));
+        if (!dt.isValid())
+            Invalid(def, value);
+        return dt;
+    }
+    case TFieldType::ftBytes:
+    case TFieldType::ftBlob:
+    case TFieldType::ftGraphic:
+    case TFieldType::ftParadoxOle: {
+        QByteArray b = value.toByteArray();
+        if (def.DataType == TFieldType::ftBytes && def.Size > 0 && b.size() > def.Size)
+            b.truncate(def.Size);
+        return b;
+    }
+    case TFieldType::ftUnknown: break;
+    }
+    return value;
+}
+
+QString ValueText(TFieldType type, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (type) {
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+    case TFieldType::ftBCD: return FormatGeneral(value.toDouble());
+    case TFieldType::ftBoolean: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case TFieldType::ftDate:
+        return (value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate())
+            .toString(QStringLiteral("d.M.yyyy"));
+    case TFieldType::ftTime: return value.toTime().toString(QStringLiteral("H:mm:ss"));
+    case TFieldType::ftDateTime: {
+        const QDateTime dt = value.toDateTime();
+        if (dt.time() == QTime(0, 0))
+            return dt.date().toString(QStringLiteral("d.M.yyyy"));
+        return dt.toString(QStringLiteral("d.M.yyyy H:mm:ss"));
+    }
+    case TFieldType::ftBytes:
+    case TFieldType::ftBlob:
+    case TFieldType::ftGraphic:
+    case TFieldType::ftParadoxOle: return QString::fromLatin1(value.toByteArray());
+    default: return value.toString();
+    }
+}
+
+} // namespace platform::db::detail

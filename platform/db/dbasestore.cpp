@@ -1,0 +1,576 @@
+#include "platform/db/dbasestore.h"
+
+#include "platform/db/convert.h"
+#include "platform/fs/atomicfile.h"
+#include "platform/fs/paths.h"
+#include "platform/text/codepage.h"
+#include "platform/text/numbers.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <shapefil.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
+
+namespace platform::db::detail {
+namespace dbf {
+namespace {
+
+constexpr int kMemoBlock = 512;
+
+// shapelib looks for "<name>.dbf" or "<name>.DBF" only; the suite's files
+// come in any letter case, so its file opening is routed to the real names.
+thread_local QString tlsTablePath;
+
+SAFile OpenResolved(const char* filename, const char* access)
+{
+    QString name = QFile::decodeName(filename);
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == QLatin1String("dbf") && !tlsTablePath.isEmpty())
+        name = tlsTablePath;
+    else
+        name = ResolveInDir(QFileInfo(name).path(), QFileInfo(name).fileName());
+    return reinterpret_cast<SAFile>(std::fopen(QFile::encodeName(name).constData(), access));
+}
+
+void QuietError(const char*) {}
+
+SAHooks Hooks()
+{
+    SAHooks hooks;
+    SASetupDefaultHooks(&hooks);
+    hooks.FOpen = OpenResolved;
+    hooks.Error = QuietError;
+    return hooks;
+}
+
+DBFHandle OpenDbf(const QString& path, bool write)
+{
+    SAHooks hooks = Hooks();
+    tlsTablePath = path;
+    DBFHandle h = DBFOpenLL(QFile::encodeName(path).constData(), write ? "rb+" : "rb", &hooks);
+    tlsTablePath.clear();
+    return h;
+}
+
+CodePage PageOf(int codePage)
+{
+    return codePage == 852 ? CodePage::Dos852 : CodePage::Windows1250;
+}
+
+int CodePageOf(DBFHandle h)
+{
+    const char* cp = DBFGetCodePage(h);
+    if (!cp)
+        return 1250;
+    const QByteArray s = QByteArray(cp).toUpper();
+    if (s == "LDID/100" || s.contains("852"))
+        return 852;
+    return 1250;
+}
+
+TFieldDef DefFromColumn(const QString& name, char type, int width, int decimals)
+{
+    TFieldDef d;
+    d.Name = name;
+    d.Size = width;
+    d.Precision = decimals;
+    switch (type) {
+    case 'C': d.DataType = TFieldType::ftString; break;
+    case 'N':
+    case 'F':
+        if (decimals == 0 && width < 10)
+            d.DataType = width <= 4 ? TFieldType::ftSmallint : TFieldType::ftInteger;
+        else
+            d.DataType = TFieldType::ftFloat;
+        break;
+    case 'L': d.DataType = TFieldType::ftBoolean; break;
+    case 'D': d.DataType = TFieldType::ftDate; break;
+    case 'M': d.DataType = TFieldType::ftMemo; d.Size = 0; break;
+    default: d.DataType = TFieldType::ftString; break;
+    }
+    return d;
+}
+
+QString MemoPath(const QString& tablePath)
+{
+    const QFileInfo fi(tablePath);
+    const QString existing = ResolveInDir(fi.path(), fi.completeBaseName() + QStringLiteral(".dbt"));
+    if (QFileInfo::exists(existing))
+        return existing;
+    const bool lower = fi.suffix() == fi.suffix().toLower();
+    return QDir(fi.path()).filePath(fi.completeBaseName() + (lower ? QStringLiteral(".dbt") : QStringLiteral(".DBT")));
+}
+
+} // namespace
+
+Column ColumnFromDef(const TFieldDef& def)
+{
+    auto bad = [&def]() {
+        return EDatabaseError(TDbErrorCode::InvalidStructure,
+                              QStringLiteral("Pole %1 nemá typ, který tabulka dBase unese.").arg(def.Name));
+    };
+    switch (def.DataType) {
+    case TFieldType::ftString:
+        if (def.Size < 1 || def.Size > 254)
+            throw EDatabaseError(TDbErrorCode::InvalidStructure,
+                                 QStringLiteral("Pole %1 má neplatnou velikost %2.").arg(def.Name).arg(def.Size));
+        return {'C', def.Size, 0};
+    case TFieldType::ftSmallint: return {'N', def.Size > 0 ? def.Size : 6, 0};
+    case TFieldType::ftInteger:
+    case TFieldType::ftAutoInc: return {'N', def.Size > 0 ? def.Size : 11, 0};
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+    case TFieldType::ftBCD: return {'N', def.Size > 0 ? def.Size : 20, def.Size > 0 ? def.Precision : 4};
+    case TFieldType::ftBoolean: return {'L', 1, 0};
+    case TFieldType::ftDate: return {'D', 8, 0};
+    case TFieldType::ftMemo:
+    case TFieldType::ftFmtMemo: return {'M', 10, 0};
+    default: throw bad();
+    }
+}
+
+std::string EncodeField(const Column& column, const TFieldDef& def, const QVariant& value, int codePage)
+{
+    std::string out(static_cast<size_t>(column.width), ' ');
+    if (!value.isValid() || value.isNull())
+        return out;
+    auto tooLong = [&]() {
+        return EDatabaseError(TDbErrorCode::InvalidValue,
+                              QStringLiteral("Hodnota „%1“ se nevejde do pole %2.").arg(value.toString(), def.Name));
+    };
+    switch (column.type) {
+    case 'C': {
+        const QByteArray b = Encode(value.toString(), PageOf(codePage));
+        std::memcpy(out.data(), b.constData(), static_cast<size_t>(std::min<qsizetype>(b.size(), column.width)));
+        break;
+    }
+    case 'N':
+    case 'F': {
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (!ok || !std::isfinite(d))
+            throw tooLong();
+        const QByteArray text = QByteArray::number(d, 'f', column.decimals);
+        if (text.size() > column.width)
+            throw tooLong();
+        std::memcpy(out.data() + (column.width - text.size()), text.constData(), static_cast<size_t>(text.size()));
+        break;
+    }
+    case 'L': out[0] = value.toBool() ? 'T' : 'F'; break;
+    case 'D': {
+        const QDate date = value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
+        if (!date.isValid())
+            throw tooLong();
+        const QByteArray text = date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        if (text.size() != 8)
+            throw tooLong();
+        std::memcpy(out.data(), text.constData(), 8);
+        break;
+    }
+    default: break;
+    }
+    return out;
+}
+
+void WriteTable(const QString& path, const std::vector<TFieldDef>& defs, const std::vector<std::string>& records,
+                const QByteArray& memo, int codePage)
+{
+    const QFileInfo fi(path);
+    const QString temp = QDir(fi.path()).filePath(QStringLiteral("~%1_%2.dbf").arg(::getpid()).arg(fi.completeBaseName()));
+    SAHooks hooks;
+    SASetupDefaultHooks(&hooks);
+    hooks.Error = QuietError;
+    DBFHandle h = DBFCreateLL(QFile::encodeName(temp).constData(), codePage == 852 ? "LDID/100" : "LDID/200", &hooks);
+    if (!h)
+        throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Nelze vytvořit tabulku %1.").arg(path));
+    bool ok = true;
+    for (const auto& d : defs) {
+        const Column c = ColumnFromDef(d);
+        const QByteArray name = Encode(d.Name, PageOf(codePage)).left(10);
+        if (DBFAddNativeFieldType(h, name.constData(), c.type, c.width, c.decimals) < 0)
+            ok = false;
+    }
+    std::string tuple;
+    for (size_t i = 0; ok && i < records.size(); ++i) {
+        tuple = " " + records[i];
+        ok = DBFWriteTuple(h, static_cast<int>(i), tuple.data()) != 0;
+    }
+    DBFClose(h);
+    bool hasMemo = false;
+    for (const auto& d : defs)
+        hasMemo = hasMemo || ColumnFromDef(d).type == 'M';
+    if (ok && hasMemo) {
+        // dBase III with a memo file
+        QFile f(temp);
+        ok = f.open(QIODevice::ReadWrite) && f.write("\x83", 1) == 1;
+    }
+    if (!ok) {
+        QFile::remove(temp);
+        throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Nelze zapsat tabulku %1.").arg(path));
+    }
+    QString memoTemp;
+    if (!memo.isEmpty())
+        memoTemp = WriteBeside(MemoPath(path), memo);
+    try {
+        ReplaceFileAtomically(temp, path);
+        if (!memoTemp.isEmpty())
+            ReplaceFileAtomically(memoTemp, MemoPath(path));
+    } catch (const FileError& e) {
+        QFile::remove(temp);
+        if (!memoTemp.isEmpty())
+            QFile::remove(memoTemp);
+        throw EDatabaseError(TDbErrorCode::FileError, QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace dbf
+
+namespace {
+
+using namespace dbf;
+
+class TDBaseStore final : public TTableStore {
+public:
+    explicit TDBaseStore(QString path) : TTableStore(std::move(path), TTableFormat::DBase), memoPath_(MemoPath(path_)) {}
+    ~TDBaseStore() override
+    {
+        if (h_)
+            DBFClose(h_);
+    }
+
+protected:
+    std::vector<TLoadedRow> Load(bool locked) override;
+    bool ChangedOnDisk() const override;
+    QVariant Decode(const std::string& record, int column) const override;
+    std::string Encode(std::vector<QVariant>& values, const std::string* old) override;
+    void ReleaseOutside(const std::string&, const std::string*) override {}
+    void WriteInsert(TRowId row, TRowId predecessor) override;
+    void WriteUpdate(TRowId row, const std::string& oldRecord, bool moved, TRowId predecessor) override;
+    void WriteRemove(TRowId row) override;
+    void WriteEmpty() override;
+    const TFile& LockFile() const override { return lock_; }
+
+public:
+    void Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields) override;
+
+private:
+    void Committed();
+    void WriteTuple(int index, const std::string& record);
+    QByteArray ReadMemo(int block) const;
+    int WriteMemo(const QByteArray& bytes);
+    QByteArray HeaderBytes() const { return lock_.ReadAt(0, 32); }
+
+    DBFHandle h_ = nullptr;
+    TFile lock_;
+    TFileStamp stamp_;
+    QByteArray header_;
+    std::vector<Column> dcols_;
+    int codePage_ = 1250;
+    QString memoPath_;
+    mutable TFile memo_;
+};
+
+std::vector<TLoadedRow> TDBaseStore::Load(bool locked)
+{
+    if (h_) {
+        DBFClose(h_);
+        h_ = nullptr;
+    }
+    const bool dirWritable = QFileInfo(QFileInfo(path_).path()).isWritable();
+    if (!lock_.IsOpen() || lock_.Stamp().inode != StampOf(path_).inode)
+        if (!(dirWritable && lock_.Open(path_, true)) && !lock_.Open(path_, false))
+            throw EDatabaseError(TDbErrorCode::TableNotFound, QStringLiteral("Tabulku %1 nelze otevřít.").arg(path_));
+    std::optional<TFileLock> lock;
+    if (!locked)
+        lock.emplace(lock_, false);
+    writable_ = lock_.Writable();
+    h_ = OpenDbf(path_, writable_);
+    if (!h_)
+        throw EDatabaseError(TDbErrorCode::InvalidStructure, QStringLiteral("Soubor %1 není tabulka dBase.").arg(path_));
+    codePage_ = CodePageOf(h_);
+    collation_ = &TCollation::For(PageOf(codePage_), false);
+    columns_.clear();
+    dcols_.clear();
+    int offset = 0;
+    for (int i = 0; i < DBFGetFieldCount(h_); ++i) {
+        char name[XBASE_FLDNAME_LEN_READ + 1] = {};
+        int width = 0;
+        int decimals = 0;
+        DBFGetFieldInfo(h_, i, name, &width, &decimals);
+        const char type = DBFGetNativeFieldType(h_, i);
+        columns_.push_back({DefFromColumn(platform::Decode(QByteArray(name), PageOf(codePage_)), type, width, decimals),
+                            offset, width});
+        dcols_.push_back({type, width, decimals});
+        offset += width;
+    }
+    keyFields_ = 0;
+    std::vector<TLoadedRow> rows;
+    const int n = DBFGetRecordCount(h_);
+    rows.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const char* tuple = DBFReadTuple(h_, i);
+        if (!tuple || tuple[0] == '*')
+            continue;
+        rows.push_back({std::string(tuple + 1, static_cast<size_t>(offset)), static_cast<TPlace>(i)});
+    }
+    memo_.Close();
+    memo_.Open(memoPath_, writable_);
+    stamp_ = StampOf(path_);
+    header_ = HeaderBytes();
+    return rows;
+}
+
+bool TDBaseStore::ChangedOnDisk() const
+{
+    return !(StampOf(path_) == stamp_) || HeaderBytes() != header_;
+}
+
+QByteArray TDBaseStore::ReadMemo(int block) const
+{
+    if (!memo_.IsOpen() || block <= 0)
+        return {};
+    const QByteArray head = memo_.ReadAt(0, 32);
+    QByteArray first = memo_.ReadAt(static_cast<qint64>(block) * kMemoBlock, 8);
+    if (first.size() == 8 && static_cast<unsigned char>(first[0]) == 0xFF && static_cast<unsigned char>(first[1]) == 0xFF
+        && first[2] == 8 && first[3] == 0) {
+        // dBase IV: block size at offset 20 of the header, length after the mark
+        const int size = head.size() >= 22 ? (static_cast<unsigned char>(head[20]) | (static_cast<unsigned char>(head[21]) << 8)) : kMemoBlock;
+        const qint64 at = static_cast<qint64>(block) * (size > 0 ? size : kMemoBlock);
+        first = memo_.ReadAt(at, 8);
+        const quint32 length = static_cast<unsigned char>(first[4]) | (static_cast<unsigned char>(first[5]) << 8)
+                               | (static_cast<unsigned char>(first[6]) << 16) | (static_cast<quint32>(static_cast<unsigned char>(first[7])) << 24);
+        return length > 8 ? memo_.ReadAt(at + 8, length - 8) : QByteArray("");
+    }
+    QByteArray out;
+    for (qint64 at = static_cast<qint64>(block) * kMemoBlock;; at += kMemoBlock) {
+        const QByteArray chunk = memo_.ReadAt(at, kMemoBlock);
+        const int end = chunk.indexOf('\x1A');
+        if (end >= 0) {
+            out += chunk.left(end);
+            break;
+        }
+        out += chunk;
+        if (chunk.size() < kMemoBlock)
+            break;
+    }
+    return out;
+}
+
+int TDBaseStore::WriteMemo(const QByteArray& bytes)
+{
+    if (!memo_.IsOpen()) {
+        QByteArray header(kMemoBlock, '\0');
+        header[0] = 1;
+        const QString temp = WriteBeside(memoPath_, header);
+        ReplaceFileAtomically(temp, memoPath_);
+        memo_.Open(memoPath_, true);
+    }
+    QByteArray head = memo_.ReadAt(0, 4);
+    quint32 next = head.size() == 4 ? (static_cast<unsigned char>(head[0]) | (static_cast<unsigned char>(head[1]) << 8)
+                                       | (static_cast<unsigned char>(head[2]) << 16) | (static_cast<quint32>(static_cast<unsigned char>(head[3])) << 24))
+                                    : 1;
+    const qint64 byEnd = (memo_.Size() + kMemoBlock - 1) / kMemoBlock;
+    if (next < 1 || next < byEnd)
+        next = static_cast<quint32>(std::max<qint64>(1, byEnd));
+    QByteArray data = bytes + "\x1A\x1A";
+    const qint64 blocks = (data.size() + kMemoBlock - 1) / kMemoBlock;
+    data.append(QByteArray(blocks * kMemoBlock - data.size(), '\0'));
+    memo_.WriteAt(static_cast<qint64>(next) * kMemoBlock, data);
+    const quint32 after = next + static_cast<quint32>(blocks);
+    char n4[4] = {static_cast<char>(after & 0xFF), static_cast<char>((after >> 8) & 0xFF),
+                  static_cast<char>((after >> 16) & 0xFF), static_cast<char>((after >> 24) & 0xFF)};
+    memo_.WriteAt(0, n4, 4);
+    return static_cast<int>(next);
+}
+
+QVariant TDBaseStore::Decode(const std::string& record, int column) const
+{
+    const TColumn& col = columns_[static_cast<size_t>(column)];
+    const Column& dc = dcols_[static_cast<size_t>(column)];
+    QByteArray raw(record.data() + col.offset, col.length);
+    switch (dc.type) {
+    case 'N':
+    case 'F': {
+        raw = raw.trimmed();
+        if (raw.isEmpty() || raw.startsWith('*'))
+            return {};
+        bool ok = false;
+        const double d = ParseNumber(QString::fromLatin1(raw), &ok);
+        if (!ok)
+            return {};
+        if (col.def.DataType == TFieldType::ftSmallint || col.def.DataType == TFieldType::ftInteger)
+            return static_cast<int>(std::llround(d));
+        return d;
+    }
+    case 'L': {
+        const char c = raw.isEmpty() ? ' ' : raw[0];
+        if (c == 'T' || c == 't' || c == 'Y' || c == 'y')
+            return true;
+        if (c == 'F' || c == 'f' || c == 'N' || c == 'n')
+            return false;
+        return {};
+    }
+    case 'D': {
+        const QDate d = QDate::fromString(QString::fromLatin1(raw.trimmed()), QStringLiteral("yyyyMMdd"));
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case 'M': {
+        bool ok = false;
+        const int block = raw.trimmed().toInt(&ok);
+        if (!ok || block <= 0)
+            return {};
+        return platform::Decode(ReadMemo(block), PageOf(codePage_));
+    }
+    default: {
+        int n = static_cast<int>(raw.size());
+        while (n > 0 && (raw[n - 1] == ' ' || raw[n - 1] == '\0'))
+            --n;
+        if (n == 0)
+            return {};
+        return platform::Decode(raw.left(n), PageOf(codePage_));
+    }
+    }
+}
+
+std::string TDBaseStore::Encode(std::vector<QVariant>& values, const std::string* old)
+{
+    std::string record;
+    for (size_t c = 0; c < columns_.size(); ++c) {
+        const QVariant& v = c < values.size() ? values[c] : QVariant();
+        const Column& dc = dcols_[c];
+        if (dc.type == 'M') {
+            if (old && Decode(*old, static_cast<int>(c)) == v) {
+                record.append(old->data() + columns_[c].offset, static_cast<size_t>(columns_[c].length));
+                continue;
+            }
+            const QByteArray bytes = v.isNull() ? QByteArray() : platform::Encode(v.toString(), PageOf(codePage_));
+            std::string field(static_cast<size_t>(dc.width), ' ');
+            if (!bytes.isEmpty()) {
+                const QByteArray number = QByteArray::number(WriteMemo(bytes));
+                std::memcpy(field.data() + (dc.width - number.size()), number.constData(), static_cast<size_t>(number.size()));
+            }
+            record += field;
+            continue;
+        }
+        record += EncodeField(dc, columns_[c].def, v, codePage_);
+    }
+    return record;
+}
+
+void TDBaseStore::Committed()
+{
+    DBFUpdateHeader(h_);
+    stamp_ = StampOf(path_);
+    header_ = HeaderBytes();
+}
+
+void TDBaseStore::WriteTuple(int index, const std::string& record)
+{
+    const std::string tuple = " " + record;
+    if (!DBFWriteTuple(h_, index, const_cast<char*>(tuple.data())))
+        throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Nelze zapsat tabulku %1.").arg(path_));
+}
+
+void TDBaseStore::WriteInsert(TRowId row, TRowId)
+{
+    const int index = DBFGetRecordCount(h_);
+    WriteTuple(index, records_[row]);
+    place_[row] = static_cast<TPlace>(index);
+    Committed();
+}
+
+void TDBaseStore::WriteUpdate(TRowId row, const std::string&, bool, TRowId)
+{
+    WriteTuple(static_cast<int>(place_[row]), records_[row]);
+    Committed();
+}
+
+void TDBaseStore::WriteRemove(TRowId row)
+{
+    if (!DBFMarkRecordDeleted(h_, static_cast<int>(place_[row]), 1))
+        throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Nelze zapsat tabulku %1.").arg(path_));
+    Committed();
+}
+
+void TDBaseStore::WriteEmpty()
+{
+    std::vector<TFieldDef> defs;
+    bool hasMemo = false;
+    for (const auto& c : columns_) {
+        defs.push_back(c.def);
+        hasMemo = hasMemo || c.def.DataType == TFieldType::ftMemo;
+    }
+    QByteArray memo;
+    if (hasMemo) {
+        memo = QByteArray(kMemoBlock, '\0');
+        memo[0] = 1;
+    }
+    DBFClose(h_);
+    h_ = nullptr;
+    WriteTable(path_, defs, {}, memo, codePage_);
+    lock_.Close();
+    Load(true);
+}
+
+void TDBaseStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields)
+{
+    if (keyFields > 0)
+        throw EDatabaseError(TDbErrorCode::InvalidStructure,
+                             QStringLiteral("Tabulka dBase %1 nemůže mít primární index.").arg(path_));
+    SyncWithDisk();
+    CheckWritable();
+    std::vector<Column> columns;
+    for (const auto& d : defs)
+        columns.push_back(ColumnFromDef(d));
+    std::vector<std::string> records;
+    records.reserve(RowCount());
+    {
+        TFileLock lock(lock_, true);
+        for (TRowId r : FileOrder()) {
+            std::string out;
+            for (size_t j = 0; j < defs.size(); ++j) {
+                const int src = source[j];
+                const Column& nc = columns[j];
+                if (src >= 0) {
+                    const Column& oc = dcols_[static_cast<size_t>(src)];
+                    if (oc.type == nc.type && oc.width == nc.width && oc.decimals == nc.decimals) {
+                        out.append(records_[r].data() + columns_[static_cast<size_t>(src)].offset, static_cast<size_t>(oc.width));
+                        continue;
+                    }
+                }
+                const QVariant v = src >= 0 ? ConvertValue(defs[j], Decode(records_[r], src)) : QVariant();
+                if (nc.type == 'M') {
+                    std::string field(static_cast<size_t>(nc.width), ' ');
+                    if (!v.isNull()) {
+                        const QByteArray number = QByteArray::number(WriteMemo(platform::Encode(v.toString(), PageOf(codePage_))));
+                        std::memcpy(field.data() + (nc.width - number.size()), number.constData(), static_cast<size_t>(number.size()));
+                    }
+                    out += field;
+                } else {
+                    out += EncodeField(nc, defs[j], v, codePage_);
+                }
+            }
+            records.push_back(std::move(out));
+        }
+    }
+    DBFClose(h_);
+    h_ = nullptr;
+    WriteTable(path_, defs, records, QByteArray(), codePage_);
+}
+
+} // namespace
+
+std::shared_ptr<TTableStore> MakeDBaseStore(const QString& path)
+{
+    return std::shared_ptr<TTableStore>(new TDBaseStore(path));
+}
+
+} // namespace platform::db::detail

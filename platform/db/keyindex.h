@@ -1,0 +1,55 @@
+#pragma once
+// An ordered index of a table's rows in memory: row numbers sorted by their
+// key (see keys.h), equal keys by row number.
+#include <QtGlobal>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::db::detail {
+
+using TRowId = quint32;
+constexpr TRowId kNoRow = 0xFFFFFFFFu;
+
+class TKeyIndex {
+public:
+    using KeyFunction = std::function<void(TRowId, std::string&)>;
+
+    TKeyIndex(std::vector<int> columns, bool unique) : columns_(std::move(columns)), unique_(unique) {}
+
+    const std::vector<int>& Columns() const { return columns_; }
+    bool Unique() const { return unique_; }
+
+    // Computes the keys of `rows` and sorts them; answers whether `rows`
+    // were in key order already.
+    bool Build(const std::vector<TRowId>& rows, size_t rowCapacity, const KeyFunction& key);
+
+    size_t Size() const { return rows_.size(); }
+    TRowId At(size_t i) const { return rows_[i]; }
+    const std::vector<TRowId>& Rows() const { return rows_; }
+    const std::string& KeyOf(TRowId row) const { return keys_[row]; }
+
+    // The first entry whose key, cut to the length of `key`, is >= `key`
+    // (LowerBound) or > `key` (UpperBound).
+    size_t LowerBound(std::string_view key) const;
+    size_t UpperBound(std::string_view key) const;
+    // Position of the row; -1 when it is not in the index.
+    long PositionOf(TRowId row) const;
+    // Where a row with this key would go.
+    size_t InsertPosition(const std::string& key, TRowId row) const;
+    // A row other than `except` with exactly this key, or kNoRow.
+    TRowId FindEqual(const std::string& key, TRowId except) const;
+
+    void Insert(TRowId row, std::string key);
+    void Erase(TRowId row);
+
+private:
+    std::vector<int> columns_;
+    bool unique_;
+    std::vector<TRowId> rows_;
+    std::vector<std::string> keys_;
+};
+
+} // namespace platform::db::detail

@@ -1,0 +1,1051 @@
+#include "platform/db/paradoxstore.h"
+
+#include "platform/db/convert.h"
+#include "platform/db/paradoxmemo.h"
+#include "platform/db/tablewriter.h"
+#include "platform/db/pxlibreader.h"
+#include "platform/fs/atomicfile.h"
+#include "platform/fs/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace platform::db::detail {
+namespace px {
+
+QString CompanionPath(const QString& tablePath, const QString& extension)
+{
+    const QFileInfo fi(tablePath);
+    const QString base = fi.completeBaseName();
+    const QString existing = ResolveInDir(fi.path(), base + extension);
+    if (QFileInfo::exists(existing))
+        return existing;
+    const QString suffix = fi.suffix();
+    const bool lower = !suffix.isEmpty() && suffix == suffix.toLower();
+    return QDir(fi.path()).filePath(base + (lower ? extension.toLower() : extension.toUpper()));
+}
+
+int BlockSizeCodeFor(int recordSize)
+{
+    int code = 4;
+    while (code < 32 && (code * 1024 - kBlockHeader) / recordSize < 1)
+        code *= 2;
+    return code;
+}
+
+void RenderPrimaryIndex(Header& h, const IndexEntries& entries, QByteArray& image)
+{
+    const int keyLength = h.recordSize - 6;
+    const int blockSize = h.BlockSize();
+    const size_t perBlock = static_cast<size_t>(std::max(2, (blockSize - kBlockHeader) / h.recordSize));
+    // levels from the leaves up; each upper level has an entry per block below
+    std::vector<IndexEntries> upper;
+    std::vector<int> firstNumber{1};
+    int total = static_cast<int>(entries.Size());
+    for (const IndexEntries* below = &entries; below->Size() > perBlock; below = &upper.back()) {
+        const int blocksBelow = static_cast<int>((below->Size() + perBlock - 1) / perBlock);
+        IndexEntries level;
+        level.keyLength = keyLength;
+        for (int b = 0; b < blocksBelow; ++b) {
+            const size_t first = static_cast<size_t>(b) * perBlock;
+            const size_t last = std::min(below->Size(), first + perBlock);
+            int sum = 0;
+            for (size_t i = first; i < last; ++i)
+                sum += below->counts[i];
+            level.Add(below->Key(first), firstNumber.back() + b, sum);
+        }
+        firstNumber.push_back(firstNumber.back() + blocksBelow);
+        total += static_cast<int>(level.Size());
+        upper.push_back(std::move(level));
+    }
+    std::vector<const IndexEntries*> levels{&entries};
+    for (const auto& level : upper)
+        levels.push_back(&level);
+    int blocks = 0;
+    for (const IndexEntries* level : levels)
+        blocks += static_cast<int>((level->Size() + perBlock - 1) / perBlock);
+    image.resize(h.headerSize + static_cast<qsizetype>(blocks) * blockSize);
+    for (size_t l = 0; l < levels.size(); ++l) {
+        const IndexEntries& level = *levels[l];
+        const int count = static_cast<int>((level.Size() + perBlock - 1) / perBlock);
+        for (int b = 0; b < count; ++b) {
+            const int number = firstNumber[l] + b;
+            char* p = image.data() + h.headerSize + static_cast<qsizetype>(number - 1) * blockSize;
+            const size_t first = static_cast<size_t>(b) * perBlock;
+            const size_t n = std::min(level.Size() - first, perBlock);
+            PutU16(p, b + 1 < count ? number + 1 : 0);
+            PutU16(p + 2, b > 0 ? number - 1 : 0);
+            PutU16(p + 4, (static_cast<int>(n) - 1) * h.recordSize);
+            char* rec = p + kBlockHeader;
+            for (size_t i = first; i < first + n; ++i) {
+                std::memcpy(rec, level.Key(i), static_cast<size_t>(keyLength));
+                PutIndexShort(rec + keyLength, level.blocks[i]);
+                PutIndexShort(rec + keyLength + 2, level.counts[i]);
+                PutIndexShort(rec + keyLength + 4, 0);
+                rec += h.recordSize;
+            }
+            std::memset(rec, 0, static_cast<size_t>(p + blockSize - rec));
+        }
+    }
+    h.numRecords = total;
+    h.fileBlocks = blocks;
+    h.usedBlocks = blocks;
+    h.firstBlock = blocks > 0 ? 1 : 0;
+    h.lastBlock = blocks;
+    h.indexRoot = blocks;
+    h.indexLevels = entries.Size() > 0 ? static_cast<int>(levels.size()) : 0;
+    h.firstFreeBlock = 0;
+    StoreCounts(h);
+    std::memcpy(image.data(), h.raw.constData(), static_cast<size_t>(h.headerSize));
+}
+
+Files BuildFiles(Header header, const std::vector<std::string>& records)
+{
+    const int perBlock = header.RecordsPerBlock();
+    const int blockSize = header.BlockSize();
+    const int blocks = static_cast<int>((records.size() + static_cast<size_t>(perBlock) - 1) / static_cast<size_t>(perBlock));
+    if (blocks > 0xFFFF)
+        throw EDatabaseError(TDbErrorCode::InvalidStructure, QStringLiteral("Tabulka je pro formát Paradoxu příliš velká."));
+    QByteArray db(header.headerSize + static_cast<qsizetype>(blocks) * blockSize, '\0');
+    IndexEntries entries;
+    const int keyLength = [&] {
+        int n = 0;
+        for (int i = 0; i < header.keyFields; ++i)
+            n += header.fields[static_cast<size_t>(i)].length;
+        return n;
+    }();
+    entries.keyLength = keyLength;
+    for (int b = 0; b < blocks; ++b) {
+        char* p = db.data() + header.headerSize + static_cast<qsizetype>(b) * blockSize;
+        const size_t first = static_cast<size_t>(b) * static_cast<size_t>(perBlock);
+        const size_t count = std::min(records.size() - first, static_cast<size_t>(perBlock));
+        PutU16(p, b + 1 < blocks ? b + 2 : 0);
+        PutU16(p + 2, b);
+        PutU16(p + 4, (static_cast<int>(count) - 1) * header.recordSize);
+        for (size_t i = 0; i < count; ++i)
+            std::memcpy(p + kBlockHeader + i * static_cast<size_t>(header.recordSize), records[first + i].data(),
+                        static_cast<size_t>(header.recordSize));
+        if (header.keyFields > 0)
+            entries.Add(records[first].data(), b + 1, static_cast<int>(count));
+    }
+    header.numRecords = static_cast<qint64>(records.size());
+    header.fileBlocks = blocks;
+    header.usedBlocks = blocks;
+    header.firstBlock = blocks > 0 ? 1 : 0;
+    header.lastBlock = blocks;
+    header.firstFreeBlock = 0;
+    StoreCounts(header);
+    std::memcpy(db.data(), header.raw.constData(), static_cast<size_t>(header.headerSize));
+    Files files;
+    files.db = db;
+    if (header.keyFields > 0) {
+        Header index = BuildIndexHeader(header);
+        RenderPrimaryIndex(index, entries, files.px);
+    }
+    return files;
+}
+
+void ReplaceTableFiles(const QString& tablePath, const Files& files, const QByteArray* memo)
+{
+    const QString pxPath = CompanionPath(tablePath, QStringLiteral(".PX"));
+    const QString mbPath = CompanionPath(tablePath, QStringLiteral(".MB"));
+    const QString dbTemp = WriteBeside(tablePath, files.db);
+    QString pxTemp;
+    QString mbTemp;
+    try {
+        if (!files.px.isEmpty())
+            pxTemp = WriteBeside(pxPath, files.px);
+        if (memo)
+            mbTemp = WriteBeside(mbPath, *memo);
+    } catch (...) {
+        QFile::remove(dbTemp);
+        if (!pxTemp.isEmpty())
+            QFile::remove(pxTemp);
+        throw;
+    }
+    try {
+        ReplaceFileAtomically(dbTemp, tablePath);
+    } catch (const FileError& e) {
+        if (!pxTemp.isEmpty())
+            QFile::remove(pxTemp);
+        if (!mbTemp.isEmpty())
+            QFile::remove(mbTemp);
+        throw EDatabaseError(TDbErrorCode::FileError, QString::fromUtf8(e.what()));
+    }
+    try {
+        if (!pxTemp.isEmpty())
+            ReplaceFileAtomically(pxTemp, pxPath);
+        else
+            QFile::remove(pxPath);
+        if (!mbTemp.isEmpty())
+            ReplaceFileAtomically(mbTemp, mbPath);
+    } catch (const FileError& e) {
+        if (!mbTemp.isEmpty())
+            QFile::remove(mbTemp);
+        throw EDatabaseError(TDbErrorCode::FileError, QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace px
+
+namespace {
+
+using namespace px;
+
+class TParadoxStore final : public TTableStore {
+public:
+    TParadoxStore(QString path, QStringList passwords)
+        : TTableStore(std::move(path), TTableFormat::Paradox), passwords_(std::move(passwords)),
+          memo_(CompanionPath(path_, QStringLiteral(".MB"))), pxPath_(CompanionPath(path_, QStringLiteral(".PX")))
+    {
+    }
+
+protected:
+    std::vector<TLoadedRow> Load(bool locked) override;
+    void AfterLoad() override;
+    bool ChangedOnDisk() const override;
+    QVariant Decode(const std::string& record, int column) const override;
+    void AppendKey(const std::string& record, int column, std::string& out) const override;
+    std::string Encode(std::vector<QVariant>& values, const std::string* old) override;
+    void ReleaseOutside(const std::string& oldRecord, const std::string* newRecord) override;
+    void WriteInsert(TRowId row, TRowId predecessor) override;
+    void WriteUpdate(TRowId row, const std::string& oldRecord, bool moved, TRowId predecessor) override;
+    void WriteRemove(TRowId row) override;
+    void WriteEmpty() override;
+    const TFile& LockFile() const override { return db_; }
+
+public:
+    void Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields) override;
+
+private:
+    struct Block {
+        int next = 0;
+        int prev = 0;
+        std::vector<TRowId> rows;
+    };
+
+    void OpenFiles();
+    std::vector<TLoadedRow> LoadBlocks(const QByteArray& bytes);
+    qint64 BlockOffset(int block) const
+    {
+        return header_.headerSize + static_cast<qint64>(block - 1) * header_.BlockSize();
+    }
+    int AllocateBlock();
+    void FreeBlock(int block);
+    void Touch(int block);
+    // The block after a link gets `prev` as its previous block; without one,
+    // `prev` is the last block.
+    void LinkBack(int block, int prev);
+    void PlaceRow(TRowId row, TRowId predecessor);
+    void UnplaceRow(TRowId row);
+    void Flush();
+    void WriteBlock(int block);
+    const IndexEntries& CurrentEntries();
+    void RebuildEntries();
+    bool ApplyEntryChanges();
+    void WriteIndexFile();
+    void RepairHeader(size_t records);
+    void RepairIndexFile(const IndexEntries& entries);
+    bool IndexFileMatches(const IndexEntries& expected) const;
+    int KeyLength() const;
+
+    QStringList passwords_;
+    Header header_;
+    Header indexHeader_;
+    TFile db_;
+    TMemoFile memo_;
+    QString pxPath_;
+    TFile pxFile_;
+    QByteArray pxImage_;
+    std::vector<Block> blocks_; // by block number; [0] unused
+    std::vector<int> dirty_;
+    bool secondaryRemoved_ = false;
+    qint64 recordCount_ = 0; // records in the chain
+    IndexEntries loadedEntries_;
+    // The level-1 entries of the index, kept current from the blocks each
+    // change touches; structural changes are recorded by PlaceRow/UnplaceRow.
+    IndexEntries entries_;
+    std::vector<int> entryOf_; // by block: position in entries_, -1 for none
+    bool entriesValid_ = false;
+    struct ChainChange {
+        bool inserted; // a block linked after `after` (0: first), else removed
+        int block;
+        int after;
+    };
+    std::vector<ChainChange> chainChanges_;
+    QByteArray renderedIndex_; // reused for every change
+    int freeBlocks_ = 0;
+    TFileStamp stamp_;
+    bool encrypted_ = false;
+    std::map<quint32, QByteArray> encryptedBlobs_;
+};
+
+void TParadoxStore::OpenFiles()
+{
+    const TFileStamp onDisk = StampOf(path_);
+    if (db_.IsOpen() && db_.Stamp().inode == onDisk.inode && db_.Stamp().device == onDisk.device)
+        return;
+    const bool dirWritable = QFileInfo(QFileInfo(path_).path()).isWritable();
+    if (!(dirWritable && db_.Open(path_, true)) && !db_.Open(path_, false))
+        throw EDatabaseError(TDbErrorCode::TableNotFound, QStringLiteral("Tabulku %1 nelze otevřít.").arg(path_));
+}
+
+std::vector<TLoadedRow> TParadoxStore::Load(bool locked)
+{
+    OpenFiles();
+    // Exclusive when the file can be written: a table left inconsistent by
+    // a crash is repaired while it is read.
+    std::optional<TFileLock> lock;
+    if (!locked)
+        lock.emplace(db_, db_.Writable());
+    const QByteArray bytes = db_.ReadAll();
+    stamp_ = db_.Stamp();
+    header_ = ParseHeader(bytes, path_);
+    if (header_.fileType != kFileKeyed && header_.fileType != kFileUnkeyed)
+        throw EDatabaseError(TDbErrorCode::InvalidStructure, QStringLiteral("Soubor %1 není tabulka Paradoxu.").arg(path_));
+    columns_.clear();
+    int offset = 0;
+    for (const auto& f : header_.fields) {
+        columns_.push_back({DefFromField(f), offset, f.length});
+        offset += f.length;
+    }
+    keyFields_ = header_.Keyed() ? std::min<int>(header_.keyFields, static_cast<int>(columns_.size())) : 0;
+    collation_ = &TCollation::For(header_.TextCodePage(),
+                                  header_.sortOrderName.isEmpty() || header_.sortOrderName.toLower() == "ascii");
+    encrypted_ = header_.Encrypted();
+    if (encrypted_) {
+        CheckPassword(path_, header_.encryption, passwords_);
+        writable_ = false;
+        encryptedBlobs_.clear();
+        return ReadWithPxlib(path_, header_, memo_.Path(), encryptedBlobs_);
+    }
+    writable_ = db_.Writable();
+    memo_.Close();
+    memo_.Open(writable_);
+    std::vector<TLoadedRow> rows = LoadBlocks(bytes);
+    if (writable_) {
+        RepairHeader(rows.size());
+        if (keyFields_ > 0)
+            RepairIndexFile(loadedEntries_);
+    }
+    loadedEntries_.Clear();
+    return rows;
+}
+
+void TParadoxStore::RepairHeader(size_t records)
+{
+    // The counts a crash between a block and the header may have left stale.
+    const Header before = ParseHeader(header_.raw, path_);
+    header_.numRecords = static_cast<qint64>(records);
+    header_.usedBlocks = header_.fileBlocks - freeBlocks_;
+    if (before.numRecords == header_.numRecords && before.firstBlock == header_.firstBlock
+        && before.lastBlock == header_.lastBlock && before.fileBlocks == header_.fileBlocks
+        && before.usedBlocks == header_.usedBlocks && before.firstFreeBlock == header_.firstFreeBlock)
+        return;
+    StoreCounts(header_);
+    db_.WriteAt(0, header_.raw.constData(), 0x58);
+    stamp_ = db_.Stamp();
+}
+
+std::vector<TLoadedRow> TParadoxStore::LoadBlocks(const QByteArray& bytes)
+{
+    const int blockSize = header_.BlockSize();
+    const int inFile = bytes.size() > header_.headerSize
+                           ? static_cast<int>((bytes.size() - header_.headerSize) / blockSize)
+                           : 0;
+    const int maxBlock = std::min(0xFFFF, std::max(header_.fileBlocks, inFile));
+    blocks_.assign(static_cast<size_t>(maxBlock) + 1, Block());
+    const int perBlock = header_.RecordsPerBlock();
+    std::vector<bool> seen(static_cast<size_t>(maxBlock) + 1, false);
+    std::vector<TLoadedRow> rows;
+    rows.reserve(static_cast<size_t>(header_.numRecords));
+    loadedEntries_.Clear();
+    loadedEntries_.keyLength = KeyLength();
+    int last = 0;
+    for (int b = header_.firstBlock; b != 0;) {
+        if (b > inFile || seen[static_cast<size_t>(b)])
+            break; // a chain cut short by a crash: keep what was reached
+        seen[static_cast<size_t>(b)] = true;
+        const char* p = bytes.constData() + BlockOffset(b);
+        Block& block = blocks_[static_cast<size_t>(b)];
+        block.next = GetU16(p);
+        block.prev = last;
+        const int add = GetI16(p + 4);
+        const int count = add < 0 ? 0 : std::min(perBlock, add / header_.recordSize + 1);
+        for (int i = 0; i < count; ++i)
+            rows.push_back({std::string(p + kBlockHeader + i * header_.recordSize, static_cast<size_t>(header_.recordSize)),
+                            static_cast<TPlace>(b)});
+        if (count > 0 && keyFields_ > 0)
+            loadedEntries_.Add(p + kBlockHeader, b, count);
+        last = b;
+        b = block.next;
+        if (b > inFile)
+            block.next = 0;
+    }
+    if (last != 0)
+        blocks_[static_cast<size_t>(last)].next = 0;
+    header_.lastBlock = last;
+    if (last == 0)
+        header_.firstBlock = 0;
+    // The free list as the file keeps it.
+    freeBlocks_ = 0;
+    int freeHead = 0;
+    int* link = &freeHead;
+    for (int b = header_.firstFreeBlock; b != 0 && b <= inFile && !seen[static_cast<size_t>(b)];) {
+        seen[static_cast<size_t>(b)] = true;
+        *link = b;
+        const int next = GetU16(bytes.constData() + BlockOffset(b));
+        blocks_[static_cast<size_t>(b)].next = 0;
+        link = &blocks_[static_cast<size_t>(b)].next;
+        ++freeBlocks_;
+        b = next;
+    }
+    header_.firstFreeBlock = freeHead;
+    header_.fileBlocks = std::max(header_.fileBlocks, last);
+    recordCount_ = static_cast<qint64>(rows.size());
+    return rows;
+}
+
+void TParadoxStore::AfterLoad()
+{
+    if (encrypted_)
+        return;
+    for (auto& b : blocks_)
+        b.rows.clear();
+    for (TRowId r : fileOrder_)
+        blocks_[place_[r]].rows.push_back(r);
+    entriesValid_ = false;
+    chainChanges_.clear();
+}
+
+bool TParadoxStore::ChangedOnDisk() const
+{
+    const TFileStamp now = StampOf(path_);
+    if (!(now == stamp_))
+        return true;
+    return db_.ReadAt(0, 0x58) != header_.raw.left(0x58);
+}
+
+QVariant TParadoxStore::Decode(const std::string& record, int column) const
+{
+    const Field& f = header_.fields[static_cast<size_t>(column)];
+    const char* data = record.data() + columns_[static_cast<size_t>(column)].offset;
+    const TFieldType type = columns_[static_cast<size_t>(column)].def.DataType;
+    if (!IsBlobType(type))
+        return DecodeValue(f, data, header_.TextCodePage());
+    QByteArray bytes;
+    if (encrypted_) {
+        const BlobRef ref = ReadBlobRef(f, data);
+        if (ref.offset == 0)
+            bytes = ref.length == 0 ? QByteArray() : QByteArray(data, std::min<int>(static_cast<int>(ref.length), f.length - kMemoTail));
+        else
+            bytes = encryptedBlobs_.count(ref.offset) ? encryptedBlobs_.at(ref.offset) : QByteArray();
+    } else {
+        bytes = memo_.Read(f, data);
+    }
+    if (bytes.isNull())
+        return {};
+    if (IsTextType(type))
+        return platform::Decode(bytes, header_.TextCodePage());
+    return bytes;
+}
+
+void TParadoxStore::AppendKey(const std::string& record, int column, std::string& out) const
+{
+    const Field& f = header_.fields[static_cast<size_t>(column)];
+    const char* data = record.data() + columns_[static_cast<size_t>(column)].offset;
+    if (f.type == kAlpha) {
+        collation_->AppendBytes(data, f.length, out);
+        return;
+    }
+    TTableStore::AppendKey(record, column, out);
+}
+
+std::string TParadoxStore::Encode(std::vector<QVariant>& values, const std::string* old)
+{
+    std::string record(static_cast<size_t>(header_.recordSize), '\0');
+    const CodePage page = header_.TextCodePage();
+    for (size_t c = 0; c < columns_.size(); ++c) {
+        const Field& f = header_.fields[c];
+        const TColumn& col = columns_[c];
+        char* out = record.data() + col.offset;
+        const QVariant& v = c < values.size() ? values[c] : QVariant();
+        if (IsBlobType(col.def.DataType)) {
+            if (old && Decode(*old, static_cast<int>(c)) == v) {
+                std::memcpy(out, old->data() + col.offset, static_cast<size_t>(col.length));
+                continue;
+            }
+            const QByteArray bytes = v.isNull() ? QByteArray()
+                                     : IsTextType(col.def.DataType) ? platform::Encode(v.toString(), page)
+                                                                    : v.toByteArray();
+            memo_.Write(f, bytes, out);
+            continue;
+        }
+        if (f.type == kAutoInc) {
+            if (v.isNull()) {
+                if (old) {
+                    std::memcpy(out, old->data() + col.offset, static_cast<size_t>(col.length));
+                    continue;
+                }
+                values[c] = header_.autoInc + 1;
+            }
+            EncodeValue(f, values[c], out, page);
+            header_.autoInc = std::max<qint32>(header_.autoInc, values[c].toInt());
+            continue;
+        }
+        EncodeValue(f, v, out, page);
+    }
+    return record;
+}
+
+void TParadoxStore::ReleaseOutside(const std::string& oldRecord, const std::string* newRecord)
+{
+    for (size_t c = 0; c < columns_.size(); ++c) {
+        if (!IsBlobType(columns_[c].def.DataType))
+            continue;
+        const Field& f = header_.fields[c];
+        const char* oldData = oldRecord.data() + columns_[c].offset;
+        const BlobRef oldRef = ReadBlobRef(f, oldData);
+        if (oldRef.offset == 0)
+            continue;
+        if (newRecord && ReadBlobRef(f, newRecord->data() + columns_[c].offset).offset == oldRef.offset)
+            continue;
+        try {
+            memo_.Release(f, oldData);
+        } catch (const EDatabaseError&) {
+            // a block that cannot be marked free stays allocated
+        }
+    }
+}
+
+int TParadoxStore::KeyLength() const
+{
+    int n = 0;
+    for (int i = 0; i < keyFields_; ++i)
+        n += header_.fields[static_cast<size_t>(i)].length;
+    return n;
+}
+
+int TParadoxStore::AllocateBlock()
+{
+    int b;
+    if (header_.firstFreeBlock != 0) {
+        b = header_.firstFreeBlock;
+        header_.firstFreeBlock = blocks_[static_cast<size_t>(b)].next;
+        --freeBlocks_;
+    } else {
+        if (header_.fileBlocks >= 0xFFFF)
+            throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Tabulka %1 je plná.").arg(path_));
+        b = ++header_.fileBlocks;
+        if (static_cast<size_t>(b) >= blocks_.size())
+            blocks_.resize(static_cast<size_t>(b) + 1);
+    }
+    blocks_[static_cast<size_t>(b)] = Block();
+    return b;
+}
+
+void TParadoxStore::FreeBlock(int b)
+{
+    Block& block = blocks_[static_cast<size_t>(b)];
+    block = Block();
+    block.next = header_.firstFreeBlock;
+    header_.firstFreeBlock = b;
+    ++freeBlocks_;
+    Touch(b);
+}
+
+void TParadoxStore::Touch(int block)
+{
+    if (block != 0 && std::find(dirty_.begin(), dirty_.end(), block) == dirty_.end())
+        dirty_.push_back(block);
+}
+
+void TParadoxStore::PlaceRow(TRowId row, TRowId predecessor)
+{
+    ++recordCount_;
+    const size_t capacity = static_cast<size_t>(header_.RecordsPerBlock());
+    if (header_.firstBlock == 0) {
+        const int b = AllocateBlock();
+        blocks_[static_cast<size_t>(b)].rows.push_back(row);
+        place_[row] = static_cast<TPlace>(b);
+        header_.firstBlock = header_.lastBlock = b;
+        Touch(b);
+        chainChanges_.push_back({true, b, 0});
+        return;
+    }
+    int target;
+    size_t pos;
+    if (keyFields_ == 0) {
+        target = header_.lastBlock;
+        pos = blocks_[static_cast<size_t>(target)].rows.size();
+    } else if (predecessor == kNoRow) {
+        target = header_.firstBlock;
+        pos = 0;
+    } else {
+        target = static_cast<int>(place_[predecessor]);
+        const auto& rows = blocks_[static_cast<size_t>(target)].rows;
+        pos = static_cast<size_t>(std::find(rows.begin(), rows.end(), predecessor) - rows.begin()) + 1;
+    }
+    if (blocks_[static_cast<size_t>(target)].rows.size() < capacity) {
+        auto& rows = blocks_[static_cast<size_t>(target)].rows;
+        if (rows.empty())
+            entriesValid_ = false; // the only block, emptied before, gets rows again
+        rows.insert(rows.begin() + static_cast<long>(pos), row);
+        place_[row] = static_cast<TPlace>(target);
+        Touch(target);
+        return;
+    }
+    const int n = AllocateBlock(); // may grow blocks_: take references after it
+    Block& t = blocks_[static_cast<size_t>(target)];
+    Block& nb = blocks_[static_cast<size_t>(n)];
+    if (target == header_.lastBlock && pos == t.rows.size()) {
+        nb.rows.push_back(row);
+        place_[row] = static_cast<TPlace>(n);
+    } else {
+        const size_t half = (t.rows.size() + 1) / 2;
+        nb.rows.assign(t.rows.begin() + static_cast<long>(half), t.rows.end());
+        t.rows.resize(half);
+        if (pos <= half) {
+            t.rows.insert(t.rows.begin() + static_cast<long>(pos), row);
+            place_[row] = static_cast<TPlace>(target);
+        } else {
+            nb.rows.insert(nb.rows.begin() + static_cast<long>(pos - half), row);
+            place_[row] = static_cast<TPlace>(n);
+        }
+        for (TRowId r : nb.rows)
+            place_[r] = static_cast<TPlace>(n);
+    }
+    nb.next = t.next;
+    nb.prev = target;
+    t.next = n;
+    chainChanges_.push_back({true, n, target});
+    Touch(n); // the new block first: until the block before it links to it, it is unused
+    Touch(target);
+    LinkBack(nb.next, n);
+}
+
+void TParadoxStore::LinkBack(int block, int prev)
+{
+    if (block != 0) {
+        blocks_[static_cast<size_t>(block)].prev = prev;
+        Touch(block);
+    } else {
+        header_.lastBlock = prev;
+    }
+}
+
+void TParadoxStore::UnplaceRow(TRowId row)
+{
+    --recordCount_;
+    const int b = static_cast<int>(place_[row]);
+    Block& block = blocks_[static_cast<size_t>(b)];
+    block.rows.erase(std::find(block.rows.begin(), block.rows.end(), row));
+    if (!block.rows.empty()) {
+        Touch(b);
+        return;
+    }
+    if (block.prev == 0 && block.next == 0) {
+        Touch(b); // the only block stays, empty
+        chainChanges_.push_back({false, b, 0});
+        return;
+    }
+    if (block.prev == 0) {
+        // The first block never goes to the free list: it takes over the
+        // records of the block after it, which is freed instead.
+        const int donor = block.next;
+        Block& d = blocks_[static_cast<size_t>(donor)];
+        block.rows = std::move(d.rows);
+        for (TRowId r : block.rows)
+            place_[r] = static_cast<TPlace>(b);
+        block.next = d.next;
+        Touch(b);
+        LinkBack(block.next, b);
+        chainChanges_.push_back({false, donor, 0});
+        FreeBlock(donor);
+        return;
+    }
+    const int prev = block.prev;
+    const int next = block.next;
+    blocks_[static_cast<size_t>(prev)].next = next;
+    Touch(prev);
+    LinkBack(next, prev);
+    chainChanges_.push_back({false, b, 0});
+    FreeBlock(b);
+}
+
+void TParadoxStore::WriteBlock(int b)
+{
+    const Block& block = blocks_[static_cast<size_t>(b)];
+    QByteArray image(header_.BlockSize(), '\0');
+    char* p = image.data();
+    PutU16(p, block.next);
+    PutU16(p + 2, block.prev);
+    PutU16(p + 4, (static_cast<int>(block.rows.size()) - 1) * header_.recordSize);
+    char* rec = p + kBlockHeader;
+    for (TRowId r : block.rows) {
+        std::memcpy(rec, records_[r].data(), static_cast<size_t>(header_.recordSize));
+        rec += header_.recordSize;
+    }
+    db_.WriteAt(BlockOffset(b), image);
+}
+
+void TParadoxStore::Flush()
+{
+    if (!secondaryRemoved_) {
+        // Secondary indexes of another program no longer match once the
+        // data change; the engine refuses a table whose index is out of
+        // date, while it opens one without them.
+        RemoveSecondaryIndexes(path_);
+        secondaryRemoved_ = true;
+    }
+    if (keyFields_ > 0 && !ApplyEntryChanges())
+        RebuildEntries();
+    chainChanges_.clear();
+    const std::vector<int> blocks = std::move(dirty_);
+    dirty_.clear();
+    for (int b : blocks)
+        WriteBlock(b);
+    header_.numRecords = recordCount_;
+    header_.usedBlocks = header_.fileBlocks - freeBlocks_;
+    StoreCounts(header_);
+    db_.WriteAt(0, header_.raw.constData(), 0x58);
+    WriteIndexFile();
+    stamp_ = db_.Stamp();
+}
+
+void TParadoxStore::WriteInsert(TRowId row, TRowId predecessor)
+{
+    PlaceRow(row, predecessor);
+    Flush();
+}
+
+void TParadoxStore::WriteUpdate(TRowId row, const std::string&, bool moved, TRowId predecessor)
+{
+    if (moved) {
+        UnplaceRow(row);
+        PlaceRow(row, predecessor);
+    } else {
+        Touch(static_cast<int>(place_[row]));
+    }
+    Flush();
+}
+
+void TParadoxStore::WriteRemove(TRowId row)
+{
+    UnplaceRow(row);
+    Flush();
+}
+
+void TParadoxStore::WriteEmpty()
+{
+    Header h = header_;
+    Files files = BuildFiles(h, {});
+    const QByteArray memo = TMemoFile::EmptyFile();
+    ReplaceTableFiles(path_, files, QFileInfo::exists(memo_.Path()) ? &memo : nullptr);
+    memo_.Close();
+    pxFile_.Close();
+    db_.Close();
+    OpenFiles();
+    const QByteArray bytes = db_.ReadAll();
+    header_ = ParseHeader(bytes, path_);
+    blocks_.assign(1, Block());
+    freeBlocks_ = 0;
+    recordCount_ = 0;
+    entriesValid_ = false;
+    chainChanges_.clear();
+    memo_.Open(writable_);
+    pxImage_.clear();
+    if (keyFields_ > 0) {
+        pxFile_.Open(pxPath_, true);
+        pxImage_ = pxFile_.ReadAll();
+        indexHeader_ = ParseHeader(pxImage_, pxPath_);
+    }
+    stamp_ = db_.Stamp();
+}
+
+void TParadoxStore::RebuildEntries()
+{
+    entries_.Clear();
+    entries_.keyLength = KeyLength();
+    entryOf_.assign(blocks_.size(), -1);
+    for (int b = header_.firstBlock; b != 0; b = blocks_[static_cast<size_t>(b)].next) {
+        const Block& block = blocks_[static_cast<size_t>(b)];
+        if (block.rows.empty())
+            continue;
+        entryOf_[static_cast<size_t>(b)] = static_cast<int>(entries_.Size());
+        entries_.Add(records_[block.rows.front()].data(), b, static_cast<int>(block.rows.size()));
+    }
+    entriesValid_ = true;
+}
+
+bool TParadoxStore::ApplyEntryChanges()
+{
+    if (!entriesValid_)
+        return false;
+    entryOf_.resize(blocks_.size(), -1);
+    const size_t keyLength = static_cast<size_t>(entries_.keyLength);
+    auto renumberFrom = [&](size_t from) {
+        for (size_t i = from; i < entries_.Size(); ++i)
+            entryOf_[static_cast<size_t>(entries_.blocks[i])] = static_cast<int>(i);
+    };
+    for (const ChainChange& c : chainChanges_) {
+        if (c.inserted) {
+            int at = 0;
+            if (c.after != 0) {
+                at = entryOf_[static_cast<size_t>(c.after)];
+                if (at < 0)
+                    return false;
+                ++at;
+            }
+            entries_.keys.insert(static_cast<size_t>(at) * keyLength, keyLength, '\0');
+            entries_.blocks.insert(entries_.blocks.begin() + at, c.block);
+            entries_.counts.insert(entries_.counts.begin() + at, 0);
+            renumberFrom(static_cast<size_t>(at));
+        } else {
+            const int at = entryOf_[static_cast<size_t>(c.block)];
+            if (at < 0)
+                return false;
+            entries_.keys.erase(static_cast<size_t>(at) * keyLength, keyLength);
+            entries_.blocks.erase(entries_.blocks.begin() + at);
+            entries_.counts.erase(entries_.counts.begin() + at);
+            entryOf_[static_cast<size_t>(c.block)] = -1;
+            renumberFrom(static_cast<size_t>(at));
+        }
+    }
+    for (int b : dirty_) {
+        const Block& block = blocks_[static_cast<size_t>(b)];
+        const int at = entryOf_[static_cast<size_t>(b)];
+        if (block.rows.empty()) {
+            if (at >= 0)
+                return false;
+            continue;
+        }
+        if (at < 0)
+            return false;
+        std::memcpy(entries_.keys.data() + static_cast<size_t>(at) * keyLength, records_[block.rows.front()].data(), keyLength);
+        entries_.counts[static_cast<size_t>(at)] = static_cast<int>(block.rows.size());
+    }
+    return true;
+}
+
+const IndexEntries& TParadoxStore::CurrentEntries()
+{
+    if (!entriesValid_)
+        RebuildEntries();
+    return entries_;
+}
+
+void TParadoxStore::WriteIndexFile()
+{
+    if (keyFields_ == 0)
+        return;
+    const TFileStamp onDisk = StampOf(pxPath_);
+    if (!pxFile_.IsOpen() || onDisk.inode != pxFile_.Stamp().inode) {
+        // missing or replaced by another program: write it whole
+        RepairIndexFile(CurrentEntries());
+        return;
+    }
+    Header h = indexHeader_;
+    RenderPrimaryIndex(h, CurrentEntries(), renderedIndex_);
+    const QByteArray& image = renderedIndex_;
+    const int hs = h.headerSize;
+    const int bs = h.BlockSize();
+    bool changed = image.size() != pxImage_.size();
+    const qsizetype blocks = (image.size() - hs) / bs;
+    for (qsizetype b = 0; b < blocks; ++b) {
+        const qsizetype at = hs + b * bs;
+        if (at + bs <= pxImage_.size() && std::memcmp(image.constData() + at, pxImage_.constData() + at, static_cast<size_t>(bs)) == 0)
+            continue;
+        pxFile_.WriteAt(at, image.constData() + at, bs);
+        changed = true;
+    }
+    if (!changed && std::memcmp(image.constData(), pxImage_.constData(), 0x2D) == 0)
+        return; // only the change count would differ
+    pxFile_.WriteAt(0, image.constData(), hs);
+    if (image.size() < pxImage_.size())
+        pxFile_.Truncate(image.size());
+    pxImage_.swap(renderedIndex_); // the old image's buffer is reused next time
+    indexHeader_ = h;
+}
+
+bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
+{
+    if (pxImage_.size() < 0x58)
+        return false;
+    Header h;
+    try {
+        h = ParseHeader(pxImage_, pxPath_);
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+    if (h.fileType != kFilePrimaryIndex || h.recordSize != KeyLength() + 6)
+        return false;
+    if (expected.Size() == 0)
+        return h.numRecords == 0;
+    if (h.indexLevels < 1 || h.indexRoot < 1)
+        return false;
+    const int bs = h.BlockSize();
+    const int keyLength = h.recordSize - 6;
+    IndexEntries found;
+    found.keyLength = keyLength;
+    // Walk the tree from the root down to the level-1 entries, left to right.
+    std::function<bool(int, int)> walk = [&](int block, int level) {
+        const qint64 at = h.headerSize + static_cast<qint64>(block - 1) * bs;
+        if (block < 1 || at + bs > pxImage_.size() || level < 1)
+            return false;
+        const char* p = pxImage_.constData() + at;
+        const int add = GetI16(p + 4);
+        const int count = add < 0 ? 0 : add / h.recordSize + 1;
+        for (int i = 0; i < count; ++i) {
+            const char* rec = p + kBlockHeader + i * h.recordSize;
+            const int child = GetIndexShort(rec + keyLength);
+            if (level == 1)
+                found.Add(rec, child, GetIndexShort(rec + keyLength + 2));
+            else if (!walk(child, level - 1) || found.Size() > expected.Size())
+                return false;
+        }
+        return true;
+    };
+    return walk(h.indexRoot, h.indexLevels) && found == expected;
+}
+
+void TParadoxStore::RepairIndexFile(const IndexEntries& entries)
+{
+    const TFileStamp onDisk = StampOf(pxPath_);
+    if (onDisk.size >= 0 && (!pxFile_.IsOpen() || onDisk.inode != pxFile_.Stamp().inode)) {
+        pxFile_.Open(pxPath_, writable_);
+        pxImage_ = pxFile_.ReadAll();
+    } else if (onDisk.size < 0) {
+        pxFile_.Close();
+        pxImage_.clear();
+    }
+    if (pxImage_.size() >= 0x58) {
+        try {
+            indexHeader_ = ParseHeader(pxImage_, pxPath_);
+        } catch (const EDatabaseError&) {
+            indexHeader_ = Header();
+        }
+    }
+    if (indexHeader_.fileType != kFilePrimaryIndex || indexHeader_.recordSize != KeyLength() + 6
+        || indexHeader_.raw.size() != indexHeader_.headerSize)
+        indexHeader_ = BuildIndexHeader(header_);
+    if (IndexFileMatches(entries) || !writable_)
+        return;
+    Header h = indexHeader_;
+    QByteArray image;
+    RenderPrimaryIndex(h, entries, image);
+    const QString temp = WriteBeside(pxPath_, image);
+    try {
+        ReplaceFileAtomically(temp, pxPath_);
+    } catch (const FileError& e) {
+        throw EDatabaseError(TDbErrorCode::FileError, QString::fromUtf8(e.what()));
+    }
+    pxFile_.Open(pxPath_, true);
+    pxImage_ = image;
+    indexHeader_ = h;
+}
+
+void TParadoxStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields)
+{
+    SyncWithDisk();
+    CheckWritable();
+    TFileLock lock(db_, true);
+    const CodePage page = header_.TextCodePage();
+    std::vector<Field> fields;
+    int recordSize = 0;
+    for (size_t j = 0; j < defs.size(); ++j) {
+        const int src = source[j];
+        Field f = FieldFromDef(defs[j]);
+        if (src >= 0) {
+            const Field& old = header_.fields[static_cast<size_t>(src)];
+            if (columns_[static_cast<size_t>(src)].def.DataType == defs[j].DataType && old.length == f.length) {
+                f = old;
+                f.name = defs[j].Name;
+            }
+        }
+        fields.push_back(f);
+        recordSize += f.length;
+    }
+    int code = header_.blockSizeCode;
+    if ((code * 1024 - kBlockHeader) / recordSize < 1)
+        code = BlockSizeCodeFor(recordSize);
+    Header h = BuildTableHeader(fields, keyFields, code, LanguageOf(header_), header_.tableName);
+    h.autoInc = header_.autoInc;
+    auto isBlob = [](std::uint8_t t) { return t == kMemo || t == kFmtMemo || t == kBlob || t == kOle || t == kGraphic; };
+    std::vector<std::string> records;
+    records.reserve(RowCount());
+    for (TRowId r : FileOrder()) {
+        std::string out(static_cast<size_t>(recordSize), '\0');
+        int offset = 0;
+        for (size_t j = 0; j < fields.size(); ++j) {
+            const Field& nf = fields[j];
+            char* o = out.data() + offset;
+            offset += nf.length;
+            const int src = source[j];
+            if (src < 0)
+                continue;
+            const Field& of = header_.fields[static_cast<size_t>(src)];
+            const char* in = records_[r].data() + columns_[static_cast<size_t>(src)].offset;
+            if (of.type == nf.type && of.length == nf.length && of.sizeByte == nf.sizeByte) {
+                std::memcpy(o, in, static_cast<size_t>(nf.length));
+            } else if (isBlob(of.type) && isBlob(nf.type)) {
+                memo_.Write(nf, memo_.Read(of, in), o);
+            } else {
+                const QVariant v = ConvertValue(defs[j], Decode(records_[r], src));
+                if (isBlob(nf.type))
+                    memo_.Write(nf, IsTextType(defs[j].DataType) ? platform::Encode(v.toString(), page) : v.toByteArray(), o);
+                else
+                    EncodeValue(nf, v, o, page);
+            }
+        }
+        records.push_back(std::move(out));
+    }
+    if (keyFields > 0) {
+        auto keyOf = [&](const std::string& rec) {
+            std::string key;
+            int offset = 0;
+            for (int i = 0; i < keyFields; ++i) {
+                const Field& f = fields[static_cast<size_t>(i)];
+                if (f.type == kAlpha)
+                    collation_->AppendBytes(rec.data() + offset, f.length, key);
+                else
+                    AppendValueKey(defs[static_cast<size_t>(i)].DataType, DecodeValue(f, rec.data() + offset, page), *collation_, key);
+                offset += f.length;
+            }
+            return key;
+        };
+        std::vector<std::pair<std::string, size_t>> keyed;
+        for (size_t i = 0; i < records.size(); ++i)
+            keyed.emplace_back(keyOf(records[i]), i);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> sorted;
+        sorted.reserve(records.size());
+        for (size_t i = 0; i < keyed.size(); ++i) {
+            if (i > 0 && keyed[i].first == keyed[i - 1].first)
+                throw EDatabaseError(TDbErrorCode::KeyViolation,
+                                     QStringLiteral("Porušení klíče: tabulka %1 má dva záznamy se stejným klíčem.").arg(path_));
+            sorted.push_back(std::move(records[keyed[i].second]));
+        }
+        records = std::move(sorted);
+    }
+    const Files files = BuildFiles(h, records);
+    ReplaceTableFiles(path_, files, nullptr);
+    RemoveStaleCompanions(path_, true);
+}
+
+} // namespace
+
+std::shared_ptr<TTableStore> MakeParadoxStore(const QString& path, const QStringList& passwords)
+{
+    return std::shared_ptr<TTableStore>(new TParadoxStore(path, passwords));
+}
+
+} // namespace platform::db::detail

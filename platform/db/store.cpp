@@ -1,0 +1,401 @@
+#include "platform/db/store.h"
+
+#include "platform/db/dbasestore.h"
+#include "platform/db/paradoxstore.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+namespace platform::db::detail {
+namespace {
+
+std::mutex& RegistryMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::map<QString, std::weak_ptr<TTableStore>>& Registry()
+{
+    static std::map<QString, std::weak_ptr<TTableStore>> r;
+    return r;
+}
+
+QString RegistryKey(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QString canonical = fi.canonicalFilePath();
+    return canonical.isEmpty() ? fi.absoluteFilePath() : canonical;
+}
+
+std::vector<int> LeadingColumns(int count)
+{
+    std::vector<int> c;
+    for (int i = 0; i < count; ++i)
+        c.push_back(i);
+    return c;
+}
+
+} // namespace
+
+// Holds the file's write lock for one change and reads the file again
+// first when another process changed it.
+class TTableStore::WriteScope {
+public:
+    explicit WriteScope(TTableStore& store) : store_(store), lock_(store.LockFile(), true)
+    {
+        if (store_.broken_ || store_.ChangedOnDisk())
+            store_.Reload(true);
+    }
+
+private:
+    TTableStore& store_;
+    TFileLock lock_;
+};
+
+TTableStore::TTableStore(QString path, TTableFormat format) : path_(std::move(path)), format_(format) {}
+
+TTableStore::~TTableStore() = default;
+
+std::shared_ptr<TTableStore> TTableStore::FindOpen(const QString& path)
+{
+    std::lock_guard<std::mutex> guard(RegistryMutex());
+    auto it = Registry().find(RegistryKey(path));
+    return it == Registry().end() ? nullptr : it->second.lock();
+}
+
+std::shared_ptr<TTableStore> TTableStore::Open(const QString& path, const QStringList& passwords)
+{
+    if (auto open = FindOpen(path)) {
+        open->SyncWithDisk();
+        return open;
+    }
+    if (!QFileInfo::exists(path))
+        throw EDatabaseError(TDbErrorCode::TableNotFound, QStringLiteral("Tabulka %1 neexistuje.").arg(path));
+    std::shared_ptr<TTableStore> store;
+    if (TableFormatOf(path) == TTableFormat::DBase)
+        store = MakeDBaseStore(path);
+    else
+        store = MakeParadoxStore(path, passwords);
+    store->LoadAll();
+    std::lock_guard<std::mutex> guard(RegistryMutex());
+    Registry()[RegistryKey(path)] = store;
+    return store;
+}
+
+const std::vector<TRowId>& TTableStore::FileOrder() const
+{
+    if (keyFields_ > 0 && !indexes_.empty())
+        return indexes_.front()->Rows();
+    return fileOrder_;
+}
+
+TFieldDefs TTableStore::FieldDefs() const
+{
+    TFieldDefs defs;
+    for (const auto& c : columns_)
+        defs.Add(c.def);
+    return defs;
+}
+
+QVariant TTableStore::Value(TRowId row, int column) const
+{
+    if (!Alive(row))
+        return {};
+    return Decode(records_[row], column);
+}
+
+std::vector<QVariant> TTableStore::Values(TRowId row) const
+{
+    std::vector<QVariant> v;
+    v.reserve(columns_.size());
+    for (int c = 0; c < static_cast<int>(columns_.size()); ++c)
+        v.push_back(Value(row, c));
+    return v;
+}
+
+void TTableStore::AppendKey(const std::string& record, int column, std::string& out) const
+{
+    AppendValueKey(columns_[static_cast<size_t>(column)].def.DataType, Decode(record, column), *collation_, out);
+}
+
+std::string TTableStore::KeyOfRecord(const std::string& record, const std::vector<int>& columns) const
+{
+    std::string key;
+    for (int c : columns)
+        AppendKey(record, c, key);
+    return key;
+}
+
+TKeyIndex& TTableStore::Index(const std::vector<int>& columns)
+{
+    for (auto& index : indexes_)
+        if (index->Columns() == columns)
+            return *index;
+    for (int c : columns) {
+        const TFieldType t = columns_.at(static_cast<size_t>(c)).def.DataType;
+        if (IsBlobType(t) || t == TFieldType::ftBytes)
+            throw EDatabaseError(TDbErrorCode::IndexNotFound,
+                                 QStringLiteral("Podle pole %1 nelze řadit.").arg(columns_[static_cast<size_t>(c)].def.Name));
+    }
+    auto index = std::make_unique<TKeyIndex>(columns, false);
+    index->Build(FileOrder(), records_.size(),
+                 [&](TRowId r, std::string& out) { out = KeyOfRecord(records_[r], columns); });
+    indexes_.push_back(std::move(index));
+    return *indexes_.back();
+}
+
+TKeyIndex* TTableStore::Primary()
+{
+    if (keyFields_ == 0 || indexes_.empty())
+        return nullptr;
+    return indexes_.front().get();
+}
+
+std::string TTableStore::SearchKey(const std::vector<int>& columns, const std::vector<QVariant>& values) const
+{
+    std::string key;
+    for (size_t i = 0; i < columns.size() && i < values.size(); ++i)
+        AppendValueKey(columns_.at(static_cast<size_t>(columns[i])).def.DataType, values[i], *collation_, key);
+    return key;
+}
+
+void TTableStore::CheckWritable() const
+{
+    if (!writable_)
+        throw EDatabaseError(TDbErrorCode::ReadOnly,
+                             QStringLiteral("Do tabulky %1 nelze zapisovat (jen pro čtení).").arg(path_));
+}
+
+void TTableStore::LoadAll()
+{
+    AssignRows(Load(false), false);
+    AfterLoad();
+    RebuildIndexes({});
+}
+
+TRowId TTableStore::NewRow(std::string record)
+{
+    records_.push_back(std::move(record));
+    place_.push_back(0);
+    return static_cast<TRowId>(records_.size() - 1);
+}
+
+void TTableStore::RebuildIndexes(const std::vector<std::vector<int>>& columns)
+{
+    indexes_.clear();
+    if (keyFields_ > 0) {
+        auto primary = std::make_unique<TKeyIndex>(LeadingColumns(keyFields_), true);
+        const std::vector<int> cols = primary->Columns();
+        primary->Build(fileOrder_, records_.size(),
+                       [&](TRowId r, std::string& out) { out = KeyOfRecord(records_[r], cols); });
+        indexes_.push_back(std::move(primary));
+    }
+    for (const auto& c : columns)
+        if (keyFields_ == 0 || c != LeadingColumns(keyFields_))
+            Index(c);
+}
+
+void TTableStore::AssignRows(std::vector<TLoadedRow> rows, bool keepNumbers)
+{
+    std::vector<std::string> oldRecords;
+    std::vector<std::string> oldKeys;
+    if (keepNumbers) {
+        oldRecords = std::move(records_);
+        if (keyFields_ > 0)
+            for (const auto& r : oldRecords)
+                oldKeys.push_back(r.empty() ? std::string() : KeyOfRecord(r, LeadingColumns(keyFields_)));
+    }
+    records_.clear();
+    place_.clear();
+    fileOrder_.clear();
+    if (!keepNumbers) {
+        for (auto& r : rows) {
+            fileOrder_.push_back(static_cast<TRowId>(records_.size()));
+            records_.push_back(std::move(r.record));
+            place_.push_back(r.place);
+        }
+        return;
+    }
+    // The same row keeps its number: matched by primary key in a keyed
+    // table, by identical content in an unkeyed one.
+    std::unordered_map<std::string, std::vector<TRowId>> match;
+    for (size_t i = oldRecords.size(); i-- > 0;) {
+        if (oldRecords[i].empty())
+            continue;
+        match[keyFields_ > 0 ? oldKeys[i] : oldRecords[i]].push_back(static_cast<TRowId>(i));
+    }
+    records_.assign(oldRecords.size(), std::string());
+    place_.assign(oldRecords.size(), 0);
+    for (auto& r : rows) {
+        const std::string probe = keyFields_ > 0 ? KeyOfRecord(r.record, LeadingColumns(keyFields_)) : r.record;
+        TRowId id;
+        auto it = match.find(probe);
+        if (it != match.end() && !it->second.empty()) {
+            id = it->second.back();
+            it->second.pop_back();
+            records_[id] = std::move(r.record);
+            place_[id] = r.place;
+        } else {
+            id = static_cast<TRowId>(records_.size());
+            records_.push_back(std::move(r.record));
+            place_.push_back(r.place);
+        }
+        fileOrder_.push_back(id);
+    }
+}
+
+void TTableStore::Reload(bool locked)
+{
+    std::vector<std::vector<int>> built;
+    for (const auto& index : indexes_)
+        built.push_back(index->Columns());
+    AssignRows(Load(locked), true);
+    AfterLoad();
+    RebuildIndexes(built);
+    broken_ = false;
+    ++generation_;
+}
+
+void TTableStore::SyncWithDisk()
+{
+    if (!broken_ && !ChangedOnDisk())
+        return;
+    TFileLock lock(LockFile(), writable_);
+    Reload(true);
+}
+
+void TTableStore::IndexRow(TRowId row)
+{
+    for (auto& index : indexes_)
+        index->Insert(row, KeyOfRecord(records_[row], index->Columns()));
+}
+
+void TTableStore::UnindexRow(TRowId row)
+{
+    for (auto& index : indexes_)
+        index->Erase(row);
+}
+
+TRowId TTableStore::Insert(std::vector<QVariant> values)
+{
+    CheckWritable();
+    WriteScope scope(*this);
+    std::string record = Encode(values, nullptr);
+    TKeyIndex* primary = Primary();
+    TRowId predecessor = kNoRow;
+    std::string key;
+    if (primary) {
+        key = KeyOfRecord(record, primary->Columns());
+        if (primary->FindEqual(key, kNoRow) != kNoRow) {
+            ReleaseOutside(record, nullptr);
+            throw EDatabaseError(TDbErrorCode::KeyViolation,
+                                 QStringLiteral("Porušení klíče: záznam se stejným klíčem v tabulce %1 už je.").arg(path_));
+        }
+    }
+    const TRowId row = NewRow(std::move(record));
+    if (primary) {
+        const size_t at = primary->InsertPosition(key, row);
+        predecessor = at == 0 ? kNoRow : primary->At(at - 1);
+    }
+    try {
+        WriteInsert(row, predecessor);
+    } catch (...) {
+        records_[row].clear();
+        broken_ = true;
+        throw;
+    }
+    if (!primary)
+        fileOrder_.push_back(row);
+    IndexRow(row);
+    ++generation_;
+    return row;
+}
+
+void TTableStore::Update(TRowId row, std::vector<QVariant> values)
+{
+    CheckWritable();
+    WriteScope scope(*this);
+    if (!Alive(row))
+        throw EDatabaseError(TDbErrorCode::RecordNotFound,
+                             QStringLiteral("Záznam tabulky %1 mezitím odstranil jiný program.").arg(path_));
+    const std::string old = records_[row];
+    std::string record = Encode(values, &old);
+    bool moved = false;
+    TRowId predecessor = kNoRow;
+    if (TKeyIndex* primary = Primary()) {
+        const std::string key = KeyOfRecord(record, primary->Columns());
+        if (key != primary->KeyOf(row)) {
+            if (primary->FindEqual(key, row) != kNoRow) {
+                ReleaseOutside(record, &old);
+                throw EDatabaseError(TDbErrorCode::KeyViolation,
+                                     QStringLiteral("Porušení klíče: záznam se stejným klíčem v tabulce %1 už je.").arg(path_));
+            }
+            moved = true;
+            size_t at = primary->InsertPosition(key, row);
+            predecessor = at == 0 ? kNoRow : primary->At(at - 1);
+            if (predecessor == row)
+                predecessor = at < 2 ? kNoRow : primary->At(at - 2);
+        }
+    }
+    UnindexRow(row);
+    records_[row] = std::move(record);
+    try {
+        WriteUpdate(row, old, moved, predecessor);
+    } catch (...) {
+        broken_ = true;
+        throw;
+    }
+    IndexRow(row);
+    ReleaseOutside(old, &records_[row]);
+    ++generation_;
+}
+
+void TTableStore::Remove(TRowId row)
+{
+    CheckWritable();
+    WriteScope scope(*this);
+    if (!Alive(row))
+        throw EDatabaseError(TDbErrorCode::RecordNotFound,
+                             QStringLiteral("Záznam tabulky %1 mezitím odstranil jiný program.").arg(path_));
+    try {
+        WriteRemove(row);
+    } catch (...) {
+        broken_ = true;
+        throw;
+    }
+    UnindexRow(row);
+    if (keyFields_ == 0)
+        fileOrder_.erase(std::find(fileOrder_.begin(), fileOrder_.end(), row));
+    const std::string old = std::move(records_[row]);
+    records_[row].clear();
+    ReleaseOutside(old, nullptr);
+    ++generation_;
+}
+
+void TTableStore::Empty()
+{
+    CheckWritable();
+    WriteScope scope(*this);
+    try {
+        WriteEmpty();
+    } catch (...) {
+        broken_ = true;
+        throw;
+    }
+    for (auto& r : records_)
+        r.clear();
+    fileOrder_.clear();
+    std::vector<std::vector<int>> built;
+    for (const auto& index : indexes_)
+        built.push_back(index->Columns());
+    RebuildIndexes(built);
+    ++generation_;
+}
+
+} // namespace platform::db::detail

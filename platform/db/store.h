@@ -1,0 +1,150 @@
+#pragma once
+// The rows of one open table file, shared by every TTable of the process
+// that has the file open, with the indexes built over them.
+//
+// A store keeps the records as the file holds them (one byte string per
+// row, addressed by a row number that stays the same while the store
+// lives) and decodes field values on demand. The format classes (Paradox,
+// dBase) read the file and write every change to it before returning.
+#include "platform/db/fileio.h"
+#include "platform/db/keyindex.h"
+#include "platform/db/keys.h"
+#include "platform/db/tablefiles.h"
+#include "platform/db/types.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::db::detail {
+
+struct TColumn {
+    TFieldDef def;
+    int offset = 0; // in the record
+    int length = 0; // bytes in the record
+};
+
+// Where a row lies in the file: the block (Paradox) or record number (dBase).
+using TPlace = quint32;
+
+struct TLoadedRow {
+    std::string record;
+    TPlace place = 0;
+};
+
+class TTableStore : public std::enable_shared_from_this<TTableStore> {
+public:
+    virtual ~TTableStore();
+
+    // The store of the file at `path`, shared within the process; opened
+    // (and read) when no TTable has it open. `passwords` unlock protected
+    // Paradox tables.
+    static std::shared_ptr<TTableStore> Open(const QString& path, const QStringList& passwords);
+    // The store of the file when some TTable has it open, else nullptr.
+    static std::shared_ptr<TTableStore> FindOpen(const QString& path);
+
+    const QString& Path() const { return path_; }
+    TTableFormat Format() const { return format_; }
+    const std::vector<TColumn>& Columns() const { return columns_; }
+    TFieldDefs FieldDefs() const;
+    // Leading fields of the primary key (keyed Paradox tables), else 0.
+    int KeyFieldCount() const { return keyFields_; }
+    bool Writable() const { return writable_; }
+    const TCollation& Collation() const { return *collation_; }
+
+    // Rows in file order; for a keyed table the primary key order, in which
+    // the layer keeps the file.
+    const std::vector<TRowId>& FileOrder() const;
+    size_t RowCount() const { return FileOrder().size(); }
+    bool Alive(TRowId row) const { return row < records_.size() && !records_[row].empty(); }
+    QVariant Value(TRowId row, int column) const;
+    std::vector<QVariant> Values(TRowId row) const;
+
+    // The index over these columns, built on first use and kept current.
+    TKeyIndex& Index(const std::vector<int>& columns);
+    // The primary index of a keyed table, else nullptr.
+    TKeyIndex* Primary();
+    // The key of values for the given leading columns of an index.
+    std::string SearchKey(const std::vector<int>& columns, const std::vector<QVariant>& values) const;
+
+    // Changes; each reaches the file before it returns. Insert answers the
+    // new row. Values are in column order, converted to the columns' types.
+    TRowId Insert(std::vector<QVariant> values);
+    void Update(TRowId row, std::vector<QVariant> values);
+    void Remove(TRowId row);
+    // Every row removed (the file rewritten beside and renamed).
+    void Empty();
+
+    // Writes the table again with these columns (`source`: the old column
+    // of each, -1 for a new one) and `keyFields` leading key fields, rows in
+    // that key's order (EDatabaseError KeyViolation on a repeated key). The
+    // new files are written beside the old ones and renamed over them; the
+    // store must not be used afterwards.
+    virtual void Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields) = 0;
+
+    // Bumped by every change of the rows.
+    quint64 Generation() const { return generation_; }
+    // Reads the file again when another process changed it.
+    void SyncWithDisk();
+
+protected:
+    TTableStore(QString path, TTableFormat format);
+
+    // ---- for the format classes -----------------------------------------
+    // Reads the whole file: columns_, keyFields_, collation_ and the rows.
+    // `locked`: the caller holds a lock on the file already.
+    virtual std::vector<TLoadedRow> Load(bool locked) = 0;
+    // Called after the rows got their numbers (records_, place_, fileOrder_).
+    virtual void AfterLoad() {}
+    virtual bool ChangedOnDisk() const = 0;
+    virtual QVariant Decode(const std::string& record, int column) const = 0;
+    virtual void AppendKey(const std::string& record, int column, std::string& out) const;
+    // The record of new values; `old` is the record they replace (blobs that
+    // did not change are kept). May write memo blocks.
+    virtual std::string Encode(std::vector<QVariant>& values, const std::string* old) = 0;
+    // Frees what a record held outside itself (memo blocks), after the
+    // record that replaced it is written.
+    virtual void ReleaseOutside(const std::string& oldRecord, const std::string* newRecord) = 0;
+    // Write a new row (records_[row] is set) after `predecessor` in key
+    // order (kNoRow: first); rewrite a row; remove a row (records_[row]
+    // still holds it).
+    virtual void WriteInsert(TRowId row, TRowId predecessor) = 0;
+    virtual void WriteUpdate(TRowId row, const std::string& oldRecord, bool keyMoved, TRowId predecessor) = 0;
+    virtual void WriteRemove(TRowId row) = 0;
+    virtual void WriteEmpty() = 0;
+    virtual const TFile& LockFile() const = 0;
+
+    void CheckWritable() const;
+    void LoadAll();
+    // The row number of a new row.
+    TRowId NewRow(std::string record);
+
+    QString path_;
+    TTableFormat format_;
+    std::vector<TColumn> columns_;
+    int keyFields_ = 0;
+    bool writable_ = false;
+    const TCollation* collation_ = nullptr;
+
+    std::vector<std::string> records_; // by row; empty when the row is gone
+    std::vector<TPlace> place_;        // by row
+    std::vector<TRowId> fileOrder_; // as loaded; kept current for unkeyed tables
+
+private:
+    class WriteScope;
+    void Reload(bool locked);
+    void AssignRows(std::vector<TLoadedRow> rows, bool keepNumbers);
+    void RebuildIndexes(const std::vector<std::vector<int>>& columns);
+    std::string KeyOfRecord(const std::string& record, const std::vector<int>& columns) const;
+    void IndexRow(TRowId row);
+    void UnindexRow(TRowId row);
+
+    std::vector<std::unique_ptr<TKeyIndex>> indexes_;
+    quint64 generation_ = 1;
+    bool broken_ = false;
+};
+
+} // namespace platform::db::detail

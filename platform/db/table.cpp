@@ -1,0 +1,1204 @@
+#include "platform/db/table.h"
+
+#include "platform/db/convert.h"
+#include "platform/db/restructure.h"
+#include "platform/db/session.h"
+#include "platform/db/store.h"
+#include "platform/db/tablefiles.h"
+#include "platform/db/tablewriter.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace platform::db {
+
+using detail::kNoRow;
+using detail::TKeyIndex;
+using detail::TRowId;
+using detail::TTableStore;
+
+// The order of the cursor: the columns of its index, or the file order.
+struct TTable::Order {
+    std::vector<int> columns; // the index fields (empty: file order)
+    bool primary = false;     // served by the primary index
+};
+
+// The rows a range (or the master link) admits: keys of the leading index
+// fields, both included.
+struct TTable::Range {
+    bool active = false;
+    std::string start;
+    std::string end;
+    bool hasStart = false;
+    bool hasEnd = false;
+};
+
+namespace {
+
+QStringList SplitNames(const QString& names)
+{
+    QStringList list;
+    for (const QString& part : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!part.trimmed().isEmpty())
+            list << part.trimmed();
+    return list;
+}
+
+} // namespace
+
+// ---- TDataSource -------------------------------------------------------------
+
+TDataSource::TDataSource(TTable* dataSet)
+{
+    SetDataSet(dataSet);
+}
+
+TDataSource::~TDataSource()
+{
+    SetDataSet(nullptr);
+    for (TTable* d : details_)
+        d->masterSource_ = nullptr;
+}
+
+void TDataSource::SetDataSet(TTable* dataSet)
+{
+    if (dataSet_) {
+        auto& s = dataSet_->sources_;
+        s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    }
+    dataSet_ = dataSet;
+    if (dataSet_)
+        dataSet_->sources_.push_back(this);
+    NotifyDetails();
+}
+
+void TDataSource::NotifyDetails()
+{
+    const std::vector<TTable*> details = details_;
+    for (TTable* d : details)
+        d->MasterChanged();
+}
+
+// ---- TTable: set-up ------------------------------------------------------------
+
+TTable::TTable(const QString& name) : name_(name), session_(&TSession::Default()) {}
+
+TTable::~TTable()
+{
+    try {
+        Close();
+    } catch (...) {
+    }
+    SetMasterSource(nullptr);
+    for (TDataSource* s : sources_)
+        s->dataSet_ = nullptr;
+}
+
+QString TTable::DisplayName() const
+{
+    return name_.isEmpty() ? tableName_ : name_;
+}
+
+void TTable::CheckInactive(const char* what) const
+{
+    if (Active())
+        throw EDatabaseError(TDbErrorCode::TableBusy,
+                             QStringLiteral("Tabulka %1 je otevřená: %2 nelze.").arg(DisplayName(), QString::fromUtf8(what)));
+}
+
+void TTable::CheckActive() const
+{
+    if (!Active())
+        throw EDatabaseError(TDbErrorCode::General, QStringLiteral("Tabulka %1 není otevřená.").arg(DisplayName()));
+}
+
+void TTable::SetSession(TSession& session)
+{
+    CheckInactive("změnit relaci");
+    session_ = &session;
+}
+
+void TTable::SetDatabaseName(const QString& name)
+{
+    CheckInactive("změnit databázi");
+    databaseName_ = name;
+}
+
+void TTable::SetTableName(const QString& name)
+{
+    CheckInactive("změnit jméno");
+    tableName_ = name;
+}
+
+void TTable::SetTableType(TTableType type)
+{
+    CheckInactive("změnit typ");
+    tableType_ = type;
+}
+
+void TTable::SetReadOnly(bool value)
+{
+    CheckInactive("změnit režim jen pro čtení");
+    readOnly_ = value;
+}
+
+void TTable::SetExclusive(bool value)
+{
+    CheckInactive("změnit výhradní přístup");
+    exclusive_ = value;
+}
+
+QString TTable::FilePath() const
+{
+    return ResolveTableFile(*session_, databaseName_, tableName_, tableType_);
+}
+
+bool TTable::Exists() const
+{
+    return QFileInfo::exists(FilePath());
+}
+
+bool TTable::CanModify() const
+{
+    return Active() && writable_;
+}
+
+void TTable::CheckCanModify() const
+{
+    CheckActive();
+    if (!writable_)
+        throw EDatabaseError(TDbErrorCode::ReadOnly,
+                             QStringLiteral("Tabulka %1 je jen pro čtení.").arg(DisplayName()));
+}
+
+void TTable::Fire(const TDataSetNotifyEvent& event)
+{
+    if (event)
+        event(*this);
+}
+
+// ---- Opening ----------------------------------------------------------------------
+
+void TTable::Open()
+{
+    if (Active())
+        return;
+    Fire(BeforeOpen);
+    TDatabase* database = session_->FindDatabase(databaseName_);
+    if (database && !database->Connected())
+        database->Open();
+    const QString path = FilePath();
+    store_ = TTableStore::Open(path, session_->Passwords());
+    writable_ = store_->Writable() && !readOnly_ && !(database && database->ReadOnly());
+    if (database)
+        database->RegisterTable(this);
+    fieldDefs_ = store_->FieldDefs();
+    std::vector<TIndexDef> secondary;
+    for (const auto& d : indexDefs_)
+        if (!d.IsPrimary())
+            secondary.push_back(d);
+    indexDefs_.Clear();
+    if (store_->KeyFieldCount() > 0) {
+        QStringList keys;
+        for (int i = 0; i < store_->KeyFieldCount(); ++i)
+            keys << fieldDefs_[i].Name;
+        indexDefs_.Add(QString(), keys.join(QLatin1Char(';')), ixPrimary | ixUnique);
+    }
+    for (const auto& d : secondary)
+        indexDefs_.Add(d.Name, d.Fields, d.Options);
+    BuildFields();
+    order_ = std::make_unique<Order>();
+    range_ = std::make_unique<Range>();
+    try {
+        ResolveOrder();
+    } catch (...) {
+        store_.reset();
+        throw;
+    }
+    state_ = TDataSetState::dsBrowse;
+    modified_ = false;
+    seenGeneration_ = 0;
+    ApplyMasterRange();
+    MoveToFirst();
+    Fire(AfterOpen);
+    NotifySources();
+}
+
+void TTable::Close()
+{
+    if (!Active())
+        return;
+    Fire(BeforeClose);
+    state_ = TDataSetState::dsInactive;
+    modified_ = false;
+    buffer_.clear();
+    store_.reset();
+    order_.reset();
+    range_.reset();
+    position_ = -1;
+    eof_ = bof_ = true;
+    if (TDatabase* database = session_->FindDatabase(databaseName_))
+        database->UnregisterTable(this);
+    Fire(AfterClose);
+    NotifySources();
+}
+
+void TTable::BuildFields()
+{
+    std::vector<std::unique_ptr<TField>> fields;
+    for (int i = 0; i < fieldDefs_.Count(); ++i) {
+        const TFieldDef& def = fieldDefs_[i];
+        auto it = std::find_if(fields_.begin(), fields_.end(), [&](const std::unique_ptr<TField>& f) {
+            return f && f->FieldName().compare(def.Name, Qt::CaseInsensitive) == 0;
+        });
+        if (it != fields_.end()) {
+            (*it)->Rebind(i, def);
+            fields.push_back(std::move(*it));
+        } else {
+            fields.push_back(std::make_unique<TField>(*this, i, def));
+        }
+    }
+    fields_ = std::move(fields);
+}
+
+TField& TTable::Fields(int index) const
+{
+    if (index < 0 || index >= FieldCount())
+        throw EDatabaseError(TDbErrorCode::FieldNotFound,
+                             QStringLiteral("Tabulka %1 nemá pole číslo %2.").arg(DisplayName()).arg(index));
+    return *fields_[static_cast<size_t>(index)];
+}
+
+TField* TTable::FindField(const QString& name) const
+{
+    for (const auto& f : fields_)
+        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    return nullptr;
+}
+
+TField& TTable::FieldByName(const QString& name) const
+{
+    if (TField* f = FindField(name))
+        return *f;
+    throw EDatabaseError(TDbErrorCode::FieldNotFound,
+                         QStringLiteral("Tabulka %1 nemá pole %2.").arg(DisplayName(), name));
+}
+
+// ---- Order --------------------------------------------------------------------------
+
+void TTable::SetIndexName(const QString& name)
+{
+    indexName_ = name;
+    indexFieldNames_.clear();
+    if (Active()) {
+        CheckBrowseMode();
+        ResolveOrder();
+        Reposition();
+    }
+}
+
+void TTable::SetIndexFieldNames(const QString& names)
+{
+    indexFieldNames_ = names;
+    indexName_.clear();
+    if (Active()) {
+        CheckBrowseMode();
+        ResolveOrder();
+        Reposition();
+    }
+}
+
+QStringList TTable::IndexFieldList() const
+{
+    QStringList names;
+    if (order_)
+        for (int c : order_->columns)
+            names << fieldDefs_[c].Name;
+    return names;
+}
+
+void TTable::ResolveOrder()
+{
+    QStringList names;
+    if (!indexFieldNames_.trimmed().isEmpty()) {
+        names = SplitNames(indexFieldNames_);
+    } else if (!indexName_.trimmed().isEmpty()) {
+        if (const TIndexDef* def = indexDefs_.Find(indexName_))
+            names = def->FieldList();
+        else
+            names = SplitNames(indexName_);
+    }
+    Order order;
+    const int keys = store_->KeyFieldCount();
+    for (const QString& n : names) {
+        const int c = fieldDefs_.IndexOf(n);
+        if (c < 0)
+            throw EDatabaseError(TDbErrorCode::IndexNotFound,
+                                 QStringLiteral("Tabulka %1 nemá index %2.")
+                                     .arg(DisplayName(), indexFieldNames_.isEmpty() ? indexName_ : indexFieldNames_));
+        order.columns.push_back(c);
+    }
+    if (order.columns.empty() && keys > 0) {
+        for (int i = 0; i < keys; ++i)
+            order.columns.push_back(i);
+    }
+    if (keys > 0 && !order.columns.empty() && static_cast<int>(order.columns.size()) <= keys) {
+        order.primary = true;
+        for (size_t i = 0; i < order.columns.size(); ++i)
+            order.primary = order.primary && order.columns[i] == static_cast<int>(i);
+    }
+    if (!order.primary && !order.columns.empty())
+        store_->Index(order.columns); // built now, so that a bad field shows at once
+    *order_ = order;
+    seenGeneration_ = 0;
+}
+
+// The index of the current order (nullptr for file order). Looked up on
+// every use: a store that read its file again has new index objects.
+static TKeyIndex* IndexOf(TTableStore& store, const std::vector<int>& columns, bool primary)
+{
+    if (columns.empty())
+        return nullptr;
+    return primary ? store.Primary() : &store.Index(columns);
+}
+
+// ---- Cursor ----------------------------------------------------------------------------
+
+namespace {
+struct View {
+    const std::vector<TRowId>* rows = nullptr;
+    TKeyIndex* index = nullptr;
+    long lo = 0;
+    long hi = 0;
+};
+} // namespace
+
+static View MakeView(TTableStore& store, const std::vector<int>& columns, bool primary, bool rangeActive,
+                     const std::string& start, bool hasStart, const std::string& end, bool hasEnd)
+{
+    View v;
+    v.index = IndexOf(store, columns, primary);
+    v.rows = v.index ? &v.index->Rows() : &store.FileOrder();
+    v.lo = 0;
+    v.hi = static_cast<long>(v.rows->size());
+    if (rangeActive && v.index) {
+        if (hasStart)
+            v.lo = static_cast<long>(v.index->LowerBound(start));
+        if (hasEnd)
+            v.hi = static_cast<long>(v.index->UpperBound(end));
+        if (v.hi < v.lo)
+            v.hi = v.lo;
+    }
+    return v;
+}
+
+// Position of a row in the view's order, -1 when it is not there.
+static long PositionInView(const View& v, TRowId row)
+{
+    if (v.index)
+        return v.index->PositionOf(row);
+    auto it = std::find(v.rows->begin(), v.rows->end(), row);
+    return it == v.rows->end() ? -1 : static_cast<long>(it - v.rows->begin());
+}
+
+#define CURRENT_VIEW()                                                                                                 \
+    MakeView(*store_, order_->columns, order_->primary, range_->active, range_->start, range_->hasStart, range_->end, \
+             range_->hasEnd)
+
+void TTable::Sync() const
+{
+    if (store_ && store_->Generation() != seenGeneration_)
+        Reposition();
+}
+
+void TTable::Reposition() const
+{
+    if (!store_)
+        return;
+    const View v = CURRENT_VIEW();
+    seenGeneration_ = store_->Generation();
+    if (v.lo >= v.hi) {
+        position_ = -1;
+        eof_ = bof_ = true;
+        return;
+    }
+    if (position_ < 0) {
+        SetCurrent(v.lo);
+        return;
+    }
+    long p = store_->Alive(row_) ? PositionInView(v, row_) : -1;
+    if (p < v.lo || p >= v.hi) {
+        // the row is gone or outside the range: the row that follows it
+        if (v.index && !rowKey_.isEmpty())
+            p = static_cast<long>(v.index->LowerBound(std::string_view(rowKey_.constData(), static_cast<size_t>(rowKey_.size()))));
+        else
+            p = std::min(position_, v.hi - 1);
+        p = std::clamp(p, v.lo, v.hi - 1);
+    }
+    SetCurrent(p);
+}
+
+void TTable::SetCurrent(long position) const
+{
+    const View v = CURRENT_VIEW();
+    if (position < v.lo || position >= v.hi) {
+        position_ = -1;
+        eof_ = bof_ = true;
+        return;
+    }
+    position_ = position;
+    row_ = (*v.rows)[static_cast<size_t>(position)];
+    if (v.index) {
+        const std::string& key = v.index->KeyOf(row_);
+        rowKey_ = QByteArray(key.data(), static_cast<qsizetype>(key.size()));
+    } else {
+        rowKey_.clear();
+    }
+    seenGeneration_ = store_->Generation();
+}
+
+void TTable::MoveToFirst() const
+{
+    const View v = CURRENT_VIEW();
+    seenGeneration_ = store_->Generation();
+    if (v.lo >= v.hi) {
+        position_ = -1;
+        eof_ = bof_ = true;
+        return;
+    }
+    SetCurrent(v.lo);
+    bof_ = true;
+    eof_ = false;
+}
+
+void TTable::Scrolled()
+{
+    Fire(AfterScroll);
+    NotifySources();
+}
+
+void TTable::First()
+{
+    CheckActive();
+    CheckBrowseMode();
+    Fire(BeforeScroll);
+    store_->SyncWithDisk();
+    MoveToFirst();
+    Scrolled();
+}
+
+void TTable::Last()
+{
+    CheckActive();
+    CheckBrowseMode();
+    Fire(BeforeScroll);
+    store_->SyncWithDisk();
+    Sync();
+    const View v = CURRENT_VIEW();
+    if (v.lo >= v.hi) {
+        position_ = -1;
+        eof_ = bof_ = true;
+    } else {
+        SetCurrent(v.hi - 1);
+        eof_ = true;
+        bof_ = false;
+    }
+    Scrolled();
+}
+
+int TTable::MoveBy(int distance)
+{
+    CheckActive();
+    CheckBrowseMode();
+    Sync();
+    if (distance == 0)
+        return 0;
+    Fire(BeforeScroll);
+    const View v = CURRENT_VIEW();
+    int moved = 0;
+    if (position_ < 0) {
+        eof_ = bof_ = true;
+    } else if (distance > 0) {
+        const long target = std::min<long>(position_ + distance, v.hi - 1);
+        moved = static_cast<int>(target - position_);
+        bof_ = false;
+        eof_ = moved < distance;
+        if (moved > 0)
+            SetCurrent(target);
+    } else {
+        const long target = std::max<long>(position_ + distance, v.lo);
+        moved = static_cast<int>(target - position_);
+        eof_ = false;
+        bof_ = moved > distance;
+        if (moved < 0)
+            SetCurrent(target);
+    }
+    if (moved != 0)
+        Scrolled();
+    return moved;
+}
+
+void TTable::Next()
+{
+    MoveBy(1);
+}
+
+void TTable::Prior()
+{
+    MoveBy(-1);
+}
+
+bool TTable::IsEmpty() const
+{
+    CheckActive();
+    if (state_ == TDataSetState::dsInsert)
+        return false;
+    Sync();
+    const View v = CURRENT_VIEW();
+    return v.lo >= v.hi;
+}
+
+int TTable::RecordCount() const
+{
+    CheckActive();
+    Sync();
+    const View v = CURRENT_VIEW();
+    return static_cast<int>(v.hi - v.lo);
+}
+
+int TTable::RecNo() const
+{
+    CheckActive();
+    if (state_ == TDataSetState::dsInsert)
+        return 0;
+    Sync();
+    if (position_ < 0)
+        return 0;
+    const View v = CURRENT_VIEW();
+    return static_cast<int>(position_ - v.lo + 1);
+}
+
+void TTable::SetRecNo(int recNo)
+{
+    CheckActive();
+    CheckBrowseMode();
+    Sync();
+    const View v = CURRENT_VIEW();
+    if (recNo < 1 || v.lo + recNo - 1 >= v.hi)
+        return;
+    Fire(BeforeScroll);
+    SetCurrent(v.lo + recNo - 1);
+    eof_ = bof_ = false;
+    Scrolled();
+}
+
+void TTable::Refresh()
+{
+    CheckActive();
+    CheckBrowseMode();
+    store_->SyncWithDisk();
+    Reposition();
+    NotifySources();
+}
+
+TBookmark TTable::GetBookmark() const
+{
+    CheckActive();
+    Sync();
+    if (position_ < 0)
+        return {};
+    return {store_.get(), row_};
+}
+
+bool TTable::BookmarkValid(const TBookmark& bookmark) const
+{
+    return Active() && bookmark.store == store_.get() && store_->Alive(bookmark.row);
+}
+
+void TTable::GotoBookmark(const TBookmark& bookmark)
+{
+    if (!BookmarkValid(bookmark) || !GotoRowId(bookmark.row))
+        throw EDatabaseError(TDbErrorCode::RecordNotFound,
+                             QStringLiteral("Záznam tabulky %1 už neexistuje.").arg(DisplayName()));
+}
+
+qint64 TTable::RowId() const
+{
+    CheckActive();
+    Sync();
+    return position_ < 0 ? -1 : static_cast<qint64>(row_);
+}
+
+bool TTable::GotoRowId(qint64 rowId)
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (rowId < 0 || rowId > 0xFFFFFFFE || !store_->Alive(static_cast<TRowId>(rowId)))
+        return false;
+    Sync();
+    const View v = CURRENT_VIEW();
+    const long p = PositionInView(v, static_cast<TRowId>(rowId));
+    if (p < v.lo || p >= v.hi)
+        return false;
+    Fire(BeforeScroll);
+    SetCurrent(p);
+    eof_ = bof_ = false;
+    Scrolled();
+    return true;
+}
+
+// ---- Field values ---------------------------------------------------------------------
+
+QVariant TTable::FieldValue(int index) const
+{
+    CheckActive();
+    switch (state_) {
+    case TDataSetState::dsEdit:
+    case TDataSetState::dsInsert: return buffer_[static_cast<size_t>(index)];
+    case TDataSetState::dsSetKey: {
+        const auto& cols = order_->columns;
+        auto it = std::find(cols.begin(), cols.end(), index);
+        if (it == cols.end())
+            return {};
+        return keyValues_[keyBuffer_][static_cast<size_t>(it - cols.begin())];
+    }
+    default: break;
+    }
+    Sync();
+    if (position_ < 0)
+        return {};
+    return store_->Value(row_, index);
+}
+
+void TTable::SetFieldValue(int index, const QVariant& value)
+{
+    CheckActive();
+    TField& field = *fields_[static_cast<size_t>(index)];
+    const QVariant converted = field.Convert(value);
+    if (state_ == TDataSetState::dsSetKey) {
+        const auto& cols = order_->columns;
+        auto it = std::find(cols.begin(), cols.end(), index);
+        if (it == cols.end())
+            throw EDatabaseError(TDbErrorCode::IndexNotFound,
+                                 QStringLiteral("Pole %1 není v indexu tabulky %2.").arg(field.FieldName(), DisplayName()));
+        const size_t k = static_cast<size_t>(it - cols.begin());
+        keyValues_[keyBuffer_][k] = converted;
+        keyAssigned_[keyBuffer_][k] = true;
+        return;
+    }
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
+        throw EDatabaseError(TDbErrorCode::NotEditing,
+                             QStringLiteral("Tabulka %1 není v režimu úprav.").arg(DisplayName()));
+    buffer_[static_cast<size_t>(index)] = converted;
+    modified_ = true;
+    if (field.OnChange)
+        field.OnChange(field);
+    for (TDataSource* s : sources_)
+        for (TTable* d : s->details_) {
+            const QStringList masters = SplitNames(d->masterFields_);
+            if (std::any_of(masters.begin(), masters.end(),
+                            [&](const QString& m) { return m.compare(field.FieldName(), Qt::CaseInsensitive) == 0; }))
+                d->MasterChanged();
+        }
+}
+
+// ---- Editing --------------------------------------------------------------------------
+
+void TTable::Edit()
+{
+    CheckActive();
+    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert)
+        return;
+    CheckCanModify();
+    CheckBrowseMode();
+    Sync();
+    if (position_ < 0) {
+        Insert();
+        return;
+    }
+    Fire(BeforeEdit);
+    buffer_ = store_->Values(row_);
+    state_ = TDataSetState::dsEdit;
+    modified_ = false;
+    Fire(AfterEdit);
+}
+
+void TTable::Insert()
+{
+    CheckCanModify();
+    CheckBrowseMode();
+    Fire(BeforeInsert);
+    Sync();
+    buffer_.assign(fields_.size(), QVariant());
+    state_ = TDataSetState::dsInsert;
+    // The link fields of a detail take the master's values.
+    if (masterSource_ && masterSource_->DataSet() && masterSource_->DataSet()->Active()) {
+        const QStringList masters = SplitNames(masterFields_);
+        for (size_t i = 0; i < static_cast<size_t>(masters.size()) && i < order_->columns.size(); ++i) {
+            const QVariant v = masterSource_->DataSet()->FieldByName(masters[static_cast<qsizetype>(i)]).Value();
+            buffer_[static_cast<size_t>(order_->columns[i])] = fields_[static_cast<size_t>(order_->columns[i])]->Convert(v);
+        }
+    }
+    Fire(OnNewRecord);
+    modified_ = false; // values given on a new record do not count as changes
+    Fire(AfterInsert);
+    NotifySources();
+}
+
+void TTable::Append()
+{
+    Insert();
+}
+
+void TTable::Post()
+{
+    CheckActive();
+    if (state_ == TDataSetState::dsSetKey) {
+        state_ = keyReturnState_;
+        return;
+    }
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
+        return;
+    Fire(BeforePost);
+    for (const auto& f : fields_) {
+        const QVariant& v = buffer_[static_cast<size_t>(f->Index())];
+        if (f->Def().Required && (!v.isValid() || v.isNull()) && f->DataType() != TFieldType::ftAutoInc)
+            throw EDatabaseError(TDbErrorCode::RequiredField,
+                                 QStringLiteral("Pole %1 tabulky %2 musí mít hodnotu.").arg(f->FieldName(), DisplayName()));
+    }
+    TRowId row;
+    if (state_ == TDataSetState::dsInsert) {
+        row = store_->Insert(buffer_);
+    } else {
+        row = row_;
+        store_->Update(row, buffer_);
+    }
+    LeaveEditState();
+    DoAfterChangeReposition(row);
+    Fire(AfterPost);
+    NotifySources();
+}
+
+void TTable::LeaveEditState()
+{
+    state_ = TDataSetState::dsBrowse;
+    modified_ = false;
+    buffer_.clear();
+}
+
+void TTable::DoAfterChangeReposition(quint32 row)
+{
+    Reposition();
+    const View v = CURRENT_VIEW();
+    const long p = PositionInView(v, row);
+    if (p >= v.lo && p < v.hi) {
+        SetCurrent(p);
+        eof_ = bof_ = false;
+    }
+}
+
+void TTable::Cancel()
+{
+    CheckActive();
+    if (state_ == TDataSetState::dsSetKey) {
+        state_ = keyReturnState_;
+        return;
+    }
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
+        return;
+    const bool inserting = state_ == TDataSetState::dsInsert;
+    Fire(BeforeCancel);
+    LeaveEditState();
+    Reposition();
+    Fire(AfterCancel);
+    if (inserting)
+        NotifySources();
+}
+
+void TTable::Delete()
+{
+    CheckActive();
+    if (state_ == TDataSetState::dsInsert || state_ == TDataSetState::dsSetKey) {
+        Cancel();
+        return;
+    }
+    CheckCanModify();
+    Sync();
+    if (position_ < 0)
+        throw EDatabaseError(TDbErrorCode::NoCurrentRecord,
+                             QStringLiteral("Z prázdné tabulky %1 nelze nic odstranit.").arg(DisplayName()));
+    Fire(BeforeDelete);
+    Fire(BeforeScroll);
+    if (state_ == TDataSetState::dsEdit)
+        LeaveEditState();
+    store_->Remove(row_);
+    Reposition();
+    Fire(AfterDelete);
+    Scrolled();
+}
+
+void TTable::CheckBrowseMode()
+{
+    CheckActive();
+    switch (state_) {
+    case TDataSetState::dsEdit:
+    case TDataSetState::dsInsert:
+        if (modified_)
+            Post();
+        else
+            Cancel();
+        break;
+    case TDataSetState::dsSetKey: state_ = keyReturnState_; break;
+    default: break;
+    }
+}
+
+// ---- Keys and ranges ------------------------------------------------------------------
+
+void TTable::BeginKeyMode(int buffer, bool clear)
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (order_->columns.empty())
+        throw EDatabaseError(TDbErrorCode::IndexNotFound, QStringLiteral("Tabulka %1 nemá index.").arg(DisplayName()));
+    const size_t n = order_->columns.size();
+    if (clear || keyValues_[buffer].size() != n) {
+        keyValues_[buffer].assign(n, QVariant());
+        keyAssigned_[buffer].assign(n, false);
+    }
+    keyBuffer_ = buffer;
+    keyReturnState_ = TDataSetState::dsBrowse;
+    state_ = TDataSetState::dsSetKey;
+}
+
+QVariantList TTable::KeyBufferValues(int buffer) const
+{
+    QVariantList values;
+    for (size_t i = 0; i < keyValues_[buffer].size() && keyAssigned_[buffer][i]; ++i)
+        values << keyValues_[buffer][i];
+    return values;
+}
+
+void TTable::SetKey()
+{
+    BeginKeyMode(0, true);
+}
+
+void TTable::EditKey()
+{
+    BeginKeyMode(0, false);
+}
+
+bool TTable::GotoKey()
+{
+    CheckActive();
+    if (state_ == TDataSetState::dsSetKey)
+        state_ = keyReturnState_;
+    return SeekKey(KeyBufferValues(0), true);
+}
+
+void TTable::GotoNearest()
+{
+    CheckActive();
+    if (state_ == TDataSetState::dsSetKey)
+        state_ = keyReturnState_;
+    SeekKey(KeyBufferValues(0), false);
+}
+
+bool TTable::FindKey(const QVariantList& values)
+{
+    CheckActive();
+    CheckBrowseMode();
+    return SeekKey(values, true);
+}
+
+void TTable::FindNearest(const QVariantList& values)
+{
+    CheckActive();
+    CheckBrowseMode();
+    SeekKey(values, false);
+}
+
+bool TTable::SeekKey(const QVariantList& values, bool exact)
+{
+    if (order_->columns.empty())
+        throw EDatabaseError(TDbErrorCode::IndexNotFound, QStringLiteral("Tabulka %1 nemá index.").arg(DisplayName()));
+    std::vector<QVariant> converted;
+    std::vector<int> cols;
+    for (int i = 0; i < values.size() && i < static_cast<int>(order_->columns.size()); ++i) {
+        const int c = order_->columns[static_cast<size_t>(i)];
+        converted.push_back(fields_[static_cast<size_t>(c)]->Convert(values[i]));
+        cols.push_back(c);
+    }
+    Sync();
+    const std::string key = store_->SearchKey(cols, converted);
+    const View v = CURRENT_VIEW();
+    long p = std::max<long>(v.lo, static_cast<long>(v.index->LowerBound(key)));
+    if (exact) {
+        if (p >= v.hi)
+            return false;
+        const std::string& found = v.index->KeyOf((*v.rows)[static_cast<size_t>(p)]);
+        if (found.compare(0, key.size(), key) != 0)
+            return false;
+    }
+    Fire(BeforeScroll);
+    if (p >= v.hi) {
+        if (v.lo < v.hi)
+            SetCurrent(v.hi - 1);
+        eof_ = true;
+        bof_ = false;
+    } else {
+        SetCurrent(p);
+        eof_ = bof_ = false;
+    }
+    Scrolled();
+    return true;
+}
+
+void TTable::SetRangeStart()
+{
+    BeginKeyMode(1, true);
+}
+
+void TTable::SetRangeEnd()
+{
+    BeginKeyMode(2, true);
+}
+
+void TTable::EditRangeStart()
+{
+    BeginKeyMode(1, false);
+}
+
+void TTable::EditRangeEnd()
+{
+    BeginKeyMode(2, false);
+}
+
+void TTable::ApplyRange()
+{
+    CheckActive();
+    if (state_ == TDataSetState::dsSetKey)
+        state_ = keyReturnState_;
+    CheckBrowseMode();
+    if (order_->columns.empty())
+        throw EDatabaseError(TDbErrorCode::IndexNotFound, QStringLiteral("Tabulka %1 nemá index.").arg(DisplayName()));
+    auto keyOf = [&](int buffer, std::string& out) {
+        const QVariantList values = KeyBufferValues(buffer);
+        std::vector<int> cols(order_->columns.begin(), order_->columns.begin() + values.size());
+        out = store_->SearchKey(cols, std::vector<QVariant>(values.begin(), values.end()));
+        return !values.isEmpty();
+    };
+    range_->hasStart = keyOf(1, range_->start);
+    range_->hasEnd = keyOf(2, range_->end);
+    range_->active = true;
+    First();
+}
+
+void TTable::SetRange(const QVariantList& startValues, const QVariantList& endValues)
+{
+    CheckActive();
+    CheckBrowseMode();
+    for (int b = 1; b <= 2; ++b) {
+        const QVariantList& values = b == 1 ? startValues : endValues;
+        BeginKeyMode(b, true);
+        for (int i = 0; i < values.size() && i < static_cast<int>(order_->columns.size()); ++i)
+            SetFieldValue(order_->columns[static_cast<size_t>(i)], values[i]);
+        state_ = keyReturnState_;
+    }
+    ApplyRange();
+}
+
+void TTable::CancelRange()
+{
+    CheckActive();
+    CheckBrowseMode();
+    range_->active = false;
+    Reposition();
+}
+
+void TTable::ApplyMasterRange()
+{
+    if (!store_ || !masterSource_)
+        return;
+    TTable* master = masterSource_->DataSet();
+    const QStringList masters = SplitNames(masterFields_);
+    if (!master || !master->Active() || masters.isEmpty() || order_->columns.empty()) {
+        range_->active = false;
+        return;
+    }
+    std::vector<QVariant> values;
+    std::vector<int> cols;
+    for (int i = 0; i < masters.size() && i < static_cast<int>(order_->columns.size()); ++i) {
+        const int c = order_->columns[static_cast<size_t>(i)];
+        values.push_back(fields_[static_cast<size_t>(c)]->Convert(master->FieldByName(masters[i]).Value()));
+        cols.push_back(c);
+    }
+    range_->start = range_->end = store_->SearchKey(cols, values);
+    range_->hasStart = range_->hasEnd = true;
+    range_->active = true;
+}
+
+void TTable::MasterChanged()
+{
+    if (!Active())
+        return;
+    CheckBrowseMode();
+    ApplyMasterRange();
+    MoveToFirst();
+    Scrolled();
+}
+
+void TTable::SetMasterSource(TDataSource* source)
+{
+    if (masterSource_ && !source && range_)
+        range_->active = false; // the link's range goes with the link
+    if (masterSource_) {
+        auto& d = masterSource_->details_;
+        d.erase(std::remove(d.begin(), d.end(), this), d.end());
+    }
+    masterSource_ = source;
+    if (masterSource_)
+        masterSource_->details_.push_back(this);
+    if (Active())
+        MasterChanged();
+}
+
+void TTable::SetMasterFields(const QString& fields)
+{
+    masterFields_ = fields;
+    if (Active())
+        MasterChanged();
+}
+
+void TTable::NotifySources()
+{
+    const std::vector<TDataSource*> sources = sources_;
+    for (TDataSource* s : sources)
+        s->NotifyDetails();
+}
+
+bool TTable::Locate(const QString& fieldNames, const QVariantList& values, unsigned options)
+{
+    CheckActive();
+    CheckBrowseMode();
+    Sync();
+    std::vector<int> cols;
+    for (const QString& n : SplitNames(fieldNames))
+        cols.push_back(FieldByName(n).Index());
+    std::vector<QVariant> wanted;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const QVariant v = i < static_cast<size_t>(values.size()) ? values[static_cast<qsizetype>(i)] : QVariant();
+        const TField& f = *fields_[static_cast<size_t>(cols[i])];
+        wanted.push_back(IsTextType(f.DataType()) ? QVariant(v.toString()) : f.Convert(v));
+    }
+    const Qt::CaseSensitivity cs = (options & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const View v = CURRENT_VIEW();
+    for (long p = v.lo; p < v.hi; ++p) {
+        const TRowId row = (*v.rows)[static_cast<size_t>(p)];
+        bool match = true;
+        for (size_t i = 0; match && i < cols.size(); ++i) {
+            const QVariant have = store_->Value(row, cols[i]);
+            const TField& f = *fields_[static_cast<size_t>(cols[i])];
+            if (IsTextType(f.DataType())) {
+                const QString h = have.toString();
+                const QString w = wanted[i].toString();
+                match = (options & loPartialKey) ? h.startsWith(w, cs) : h.compare(w, cs) == 0;
+            } else if (have.isNull() || wanted[i].isNull()) {
+                match = have.isNull() && wanted[i].isNull();
+            } else if (IsNumericType(f.DataType()) && have.canConvert<double>() && have.typeId() != QMetaType::QDate
+                       && have.typeId() != QMetaType::QDateTime && have.typeId() != QMetaType::QTime) {
+                match = have.toDouble() == wanted[i].toDouble();
+            } else {
+                match = have == wanted[i];
+            }
+        }
+        if (match) {
+            Fire(BeforeScroll);
+            SetCurrent(p);
+            eof_ = bof_ = false;
+            Scrolled();
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Whole-table operations -----------------------------------------------------------
+
+// A whole-file operation on a table that another TTable of the process has
+// open would pull its rows from under it.
+static void CheckNotOpenElsewhere(const QString& path)
+{
+    if (TTableStore::FindOpen(path))
+        throw EDatabaseError(TDbErrorCode::TableBusy,
+                             QStringLiteral("Tabulku %1 má otevřenou jiná část programu.").arg(path));
+}
+
+void TTable::CreateTable()
+{
+    CheckInactive("vytvořit");
+    const QString path = FilePath();
+    CheckNotOpenElsewhere(path);
+    detail::CreateTableFile(path, fieldDefs_, indexDefs_);
+}
+
+void TTable::EmptyTable()
+{
+    if (Active()) {
+        CheckCanModify();
+        CheckBrowseMode();
+        store_->Empty();
+        MoveToFirst();
+        NotifySources();
+        return;
+    }
+    auto store = TTableStore::Open(FilePath(), session_->Passwords());
+    store->Empty();
+}
+
+void TTable::DeleteTable()
+{
+    CheckInactive("odstranit");
+    const QString path = FilePath();
+    CheckNotOpenElsewhere(path);
+    if (!DeleteTableFiles(path))
+        throw EDatabaseError(TDbErrorCode::TableNotFound, QStringLiteral("Tabulka %1 neexistuje.").arg(path));
+}
+
+void TTable::RenameTable(const QString& newTableName)
+{
+    CheckInactive("přejmenovat");
+    const QString path = FilePath();
+    CheckNotOpenElsewhere(path);
+    RenameTableFiles(path, newTableName);
+    const QString fileName = QFileInfo(newTableName).fileName();
+    const int slash = static_cast<int>(std::max(tableName_.lastIndexOf(QLatin1Char('/')), tableName_.lastIndexOf(QLatin1Char('\\'))));
+    tableName_ = slash >= 0 ? tableName_.left(slash + 1) + fileName : fileName;
+}
+
+void TTable::AddIndex(const QString& name, const QString& fields, unsigned options)
+{
+    if (options & ixPrimary) {
+        CheckInactive("přidat primární index");
+        detail::AddPrimaryIndex(FilePath(), SplitNames(fields));
+        return;
+    }
+    if (Active()) {
+        std::vector<int> cols;
+        for (const QString& n : SplitNames(fields))
+            cols.push_back(FieldByName(n).Index());
+        store_->Index(cols);
+    }
+    indexDefs_.Add(name, fields, options);
+}
+
+void TTable::AlterTable(const std::vector<TAlterOperation>& operations)
+{
+    CheckInactive("měnit strukturu");
+    platform::db::AlterTable(FilePath(), operations);
+}
+
+} // namespace platform::db

@@ -1,5 +1,7 @@
 #include "forest/model/unittree.h"
 
+#include "dialogs/conditions/standlookup.h"
+
 #include "forest/model/landrows.h"
 #include "forest/model/propertytable.h"
 #include "forest/model/sets.h"
@@ -350,16 +352,12 @@ TDilec* TOddeleni::Dilec()
 
 TDilec* TOddeleni::DilecJmenem(const QString& klic)
 {
-    TDilecMN* dilce = DilecMN();
-    if (!dilce)
-        return nullptr;
-    QString puvodni = dilce->JmenoAktualnihoPrvku();
-    if (puvodni == QStringLiteral("PrvekNeni"))
-        puvodni = QStringLiteral("Ahoj");
-    dilce->SetJmenoAktualnihoPrvku(klic);
-    TDilec* vysledek = dilce->GetDilec();
-    dilce->SetJmenoAktualnihoPrvku(puvodni);
-    return vysledek;
+    return dynamic_cast<TDilec*>(dialogs::PrvekJmenem(DilecMN(), klic));
+}
+
+TPorost* TDilec::PorostJmenem(const QString& name)
+{
+    return dynamic_cast<TPorost*>(dialogs::PrvekJmenem(GetPorostMN(), name));
 }
 
 void TOddeleni::MistaSeznamu(std::vector<TMistoSeznamu>& mista)

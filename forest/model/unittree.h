@@ -156,6 +156,8 @@ public:
     void SetDIL(const QString& dil);
 
     TPorostMN* GetPorostMN();
+    // The stand of that designation, or nullptr; the current stand stays current.
+    TPorost* PorostJmenem(const QString& name);
     TPorost* GetPorost();
 
 protected:

@@ -1,0 +1,34 @@
+#pragma once
+// Small helpers over the tables of the data modules: the empty test, posting
+// a table that is being edited, new record IDs from the counter table and
+// opening a database read-only.
+#include <QString>
+
+namespace platform::db {
+class TDatabase;
+class TTable;
+} // namespace platform::db
+
+namespace dialogs {
+
+// True when the table is closed or has no record.
+bool IsDataSetEmpty(const platform::db::TTable& table);
+
+// Posts the table when it is in edit or insert state; otherwise nothing.
+void UlozPokudEdituje(platform::db::TTable& table);
+
+// Gives the current record of `table` the next ID of the counter `tableName`
+// in the counter table `idTable` (ID.DB: TABULKA, the counter's name, and
+// ID, the last value given out). A counter that is missing is created with
+// 0, so its first ID is 1. The counter row is written before the record
+// gets its ID; database errors pass to the caller, and an ID once counted is
+// never given out again. The record is posted and put back into edit state;
+// when the table then shows no record, the user is told so.
+void PridelNoveID(platform::db::TTable& idTable, platform::db::TTable& table, const QString& tableName);
+
+// (Re)connects the database read-only, without a login prompt: every table
+// of it opens read-only and nothing is written into its directory, also on
+// a medium that cannot be written. Connection errors pass to the caller.
+void OpenReadOnlyDatabase(platform::db::TDatabase& database);
+
+} // namespace dialogs

@@ -1,0 +1,23 @@
+#include "dialogs/rows/oddblok.h"
+
+namespace dialogs {
+
+VARDO_DESCRIBE(TOddDilPorSkABlokMapy)
+{
+    c.Integer("SOdd", &Self::SOdd);
+    c.String("SDil", &Self::SDil);
+    c.String("SPor", &Self::SPor);
+    c.String("SPsk", &Self::SPsk);
+    c.String("SDirBrenku", &Self::SDirBrenku);
+    c.String("SDirVrdu", &Self::SDirVrdu);
+}
+
+VARDO_DESCRIBE(TOddDilPorSkABlokMapyMN) {}
+
+TOddDilPorSkABlokMapyMN::TOddDilPorSkABlokMapyMN()
+{
+    SetTridaPrvku(&TOddDilPorSkABlokMapy::StaticClass());
+    SetPredponaName(QStringLiteral("OddSkBlMap"));
+}
+
+} // namespace dialogs

@@ -1,5 +1,7 @@
 #include "forest/codelists/ciselnik.h"
 
+#include "dialogs/tables/sekvenfind.h"
+
 #include "forest/codelists/databaseclass.h"
 #include "forest/codelists/meldrev.h"
 
@@ -122,23 +124,16 @@ TDatabaseClass* tciselnik::Pohled(const QString& vlastnost)
 
 namespace {
 
-// The sequential search from the first row: the table stays on the row
-// found, or goes back to the row it was on.
+// The sequential search from the first row; the table stays on the row
+// found.
 bool NajdiSekvencne(TTable& t, const QString& sloupec, const QString& hodnota, bool rozlisovatVelikost)
 {
-    const platform::db::TField* pole = t.FindField(sloupec);
-    if (!pole)
-        return false;
-    const QString hledana = rozlisovatVelikost ? hodnota : hodnota.toUpper();
-    const platform::db::TBookmark puvodni = t.GetBookmark();
-    for (t.First(); !t.Eof(); t.Next()) {
-        const QString text = pole->AsString();
-        if ((rozlisovatVelikost ? text : text.toUpper()) == hledana)
-            return true;
-    }
-    if (puvodni.IsValid() && t.BookmarkValid(puvodni))
-        t.GotoBookmark(puvodni);
-    return false;
+    platform::db::TDataSource zdroj(&t);
+    dialogs::TKSekvenFind hledani;
+    hledani.SetDataSource(&zdroj);
+    hledani.SetDataField(sloupec);
+    hledani.SetFindStyle(dialogs::TFindStyle::FromTop);
+    return hledani.Find(hodnota, rozlisovatVelikost);
 }
 
 void ZajistiOtevreni(TTable& t)

@@ -212,27 +212,19 @@ void TOwnerElement::LeaveOwners()
 }
 
 TEntity* TOwnerElement::GetOwner(int index) { return owners_.At(index); }
-void TOwnerElement::InsertOwner(int index, TEntity* owner) { owners_.Insert(index, owner); }
-int TOwnerElement::GetOwnersCount() { return owners_.Count(); }
-void TOwnerElement::AddOwner(TEntity* owner) { owners_.Add(owner); }
-void TOwnerElement::RemoveOwner(TEntity* owner) { owners_.Remove(owner); }
-bool TOwnerElement::IsOwnedBy(TEntity* entity) { return owners_.Contains(entity); }
-bool TOwnerElement::HasNoOwner() { return owners_.Count() == 0; }
+
+namespace {
+TEntity* AsItIs(TEntity* owner) { return owner; }
+} // namespace
 
 TEntity* TOwnerElement::FindOwnerByClass(TClassRef cls)
 {
-    for (int i = 0; i < owners_.Count(); ++i)
-        if (TEntity* owner = owners_.At(i); owner && owner->InheritsFrom(cls))
-            return owner;
-    return nullptr;
+    return FindOwner(AsItIs, [&](TEntity* owner) { return owner->InheritsFrom(cls); });
 }
 
 TEntity* TOwnerElement::FindOwnerByName(const QString& name)
 {
-    for (int i = 0; i < owners_.Count(); ++i)
-        if (TEntity* owner = owners_.At(i); owner && owner->Name() == name)
-            return owner;
-    return nullptr;
+    return FindOwner(AsItIs, [&](TEntity* owner) { return owner->Name() == name; });
 }
 
 } // namespace framework

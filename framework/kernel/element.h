@@ -143,21 +143,45 @@ private:
 
 using TNamedElement = TNamed<TElement>;
 
+// The owner list of an owner class (TOwnerElement, TOwnerEntity) and the
+// parts of its handling both classes share; finding and leaving owners
+// differ and stay with each class.
+template <class Base>
+class TWithOwners : public Base {
+public:
+    using Base::Base;
+    void InsertOwner(int index, TEntity* owner) override { owners_.Insert(index, owner); }
+    int GetOwnersCount() override { return owners_.Count(); }
+    void AddOwner(TEntity* owner) override { owners_.Add(owner); }
+    void RemoveOwner(TEntity* owner) override { owners_.Remove(owner); }
+    bool IsOwnedBy(TEntity* entity) override { return owners_.Contains(entity); }
+    bool HasNoOwner() override { return owners_.Count() == 0; }
+
+protected:
+    // The first owner, as `look` sees it, that `matches`.
+    template <class Look, class Matches>
+    TEntity* FindOwner(Look look, Matches matches)
+    {
+        for (int i = 0; i < owners_.Count(); ++i)
+            if (TEntity* owner = look(owners_.At(i)); owner && matches(owner))
+                return owner;
+        return nullptr;
+    }
+
+    TOwnerList owners_;
+};
+
 class TNameElement : public TNamedElement {
     VARDO_CLASS(TNameElement, TNamedElement)
 };
 
-class TOwnerElement : public TNameElement {
-    VARDO_CLASS(TOwnerElement, TNameElement)
+using TOwnersNameElement = TWithOwners<TNameElement>;
+
+class TOwnerElement : public TOwnersNameElement {
+    VARDO_CLASS(TOwnerElement, TOwnersNameElement)
 public:
     ~TOwnerElement() override;
     TEntity* GetOwner(int index) override;
-    void InsertOwner(int index, TEntity* owner) override;
-    int GetOwnersCount() override;
-    void AddOwner(TEntity* owner) override;
-    void RemoveOwner(TEntity* owner) override;
-    bool IsOwnedBy(TEntity* entity) override;
-    bool HasNoOwner() override;
     TEntity* FindOwnerByClass(TClassRef cls) override;
     TEntity* FindOwnerByName(const QString& name) override;
 
@@ -166,7 +190,6 @@ protected:
 
 private:
     void LeaveOwners();
-    TOwnerList owners_;
 };
 
 // Stands for another element under a name (TAliases). The target is held

@@ -444,13 +444,6 @@ TEntity* TOwnerEntity::GetOwner(int index)
     return owner;
 }
 
-void TOwnerEntity::InsertOwner(int index, TEntity* owner) { owners_.Insert(index, owner); }
-int TOwnerEntity::GetOwnersCount() { return owners_.Count(); }
-void TOwnerEntity::AddOwner(TEntity* owner) { owners_.Add(owner); }
-void TOwnerEntity::RemoveOwner(TEntity* owner) { owners_.Remove(owner); }
-bool TOwnerEntity::IsOwnedBy(TEntity* entity) { return owners_.Contains(entity); }
-bool TOwnerEntity::HasNoOwner() { return owners_.Count() == 0; }
-
 namespace {
 // An envelope among the owners is looked through to its own owner.
 TEntity* LookThrough(TEntity* owner)
@@ -463,18 +456,12 @@ TEntity* LookThrough(TEntity* owner)
 
 TEntity* TOwnerEntity::FindOwnerByClass(TClassRef cls)
 {
-    for (int i = 0; i < owners_.Count(); ++i)
-        if (TEntity* owner = LookThrough(owners_.At(i)); owner && owner->InheritsFrom(cls))
-            return owner;
-    return nullptr;
+    return FindOwner(LookThrough, [&](TEntity* owner) { return owner->InheritsFrom(cls); });
 }
 
 TEntity* TOwnerEntity::FindOwnerByName(const QString& name)
 {
-    for (int i = 0; i < owners_.Count(); ++i)
-        if (TEntity* owner = LookThrough(owners_.At(i)); owner && owner->Name() == name)
-            return owner;
-    return nullptr;
+    return FindOwner(LookThrough, [&](TEntity* owner) { return owner->Name() == name; });
 }
 
 // Aliases.

@@ -115,17 +115,13 @@ class TNameEntity : public TNamedEntity {
     VARDO_CLASS(TNameEntity, TNamedEntity)
 };
 
-class TOwnerEntity : public TNameEntity {
-    VARDO_CLASS(TOwnerEntity, TNameEntity)
+using TOwnersNameEntity = TWithOwners<TNameEntity>;
+
+class TOwnerEntity : public TOwnersNameEntity {
+    VARDO_CLASS(TOwnerEntity, TOwnersNameEntity)
 public:
     ~TOwnerEntity() override;
     TEntity* GetOwner(int index) override;
-    void InsertOwner(int index, TEntity* owner) override;
-    int GetOwnersCount() override;
-    void AddOwner(TEntity* owner) override;
-    void RemoveOwner(TEntity* owner) override;
-    bool IsOwnedBy(TEntity* entity) override;
-    bool HasNoOwner() override;
     TEntity* FindOwnerByClass(TClassRef cls) override;
     TEntity* FindOwnerByName(const QString& name) override;
 
@@ -134,7 +130,6 @@ protected:
 
 private:
     void LeaveOwners();
-    TOwnerList owners_;
 };
 
 // An entity of TAliasElements: names that stand for elements.

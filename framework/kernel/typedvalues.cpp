@@ -38,13 +38,6 @@ char FirstCharCode(const QString& s)
     return c;
 }
 
-template <class T>
-T* CopyNamed(TTypeElement& source, T* copy)
-{
-    copy->SetName(source.OwnName());
-    return copy;
-}
-
 } // namespace
 
 const TEnumInfo& TTypeEnum()
@@ -97,7 +90,6 @@ void TBooleanElement::SetAsString(const QString& s)
         value_ = false;
 }
 
-TTypeElement* TBooleanElement::CreateCopy() { return CopyNamed(*this, new TBooleanElement(value_)); }
 
 // Char.
 void TCharElement::SetAsInteger(qint32 i)
@@ -108,7 +100,6 @@ void TCharElement::SetAsInteger(qint32 i)
 
 QString TCharElement::GetAsString() { return CharText(value_); }
 void TCharElement::SetAsString(const QString& s) { value_ = FirstCharCode(s); }
-TTypeElement* TCharElement::CreateCopy() { return CopyNamed(*this, new TCharElement(value_)); }
 
 // Byte.
 void TByteElement::SetAsInteger(qint32 i)
@@ -132,7 +123,6 @@ void TByteElement::SetAsFloat(double x)
         value_ = quint8(r);
 }
 
-TTypeElement* TByteElement::CreateCopy() { return CopyNamed(*this, new TByteElement(value_)); }
 
 // Float.
 qint32 TFloatElement::GetAsInteger()
@@ -162,7 +152,6 @@ void TFloatElement::SetAsString(const QString& s)
         value_ = v;
 }
 
-TTypeElement* TFloatElement::CreateCopy() { return CopyNamed(*this, new TFloatElement(value_)); }
 
 // String.
 TStringElement* TStringElement::CreateFromNameValue(const QString& text)
@@ -192,7 +181,6 @@ bool TStringElement::GetAsBoolean()
 
 void TStringElement::SetAsBoolean(bool v) { value_ = BoolToText(v); }
 
-TTypeElement* TStringElement::CreateCopy() { return CopyNamed(*this, new TStringElement(value_)); }
 
 QString TStringElement::GetNameIsValue() { return OwnName() + QLatin1Char('=') + value_; }
 
@@ -225,10 +213,8 @@ void TIntegerElement::SetAsFloat(double x)
         value_ = r;
 }
 
-TTypeElement* TIntegerElement::CreateCopy() { return CopyNamed(*this, new TIntegerElement(value_)); }
 
 // Pointer.
 void TPointerElement::SetAsString(const QString& s) { value_ = StrToIntOrZero(s); }
-TTypeElement* TPointerElement::CreateCopy() { return CopyNamed(*this, new TPointerElement(value_)); }
 
 } // namespace framework

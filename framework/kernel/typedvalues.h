@@ -35,11 +35,30 @@ public:
     virtual TTypeElement* CreateCopy() { return nullptr; }
 };
 
-class TBooleanElement : public TTypeElement {
-    VARDO_CLASS(TBooleanElement, TTypeElement)
+// What every typed value element has alike: its one value of type V, made
+// bare or from a value, and a copy of the same value and name.
+template <class Derived, class V>
+class TValueElement : public TTypeElement {
 public:
-    TBooleanElement() = default;
-    explicit TBooleanElement(bool value) : value_(value) {}
+    TValueElement() = default;
+    explicit TValueElement(V value) : value_(value) {}
+    TTypeElement* CreateCopy() override
+    {
+        auto* copy = new Derived(value_);
+        copy->SetName(this->OwnName());
+        return copy;
+    }
+
+protected:
+    V value_{};
+};
+
+class TBooleanElement;
+using TBooleanValue = TValueElement<TBooleanElement, bool>;
+
+class TBooleanElement : public TBooleanValue {
+    VARDO_CLASS(TBooleanElement, TBooleanValue)
+public:
     TType GetTyp() override { return TType::_Boolean; }
     QString GetTypeAsString() override { return QStringLiteral("boolean"); }
     quint8 GetAsByte() override { return value_ ? 1 : 0; }
@@ -48,17 +67,14 @@ public:
     void SetAsString(const QString& s) override;
     bool GetAsBoolean() override { return value_; }
     void SetAsBoolean(bool v) override { value_ = v; }
-    TTypeElement* CreateCopy() override;
-
-private:
-    bool value_ = false;
 };
 
-class TCharElement : public TTypeElement {
-    VARDO_CLASS(TCharElement, TTypeElement)
+class TCharElement;
+using TCharValue = TValueElement<TCharElement, char>;
+
+class TCharElement : public TCharValue {
+    VARDO_CLASS(TCharElement, TCharValue)
 public:
-    TCharElement() = default;
-    explicit TCharElement(char value) : value_(value) {}
     TType GetTyp() override { return TType::_Char; }
     QString GetTypeAsString() override { return QStringLiteral("char"); }
     quint8 GetAsByte() override { return quint8(value_); }
@@ -69,17 +85,14 @@ public:
     void SetAsChar(char c) override { value_ = c; }
     QString GetAsString() override;
     void SetAsString(const QString& s) override;
-    TTypeElement* CreateCopy() override;
-
-private:
-    char value_ = 0;
 };
 
-class TByteElement : public TTypeElement {
-    VARDO_CLASS(TByteElement, TTypeElement)
+class TByteElement;
+using TByteValue = TValueElement<TByteElement, quint8>;
+
+class TByteElement : public TByteValue {
+    VARDO_CLASS(TByteElement, TByteValue)
 public:
-    TByteElement() = default;
-    explicit TByteElement(quint8 value) : value_(value) {}
     TType GetTyp() override { return TType::_Byte; }
     QString GetTypeAsString() override { return QStringLiteral("byte"); }
     quint8 GetAsByte() override { return value_; }
@@ -94,17 +107,14 @@ public:
     void SetAsFloat(double x) override;
     bool GetAsBoolean() override { return value_ != 0; }
     void SetAsBoolean(bool v) override { value_ = v ? 1 : 0; }
-    TTypeElement* CreateCopy() override;
-
-private:
-    quint8 value_ = 0;
 };
 
-class TFloatElement : public TTypeElement {
-    VARDO_CLASS(TFloatElement, TTypeElement)
+class TFloatElement;
+using TFloatValue = TValueElement<TFloatElement, double>;
+
+class TFloatElement : public TFloatValue {
+    VARDO_CLASS(TFloatElement, TFloatValue)
 public:
-    TFloatElement() = default;
-    explicit TFloatElement(double value) : value_(value) {}
     TType GetTyp() override { return TType::_Float; }
     QString GetTypeAsString() override { return QStringLiteral("float"); }
     // Rounded, halves to even; 0 when it does not fit 32 bits.
@@ -116,18 +126,16 @@ public:
     void SetAsString(const QString& s) override;
     double GetAsFloat() override { return value_; }
     void SetAsFloat(double x) override { value_ = x; }
-    TTypeElement* CreateCopy() override;
-
-private:
-    double value_ = 0;
 };
 
-class TStringElement : public TTypeElement {
-    VARDO_CLASS(TStringElement, TTypeElement)
+class TStringElement;
+using TStringValue = TValueElement<TStringElement, QString>;
+
+class TStringElement : public TStringValue {
+    VARDO_CLASS(TStringElement, TStringValue)
 public:
     TStringElement() = default;
-    explicit TStringElement(const QString& value) : value_(value) {}
-    TStringElement(const QString& name, const QString& value) : value_(value) { SetName(name); }
+    TStringElement(const QString& name, const QString& value) : TStringValue(value) { SetName(name); }
     // From "name = value" as NameIsValue reads it.
     static TStringElement* CreateFromNameValue(const QString& text);
 
@@ -142,14 +150,10 @@ public:
     // A number other than 0, or "TRUE" or "ANO" in any case.
     bool GetAsBoolean() override;
     void SetAsBoolean(bool v) override;
-    TTypeElement* CreateCopy() override;
 
     // The item form: own name + "=" + value.
     QString GetNameIsValue();
     void SetNameIsValue(const QString& text);
-
-private:
-    QString value_;
 };
 
 // A string element holding a path.
@@ -163,11 +167,12 @@ private:
     QString extra_;
 };
 
-class TIntegerElement : public TTypeElement {
-    VARDO_CLASS(TIntegerElement, TTypeElement)
+class TIntegerElement;
+using TIntegerValue = TValueElement<TIntegerElement, qint32>;
+
+class TIntegerElement : public TIntegerValue {
+    VARDO_CLASS(TIntegerElement, TIntegerValue)
 public:
-    TIntegerElement() = default;
-    explicit TIntegerElement(qint32 value) : value_(value) {}
     TType GetTyp() override { return TType::_Integer; }
     QString GetTypeAsString() override { return QStringLiteral("integer"); }
     quint8 GetAsByte() override { return value_ >= 0 && value_ <= 255 ? quint8(value_) : 0; }
@@ -182,18 +187,15 @@ public:
     void SetAsBoolean(bool v) override { value_ = v ? 1 : 0; }
     qint32 GetAsPointer() override { return value_; }
     void SetAsPointer(qint32 p) override { value_ = p; }
-    TTypeElement* CreateCopy() override;
-
-private:
-    qint32 value_ = 0;
 };
 
 // A reference value as a number; the framework never follows it.
-class TPointerElement : public TTypeElement {
-    VARDO_CLASS(TPointerElement, TTypeElement)
+class TPointerElement;
+using TPointerValue = TValueElement<TPointerElement, qint32>;
+
+class TPointerElement : public TPointerValue {
+    VARDO_CLASS(TPointerElement, TPointerValue)
 public:
-    TPointerElement() = default;
-    explicit TPointerElement(qint32 value) : value_(value) {}
     TType GetTyp() override { return TType::_Pointer; }
     QString GetTypeAsString() override { return QStringLiteral("pointer"); }
     qint32 GetAsInteger() override { return value_; }
@@ -202,12 +204,10 @@ public:
     void SetAsString(const QString& s) override;
     qint32 GetAsPointer() override { return value_; }
     void SetAsPointer(qint32 p) override { value_ = p; }
-    TTypeElement* CreateCopy() override;
     qint32 Extra() const { return extra_; }
     void SetExtra(qint32 extra) { extra_ = extra; }
 
 private:
-    qint32 value_ = 0;
     qint32 extra_ = 0;
 };
 

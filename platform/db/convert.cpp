@@ -1,5 +1,6 @@
 #include "platform/db/convert.h"
 
+#include "platform/text/codepage.h"
 #include "platform/text/delphidate.h"
 #include "platform/text/numbers.h"
 #include "platform/text/rounding.h"
@@ -262,6 +263,95 @@ QString ValueText(TFieldType type, const QVariant& value)
     case TFieldType::ftParadoxOle: return QString::fromLatin1(value.toByteArray());
     default: return value.toString();
     }
+}
+
+bool IsNullValue(const QVariant& value)
+{
+    return !value.isValid() || value.isNull();
+}
+
+namespace {
+
+// The value as an assignment to a field like `def` but of `type` makes it.
+QVariant ConvertedAs(const TFieldDef& def, TFieldType type, const QVariant& value)
+{
+    TFieldDef as = def;
+    as.DataType = type;
+    return ConvertValue(as, value);
+}
+
+bool IsNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+qint64 IntegerOf(const TFieldDef& def, const QVariant& value)
+{
+    if (IsNullValue(value))
+        return 0;
+    if (def.DataType == TFieldType::ftDate || def.DataType == TFieldType::ftDateTime)
+        return static_cast<qint64>(std::floor(FloatOf(def, value)));
+    return ConvertedAs(def, TFieldType::ftInteger, value).toLongLong();
+}
+
+double FloatOf(const TFieldDef& def, const QVariant& value)
+{
+    if (IsNullValue(value))
+        return 0;
+    switch (def.DataType) {
+    case TFieldType::ftDate: return SerialFromDate(value.toDate());
+    case TFieldType::ftDateTime: return SerialFromDateTime(value.toDateTime());
+    case TFieldType::ftTime: return value.toTime().msecsSinceStartOfDay() / 86400000.0;
+    default: break;
+    }
+    if (value.typeId() == QMetaType::QString && IsTextType(def.DataType)) {
+        bool ok = false;
+        const double d = ParseNumber(value.toString(), &ok);
+        if (!ok)
+            throw EDatabaseError(TDbErrorCode::InvalidValue,
+                                 QStringLiteral("„%1“ v poli %2 není číslo.").arg(value.toString(), def.Name));
+        return d;
+    }
+    if (IsNumber(value))
+        return value.toDouble();
+    return ConvertedAs(def, TFieldType::ftFloat, value).toDouble();
+}
+
+bool BooleanOf(const TFieldDef& def, const QVariant& value)
+{
+    return !IsNullValue(value) && ConvertedAs(def, TFieldType::ftBoolean, value).toBool();
+}
+
+QDateTime DateTimeOf(const TFieldDef& def, const QVariant& value)
+{
+    if (IsNullValue(value))
+        return {};
+    switch (def.DataType) {
+    case TFieldType::ftDate: return QDateTime(value.toDate(), QTime(0, 0));
+    case TFieldType::ftTime: return QDateTime(QDate(1899, 12, 30), value.toTime());
+    default: break;
+    }
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    return ConvertedAs(def, TFieldType::ftDateTime, value).toDateTime();
+}
+
+QByteArray BytesOf(TFieldType type, const QVariant& value)
+{
+    if (IsTextType(type))
+        return IsNullValue(value) ? QByteArray() : ToCp1250(value.toString());
+    return value.toByteArray();
 }
 
 } // namespace platform::db::detail

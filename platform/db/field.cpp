@@ -3,11 +3,6 @@
 #include "platform/db/convert.h"
 #include "platform/db/table.h"
 #include "platform/text/codepage.h"
-#include "platform/text/delphidate.h"
-#include "platform/text/numbers.h"
-#include "platform/text/rounding.h"
-
-#include <cmath>
 
 namespace platform::db {
 
@@ -20,8 +15,7 @@ QVariant TField::Value() const
 
 bool TField::IsNull() const
 {
-    const QVariant v = Value();
-    return !v.isValid() || v.isNull();
+    return detail::IsNullValue(Value());
 }
 
 QVariant TField::Convert(const QVariant& value) const
@@ -46,16 +40,7 @@ void TField::SetAsString(const QString& value)
 
 qint64 TField::AsInteger() const
 {
-    const QVariant v = Value();
-    if (!v.isValid() || v.isNull())
-        return 0;
-    TFieldDef asInteger = def_;
-    asInteger.DataType = TFieldType::ftInteger;
-    switch (def_.DataType) {
-    case TFieldType::ftDate:
-    case TFieldType::ftDateTime: return static_cast<qint64>(std::floor(AsFloat()));
-    default: return detail::ConvertValue(asInteger, v).toLongLong();
-    }
+    return detail::IntegerOf(def_, Value());
 }
 
 void TField::SetAsInteger(qint64 value)
@@ -65,26 +50,7 @@ void TField::SetAsInteger(qint64 value)
 
 double TField::AsFloat() const
 {
-    const QVariant v = Value();
-    if (!v.isValid() || v.isNull())
-        return 0;
-    switch (def_.DataType) {
-    case TFieldType::ftDate: return SerialFromDate(v.toDate());
-    case TFieldType::ftDateTime: return SerialFromDateTime(v.toDateTime());
-    case TFieldType::ftTime: return v.toTime().msecsSinceStartOfDay() / 86400000.0;
-    case TFieldType::ftBoolean: return v.toBool() ? 1 : 0;
-    case TFieldType::ftString:
-    case TFieldType::ftMemo:
-    case TFieldType::ftFmtMemo: {
-        bool ok = false;
-        const double d = ParseNumber(v.toString(), &ok);
-        if (!ok)
-            throw EDatabaseError(TDbErrorCode::InvalidValue,
-                                 QStringLiteral("„%1“ v poli %2 není číslo.").arg(v.toString(), def_.Name));
-        return d;
-    }
-    default: return v.toDouble();
-    }
+    return detail::FloatOf(def_, Value());
 }
 
 void TField::SetAsFloat(double value)
@@ -94,12 +60,7 @@ void TField::SetAsFloat(double value)
 
 bool TField::AsBoolean() const
 {
-    const QVariant v = Value();
-    if (!v.isValid() || v.isNull())
-        return false;
-    TFieldDef asBool = def_;
-    asBool.DataType = TFieldType::ftBoolean;
-    return detail::ConvertValue(asBool, v).toBool();
+    return detail::BooleanOf(def_, Value());
 }
 
 void TField::SetAsBoolean(bool value)
@@ -109,19 +70,7 @@ void TField::SetAsBoolean(bool value)
 
 QDateTime TField::AsDateTime() const
 {
-    const QVariant v = Value();
-    if (!v.isValid() || v.isNull())
-        return {};
-    switch (def_.DataType) {
-    case TFieldType::ftDate: return QDateTime(v.toDate(), QTime(0, 0));
-    case TFieldType::ftTime: return QDateTime(QDate(1899, 12, 30), v.toTime());
-    case TFieldType::ftDateTime: return v.toDateTime();
-    default: {
-        TFieldDef asDateTime = def_;
-        asDateTime.DataType = TFieldType::ftDateTime;
-        return detail::ConvertValue(asDateTime, v).toDateTime();
-    }
-    }
+    return detail::DateTimeOf(def_, Value());
 }
 
 void TField::SetAsDateTime(const QDateTime& value)
@@ -131,10 +80,7 @@ void TField::SetAsDateTime(const QDateTime& value)
 
 QByteArray TField::AsBytes() const
 {
-    const QVariant v = Value();
-    if (IsTextType(def_.DataType))
-        return v.isNull() ? QByteArray() : ToCp1250(v.toString());
-    return v.toByteArray();
+    return detail::BytesOf(def_.DataType, Value());
 }
 
 void TField::SetAsBytes(const QByteArray& value)

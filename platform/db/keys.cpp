@@ -77,6 +77,43 @@ void TCollation::AppendText(const QString& text, std::string& out) const
     AppendBytes(b.constData(), static_cast<int>(b.size()), out);
 }
 
+namespace {
+
+bool IsAscii(const char* bytes, int length)
+{
+    for (int i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+void AppendUtf8Key(const TCollation& collation, const char* utf8, int length, std::string& key)
+{
+    key.clear();
+    if (IsAscii(utf8, length)) // the same bytes in the code page
+        collation.AppendBytes(utf8, length, key);
+    else
+        collation.AppendText(QString::fromUtf8(utf8, length), key);
+}
+
+} // namespace
+
+int TCollation::CompareUtf8(const char* a, int lengthA, const char* b, int lengthB) const
+{
+    const int common = std::memcmp(a, b, static_cast<size_t>(std::min(lengthA, lengthB)));
+    if (common == 0 && lengthA == lengthB)
+        return 0;
+    thread_local std::string keyA;
+    thread_local std::string keyB;
+    AppendUtf8Key(*this, a, lengthA, keyA);
+    AppendUtf8Key(*this, b, lengthB, keyB);
+    if (const int c = keyA.compare(keyB); c != 0)
+        return c < 0 ? -1 : 1;
+    if (common != 0)
+        return common < 0 ? -1 : 1;
+    return lengthA < lengthB ? -1 : 1;
+}
+
 void AppendBlankNumberKey(std::string& out)
 {
     out.push_back('\0');

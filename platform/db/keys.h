@@ -25,6 +25,9 @@ public:
     // Raw code-page bytes (up to the first zero byte).
     void AppendBytes(const char* bytes, int length, std::string& out) const;
     void AppendText(const QString& text, std::string& out) const;
+    // Two UTF-8 texts in this letter order; texts of the same weights by
+    // their bytes, so that 0 means the very same text.
+    int CompareUtf8(const char* a, int lengthA, const char* b, int lengthB) const;
     CodePage Page() const { return page_; }
 
 private:

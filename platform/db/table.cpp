@@ -292,17 +292,18 @@ void TTable::SetIndexName(const QString& name)
 {
     indexName_ = name;
     indexFieldNames_.clear();
-    if (Active()) {
-        CheckBrowseMode();
-        ResolveOrder();
-        Reposition();
-    }
+    ReorderIfActive();
 }
 
 void TTable::SetIndexFieldNames(const QString& names)
 {
     indexFieldNames_ = names;
     indexName_.clear();
+    ReorderIfActive();
+}
+
+void TTable::ReorderIfActive()
+{
     if (Active()) {
         CheckBrowseMode();
         ResolveOrder();
@@ -420,8 +421,7 @@ void TTable::Reposition() const
     const View v = CURRENT_VIEW();
     seenGeneration_ = store_->Generation();
     if (v.lo >= v.hi) {
-        position_ = -1;
-        eof_ = bof_ = true;
+        ClearPosition();
         return;
     }
     if (position_ < 0) {
@@ -440,12 +440,17 @@ void TTable::Reposition() const
     SetCurrent(p);
 }
 
+void TTable::ClearPosition() const
+{
+    position_ = -1;
+    eof_ = bof_ = true;
+}
+
 void TTable::SetCurrent(long position) const
 {
     const View v = CURRENT_VIEW();
     if (position < v.lo || position >= v.hi) {
-        position_ = -1;
-        eof_ = bof_ = true;
+        ClearPosition();
         return;
     }
     position_ = position;
@@ -464,8 +469,7 @@ void TTable::MoveToFirst() const
     const View v = CURRENT_VIEW();
     seenGeneration_ = store_->Generation();
     if (v.lo >= v.hi) {
-        position_ = -1;
-        eof_ = bof_ = true;
+        ClearPosition();
         return;
     }
     SetCurrent(v.lo);
@@ -477,6 +481,14 @@ void TTable::Scrolled()
 {
     Fire(AfterScroll);
     NotifySources();
+}
+
+void TTable::ScrollTo(long position)
+{
+    Fire(BeforeScroll);
+    SetCurrent(position);
+    eof_ = bof_ = false;
+    Scrolled();
 }
 
 void TTable::First()
@@ -498,8 +510,7 @@ void TTable::Last()
     Sync();
     const View v = CURRENT_VIEW();
     if (v.lo >= v.hi) {
-        position_ = -1;
-        eof_ = bof_ = true;
+        ClearPosition();
     } else {
         SetCurrent(v.hi - 1);
         eof_ = true;
@@ -588,10 +599,7 @@ void TTable::SetRecNo(int recNo)
     const View v = CURRENT_VIEW();
     if (recNo < 1 || v.lo + recNo - 1 >= v.hi)
         return;
-    Fire(BeforeScroll);
-    SetCurrent(v.lo + recNo - 1);
-    eof_ = bof_ = false;
-    Scrolled();
+    ScrollTo(v.lo + recNo - 1);
 }
 
 void TTable::Refresh()
@@ -642,10 +650,7 @@ bool TTable::GotoRowId(qint64 rowId)
     const long p = PositionInView(v, static_cast<TRowId>(rowId));
     if (p < v.lo || p >= v.hi)
         return false;
-    Fire(BeforeScroll);
-    SetCurrent(p);
-    eof_ = bof_ = false;
-    Scrolled();
+    ScrollTo(p);
     return true;
 }
 
@@ -688,7 +693,7 @@ void TTable::SetFieldValue(int index, const QVariant& value)
         keyAssigned_[keyBuffer_][k] = true;
         return;
     }
-    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
+    if (!Editing())
         throw EDatabaseError(TDbErrorCode::NotEditing,
                              QStringLiteral("Tabulka %1 není v režimu úprav.").arg(DisplayName()));
     buffer_[static_cast<size_t>(index)] = converted;
@@ -709,7 +714,7 @@ void TTable::SetFieldValue(int index, const QVariant& value)
 void TTable::Edit()
 {
     CheckActive();
-    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert)
+    if (Editing())
         return;
     CheckCanModify();
     CheckBrowseMode();
@@ -754,12 +759,8 @@ void TTable::Append()
 
 void TTable::Post()
 {
-    CheckActive();
-    if (state_ == TDataSetState::dsSetKey) {
-        state_ = keyReturnState_;
-        return;
-    }
-    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
+    EndKeyMode(); // key mode is entered from browsing only
+    if (!Editing())
         return;
     Fire(BeforePost);
     for (const auto& f : fields_) {
@@ -779,6 +780,11 @@ void TTable::Post()
     DoAfterChangeReposition(row);
     Fire(AfterPost);
     NotifySources();
+}
+
+bool TTable::Editing() const
+{
+    return state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert;
 }
 
 void TTable::LeaveEditState()
@@ -801,12 +807,8 @@ void TTable::DoAfterChangeReposition(quint32 row)
 
 void TTable::Cancel()
 {
-    CheckActive();
-    if (state_ == TDataSetState::dsSetKey) {
-        state_ = keyReturnState_;
-        return;
-    }
-    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
+    EndKeyMode(); // key mode is entered from browsing only
+    if (!Editing())
         return;
     const bool inserting = state_ == TDataSetState::dsInsert;
     Fire(BeforeCancel);
@@ -857,12 +859,38 @@ void TTable::CheckBrowseMode()
 
 // ---- Keys and ranges ------------------------------------------------------------------
 
+void TTable::CheckIndexed() const
+{
+    if (order_->columns.empty())
+        throw EDatabaseError(TDbErrorCode::IndexNotFound, QStringLiteral("Tabulka %1 nemá index.").arg(DisplayName()));
+}
+
+void TTable::EndKeyMode()
+{
+    CheckActive();
+    if (state_ == TDataSetState::dsSetKey)
+        state_ = keyReturnState_;
+}
+
+// The key of the leading index fields holding `values`, each converted to
+// its field's type.
+std::string TTable::LeadingKey(const QVariantList& values) const
+{
+    std::vector<QVariant> converted;
+    std::vector<int> cols;
+    for (int i = 0; i < values.size() && i < static_cast<int>(order_->columns.size()); ++i) {
+        const int c = order_->columns[static_cast<size_t>(i)];
+        converted.push_back(fields_[static_cast<size_t>(c)]->Convert(values[i]));
+        cols.push_back(c);
+    }
+    return store_->SearchKey(cols, converted);
+}
+
 void TTable::BeginKeyMode(int buffer, bool clear)
 {
     CheckActive();
     CheckBrowseMode();
-    if (order_->columns.empty())
-        throw EDatabaseError(TDbErrorCode::IndexNotFound, QStringLiteral("Tabulka %1 nemá index.").arg(DisplayName()));
+    CheckIndexed();
     const size_t n = order_->columns.size();
     if (clear || keyValues_[buffer].size() != n) {
         keyValues_[buffer].assign(n, QVariant());
@@ -893,17 +921,13 @@ void TTable::EditKey()
 
 bool TTable::GotoKey()
 {
-    CheckActive();
-    if (state_ == TDataSetState::dsSetKey)
-        state_ = keyReturnState_;
+    EndKeyMode();
     return SeekKey(KeyBufferValues(0), true);
 }
 
 void TTable::GotoNearest()
 {
-    CheckActive();
-    if (state_ == TDataSetState::dsSetKey)
-        state_ = keyReturnState_;
+    EndKeyMode();
     SeekKey(KeyBufferValues(0), false);
 }
 
@@ -923,17 +947,9 @@ void TTable::FindNearest(const QVariantList& values)
 
 bool TTable::SeekKey(const QVariantList& values, bool exact)
 {
-    if (order_->columns.empty())
-        throw EDatabaseError(TDbErrorCode::IndexNotFound, QStringLiteral("Tabulka %1 nemá index.").arg(DisplayName()));
-    std::vector<QVariant> converted;
-    std::vector<int> cols;
-    for (int i = 0; i < values.size() && i < static_cast<int>(order_->columns.size()); ++i) {
-        const int c = order_->columns[static_cast<size_t>(i)];
-        converted.push_back(fields_[static_cast<size_t>(c)]->Convert(values[i]));
-        cols.push_back(c);
-    }
+    CheckIndexed();
+    const std::string key = LeadingKey(values);
     Sync();
-    const std::string key = store_->SearchKey(cols, converted);
     const View v = CURRENT_VIEW();
     long p = std::max<long>(v.lo, static_cast<long>(v.index->LowerBound(key)));
     if (exact) {
@@ -979,12 +995,9 @@ void TTable::EditRangeEnd()
 
 void TTable::ApplyRange()
 {
-    CheckActive();
-    if (state_ == TDataSetState::dsSetKey)
-        state_ = keyReturnState_;
+    EndKeyMode();
     CheckBrowseMode();
-    if (order_->columns.empty())
-        throw EDatabaseError(TDbErrorCode::IndexNotFound, QStringLiteral("Tabulka %1 nemá index.").arg(DisplayName()));
+    CheckIndexed();
     auto keyOf = [&](int buffer, std::string& out) {
         const QVariantList values = KeyBufferValues(buffer);
         std::vector<int> cols(order_->columns.begin(), order_->columns.begin() + values.size());
@@ -1029,14 +1042,10 @@ void TTable::ApplyMasterRange()
         range_->active = false;
         return;
     }
-    std::vector<QVariant> values;
-    std::vector<int> cols;
-    for (int i = 0; i < masters.size() && i < static_cast<int>(order_->columns.size()); ++i) {
-        const int c = order_->columns[static_cast<size_t>(i)];
-        values.push_back(fields_[static_cast<size_t>(c)]->Convert(master->FieldByName(masters[i]).Value()));
-        cols.push_back(c);
-    }
-    range_->start = range_->end = store_->SearchKey(cols, values);
+    QVariantList values;
+    for (int i = 0; i < masters.size() && i < static_cast<int>(order_->columns.size()); ++i)
+        values << master->FieldByName(masters[i]).Value();
+    range_->start = range_->end = LeadingKey(values);
     range_->hasStart = range_->hasEnd = true;
     range_->active = true;
 }
@@ -1116,10 +1125,7 @@ bool TTable::Locate(const QString& fieldNames, const QVariantList& values, unsig
             }
         }
         if (match) {
-            Fire(BeforeScroll);
-            SetCurrent(p);
-            eof_ = bof_ = false;
-            Scrolled();
+            ScrollTo(p);
             return true;
         }
     }

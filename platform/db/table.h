@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform::db {
@@ -245,23 +246,26 @@ private:
     void CheckActive() const;
     void CheckInactive(const char* what) const;
     void CheckCanModify() const;
-    std::shared_ptr<detail::TTableStore> AcquireStore(bool create) const;
     void BuildFields();
-    void SelectOrder();
     void ResolveOrder();
     void Sync() const;
     void Reposition() const;
     void ApplyMasterRange();
     void MasterChanged();
-    void AttachToDataSource(TDataSource* source);
-    void DetachFromDataSource();
     void NotifySources();
     void Scrolled();
+    void ScrollTo(long position);
     void SetCurrent(long position) const;
+    void ClearPosition() const;
     void MoveToFirst() const;
+    void ReorderIfActive();
+    void CheckIndexed() const;
     void BeginKeyMode(int buffer, bool clear);
+    void EndKeyMode();
+    std::string LeadingKey(const QVariantList& values) const;
     bool SeekKey(const QVariantList& values, bool exact);
     QVariantList KeyBufferValues(int buffer) const;
+    bool Editing() const;
     void LeaveEditState();
     void DoAfterChangeReposition(quint32 row);
     void Fire(const TDataSetNotifyEvent& event);

@@ -37,8 +37,6 @@ public:
     QByteArray AsBytes() const;
 
 private:
-    QVariant As(TFieldType type) const;
-
     const TQuery& query_;
     int index_;
     TFieldDef def_;

@@ -293,39 +293,11 @@ const sqlite3_module kModule = [] {
     return m;
 }();
 
-bool IsAscii(const char* bytes, int length)
-{
-    for (int i = 0; i < length; ++i)
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
-            return false;
-    return true;
-}
-
-void AppendKey(const detail::TCollation& collation, const char* utf8, int length, std::string& key)
-{
-    key.clear();
-    if (IsAscii(utf8, length)) // the same bytes in the code page
-        collation.AppendBytes(utf8, length, key);
-    else
-        collation.AppendText(QString::fromUtf8(utf8, length), key);
-}
-
-// Exact equality, the layer's letter order.
+// The layer's letter order (Windows-1250, case folded).
 int CompareText(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
-    const int common = std::memcmp(a, b, static_cast<size_t>(std::min(lengthA, lengthB)));
-    if (common == 0 && lengthA == lengthB)
-        return 0;
-    const auto& collation = detail::TCollation::For(CodePage::Windows1250, false);
-    thread_local std::string keyA;
-    thread_local std::string keyB;
-    AppendKey(collation, static_cast<const char*>(a), lengthA, keyA);
-    AppendKey(collation, static_cast<const char*>(b), lengthB, keyB);
-    if (const int c = keyA.compare(keyB); c != 0)
-        return c < 0 ? -1 : 1;
-    if (common != 0)
-        return common < 0 ? -1 : 1;
-    return lengthA < lengthB ? -1 : 1;
+    return detail::TCollation::For(CodePage::Windows1250, false)
+        .CompareUtf8(static_cast<const char*>(a), lengthA, static_cast<const char*>(b), lengthB);
 }
 
 void ChangeCase(sqlite3_context* context, int, sqlite3_value** argv)

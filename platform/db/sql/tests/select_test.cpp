@@ -3,6 +3,7 @@
 #include "sqlfixture.h"
 
 #include "platform/db/session.h"
+#include "platform/db/table.h"
 
 using namespace platform::db;
 using namespace sqltest;
@@ -177,6 +178,49 @@ TEST_F(Select, ReportsMissingTablesAndColumns)
     } catch (const EDatabaseError& e) {
         EXPECT_EQ(e.Code(), TDbErrorCode::TableNotFound);
     }
+}
+
+// A result column reads its value as a table's field of the same type does,
+// errors included.
+TEST_F(Select, ResultFieldsReadLikeTableFields)
+{
+    MakeTable(Path("HODNOTY.DB"),
+              {{"KLIC", T::ftInteger}, {"CISLO", T::ftString, 10}, {"SLOVO", T::ftString, 10}, {"PLOCHA", T::ftFloat},
+               {"USED", T::ftBoolean}, {"DATUM", T::ftDate}, {"CAS", T::ftTime}, {"ZAPSANO", T::ftDateTime}},
+              "KLIC",
+              {{7, "12,5", "ano", 2.5, true, QDate(2024, 3, 31), QTime(14, 5),
+                QDateTime(QDate(2024, 1, 2), QTime(8, 30))},
+               {8, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}});
+    auto readings = [](auto& field) {
+        auto read = [](auto get) {
+            try {
+                return get();
+            } catch (const EDatabaseError&) {
+                return QStringLiteral("error");
+            }
+        };
+        return QStringList{
+            field.AsString(),
+            read([&] { return QString::number(field.AsInteger()); }),
+            read([&] { return QString::number(field.AsFloat(), 'g', 15); }),
+            read([&] { return QString(field.AsBoolean() ? "T" : "F"); }),
+            read([&] { return field.AsDateTime().toString(Qt::ISODateWithMs); }),
+            QString::fromLatin1(field.AsBytes().toHex()),
+        }.join(QLatin1Char('|'));
+    };
+    TTable table;
+    table.SetDatabaseName(dir.path());
+    table.SetTableName("HODNOTY.DB");
+    table.Open();
+    TQuery q;
+    q.SetDatabaseName(dir.path());
+    q.SQL() << "select * from HODNOTY order by KLIC";
+    q.Open();
+    ASSERT_EQ(q.FieldCount(), table.FieldCount());
+    for (int row = 0; row < 2; ++row, table.Next(), q.Next())
+        for (int i = 0; i < table.FieldCount(); ++i)
+            EXPECT_EQ(readings(q.Fields(i)), readings(table.Fields(i)))
+                << "row " << row << " " << table.Fields(i).FieldName().toStdString();
 }
 
 } // namespace

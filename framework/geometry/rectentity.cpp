@@ -152,6 +152,16 @@ void TRectEntity::SetDeltaRefY(double delta)
     SetRelRefY(delta == 0 || height < kTiny ? 0 : delta / height);
 }
 
+void TRectEntity::ModelValuesOmitted(const std::vector<const TPropInfo*>& omitted)
+{
+    for (const TPropInfo* prop : omitted) {
+        if (prop->Name == QLatin1String("AbsRefX"))
+            SetAbsRefX(0);
+        else if (prop->Name == QLatin1String("AbsRefY"))
+            SetAbsRefY(0);
+    }
+}
+
 void TRectEntity::SetAbsRefX(double x)
 {
     GetRectangle()->PrepareForValues();

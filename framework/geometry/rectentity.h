@@ -78,6 +78,9 @@ public:
     void SetUpdateNoReset(bool include);
 
     int GetSize() override;
+    // A reference point at 0 is left out of model files; restore it from 0
+    // so that the relative point read back is the one saved.
+    void ModelValuesOmitted(const std::vector<const TPropInfo*>& omitted) override;
     TElement* CreateEnvelope() override;
     void SaveToWriter(TWriter& writer) override;
     void LoadFromReader(TReader& reader, TEntity& elementTable) override;

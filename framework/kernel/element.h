@@ -46,6 +46,13 @@ public:
     // The name of its own; empty when the element has none.
     virtual QString OwnName() { return {}; }
 
+    // Called by the model-file reader after the values of the element's
+    // record are applied, with the stored properties that the file's class
+    // describes but whose value it left out (the file omits zero and empty
+    // values). An element whose setters derive state from such a value
+    // restores it here.
+    virtual void ModelValuesOmitted(const std::vector<const TPropInfo*>& omitted) { (void)omitted; }
+
     // Owners (only the owner classes record them).
     virtual TEntity* GetOwner(int index);
     virtual void InsertOwner(int index, TEntity* owner);

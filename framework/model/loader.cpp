@@ -176,6 +176,7 @@ void TVardoLoader::SetPropertyValue(int propertyNumber, int kind, const TPropVal
 {
     if (RecordSkipped() || !current_)
         return;
+    record_.valued.push_back(propertyNumber);
     const TFileProperty* descriptor = Descriptor(propertyNumber);
     if (!descriptor || !descriptor->Live || !descriptor->Live->IsReadWrite())
         return;
@@ -227,6 +228,22 @@ void TVardoLoader::RecordProblem(const QString& problem)
         return;
     record_.skipped = true;
     record_.problems << problem + QStringLiteral("; the rest of the record is skipped");
+}
+
+void TVardoLoader::ReportOmittedValues()
+{
+    if (RecordSkipped() || !current_ || currentClass_ < 0)
+        return;
+    const auto& properties = classes_[size_t(currentClass_)].Properties;
+    std::vector<const TPropInfo*> omitted;
+    for (int i = 0; i < int(properties.size()); ++i) {
+        const TPropInfo* live = properties[size_t(i)].Live;
+        if (live && live->IsReadWrite() && live->Stored != TPropInfo::TStored::No
+            && std::find(record_.valued.begin(), record_.valued.end(), i) == record_.valued.end())
+            omitted.push_back(live);
+    }
+    if (!omitted.empty())
+        current_->ModelValuesOmitted(omitted);
 }
 
 void TVardoLoader::RecordNote(const QString& note) { record_.problems << note; }
@@ -329,6 +346,7 @@ void TStreamLoader::ReadElements()
                 BeginElement(entry);
                 record_.number = reader_->ReadInteger();
                 ReadProperties();
+                ReportOmittedValues();
                 ReadChildren();
                 lastElementNumber_ = record_.number;
                 ++elementRecordsRead_;

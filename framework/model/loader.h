@@ -85,6 +85,8 @@ protected:
     // Element record bookkeeping around ReadProperties and ReadChildren.
     void BeginRecord(qsizetype bytePosition);
     void EndRecord();
+    // Tells the element which stored properties its record left out.
+    void ReportOmittedValues();
 
     std::vector<TFileClass> classes_;
     int currentClass_ = -1; // index into classes_
@@ -104,6 +106,8 @@ protected:
         // (its constructor's, or those a property setter appended), with
         // their counts: the list does not add them a second time.
         std::unordered_map<TElement*, int> heldBefore;
+        // Property numbers that had a value in the record.
+        std::vector<int> valued;
     } record_;
 
 private:

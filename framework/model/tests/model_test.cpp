@@ -454,3 +454,27 @@ TEST_F(ModelFiles, ProgressOfLongSavesAndLoads)
     expected << QStringLiteral("end");
     EXPECT_EQ(posted_.Progress(), expected);
 }
+
+// A file leaves a zero value out; an element whose other values depend on
+// it (the rectangle entity's reference point) reads back as it was saved.
+TEST_F(ModelFiles, AReferencePointAtZeroReadsBack)
+{
+    TOwned<TRectEntity> saved(new TRectEntity());
+    saved->SetMinX(-10);
+    saved->SetMinY(-4);
+    saved->SetWidth(20);
+    saved->SetHeight(8);
+    saved->SetAbsRefX(0); // relative 0.5, absolute 0: omitted in the file
+    saved->SetAbsRefY(0);
+    ASSERT_DOUBLE_EQ(saved->GetRelRefX(), 0.5);
+    Save(saved.get(), Path("ref.vrd"));
+    TOwned<TElement> loaded(Load(Path("ref.vrd")));
+    auto* entity = dynamic_cast<TRectEntity*>(loaded.get());
+    ASSERT_NE(entity, nullptr);
+    EXPECT_DOUBLE_EQ(entity->GetMinX(), -10);
+    EXPECT_DOUBLE_EQ(entity->GetWidth(), 20);
+    EXPECT_DOUBLE_EQ(entity->GetRelRefX(), 0.5);
+    EXPECT_DOUBLE_EQ(entity->GetRelRefY(), 0.5);
+    EXPECT_DOUBLE_EQ(entity->GetX(), 0);
+    EXPECT_DOUBLE_EQ(entity->GetY(), 0);
+}

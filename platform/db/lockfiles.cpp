@@ -15,10 +15,12 @@
 namespace platform::db {
 namespace {
 
+// The engine's two directory lock files; table lock files (<table>.LCK)
+// and the network control file are another program's business.
 bool IsLockFileName(const QString& name)
 {
-    const QString upper = name.toUpper();
-    return upper.endsWith(QLatin1String(".LCK")) || upper == QLatin1String("PDOXUSRS.NET");
+    return name.compare(QLatin1String("Pdoxusrs.lck"), Qt::CaseInsensitive) == 0
+           || name.compare(QLatin1String("Paradox.lck"), Qt::CaseInsensitive) == 0;
 }
 
 // (device, inode) of every file that a process of this machine (that we may

@@ -319,23 +319,34 @@ TEST(Files, ReadOnlyTablesAndDirectories)
 
 TEST(Files, StaleLockFilesGoLiveOnesStay)
 {
+    // the two directory lock files in any letter case go; other files stay
     QTemporaryDir dir;
-    for (const char* name : {"PDOXUSRS.LCK", "paradox.lck", "ODDELENI.LCK", "HELD.LCK", "OPEN.LCK", "DATA.DB"}) {
-        QFile f(dir.filePath(name));
+    QDir(dir.path()).mkdir("held");
+    QDir(dir.path()).mkdir("open");
+    const QString held = dir.filePath("held/Paradox.lck");
+    const QString open = dir.filePath("open/PDOXUSRS.LCK");
+    for (const QString& name : {dir.filePath("PDOXUSRS.LCK"), dir.filePath("paradox.LCK"), dir.filePath("ODDELENI.LCK"),
+                                dir.filePath("PDOXUSRS.NET"), dir.filePath("DATA.DB"), held, open}) {
+        QFile f(name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    EXPECT_TRUE(RemoveStaleLockFiles(dir.path()));
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, QStringList({"DATA.DB", "ODDELENI.LCK", "PDOXUSRS.NET"}));
+
     // one held with a lock, one kept open, by another process
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     if (child == 0) {
-        const int held = ::open(QFile::encodeName(dir.filePath("HELD.LCK")).constData(), O_RDWR);
-        const int open = ::open(QFile::encodeName(dir.filePath("OPEN.LCK")).constData(), O_RDONLY);
+        const int heldFd = ::open(QFile::encodeName(held).constData(), O_RDWR);
+        const int openFd = ::open(QFile::encodeName(open).constData(), O_RDONLY);
         struct flock fl {};
         fl.l_type = F_WRLCK;
         fl.l_whence = SEEK_SET;
-        ::fcntl(held, F_SETLK, &fl);
-        (void)open;
+        ::fcntl(heldFd, F_SETLK, &fl);
+        (void)openFd;
         if (::write(ready[1], "r", 1) != 1)
             ::_exit(1);
         ::pause();
@@ -343,14 +354,16 @@ TEST(Files, StaleLockFilesGoLiveOnesStay)
     }
     char c;
     ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    EXPECT_TRUE(RemoveStaleLockFiles(dir.path()));
+    EXPECT_TRUE(RemoveStaleLockFiles(dir.filePath("held")));
+    EXPECT_TRUE(RemoveStaleLockFiles(dir.filePath("open")));
+    EXPECT_TRUE(QFile::exists(held));
+    EXPECT_TRUE(QFile::exists(open));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    QStringList left = QDir(dir.path()).entryList(QDir::Files);
-    left.sort();
-    EXPECT_EQ(left, QStringList({"DATA.DB", "HELD.LCK", "OPEN.LCK"}));
-    EXPECT_TRUE(RemoveStaleLockFiles(dir.path())); // the holder is gone now
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"DATA.DB"}));
+    EXPECT_TRUE(RemoveStaleLockFiles(dir.filePath("held"))); // the holder is gone now
+    EXPECT_TRUE(RemoveStaleLockFiles(dir.filePath("open")));
+    EXPECT_FALSE(QFile::exists(held));
+    EXPECT_FALSE(QFile::exists(open));
     EXPECT_FALSE(RemoveStaleLockFiles(dir.filePath("missing")));
 }
 

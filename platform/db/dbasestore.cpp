@@ -181,7 +181,7 @@ std::string EncodeField(const Column& column, const TFieldDef& def, const QVaria
 }
 
 void WriteTable(const QString& path, const std::vector<TFieldDef>& defs, const std::vector<std::string>& records,
-                const QByteArray& memo, int codePage)
+                const QByteArray& memo, int codePage, TFile* newTable)
 {
     const QFileInfo fi(path);
     const QString temp = QDir(fi.path()).filePath(QStringLiteral("~%1_%2.dbf").arg(::getpid()).arg(fi.completeBaseName()));
@@ -219,6 +219,10 @@ void WriteTable(const QString& path, const std::vector<TFieldDef>& defs, const s
     QString memoTemp;
     if (!memo.isEmpty())
         memoTemp = WriteBeside(MemoPath(path), memo);
+    // locked before it appears under the table's name (see TTableLock)
+    TFile held;
+    if (held.Open(temp, true))
+        held.Lock(true);
     try {
         ReplaceFileAtomically(temp, path);
         if (!memoTemp.isEmpty())
@@ -229,6 +233,8 @@ void WriteTable(const QString& path, const std::vector<TFieldDef>& defs, const s
             QFile::remove(memoTemp);
         throw EDatabaseError(TDbErrorCode::FileError, QString::fromUtf8(e.what()));
     }
+    if (newTable)
+        newTable->Swap(held);
 }
 
 } // namespace dbf
@@ -240,14 +246,9 @@ using namespace dbf;
 class TDBaseStore final : public TTableStore {
 public:
     explicit TDBaseStore(QString path) : TTableStore(std::move(path), TTableFormat::DBase), memoPath_(MemoPath(path_)) {}
-    ~TDBaseStore() override
-    {
-        if (h_)
-            DBFClose(h_);
-    }
 
 protected:
-    std::vector<TLoadedRow> Load(bool locked) override;
+    std::vector<TLoadedRow> Load() override;
     bool ChangedOnDisk() const override;
     QVariant Decode(const std::string& record, int column) const override;
     std::string Encode(std::vector<QVariant>& values, const std::string* old) override;
@@ -256,19 +257,23 @@ protected:
     void WriteUpdate(TRowId row, const std::string& oldRecord, bool moved, TRowId predecessor) override;
     void WriteRemove(TRowId row) override;
     void WriteEmpty() override;
-    const TFile& LockFile() const override { return lock_; }
+    TFile& LockFile() override { return lock_; }
+    void OpenLockFile() override;
 
 public:
     void Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields) override;
 
 private:
-    void Committed();
-    void WriteTuple(int index, const std::string& record);
+    // shapelib writes its cached header (with its record count) back when a
+    // handle that wrote is closed: so a handle that writes is opened for
+    // one change, under the lock, right after its header was read.
+    DBFHandle OpenForWrite();
+    void Committed(DBFHandle h);
+    void WriteTuple(DBFHandle h, int index, const std::string& record);
     QByteArray ReadMemo(int block) const;
     int WriteMemo(const QByteArray& bytes);
     QByteArray HeaderBytes() const { return lock_.ReadAt(0, 32); }
 
-    DBFHandle h_ = nullptr;
     TFile lock_;
     TFileStamp stamp_;
     QByteArray header_;
@@ -278,45 +283,61 @@ private:
     mutable TFile memo_;
 };
 
-std::vector<TLoadedRow> TDBaseStore::Load(bool locked)
+void TDBaseStore::OpenLockFile()
 {
-    if (h_) {
-        DBFClose(h_);
-        h_ = nullptr;
-    }
+    if (lock_.IsOpen() && lock_.SameFileAs(StampOf(path_)))
+        return;
     const bool dirWritable = QFileInfo(QFileInfo(path_).path()).isWritable();
-    if (!lock_.IsOpen() || lock_.Stamp().inode != StampOf(path_).inode)
-        if (!(dirWritable && lock_.Open(path_, true)) && !lock_.Open(path_, false))
-            throw EDatabaseError(TDbErrorCode::TableNotFound, QStringLiteral("Tabulku %1 nelze otevřít.").arg(path_));
-    std::optional<TFileLock> lock;
-    if (!locked)
-        lock.emplace(lock_, false);
+    if (!(dirWritable && lock_.Open(path_, true)) && !lock_.Open(path_, false))
+        throw EDatabaseError(TDbErrorCode::TableNotFound, QStringLiteral("Tabulku %1 nelze otevřít.").arg(path_));
+}
+
+std::vector<TLoadedRow> TDBaseStore::Load()
+{
+    OpenLockFile();
     writable_ = lock_.Writable();
-    h_ = OpenDbf(path_, writable_);
-    if (!h_)
+    // read through a handle that never writes
+    DBFHandle h = OpenDbf(path_, false);
+    if (!h)
         throw EDatabaseError(TDbErrorCode::InvalidStructure, QStringLiteral("Soubor %1 není tabulka dBase.").arg(path_));
-    codePage_ = CodePageOf(h_);
+    struct Closer {
+        DBFHandle h;
+        ~Closer() { DBFClose(h); }
+    } closer{h};
+    codePage_ = CodePageOf(h);
     collation_ = &TCollation::For(PageOf(codePage_), false);
     columns_.clear();
     dcols_.clear();
     int offset = 0;
-    for (int i = 0; i < DBFGetFieldCount(h_); ++i) {
+    for (int i = 0; i < DBFGetFieldCount(h); ++i) {
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
         int width = 0;
         int decimals = 0;
-        DBFGetFieldInfo(h_, i, name, &width, &decimals);
-        const char type = DBFGetNativeFieldType(h_, i);
+        DBFGetFieldInfo(h, i, name, &width, &decimals);
+        const char type = DBFGetNativeFieldType(h, i);
         columns_.push_back({DefFromColumn(platform::Decode(QByteArray(name), PageOf(codePage_)), type, width, decimals),
                             offset, width});
         dcols_.push_back({type, width, decimals});
         offset += width;
     }
     keyFields_ = 0;
+    // The record count of a damaged header is bounded by the records the
+    // file holds.
+    const QByteArray head = lock_.ReadAt(0, 12);
+    const int n = DBFGetRecordCount(h);
+    if (head.size() == 12) {
+        const qint64 headerLength = static_cast<unsigned char>(head[8]) | (static_cast<unsigned char>(head[9]) << 8);
+        const qint64 recordLength = static_cast<unsigned char>(head[10]) | (static_cast<unsigned char>(head[11]) << 8);
+        if (recordLength < offset + 1 || n < 0 || headerLength + static_cast<qint64>(n) * recordLength > lock_.Size())
+            throw EDatabaseError(TDbErrorCode::InvalidStructure,
+                                 QStringLiteral("Soubor %1 je poškozen: hlavička uvádí %2 záznamů, soubor jich tolik nemá.")
+                                     .arg(path_)
+                                     .arg(n));
+    }
     std::vector<TLoadedRow> rows;
-    const int n = DBFGetRecordCount(h_);
     rows.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const char* tuple = DBFReadTuple(h_, i);
+        const char* tuple = DBFReadTuple(h, i);
         if (!tuple || tuple[0] == '*')
             continue;
         rows.push_back({std::string(tuple + 1, static_cast<size_t>(offset)), static_cast<TPlace>(i)});
@@ -326,6 +347,14 @@ std::vector<TLoadedRow> TDBaseStore::Load(bool locked)
     stamp_ = StampOf(path_);
     header_ = HeaderBytes();
     return rows;
+}
+
+DBFHandle TDBaseStore::OpenForWrite()
+{
+    DBFHandle h = OpenDbf(path_, true);
+    if (!h)
+        throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Nelze zapsat tabulku %1.").arg(path_));
+    return h;
 }
 
 bool TDBaseStore::ChangedOnDisk() const
@@ -345,6 +374,8 @@ QByteArray TDBaseStore::ReadMemo(int block) const
         const int size = head.size() >= 22 ? (static_cast<unsigned char>(head[20]) | (static_cast<unsigned char>(head[21]) << 8)) : kMemoBlock;
         const qint64 at = static_cast<qint64>(block) * (size > 0 ? size : kMemoBlock);
         first = memo_.ReadAt(at, 8);
+        if (first.size() < 8)
+            return {};
         const quint32 length = static_cast<unsigned char>(first[4]) | (static_cast<unsigned char>(first[5]) << 8)
                                | (static_cast<unsigned char>(first[6]) << 16) | (static_cast<quint32>(static_cast<unsigned char>(first[7])) << 24);
         return length > 8 ? memo_.ReadAt(at + 8, length - 8) : QByteArray("");
@@ -465,39 +496,47 @@ std::string TDBaseStore::Encode(std::vector<QVariant>& values, const std::string
     return record;
 }
 
-void TDBaseStore::Committed()
+void TDBaseStore::Committed(DBFHandle h)
 {
-    DBFUpdateHeader(h_);
+    DBFUpdateHeader(h);
+    DBFClose(h);
     stamp_ = StampOf(path_);
     header_ = HeaderBytes();
 }
 
-void TDBaseStore::WriteTuple(int index, const std::string& record)
+void TDBaseStore::WriteTuple(DBFHandle h, int index, const std::string& record)
 {
     const std::string tuple = " " + record;
-    if (!DBFWriteTuple(h_, index, const_cast<char*>(tuple.data())))
+    if (!DBFWriteTuple(h, index, const_cast<char*>(tuple.data()))) {
+        DBFClose(h);
         throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Nelze zapsat tabulku %1.").arg(path_));
+    }
 }
 
 void TDBaseStore::WriteInsert(TRowId row, TRowId)
 {
-    const int index = DBFGetRecordCount(h_);
-    WriteTuple(index, records_[row]);
+    DBFHandle h = OpenForWrite();
+    const int index = DBFGetRecordCount(h);
+    WriteTuple(h, index, records_[row]);
     place_[row] = static_cast<TPlace>(index);
-    Committed();
+    Committed(h);
 }
 
 void TDBaseStore::WriteUpdate(TRowId row, const std::string&, bool, TRowId)
 {
-    WriteTuple(static_cast<int>(place_[row]), records_[row]);
-    Committed();
+    DBFHandle h = OpenForWrite();
+    WriteTuple(h, static_cast<int>(place_[row]), records_[row]);
+    Committed(h);
 }
 
 void TDBaseStore::WriteRemove(TRowId row)
 {
-    if (!DBFMarkRecordDeleted(h_, static_cast<int>(place_[row]), 1))
+    DBFHandle h = OpenForWrite();
+    if (!DBFMarkRecordDeleted(h, static_cast<int>(place_[row]), 1)) {
+        DBFClose(h);
         throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Nelze zapsat tabulku %1.").arg(path_));
-    Committed();
+    }
+    Committed(h);
 }
 
 void TDBaseStore::WriteEmpty()
@@ -513,11 +552,10 @@ void TDBaseStore::WriteEmpty()
         memo = QByteArray(kMemoBlock, '\0');
         memo[0] = 1;
     }
-    DBFClose(h_);
-    h_ = nullptr;
-    WriteTable(path_, defs, {}, memo, codePage_);
-    lock_.Close();
-    Load(true);
+    TFile emptied;
+    WriteTable(path_, defs, {}, memo, codePage_, &emptied);
+    lock_.Swap(emptied); // the new file, locked; the old one's lock goes with `emptied`
+    Load();
 }
 
 void TDBaseStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields)
@@ -525,7 +563,9 @@ void TDBaseStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vector<
     if (keyFields > 0)
         throw EDatabaseError(TDbErrorCode::InvalidStructure,
                              QStringLiteral("Tabulka dBase %1 nemůže mít primární index.").arg(path_));
-    SyncWithDisk();
+    // the rows as they are under the lock, kept until the new file is in
+    TTableLock lock(*this, true);
+    ReloadIfChanged();
     CheckWritable();
     std::vector<Column> columns;
     for (const auto& d : defs)
@@ -533,7 +573,6 @@ void TDBaseStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vector<
     std::vector<std::string> records;
     records.reserve(RowCount());
     {
-        TFileLock lock(lock_, true);
         for (TRowId r : FileOrder()) {
             std::string out;
             for (size_t j = 0; j < defs.size(); ++j) {
@@ -561,9 +600,7 @@ void TDBaseStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vector<
             records.push_back(std::move(out));
         }
     }
-    DBFClose(h_);
-    h_ = nullptr;
-    WriteTable(path_, defs, records, QByteArray(), codePage_);
+    WriteTable(path_, defs, records, QByteArray(), codePage_, nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // EmptyTable). Character columns are padded with blanks and read without
 // trailing blanks; numbers are right-aligned texts; dates "YYYYMMDD". Texts
 // are Windows-1250 unless the file's language driver says DOS 852.
+#include "platform/db/fileio.h"
 #include "platform/db/store.h"
 
 #include <memory>
@@ -27,9 +28,10 @@ Column ColumnFromDef(const TFieldDef& def);
 
 // Writes a new dBase table (and memo file when `memo` is not empty) beside
 // `path` and renames it over. `records` are the records' field bytes in
-// column order (without the deletion flag).
+// column order (without the deletion flag). The new file is locked while
+// it is renamed in; with `newTable` the caller receives it, still locked.
 void WriteTable(const QString& path, const std::vector<TFieldDef>& defs, const std::vector<std::string>& records,
-                const QByteArray& memo, int codePage);
+                const QByteArray& memo, int codePage, TFile* newTable = nullptr);
 
 // Field bytes of a value (the memo block number for memo columns is given
 // by the caller).

@@ -5,6 +5,10 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -30,7 +34,18 @@ TFileStamp FromStat(const struct stat& st)
     return s;
 }
 
+std::function<bool(const QString&, qint64, qint64)>& WriteHook()
+{
+    static std::function<bool(const QString&, qint64, qint64)> hook;
+    return hook;
+}
+
 } // namespace
+
+void SetWriteHookForTests(std::function<bool(const QString& path, qint64 offset, qint64 size)> hook)
+{
+    WriteHook() = std::move(hook);
+}
 
 TFileStamp StampOf(const QString& path)
 {
@@ -53,6 +68,19 @@ bool TFile::Open(const QString& path, bool write)
     writable_ = fd_ >= 0 && write;
     path_ = path;
     return fd_ >= 0;
+}
+
+void TFile::Swap(TFile& other)
+{
+    std::swap(fd_, other.fd_);
+    std::swap(writable_, other.writable_);
+    std::swap(path_, other.path_);
+}
+
+bool TFile::SameFileAs(const TFileStamp& stamp) const
+{
+    const TFileStamp mine = Stamp();
+    return stamp.size >= 0 && mine.device == stamp.device && mine.inode == stamp.inode;
 }
 
 void TFile::Close()
@@ -87,6 +115,10 @@ QByteArray TFile::ReadAll() const
 
 QByteArray TFile::ReadAt(qint64 offset, qint64 size) const
 {
+    // A length taken from a damaged file never allocates more than the
+    // file holds.
+    const qint64 available = std::max<qint64>(0, Size() - offset);
+    size = std::clamp<qint64>(size, 0, available);
     QByteArray bytes(size, '\0');
     qint64 done = 0;
     while (done < size) {
@@ -108,6 +140,10 @@ void TFile::WriteAt(qint64 offset, const char* data, qint64 size)
 {
     if (!writable_) {
         errno = EBADF;
+        Fail(QStringLiteral("Nelze zapsat soubor"), path_);
+    }
+    if (WriteHook() && !WriteHook()(path_, offset, size)) {
+        errno = ENOSPC;
         Fail(QStringLiteral("Nelze zapsat soubor"), path_);
     }
     qint64 done = 0;
@@ -134,9 +170,21 @@ void TFile::Lock(bool exclusive) const
     std::memset(&fl, 0, sizeof fl);
     fl.l_type = static_cast<short>(exclusive ? F_WRLCK : F_RDLCK);
     fl.l_whence = SEEK_SET;
-    while (::fcntl(fd_, F_OFD_SETLKW, &fl) != 0) {
-        if (errno != EINTR)
+    // Polled with a growing pause, so that a lock another program never
+    // gives up ends in a clear error instead of waiting for ever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TableLockWait());
+    auto pause = std::chrono::microseconds(200);
+    while (::fcntl(fd_, F_OFD_SETLK, &fl) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EACCES)
             Fail(QStringLiteral("Nelze zamknout soubor"), path_);
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw EDatabaseError(TDbErrorCode::TableBusy,
+                                 QStringLiteral("Tabulku %1 právě používá jiný program (je zamčená). Zkuste to prosím znovu.")
+                                     .arg(path_));
+        std::this_thread::sleep_for(pause);
+        pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(20));
     }
 }
 

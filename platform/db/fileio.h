@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #include <sys/types.h>
 
 namespace platform::db::detail {
@@ -31,6 +33,8 @@ public:
     // Opens an existing file; false (nothing thrown) when it cannot be.
     bool Open(const QString& path, bool write);
     void Close();
+    // Exchanges the open files (and the locks they hold) of two TFiles.
+    void Swap(TFile& other);
     bool IsOpen() const { return fd_ >= 0; }
     bool Writable() const { return writable_; }
     const QString& Path() const { return path_; }
@@ -46,9 +50,13 @@ public:
     void Truncate(qint64 size);
 
     // Whole-file advisory locks (open file description locks: they also
-    // separate two opens of one file in the same process).
+    // separate two opens of one file in the same process). Lock waits at
+    // most TableLockWait(), then throws EDatabaseError (TableBusy). An
+    // exclusive lock needs a file open for writing.
     void Lock(bool exclusive) const;
     void Unlock() const;
+    // Same file on disk as `stamp` (device and inode).
+    bool SameFileAs(const TFileStamp& stamp) const;
 
 private:
     int fd_ = -1;
@@ -67,6 +75,10 @@ public:
 private:
     const TFile& file_;
 };
+
+// For tests: called before every write; answering false makes the write
+// fail as on a full disk. An empty function removes the hook.
+void SetWriteHookForTests(std::function<bool(const QString& path, qint64 offset, qint64 size)> hook);
 
 // Writes a new file beside `path` (flushed to disk) and returns the
 // temporary name; ReplaceFileAtomically then moves it over `path`.

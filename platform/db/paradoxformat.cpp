@@ -123,6 +123,31 @@ int TableNameLength(int version)
     return version >= 0x0C ? 261 : 79;
 }
 
+// Whether a field's size in the record is one its type can hold: the
+// number decoders read 2, 4 or 8 bytes, a blob needs its 10-byte
+// descriptor, a BCD value is 17 bytes whatever the size byte says.
+bool SizeFitsType(std::uint8_t type, int length)
+{
+    switch (type) {
+    case kShort: return length == 2;
+    case kDate:
+    case kLong:
+    case kTime:
+    case kAutoInc: return length == 4;
+    case kCurrency:
+    case kNumber:
+    case kTimestamp: return length == 8;
+    case kLogical: return length == 1;
+    case kMemo:
+    case kBlob:
+    case kFmtMemo:
+    case kOle:
+    case kGraphic: return length >= kMemoTail;
+    case kBcd: return length == 17;
+    default: return length >= 1; // alpha, bytes and types the layer does not know
+    }
+}
+
 bool HasDataHeader(int version, int fileType)
 {
     return version >= 5 && (fileType == 0 || fileType == 2 || fileType == 3 || fileType == 5);
@@ -189,7 +214,7 @@ Header ParseHeader(const QByteArray& bytes, const QString& path)
     h.autoInc = static_cast<qint32>(GetU32(p + 0x49));
     h.firstFreeBlock = GetU16(p + 0x4D);
     if (h.fileType > 8 || h.blockSizeCode < 1 || h.blockSizeCode > 32 || h.headerSize < 0x58 || h.recordSize < 1
-        || numFields < 1 || numFields > 255 || h.headerSize > bytes.size())
+        || numFields < 1 || numFields > 255 || h.headerSize > bytes.size() || h.keyFields > numFields)
         throw bad();
 
     int pos = 0x58;
@@ -208,6 +233,8 @@ Header ParseHeader(const QByteArray& bytes, const QString& path)
         f.type = static_cast<std::uint8_t>(p[pos + 2 * i]);
         f.sizeByte = static_cast<unsigned char>(p[pos + 2 * i + 1]);
         f.length = f.type == kBcd ? 17 : f.sizeByte;
+        if (!SizeFitsType(f.type, f.length))
+            throw bad();
         recordLength += f.length;
         f.name = QStringLiteral("FIELD%1").arg(i + 1);
         h.fields.push_back(f);

@@ -152,7 +152,7 @@ Files BuildFiles(Header header, const std::vector<std::string>& records)
     return files;
 }
 
-void ReplaceTableFiles(const QString& tablePath, const Files& files, const QByteArray* memo)
+void ReplaceTableFiles(const QString& tablePath, const Files& files, const QByteArray* memo, TFile* newTable)
 {
     const QString pxPath = CompanionPath(tablePath, QStringLiteral(".PX"));
     const QString mbPath = CompanionPath(tablePath, QStringLiteral(".MB"));
@@ -170,6 +170,12 @@ void ReplaceTableFiles(const QString& tablePath, const Files& files, const QByte
             QFile::remove(pxTemp);
         throw;
     }
+    // The new table file is locked before it appears under the table's
+    // name: a program waiting for the old file's lock then finds the new
+    // file, and its lock, only when the index beside it is in place too.
+    TFile held;
+    if (held.Open(dbTemp, true))
+        held.Lock(true);
     try {
         ReplaceFileAtomically(dbTemp, tablePath);
     } catch (const FileError& e) {
@@ -191,6 +197,8 @@ void ReplaceTableFiles(const QString& tablePath, const Files& files, const QByte
             QFile::remove(mbTemp);
         throw EDatabaseError(TDbErrorCode::FileError, QString::fromUtf8(e.what()));
     }
+    if (newTable)
+        newTable->Swap(held);
 }
 
 } // namespace px
@@ -208,7 +216,7 @@ public:
     }
 
 protected:
-    std::vector<TLoadedRow> Load(bool locked) override;
+    std::vector<TLoadedRow> Load() override;
     void AfterLoad() override;
     bool ChangedOnDisk() const override;
     QVariant Decode(const std::string& record, int column) const override;
@@ -219,7 +227,8 @@ protected:
     void WriteUpdate(TRowId row, const std::string& oldRecord, bool moved, TRowId predecessor) override;
     void WriteRemove(TRowId row) override;
     void WriteEmpty() override;
-    const TFile& LockFile() const override { return db_; }
+    TFile& LockFile() override { return db_; }
+    void OpenLockFile() override { OpenFiles(); }
 
 public:
     void Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields) override;
@@ -251,8 +260,11 @@ private:
     void RebuildEntries();
     bool ApplyEntryChanges();
     void WriteIndexFile();
-    void RepairHeader(size_t records);
-    void RepairIndexFile(const IndexEntries& entries);
+    void RepairHeader(size_t records, const QByteArray& bytes);
+    bool KeepCopy(const QString& path, const QByteArray& bytes);
+    // `keepCopy`: a repair at open, which keeps the replaced file (and
+    // leaves the index alone when it cannot).
+    void RepairIndexFile(const IndexEntries& entries, bool keepCopy);
     bool IndexFileMatches(const IndexEntries& expected) const;
     int KeyLength() const;
 
@@ -297,14 +309,9 @@ void TParadoxStore::OpenFiles()
         throw EDatabaseError(TDbErrorCode::TableNotFound, QStringLiteral("Tabulku %1 nelze otevřít.").arg(path_));
 }
 
-std::vector<TLoadedRow> TParadoxStore::Load(bool locked)
+std::vector<TLoadedRow> TParadoxStore::Load()
 {
     OpenFiles();
-    // Exclusive when the file can be written: a table left inconsistent by
-    // a crash is repaired while it is read.
-    std::optional<TFileLock> lock;
-    if (!locked)
-        lock.emplace(db_, db_.Writable());
     const QByteArray bytes = db_.ReadAll();
     stamp_ = db_.Stamp();
     header_ = ParseHeader(bytes, path_);
@@ -316,10 +323,11 @@ std::vector<TLoadedRow> TParadoxStore::Load(bool locked)
         columns_.push_back({DefFromField(f), offset, f.length});
         offset += f.length;
     }
-    keyFields_ = header_.Keyed() ? std::min<int>(header_.keyFields, static_cast<int>(columns_.size())) : 0;
+    keyFields_ = header_.Keyed() ? header_.keyFields : 0;
     collation_ = &TCollation::For(header_.TextCodePage(),
                                   header_.sortOrderName.isEmpty() || header_.sortOrderName.toLower() == "ascii");
     encrypted_ = header_.Encrypted();
+    damage_.clear();
     if (encrypted_) {
         CheckPassword(path_, header_.encryption, passwords_);
         writable_ = false;
@@ -330,16 +338,43 @@ std::vector<TLoadedRow> TParadoxStore::Load(bool locked)
     memo_.Close();
     memo_.Open(writable_);
     std::vector<TLoadedRow> rows = LoadBlocks(bytes);
-    if (writable_) {
-        RepairHeader(rows.size());
-        if (keyFields_ > 0)
-            RepairIndexFile(loadedEntries_);
+    // A crash leaves the chain at most one post ahead of or behind the
+    // header; a chain that misses more of the counted records is damage,
+    // which the layer reports and does not "repair" by dropping rows.
+    if (static_cast<qint64>(rows.size()) + 1 < header_.numRecords)
+        damage_ = QStringLiteral("Tabulka %1 je poškozena: řetěz bloků obsahuje jen %2 z %3 záznamů. "
+                                 "Tabulku lze jen číst; opravte ji ze zálohy.")
+                      .arg(path_)
+                      .arg(rows.size())
+                      .arg(header_.numRecords);
+    if (writable_ && RepairsAllowed() && damage_.isEmpty()) {
+        // Only an open that may write mends the counts and the index a
+        // crash left behind; a repair that cannot be written (a full disk)
+        // is left to the next post, which writes both anyway.
+        try {
+            RepairHeader(rows.size(), bytes);
+            if (keyFields_ > 0)
+                RepairIndexFile(loadedEntries_, true);
+        } catch (const EDatabaseError&) {
+        }
     }
     loadedEntries_.Clear();
     return rows;
 }
 
-void TParadoxStore::RepairHeader(size_t records)
+bool TParadoxStore::KeepCopy(const QString& path, const QByteArray& bytes)
+{
+    // The file a repair changes is kept beside it ("NAME.DB~", "NAME.PX~").
+    try {
+        const QString copy = path + QLatin1Char('~');
+        ReplaceFileAtomically(WriteBeside(copy, bytes), copy);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TParadoxStore::RepairHeader(size_t records, const QByteArray& bytes)
 {
     // The counts a crash between a block and the header may have left stale.
     const Header before = ParseHeader(header_.raw, path_);
@@ -348,6 +383,8 @@ void TParadoxStore::RepairHeader(size_t records)
     if (before.numRecords == header_.numRecords && before.firstBlock == header_.firstBlock
         && before.lastBlock == header_.lastBlock && before.fileBlocks == header_.fileBlocks
         && before.usedBlocks == header_.usedBlocks && before.firstFreeBlock == header_.firstFreeBlock)
+        return;
+    if (!KeepCopy(path_, bytes))
         return;
     StoreCounts(header_);
     db_.WriteAt(0, header_.raw.constData(), 0x58);
@@ -364,6 +401,12 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(const QByteArray& bytes)
     blocks_.assign(static_cast<size_t>(maxBlock) + 1, Block());
     const int perBlock = header_.RecordsPerBlock();
     std::vector<bool> seen(static_cast<size_t>(maxBlock) + 1, false);
+    if (header_.numRecords > static_cast<qint64>(inFile) * perBlock)
+        throw EDatabaseError(TDbErrorCode::InvalidStructure,
+                             QStringLiteral("Soubor %1 je poškozen: hlavička uvádí %2 záznamů, bloky souboru jich pojmou nejvýš %3.")
+                                 .arg(path_)
+                                 .arg(header_.numRecords)
+                                 .arg(static_cast<qint64>(inFile) * perBlock));
     std::vector<TLoadedRow> rows;
     rows.reserve(static_cast<size_t>(header_.numRecords));
     loadedEntries_.Clear();
@@ -591,7 +634,11 @@ void TParadoxStore::PlaceRow(TRowId row, TRowId predecessor)
     } else {
         target = static_cast<int>(place_[predecessor]);
         const auto& rows = blocks_[static_cast<size_t>(target)].rows;
-        pos = static_cast<size_t>(std::find(rows.begin(), rows.end(), predecessor) - rows.begin()) + 1;
+        const auto it = std::find(rows.begin(), rows.end(), predecessor);
+        if (it == rows.end())
+            throw EDatabaseError(TDbErrorCode::InvalidStructure,
+                                 QStringLiteral("Řetěz bloků tabulky %1 je poškozen.").arg(path_));
+        pos = static_cast<size_t>(it - rows.begin()) + 1;
     }
     if (blocks_[static_cast<size_t>(target)].rows.size() < capacity) {
         auto& rows = blocks_[static_cast<size_t>(target)].rows;
@@ -710,13 +757,34 @@ void TParadoxStore::Flush()
     chainChanges_.clear();
     const std::vector<int> blocks = std::move(dirty_);
     dirty_.clear();
+    // What the change overwrites, put back when a later write fails (a full
+    // disk while the index grows): a post that reports failure leaves
+    // nothing behind.
+    const qint64 size = db_.Size();
+    const QByteArray oldHeader = db_.ReadAt(0, 0x58);
+    std::vector<std::pair<int, QByteArray>> before;
     for (int b : blocks)
-        WriteBlock(b);
-    header_.numRecords = recordCount_;
-    header_.usedBlocks = header_.fileBlocks - freeBlocks_;
-    StoreCounts(header_);
-    db_.WriteAt(0, header_.raw.constData(), 0x58);
-    WriteIndexFile();
+        if (BlockOffset(b) < size)
+            before.emplace_back(b, db_.ReadAt(BlockOffset(b), header_.BlockSize()));
+    try {
+        for (int b : blocks)
+            WriteBlock(b);
+        header_.numRecords = recordCount_;
+        header_.usedBlocks = header_.fileBlocks - freeBlocks_;
+        StoreCounts(header_);
+        db_.WriteAt(0, header_.raw.constData(), 0x58);
+        WriteIndexFile();
+    } catch (...) {
+        try {
+            db_.WriteAt(0, oldHeader);
+            for (const auto& [b, bytes] : before)
+                db_.WriteAt(BlockOffset(b), bytes);
+            db_.Truncate(size);
+        } catch (const EDatabaseError&) {
+            // the store reads the file again before its next change
+        }
+        throw;
+    }
     stamp_ = db_.Stamp();
 }
 
@@ -748,11 +816,13 @@ void TParadoxStore::WriteEmpty()
     Header h = header_;
     Files files = BuildFiles(h, {});
     const QByteArray memo = TMemoFile::EmptyFile();
-    ReplaceTableFiles(path_, files, QFileInfo::exists(memo_.Path()) ? &memo : nullptr);
+    TFile emptied;
+    ReplaceTableFiles(path_, files, QFileInfo::exists(memo_.Path()) ? &memo : nullptr, &emptied);
     memo_.Close();
     pxFile_.Close();
-    db_.Close();
-    OpenFiles();
+    // The new file, locked, takes the old one's place; the old file's lock
+    // goes when `emptied` closes it.
+    db_.Swap(emptied);
     const QByteArray bytes = db_.ReadAll();
     header_ = ParseHeader(bytes, path_);
     blocks_.assign(1, Block());
@@ -775,7 +845,11 @@ void TParadoxStore::RebuildEntries()
     entries_.Clear();
     entries_.keyLength = KeyLength();
     entryOf_.assign(blocks_.size(), -1);
+    size_t steps = 0;
     for (int b = header_.firstBlock; b != 0; b = blocks_[static_cast<size_t>(b)].next) {
+        if (++steps > blocks_.size() || static_cast<size_t>(b) >= blocks_.size())
+            throw EDatabaseError(TDbErrorCode::InvalidStructure,
+                                 QStringLiteral("Řetěz bloků tabulky %1 je poškozen.").arg(path_));
         const Block& block = blocks_[static_cast<size_t>(b)];
         if (block.rows.empty())
             continue;
@@ -849,7 +923,7 @@ void TParadoxStore::WriteIndexFile()
     const TFileStamp onDisk = StampOf(pxPath_);
     if (!pxFile_.IsOpen() || onDisk.inode != pxFile_.Stamp().inode) {
         // missing or replaced by another program: write it whole
-        RepairIndexFile(CurrentEntries());
+        RepairIndexFile(CurrentEntries(), false);
         return;
     }
     Header h = indexHeader_;
@@ -859,18 +933,33 @@ void TParadoxStore::WriteIndexFile()
     const int bs = h.BlockSize();
     bool changed = image.size() != pxImage_.size();
     const qsizetype blocks = (image.size() - hs) / bs;
-    for (qsizetype b = 0; b < blocks; ++b) {
-        const qsizetype at = hs + b * bs;
-        if (at + bs <= pxImage_.size() && std::memcmp(image.constData() + at, pxImage_.constData() + at, static_cast<size_t>(bs)) == 0)
-            continue;
-        pxFile_.WriteAt(at, image.constData() + at, bs);
-        changed = true;
+    std::vector<qsizetype> written;
+    try {
+        for (qsizetype b = 0; b < blocks; ++b) {
+            const qsizetype at = hs + b * bs;
+            if (at + bs <= pxImage_.size() && std::memcmp(image.constData() + at, pxImage_.constData() + at, static_cast<size_t>(bs)) == 0)
+                continue;
+            written.push_back(at);
+            pxFile_.WriteAt(at, image.constData() + at, bs);
+            changed = true;
+        }
+        if (!changed && std::memcmp(image.constData(), pxImage_.constData(), 0x2D) == 0)
+            return; // only the change count would differ
+        pxFile_.WriteAt(0, image.constData(), hs);
+        if (image.size() < pxImage_.size())
+            pxFile_.Truncate(image.size());
+    } catch (...) {
+        // back to the index as it was (pxImage_), as the data are put back
+        try {
+            for (qsizetype at : written)
+                if (at + bs <= pxImage_.size())
+                    pxFile_.WriteAt(at, pxImage_.constData() + at, bs);
+            pxFile_.WriteAt(0, pxImage_.constData(), std::min<qsizetype>(hs, pxImage_.size()));
+            pxFile_.Truncate(pxImage_.size());
+        } catch (const EDatabaseError&) {
+        }
+        throw;
     }
-    if (!changed && std::memcmp(image.constData(), pxImage_.constData(), 0x2D) == 0)
-        return; // only the change count would differ
-    pxFile_.WriteAt(0, image.constData(), hs);
-    if (image.size() < pxImage_.size())
-        pxFile_.Truncate(image.size());
     pxImage_.swap(renderedIndex_); // the old image's buffer is reused next time
     indexHeader_ = h;
 }
@@ -916,7 +1005,7 @@ bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
     return walk(h.indexRoot, h.indexLevels) && found == expected;
 }
 
-void TParadoxStore::RepairIndexFile(const IndexEntries& entries)
+void TParadoxStore::RepairIndexFile(const IndexEntries& entries, bool keepCopy)
 {
     const TFileStamp onDisk = StampOf(pxPath_);
     if (onDisk.size >= 0 && (!pxFile_.IsOpen() || onDisk.inode != pxFile_.Stamp().inode)) {
@@ -938,6 +1027,8 @@ void TParadoxStore::RepairIndexFile(const IndexEntries& entries)
         indexHeader_ = BuildIndexHeader(header_);
     if (IndexFileMatches(entries) || !writable_)
         return;
+    if (keepCopy && !pxImage_.isEmpty() && !KeepCopy(pxPath_, pxImage_))
+        return;
     Header h = indexHeader_;
     QByteArray image;
     RenderPrimaryIndex(h, entries, image);
@@ -954,9 +1045,11 @@ void TParadoxStore::RepairIndexFile(const IndexEntries& entries)
 
 void TParadoxStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields)
 {
-    SyncWithDisk();
+    // The rows as they are under the lock: a post of another program
+    // that landed before it is in the rewritten table.
+    TTableLock lock(*this, true);
+    ReloadIfChanged();
     CheckWritable();
-    TFileLock lock(db_, true);
     const CodePage page = header_.TextCodePage();
     std::vector<Field> fields;
     int recordSize = 0;

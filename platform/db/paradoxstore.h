@@ -82,7 +82,9 @@ int BlockSizeCodeFor(int recordSize);
 // Writes the files of a table beside the old ones and renames them over:
 // the table file first, then the primary index (removed for an unkeyed
 // table), then the memo file when `memo` is given.
-void ReplaceTableFiles(const QString& tablePath, const Files& files, const QByteArray* memo);
+// The new table file is locked (exclusively) while it is renamed in; with
+// `newTable` the caller receives it, still locked.
+void ReplaceTableFiles(const QString& tablePath, const Files& files, const QByteArray* memo, TFile* newTable = nullptr);
 
 } // namespace px
 } // namespace platform::db::detail

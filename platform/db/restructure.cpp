@@ -133,7 +133,7 @@ void AddPrimaryIndex(const QString& path, const QStringList& fields)
     if (TableFormatOf(path) == TTableFormat::DBase)
         throw EDatabaseError(TDbErrorCode::InvalidStructure,
                              QStringLiteral("Tabulka dBase %1 nemůže mít primární index.").arg(path));
-    auto store = TTableStore::Open(path, TSession::Default().Passwords());
+    auto store = TTableStore::Open(path, TSession::Default().Passwords(), true);
     if (!store->Writable())
         throw EDatabaseError(TDbErrorCode::ReadOnly, QStringLiteral("Do tabulky %1 nelze zapisovat.").arg(path));
     const TFieldDefs defs = store->FieldDefs();
@@ -153,7 +153,7 @@ void AlterTable(const QString& tablePath, const std::vector<TAlterOperation>& op
 {
     using namespace detail;
     CheckNotOpen(tablePath);
-    auto store = TTableStore::Open(tablePath, TSession::Default().Passwords());
+    auto store = TTableStore::Open(tablePath, TSession::Default().Passwords(), true);
     if (!store->Writable())
         throw EDatabaseError(TDbErrorCode::ReadOnly, QStringLiteral("Do tabulky %1 nelze zapisovat.").arg(tablePath));
     std::vector<TFieldDef> defs = store->FieldDefs().Items();

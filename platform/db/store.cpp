@@ -43,20 +43,38 @@ std::vector<int> LeadingColumns(int count)
 
 } // namespace
 
-// Holds the file's write lock for one change and reads the file again
-// first when another process changed it.
+// Holds the table's lock for one change and reads the file again first
+// when another process changed it.
 class TTableStore::WriteScope {
 public:
-    explicit WriteScope(TTableStore& store) : store_(store), lock_(store.LockFile(), true)
-    {
-        if (store_.broken_ || store_.ChangedOnDisk())
-            store_.Reload(true);
-    }
+    explicit WriteScope(TTableStore& store) : lock_(store, true) { store.ReloadIfChanged(); }
 
 private:
-    TTableStore& store_;
-    TFileLock lock_;
+    TTableLock lock_;
 };
+
+TTableStore::TTableLock::TTableLock(TTableStore& store, bool exclusive) : store_(store)
+{
+    // A restructure renames a new file over the table while it holds the
+    // old file's lock (and the new file's); whoever waited on the old file
+    // finds it replaced once the lock is granted and locks the new one.
+    for (int attempt = 0;; ++attempt) {
+        store_.OpenLockFile();
+        TFile& file = store_.LockFile();
+        file.Lock(exclusive && file.Writable());
+        if (file.SameFileAs(StampOf(store_.path_)))
+            return;
+        file.Unlock();
+        if (attempt == 100)
+            throw EDatabaseError(TDbErrorCode::TableBusy,
+                                 QStringLiteral("Tabulku %1 jiný program stále nahrazuje. Zkuste to prosím znovu.").arg(store_.path_));
+    }
+}
+
+TTableStore::TTableLock::~TTableLock()
+{
+    store_.LockFile().Unlock();
+}
 
 TTableStore::TTableStore(QString path, TTableFormat format) : path_(std::move(path)), format_(format) {}
 
@@ -69,9 +87,11 @@ std::shared_ptr<TTableStore> TTableStore::FindOpen(const QString& path)
     return it == Registry().end() ? nullptr : it->second.lock();
 }
 
-std::shared_ptr<TTableStore> TTableStore::Open(const QString& path, const QStringList& passwords)
+std::shared_ptr<TTableStore> TTableStore::Open(const QString& path, const QStringList& passwords, bool forWrite)
 {
     if (auto open = FindOpen(path)) {
+        if (forWrite)
+            open->AllowRepairs();
         open->SyncWithDisk();
         return open;
     }
@@ -82,6 +102,7 @@ std::shared_ptr<TTableStore> TTableStore::Open(const QString& path, const QStrin
         store = MakeDBaseStore(path);
     else
         store = MakeParadoxStore(path, passwords);
+    store->repairs_ = forWrite;
     store->LoadAll();
     std::lock_guard<std::mutex> guard(RegistryMutex());
     Registry()[RegistryKey(path)] = store;
@@ -167,6 +188,8 @@ std::string TTableStore::SearchKey(const std::vector<int>& columns, const std::v
 
 void TTableStore::CheckWritable() const
 {
+    if (!damage_.isEmpty())
+        throw EDatabaseError(TDbErrorCode::InvalidStructure, damage_);
     if (!writable_)
         throw EDatabaseError(TDbErrorCode::ReadOnly,
                              QStringLiteral("Do tabulky %1 nelze zapisovat (jen pro čtení).").arg(path_));
@@ -174,7 +197,8 @@ void TTableStore::CheckWritable() const
 
 void TTableStore::LoadAll()
 {
-    AssignRows(Load(false), false);
+    TTableLock lock(*this, repairs_);
+    AssignRows(Load(), false);
     AfterLoad();
     RebuildIndexes({});
 }
@@ -250,24 +274,39 @@ void TTableStore::AssignRows(std::vector<TLoadedRow> rows, bool keepNumbers)
     }
 }
 
-void TTableStore::Reload(bool locked)
+void TTableStore::Reload()
 {
     std::vector<std::vector<int>> built;
     for (const auto& index : indexes_)
         built.push_back(index->Columns());
-    AssignRows(Load(locked), true);
+    AssignRows(Load(), true);
     AfterLoad();
     RebuildIndexes(built);
     broken_ = false;
     ++generation_;
 }
 
+void TTableStore::ReloadIfChanged()
+{
+    if (broken_ || ChangedOnDisk())
+        Reload();
+}
+
 void TTableStore::SyncWithDisk()
 {
     if (!broken_ && !ChangedOnDisk())
         return;
-    TFileLock lock(LockFile(), writable_);
-    Reload(true);
+    TTableLock lock(*this, repairs_);
+    ReloadIfChanged();
+}
+
+void TTableStore::AllowRepairs()
+{
+    if (repairs_)
+        return;
+    // read again, now allowed to mend what a crash left behind
+    repairs_ = true;
+    broken_ = true;
 }
 
 void TTableStore::IndexRow(TRowId row)

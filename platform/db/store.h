@@ -41,8 +41,9 @@ public:
 
     // The store of the file at `path`, shared within the process; opened
     // (and read) when no TTable has it open. `passwords` unlock protected
-    // Paradox tables.
-    static std::shared_ptr<TTableStore> Open(const QString& path, const QStringList& passwords);
+    // Paradox tables. `forWrite`: the caller may write; only then may the
+    // open repair what a crash left behind (a read-only open never writes).
+    static std::shared_ptr<TTableStore> Open(const QString& path, const QStringList& passwords, bool forWrite);
     // The store of the file when some TTable has it open, else nullptr.
     static std::shared_ptr<TTableStore> FindOpen(const QString& path);
 
@@ -53,6 +54,9 @@ public:
     // Leading fields of the primary key (keyed Paradox tables), else 0.
     int KeyFieldCount() const { return keyFields_; }
     bool Writable() const { return writable_; }
+    // Why the table cannot be written although its file can (a damaged
+    // block chain), else empty.
+    const QString& Damage() const { return damage_; }
     const TCollation& Collation() const { return *collation_; }
 
     // Rows in file order; for a keyed table the primary key order, in which
@@ -95,8 +99,8 @@ protected:
 
     // ---- for the format classes -----------------------------------------
     // Reads the whole file: columns_, keyFields_, collation_ and the rows.
-    // `locked`: the caller holds a lock on the file already.
-    virtual std::vector<TLoadedRow> Load(bool locked) = 0;
+    // The caller holds the table's lock (TTableLock).
+    virtual std::vector<TLoadedRow> Load() = 0;
     // Called after the rows got their numbers (records_, place_, fileOrder_).
     virtual void AfterLoad() {}
     virtual bool ChangedOnDisk() const = 0;
@@ -115,10 +119,30 @@ protected:
     virtual void WriteUpdate(TRowId row, const std::string& oldRecord, bool keyMoved, TRowId predecessor) = 0;
     virtual void WriteRemove(TRowId row) = 0;
     virtual void WriteEmpty() = 0;
-    virtual const TFile& LockFile() const = 0;
+    // The file whose lock guards the table, and opening it (again, when the
+    // file was replaced by another program's restructure).
+    virtual TFile& LockFile() = 0;
+    virtual void OpenLockFile() = 0;
+
+    // Holds the table's lock for a scope: locks the table file and, when
+    // the file on disk was replaced by rename while it waited, the new one
+    // instead. Exclusive for changes and for reads that may repair.
+    class TTableLock {
+    public:
+        TTableLock(TTableStore& store, bool exclusive);
+        ~TTableLock();
+        TTableLock(const TTableLock&) = delete;
+        TTableLock& operator=(const TTableLock&) = delete;
+
+    private:
+        TTableStore& store_;
+    };
+    bool RepairsAllowed() const { return repairs_; }
 
     void CheckWritable() const;
     void LoadAll();
+    // Reads the file again (the lock held) when it changed since it was read.
+    void ReloadIfChanged();
     // The row number of a new row.
     TRowId NewRow(std::string record);
 
@@ -128,6 +152,7 @@ protected:
     int keyFields_ = 0;
     bool writable_ = false;
     const TCollation* collation_ = nullptr;
+    QString damage_;
 
     std::vector<std::string> records_; // by row; empty when the row is gone
     std::vector<TPlace> place_;        // by row
@@ -135,7 +160,8 @@ protected:
 
 private:
     class WriteScope;
-    void Reload(bool locked);
+    void Reload();
+    void AllowRepairs();
     void AssignRows(std::vector<TLoadedRow> rows, bool keepNumbers);
     void RebuildIndexes(const std::vector<std::vector<int>>& columns);
     std::string KeyOfRecord(const std::string& record, const std::vector<int>& columns) const;
@@ -145,6 +171,7 @@ private:
     std::vector<std::unique_ptr<TKeyIndex>> indexes_;
     quint64 generation_ = 1;
     bool broken_ = false;
+    bool repairs_ = false;
 };
 
 } // namespace platform::db::detail

@@ -189,7 +189,7 @@ void TTable::Open()
     if (database && !database->Connected())
         database->Open();
     const QString path = FilePath();
-    store_ = TTableStore::Open(path, session_->Passwords());
+    store_ = TTableStore::Open(path, session_->Passwords(), !readOnly_ && !(database && database->ReadOnly()));
     writable_ = store_->Writable() && !readOnly_ && !(database && database->ReadOnly());
     if (database)
         database->RegisterTable(this);
@@ -1161,7 +1161,7 @@ void TTable::EmptyTable()
         NotifySources();
         return;
     }
-    auto store = TTableStore::Open(FilePath(), session_->Passwords());
+    auto store = TTableStore::Open(FilePath(), session_->Passwords(), true);
     store->Empty();
 }
 

@@ -1,5 +1,8 @@
 #include "platform/db/types.h"
 
+#include <algorithm>
+#include <atomic>
+
 namespace platform::db {
 
 QString FieldTypeName(TFieldType type)
@@ -127,6 +130,20 @@ EDatabaseError::EDatabaseError(const QString& message) : EDatabaseError(TDbError
 void Abort()
 {
     throw EAbort();
+}
+
+namespace {
+std::atomic<int> lockWaitMs{5000};
+} // namespace
+
+void SetTableLockWait(int milliseconds)
+{
+    lockWaitMs = std::max(0, milliseconds);
+}
+
+int TableLockWait()
+{
+    return lockWaitMs;
 }
 
 } // namespace platform::db

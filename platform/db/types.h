@@ -180,4 +180,9 @@ public:
 
 [[noreturn]] void Abort();
 
+// How long an open or a post waits for another program's lock on a table
+// before it fails with TDbErrorCode::TableBusy; 5000 ms unless set.
+void SetTableLockWait(int milliseconds);
+int TableLockWait();
+
 } // namespace platform::db

@@ -18,11 +18,8 @@ using platform::db::TTable;
 template <int I>
 void tciselnik::DeklarujTabulku(framework::TClassBuilder<tciselnik>& c)
 {
-    const QString jmeno = QString::fromLatin1(kCiselniky[I].Vlastnost);
-    if constexpr (kCiselniky[I].Soubor == nullptr)
-        c.Object(jmeno, &Self::TabulkaVlastnosti<I>, &Self::SetTabulkaVlastnosti<I>).NotStored();
-    else
-        c.Object(jmeno, &Self::TabulkaVlastnosti<I>).NotStored();
+    c.Object(QString::fromLatin1(kCiselniky[I].Vlastnost), &Self::TabulkaVlastnosti<I>, &Self::SetTabulkaVlastnosti<I>)
+        .NotStored();
 }
 
 template <int... I>
@@ -72,7 +69,7 @@ TTabulka* tciselnik::Tabulka(TCis id)
 {
     const TCiselnikInfo& info = Ciselnik(id);
     TSlot& slot = sloty_[std::size_t(id)];
-    if (!info.Soubor)
+    if (!info.Soubor || slot.nastavena)
         return slot.pripojena.Get();
     if (!slot.vlastni && !slot.zkuseno) {
         slot.zkuseno = true;
@@ -83,8 +80,9 @@ TTabulka* tciselnik::Tabulka(TCis id)
 
 void tciselnik::PripojTabulku(TCis id, TTabulka* tabulka)
 {
-    if (!Ciselnik(id).Soubor)
-        sloty_[std::size_t(id)].pripojena = tabulka;
+    TSlot& slot = sloty_[std::size_t(id)];
+    slot.pripojena = tabulka;
+    slot.nastavena = tabulka != nullptr || slot.zkuseno;
 }
 
 // Views.
@@ -125,15 +123,20 @@ TDatabaseClass* tciselnik::Pohled(const QString& vlastnost)
 namespace {
 
 // The sequential search from the first row; the table stays on the row
-// found.
+// found, or goes back to the row it was on when nothing is found.
 bool NajdiSekvencne(TTable& t, const QString& sloupec, const QString& hodnota, bool rozlisovatVelikost)
 {
+    const platform::db::TBookmark puvodni = t.GetBookmark();
     platform::db::TDataSource zdroj(&t);
     dialogs::TKSekvenFind hledani;
     hledani.SetDataSource(&zdroj);
     hledani.SetDataField(sloupec);
     hledani.SetFindStyle(dialogs::TFindStyle::FromTop);
-    return hledani.Find(hodnota, rozlisovatVelikost);
+    if (hledani.Find(hodnota, rozlisovatVelikost))
+        return true;
+    if (t.BookmarkValid(puvodni))
+        t.GotoBookmark(puvodni);
+    return false;
 }
 
 void ZajistiOtevreni(TTable& t)

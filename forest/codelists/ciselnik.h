@@ -31,8 +31,10 @@ public:
     // A shared code list is opened on first use (nullptr when that failed);
     // an attached table is the one attached, nullptr while there is none.
     TTabulka* Tabulka(TCis id);
-    // Attaches a per-unit table (not owned: the unit keeps it). Ignored for
-    // the shared code lists.
+    // Attaches a per-unit table (not owned: the unit keeps it). For a shared
+    // code list it sets the reference in place of the table opened on
+    // demand: that list answers the given table from then on; nil answers
+    // nil once opening was tried, and opens the list on first use otherwise.
     void PripojTabulku(TCis id, TTabulka* tabulka);
     // The view over a table, built on first use as a child of this object;
     // nullptr while its table is not available.
@@ -85,6 +87,7 @@ private:
         framework::TOwned<TTabulka> vlastni;
         framework::TWeakRef<TTabulka> pripojena;
         bool zkuseno = false;
+        bool nastavena = false; // a shared list answers `pripojena`
     };
     std::array<TSlot, kPocetCiselniku> sloty_{};
     std::array<framework::TWeakRef<TDatabaseClass>, kPocetPohledu> pohledy_{};

@@ -39,24 +39,38 @@ public:
     TRozsahPorostu(const TRozsahPorostu&) = delete;
     TRozsahPorostu& operator=(const TRozsahPorostu&) = delete;
 
-    // Limits the rows to these leading key values (ID -1 to 99999); true when
-    // some row is left.
-    bool Omez(const QVariant& odd, const QVariant& dilOd, const QVariant& dilDo, const QVariant& porOd,
-              const QVariant& porDo)
+    // Limits the rows to those of the compartment `odd` designated `dil` and
+    // `por` (ID -1 to 99999); true when some row is left. The range runs in
+    // the table's sort order, which may fold the case of the letters, so a
+    // row counts only when its designation is written as the stand writes it.
+    bool Omez(const QString& odd, const QString& dil, const QString& por)
     {
-        t_.SetRange({odd, dilOd, porOd, -1}, {odd, dilDo, porDo, 99999});
-        t_.First();
-        return t_.RecordCount() > 0;
+        t_.SetRange({odd, dil, por, -1}, {odd, dil, por, 99999});
+        dil_ = dil;
+        por_ = por;
+        for (t_.First(); !t_.Eof(); t_.Next())
+            if (JeVybrany())
+                return true;
+        return false;
+    }
+
+    // True when the current row is one of the rows `Omez` selected.
+    bool JeVybrany() const
+    {
+        return t_.FieldByName(QStringLiteral("DIL")).AsString() == dil_ &&
+               t_.FieldByName(QStringLiteral("POR")).AsString() == por_;
     }
 
 private:
     TTable& t_;
     QString indexName_;
     QString indexFields_;
+    QString dil_;
+    QString por_;
 };
 
-// Selects the rows of the stand, its subcompartment, its compartment or the
-// unit, and hands each of them to `sber`.
+// Selects the rows of the stand, else of its subcompartment, else of its
+// compartment, else of the unit, and hands each of them to `sber`.
 void ProRadkyPorostu(const QString& odd, const QString& dil, const QString& por, TTabulka* tabulka,
                      const std::function<void(TTable&)>& sber)
 {
@@ -65,16 +79,14 @@ void ProRadkyPorostu(const QString& odd, const QString& dil, const QString& por,
     TTable& t = tabulka->Table();
     TRozsahPorostu rozsah(t);
     const QString prazdny;
-    bool nalezeno = false;
-    if (rozsah.Omez(odd, prazdny, QStringLiteral("Z"), prazdny, QStringLiteral("z")))
-        nalezeno = rozsah.Omez(odd, dil, dil, por, por) || rozsah.Omez(odd, dil, dil, prazdny, prazdny) ||
-                   rozsah.Omez(odd, prazdny, prazdny, prazdny, prazdny);
-    if (!nalezeno)
-        nalezeno = rozsah.Omez(QStringLiteral("0"), prazdny, prazdny, prazdny, prazdny);
+    const bool nalezeno = rozsah.Omez(odd, dil, por) || rozsah.Omez(odd, dil, prazdny) ||
+                          rozsah.Omez(odd, prazdny, prazdny) ||
+                          rozsah.Omez(QStringLiteral("0"), prazdny, prazdny);
     if (!nalezeno)
         return;
     for (t.First(); !t.Eof(); t.Next())
-        sber(t);
+        if (rozsah.JeVybrany())
+            sber(t);
 }
 
 QString BezMezer(const QString& text) { return QString(text).remove(QLatin1Char(' ')); }

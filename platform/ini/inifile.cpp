@@ -6,11 +6,20 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace platform {
 namespace {
 
 bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// True the first time a name is seen (case ignored), and remembers it.
+bool Once(QSet<QString>& seen, const QString& name)
+{
+    const qsizetype before = seen.size();
+    seen.insert(name.toCaseFolded());
+    return seen.size() != before;
+}
 
 // The value as the Windows profile functions give it: blanks trimmed and one
 // pair of enclosing quotes removed.
@@ -191,30 +200,41 @@ QStringList IniFile::ReadSections() const
 {
     Reload();
     QStringList out;
+    QSet<QString> seen;
     for (const Line& l : lines_)
-        if (l.key.isEmpty() && l.text.trimmed().startsWith(QLatin1Char('[')) && !out.contains(l.section, Qt::CaseInsensitive))
+        if (l.key.isEmpty() && l.text.trimmed().startsWith(QLatin1Char('[')) && Once(seen, l.section))
             out.append(l.section);
+    return out;
+}
+
+std::vector<const IniFile::Line*> IniFile::SectionKeys(const QString& section) const
+{
+    Reload();
+    std::vector<const Line*> out;
+    const qsizetype h = SectionHeader(section);
+    if (h < 0)
+        return out;
+    QSet<QString> seen;
+    const qsizetype end = SectionEnd(h);
+    for (qsizetype i = h + 1; i < end; ++i)
+        if (!lines_[i].key.isEmpty() && Once(seen, lines_[i].key))
+            out.push_back(&lines_[i]);
     return out;
 }
 
 QStringList IniFile::ReadSection(const QString& section) const
 {
-    Reload();
     QStringList out;
-    const qsizetype h = SectionHeader(section);
-    if (h < 0)
-        return out;
-    for (qsizetype i = h + 1; i < SectionEnd(h); ++i)
-        if (!lines_[i].key.isEmpty() && !out.contains(lines_[i].key, Qt::CaseInsensitive))
-            out.append(lines_[i].key);
+    for (const Line* l : SectionKeys(section))
+        out.append(l->key);
     return out;
 }
 
 QStringList IniFile::ReadSectionValues(const QString& section) const
 {
     QStringList out;
-    for (const QString& k : ReadSection(section))
-        out.append(k + QLatin1Char('=') + ReadString(section, k));
+    for (const Line* l : SectionKeys(section))
+        out.append(l->key + QLatin1Char('=') + l->value);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -52,6 +53,8 @@ private:
     std::optional<QString> Find(const QString& section, const QString& key) const;
     qsizetype SectionHeader(const QString& section) const;
     qsizetype SectionEnd(qsizetype header) const;
+    // The key lines of the section, the first line of each key, in file order.
+    std::vector<const Line*> SectionKeys(const QString& section) const;
 
     QString fileName_;
     mutable QList<Line> lines_;

@@ -56,6 +56,26 @@ TEST_F(Ciselnik, LookUpsMarkMissingTablesCodesAndColumns)
     EXPECT_TRUE(ui.Events().isEmpty());
 }
 
+// A search that finds nothing leaves the table on the row it was on; one
+// that finds stays on the row found.
+TEST_F(Ciselnik, FailedSearchReturnsToTheRowItWasOn)
+{
+    forest::TTabulka* drev = ciselnik->Tabulka(TCis::tb_DrevCis);
+    ASSERT_NE(drev, nullptr);
+    platform::db::TTable& t = drev->Table();
+    ASSERT_GE(t.RecordCount(), 4);
+    t.SetRecNo(3);
+    EXPECT_FALSE(tciselnik::JeVCiselniku(drev, "CKOD", "XYZ", true, false));
+    EXPECT_EQ(t.RecNo(), 3);
+    EXPECT_EQ(tciselnik::HodnotaZCiselniku(drev, "CKOD", "XYZ", false, "POPIS_CS"), "*zz2*XYZ");
+    EXPECT_EQ(t.RecNo(), 3);
+    EXPECT_EQ(tciselnik::HodnotaZCiselniku(drev, "CKOD", "sm", true, "POPIS_CS"), "*zz2*sm"); // case counts
+    EXPECT_EQ(t.RecNo(), 3);
+
+    EXPECT_TRUE(tciselnik::JeVCiselniku(drev, "CKOD", "dg", false, false));
+    EXPECT_EQ(t.FieldByName("CKOD").AsString().trimmed(), "DG");
+}
+
 TEST_F(Ciselnik, TableThatCannotBeOpenedIsReportedOnceAndNotRetried)
 {
     const QString adresar = tmp.filePath("ciselnik");
@@ -89,6 +109,39 @@ TEST_F(Ciselnik, TablesOpenOnceEachFromTheirOwnFile)
     EXPECT_EQ(framework::GetPropObject(ciselnik.get(), "tb_KU6b"), ku);
     EXPECT_EQ(tciselnik::HodnotaZCiselniku(ciselnik->Tabulka(TCis::tb_ZVL_StatZkr), "Kod", "5", false, "POPIS"),
               "CHKO");
+}
+
+// Every table property can be written, the view properties only read. A
+// written table is answered in place of the one opened on demand; nil
+// written after the list was opened leaves it nil, before it opens it.
+TEST_F(Ciselnik, TablePropertiesAreWritableViewPropertiesReadOnly)
+{
+    const framework::TClassInfo& trida = tciselnik::StaticClass();
+    for (const forest::TCiselnikInfo& info : forest::kCiselniky) {
+        const framework::TPropInfo* p = trida.FindPropInfo(QString::fromLatin1(info.Vlastnost));
+        ASSERT_NE(p, nullptr) << info.Vlastnost;
+        EXPECT_TRUE(p->IsReadWrite()) << info.Vlastnost;
+    }
+    for (const forest::TPohledInfo& info : forest::kPohledy) {
+        const framework::TPropInfo* p = trida.FindPropInfo(QString::fromLatin1(info.Vlastnost));
+        ASSERT_NE(p, nullptr) << info.Vlastnost;
+        EXPECT_TRUE(p->CanRead() && !p->CanWrite()) << info.Vlastnost;
+    }
+
+    auto vlastni = vzorky::Tabulka(vzorky::Ciselnik(), "Cis_nale.db");
+    EXPECT_TRUE(framework::SetPropObject(ciselnik.get(), "tb_nal", vlastni.get()));
+    EXPECT_EQ(ciselnik->Tabulka(TCis::tb_nal), vlastni.get());
+    EXPECT_EQ(framework::GetPropObject(ciselnik.get(), "tb_nal"), vlastni.get());
+    EXPECT_TRUE(framework::SetPropObject(ciselnik.get(), "tb_nal", nullptr));
+    forest::TTabulka* otevrena = ciselnik->Tabulka(TCis::tb_nal); // never tried: opens on first use
+    ASSERT_NE(otevrena, nullptr);
+    EXPECT_NE(otevrena, vlastni.get());
+
+    ASSERT_NE(ciselnik->Tabulka(TCis::tb_tvar), nullptr);
+    EXPECT_TRUE(framework::SetPropObject(ciselnik.get(), "tb_tvar", nullptr));
+    EXPECT_EQ(ciselnik->Tabulka(TCis::tb_tvar), nullptr); // tried before: stays nil
+    EXPECT_FALSE(framework::SetPropObject(ciselnik.get(), "Tb_TvarClass", nullptr));
+    EXPECT_TRUE(ui.Events().isEmpty());
 }
 
 TEST_F(Ciselnik, ViewsListTheirTablesAndBecomeChildren)

@@ -127,8 +127,9 @@ TEST_F(TabulkyCiselniku, StandValuesFallBackToSubcompartmentCompartmentAndUnit)
     struct {
         QString odd, dil, por, kategorie, orgUr2, poznamka;
     } pripady[] = {
-        {"2", "B", "1", "32a", "7", "Porost ve II. zóně CHKO.;"}, // the subcompartment's row
-        {"3", "A", "", "10", "55", "Evropsky významná lokalita.;"},
+        {"2", "b", "1", "32a", "7", "Porost ve II. zóně CHKO.;"}, // the subcompartment's row
+        {"3", "a", "", "10", "55", "Evropsky významná lokalita.;"},
+        {"2", "B", "1", "10", "8", ""}, // another subcompartment: the unit's row
         {"5", "A", "1", "10", "8", ""}, // the unit's row
     };
     for (const auto& p : pripady) {
@@ -152,6 +153,35 @@ TEST_F(TabulkyCiselniku, StandValuesFallBackToSubcompartmentCompartmentAndUnit)
     EXPECT_EQ(forest::KategorieProPorost("1", "B", "x", vlastni.get()), "32e");
     EXPECT_EQ(forest::KategorieProPorost("9", "A", "1", vlastni.get()), "10"); // nothing at all
     EXPECT_EQ(forest::OrgUroven2ProPorost("9", "A", "1", vlastni.get()), "");
+}
+
+// Lower-case subcompartment letters sort after every capital in the "ascii"
+// order of new tables, and a dBase table folds the case: either way the
+// stand finds the rows written as it writes its designation.
+TEST_F(TabulkyCiselniku, StandRowsMatchTheDesignationAsWrittenInAnySortOrder)
+{
+    const std::vector<QStringList> radky = {
+        {"0", "", "", "1", "31"},  {"6", "b", "1", "1", "21b"}, {"6", "B", "1", "1", "32a"},
+        {"6", "b", "", "1", "45"}, {"6", "", "", "1", "11"},    {"7", "z", "", "1", "22"},
+    };
+    const QStringList pole = {"ODD:I", "DIL:A1", "POR:A1", "ID:I", "Kategorie:A14"};
+    vzorky::VytvorTabulku(tmp.filePath("ASCII.DB"), pole, 4, radky);
+    vzorky::VytvorTabulku(tmp.filePath("SLOZENA.DBF"), pole, 0, radky);
+    struct {
+        QString odd, dil, por, kategorie;
+    } pripady[] = {
+        {"6", "b", "1", "21b"}, {"6", "B", "1", "32a"}, // the stand's own rows
+        {"6", "b", "2", "45"},                          // its subcompartment
+        {"6", "a", "1", "11"},  {"6", "B", "2", "11"},  // the compartment
+        {"7", "z", "1", "22"},  {"7", "Z", "1", "31"},  // the unit
+        {"8", "a", "1", "31"},
+    };
+    for (const char* soubor : {"ASCII.DB", "SLOZENA.DBF"}) {
+        auto tabulka = vzorky::Tabulka(tmp.path(), soubor);
+        for (const auto& p : pripady)
+            EXPECT_EQ(forest::KategorieProPorost(p.odd, p.dil, p.por, tabulka.get()), p.kategorie)
+                << soubor << " " << (p.odd + p.dil + p.por).toStdString();
+    }
 }
 
 } // namespace

@@ -30,7 +30,8 @@ void VytvorTabulku(const QString& cesta, const QStringList& pole, int klic, cons
     using platform::db::TFieldType;
     platform::db::TTable t;
     t.SetTableName(cesta);
-    t.SetTableType(platform::db::TTableType::ttParadox);
+    t.SetTableType(cesta.endsWith(QLatin1String(".DBF"), Qt::CaseInsensitive) ? platform::db::TTableType::ttDBase
+                                                                               : platform::db::TTableType::ttParadox);
     QStringList klicova;
     for (const QString& p : pole) {
         const QString jmeno = p.section(QLatin1Char(':'), 0, 0);

@@ -26,7 +26,7 @@ void KopirujAdresar(const QString& zdroj, const QString& cil, const QStringList&
 
 // Creates a Paradox table from "NAME:type" fields (A<n>, S, I, N) and rows
 // of texts (an empty text is a blank value); `klic` is the number of
-// leading key fields.
+// leading key fields. A path ending ".DBF" makes a dBase table (no key).
 void VytvorTabulku(const QString& cesta, const QStringList& pole, int klic, const std::vector<QStringList>& radky);
 
 // Registers the classes and records the messages of each test.

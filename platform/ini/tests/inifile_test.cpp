@@ -4,6 +4,7 @@
 #include "platform/text/codepage.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -101,4 +102,36 @@ TEST(IniFile, InterruptedWriteLeavesOldFileWhole)
     SetBeforeRenameHookForTests({});
     EXPECT_EQ(Read(path), kOriginal);
     EXPECT_EQ(IniFile(path).ReadString("DATABASE", "Data"), "C:\\Data\\Lesy");
+}
+
+// Listing a section walks it once: tens of thousands of keys take a moment,
+// not minutes. A key repeated in another case is listed once, with the value
+// of its first line, as a single read of it gives.
+TEST(IniFile, LargeSectionListsEachKeyOnceInLinearTime)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("velky.ini");
+    constexpr int kKeys = 40000;
+    QByteArray text = "[Prvni]\r\nx=1\r\n[Velky]\r\n";
+    for (int i = 0; i < kKeys; ++i)
+        text += "Klic" + QByteArray::number(i) + "=" + QByteArray::number(i * 2) + "\r\n";
+    text += "KLIC7=opakovany\r\n; komentar\r\n\r\n[Posledni]\r\ny=2\r\n";
+    Write(path, text);
+
+    IniFile ini(path);
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList keys = ini.ReadSection("velky");
+    const QStringList values = ini.ReadSectionValues("VELKY");
+    const qint64 ms = timer.elapsed();
+
+    ASSERT_EQ(keys.size(), kKeys);
+    ASSERT_EQ(values.size(), kKeys);
+    EXPECT_EQ(keys.front(), "Klic0");
+    EXPECT_EQ(keys.back(), "Klic39999");
+    EXPECT_EQ(values[7], "Klic7=14");
+    EXPECT_EQ(values.back(), "Klic39999=79998");
+    EXPECT_EQ(ini.ReadString("Velky", "klic7"), "14");
+    EXPECT_EQ(ini.ReadSections(), (QStringList{"Prvni", "Velky", "Posledni"}));
+    EXPECT_LT(ms, 5000) << "listing " << kKeys << " keys took " << ms << " ms";
 }

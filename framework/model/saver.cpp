@@ -25,20 +25,31 @@ qint64 Ordinal(const TPropValue& value)
 
 QString Quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
+// One element that an inline write marked, and the ID it had before.
+struct TMarked {
+    TElement* element;
+    qint32 id;
+};
+
 // Gives `mark` to the element and to everything below it that does not
-// hold it yet.
-void MarkTree(TElement* root, qint32 mark)
+// hold it yet; answers what it marked, with the previous IDs.
+std::vector<TMarked> MarkTree(TElement* root, qint32 mark)
 {
+    std::vector<TMarked> marked;
     std::vector<TElement*> pending{root};
     while (!pending.empty()) {
         TElement* e = pending.back();
         pending.pop_back();
+        if (e->ID() == mark && e != root)
+            continue; // reached twice
+        marked.push_back(TMarked{e, e->ID()});
         e->SetID(mark);
         if (auto* entity = dynamic_cast<TEntity*>(e))
             for (int i = 0; i < entity->GetCount(); ++i)
                 if (TElement* child = entity->GetElement(i); child && child->ID() != mark)
                     pending.push_back(child);
     }
+    return marked;
 }
 } // namespace
 
@@ -372,15 +383,26 @@ void TStreamSaver::WriteObjectProp(TElement* element)
     // and becomes a new element at each reference on reading.
     out_.WriteInteger(kInlineElement);
     out_.WriteListBegin();
+    // Everything below it that is not part of the tree is written with it
+    // and forgotten afterwards as well, so that each further reference
+    // writes a copy with its own elements, under new numbers.
     TElement* referrer = current_;
     const int property = currentProperty_;
-    MarkTree(element, mark_);
+    // Elements of the tree written before keep their numbers.
+    std::vector<TMarked> marked = MarkTree(element, mark_);
+    std::vector<bool> outside(marked.size());
+    for (size_t i = 0; i < marked.size(); ++i)
+        outside[i] = NumberOf(marked[i].element) < 0;
     if (dynamic_cast<TEntity*>(element))
         GoInside(element);
     Process(element);
     out_.WriteListEnd();
+    for (size_t i = 0; i < marked.size(); ++i) {
+        if (outside[i])
+            ForgetNumber(marked[i].element);
+        marked[i].element->SetID(marked[i].id);
+    }
     element->SetID(-1);
-    ForgetNumber(element);
     current_ = referrer;
     currentProperty_ = property;
 }

@@ -163,6 +163,50 @@ TEST_F(ModelFiles, EveryValueKindRoundTripsAndSavesTheSameBytes)
     EXPECT_EQ(Save(loaded.get(), Path("again.vrd")).toHex(' ').toStdString(), first.toHex(' ').toStdString());
 }
 
+TEST_F(ModelFiles, AnOutsideEntityReferredTwiceIsWrittenTwiceWithItsElements)
+{
+    // Not part of the tree: each reference writes it inline with its own
+    // element, and the reloaded copies share nothing.
+    TOwned<TOwnerEntity> outside(new TOwnerEntity());
+    outside->SetName(QStringLiteral("venku"));
+    auto* child = new TStringElement(QStringLiteral("dite"), QStringLiteral("hodnota"));
+    outside->SetNextElement(child);
+    TOwned<TOwnerEntity> root(new TOwnerEntity());
+    for (const char* name : {"první", "druhý"}) {
+        auto* referrer = new TSample();
+        referrer->SetName(QString::fromUtf8(name));
+        referrer->SetLink(outside.get());
+        root->SetNextElement(referrer);
+    }
+    const QByteArray bytes = Save(root.get(), Path("twice.vrd"));
+    EXPECT_EQ(lastSaveError_, 0);
+    EXPECT_EQ(bytes.count("dite"), 2);
+    EXPECT_EQ(outside->ID(), -1);
+    EXPECT_EQ(child->ID(), -1); // what was outside the tree keeps its ID
+
+    TOwned<TElement> loaded(Load(Path("twice.vrd")));
+    ASSERT_TRUE(loaded);
+    auto* entity = static_cast<TEntity*>(loaded.get());
+    ASSERT_EQ(entity->GetCount(), 2);
+    auto* copy1 = dynamic_cast<TOwnerEntity*>(static_cast<TSample*>(entity->GetElement(0))->GetLink());
+    auto* copy2 = dynamic_cast<TOwnerEntity*>(static_cast<TSample*>(entity->GetElement(1))->GetLink());
+    ASSERT_TRUE(copy1 && copy2);
+    TOwned<TElement> own1(copy1), own2(copy2); // inline elements belong to the one who takes them
+    EXPECT_NE(copy1, copy2);
+    ASSERT_EQ(copy1->GetCount(), 1);
+    ASSERT_EQ(copy2->GetCount(), 1);
+    EXPECT_NE(copy1->GetElement(0), copy2->GetElement(0));
+    for (TOwnerEntity* copy : {copy1, copy2}) {
+        EXPECT_EQ(copy->Name(), QStringLiteral("venku"));
+        EXPECT_EQ(copy->GetElement(0)->Name(), QStringLiteral("dite"));
+        EXPECT_EQ(copy->GetElement(0)->GetOwnersCount(), 1);
+    }
+    EXPECT_TRUE(posted_.Warnings().isEmpty());
+
+    // Saved again, the loaded tree gives the same bytes.
+    EXPECT_EQ(Save(loaded.get(), Path("again.vrd")).toHex().toStdString(), bytes.toHex().toStdString());
+}
+
 TEST_F(ModelFiles, HandMadeFileWithChangedClasses)
 {
     // Written by hand as an older program version would have: a shared

@@ -188,6 +188,20 @@ void TFile::Lock(bool exclusive) const
     }
 }
 
+bool TFile::TryLock(bool exclusive) const
+{
+    if (exclusive && !writable_)
+        return false;
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = static_cast<short>(exclusive ? F_WRLCK : F_RDLCK);
+    fl.l_whence = SEEK_SET;
+    while (::fcntl(fd_, F_OFD_SETLK, &fl) != 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+}
+
 void TFile::Unlock() const
 {
     struct flock fl;

@@ -54,6 +54,8 @@ public:
     // most TableLockWait(), then throws EDatabaseError (TableBusy). An
     // exclusive lock needs a file open for writing.
     void Lock(bool exclusive) const;
+    // The lock at once, or false. Held shared, an exclusive one converts it.
+    bool TryLock(bool exclusive) const;
     void Unlock() const;
     // Same file on disk as `stamp` (device and inode).
     bool SameFileAs(const TFileStamp& stamp) const;

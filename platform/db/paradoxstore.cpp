@@ -265,6 +265,9 @@ private:
     // `keepCopy`: a repair at open, which keeps the replaced file (and
     // leaves the index alone when it cannot).
     void RepairIndexFile(const IndexEntries& entries, bool keepCopy);
+    // Reads the .PX as it is on disk (pxImage_, indexHeader_).
+    void LoadIndexFile();
+    bool HeaderCountsStale(size_t records) const;
     bool IndexFileMatches(const IndexEntries& expected) const;
     int KeyLength() const;
 
@@ -347,10 +350,15 @@ std::vector<TLoadedRow> TParadoxStore::Load()
                       .arg(path_)
                       .arg(rows.size())
                       .arg(header_.numRecords);
-    if (writable_ && RepairsAllowed() && damage_.isEmpty()) {
+    if (keyFields_ > 0)
+        LoadIndexFile();
+    const bool stale = HeaderCountsStale(rows.size()) || (keyFields_ > 0 && !IndexFileMatches(loadedEntries_));
+    if (stale && writable_ && RepairsAllowed() && damage_.isEmpty() && db_.TryLock(true)) {
         // Only an open that may write mends the counts and the index a
-        // crash left behind; a repair that cannot be written (a full disk)
-        // is left to the next post, which writes both anyway.
+        // crash left behind, and only when no other program reads the
+        // table just now (the shared lock it read under becomes exclusive).
+        // A repair that cannot be written (a full disk) is left to the next
+        // post, which writes both anyway.
         try {
             RepairHeader(rows.size(), bytes);
             if (keyFields_ > 0)
@@ -374,16 +382,21 @@ bool TParadoxStore::KeepCopy(const QString& path, const QByteArray& bytes)
     }
 }
 
-void TParadoxStore::RepairHeader(size_t records, const QByteArray& bytes)
+bool TParadoxStore::HeaderCountsStale(size_t records) const
 {
     // The counts a crash between a block and the header may have left stale.
     const Header before = ParseHeader(header_.raw, path_);
+    return before.numRecords != static_cast<qint64>(records) || before.firstBlock != header_.firstBlock
+           || before.lastBlock != header_.lastBlock || before.fileBlocks != header_.fileBlocks
+           || before.usedBlocks != header_.fileBlocks - freeBlocks_ || before.firstFreeBlock != header_.firstFreeBlock;
+}
+
+void TParadoxStore::RepairHeader(size_t records, const QByteArray& bytes)
+{
+    if (!HeaderCountsStale(records))
+        return;
     header_.numRecords = static_cast<qint64>(records);
     header_.usedBlocks = header_.fileBlocks - freeBlocks_;
-    if (before.numRecords == header_.numRecords && before.firstBlock == header_.firstBlock
-        && before.lastBlock == header_.lastBlock && before.fileBlocks == header_.fileBlocks
-        && before.usedBlocks == header_.usedBlocks && before.firstFreeBlock == header_.firstFreeBlock)
-        return;
     if (!KeepCopy(path_, bytes))
         return;
     StoreCounts(header_);
@@ -1005,15 +1018,16 @@ bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
     return walk(h.indexRoot, h.indexLevels) && found == expected;
 }
 
-void TParadoxStore::RepairIndexFile(const IndexEntries& entries, bool keepCopy)
+void TParadoxStore::LoadIndexFile()
 {
     const TFileStamp onDisk = StampOf(pxPath_);
-    if (onDisk.size >= 0 && (!pxFile_.IsOpen() || onDisk.inode != pxFile_.Stamp().inode)) {
-        pxFile_.Open(pxPath_, writable_);
-        pxImage_ = pxFile_.ReadAll();
-    } else if (onDisk.size < 0) {
+    if (onDisk.size < 0) {
         pxFile_.Close();
         pxImage_.clear();
+    } else {
+        if (!pxFile_.IsOpen() || !pxFile_.SameFileAs(onDisk))
+            pxFile_.Open(pxPath_, writable_);
+        pxImage_ = pxFile_.ReadAll();
     }
     if (pxImage_.size() >= 0x58) {
         try {
@@ -1025,6 +1039,12 @@ void TParadoxStore::RepairIndexFile(const IndexEntries& entries, bool keepCopy)
     if (indexHeader_.fileType != kFilePrimaryIndex || indexHeader_.recordSize != KeyLength() + 6
         || indexHeader_.raw.size() != indexHeader_.headerSize)
         indexHeader_ = BuildIndexHeader(header_);
+}
+
+void TParadoxStore::RepairIndexFile(const IndexEntries& entries, bool keepCopy)
+{
+    if (!keepCopy)
+        LoadIndexFile();
     if (IndexFileMatches(entries) || !writable_)
         return;
     if (keepCopy && !pxImage_.isEmpty() && !KeepCopy(pxPath_, pxImage_))

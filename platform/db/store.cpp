@@ -197,7 +197,7 @@ void TTableStore::CheckWritable() const
 
 void TTableStore::LoadAll()
 {
-    TTableLock lock(*this, repairs_);
+    TTableLock lock(*this, false);
     AssignRows(Load(), false);
     AfterLoad();
     RebuildIndexes({});
@@ -296,7 +296,7 @@ void TTableStore::SyncWithDisk()
 {
     if (!broken_ && !ChangedOnDisk())
         return;
-    TTableLock lock(*this, repairs_);
+    TTableLock lock(*this, false);
     ReloadIfChanged();
 }
 

@@ -126,7 +126,8 @@ protected:
 
     // Holds the table's lock for a scope: locks the table file and, when
     // the file on disk was replaced by rename while it waited, the new one
-    // instead. Exclusive for changes and for reads that may repair.
+    // instead. Exclusive for changes, shared for reads (a read that finds
+    // something to repair makes it exclusive when no other program reads).
     class TTableLock {
     public:
         TTableLock(TTableStore& store, bool exclusive);

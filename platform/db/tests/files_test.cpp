@@ -4,6 +4,7 @@
 #include "platform/db/session.h"
 #include "platform/db/table.h"
 #include "platform/fs/atomicfile.h"
+#include "fixtures.h"
 #include "pxcheck.h"
 
 #include <QDir>
@@ -25,39 +26,9 @@ extern "C" {
 
 using namespace platform::db;
 
-namespace {
-
-void CreateNumbers(const QString& dir, const QString& name, bool keyed)
-{
-    TTable t;
-    t.SetDatabaseName(dir);
-    t.SetTableName(name);
-    t.FieldDefs().Add("VAZBA", TFieldType::ftFloat);
-    t.FieldDefs().Add("ID", TFieldType::ftFloat);
-    t.FieldDefs().Add("BZL_VYUZ", TFieldType::ftString, 30);
-    if (keyed)
-        t.IndexDefs().Add("", "VAZBA;ID", ixPrimary);
-    t.CreateTable();
-}
-
-void Post(TTable& t, int vazba, int id, const QString& text = {})
-{
-    t.Append();
-    t.FieldByName("VAZBA").SetAsInteger(vazba);
-    t.FieldByName("ID").SetAsInteger(id);
-    t.FieldByName("BZL_VYUZ").SetAsString(text.isEmpty() ? QStringLiteral("řádek %1").arg(id) : text);
-    t.Post();
-}
-
-QSet<int> Ids(TTable& t)
-{
-    QSet<int> ids;
-    for (t.First(); !t.Eof(); t.Next())
-        ids.insert(static_cast<int>(t.FieldByName("ID").AsInteger()));
-    return ids;
-}
-
-} // namespace
+using dbtest::CreateNumbers;
+using dbtest::Ids;
+using dbtest::Post;
 
 TEST(Files, KilledWhilePostingLosesAtMostThePostUnderWay)
 {

@@ -1,0 +1,255 @@
+// Programs sharing one table: rows confirmed by one are there for all,
+// restructures by a third lose nothing, foreign locks end in an error.
+#include "platform/db/restructure.h"
+#include "platform/db/table.h"
+#include "fixtures.h"
+#include "pxcheck.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform::db;
+using dbtest::Ids;
+using dbtest::Post;
+
+namespace {
+
+void CreateDBase(const QString& path)
+{
+    TTable t;
+    t.SetTableName(path);
+    t.FieldDefs().Add("ID", TFieldType::ftInteger);
+    t.FieldDefs().Add("TEXT", TFieldType::ftString, 20);
+    t.CreateTable();
+}
+
+void PostDBase(TTable& t, int id)
+{
+    t.Append();
+    t.FieldByName("ID").SetAsInteger(id);
+    t.FieldByName("TEXT").SetAsString(QStringLiteral("řádek %1").arg(id));
+    t.Post();
+}
+
+QSet<QString> ShapelibIds(const QString& path)
+{
+    QSet<QString> ids;
+    for (const auto& row : dbtest::ReadWithShapelib(path))
+        ids.insert(row[0]);
+    return ids;
+}
+
+// Runs `body` in a child process that ends within `seconds`; answers the
+// child's pid.
+template <typename Body>
+pid_t Child(int seconds, Body body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(static_cast<unsigned>(seconds));
+        int code = 0;
+        try {
+            code = body();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "child: %s\n", e.what());
+            code = 90;
+        }
+        ::_exit(code);
+    }
+    return pid;
+}
+
+int ExitCode(pid_t pid)
+{
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+} // namespace
+
+TEST(Between, DBaseRowOfAnotherProgramStaysWhenAWriterReadsAgain)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("PORASTY.DBF");
+    CreateDBase(path);
+    TTable a;
+    a.SetTableName(path);
+    a.Open();
+    PostDBase(a, 1);
+    const pid_t b = Child(20, [&] {
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        PostDBase(t, 2);
+        return 0;
+    });
+    ASSERT_EQ(ExitCode(b), 0);
+    a.First(); // reads the file again
+    EXPECT_EQ(a.RecordCount(), 2);
+    a.Close();
+    EXPECT_EQ(ShapelibIds(path), QSet<QString>({"1", "2"}));
+}
+
+TEST(Between, TwoDBasePostersKeepEveryRow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZMENY.DBF");
+    CreateDBase(path);
+    constexpr int kRows = 60;
+    std::vector<pid_t> children;
+    for (int c = 0; c < 2; ++c)
+        children.push_back(Child(60, [&, c] {
+            TTable t;
+            t.SetTableName(path);
+            t.Open();
+            for (int i = 0; i < kRows; ++i) {
+                PostDBase(t, c * 1000 + i);
+                // and edit the own row again, as the programs do
+                t.Edit();
+                t.FieldByName("TEXT").SetAsString(QStringLiteral("upraveno %1").arg(i));
+                t.Post();
+            }
+            return 0;
+        }));
+    for (pid_t pid : children)
+        EXPECT_EQ(ExitCode(pid), 0);
+    const QSet<QString> ids = ShapelibIds(path);
+    EXPECT_EQ(ids.size(), 2 * kRows);
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < kRows; ++i)
+            EXPECT_TRUE(ids.contains(QString::number(c * 1000 + i))) << c << " " << i;
+}
+
+TEST(Between, RestructureWhileTwoPostLosesNoConfirmedRow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("NAVRH.DB");
+    dbtest::CreateNumbers(dir.path(), "NAVRH.DB", true);
+    constexpr int kRows = 250;
+    int confirmed[2];
+    ASSERT_EQ(::pipe(confirmed), 0);
+    std::vector<pid_t> posters;
+    for (int c = 0; c < 2; ++c)
+        posters.push_back(Child(120, [&, c] {
+            ::close(confirmed[0]);
+            TTable t;
+            t.SetTableName(path);
+            t.Open();
+            for (int i = 0; i < kRows; ++i) {
+                const int id = c * 100000 + i;
+                Post(t, i % 17, id);
+                if (::write(confirmed[1], &id, sizeof id) != sizeof id)
+                    return 2;
+            }
+            return 0;
+        }));
+    ::close(confirmed[1]);
+    // a third program restructures the table while they post
+    std::vector<int> seen;
+    int id;
+    for (int round = 0; round < 4; ++round) {
+        for (int n = 0; n < 60 && ::read(confirmed[0], &id, sizeof id) == sizeof id; ++n)
+            seen.push_back(id);
+        AlterTable(path, {TAlterOperation::Add({QStringLiteral("POZN%1").arg(round), TFieldType::ftString, 4})});
+    }
+    while (::read(confirmed[0], &id, sizeof id) == sizeof id)
+        seen.push_back(id);
+    ::close(confirmed[0]);
+    for (pid_t pid : posters)
+        EXPECT_EQ(ExitCode(pid), 0);
+
+    TTable t;
+    t.SetTableName(path);
+    t.SetReadOnly(true);
+    t.Open();
+    const QSet<int> stored = Ids(t);
+    EXPECT_EQ(t.FieldCount(), 7);
+    t.Close();
+    EXPECT_EQ(seen.size(), static_cast<size_t>(2 * kRows));
+    for (int confirmedId : seen)
+        EXPECT_TRUE(stored.contains(confirmedId)) << confirmedId;
+    EXPECT_EQ(stored.size(), 2 * kRows);
+    EXPECT_EQ(dbtest::CheckParadoxFile(path), QStringList());
+    EXPECT_EQ(dbtest::ReadWithPxlib(path, true).size(), static_cast<size_t>(2 * kRows));
+}
+
+TEST(Between, ForeignLockEndsInTableBusyWithinTheWait)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ODDELENI.DB");
+    dbtest::CreateNumbers(dir.path(), "ODDELENI.DB", true);
+    {
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        Post(t, 1, 1);
+    }
+    SetTableLockWait(300);
+    struct Case {
+        short lockType;
+        bool readOnlyOpens; // a read-only open reads beside the foreign lock
+    };
+    for (const Case& c : {Case{F_RDLCK, true}, Case{F_WRLCK, false}}) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t holder = Child(30, [&] {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+            struct flock fl;
+            std::memset(&fl, 0, sizeof fl);
+            fl.l_type = c.lockType;
+            fl.l_whence = SEEK_SET;
+            if (::fcntl(fd, F_OFD_SETLK, &fl) != 0 || ::write(ready[1], "r", 1) != 1)
+                return 1;
+            ::pause();
+            return 0;
+        });
+        char r;
+        ASSERT_EQ(::read(ready[0], &r, 1), 1);
+        QElapsedTimer timer;
+        timer.start();
+        TTable reader;
+        reader.SetTableName(path);
+        reader.SetReadOnly(true);
+        if (c.readOnlyOpens) {
+            reader.Open();
+            EXPECT_EQ(reader.RecordCount(), 1);
+            reader.Close();
+            TTable writer;
+            writer.SetTableName(path);
+            writer.Open(); // reads under a shared lock
+            try {
+                Post(writer, 2, 2);
+                ADD_FAILURE() << "posted beside a foreign lock";
+            } catch (const EDatabaseError& e) {
+                EXPECT_EQ(e.Code(), TDbErrorCode::TableBusy);
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("jiný program"))) << e.what();
+            }
+        } else {
+            try {
+                reader.Open();
+                ADD_FAILURE() << "opened beside a foreign exclusive lock";
+            } catch (const EDatabaseError& e) {
+                EXPECT_EQ(e.Code(), TDbErrorCode::TableBusy);
+            }
+        }
+        EXPECT_LT(timer.elapsed(), 5000);
+        ::kill(holder, SIGKILL);
+        ExitCode(holder);
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    SetTableLockWait(5000);
+    TTable t;
+    t.SetTableName(path);
+    t.Open();
+    Post(t, 3, 3); // the holder is gone
+    EXPECT_EQ(Ids(t), QSet<int>({1, 3}));
+}

@@ -1,0 +1,52 @@
+#include "fixtures.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace platform::db;
+
+namespace dbtest {
+
+void CreateNumbers(const QString& dir, const QString& name, bool keyed)
+{
+    TTable t;
+    t.SetDatabaseName(dir);
+    t.SetTableName(name);
+    t.FieldDefs().Add("VAZBA", TFieldType::ftFloat);
+    t.FieldDefs().Add("ID", TFieldType::ftFloat);
+    t.FieldDefs().Add("BZL_VYUZ", TFieldType::ftString, 30);
+    if (keyed)
+        t.IndexDefs().Add("", "VAZBA;ID", ixPrimary);
+    t.CreateTable();
+}
+
+void Post(TTable& t, int vazba, int id, const QString& text)
+{
+    t.Append();
+    t.FieldByName("VAZBA").SetAsInteger(vazba);
+    t.FieldByName("ID").SetAsInteger(id);
+    t.FieldByName("BZL_VYUZ").SetAsString(text.isEmpty() ? QStringLiteral("řádek %1").arg(id) : text);
+    t.Post();
+}
+
+QSet<int> Ids(TTable& t)
+{
+    QSet<int> ids;
+    for (t.First(); !t.Eof(); t.Next())
+        ids.insert(static_cast<int>(t.FieldByName("ID").AsInteger()));
+    return ids;
+}
+
+QMap<QString, QByteArray> FilesOf(const QString& dir)
+{
+    QMap<QString, QByteArray> files;
+    const QDir d(dir);
+    for (const QString& name : d.entryList(QDir::Files | QDir::Hidden)) {
+        QFile f(d.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(name, f.readAll());
+    }
+    return files;
+}
+
+} // namespace dbtest

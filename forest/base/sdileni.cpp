@@ -1,6 +1,7 @@
 #include "forest/base/sdileni.h"
 
 #include "forest/base/lesnimnozina.h"
+#include "forest/base/procesy.h"
 
 #include "dialogs/utils/alarm.h"
 #include "framework/kernel/errors.h"
@@ -16,7 +17,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -30,6 +30,7 @@ const QString kKlicDrzitele = QStringLiteral("Prave_uziva");
 const QString kKlicUzivatele = QStringLiteral("Uzivatel");
 const QString kKlicProgramu = QStringLiteral("Program");
 const QString kKlicProcesu = QStringLiteral("Proces");
+const QString kKlicStartu = QStringLiteral("Start_procesu");
 
 // Taking a lock that changes hands meanwhile is tried again this many times.
 constexpr int kPokusy = 5;
@@ -48,6 +49,8 @@ QByteArray LockText(const TDrzitelSdileni& holder)
         text += kKlicUzivatele + QLatin1Char('=') + holder.Uzivatel + QStringLiteral("\r\n");
         text += kKlicProgramu + QLatin1Char('=') + holder.Program + QStringLiteral("\r\n");
         text += kKlicProcesu + QLatin1Char('=') + QString::number(holder.Proces) + QStringLiteral("\r\n");
+        if (holder.StartProcesu != 0)
+            text += kKlicStartu + QLatin1Char('=') + QString::number(holder.StartProcesu) + QStringLiteral("\r\n");
     }
     return platform::ToCp1250(text);
 }
@@ -126,8 +129,6 @@ bool RemoveIf(const QString& path, Test test)
     return false;
 }
 
-bool ProcessRuns(qint64 pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
-
 bool IsFree(const TDrzitelSdileni& holder) { return holder.JeNikdo() || JeMojeSdileni(holder); }
 
 QString HolderDetails(const TDrzitelSdileni& holder)
@@ -167,6 +168,7 @@ TDrzitelSdileni CtiDrzteleSdileni(const QString& souborSdileni)
     holder.Uzivatel = ini.ReadString(kSekce, kKlicUzivatele);
     holder.Program = ini.ReadString(kSekce, kKlicProgramu);
     holder.Proces = ini.ReadInteger(kSekce, kKlicProcesu, 0);
+    holder.StartProcesu = ini.ReadString(kSekce, kKlicStartu).toULongLong();
     return holder;
 }
 
@@ -180,6 +182,7 @@ TDrzitelSdileni TentoProces()
     if (QCoreApplication::instance())
         me.Program = QCoreApplication::applicationName();
     me.Proces = QCoreApplication::applicationPid();
+    me.StartProcesu = StartProcesu(me.Proces).value_or(0);
     return me;
 }
 
@@ -190,7 +193,7 @@ bool JeMojeSdileni(const TDrzitelSdileni& drzitel)
     const TDrzitelSdileni me = TentoProces();
     if (drzitel.Pocitac != me.Pocitac)
         return false;
-    return drzitel.Proces == 0 || drzitel.Proces == me.Proces || !ProcessRuns(drzitel.Proces);
+    return drzitel.Proces == 0 || drzitel.Proces == me.Proces || !ProcesBezi(drzitel.Proces, drzitel.StartProcesu);
 }
 
 void UvolniSdileni(TLesniMnozina* mnozina)

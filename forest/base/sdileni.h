@@ -8,9 +8,12 @@
 // whole or not at all, and of two computers only one can create it), and a
 // lock that is free, stale or given up by the user is moved aside atomically
 // before a new one is created, so two writers never both win. Besides the
-// computer, the lock names the user, the program and the process, so that
-// a user can be told who holds it and two programs on one computer do not
-// both write; existing installations read only "Prave_uziva".
+// computer, the lock names the user, the program and the process with its
+// start time, so that a user can be told who holds it and two programs on
+// one computer do not both write; existing installations read only
+// "Prave_uziva". A process of this computer holds the lock only while it
+// runs and, where the start time is recorded, only when it started then (a
+// process id is reused once its process has ended).
 //
 // The lock is used by sets whose KontrolovatSdileni is set: switching the
 // set's PouzeCteni to false takes it, switching back to true releases it.
@@ -30,6 +33,7 @@ struct TDrzitelSdileni {
     QString Uzivatel;         // "Uzivatel"
     QString Program;          // "Program"
     qint64 Proces = 0;        // "Proces"; 0 when not recorded
+    quint64 StartProcesu = 0; // "Start_procesu" (clock ticks since boot); 0 when not recorded
     bool JeNikdo() const { return Pocitac == kNikdo; }
 };
 
@@ -37,10 +41,12 @@ struct TDrzitelSdileni {
 QString SouborSdileni(const QString& adresaVrdu);
 // The holder named by a lock file; "nikdo" when the file or the key is missing.
 TDrzitelSdileni CtiDrzteleSdileni(const QString& souborSdileni);
-// This process as a holder: computer name, login, program and process id.
+// This process as a holder: computer name, login, program, process id and
+// start time.
 TDrzitelSdileni TentoProces();
 // Whether a holder is this process, or a process of this computer that no
-// longer runs, or this computer as written by a program that records no
+// longer runs (ended, a zombie, or its id now names a process started at
+// another time), or this computer as written by a program that records no
 // process: such a lock is ours to take or give back.
 bool JeMojeSdileni(const TDrzitelSdileni& drzitel);
 

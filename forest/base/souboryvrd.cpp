@@ -1,5 +1,7 @@
 #include "forest/base/souboryvrd.h"
 
+#include "forest/base/procesy.h"
+
 #include "framework/kernel/application.h"
 #include "framework/kernel/entity.h"
 #include "framework/kernel/errors.h"
@@ -9,9 +11,17 @@
 #include "platform/fs/filenames.h"
 #include "platform/ui/interaction.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 namespace forest {
 
@@ -26,30 +36,105 @@ void KeepResponsive() { framework::Application().ProcessMessages(); }
     throw framework::Exception(what + QLatin1Char(' ') + Quoted(path) + QLatin1Char('.'));
 }
 
+std::function<void()>& StepHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::chrono::seconds& StaleAge()
+{
+    static std::chrono::seconds age = kStariOpustenychSouboru;
+    return age;
+}
+
+// Before every change of a file on disk, so that a test can end the process
+// there.
+void Step()
+{
+    if (StepHook())
+        StepHook()();
+}
+
 void RemoveIfExists(const QString& path)
 {
+    Step();
     if (QFileInfo::exists(path) && !QFile::remove(path))
         Fail(QStringLiteral("Nelze smazat soubor"), path);
 }
 
-// Backup k-1 becomes backup k, from the oldest kept one down to backup 1,
-// which becomes a copy of the present file (so that the file itself stays
-// in place until the new one replaces it).
+// Puts a copy of `source` in place of `target` in one step: a hard link
+// (where the file system has none, a copy) made beside the target is
+// renamed over it, so that the target holds its old or its new content at
+// every moment and the source stays where it is.
+void ReplaceWithCopy(const QString& source, const QString& target)
+{
+    const QString temporary = platform::TemporaryNameBeside(target);
+    RemoveIfExists(temporary);
+    Step();
+    if (::link(QFile::encodeName(source).constData(), QFile::encodeName(temporary).constData()) != 0) {
+        const int error = errno;
+        if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS && error != EMLINK && error != EXDEV)
+            Fail(QStringLiteral("Nelze zkopírovat soubor"), source);
+        if (!QFile::copy(source, temporary)) {
+            QFile::remove(temporary);
+            Fail(QStringLiteral("Nelze zkopírovat soubor"), source);
+        }
+    }
+    Step();
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(temporary);
+        Fail(QStringLiteral("Nelze přejmenovat soubor"), temporary);
+    }
+    // A rename between two links of one file (a save that ended midway can
+    // leave two backups linked) does nothing and leaves the source name.
+    ::unlink(QFile::encodeName(temporary).constData());
+}
+
+// Backup k becomes backup k+1, from the oldest kept one down to the file
+// itself, which becomes backup 1 and stays in place until the new file
+// replaces it. Each backup is replaced by its successor in one step, so a
+// save that ends anywhere leaves every backup there (two neighbours may
+// then hold the same version); a backup whose predecessor is missing is
+// removed.
 void ShiftBackups(const QString& soubor, int count)
 {
-    for (int k = count - 1; k >= 1; --k) {
+    for (int k = count - 1; k >= 0; --k) {
         const QString source = JmenoZalohy(soubor, k);
         const QString target = JmenoZalohy(soubor, k + 1);
-        RemoveIfExists(target);
-        if (QFileInfo::exists(source) && !QFile::rename(source, target))
-            Fail(QStringLiteral("Nelze přejmenovat soubor"), source);
+        if (QFileInfo::exists(source))
+            ReplaceWithCopy(source, target);
+        else
+            RemoveIfExists(target);
         KeepResponsive();
     }
-    if (count >= 1 && QFileInfo::exists(soubor)) {
-        const QString first = JmenoZalohy(soubor, 1);
-        RemoveIfExists(first);
-        if (!QFile::copy(soubor, first))
-            Fail(QStringLiteral("Nelze zkopírovat soubor"), soubor);
+}
+
+// Removes the temporary files that saves of the file and its backups left
+// behind when their process ended midway ("name.~pid.tmp" of a process that
+// no longer runs, untouched for a while: the directory may be shared with
+// other computers, whose processes this one cannot see).
+void RemoveStaleTemporaries(const QString& soubor)
+{
+    const QFileInfo info(soubor);
+    const QString ext = platform::ExtractFileExt(info.fileName());
+    const QString base = info.fileName().left(info.fileName().size() - ext.size());
+    const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(base) + QStringLiteral("\\d*") +
+                                         QRegularExpression::escape(ext) + QStringLiteral("\\.~(\\d+)\\.tmp$"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const qint64 own = QCoreApplication::applicationPid();
+    for (const QFileInfo& file : QDir(info.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = pattern.match(file.fileName());
+        if (!match.hasMatch())
+            continue;
+        const qint64 pid = match.captured(1).toLongLong();
+        // A linked file keeps the time its content was written; linking it
+        // changes its metadata time.
+        const QDateTime touched = std::max(file.lastModified(), file.metadataChangeTime());
+        if (pid == own || touched.secsTo(now) < StaleAge().count() || ProcesMohlZapsat(pid, file.lastModified()))
+            continue;
+        QFile::remove(file.filePath());
     }
 }
 
@@ -103,6 +188,7 @@ bool UlozSouborVrd(framework::TElement* prvek, const QString& soubor, int pocetZ
             Fail(QStringLiteral("Nelze vytvořit adresář"), dir);
 
         marker = QStringLiteral("2"); // the new file, beside the old one
+        RemoveStaleTemporaries(soubor);
         {
             framework::TOwned<framework::TSave> saver(new framework::TSave);
             saver->FileName = fresh;
@@ -115,6 +201,7 @@ bool UlozSouborVrd(framework::TElement* prvek, const QString& soubor, int pocetZ
         ShiftBackups(soubor, pocetZaloh);
 
         marker = QStringLiteral("4");
+        Step();
         platform::ReplaceFileAtomically(fresh, soubor);
         KeepResponsive();
         return true;
@@ -125,5 +212,9 @@ bool UlozSouborVrd(framework::TElement* prvek, const QString& soubor, int pocetZ
         return false;
     }
 }
+
+void SetKrokUkladaniProTesty(std::function<void()> krok) { StepHook() = std::move(krok); }
+
+void SetStariOpustenychSouboruProTesty(std::chrono::seconds stari) { StaleAge() = stari; }
 
 } // namespace forest

@@ -6,8 +6,14 @@
 // Saving writes the new file beside the old one first; only when it is
 // whole are the numbered backups shifted (backup 1 is the newest: name.ext
 // becomes name1.ext) and the new file put in place, so a failed save leaves
-// the old file and every backup as they were.
+// the old file and every backup as they were. Each backup is replaced by
+// its successor in one step, so a save that is killed midway leaves the
+// file and every backup in place. Temporary files that killed saves left
+// beside the file ("name.~pid.tmp") are removed when the next save starts.
 #include <QString>
+
+#include <chrono>
+#include <functional>
 
 namespace framework {
 class TElement;
@@ -29,5 +35,15 @@ bool UlozSouborVrd(framework::TElement* prvek, const QString& soubor, int pocetZ
 // The name of backup k of a file (k = 0: the file itself): the number in
 // front of the extension of the file name, or after the name without one.
 QString JmenoZalohy(const QString& soubor, int k);
+
+// A temporary file of a process that no longer runs is left alone until it
+// has not changed for this long: another computer sharing the directory may
+// be writing it.
+inline constexpr std::chrono::seconds kStariOpustenychSouboru{120};
+
+// Test hooks: a call before every change a save makes on disk (empty: none),
+// and the age above.
+void SetKrokUkladaniProTesty(std::function<void()> krok);
+void SetStariOpustenychSouboruProTesty(std::chrono::seconds stari);
 
 } // namespace forest

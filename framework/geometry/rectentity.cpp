@@ -154,6 +154,14 @@ void TRectEntity::SetDeltaRefY(double delta)
 
 void TRectEntity::ModelValuesOmitted(const std::vector<const TPropInfo*>& omitted)
 {
+    // A zero size first (a vertical or level line), so that the reference
+    // point is restored on the rectangle as it was saved.
+    for (const TPropInfo* prop : omitted) {
+        if (prop->Name == QLatin1String("Width"))
+            SetWidth(0);
+        else if (prop->Name == QLatin1String("Height"))
+            SetHeight(0);
+    }
     for (const TPropInfo* prop : omitted) {
         if (prop->Name == QLatin1String("AbsRefX"))
             SetAbsRefX(0);

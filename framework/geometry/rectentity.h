@@ -78,8 +78,9 @@ public:
     void SetUpdateNoReset(bool include);
 
     int GetSize() override;
-    // A reference point at 0 is left out of model files; restore it from 0
-    // so that the relative point read back is the one saved.
+    // Zero values are left out of model files: a zero width or height and a
+    // reference point at 0 are restored from 0, so that the rectangle and the
+    // relative point read back are the ones saved.
     void ModelValuesOmitted(const std::vector<const TPropInfo*>& omitted) override;
     TElement* CreateEnvelope() override;
     void SaveToWriter(TWriter& writer) override;

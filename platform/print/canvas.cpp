@@ -1,0 +1,321 @@
+#include "platform/print/canvas.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+#include <cmath>
+
+namespace platform::print {
+
+namespace {
+
+Qt::PenStyle QtPenStyle(TPenStyle style)
+{
+    switch (style) {
+    case TPenStyle::psSolid: return Qt::SolidLine;
+    case TPenStyle::psDash: return Qt::DashLine;
+    case TPenStyle::psDot: return Qt::DotLine;
+    case TPenStyle::psDashDot: return Qt::DashDotLine;
+    case TPenStyle::psDashDotDot: return Qt::DashDotDotLine;
+    case TPenStyle::psClear: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+Qt::BrushStyle QtBrushStyle(TBrushStyle style)
+{
+    switch (style) {
+    case TBrushStyle::bsSolid: return Qt::SolidPattern;
+    case TBrushStyle::bsClear: return Qt::NoBrush;
+    case TBrushStyle::bsHorizontal: return Qt::HorPattern;
+    case TBrushStyle::bsVertical: return Qt::VerPattern;
+    case TBrushStyle::bsFDiagonal: return Qt::FDiagPattern;
+    case TBrushStyle::bsBDiagonal: return Qt::BDiagPattern;
+    case TBrushStyle::bsCross: return Qt::CrossPattern;
+    case TBrushStyle::bsDiagCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+QPolygon ToPolygon(const std::vector<QPoint>& points)
+{
+    QPolygon polygon;
+    polygon.reserve(static_cast<int>(points.size()));
+    for (const QPoint& p : points)
+        polygon << p;
+    return polygon;
+}
+
+} // namespace
+
+TCanvas::TCanvas(QPaintDevice* device, int dpi, QSize size, QImage* image)
+    : device_(device), dpi_(dpi > 0 ? dpi : 96), size_(size), image_(image), font_(dpi_)
+{
+}
+
+TCanvas::~TCanvas() { Suspend(); }
+
+bool TCanvas::IsActive() const { return painter_ && painter_->isActive(); }
+
+void TCanvas::Suspend()
+{
+    if (painter_ && painter_->isActive())
+        painter_->end();
+    painter_.reset();
+}
+
+void TCanvas::Rebind(QPaintDevice* device, QSize size, QImage* image)
+{
+    Suspend();
+    device_ = device;
+    size_ = size;
+    image_ = image;
+}
+
+QPainter& TCanvas::Painter()
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        if (!device_ || !painter_->begin(device_))
+            throw TPrintError("Na plochu tisku nelze kreslit.");
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        if (clipped_)
+            painter_->setClipRect(clip_.ToQRect());
+    }
+    return *painter_;
+}
+
+void TCanvas::ApplyPen(QPainter& painter) const
+{
+    if (!HasPen()) {
+        painter.setPen(Qt::NoPen);
+    } else {
+        QPen pen(ColorFromTColor(pen_.Color));
+        pen.setWidth(pen_.Width > 1 ? pen_.Width : 1);
+        pen.setStyle(QtPenStyle(pen_.Style));
+        // Wide pens end and join round, as the original's geometric pens.
+        pen.setCapStyle(pen_.Width > 1 ? Qt::RoundCap : Qt::SquareCap);
+        pen.setJoinStyle(pen_.Width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+        painter.setPen(pen);
+    }
+    const bool raster = image_ != nullptr;
+    if (raster && pen_.Mode == TPenMode::pmXor)
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    else if (raster && pen_.Mode == TPenMode::pmNot)
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    else
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::ApplyBrush(QPainter& painter) const
+{
+    if (!HasBrush())
+        painter.setBrush(Qt::NoBrush);
+    else
+        painter.setBrush(QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+}
+
+int TCanvas::TextWidth(const QString& text) const
+{
+    return static_cast<int>(std::lround(QFontMetricsF(font_.ToQFont()).horizontalAdvance(text)));
+}
+
+int TCanvas::TextHeight(const QString&) const
+{
+    const QFontMetricsF metrics(font_.ToQFont());
+    return static_cast<int>(std::lround(metrics.ascent() + metrics.descent()));
+}
+
+QSize TCanvas::TextExtent(const QString& text) const { return QSize(TextWidth(text), TextHeight(text)); }
+
+void TCanvas::TextOut(int x, int y, const QString& text)
+{
+    QPainter& painter = Painter();
+    const QFont qfont = font_.ToQFont();
+    const QFontMetricsF metrics(qfont);
+    const int width = TextWidth(text);
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.translate(x, y);
+    if (font_.Orientation() != 0)
+        painter.rotate(-font_.Orientation() / 10.0);
+    if (HasBrush())
+        painter.fillRect(QRect(0, 0, width, TextHeight(text)),
+                         QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+    painter.setFont(qfont);
+    painter.setPen(ColorFromTColor(font_.Color()));
+    painter.drawText(QPointF(0, metrics.ascent()), text);
+    painter.restore();
+    penPos_ = QPoint(x + width, y);
+}
+
+void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text)
+{
+    QPainter& painter = Painter();
+    painter.save();
+    painter.setClipRect(rect.ToQRect(), clipped_ ? Qt::IntersectClip : Qt::ReplaceClip);
+    if (HasBrush())
+        painter.fillRect(rect.ToQRect(), QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+    const TBrush kept = brush_;
+    brush_.Style = TBrushStyle::bsClear;
+    TextOut(x, y, text);
+    brush_ = kept;
+    painter.restore();
+}
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void TCanvas::LineTo(int x, int y)
+{
+    QPainter& painter = Painter();
+    ApplyPen(painter);
+    if (HasPen())
+        painter.drawLine(penPos_, QPoint(x, y));
+    penPos_ = QPoint(x, y);
+}
+
+void TCanvas::Polyline(const std::vector<QPoint>& points)
+{
+    if (points.size() < 2)
+        return;
+    QPainter& painter = Painter();
+    ApplyPen(painter);
+    if (HasPen())
+        painter.drawPolyline(ToPolygon(points));
+}
+
+void TCanvas::Polygon(const std::vector<QPoint>& points)
+{
+    PolyPolygon({points});
+}
+
+void TCanvas::PolyPolygon(const std::vector<std::vector<QPoint>>& rings)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const auto& ring : rings) {
+        if (ring.size() < 2)
+            continue;
+        QPolygonF polygon(ToPolygon(ring));
+        polygon << polygon.first();
+        path.addPolygon(polygon);
+    }
+    if (path.isEmpty())
+        return;
+    QPainter& painter = Painter();
+    ApplyPen(painter);
+    ApplyBrush(painter);
+    painter.drawPath(path);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    QPainter& painter = Painter();
+    if (HasBrush()) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1),
+                         QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+    }
+    if (HasPen() && x2 - x1 >= 1 && y2 - y1 >= 1) {
+        ApplyPen(painter);
+        painter.setBrush(Qt::NoBrush);
+        const int inset = (pen_.Width > 1 ? pen_.Width : 1) / 2;
+        painter.drawRect(QRect(x1 + inset, y1 + inset, x2 - x1 - 1 - 2 * inset, y2 - y1 - 1 - 2 * inset));
+    }
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    QPainter& painter = Painter();
+    ApplyPen(painter);
+    ApplyBrush(painter);
+    painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void TCanvas::FillRect(const TRect& rect)
+{
+    if (!HasBrush())
+        return;
+    QPainter& painter = Painter();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.fillRect(rect.ToQRect(), QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+}
+
+void TCanvas::FrameRect(const TRect& rect)
+{
+    if (rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    QPainter& painter = Painter();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QColor color = ColorFromTColor(brush_.Color);
+    painter.fillRect(QRect(rect.Left, rect.Top, rect.Width(), 1), color);
+    painter.fillRect(QRect(rect.Left, rect.Bottom - 1, rect.Width(), 1), color);
+    painter.fillRect(QRect(rect.Left, rect.Top, 1, rect.Height()), color);
+    painter.fillRect(QRect(rect.Right - 1, rect.Top, 1, rect.Height()), color);
+}
+
+TColor TCanvas::Pixel(int x, int y)
+{
+    if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height())
+        return -1;
+    Suspend();
+    return TColorFromColor(image_->pixelColor(x, y));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color)
+{
+    QPainter& painter = Painter();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.fillRect(QRect(x, y, 1, 1), ColorFromTColor(color));
+}
+
+void TCanvas::Draw(int x, int y, const QImage& image)
+{
+    if (image.isNull())
+        return;
+    QPainter& painter = Painter();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(QPoint(x, y), image);
+}
+
+void TCanvas::StretchDraw(const TRect& rect, const QImage& image)
+{
+    if (image.isNull() || rect.Width() == 0 || rect.Height() == 0)
+        return;
+    QPainter& painter = Painter();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(rect.ToQRect(), image);
+}
+
+void TCanvas::SetClipRect(const TRect& rect)
+{
+    clipped_ = true;
+    clip_ = rect;
+    if (painter_)
+        painter_->setClipRect(rect.ToQRect());
+}
+
+void TCanvas::ClearClip()
+{
+    clipped_ = false;
+    if (painter_)
+        painter_->setClipping(false);
+}
+
+TRect TCanvas::ClipRect() const
+{
+    if (clipped_)
+        return clip_;
+    return Rect(0, 0, size_.width(), size_.height());
+}
+
+} // namespace platform::print

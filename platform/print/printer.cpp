@@ -1,0 +1,196 @@
+#include "platform/print/printer.h"
+
+#include "platform/fs/atomicfile.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace platform::print {
+
+namespace {
+
+std::function<bool(TPrinter&)>& SetupHook()
+{
+    static std::function<bool(TPrinter&)> hook;
+    return hook;
+}
+
+} // namespace
+
+TPrinter::TPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    printer_->setFullPage(false);
+}
+
+TPrinter::~TPrinter()
+{
+    if (printing_)
+        Abort();
+}
+
+QStringList TPrinter::Printers() { return QPrinterInfo::availablePrinterNames(); }
+
+void TPrinter::SetPrinterIndex(int index)
+{
+    if (printing_)
+        throw TPrintError("Během tisku nelze změnit tiskárnu.");
+    const QStringList names = Printers();
+    if (index >= static_cast<int>(names.size()) || index < -1)
+        throw TPrintError("Tiskárna s tímto číslem neexistuje.");
+    printerIndex_ = index;
+    printer_->setPrinterName(index < 0 ? QPrinterInfo::defaultPrinterName() : names.at(index));
+}
+
+QString TPrinter::PrinterName() const { return printer_->printerName(); }
+
+void TPrinter::SetOutputFile(const QString& pdfPath)
+{
+    if (printing_)
+        throw TPrintError("Během tisku nelze změnit výstup.");
+    outputFile_ = pdfPath;
+    if (pdfPath.isEmpty()) {
+        printer_->setOutputFileName(QString());
+        printer_->setOutputFormat(QPrinter::NativeFormat);
+    } else {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setResolution(600);
+    }
+}
+
+void TPrinter::SetTitle(const QString& title) { printer_->setDocName(title); }
+QString TPrinter::Title() const { return printer_->docName(); }
+
+TPrinterOrientation TPrinter::Orientation() const
+{
+    return printer_->pageLayout().orientation() == QPageLayout::Landscape ? TPrinterOrientation::poLandscape
+                                                                          : TPrinterOrientation::poPortrait;
+}
+
+void TPrinter::SetOrientation(TPrinterOrientation orientation)
+{
+    printer_->setPageOrientation(orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+                                                                                 : QPageLayout::Portrait);
+    if (canvas_)
+        canvas_->SetSurfaceSize(QSize(PageWidth(), PageHeight()));
+}
+
+QPageSize::PageSizeId TPrinter::PaperSize() const { return printer_->pageLayout().pageSize().id(); }
+void TPrinter::SetPaperSize(QPageSize::PageSizeId paper) { printer_->setPageSize(QPageSize(paper)); }
+int TPrinter::Bin() const { return static_cast<int>(printer_->paperSource()); }
+void TPrinter::SetBin(int bin) { printer_->setPaperSource(static_cast<QPrinter::PaperSource>(bin)); }
+
+TDuplexMode TPrinter::Duplex() const
+{
+    switch (printer_->duplex()) {
+    case QPrinter::DuplexLongSide: return TDuplexMode::dmLongSide;
+    case QPrinter::DuplexShortSide: return TDuplexMode::dmShortSide;
+    default: return TDuplexMode::dmSimplex;
+    }
+}
+
+void TPrinter::SetDuplex(TDuplexMode duplex)
+{
+    printer_->setDuplex(duplex == TDuplexMode::dmLongSide    ? QPrinter::DuplexLongSide
+                        : duplex == TDuplexMode::dmShortSide ? QPrinter::DuplexShortSide
+                                                             : QPrinter::DuplexNone);
+}
+
+int TPrinter::Copies() const { return printer_->copyCount(); }
+void TPrinter::SetCopies(int copies) { printer_->setCopyCount(copies > 0 ? copies : 1); }
+
+int TPrinter::Dpi() const { return printer_->resolution(); }
+int TPrinter::PageWidth() const { return printer_->pageLayout().paintRectPixels(Dpi()).width(); }
+int TPrinter::PageHeight() const { return printer_->pageLayout().paintRectPixels(Dpi()).height(); }
+
+void TPrinter::BeginDoc()
+{
+    if (printing_)
+        throw TPrintError("Tisk již probíhá.");
+    if (!outputFile_.isEmpty()) {
+        temporaryFile_ = platform::TemporaryNameBeside(outputFile_);
+        printer_->setOutputFileName(temporaryFile_);
+    } else if (Printers().isEmpty()) {
+        throw TPrintError("Není nainstalována žádná tiskárna.");
+    }
+    aborted_ = false;
+    canvas_ = std::make_unique<TCanvas>(printer_.get(), Dpi(), QSize(PageWidth(), PageHeight()));
+    // Start the job at once, so that a printer that cannot be opened is
+    // reported here and not at the first drawing.
+    try {
+        canvas_->FillRect(Rect(0, 0, 0, 0));
+    } catch (const TPrintError&) {
+        canvas_.reset();
+        throw TPrintError(QStringLiteral("Tiskárnu „%1“ nelze otevřít.").arg(PrinterName()).toStdString());
+    }
+    printing_ = true;
+    pageNumber_ = 1;
+}
+
+TCanvas& TPrinter::Canvas()
+{
+    if (!canvas_)
+        throw TPrintError("Tisk neprobíhá.");
+    return *canvas_;
+}
+
+void TPrinter::NewPage()
+{
+    if (!printing_)
+        throw TPrintError("Tisk neprobíhá.");
+    if (!printer_->newPage())
+        throw TPrintError("Tiskárna nepřijala novou stránku.");
+    canvas_->SetSurfaceSize(QSize(PageWidth(), PageHeight()));
+    ++pageNumber_;
+}
+
+void TPrinter::EndDoc()
+{
+    if (!printing_)
+        throw TPrintError("Tisk neprobíhá.");
+    canvas_->Suspend();
+    canvas_.reset();
+    printing_ = false;
+    if (!outputFile_.isEmpty()) {
+        try {
+            platform::ReplaceFileAtomically(temporaryFile_, outputFile_);
+        } catch (const platform::FileError& error) {
+            QFile::remove(temporaryFile_);
+            throw TPrintError(error.what());
+        }
+    }
+}
+
+void TPrinter::Abort()
+{
+    if (!printing_)
+        return;
+    printer_->abort();
+    if (canvas_)
+        canvas_->Suspend();
+    canvas_.reset();
+    printing_ = false;
+    aborted_ = true;
+    if (!outputFile_.isEmpty())
+        QFile::remove(temporaryFile_);
+}
+
+TPrinter& Printer()
+{
+    static TPrinter printer;
+    return printer;
+}
+
+bool ExecutePrinterSetup(TPrinter& printer, QWidget* parent)
+{
+    if (SetupHook())
+        return SetupHook()(printer);
+    QPrintDialog dialog(&printer.QtPrinter(), parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void SetPrinterSetupHookForTests(std::function<bool(TPrinter&)> hook) { SetupHook() = std::move(hook); }
+
+} // namespace platform::print

@@ -1,0 +1,92 @@
+#pragma once
+// TPrinter: the VCL's Printer object over QPrinter. One process-wide
+// printer (Printer()) keeps its settings and an open job across calls, so
+// a program may begin a job in one handler and end it in another.
+//
+// The canvas is in the printer's device pixels (Dpi), its origin at the top
+// left of the printable area. Printing to a file (SetOutputFile) writes a
+// PDF, atomically at EndDoc.
+#include "platform/print/canvas.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace platform::print {
+
+enum class TPrinterOrientation { poPortrait, poLandscape };
+enum class TDuplexMode { dmSimplex, dmLongSide, dmShortSide };
+
+class TPrinter {
+public:
+    TPrinter();
+    ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    // Installed printers by name; PrinterIndex -1 is the default printer.
+    static QStringList Printers();
+    int PrinterIndex() const { return printerIndex_; }
+    void SetPrinterIndex(int index);
+    QString PrinterName() const;
+
+    // A PDF file receives the job instead of a printer (empty: the printer).
+    void SetOutputFile(const QString& pdfPath);
+    QString OutputFile() const { return outputFile_; }
+
+    void SetTitle(const QString& title);
+    QString Title() const;
+    TPrinterOrientation Orientation() const;
+    void SetOrientation(TPrinterOrientation orientation);
+    QPageSize::PageSizeId PaperSize() const;
+    void SetPaperSize(QPageSize::PageSizeId paper);
+    // Paper source by the driver's number (QPrinter::PaperSource values).
+    int Bin() const;
+    void SetBin(int bin);
+    TDuplexMode Duplex() const;
+    void SetDuplex(TDuplexMode duplex);
+    int Copies() const;
+    void SetCopies(int copies);
+
+    void BeginDoc();
+    void NewPage();
+    void EndDoc();
+    void Abort();
+    bool Printing() const { return printing_; }
+    bool Aborted() const { return aborted_; }
+    int PageNumber() const { return pageNumber_; }
+    int PageWidth() const;
+    int PageHeight() const;
+    int Dpi() const;
+    TCanvas& Canvas();
+
+    // The Qt printer behind it, for the set-up dialog.
+    QPrinter& QtPrinter() { return *printer_; }
+
+private:
+    void Rebuild();
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<TCanvas> canvas_;
+    int printerIndex_ = -1;
+    QString outputFile_;
+    QString temporaryFile_;
+    bool printing_ = false;
+    bool aborted_ = false;
+    int pageNumber_ = 0;
+};
+
+// The printer of the process.
+TPrinter& Printer();
+
+// The printer set-up dialog (the Windows print set-up); true when accepted.
+// Tests replace the dialog through the hook.
+bool ExecutePrinterSetup(TPrinter& printer, QWidget* parent = nullptr);
+void SetPrinterSetupHookForTests(std::function<bool(TPrinter&)> hook);
+
+} // namespace platform::print

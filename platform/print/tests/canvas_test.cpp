@@ -1,0 +1,358 @@
+#include "platform/print/canvas.h"
+#include "platform/print/printer.h"
+#include "platform/print/surfaces.h"
+#include "platform/print/tests/pdfcheck.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace platform::print;
+using namespace platform::print::testing;
+
+namespace {
+
+const QString kCzech = QStringLiteral("Žluťoučký kůň úpěl ďábelské ódy");
+
+// One page drawn from the canvas's resolution only, as the programs draw:
+// at 600 dpi it is the 96-dpi page scaled by 6.25.
+void DrawScene(TCanvas& canvas)
+{
+    const double u = canvas.Dpi() / 96.0;
+    auto px = [u](double v) { return static_cast<int>(std::lround(v * u)); };
+    canvas.Brush().Color = clRed;
+    canvas.Pen().Color = clBlue;
+    canvas.Pen().Width = px(2);
+    canvas.Rectangle(px(20), px(20), px(200), px(100));
+    canvas.Pen().Color = clBlack;
+    canvas.Pen().Width = px(3);
+    canvas.MoveTo(px(20), px(150));
+    canvas.LineTo(px(300), px(150));
+    canvas.Brush().Color = clGreen;
+    canvas.Pen().Width = px(1);
+    canvas.PolyPolygon({{{px(220), px(20)}, {px(340), px(20)}, {px(340), px(130)}, {px(220), px(130)}},
+                        {{px(250), px(50)}, {px(310), px(50)}, {px(310), px(100)}, {px(250), px(100)}}});
+    canvas.Brush().Style = TBrushStyle::bsClear;
+    canvas.Font().SetName(QStringLiteral("Arial CE"));
+    canvas.Font().SetSize(12);
+    canvas.Font().SetColor(clBlack);
+    canvas.TextOut(px(20), px(200), kCzech);
+    canvas.Font().SetOrientation(900);
+    canvas.TextOut(px(360), px(400), QStringLiteral("Nahoru"));
+    canvas.Font().SetOrientation(0);
+}
+
+int ChannelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Dark pixels' bounding box within `area`.
+QRect InkBox(const QImage& image, const QRect& area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+int InkCount(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += qGray(image.pixel(x, y)) < 128;
+    return count;
+}
+
+} // namespace
+
+TEST(Color, TColorIsBgrAndConvertsThroughOnePlace)
+{
+    struct Case {
+        TColor color;
+        QColor expected;
+    };
+    const Case cases[] = {
+        {clRed, QColor(255, 0, 0)},          {clBlue, QColor(0, 0, 255)},
+        {0x00FF8040, QColor(0x40, 0x80, 0xFF)}, {clYellow, QColor(255, 255, 0)},
+        {clBtnFace, QColor(192, 192, 192)},  {clWindow, QColor(255, 255, 255)},
+        {clWindowText, QColor(0, 0, 0)},      {8421504, QColor(128, 128, 128)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ColorFromTColor(c.color), c.expected) << std::hex << c.color;
+        EXPECT_EQ(ColorFromTColor(TColorFromColor(c.expected)), c.expected);
+    }
+    EXPECT_EQ(ColorFromTColor(clNone).alpha(), 0);
+    EXPECT_EQ(RGB(0x12, 0x34, 0x56), 0x563412);
+    EXPECT_EQ(GetRValue(0x563412), 0x12);
+    EXPECT_EQ(GetBValue(0x563412), 0x56);
+}
+
+TEST(Font, HeightFollowsSizeAndResolution)
+{
+    EXPECT_EQ(MulDiv(10, 600, 72), 83);
+    EXPECT_EQ(MulDiv(-83, 72, 600), -10);
+    EXPECT_EQ(MulDiv(3, 1, 2), 2);
+    EXPECT_EQ(MulDiv(-3, 1, 2), -2);
+
+    TFont screen(96);
+    screen.SetSize(10);
+    EXPECT_EQ(screen.Height(), -13);
+    EXPECT_EQ(screen.Size(), 10);
+    TFont printer(600);
+    printer.Assign(screen);
+    EXPECT_EQ(printer.Size(), 10);
+    EXPECT_EQ(printer.Height(), -83);
+    EXPECT_EQ(printer.ToQFont().pixelSize(), 83);
+    printer.SetHeight(-50);
+    EXPECT_EQ(printer.Size(), 6);
+}
+
+TEST(Font, FacesOfTheOriginalsAreSubstituted)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Arial CE", "Liberation Sans"},        {"MS Sans Serif", "Liberation Sans"},
+        {"Small Fonts", "Liberation Sans"},     {"Arial", "Liberation Sans"},
+        {"Courier New", "Liberation Mono"},     {"courier new", "Liberation Mono"},
+        {"Times New Roman", "Liberation Serif"}, {"Liberation Sans", "Liberation Sans"},
+    };
+    for (const auto& [face, family] : cases) {
+        EXPECT_EQ(SubstituteFontFamily(QString::fromLatin1(face)), QString::fromLatin1(family)) << face;
+        TFont font;
+        font.SetName(QString::fromLatin1(face));
+        EXPECT_EQ(QFontInfo(font.ToQFont()).family(), QString::fromLatin1(family)) << face;
+    }
+}
+
+TEST(Canvas, RectanglesFillsFramesAndClipCoverTheirPixels)
+{
+    TImageCanvas image(60, 60);
+    TCanvas& c = image.Canvas();
+    c.Brush().Color = clRed;
+    c.Rectangle(10, 10, 20, 20);
+    c.Brush().Color = clBlue;
+    c.FillRect(Rect(30, 10, 40, 20));
+    c.Brush().Color = clGreen;
+    c.FrameRect(Rect(10, 30, 20, 40));
+    c.SetClipRect(Rect(30, 30, 40, 40));
+    c.Brush().Color = clBlack;
+    c.FillRect(Rect(25, 25, 50, 50));
+    c.ClearClip();
+    c.SetPixel(55, 55, clYellow);
+
+    struct Probe {
+        int x, y;
+        TColor color;
+    };
+    const Probe probes[] = {
+        {10, 10, clBlack}, {19, 19, clBlack}, {20, 20, clWhite}, {15, 15, clRed},   // outline and fill
+        {30, 10, clBlue},  {39, 19, clBlue},  {40, 19, clWhite},                     // right edge outside
+        {10, 30, clGreen}, {19, 39, clGreen}, {15, 35, clWhite},                     // frame only
+        {30, 30, clBlack}, {39, 39, clBlack}, {29, 29, clWhite}, {40, 40, clWhite}, // clipped fill
+        {55, 55, clYellow},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(c.Pixel(p.x, p.y), p.color) << p.x << "," << p.y;
+    EXPECT_EQ(c.Pixel(-1, 0), -1);
+    EXPECT_EQ(c.Pixel(60, 0), -1);
+}
+
+TEST(Canvas, PolygonRingInsideAnotherIsAHole)
+{
+    TImageCanvas image(100, 100);
+    TCanvas& c = image.Canvas();
+    c.Pen().Style = TPenStyle::psClear;
+    c.Brush().Color = clGreen;
+    c.PolyPolygon({{{10, 10}, {90, 10}, {90, 90}, {10, 90}}, {{30, 30}, {70, 30}, {70, 70}, {30, 70}}});
+    EXPECT_EQ(c.Pixel(20, 20), clGreen);
+    EXPECT_EQ(c.Pixel(50, 50), clWhite);
+    EXPECT_EQ(c.Pixel(95, 95), clWhite);
+}
+
+TEST(Canvas, TextCellIsFilledOnlyWithASolidBrush)
+{
+    TImageCanvas image(200, 60);
+    TCanvas& c = image.Canvas();
+    c.Font().SetName(QStringLiteral("Arial"));
+    c.Font().SetSize(10);
+    c.Brush().Color = clYellow;
+    c.TextOut(5, 5, QStringLiteral("ab"));
+    EXPECT_EQ(c.PenPos(), QPoint(5 + c.TextWidth(QStringLiteral("ab")), 5));
+    EXPECT_EQ(c.Pixel(5, 5), clYellow);  // top left of the cell, above the letters
+    c.Brush().Style = TBrushStyle::bsClear;
+    c.TextOut(5, 35, QStringLiteral("ab"));
+    EXPECT_EQ(c.Pixel(5, 35), clWhite);
+    EXPECT_GT(c.TextHeight(QStringLiteral("ab")), 10);
+}
+
+TEST(Canvas, MetricsScaleWithTheResolution)
+{
+    TImageCanvas screen(10, 10, 96);
+    TImageCanvas paper(10, 10, 600);
+    for (TCanvas* c : {&screen.Canvas(), &paper.Canvas()}) {
+        c->Font().SetName(QStringLiteral("Courier New"));
+        c->Font().SetSize(10);
+    }
+    const QString text = QStringLiteral("Porostní skupina 12345");
+    const double ratio = 600.0 / 96.0;
+    EXPECT_NEAR(paper.Canvas().TextWidth(text), screen.Canvas().TextWidth(text) * ratio,
+                screen.Canvas().TextWidth(text) * ratio * 0.03);
+    EXPECT_NEAR(paper.Canvas().TextHeight(text), screen.Canvas().TextHeight(text) * ratio,
+                screen.Canvas().TextHeight(text) * ratio * 0.08);
+}
+
+TEST(Canvas, RotatedTextReadsUpwardFromItsPoint)
+{
+    TImageCanvas image(200, 300);
+    TCanvas& c = image.Canvas();
+    c.Brush().Style = TBrushStyle::bsClear;
+    c.Font().SetName(QStringLiteral("Arial"));
+    c.Font().SetSize(14);
+    c.Font().SetOrientation(900);
+    const QString text = QStringLiteral("WW......");
+    const int width = c.TextWidth(text);
+    c.TextOut(50, 250, text);
+    const QImage& picture = image.Image();
+    const QRect box = InkBox(picture, picture.rect());
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_GT(box.height(), 2 * box.width());
+    EXPECT_GE(box.left(), 50);
+    EXPECT_LE(box.bottom(), 250);
+    EXPECT_NEAR(box.top(), 250 - width, width * 0.15);
+    // The heavy letters come first, so they sit at the bottom.
+    const QRect lower(box.left(), box.bottom() - box.height() / 4, box.width(), box.height() / 4);
+    const QRect upper(box.left(), box.top(), box.width(), box.height() / 4);
+    EXPECT_GT(InkCount(picture, lower), 2 * InkCount(picture, upper));
+}
+
+TEST(Canvas, PdfAt600DpiMatchesTheImageAt96Dpi)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("scene.pdf"));
+    TPdfDocument document(pdf, 600);
+    document.SetTitle(QStringLiteral("Zkouška"));
+    document.BeginDoc();
+    EXPECT_EQ(document.Canvas().Dpi(), 600);
+    EXPECT_NEAR(document.PageWidth(), 4960, 5);  // A4 at 600 dpi
+    DrawScene(document.Canvas());
+    document.EndDoc();
+
+    TImageCanvas image(794, 1123, 96);
+    DrawScene(image.Canvas());
+    const QImage expected = image.Image().convertToFormat(QImage::Format_RGB32);
+    const QImage rendered = PdfPageImage(pdf, 1, 96);
+    ASSERT_FALSE(rendered.isNull());
+    ASSERT_NEAR(rendered.width(), expected.width(), 1);
+
+    const QRect area(0, 0, 420, 420);
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            differing += ChannelDistance(rendered.pixel(x, y), expected.pixel(x, y)) > 96;
+    EXPECT_LT(differing, area.width() * area.height() * 2 / 100);
+    // Inside the shapes both agree exactly in colour.
+    for (const QPoint p : {QPoint(100, 60), QPoint(230, 70), QPoint(280, 75), QPoint(150, 150)})
+        EXPECT_LT(ChannelDistance(rendered.pixel(p), expected.pixel(p)), 40) << p.x() << "," << p.y();
+
+    EXPECT_TRUE(PdfText(pdf).contains(kCzech));
+    EXPECT_TRUE(PdfFontsEmbedded(pdf));
+}
+
+TEST(PdfDocument, PagesOrientationAndAtomicWrite)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
+    TPdfDocument document(pdf, 300);
+    document.BeginDoc();
+    EXPECT_THROW(document.BeginDoc(), TPrintError);
+    document.Canvas().TextOut(100, 100, QStringLiteral("první"));
+    document.SetOrientation(QPageLayout::Landscape);
+    document.NewPage();
+    EXPECT_GT(document.Canvas().Width(), document.Canvas().Height());
+    document.NewPage();  // an empty page still counts
+    EXPECT_EQ(document.PageNumber(), 3);
+    EXPECT_FALSE(QFile::exists(pdf));
+    document.EndDoc();
+    EXPECT_EQ(PdfPageCount(pdf), 3);
+    const QSizeF second = PdfPageSize(pdf, 2);
+    EXPECT_GT(second.width(), second.height());
+    EXPECT_TRUE(PdfText(pdf, 1).contains(QStringLiteral("první")));
+}
+
+TEST(PdfDocument, FailedWriteThrowsAndAbortWritesNothing)
+{
+    QTemporaryDir dir;
+    TPdfDocument missing(dir.filePath(QStringLiteral("no/such/dir/x.pdf")));
+    missing.BeginDoc();
+    missing.Canvas().TextOut(10, 10, QStringLiteral("x"));
+    EXPECT_THROW(missing.EndDoc(), TPrintError);
+
+    const QString pdf = dir.filePath(QStringLiteral("aborted.pdf"));
+    TPdfDocument aborted(pdf);
+    aborted.BeginDoc();
+    aborted.Canvas().TextOut(10, 10, QStringLiteral("x"));
+    aborted.Abort();
+    EXPECT_FALSE(aborted.Printing());
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(Printer, JobToAFileKeepsStateAcrossCalls)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+    TPrinter& printer = Printer();
+    printer.SetOutputFile(pdf);
+    printer.SetTitle(QStringLiteral("VARDO MAPPER"));
+    printer.SetOrientation(TPrinterOrientation::poLandscape);
+    printer.SetPaperSize(QPageSize::A4);
+    EXPECT_FALSE(printer.Printing());
+    printer.BeginDoc();
+    EXPECT_TRUE(printer.Printing());
+    EXPECT_THROW(printer.BeginDoc(), TPrintError);
+    EXPECT_EQ(printer.PageNumber(), 1);
+    EXPECT_GT(printer.PageWidth(), printer.PageHeight());
+    EXPECT_EQ(printer.Canvas().Dpi(), printer.Dpi());
+    printer.Canvas().TextOut(100, 100, QStringLiteral("Strana 1"));
+    printer.NewPage();
+    printer.Canvas().TextOut(100, 100, QStringLiteral("Strana 2"));
+    EXPECT_EQ(printer.PageNumber(), 2);
+    printer.EndDoc();
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+    const QSizeF size = PdfPageSize(pdf);
+    EXPECT_GT(size.width(), size.height());
+    EXPECT_TRUE(PdfText(pdf, 2).contains(QStringLiteral("Strana 2")));
+
+    const QString aborted = dir.filePath(QStringLiteral("aborted.pdf"));
+    printer.SetOutputFile(aborted);
+    printer.BeginDoc();
+    printer.Canvas().TextOut(10, 10, QStringLiteral("x"));
+    printer.Abort();
+    EXPECT_TRUE(printer.Aborted());
+    EXPECT_FALSE(QFile::exists(aborted));
+    EXPECT_THROW(printer.NewPage(), TPrintError);
+    printer.SetOutputFile(QString());
+    printer.SetOrientation(TPrinterOrientation::poPortrait);
+}
+
+TEST(Printer, SetupDialogGoesThroughTheHook)
+{
+    int calls = 0;
+    SetPrinterSetupHookForTests([&](TPrinter& printer) {
+        ++calls;
+        printer.SetOrientation(TPrinterOrientation::poLandscape);
+        return true;
+    });
+    EXPECT_TRUE(ExecutePrinterSetup(Printer()));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Printer().Orientation(), TPrinterOrientation::poLandscape);
+    SetPrinterSetupHookForTests(nullptr);
+    Printer().SetOrientation(TPrinterOrientation::poPortrait);
+}

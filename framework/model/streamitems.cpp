@@ -17,5 +17,7 @@ void WriteFloatItem(TWriter& writer, double value) { As<TTaggedStreamWriter>(wri
 void WriteRawDouble(TWriter& writer, double value) { As<TTaggedStreamWriter>(writer).WriteRawDouble(value); }
 double ReadFloatItem(TReader& reader) { return As<TTaggedStreamReader>(reader).ReadFloat(); }
 double ReadRawDouble(TReader& reader) { return As<TTaggedStreamReader>(reader).ReadRawDouble(); }
+void WriteRawBytes(TWriter& writer, const QByteArray& bytes) { As<TTaggedStreamWriter>(writer).WriteRawBytes(bytes); }
+QByteArray ReadRawBytes(TReader& reader, qsizetype count) { return As<TTaggedStreamReader>(reader).ReadRawBytes(count); }
 
 } // namespace framework

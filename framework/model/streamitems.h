@@ -16,6 +16,7 @@ public:
     void WriteListEnd() override { out_.WriteListEnd(); }
     void WriteFloat(double value) { out_.WriteFloat(value); }
     void WriteRawDouble(double value) { out_.WriteRawDouble(value); }
+    void WriteRawBytes(const QByteArray& bytes) { out_.WriteRaw(bytes); }
 
 private:
     TTaggedWriter& out_;
@@ -31,6 +32,7 @@ public:
     bool EndOfList() override { return in_.EndOfList(); }
     double ReadFloat() { return in_.ReadFloat(); }
     double ReadRawDouble() { return in_.ReadRawDouble(); }
+    QByteArray ReadRawBytes(qsizetype count) { return in_.ReadRaw(count); }
 
 private:
     TTaggedReader& in_;
@@ -42,5 +44,8 @@ void WriteFloatItem(TWriter& writer, double value);
 void WriteRawDouble(TWriter& writer, double value);
 double ReadFloatItem(TReader& reader);
 double ReadRawDouble(TReader& reader);
+// A fixed block of untagged bytes (records of a fixed layout).
+void WriteRawBytes(TWriter& writer, const QByteArray& bytes);
+QByteArray ReadRawBytes(TReader& reader, qsizetype count);
 
 } // namespace framework

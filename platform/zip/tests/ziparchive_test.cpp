@@ -1,0 +1,99 @@
+#include "platform/zip/ziparchive.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using namespace platform::zip;
+
+namespace {
+
+// An archive written by libzip itself, entries exactly as named.
+QByteArray RawArchive(const std::vector<std::pair<const char*, QByteArray>>& entries)
+{
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("raw.zip")).toUtf8();
+    int error = 0;
+    zip_t* archive = zip_open(path.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const auto& [name, bytes] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
+        zip_file_add(archive, name, source, 0);
+    }
+    zip_close(archive);
+    QFile file(QString::fromUtf8(path));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+TEST(Zip, EntriesRoundTripInOrder)
+{
+    TZipArchive archive;
+    archive.SetEntry(QStringLiteral("[Content_Types].xml"), "<Types/>");
+    archive.SetEntry(QStringLiteral("xl/workbook.xml"), QByteArray(100000, 'x'));
+    archive.SetEntry(QStringLiteral("docProps/ěšč.xml"), "ž");
+    archive.SetEntry(QStringLiteral("xl/workbook.xml"), "<workbook/>");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.zip"));
+    archive.Save(path);
+    const TZipArchive read = TZipArchive::Load(path);
+    EXPECT_EQ(read.Names(), (QStringList{QStringLiteral("[Content_Types].xml"), QStringLiteral("xl/workbook.xml"),
+                                         QStringLiteral("docProps/ěšč.xml")}));
+    EXPECT_EQ(read.Entry(QStringLiteral("xl/workbook.xml")), "<workbook/>");
+    EXPECT_EQ(read.Entry(QStringLiteral("docProps/ěšč.xml")), "ž");
+    EXPECT_THROW(read.Entry(QStringLiteral("missing")), TZipError);
+    EXPECT_THROW(archive.SetEntry(QStringLiteral("../x"), "x"), TZipError);
+    EXPECT_THROW(archive.Save(dir.filePath(QStringLiteral("no/such/a.zip"))), TZipError);
+}
+
+TEST(Zip, UntrustedArchivesAreRefused)
+{
+    const QByteArray good = RawArchive({{"a.txt", "hello"}, {"dir/b.txt", QByteArray(5000, 'b')}});
+    EXPECT_NO_THROW(TZipArchive::FromBytes(good, QStringLiteral("good.zip")));
+    struct Case {
+        const char* why;
+        QByteArray bytes;
+        TZipLimits limits;
+    };
+    TZipLimits small;
+    small.MaxEntrySize = 1000;
+    const Case cases[] = {
+        {"parent folder", RawArchive({{"../evil.txt", "x"}}), {}},
+        {"nested parent", RawArchive({{"a/../../evil.txt", "x"}}), {}},
+        {"absolute", RawArchive({{"/etc/evil", "x"}}), {}},
+        {"drive", RawArchive({{"C:\\evil", "x"}}), {}},
+        {"oversized entry", good, small},
+        {"truncated", good.left(good.size() - 30), {}},
+        {"not a zip", QByteArray("<?xml version=\"1.0\"?><a/>"), {}},
+        {"empty", QByteArray(), {}},
+    };
+    for (const Case& c : cases) {
+        try {
+            TZipArchive::FromBytes(c.bytes, QStringLiteral("vstup.xlsx"), c.limits);
+            ADD_FAILURE() << c.why;
+        } catch (const TZipError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("vstup.xlsx"))) << c.why;
+        }
+    }
+}
+
+TEST(Zip, DamagedBytesEndInAnErrorOrAReadNeverACrash)
+{
+    const QByteArray good = RawArchive({{"a.txt", QByteArray(3000, 'a')}, {"b.xml", "<b>text</b>"}});
+    QRandomGenerator random(1234);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes = good;
+        for (int flips = 0; flips < 1 + round % 4; ++flips)
+            bytes[random.bounded(static_cast<int>(bytes.size()))] = static_cast<char>(random.bounded(256));
+        try {
+            const TZipArchive archive = TZipArchive::FromBytes(bytes, QStringLiteral("m.zip"));
+            for (const QString& name : archive.Names())
+                EXPECT_TRUE(IsSafeEntryName(name));
+        } catch (const TZipError&) {
+        }
+    }
+}

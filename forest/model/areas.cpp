@@ -76,27 +76,6 @@ double VymeraPlosneho(TLesniPlosnyPrvek& p) { return p.Vymera; }
 
 double Plocha(TPorostniSkupina* skupina) { return skupina ? PlochaPrvku(*skupina) : 0; }
 
-// The reduced areas of a species row, with volumes over bark.
-double RedukovanaPlochaDrDleZasoby(TDrevina& d)
-{
-    TSKurou sKurou;
-    const double tabulkova = CtiObjem(d, &TDrevina::StoredZAS_TAB_HA);
-    if (tabulkova <= 0.1) {
-        TEtaz* etaz = d.OwnerEtaz();
-        return (etaz ? etaz->ETAZ_PP : 0) * d.ZAST / 100;
-    }
-    return CtiObjem(d, &TDrevina::StoredDR_ZAS_CEL) / tabulkova;
-}
-
-double RedukovanaPlochaDrevT0(TDrevina& d)
-{
-    TSKurou sKurou;
-    const double tabulkova = CtiObjem(d, &TDrevina::StoredZAS_TAB_HA);
-    if (tabulkova <= 0.1)
-        return 0;
-    return CtiObjem(d, &TDrevina::StoredDR_TO) / tabulkova;
-}
-
 template <class F>
 double SoucetDrevin(TEtaz& etaz, F hodnota)
 {
@@ -124,6 +103,29 @@ bool JeJehlicnatyRadek(TZalesneni& z) { return JeJehlicnan(z.GetZAL_DR()); }
 } // namespace
 
 double PlochaPrvku(TLesniPlosnyPrvek& prvek) { return dialogs::RoundToPower(-2, PouzivanaPlocha(prvek)); }
+
+double RedukovanaPlochaDrDleZasoby(TDrevina& d)
+{
+    TSKurou sKurou;
+    const double tabulkova = CtiObjem(d, &TDrevina::StoredZAS_TAB_HA);
+    if (tabulkova <= 0.1) {
+        TEtaz* etaz = d.OwnerEtaz();
+        return (etaz ? etaz->ETAZ_PP : 0) * d.ZAST / 100;
+    }
+    return CtiObjem(d, &TDrevina::StoredDR_ZAS_CEL) / tabulkova;
+}
+
+double RedukovanaPlochaDrevT0(TDrevina& d)
+{
+    TSKurou sKurou;
+    const double tabulkova = CtiObjem(d, &TDrevina::StoredZAS_TAB_HA);
+    if (tabulkova <= 0.1)
+        return 0;
+    return CtiObjem(d, &TDrevina::StoredDR_TO) / tabulkova;
+}
+
+double RedukovanaPlochaEtaze(TEtaz& etaz) { return SoucetDrevin(etaz, RedukovanaPlochaDrDleZasoby); }
+
 
 double SoucetPlochZalesneni(TZalesneniMN* mnozina)
 {
@@ -281,7 +283,7 @@ void InstallAreas()
     InstallReader<TDrevina>("RedukovanaPlochaDrDleZasoby", RedukovanaPlochaDrDleZasoby);
     InstallReader<TDrevina>("RedukovanaPlochaDrevT0", RedukovanaPlochaDrevT0);
     InstallReader<TEtaz>("RedukovanaPlochaEtDleZasoby",
-                         [](TEtaz& e) { return SoucetDrevin(e, RedukovanaPlochaDrDleZasoby); });
+                         RedukovanaPlochaEtaze);
     InstallReader<TEtaz>("RedukovanaPlochaT0", [](TEtaz& e) { return SoucetDrevin(e, RedukovanaPlochaDrevT0); });
     InstallReader<TDrevina>("ZastoupenizRedukPl", [](TDrevina& d) -> qint32 {
         TEtaz* etaz = d.OwnerEtaz();

@@ -7,6 +7,7 @@
 
 namespace forest {
 
+class TDrevina;
 class TDrevinaMN;
 class TEtaz;
 class TLesniPrvek;
@@ -16,6 +17,12 @@ class TZalesneniMN;
 // The area in use: the measured area when the entity uses it as its area,
 // else the stored area; rounded to hundredths, halves away from zero.
 double PlochaPrvku(TLesniPlosnyPrvek& prvek);
+
+// The reduced areas (volumes over bark while they compute): of a species
+// row by its stock, of its regeneration felling, and of a storey by stock.
+double RedukovanaPlochaDrDleZasoby(TDrevina& drevina);
+double RedukovanaPlochaDrevT0(TDrevina& drevina);
+double RedukovanaPlochaEtaze(TEtaz& etaz);
 
 // Sum of ZAL_P of the afforestation rows.
 double SoucetPlochZalesneni(TZalesneniMN* mnozina);

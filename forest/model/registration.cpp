@@ -7,6 +7,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
+#include "forest/model/stocks.h"
 #include "forest/model/unittree.h"
 #include "forest/model/volumes.h"
 #include "framework/kernel/classes.h"
@@ -68,6 +69,7 @@ void RegisterForestModelClasses()
         InstallInputs();
         InstallAreas();
         InstallVolumes();
+        InstallStocks();
         return true;
     }();
     (void)registered;

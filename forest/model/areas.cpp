@@ -26,6 +26,19 @@ double PouzivanaPlocha(const TLesniPlosnyPrvek& p) { return p.PouzivatPlochuJako
 QString XmlText(double x, int desetin) { return platform::FormatFixed(NaSetiny(x), desetin, QLatin1Char('.')); }
 double XmlCislo(const QString& text) { return platform::ParseNumber(text); }
 
+// Each child in order, after the members of a child that is a set.
+template <class F>
+void DetiAClenyMnozin(framework::TEntity& prvek, F udelej)
+{
+    for (int i = 0; i < prvek.GetCount(); ++i) {
+        framework::TElement* dite = prvek.GetElement(i);
+        if (auto* mnozina = dynamic_cast<TLesniMnozina*>(dite))
+            for (int j = 0; j < mnozina->GetCount(); ++j)
+                udelej(mnozina->GetElement(j));
+        udelej(dite);
+    }
+}
+
 // The sum of a stand (or of any composite element): stand groups and
 // composite entities, among the children and among the members of child
 // sets, each added to the total rounded to hundredths so far.
@@ -38,13 +51,7 @@ double SoucetPlochSkupin(TLesniPrvek& prvek, double (*plochaSkupiny)(TPorostniSk
         else if (auto* slozeny = dynamic_cast<TLesniSlozenyPrvek*>(e))
             celkem = NaSetiny(celkem) + SoucetPlochSkupin(*slozeny, plochaSkupiny);
     };
-    for (int i = 0; i < prvek.GetCount(); ++i) {
-        framework::TElement* dite = prvek.GetElement(i);
-        if (auto* mnozina = dynamic_cast<TLesniMnozina*>(dite))
-            for (int j = 0; j < mnozina->GetCount(); ++j)
-                pricti(mnozina->GetElement(j));
-        pricti(dite);
-    }
+    DetiAClenyMnozin(prvek, pricti);
     return celkem;
 }
 
@@ -59,13 +66,7 @@ double SoucetPUPFL(framework::TEntity& prvek, double (*plocha)(TLesniPlosnyPrvek
         else if (auto* slozeny = dynamic_cast<TLesniSlozenyPrvek*>(e))
             celkem += SoucetPUPFL(*slozeny, plocha);
     };
-    for (int i = 0; i < prvek.GetCount(); ++i) {
-        framework::TElement* dite = prvek.GetElement(i);
-        if (auto* mnozina = dynamic_cast<TLesniMnozina*>(dite))
-            for (int j = 0; j < mnozina->GetCount(); ++j)
-                pricti(mnozina->GetElement(j));
-        pricti(dite);
-    }
+    DetiAClenyMnozin(prvek, pricti);
     return celkem;
 }
 

@@ -1,6 +1,7 @@
 #include "forest/model/registration.h"
 
 #include "forest/model/areas.h"
+#include "forest/model/designations.h"
 #include "forest/model/inputs.h"
 #include "forest/model/landrows.h"
 #include "forest/model/propertyrecursors.h"
@@ -70,6 +71,7 @@ void RegisterForestModelClasses()
         InstallAreas();
         InstallVolumes();
         InstallStocks();
+        InstallDesignations();
         return true;
     }();
     (void)registered;

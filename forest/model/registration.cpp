@@ -1,6 +1,7 @@
 #include "forest/model/registration.h"
 
 #include "forest/model/areas.h"
+#include "forest/model/categories.h"
 #include "forest/model/designations.h"
 #include "forest/model/inputs.h"
 #include "forest/model/landrows.h"
@@ -72,6 +73,7 @@ void RegisterForestModelClasses()
         InstallVolumes();
         InstallStocks();
         InstallDesignations();
+        InstallCategories();
         return true;
     }();
     (void)registered;

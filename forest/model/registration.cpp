@@ -1,10 +1,17 @@
 #include "forest/model/registration.h"
 
+#include "forest/model/areas.h"
+#include "forest/model/categories.h"
+#include "forest/model/designations.h"
+#include "forest/model/inputs.h"
 #include "forest/model/landrows.h"
+#include "forest/model/propertyrecursors.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
+#include "forest/model/stocks.h"
 #include "forest/model/unittree.h"
+#include "forest/model/volumes.h"
 #include "framework/kernel/classes.h"
 
 namespace forest {
@@ -57,6 +64,16 @@ void RegisterForestModelClasses()
         RegisterElementClass(TOrg_UrovenMN::StaticClass());
         RegisterElementClass(TNasobny_VlastnikMN::StaticClass());
         RegisterElementClass(TNasobny_LongIntMN::StaticClass());
+        // The summing recursor of the subtree totals.
+        RegisterElementClass(TSumaPodleProperty::StaticClass());
+
+        // The computed values, one topic a call.
+        InstallInputs();
+        InstallAreas();
+        InstallVolumes();
+        InstallStocks();
+        InstallDesignations();
+        InstallCategories();
         return true;
     }();
     (void)registered;

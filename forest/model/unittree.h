@@ -190,6 +190,10 @@ public:
 
     // The danger-zone code as stored (read as PAS_OHR).
     QString StoredPAS_OHR;
+    // The forest region and subregion codes as stored (read as LES_OBL and
+    // LES_PODOBL).
+    QString StoredLES_OBL;
+    QString StoredLES_PODOBL;
 
     // Ignores a blank designation.
     void SetPOR(const QString& por);

@@ -40,72 +40,6 @@ int BlockSizeCodeFor(int recordSize)
     return code;
 }
 
-void RenderPrimaryIndex(Header& h, const IndexEntries& entries, QByteArray& image)
-{
-    const int keyLength = h.recordSize - 6;
-    const int blockSize = h.BlockSize();
-    const size_t perBlock = static_cast<size_t>(std::max(2, (blockSize - kBlockHeader) / h.recordSize));
-    // levels from the leaves up; each upper level has an entry per block below
-    std::vector<IndexEntries> upper;
-    std::vector<int> firstNumber{1};
-    int total = static_cast<int>(entries.Size());
-    for (const IndexEntries* below = &entries; below->Size() > perBlock; below = &upper.back()) {
-        const int blocksBelow = static_cast<int>((below->Size() + perBlock - 1) / perBlock);
-        IndexEntries level;
-        level.keyLength = keyLength;
-        for (int b = 0; b < blocksBelow; ++b) {
-            const size_t first = static_cast<size_t>(b) * perBlock;
-            const size_t last = std::min(below->Size(), first + perBlock);
-            int sum = 0;
-            for (size_t i = first; i < last; ++i)
-                sum += below->counts[i];
-            level.Add(below->Key(first), firstNumber.back() + b, sum);
-        }
-        firstNumber.push_back(firstNumber.back() + blocksBelow);
-        total += static_cast<int>(level.Size());
-        upper.push_back(std::move(level));
-    }
-    std::vector<const IndexEntries*> levels{&entries};
-    for (const auto& level : upper)
-        levels.push_back(&level);
-    int blocks = 0;
-    for (const IndexEntries* level : levels)
-        blocks += static_cast<int>((level->Size() + perBlock - 1) / perBlock);
-    image.resize(h.headerSize + static_cast<qsizetype>(blocks) * blockSize);
-    for (size_t l = 0; l < levels.size(); ++l) {
-        const IndexEntries& level = *levels[l];
-        const int count = static_cast<int>((level.Size() + perBlock - 1) / perBlock);
-        for (int b = 0; b < count; ++b) {
-            const int number = firstNumber[l] + b;
-            char* p = image.data() + h.headerSize + static_cast<qsizetype>(number - 1) * blockSize;
-            const size_t first = static_cast<size_t>(b) * perBlock;
-            const size_t n = std::min(level.Size() - first, perBlock);
-            PutU16(p, b + 1 < count ? number + 1 : 0);
-            PutU16(p + 2, b > 0 ? number - 1 : 0);
-            PutU16(p + 4, (static_cast<int>(n) - 1) * h.recordSize);
-            char* rec = p + kBlockHeader;
-            for (size_t i = first; i < first + n; ++i) {
-                std::memcpy(rec, level.Key(i), static_cast<size_t>(keyLength));
-                PutIndexShort(rec + keyLength, level.blocks[i]);
-                PutIndexShort(rec + keyLength + 2, level.counts[i]);
-                PutIndexShort(rec + keyLength + 4, 0);
-                rec += h.recordSize;
-            }
-            std::memset(rec, 0, static_cast<size_t>(p + blockSize - rec));
-        }
-    }
-    h.numRecords = total;
-    h.fileBlocks = blocks;
-    h.usedBlocks = blocks;
-    h.firstBlock = blocks > 0 ? 1 : 0;
-    h.lastBlock = blocks;
-    h.indexRoot = blocks;
-    h.indexLevels = entries.Size() > 0 ? static_cast<int>(levels.size()) : 0;
-    h.firstFreeBlock = 0;
-    StoreCounts(h);
-    std::memcpy(image.data(), h.raw.constData(), static_cast<size_t>(h.headerSize));
-}
-
 Files BuildFiles(Header header, const std::vector<std::string>& records)
 {
     const int perBlock = header.RecordsPerBlock();
@@ -260,6 +194,9 @@ private:
     void RebuildEntries();
     bool ApplyEntryChanges();
     void WriteIndexFile();
+    // Writes the index entries that changed in place (see PatchPrimaryIndex);
+    // false when the index must be rendered whole.
+    bool PatchIndexFile();
     void RepairHeader(size_t records, const QByteArray& bytes);
     bool KeepCopy(const QString& path, const QByteArray& bytes);
     // `keepCopy`: a repair at open, which keeps the replaced file (and
@@ -296,6 +233,12 @@ private:
     };
     std::vector<ChainChange> chainChanges_;
     QByteArray renderedIndex_; // reused for every change
+    // pxImage_ is laid out as RenderPrimaryIndex lays out entries_, so a
+    // change that keeps the layout patches the changed entries in place.
+    bool indexPacked_ = false;
+    bool entriesPatchable_ = false; // the last ApplyEntryChanges only appended entries
+    size_t entriesBefore_ = 0;      // entries before it
+    std::vector<size_t> patchedEntries_;
     int freeBlocks_ = 0;
     TFileStamp stamp_;
     bool encrypted_ = false;
@@ -366,7 +309,24 @@ std::vector<TLoadedRow> TParadoxStore::Load()
         } catch (const EDatabaseError&) {
         }
     }
-    loadedEntries_.Clear();
+    // The entries just read are the index's entries: the first post after
+    // an open changes them in place instead of building them again.
+    entries_ = std::move(loadedEntries_);
+    entries_.keyLength = KeyLength();
+    entryOf_.assign(blocks_.size(), -1);
+    for (size_t i = 0; i < entries_.Size(); ++i)
+        entryOf_[static_cast<size_t>(entries_.blocks[i])] = static_cast<int>(i);
+    entriesValid_ = keyFields_ > 0;
+    loadedEntries_ = IndexEntries();
+    indexPacked_ = false;
+    if (keyFields_ > 0 && !pxImage_.isEmpty() && IndexFileMatches(entries_)) {
+        Header h = indexHeader_;
+        RenderPrimaryIndex(h, entries_, renderedIndex_);
+        indexPacked_ = renderedIndex_.size() == pxImage_.size()
+                       && std::memcmp(renderedIndex_.constData(), pxImage_.constData(), 0x2D) == 0
+                       && std::memcmp(renderedIndex_.constData() + 0x2E, pxImage_.constData() + 0x2E,
+                                      static_cast<size_t>(pxImage_.size() - 0x2E)) == 0;
+    }
     return rows;
 }
 
@@ -477,7 +437,6 @@ void TParadoxStore::AfterLoad()
         b.rows.clear();
     for (TRowId r : fileOrder_)
         blocks_[place_[r]].rows.push_back(r);
-    entriesValid_ = false;
     chainChanges_.clear();
 }
 
@@ -874,8 +833,12 @@ void TParadoxStore::RebuildEntries()
 
 bool TParadoxStore::ApplyEntryChanges()
 {
+    entriesPatchable_ = false;
     if (!entriesValid_)
         return false;
+    entriesBefore_ = entries_.Size();
+    patchedEntries_.clear();
+    bool onlyAppended = true;
     entryOf_.resize(blocks_.size(), -1);
     const size_t keyLength = static_cast<size_t>(entries_.keyLength);
     auto renumberFrom = [&](size_t from) {
@@ -891,6 +854,7 @@ bool TParadoxStore::ApplyEntryChanges()
                     return false;
                 ++at;
             }
+            onlyAppended = onlyAppended && static_cast<size_t>(at) == entries_.Size();
             entries_.keys.insert(static_cast<size_t>(at) * keyLength, keyLength, '\0');
             entries_.blocks.insert(entries_.blocks.begin() + at, c.block);
             entries_.counts.insert(entries_.counts.begin() + at, 0);
@@ -902,6 +866,7 @@ bool TParadoxStore::ApplyEntryChanges()
             entries_.keys.erase(static_cast<size_t>(at) * keyLength, keyLength);
             entries_.blocks.erase(entries_.blocks.begin() + at);
             entries_.counts.erase(entries_.counts.begin() + at);
+            onlyAppended = false;
             entryOf_[static_cast<size_t>(c.block)] = -1;
             renumberFrom(static_cast<size_t>(at));
         }
@@ -918,7 +883,9 @@ bool TParadoxStore::ApplyEntryChanges()
             return false;
         std::memcpy(entries_.keys.data() + static_cast<size_t>(at) * keyLength, records_[block.rows.front()].data(), keyLength);
         entries_.counts[static_cast<size_t>(at)] = static_cast<int>(block.rows.size());
+        patchedEntries_.push_back(static_cast<size_t>(at));
     }
+    entriesPatchable_ = onlyAppended;
     return true;
 }
 
@@ -939,6 +906,8 @@ void TParadoxStore::WriteIndexFile()
         RepairIndexFile(CurrentEntries(), false);
         return;
     }
+    if (indexPacked_ && entriesPatchable_ && PatchIndexFile())
+        return;
     Header h = indexHeader_;
     RenderPrimaryIndex(h, CurrentEntries(), renderedIndex_);
     const QByteArray& image = renderedIndex_;
@@ -975,6 +944,45 @@ void TParadoxStore::WriteIndexFile()
     }
     pxImage_.swap(renderedIndex_); // the old image's buffer is reused next time
     indexHeader_ = h;
+    indexPacked_ = true;
+}
+
+bool TParadoxStore::PatchIndexFile()
+{
+    Header h = indexHeader_;
+    std::map<int, QByteArray> before;
+    const QByteArray oldHeader = pxImage_.left(h.headerSize);
+    if (!PatchPrimaryIndex(h, entries_, entriesBefore_, patchedEntries_, pxImage_, before))
+        return false;
+    const int bs = h.BlockSize();
+    std::vector<int> written;
+    try {
+        for (const auto& [number, old] : before) {
+            written.push_back(number);
+            const qint64 at = h.headerSize + static_cast<qint64>(number - 1) * bs;
+            pxFile_.WriteAt(at, pxImage_.constData() + at, bs);
+        }
+        if (std::memcmp(pxImage_.constData(), oldHeader.constData(), 0x2D) != 0)
+            pxFile_.WriteAt(0, pxImage_.constData(), h.headerSize);
+        else
+            std::memcpy(pxImage_.data(), oldHeader.constData(), static_cast<size_t>(h.headerSize)); // only the change count differs
+    } catch (...) {
+        // the image and the file back as they were
+        for (const auto& [number, old] : before)
+            std::memcpy(pxImage_.data() + h.headerSize + static_cast<qsizetype>(number - 1) * bs, old.constData(),
+                        static_cast<size_t>(bs));
+        std::memcpy(pxImage_.data(), oldHeader.constData(), static_cast<size_t>(h.headerSize));
+        try {
+            for (int number : written)
+                pxFile_.WriteAt(h.headerSize + static_cast<qint64>(number - 1) * bs,
+                                before[number].constData(), bs);
+        } catch (const EDatabaseError&) {
+        }
+        throw;
+    }
+    if (std::memcmp(pxImage_.constData(), oldHeader.constData(), 0x2D) != 0)
+        indexHeader_ = h;
+    return true;
 }
 
 bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
@@ -1045,8 +1053,10 @@ void TParadoxStore::RepairIndexFile(const IndexEntries& entries, bool keepCopy)
 {
     if (!keepCopy)
         LoadIndexFile();
-    if (IndexFileMatches(entries) || !writable_)
+    if (IndexFileMatches(entries) || !writable_) {
+        indexPacked_ = false; // another program's layout, perhaps
         return;
+    }
     if (keepCopy && !pxImage_.isEmpty() && !KeepCopy(pxPath_, pxImage_))
         return;
     Header h = indexHeader_;
@@ -1061,6 +1071,7 @@ void TParadoxStore::RepairIndexFile(const IndexEntries& entries, bool keepCopy)
     pxFile_.Open(pxPath_, true);
     pxImage_ = image;
     indexHeader_ = h;
+    indexPacked_ = true;
 }
 
 void TParadoxStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields)

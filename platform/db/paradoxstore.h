@@ -10,15 +10,13 @@
 // before the block that links to it), then the header, then the primary
 // index blocks that changed and the index header.
 //
-// The primary index (.PX) is a tree of index blocks: one entry per data
-// block (its first key, block number and record count) on level 1, one per
-// index block above, up to a single root block. The layer lays it out
-// packed, level by level, and rewrites only the blocks that changed. When a
-// keyed table's .PX is missing or does not match its data on open (a crash
-// during a write), it is rebuilt.
+// The primary index (.PX) is described in paradoxindex.h. When a keyed
+// table's .PX is missing or does not match its data on open (a crash
+// during a write), an open for writing rebuilds it.
 //
 // Password-protected tables are read through pxlib and are read-only.
 #include "platform/db/paradoxformat.h"
+#include "platform/db/paradoxindex.h"
 #include "platform/db/store.h"
 
 #include <memory>
@@ -35,36 +33,6 @@ namespace px {
 // its letter case, else the name with the extension in the case of the
 // table's own extension.
 QString CompanionPath(const QString& tablePath, const QString& extension);
-
-// Level-1 index entries, one per data block in chain order: the key fields'
-// bytes of the block's first record, the block number, its record count.
-struct IndexEntries {
-    int keyLength = 0;
-    std::string keys; // keyLength bytes an entry
-    std::vector<int> blocks;
-    std::vector<int> counts;
-
-    size_t Size() const { return blocks.size(); }
-    const char* Key(size_t i) const { return keys.data() + i * static_cast<size_t>(keyLength); }
-    void Clear()
-    {
-        keys.clear();
-        blocks.clear();
-        counts.clear();
-    }
-    void Add(const char* key, int block, int count)
-    {
-        keys.append(key, static_cast<size_t>(keyLength));
-        blocks.push_back(block);
-        counts.push_back(count);
-    }
-    bool operator==(const IndexEntries&) const = default;
-};
-
-// The .PX file for these level-1 entries into `image`. `indexHeader` gives
-// the header block to fill (its unknown bytes are kept); its counts are
-// updated.
-void RenderPrimaryIndex(Header& indexHeader, const IndexEntries& entries, QByteArray& image);
 
 struct Files {
     QByteArray db;

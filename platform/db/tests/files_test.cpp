@@ -375,3 +375,33 @@ TEST(Files, ProtectedTableNeedsThePassword)
     EXPECT_EQ(t.FieldByName("NKOD").AsInteger(), 21);
     EXPECT_FALSE(t.CanModify());
 }
+
+TEST(Files, IndexChangedInPlaceStaysValidAcrossItsLevels)
+{
+    // appends in key order patch the index in place until a level needs a
+    // block more (about 16,400 rows of this table with one index block a
+    // level); edits, a reopen and posts inside the order in between
+    QTemporaryDir dir;
+    CreateNumbers(dir.path(), "ZASOBY.DB", true);
+    TTable t;
+    t.SetTableName(dir.filePath("ZASOBY.DB"));
+    t.Open();
+    int next = 0;
+    for (const int upTo : {100, 16300, 16500, 17000}) {
+        for (; next < upTo; ++next)
+            Post(t, 1, next * 2);
+        ASSERT_TRUE(t.FindKey({1, next - 2}));
+        t.Edit();
+        t.FieldByName("BZL_VYUZ").SetAsString("upraveno");
+        t.Post();
+        t.Close();
+        ASSERT_EQ(dbtest::CheckParadoxFile(t.FilePath()), QStringList()) << upTo;
+        t.Open();
+        Post(t, 1, 1 + upTo); // inside the order, the first post after the open
+        ASSERT_EQ(dbtest::CheckParadoxFile(t.FilePath()), QStringList()) << upTo;
+    }
+    t.Close();
+    // through the chain: pxlib's own reading through an index of two
+    // levels fails on some valid trees (a double free), whoever wrote them
+    EXPECT_EQ(dbtest::ReadWithPxlib(t.FilePath()).size(), static_cast<size_t>(next + 4));
+}

@@ -145,50 +145,96 @@ void TElement::SetPropertyAsBoolean(const QString& name, bool value) { SetProper
 
 // Owner lists.
 
+namespace {
+// From this many owners on, the list counts the occurrences of each owner.
+constexpr size_t kCountedOwners = 64;
+} // namespace
+
+void TOwnerList::TOwners::Counted(TEntity* owner, int change)
+{
+    if (!occurrences) {
+        if (owners.size() - first < kCountedOwners)
+            return;
+        occurrences = std::make_unique<std::unordered_map<TEntity*, int>>();
+        for (auto it = begin(); it != owners.end(); ++it)
+            ++(*occurrences)[*it];
+        return; // the change is in the list already
+    }
+    auto it = occurrences->try_emplace(owner, 0).first;
+    if ((it->second += change) <= 0)
+        occurrences->erase(it);
+}
+
+void TOwnerList::TOwners::EraseAt(std::vector<TEntity*>::iterator at)
+{
+    TEntity* owner = *at;
+    if (at == begin()) {
+        ++first;
+        if (first == owners.size()) {
+            owners.clear();
+            first = 0;
+        } else if (first > kCountedOwners && first * 2 > owners.size()) {
+            owners.erase(owners.begin(), begin());
+            first = 0;
+        }
+    } else {
+        owners.erase(at);
+    }
+    Counted(owner, -1);
+}
+
 TEntity* TOwnerList::At(int index) const
 {
-    return index >= 0 && index < Count() ? (*list_)[size_t(index)] : nullptr;
+    return index >= 0 && index < Count() ? list_->owners[list_->first + size_t(index)] : nullptr;
 }
 
 void TOwnerList::Add(TEntity* owner)
 {
     if (!list_)
-        list_ = std::make_unique<std::vector<TEntity*>>();
-    list_->push_back(owner);
+        list_ = std::make_unique<TOwners>();
+    list_->owners.push_back(owner);
+    list_->Counted(owner, +1);
 }
 
 void TOwnerList::Insert(int index, TEntity* owner)
 {
-    if (index == 0 || !list_) {
-        if (index != 0)
-            throw EListError::OutOfBounds(index);
+    if (index < 0 || index > Count())
+        throw EListError::OutOfBounds(index);
+    if (index == 0) {
         Add(owner);
         return;
     }
-    if (index < 0 || index > Count())
-        throw EListError::OutOfBounds(index);
-    list_->insert(list_->begin() + index, owner);
+    list_->owners.insert(list_->begin() + index, owner);
+    list_->Counted(owner, +1);
 }
 
 void TOwnerList::Remove(TEntity* owner)
 {
-    if (!list_)
+    if (Count() == 0)
         return;
-    auto it = std::find(list_->begin(), list_->end(), owner);
-    if (it != list_->end())
-        list_->erase(it);
+    auto& owners = list_->owners;
+    if (owners.back() == owner && list_->occurrences && list_->occurrences->at(owner) == 1) {
+        list_->EraseAt(owners.end() - 1); // the only occurrence is the last
+        return;
+    }
+    if (auto it = std::find(list_->begin(), owners.end(), owner); it != owners.end())
+        list_->EraseAt(it);
 }
 
 bool TOwnerList::Contains(TEntity* owner) const
 {
-    return list_ && std::find(list_->begin(), list_->end(), owner) != list_->end();
+    if (Count() == 0)
+        return false;
+    if (list_->occurrences)
+        return list_->occurrences->count(owner) > 0;
+    return std::find(list_->begin(), list_->owners.end(), owner) != list_->owners.end();
 }
 
 std::vector<TEntity*> TOwnerList::TakeReversed()
 {
     std::vector<TEntity*> owners;
     if (list_) {
-        owners.assign(list_->rbegin(), list_->rend());
+        owners.assign(list_->owners.rbegin(), list_->owners.rend() - std::ptrdiff_t(list_->first));
         list_.reset();
     }
     return owners;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace framework {
@@ -105,20 +106,35 @@ private:
     qint32 id_ = 0;
 };
 
-// The owners recorded by an owner class, created on first use.
+// The owners recorded by an owner class, created on first use. An element
+// in many entities leaves them in the order they came or in the reverse one
+// when a tree is freed: removing its first or its last owner takes constant
+// time, whatever the number of owners.
 class TOwnerList {
 public:
-    int Count() const { return list_ ? int(list_->size()) : 0; }
+    int Count() const { return list_ ? int(list_->owners.size() - list_->first) : 0; }
     TEntity* At(int index) const;
     void Add(TEntity* owner);
+    // Index 0 appends, like Add.
     void Insert(int index, TEntity* owner);
+    // Removes the first occurrence.
     void Remove(TEntity* owner);
     bool Contains(TEntity* owner) const;
     // The owners, last first, and an empty list afterwards.
     std::vector<TEntity*> TakeReversed();
 
 private:
-    std::unique_ptr<std::vector<TEntity*>> list_;
+    struct TOwners {
+        std::vector<TEntity*> owners; // those before `first` have left
+        size_t first = 0;
+        // How often each owner occurs, kept once the list is long.
+        std::unique_ptr<std::unordered_map<TEntity*, int>> occurrences;
+        auto begin() { return owners.begin() + std::ptrdiff_t(first); }
+        auto begin() const { return owners.begin() + std::ptrdiff_t(first); }
+        void Counted(TEntity* owner, int change);
+        void EraseAt(std::vector<TEntity*>::iterator at);
+    };
+    std::unique_ptr<TOwners> list_;
 };
 
 // A name of its own for an element or an entity class (TNameElement,

@@ -24,6 +24,24 @@ void ShowError(const char* where, const std::exception& error)
     platform::Ui().Error(QString::fromLatin1(where) + QStringLiteral("\r\n") + MessageOf(error));
 }
 
+// Freeing an entity frees its elements from inside its own freeing. Below
+// this many nested frees an element that is due is detached from the
+// entity and freed by the outermost release instead, after the one it is
+// in, so that no depth of tree exhausts the stack.
+constexpr int kMaxNestedFrees = 200;
+
+struct TDeferredFrees {
+    int depth = 0;
+    bool draining = false;
+    std::vector<TWeakRef<TElement>> due;
+};
+
+TDeferredFrees& DeferredFrees()
+{
+    thread_local TDeferredFrees frees;
+    return frees;
+}
+
 } // namespace
 
 VARDO_DESCRIBE(TEntity)
@@ -122,15 +140,56 @@ void TEntity::ReleaseAll(bool processMessages)
 // An entity that is busy releasing its own elements is only detached, never
 // freed, even when an ownership cycle leads back to it: its caller still
 // holds it.
+//
+// The element has already left the list; while it is freed, its leaving
+// this entity (SetElementToRemove) has nothing more to look for.
 void TEntity::Release(TElement* element)
 {
     if (!element)
         return;
     const auto* entity = dynamic_cast<TEntity*>(element);
-    if (FreesOnRelease(element) && !(entity && entity->busy_ > 0))
-        Free(element);
-    else
+    if (!FreesOnRelease(element) || (entity && entity->busy_ > 0)) {
         element->RemoveOwner(this);
+        return;
+    }
+    TDeferredFrees& frees = DeferredFrees();
+    if (frees.depth >= kMaxNestedFrees) {
+        element->RemoveOwner(this);
+        frees.due.emplace_back(element);
+        return;
+    }
+    struct TNested {
+        TEntity& entity;
+        TElement* previous;
+        TDeferredFrees& frees;
+        TNested(TEntity& e, TElement* element, TDeferredFrees& f) : entity(e), previous(e.releasing_), frees(f)
+        {
+            entity.releasing_ = element;
+            ++frees.depth;
+        }
+        ~TNested()
+        {
+            --frees.depth;
+            entity.releasing_ = previous;
+        }
+    };
+    {
+        const TNested nested(*this, element, frees);
+        Free(element);
+    }
+    if (frees.depth > 0 || frees.draining)
+        return;
+    struct TDraining {
+        TDeferredFrees& frees;
+        explicit TDraining(TDeferredFrees& f) : frees(f) { frees.draining = true; }
+        ~TDraining() { frees.draining = false; }
+    } draining(frees);
+    while (!frees.due.empty()) {
+        TElement* due = frees.due.back().Get(); // nullptr when freed meanwhile by another owner
+        frees.due.pop_back();
+        const TNested nested(*this, nullptr, frees);
+        Free(due);
+    }
 }
 
 TElement* TEntity::CreateElement(const QString& className, const QString& name)
@@ -192,7 +251,10 @@ void TEntity::SetElementToRemove(TElement* element)
     } catch (...) {
         Application().Beep();
     }
-    RemoveFirst(*list_, element);
+    if (element == releasing_)
+        releasing_ = nullptr; // its entry has left already; a second one would not have
+    else
+        RemoveFirst(*list_, element);
 }
 
 void TEntity::FreeElement(TElement* element)
@@ -237,21 +299,44 @@ int TEntity::GetWholeCount()
     return CountMarked();
 }
 
+namespace {
+// Gives `mark` to the entity and to every entity below it that does not
+// hold it yet, calling `onEntity` for each of them; `onElement` gets every
+// other element below that does not hold the mark. The walk goes through an
+// explicit list of pending entities rather than calling itself, so that no
+// depth of tree exhausts the stack.
+template <class OnEntity, class OnElement>
+void WalkUnmarked(TEntity* root, qint32 mark, OnEntity onEntity, OnElement onElement)
+{
+    root->SetID(mark);
+    onEntity(root);
+    std::vector<TEntity*> pending{root};
+    while (!pending.empty()) {
+        TEntity* entity = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < entity->GetCount(); ++i) {
+            TElement* e = entity->GetElement(i);
+            if (!e || e->ID() == mark)
+                continue;
+            if (auto* inner = dynamic_cast<TEntity*>(e)) {
+                inner->SetID(mark);
+                onEntity(inner);
+                pending.push_back(inner);
+            } else {
+                onElement(e);
+            }
+        }
+    }
+}
+} // namespace
+
 int TEntity::CountMarked()
 {
     const qint32 mark = CurrentMark();
-    SetID(mark);
     int sum = 0;
-    if (list_)
-        for (TElement* e : *list_) {
-            if (!e || e->ID() == mark)
-                continue;
-            if (auto* entity = dynamic_cast<TEntity*>(e))
-                sum += entity->CountMarked();
-            else
-                e->SetID(mark);
-        }
-    return sum + GetCount();
+    WalkUnmarked(this, mark, [&](TEntity* entity) { sum += entity->GetCount(); },
+                 [&](TElement* element) { element->SetID(mark); });
+    return sum;
 }
 
 void TEntity::ClearList()
@@ -301,14 +386,10 @@ void TEntity::SetAddAllFrom(TElement* source)
 
 int TEntity::SumSize()
 {
-    const qint32 mark = CurrentMark();
-    SetID(mark);
     int sum = 0;
-    if (list_)
-        for (TElement* e : *list_)
-            if (e && e->ID() != mark)
-                sum += e->SumSize();
-    return sum + GetSize();
+    WalkUnmarked(this, CurrentMark(), [&](TEntity* entity) { sum += entity->GetSize(); },
+                 [&](TElement* element) { sum += element->SumSize(); });
+    return sum;
 }
 
 void TEntity::LoadFromReader(TReader& reader, TEntity& elementTable)
@@ -360,13 +441,7 @@ void TEntity::Refresh()
 
 void TEntity::Mark()
 {
-    const qint32 mark = CurrentMark();
-    SetID(mark);
-    if (IsEmpty())
-        return;
-    for (TElement* e : *list_)
-        if (e && e->ID() != mark)
-            e->Mark();
+    WalkUnmarked(this, CurrentMark(), [](TEntity*) {}, [](TElement* element) { element->Mark(); });
 }
 
 // Quick entities.

@@ -78,7 +78,8 @@ private:
     void ReleaseAll(bool processMessages);
     void Release(TElement* element);
     std::unique_ptr<std::vector<TElement*>> list_;
-    int busy_ = 0; // inside FreeAll or FreeElement
+    int busy_ = 0;                   // inside FreeAll or FreeElement
+    TElement* releasing_ = nullptr; // being freed, no longer in the list
 };
 
 // A list of elements that records no ownership: its elements do not know

@@ -33,19 +33,24 @@ void TLoadedElements::ReleaseUnreachable(TElement* keep)
                 pending.push_back(entity->GetElement(i));
     }
 
+    // Each orphan first lets go of what it holds from the table, reachable
+    // or not, and is then freed on its own: an element that records no
+    // owners is never freed while an entity still lists it. What an orphan
+    // made itself (its constructor's elements) goes with it.
     std::vector<TWeakRef<TElement>> orphans;
+    std::unordered_set<TElement*> orphanSet;
     for (const auto& ref : table_)
-        if (TElement* e = ref.Get(); e && !reachable.count(e))
+        if (TElement* e = ref.Get(); e && !reachable.count(e) && orphanSet.insert(e).second)
             orphans.push_back(ref);
     for (const auto& ref : orphans) {
         auto* entity = dynamic_cast<TEntity*>(ref.Get());
         if (!entity)
             continue;
-        std::vector<TElement*> keepers;
+        std::vector<TElement*> fromTable;
         for (int i = 0; i < entity->GetCount(); ++i)
-            if (TElement* child = entity->GetElement(i); child && reachable.count(child))
-                keepers.push_back(child);
-        for (TElement* child : keepers)
+            if (TElement* child = entity->GetElement(i); child && (reachable.count(child) || orphanSet.count(child)))
+                fromTable.push_back(child);
+        for (TElement* child : fromTable)
             entity->SetElementToRemove(child);
     }
     for (const auto& ref : orphans)

@@ -22,7 +22,7 @@ public:
     void MarkReferenced(TElement* element);
     // Frees every element that neither `keep` nor a referenced element
     // reaches through entity lists; such an element first lets go of the
-    // reachable elements it holds.
+    // elements of the table it holds.
     void ReleaseUnreachable(TElement* keep);
     void Clear();
 

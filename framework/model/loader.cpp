@@ -21,8 +21,6 @@ VARDO_DESCRIBE(TStreamLoader) {}
 VARDO_DESCRIBE(TLoad) {}
 
 namespace {
-constexpr int kMaxInlineDepth = 1000;
-
 bool IsStringKindCode(int kind) { return kind == int(TTypeKind::tkString) || kind == int(TTypeKind::tkLString); }
 
 bool IsIntegerTag(std::uint8_t tag)
@@ -51,7 +49,7 @@ void TVardoLoader::DoIt()
         ReadElements();
         if (elements_.Count() == 0)
             throw EListError(QStringLiteral("Soubor ") + FileName + QStringLiteral(" neobsahuje žádný element!"));
-        TElement* root = elements_.Last();
+        TElement* root = elements_.At(lastTopLevel_);
         SetOutput(root);
         elements_.ReleaseUnreachable(root);
         FinishLoad();
@@ -80,13 +78,19 @@ void TVardoLoader::EndLoad()
 void TVardoLoader::PrepareLoad()
 {
     elements_.Clear();
+    notes_.clear();
     CreateClassTable();
     current_ = nullptr;
     lastElementNumber_ = -1;
+    lastTopLevel_ = -1;
     elementRecordsRead_ = 0;
 }
 
-void TVardoLoader::FinishLoad() { elements_.Clear(); }
+void TVardoLoader::FinishLoad()
+{
+    elements_.Clear();
+    notes_.clear();
+}
 
 void TVardoLoader::CreateClassTable()
 {
@@ -141,6 +145,8 @@ void TVardoLoader::BeginElement(int classNumber)
 {
     current_ = nullptr;
     currentClass_ = -1;
+    record_.index = notes_.size();
+    notes_.emplace_back();
     if (classNumber < 0 || classNumber >= int(classes_.size())) {
         record_.className = QStringLiteral("(class #%1)").arg(classNumber);
         elements_.Append(nullptr);
@@ -202,6 +208,9 @@ void TVardoLoader::AddChild(qint64 elementNumber)
         RecordProblem(QStringLiteral("an element that is no entity has children"));
     } else if (!child) {
         RecordNote(QStringLiteral("there is no element #%1 for its children, left out").arg(elementNumber));
+    } else if (notes_[size_t(elementNumber)].heldUnowned) {
+        RecordNote(QStringLiteral("element #%1 is held by another entity and its class records no owners, left out")
+                       .arg(elementNumber));
     } else {
         if (!record_.childrenStarted) {
             record_.childrenStarted = true;
@@ -213,7 +222,28 @@ void TVardoLoader::AddChild(qint64 elementNumber)
             --it->second; // already there through a property of the element
         else
             entity->SetNextElement(child);
+        if (!child->IsOwnedBy(entity))
+            notes_[size_t(elementNumber)].heldUnowned = true;
+        NoteBelow(elementNumber);
     }
+}
+
+void TVardoLoader::NoteBelow(qint64 elementNumber)
+{
+    if (elementNumber >= 0 && elementNumber < qint64(notes_.size()))
+        record_.below = std::max(record_.below, notes_[size_t(elementNumber)].depth);
+}
+
+void TVardoLoader::SetRecordDepth()
+{
+    const int depth = record_.below + 1;
+    if (record_.index < notes_.size())
+        notes_[record_.index].depth = depth;
+    if (depth > kMaxModelDepth)
+        throw EModelDepthError(QStringLiteral("Elements nested deeper than %1 levels in the element record at byte %2")
+                                   .arg(kMaxModelDepth)
+                                   .arg(record_.position)
+                                   .toStdString());
 }
 
 void TVardoLoader::BeginRecord(qsizetype bytePosition)
@@ -331,9 +361,11 @@ void TStreamLoader::ReadElements()
         explicit TDepth(int& d) : depth(d) { ++depth; }
         ~TDepth() { --depth; }
     } guard(depth_);
-    if (depth_ > kMaxInlineDepth)
-        throw EModelReadError(QStringLiteral("Inline elements nested too deeply at byte %1")
-                                  .arg(reader_->Position()).toStdString());
+    if (depth_ > kMaxModelDepth)
+        throw EModelDepthError(QStringLiteral("Inline elements nested deeper than %1 levels at byte %2")
+                                   .arg(kMaxModelDepth)
+                                   .arg(reader_->Position())
+                                   .toStdString());
     reader_->ReadListBegin();
     while (!reader_->EndOfList()) {
         const qsizetype at = reader_->Position();
@@ -348,11 +380,16 @@ void TStreamLoader::ReadElements()
                 ReadProperties();
                 ReportOmittedValues();
                 ReadChildren();
+                SetRecordDepth();
                 lastElementNumber_ = record_.number;
                 ++elementRecordsRead_;
+            } catch (const EModelDepthError&) {
+                throw;
             } catch (const std::exception& error) {
                 RecordProblem(MessageOf(error));
             }
+            if (depth_ == 1)
+                lastTopLevel_ = qint64(record_.index);
             EndRecord();
         }
         ShowLoadProgress();
@@ -443,10 +480,12 @@ TElement* TStreamLoader::ReadInlineElement()
         if (elementRecordsRead_ > before)
             element = Elements().At(lastElementNumber_);
     }
-    if (element)
+    if (element) {
         element->SetID(-1);
-    else
+        NoteBelow(lastElementNumber_);
+    } else {
         RecordProblem(QStringLiteral("an inline element could not be read"));
+    }
     return element;
 }
 

@@ -87,11 +87,19 @@ protected:
     void EndRecord();
     // Tells the element which stored properties its record left out.
     void ReportOmittedValues();
+    // The element of that number is below the element being read (its
+    // element or its inline element).
+    void NoteBelow(qint64 elementNumber);
+    // The depth of the element just read; EModelDepthError beyond kMaxModelDepth.
+    void SetRecordDepth();
 
     std::vector<TFileClass> classes_;
     int currentClass_ = -1; // index into classes_
     TElement* current_ = nullptr;
     qint32 lastElementNumber_ = -1;
+    // The element of the last record of the top-level list: the root, also
+    // when inline elements of its own were made after it.
+    qint64 lastTopLevel_ = -1;
     int elementRecordsRead_ = 0;
 
     // The element record being read.
@@ -108,7 +116,18 @@ protected:
         std::unordered_map<TElement*, int> heldBefore;
         // Property numbers that had a value in the record.
         std::vector<int> valued;
+        // Its place in notes_, and the depth of the deepest element below it.
+        size_t index = size_t(-1);
+        int below = 0;
     } record_;
+    // What the reading notes of each element, by number.
+    struct TElementNotes {
+        int depth = 1; // 1: nothing below it
+        // Held by an entity though its class records no owners: a second
+        // entity would free it a second time, so none may hold it.
+        bool heldUnowned = false;
+    };
+    std::vector<TElementNotes> notes_;
 
 private:
     TLoadedElements elements_;

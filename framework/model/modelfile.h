@@ -22,6 +22,12 @@ inline constexpr qint32 kClassRecordEntry = -1;
 inline constexpr qint32 kNoElement = -1;
 inline constexpr qint32 kInlineElement = -2;
 
+// The deepest tree a model file may hold: an element is one level deeper
+// than its deepest element and its deepest inline element. Readers refuse
+// deeper files (EModelDepthError) and the saver does not write deeper trees,
+// so that walking and freeing what was read stays within the stack.
+inline constexpr int kMaxModelDepth = 1000;
+
 // An empty file name.
 class EBadStreamName : public Exception {
 public:

@@ -16,6 +16,8 @@ VARDO_DESCRIBE(TVardoSaver)
 VARDO_DESCRIBE(TStreamSaver) {}
 VARDO_DESCRIBE(TSave) {}
 
+static_assert(kMaxModelDepth <= kMaxWalkLevel, "every tree a model file holds can be walked to be saved");
+
 namespace {
 qint64 Ordinal(const TPropValue& value)
 {
@@ -57,7 +59,16 @@ std::vector<TMarked> MarkTree(TElement* root, qint32 mark)
 
 QString TVardoSaver::GetArgumentName(int) { return QStringLiteral("FileName"); }
 
-bool TVardoSaver::QGoInside(TElement* element) { return dynamic_cast<TEntity*>(element) != nullptr; }
+bool TVardoSaver::QGoInside(TElement* element)
+{
+    if (!dynamic_cast<TEntity*>(element))
+        return false;
+    if (Level() >= kMaxModelDepth && !element->IsEmpty()) {
+        Fail(element, QStringLiteral("its elements are nested deeper than %1 levels").arg(kMaxModelDepth));
+        return false;
+    }
+    return true;
+}
 
 void TVardoSaver::PostWarning(const QString& text) { PostTextMsg(msg::ErrorText, text, nullptr); }
 
@@ -393,7 +404,7 @@ void TStreamSaver::WriteObjectProp(TElement* element)
     std::vector<bool> outside(marked.size());
     for (size_t i = 0; i < marked.size(); ++i)
         outside[i] = NumberOf(marked[i].element) < 0;
-    if (dynamic_cast<TEntity*>(element))
+    if (QGoInside(element))
         GoInside(element);
     Process(element);
     out_.WriteListEnd();

@@ -30,6 +30,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Elements nested deeper than a reader takes (kMaxModelDepth): the whole
+// reading ends, whatever record it is in.
+class EModelDepthError : public EModelReadError {
+public:
+    using EModelReadError::EModelReadError;
+};
+
 class TTaggedWriter {
 public:
     const QByteArray& Bytes() const { return bytes_; }

@@ -41,6 +41,15 @@ void TRecursor::GoInside(TElement* element)
     auto* entity = dynamic_cast<TEntity*>(element);
     if (notInside_ || !entity)
         return;
+    if (level_ >= kMaxWalkLevel) {
+        if (!entity->IsEmpty())
+            platform::Ui().Error(QStringLiteral("Prvky elementu \"%1\" jsou vnořeny hlouběji než %2 úrovní: "
+                                                "recursor \"%3\" do nich nevstoupí.")
+                                     .arg(entity->Name())
+                                     .arg(kMaxWalkLevel)
+                                     .arg(Name()));
+        return;
+    }
     ++level_;
     const int count = entity->GetCount();
     for (int i = 0; i < count && i < entity->GetCount(); ++i) {

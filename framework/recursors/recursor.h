@@ -9,13 +9,17 @@
 
 namespace framework {
 
+// The deepest level a walk reaches: an entity at this level is not walked
+// into (a message says so), so that no depth of tree exhausts the stack.
+inline constexpr qint32 kMaxWalkLevel = 1000;
+
 class TRecursor : public TTechnology {
     VARDO_CLASS(TRecursor, TTechnology)
 public:
     void DoIt() override;
 
-    // Walks the elements of an entity (nothing for other elements or when
-    // NotInside is set). An exception while one element is handled is shown
+    // Walks the elements of an entity (nothing for other elements, when
+    // NotInside is set or at kMaxWalkLevel). An exception while one element is handled is shown
     // with the element's and the recursor's names, and the walk goes on.
     virtual void GoInside(TElement* entity);
     virtual bool QGoInside(TElement* element);

@@ -11,7 +11,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace vrddump {
 namespace {
@@ -37,24 +39,40 @@ QString ValueText(TElement* element, const TPropInfo& prop)
     return QStringLiteral("= ") + text;
 }
 
-void Tree(TElement* element, int depth, std::unordered_map<TElement*, int>& seen, QStringList& lines)
+// The tree is walked through an explicit list of pending elements, so that
+// no depth of tree exhausts the stack.
+void Tree(TElement* root, QStringList& lines)
 {
-    const QString indent(depth * 4, QLatin1Char(' '));
-    if (auto it = seen.find(element); it != seen.end()) {
-        lines << indent + QStringLiteral("#%1 again").arg(it->second);
-        return;
+    std::unordered_map<TElement*, int> seen;
+    struct TPending {
+        TElement* element;
+        int depth;
+    };
+    std::vector<TPending> pending{{root, 0}};
+    while (!pending.empty()) {
+        const auto [element, depth] = pending.back();
+        pending.pop_back();
+        // Deep trees stay readable: past kMaxIndent levels the level is named.
+        constexpr int kMaxIndent = 64;
+        QString indent(std::min(depth, kMaxIndent) * 4, QLatin1Char(' '));
+        if (depth > kMaxIndent)
+            indent += QStringLiteral("(level %1) ").arg(depth);
+        if (auto it = seen.find(element); it != seen.end()) {
+            lines << indent + QStringLiteral("#%1 again").arg(it->second);
+            continue;
+        }
+        const int number = int(seen.size());
+        seen[element] = number;
+        lines << indent + QStringLiteral("#%1 %2 \"%3\" (ID %4)").arg(number).arg(element->ClassName(), element->Name())
+                              .arg(element->ID());
+        for (const TPropInfo* p : element->ClassInfo().Props())
+            if (p->IsReadWrite() && p->IsStoredFor(*element) && p->Name != QLatin1String("Name"))
+                lines << indent + QStringLiteral("    %1 %2").arg(p->Name, ValueText(element, *p));
+        if (auto* entity = dynamic_cast<TEntity*>(element))
+            for (int i = entity->GetCount() - 1; i >= 0; --i)
+                if (TElement* child = entity->GetElement(i))
+                    pending.push_back({child, depth + 1});
     }
-    const int number = int(seen.size());
-    seen[element] = number;
-    lines << indent + QStringLiteral("#%1 %2 \"%3\" (ID %4)").arg(number).arg(element->ClassName(), element->Name())
-                          .arg(element->ID());
-    for (const TPropInfo* p : element->ClassInfo().Props())
-        if (p->IsReadWrite() && p->IsStoredFor(*element) && p->Name != QLatin1String("Name"))
-            lines << indent + QStringLiteral("    %1 %2").arg(p->Name, ValueText(element, *p));
-    if (auto* entity = dynamic_cast<TEntity*>(element))
-        for (int i = 0; i < entity->GetCount(); ++i)
-            if (TElement* child = entity->GetElement(i))
-                Tree(child, depth + 1, seen, lines);
 }
 } // namespace
 
@@ -72,9 +90,8 @@ TDumpResult DumpComponentStream(const QString& path)
             result.text = QStringLiteral("ERROR the component stream could not be read\n");
             return result;
         }
-        std::unordered_map<TElement*, int> seen;
         QStringList lines{QStringLiteral("magic TPF0")};
-        Tree(root.get(), 0, seen, lines);
+        Tree(root.get(), lines);
         result.text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     } catch (const std::exception& error) {
         result.ok = false;

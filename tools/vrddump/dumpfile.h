@@ -9,7 +9,8 @@ TDumpResult DumpFile(const QString& path);
 
 // The element tree of a component stream, loaded through the framework's
 // registered classes: class, own name and stored values of each element,
-// its elements indented below it; an element met again shows its number.
+// its elements indented below it (past 64 levels the level is named); an
+// element met again shows its number.
 TDumpResult DumpComponentStream(const QString& path);
 
 } // namespace vrddump

@@ -1,5 +1,6 @@
 #include "tools/vrddump/modeldump.h"
 
+#include "framework/model/modelfile.h"
 #include "framework/model/taggedvalues.h"
 
 #include <QStringList>
@@ -8,8 +9,6 @@
 namespace vrddump {
 namespace {
 using framework::TTaggedReader;
-
-constexpr int kMaxInlineDepth = 1000;
 
 struct TFileClass {
     QString name;
@@ -60,9 +59,11 @@ private:
 
     void Entries(int depth)
     {
-        if (depth > kMaxInlineDepth)
-            throw framework::EModelReadError(
-                QStringLiteral("Inline elements nested too deeply at byte %1").arg(reader_.Position()).toStdString());
+        if (depth > framework::kMaxModelDepth)
+            throw framework::EModelDepthError(QStringLiteral("Inline elements nested deeper than %1 levels at byte %2")
+                                                  .arg(framework::kMaxModelDepth)
+                                                  .arg(reader_.Position())
+                                                  .toStdString());
         reader_.ReadListBegin();
         while (!reader_.EndOfList()) {
             const qsizetype at = reader_.Position();
@@ -100,7 +101,7 @@ private:
     {
         const int number = reader_.ReadInteger();
         const int counted = elements_++;
-        const TFileClass* c = classNumber < classes_.size() ? &classes_[classNumber] : nullptr;
+        const TFileClass* c = classNumber >= 0 && classNumber < classes_.size() ? &classes_[classNumber] : nullptr;
         QString head = QStringLiteral("@%1 element #%2 of class #%3 %4")
                            .arg(at).arg(counted).arg(classNumber)
                            .arg(c ? c->name : QStringLiteral("(no such class record)"));

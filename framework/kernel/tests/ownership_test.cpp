@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -255,5 +258,120 @@ TEST(Ownership, RandomGraphsFreeCleanly)
             Free(n.Get()); // what is left, owned or not
         for (auto& n : nodes)
             EXPECT_FALSE(n) << "seed " << seed;
+    }
+}
+
+namespace {
+// A chain of `depth` owner entities, each holding the next, and the last
+// one's weak reference.
+TOwnerEntity* Chain(int depth, TWeakRef<TOwnerEntity>& deepest)
+{
+    auto* root = new TOwnerEntity;
+    TOwnerEntity* at = root;
+    for (int i = 1; i < depth; ++i) {
+        auto* next = new TOwnerEntity;
+        at->SetNextElement(next);
+        at = next;
+    }
+    deepest = at;
+    return root;
+}
+} // namespace
+
+TEST(Ownership, TreesOfAnyDepthAreMarkedCountedAndFreed)
+{
+    // Far deeper than the stack would take one call per level.
+    constexpr int kDepth = 200000;
+    TWeakRef<TOwnerEntity> deepest;
+    TOwnerEntity* root = Chain(kDepth, deepest);
+    auto* leaf = new TOwnerElement;
+    deepest->SetNextElement(leaf);
+    const TWeakRef<TOwnerElement> leafAlive(leaf);
+    EXPECT_EQ(root->GetWholeCount(), kDepth);
+    root->MarkAll();
+    EXPECT_EQ(leaf->ID(), CurrentMark());
+    EXPECT_EQ(root->GetWholeSize(), (kDepth) * root->GetSize() + leaf->GetSize());
+    Free(root);
+    EXPECT_FALSE(deepest);
+    EXPECT_FALSE(leafAlive);
+
+    // Freed from the middle, through FreeElement: the part above stays whole.
+    TOwnerEntity* top = Chain(kDepth, deepest);
+    auto* middle = static_cast<TOwnerEntity*>(top->GetElement(0));
+    middle->FreeAll();
+    EXPECT_EQ(middle->GetCount(), 0);
+    EXPECT_FALSE(deepest);
+    top->FreeElement(middle);
+    EXPECT_EQ(top->GetCount(), 0);
+    Free(top);
+}
+
+TEST(Ownership, AnElementInManyEntitiesIsFreedInLinearTime)
+{
+    // 200,000 entities hold one element; they are freed first to last, last
+    // to first, or all with their common owner.
+    constexpr int kOwners = 200000;
+    for (const char* order : {"first to last", "last to first", "with their owner"}) {
+        SCOPED_TRACE(order);
+        const bool withOwner = order[0] == 'w';
+        auto* root = withOwner ? new TOwnerEntity : nullptr;
+        auto* shared = new TOwnerElement;
+        const TWeakRef<TOwnerElement> alive(shared);
+        std::vector<TOwnerEntity*> holders;
+        for (int i = 0; i < kOwners; ++i) {
+            auto* holder = new TOwnerEntity;
+            holder->SetNextElement(shared);
+            if (root)
+                root->SetNextElement(holder);
+            holders.push_back(holder);
+        }
+        EXPECT_EQ(shared->GetOwnersCount(), kOwners);
+        EXPECT_TRUE(shared->IsOwnedBy(holders[kOwners / 2]));
+        const auto started = std::chrono::steady_clock::now();
+        if (order[0] == 'l')
+            std::reverse(holders.begin(), holders.end());
+        if (withOwner)
+            Free(root);
+        else
+            for (TOwnerEntity* holder : holders)
+                Free(holder);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_FALSE(alive);
+        EXPECT_LT(seconds, 5.0); // one erase at the front per owner took about a minute
+    }
+}
+
+TEST(Ownership, OwnerListsKeepTheirOrderAndDuplicates)
+{
+    // Short lists and lists long enough to count their owners behave alike.
+    for (int extra : {0, 100}) {
+        SCOPED_TRACE(extra);
+        std::vector<std::unique_ptr<TOwnerEntity>> fillers;
+        TOwnerEntity a, b, c;
+        TOwned<TOwnerElement> owned(new TOwnerElement);
+        owned->AddOwner(&a);
+        owned->AddOwner(&b);
+        for (int i = 0; i < extra; ++i) {
+            fillers.push_back(std::make_unique<TOwnerEntity>());
+            owned->AddOwner(fillers.back().get());
+        }
+        owned->AddOwner(&a); // a second time
+        owned->AddOwner(&c);
+        owned->RemoveOwner(&c); // the last
+        owned->RemoveOwner(&a); // the first occurrence
+        ASSERT_EQ(owned->GetOwnersCount(), 2 + extra);
+        EXPECT_EQ(owned->GetOwner(0), &b);
+        EXPECT_EQ(owned->GetOwner(1 + extra), &a);
+        EXPECT_TRUE(owned->IsOwnedBy(&a));
+        EXPECT_FALSE(owned->IsOwnedBy(&c));
+        owned->RemoveOwner(&a);
+        EXPECT_FALSE(owned->IsOwnedBy(&a));
+        owned->RemoveOwner(&c); // not an owner: nothing
+        owned->InsertOwner(1, &c);
+        EXPECT_EQ(owned->GetOwner(1), &c);
+        EXPECT_THROW(owned->InsertOwner(owned->GetOwnersCount() + 1, &c), EListError);
+        while (owned->GetOwnersCount() > 0)
+            owned->RemoveOwner(owned->GetOwner(0));
+        EXPECT_TRUE(owned->HasNoOwner());
     }
 }

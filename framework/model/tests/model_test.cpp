@@ -12,6 +12,7 @@
 #include "platform/ui/scriptedinteraction.h"
 
 #include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -400,6 +401,114 @@ TEST_F(ModelFiles, ADamagedElementRecordIsReportedAndTheRestLoads)
                                .arg(bytes.lastIndexOf(Hex("0201" "0202"))) }));
 }
 
+namespace {
+// A file whose element k holds element k - 1, `depth` elements in all.
+QByteArray ChainFile(int depth)
+{
+    TTaggedWriter w;
+    w.WriteRaw(kHeader);
+    w.WriteInteger(-1), w.WriteString(QStringLiteral("TOwnerEntity")), w.WriteInteger(0);
+    w.WriteListBegin(), w.WriteListEnd();
+    for (int k = 0; k < depth; ++k) {
+        w.WriteInteger(0), w.WriteInteger(k);
+        w.WriteListBegin(), w.WriteListEnd();
+        if (k == 0) {
+            w.WriteInteger(0);
+            continue;
+        }
+        w.WriteInteger(1);
+        w.WriteListBegin(), w.WriteInteger(k - 1), w.WriteListEnd();
+    }
+    w.WriteListEnd();
+    return w.Bytes();
+}
+
+// A file whose root refers to an inline element that refers to an inline
+// element, `depth` elements in all.
+QByteArray InlineChainFile(int depth)
+{
+    TTaggedWriter w;
+    w.WriteRaw(kHeader);
+    w.WriteInteger(-1), w.WriteString(QStringLiteral("TSample")), w.WriteInteger(0);
+    w.WriteListBegin(), w.WriteString(QStringLiteral("Link")), w.WriteInteger(7), w.WriteListEnd();
+    int number = 0;
+    std::function<void(int)> element = [&](int left) {
+        w.WriteInteger(0);
+        w.WriteInteger(number++);
+        w.WriteListBegin();
+        if (left > 1) {
+            w.WriteInteger(0), w.WriteInteger(-2);
+            w.WriteListBegin();
+            element(left - 1);
+            w.WriteListEnd();
+        }
+        w.WriteListEnd();
+        w.WriteInteger(0);
+    };
+    element(depth);
+    w.WriteListEnd();
+    return w.Bytes();
+}
+
+// A chain of `depth` owner entities in memory.
+TOwnerEntity* Chain(int depth)
+{
+    auto* root = new TOwnerEntity();
+    TOwnerEntity* at = root;
+    for (int i = 1; i < depth; ++i) {
+        auto* next = new TOwnerEntity();
+        at->SetNextElement(next);
+        at = next;
+    }
+    return root;
+}
+} // namespace
+
+TEST_F(ModelFiles, TreesDeeperThanTheLimitAreRefusedWholeAndNotSaved)
+{
+    // The deepest tree a file may hold loads and saves again.
+    WriteFile(Path("deepest.vrd"), ChainFile(kMaxModelDepth));
+    TOwned<TElement> deepest(Load(Path("deepest.vrd")));
+    ASSERT_TRUE(deepest);
+    EXPECT_EQ(static_cast<TEntity*>(deepest.get())->GetWholeCount(), kMaxModelDepth - 1);
+    Save(deepest.get(), Path("deepest-again.vrd"));
+    TOwned<TElement> again(Load(Path("deepest-again.vrd")));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(static_cast<TEntity*>(again.get())->GetWholeCount(), kMaxModelDepth - 1);
+
+    // One level more, or thousands, by elements or by inline elements: the
+    // reading ends with the depth error, whatever record it is in.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"one more", ChainFile(kMaxModelDepth + 1), "Elements nested deeper than 1000 levels"},
+        {"thousands", ChainFile(5000), "Elements nested deeper than 1000 levels"},
+        {"inline", InlineChainFile(kMaxModelDepth + 5), "Inline elements nested deeper than 1000 levels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(Path("deep.vrd"), c.bytes);
+        TOwned<TLoad> loader(new TLoad(Path("deep.vrd")));
+        try {
+            loader->DoIt();
+            ADD_FAILURE() << "no error";
+        } catch (const EModelDepthError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QLatin1String(c.message))) << error.what();
+        }
+        EXPECT_EQ(loader->Output(), nullptr);
+        posted_.Warnings();
+    }
+
+    // A tree one level deeper than a file may hold is not saved.
+    WriteFile(Path("kept.vrd"), "old content");
+    TOwned<TOwnerEntity> tooDeep(Chain(kMaxModelDepth + 1));
+    EXPECT_THROW(Save(tooDeep.get(), Path("kept.vrd")), EModelSaveError);
+    EXPECT_EQ(ReadFile(Path("kept.vrd")), QByteArray("old content"));
+    EXPECT_EQ(posted_.Warnings().size(), 1);
+}
+
 TEST_F(ModelFiles, LoadFailures)
 {
     const struct {
@@ -521,4 +630,61 @@ TEST_F(ModelFiles, AReferencePointAtZeroReadsBack)
     EXPECT_DOUBLE_EQ(entity->GetRelRefY(), 0.5);
     EXPECT_DOUBLE_EQ(entity->GetX(), 0);
     EXPECT_DOUBLE_EQ(entity->GetY(), 0);
+}
+
+TEST_F(ModelFiles, ARootWithAnInlineElementLoadsAsTheRoot)
+{
+    TOwned<TSample> root(new TSample());
+    root->SetName(QStringLiteral("kořen"));
+    TOwned<TSample> outside(new TSample());
+    outside->SetName(QStringLiteral("venku"));
+    root->SetLink(outside.get());
+    Save(root.get(), Path("root.vrd"));
+    TOwned<TElement> loaded(Load(Path("root.vrd")));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Name(), QStringLiteral("kořen"));
+    auto* sample = dynamic_cast<TSample*>(loaded.get());
+    ASSERT_TRUE(sample && sample->GetLink());
+    TOwned<TElement> copy(sample->GetLink());
+    EXPECT_EQ(copy->Name(), QStringLiteral("venku"));
+}
+
+TEST_F(ModelFiles, ElementsThatRecordNoOwnersAreNeverFreedTwice)
+{
+    // #0 is a plain element (it records no owners); #1 holds it, and so does
+    // #2 in its children list, which leaves it out: freeing the tree would
+    // otherwise free #0 twice.
+    auto file = [](bool cut) {
+        TTaggedWriter w;
+        w.WriteRaw(kHeader);
+        w.WriteInteger(-1), w.WriteString(QStringLiteral("TElement")), w.WriteInteger(0);
+        w.WriteListBegin(), w.WriteListEnd();
+        w.WriteInteger(-1), w.WriteString(QStringLiteral("TOwnerEntity")), w.WriteInteger(1);
+        w.WriteListBegin(), w.WriteListEnd();
+        w.WriteInteger(0), w.WriteInteger(0), w.WriteListBegin(), w.WriteListEnd(), w.WriteInteger(0);
+        w.WriteInteger(1), w.WriteInteger(1), w.WriteListBegin(), w.WriteListEnd();
+        w.WriteInteger(1), w.WriteListBegin(), w.WriteInteger(0), w.WriteListEnd();
+        w.WriteInteger(1), w.WriteInteger(2), w.WriteListBegin(), w.WriteListEnd();
+        w.WriteInteger(1), w.WriteListBegin(), w.WriteInteger(0), w.WriteInteger(1), w.WriteListEnd();
+        w.WriteListEnd();
+        QByteArray bytes = w.Bytes();
+        // Cut inside the root's children: the reading fails and frees all
+        // it made, the root's elements after it let go of them.
+        return cut ? bytes.left(bytes.size() - 3) : bytes;
+    };
+    WriteFile(Path("shared.vrd"), file(false));
+    TOwned<TElement> root(Load(Path("shared.vrd")));
+    ASSERT_TRUE(root);
+    auto* entity = static_cast<TEntity*>(root.get());
+    ASSERT_EQ(entity->GetCount(), 1);
+    EXPECT_EQ(static_cast<TEntity*>(entity->GetElement(0))->GetCount(), 1);
+    const QStringList warnings = posted_.Warnings();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(QLatin1String("element #0 is held by another entity and its class records no "
+                                                   "owners, left out")))
+        << warnings[0].toStdString();
+
+    WriteFile(Path("cut.vrd"), file(true));
+    EXPECT_THROW(Load(Path("cut.vrd")), EModelReadError);
+    posted_.Warnings();
 }

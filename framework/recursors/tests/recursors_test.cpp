@@ -96,6 +96,28 @@ TEST(Recursors, WalkOrderLevelsAndFailures)
     EXPECT_EQ(tracer->Trace.join(' '), QStringLiteral("root@1 root@1"));
 }
 
+TEST(Recursors, AWalkStopsAtItsDeepestLevel)
+{
+    // A chain far deeper than a walk goes: the walk reaches kMaxWalkLevel,
+    // says once where it stopped, and leaves the rest of the chain alone.
+    platform::ScriptedInteraction ui;
+    TOwned<TOwnerEntity> root(Named<TOwnerEntity>(QStringLiteral("e1")));
+    TOwnerEntity* at = root.get();
+    for (int i = 2; i <= 3 * kMaxWalkLevel; ++i)
+        at = Named<TOwnerEntity>(QStringLiteral("e%1").arg(i), at);
+
+    TOwned<TTracer> tracer(Named<TTracer>(QStringLiteral("stopař")));
+    tracer->SetInput(root.get());
+    tracer->DoIt();
+    ASSERT_EQ(tracer->Trace.size(), 2 * kMaxWalkLevel);
+    EXPECT_EQ(tracer->Trace[kMaxWalkLevel - 1], QStringLiteral("e%1@%1").arg(kMaxWalkLevel));
+    EXPECT_EQ(tracer->Trace.back(), QStringLiteral("e1@1"));
+    EXPECT_EQ(ui.Texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("Prvky elementu \"e%1\" jsou vnořeny hlouběji než %1 úrovní: recursor "
+                                         "\"stopař\" do nich nevstoupí.").arg(kMaxWalkLevel)});
+    EXPECT_EQ(tracer->Level(), 1);
+}
+
 TEST(Recursors, ToolsDoTheProcessingAndDecideTheDescent)
 {
     TOwned<TOwnerEntity> root(Named<TOwnerEntity>(QStringLiteral("ano")));

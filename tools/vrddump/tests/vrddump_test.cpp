@@ -13,13 +13,19 @@
 using namespace framework;
 
 namespace {
-QByteArray SmallModelFile()
+// The magic, the header strings and the beginning of the entries.
+void WriteHead(TTaggedWriter& w)
 {
-    TTaggedWriter w;
     w.WriteRaw("VRD0");
     for (const char* s : {"GORDANO", "1.01 BETA", "No comment"})
         w.WriteString(QString::fromLatin1(s));
     w.WriteListBegin();
+}
+
+QByteArray SmallModelFile()
+{
+    TTaggedWriter w;
+    WriteHead(w);
     w.WriteInteger(-1), w.WriteString(QStringLiteral("TPokus")), w.WriteInteger(0);
     w.WriteListBegin();
     for (auto [name, kind] : {std::pair{"Name", 10}, std::pair{"Pocet", 1}, std::pair{"Plocha", 4},
@@ -123,4 +129,56 @@ TEST(VrdDump, ComponentStreamAsItsTree)
     EXPECT_EQ(result.text.toStdString(), "magic TPF0\n"
                                          "#0 TOwnerEntity \"kořen\" (ID 1)\n"
                                          "    #1 TNameElement \"list\" (ID 0)\n");
+}
+
+TEST(VrdDump, DamagedAndDeepFiles)
+{
+    QTemporaryDir dir;
+    // An element record of class -3: named as no class record, nothing read
+    // from outside the class table.
+    QByteArray negative = SmallModelFile();
+    const qsizetype record = negative.indexOf(QByteArray::fromHex("0200" "0200" "01")); // class 0, element 0
+    ASSERT_GT(record, 0);
+    negative[record + 1] = char(0xFD);
+    const auto damaged = vrddump::DumpFile(Write(dir, "negative.vrd", negative));
+    EXPECT_TRUE(damaged.text.contains(QStringLiteral("element #0 of class #-3 (no such class record)")))
+        << damaged.text.toStdString();
+
+    // Inline elements nested deeper than a reader takes: the depth error.
+    TTaggedWriter w;
+    WriteHead(w);
+    w.WriteInteger(-1), w.WriteString(QStringLiteral("TPokus")), w.WriteInteger(0);
+    w.WriteListBegin(), w.WriteString(QStringLiteral("Vazba")), w.WriteInteger(7), w.WriteListEnd();
+    constexpr int kNested = 1200;
+    for (int i = 0; i < kNested; ++i) {
+        w.WriteInteger(0), w.WriteInteger(i);
+        w.WriteListBegin(), w.WriteInteger(0), w.WriteInteger(-2), w.WriteListBegin();
+    }
+    const auto deep = vrddump::DumpFile(Write(dir, "deep.vrd", w.Bytes()));
+    EXPECT_FALSE(deep.ok);
+    EXPECT_TRUE(deep.text.contains(QStringLiteral("ERROR Inline elements nested deeper than 1000 levels")))
+        << deep.text.right(200).toStdString();
+
+    // A component stream of a chain thousands of elements deep is shown
+    // whole, the levels past 64 by number.
+    RegisterKernelClasses();
+    constexpr int kDepth = 5000;
+    TTaggedWriter c;
+    c.WriteRaw("TPF0");
+    c.WriteListBegin();
+    for (int k = 0; k < kDepth; ++k) {
+        c.WriteString(QStringLiteral("TOwnerEntity"));
+        c.WriteInteger(k);
+        c.WriteListBegin();
+        if (k > 0)
+            c.WriteInteger(k - 1);
+        c.WriteListEnd();
+        c.WriteString(QStringLiteral("e%1").arg(k));
+    }
+    c.WriteListEnd();
+    const auto chain = vrddump::DumpFile(Write(dir, "chain.vrd", c.Bytes()));
+    EXPECT_TRUE(chain.ok) << chain.text.left(300).toStdString();
+    EXPECT_EQ(chain.text.count(QLatin1Char('\n')), kDepth + 1);
+    EXPECT_TRUE(chain.text.endsWith(QStringLiteral("(level 4999) #4999 TOwnerEntity \"e0\" (ID 0)\n")))
+        << chain.text.right(200).toStdString();
 }

@@ -3,6 +3,7 @@
 // device in horizontal strips through an off-screen 24-bit image, copying
 // each strip onto the target, so that the memory needed stays bounded.
 #include "framework/canvasdevices/canvasdevice.h"
+#include "platform/print/canvas.h"
 
 #include <QImage>
 

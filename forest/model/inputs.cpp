@@ -136,6 +136,15 @@ double ZapsanaPlochaZalesneni(TEtaz& etaz)
     return etaz.StoredZAL_P_Zevlo > 0.001 ? etaz.StoredZAL_P_Zevlo : SoucetPlochZalesneni(etaz.GetZalesneniMN());
 }
 
+QString DrevinaSMaxZast(TEtaz& e)
+{
+    if (TDrevina* d = ClenSNejvetsi(Cleny<TDrevina>(e.GetDrevinaMN()), [](TDrevina& r) { return r.ZAST; }))
+        return d->GetDR_ZKR();
+    if (TZalesneni* z = ClenSNejvetsi(Cleny<TZalesneni>(e.GetZalesneniMN()), [](TZalesneni& r) { return r.ZAL_DR_P; }))
+        return z->GetZAL_DR();
+    return QStringLiteral("xxx");
+}
+
 void InstallInputs()
 {
     // Species volumes.
@@ -187,13 +196,7 @@ void InstallInputs()
             RozdelPlochuZalesneni(e.GetZalesneniMN(), plocha);
         }
     });
-    InstallReader<TEtaz>("DrevinaSMaxZast", [](TEtaz& e) {
-        if (TDrevina* d = ClenSNejvetsi(Cleny<TDrevina>(e.GetDrevinaMN()), [](TDrevina& r) { return r.ZAST; }))
-            return d->GetDR_ZKR();
-        if (TZalesneni* z = ClenSNejvetsi(Cleny<TZalesneni>(e.GetZalesneniMN()), [](TZalesneni& r) { return r.ZAL_DR_P; }))
-            return z->GetZAL_DR();
-        return QStringLiteral("xxx");
-    });
+    InstallReader<TEtaz>("DrevinaSMaxZast", DrevinaSMaxZast);
 
     // Cadastre and owners.
     InstallReader<TLesniPlosnyPrvek>("KU_KOD", [](TLesniPlosnyPrvek& p) { return p.StoredKU_KOD; });

@@ -5,6 +5,7 @@
 #include "forest/model/designations.h"
 #include "forest/model/inputs.h"
 #include "forest/model/landrows.h"
+#include "forest/model/mzd.h"
 #include "forest/model/propertyrecursors.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -74,6 +75,7 @@ void RegisterForestModelClasses()
         InstallStocks();
         InstallDesignations();
         InstallCategories();
+        InstallMzd();
         return true;
     }();
     (void)registered;

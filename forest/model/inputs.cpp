@@ -116,6 +116,12 @@ void NastavOchranuPrirody(TLesniPlosnyPrvek& p, const QString& text)
     }
 }
 
+QString ZarovnanyVpravo(QString kod)
+{
+    dialogs::AlignCodeRight(kod);
+    return kod;
+}
+
 TPorost* VlastniciPorost(TLesniPrvek& prvek) { return prvek.OwnerPorost(); }
 
 } // namespace
@@ -218,6 +224,11 @@ void InstallInputs()
         return p.DruhZdrojeDat() == 6 ? p.StoredLES_OBL.left(2) + QLatin1Char(' ') : p.StoredLES_OBL;
     });
     InstallReader<TPorost>("LES_PODOBL", [](TPorost& p) { return p.StoredLES_PODOBL; });
+    // Region and subregion codes are stored aligned to the right.
+    for (const char* name : {"LES_OBL", "LES_OBL_XML"})
+        InstallWriter<TPorost, QString>(name, [](TPorost& p, const QString& kod) { p.StoredLES_OBL = ZarovnanyVpravo(kod); });
+    for (const char* name : {"LES_PODOBL", "LES_PODOBL_XML"})
+        InstallWriter<TPorost, QString>(name, [](TPorost& p, const QString& kod) { p.StoredLES_PODOBL = ZarovnanyVpravo(kod); });
 
     // Nature protection.
     KodLom("EVL_KODLom", &TLesniPlosnyPrvek::GetEVL_KODmn);

@@ -7,6 +7,7 @@
 #include "forest/model/landrows.h"
 #include "forest/model/mzd.h"
 #include "forest/model/propertyrecursors.h"
+#include "forest/model/protection.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
@@ -76,6 +77,7 @@ void RegisterForestModelClasses()
         InstallDesignations();
         InstallCategories();
         InstallMzd();
+        InstallProtection();
         return true;
     }();
     (void)registered;

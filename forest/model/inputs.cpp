@@ -116,6 +116,12 @@ void NastavOchranuPrirody(TLesniPlosnyPrvek& p, const QString& text)
     }
 }
 
+QString ZarovnanyVpravo(QString kod)
+{
+    dialogs::AlignCodeRight(kod);
+    return kod;
+}
+
 TPorost* VlastniciPorost(TLesniPrvek& prvek) { return prvek.OwnerPorost(); }
 
 } // namespace
@@ -134,6 +140,15 @@ void ZapisObjem(TDrevina& drevina, qint32 TDrevina::*pole, qint32 objem)
 double ZapsanaPlochaZalesneni(TEtaz& etaz)
 {
     return etaz.StoredZAL_P_Zevlo > 0.001 ? etaz.StoredZAL_P_Zevlo : SoucetPlochZalesneni(etaz.GetZalesneniMN());
+}
+
+QString DrevinaSMaxZast(TEtaz& e)
+{
+    if (TDrevina* d = ClenSNejvetsi(Cleny<TDrevina>(e.GetDrevinaMN()), [](TDrevina& r) { return r.ZAST; }))
+        return d->GetDR_ZKR();
+    if (TZalesneni* z = ClenSNejvetsi(Cleny<TZalesneni>(e.GetZalesneniMN()), [](TZalesneni& r) { return r.ZAL_DR_P; }))
+        return z->GetZAL_DR();
+    return QStringLiteral("xxx");
 }
 
 void InstallInputs()
@@ -187,13 +202,7 @@ void InstallInputs()
             RozdelPlochuZalesneni(e.GetZalesneniMN(), plocha);
         }
     });
-    InstallReader<TEtaz>("DrevinaSMaxZast", [](TEtaz& e) {
-        if (TDrevina* d = ClenSNejvetsi(Cleny<TDrevina>(e.GetDrevinaMN()), [](TDrevina& r) { return r.ZAST; }))
-            return d->GetDR_ZKR();
-        if (TZalesneni* z = ClenSNejvetsi(Cleny<TZalesneni>(e.GetZalesneniMN()), [](TZalesneni& r) { return r.ZAL_DR_P; }))
-            return z->GetZAL_DR();
-        return QStringLiteral("xxx");
-    });
+    InstallReader<TEtaz>("DrevinaSMaxZast", DrevinaSMaxZast);
 
     // Cadastre and owners.
     InstallReader<TLesniPlosnyPrvek>("KU_KOD", [](TLesniPlosnyPrvek& p) { return p.StoredKU_KOD; });
@@ -215,6 +224,11 @@ void InstallInputs()
         return p.DruhZdrojeDat() == 6 ? p.StoredLES_OBL.left(2) + QLatin1Char(' ') : p.StoredLES_OBL;
     });
     InstallReader<TPorost>("LES_PODOBL", [](TPorost& p) { return p.StoredLES_PODOBL; });
+    // Region and subregion codes are stored aligned to the right.
+    for (const char* name : {"LES_OBL", "LES_OBL_XML"})
+        InstallWriter<TPorost, QString>(name, [](TPorost& p, const QString& kod) { p.StoredLES_OBL = ZarovnanyVpravo(kod); });
+    for (const char* name : {"LES_PODOBL", "LES_PODOBL_XML"})
+        InstallWriter<TPorost, QString>(name, [](TPorost& p, const QString& kod) { p.StoredLES_PODOBL = ZarovnanyVpravo(kod); });
 
     // Nature protection.
     KodLom("EVL_KODLom", &TLesniPlosnyPrvek::GetEVL_KODmn);

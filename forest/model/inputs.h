@@ -5,7 +5,7 @@
 // nature-protection codes of areal entities. The accessors of the entity
 // model complete them; until then each is its stored value with the rule
 // that gives it meaning.
-#include <QtGlobal>
+#include <QString>
 
 namespace forest {
 
@@ -19,6 +19,9 @@ void ZapisObjem(TDrevina& drevina, qint32 TDrevina::*pole, qint32 objem);
 // ZAL_P_Zevlo: the afforestation area recorded on the storey when above
 // 0.001, else the sum of its afforestation rows.
 double ZapsanaPlochaZalesneni(TEtaz& etaz);
+// The storey's main species: the species row of the greatest share, else
+// the afforestation row of the greatest share, else "xxx".
+QString DrevinaSMaxZast(TEtaz& etaz);
 
 void InstallInputs();
 

@@ -5,7 +5,9 @@
 #include "forest/model/designations.h"
 #include "forest/model/inputs.h"
 #include "forest/model/landrows.h"
+#include "forest/model/mzd.h"
 #include "forest/model/propertyrecursors.h"
+#include "forest/model/protection.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
@@ -74,6 +76,8 @@ void RegisterForestModelClasses()
         InstallStocks();
         InstallDesignations();
         InstallCategories();
+        InstallMzd();
+        InstallProtection();
         return true;
     }();
     (void)registered;

@@ -99,7 +99,9 @@ TEST_F(InputsTest, StandCodes)
     TPorost* por = Stand(lhc.get());
     Set(por, "PAS_OHR", QStringLiteral(" a 1 "));
     EXPECT_EQ(Get(por, "PAS_OHR"), QStringLiteral("A1"));
-    por->StoredLES_OBL = QStringLiteral("35a");
+    Set(por, "LES_PODOBL_XML", QStringLiteral("3A"));
+    EXPECT_EQ(Get(por, "LES_PODOBL"), QStringLiteral(" 3a"));
+    Set(por, "LES_OBL", QStringLiteral("35a"));
     EXPECT_EQ(Get(por, "LES_OBL"), QStringLiteral("35a"));
     por->SetDruhZdrojeDat(6);
     EXPECT_EQ(Get(por, "LES_OBL"), QStringLiteral("35 "));

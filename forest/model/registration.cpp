@@ -1,6 +1,12 @@
 #include "forest/model/registration.h"
 
+#include "forest/model/codes.h"
+#include "forest/model/derived.h"
+#include "forest/model/forms.h"
 #include "forest/model/landrows.h"
+#include "forest/model/names.h"
+#include "forest/model/owners.h"
+#include "forest/model/texts.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
@@ -57,6 +63,15 @@ void RegisterForestModelClasses()
         RegisterElementClass(TOrg_UrovenMN::StaticClass());
         RegisterElementClass(TNasobny_VlastnikMN::StaticClass());
         RegisterElementClass(TNasobny_LongIntMN::StaticClass());
+        RegisterElementClass(TFPole::StaticClass());
+        RegisterElementClass(TRadekPole::StaticClass());
+        // The computed values, topic by topic.
+        InstallCodes();
+        InstallNames();
+        InstallForms();
+        InstallOwners();
+        InstallTexts();
+        InstallDerived();
         return true;
     }();
     (void)registered;

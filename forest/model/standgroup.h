@@ -27,6 +27,9 @@ class TPorostniSkupina : public TLesniPlosnyPrvek {
     VARDO_CLASS(TPorostniSkupina, TLesniPlosnyPrvek)
 public:
     TPorostniSkupina();
+    // A group whose record left its area out (an area of 0) keeps 0, not
+    // the 1.0 of a new group.
+    void ModelValuesOmitted(const std::vector<const framework::TPropInfo*>& omitted) override;
 
     QString PSK_Nactene;
     QString PSK;
@@ -198,6 +201,10 @@ public:
 
     // The species code as stored, three characters (read as DR_ZKR).
     QString StoredDR_ZKR;
+    // The immission damage zone and the genetic class as stored (read as
+    // IMISE and GEN_KLAS).
+    QString StoredIMISE;
+    QString StoredGEN_KLAS;
 
     // The stored code without outer blanks; a dead-wood row of a source of
     // kind 6 reads "SOJ" for a conifer and "SOL" otherwise.

@@ -272,7 +272,7 @@ TEST_F(CatalogueTest, ComputedPropertiesAnswerNeutralValuesUntilTheirTopicInstal
         ASSERT_TRUE(element);
         for (const TExpectedProperty& p : expected.Properties) {
             const TPropertyNote* note = FindPropertyNote(cls, p.Name);
-            if (note->Origin != TOrigin::Computed || note->InstalledHere || note->Reader)
+            if (note->Origin != TOrigin::Computed || note->InstalledHere || note->Reader || note->Backed)
                 continue;
             const std::string where = expected.Name.toStdString() + "." + p.Name.toStdString();
             const TPropInfo& info = *cls->FindPropInfo(p.Name);

@@ -9,6 +9,7 @@
 #include "forest/model/names.h"
 #include "forest/model/operations.h"
 #include "forest/model/propertytable.h"
+#include "forest/model/settings.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
@@ -32,16 +33,20 @@ std::vector<T*> Radky(TLesniMnozina* mnozina)
     return radky;
 }
 
+// The data editor's form also names the thinning and felling volumes.
 QString PlanovanyZasah(TEtaz& e)
 {
+    const bool editor = NastaveniModelu().VDatovemEditoru;
     QString text;
     if (e.PRO_P > 0.001)
         text += QStringLiteral("prořezávka,");
     if (e.TV_P > 0.001)
-        text += QStringLiteral("probírka,");
+        text += editor ? QStringLiteral("probírka ") + Text(e, "Etaz_TV") + QStringLiteral(" m3,")
+                       : QStringLiteral("probírka,");
     const QString zpusob = Text(e, "TO_ZPUSOB");
     if (zpusob != QLatin1String("0") && !zpusob.isEmpty())
-        text += Text(e, "TO_ZPUSOB_JenomNazev") + QLatin1Char(',');
+        text += Text(e, "TO_ZPUSOB_JenomNazev") + (editor ? QLatin1Char(' ') + Text(e, "Etaz_TO") + QStringLiteral(" m3,")
+                                                          : QStringLiteral(","));
     const QString druh = Text(e, "ZAL_DRUH");
     if (druh != QLatin1String("0") && !druh.isEmpty() && druh != QLatin1String("-"))
         text += QStringLiteral("zalesnění ") + Text(e, "ZAL_DRUH_JenomNazev") + QLatin1Char(',');
@@ -208,19 +213,13 @@ void InstallDerived()
     });
     InstallReader<TPorost>("CisHlKATEG", CisloHlavniKategorie);
 
-    auto bezVysledku = [](auto f) {
-        return [f](auto& e, const QStringList&) {
-            f(e);
-            return QString();
-        };
-    };
-    RegistrujOperaci<TEtaz>("SetridZalesneni", bezVysledku([](TEtaz& e) { SetridZalesneni(e); }));
-    RegistrujOperaci<TEtaz>("SetridDreviny", bezVysledku([](TEtaz& e) { SetridDreviny(e); }));
+    RegistrujOperaci<TEtaz>("SetridZalesneni", [](TEtaz& e) { SetridZalesneni(e); });
+    RegistrujOperaci<TEtaz>("SetridDreviny", [](TEtaz& e) { SetridDreviny(e); });
     RegistrujOperaci<TDrevinaMN>("DoplnNuloveZastoupeni",
-                                 bezVysledku([](TDrevinaMN& e) { DoplnNuloveZastoupeni(e); }));
+                                 [](TDrevinaMN& e) { DoplnNuloveZastoupeni(e); });
     RegistrujOperaci<TZalesneniMN>("DoplnNuloveZastoupeni",
-                                   bezVysledku([](TZalesneniMN& e) { DoplnNuloveZastoupeni(e); }));
-    RegistrujOperaci<TPoskozeniMN>("SmazDuplicity", bezVysledku([](TPoskozeniMN& e) { SmazDuplicity(e); }));
+                                   [](TZalesneniMN& e) { DoplnNuloveZastoupeni(e); });
+    RegistrujOperaci<TPoskozeniMN>("SmazDuplicity", [](TPoskozeniMN& e) { SmazDuplicity(e); });
 }
 
 } // namespace forest

@@ -154,6 +154,8 @@ public:
     // as Plocha) and the stored site type (read as SLT).
     double StoredPlocha = 0;
     QString StoredSLT;
+    // The cadastral code as stored (read as KU_KOD).
+    qint32 StoredKU_KOD = 0;
 
     // Stores the forest type upper-cased.
     void SetLT(const QString& lt) { LT = lt.toUpper(); }

@@ -1,47 +1,39 @@
 #include "forest/model/operations.h"
 
+#include "framework/kernel/element.h"
+
 #include <QHash>
 
 namespace forest {
-
 namespace {
 
-struct TKlicOperace {
-    framework::TClassRef Trida;
-    QString Jmeno;
-    bool operator==(const TKlicOperace&) const = default;
-};
-
-size_t qHash(const TKlicOperace& k, size_t seed = 0) { return qHashMulti(seed, k.Trida, k.Jmeno.toLower()); }
-
-QHash<TKlicOperace, TOperace>& Operace()
+QHash<QString, TOperace>& Operace()
 {
-    static QHash<TKlicOperace, TOperace> operace;
+    static QHash<QString, TOperace> operace;
     return operace;
 }
 
-const TOperace* Najdi(framework::TElement& element, const QString& name)
-{
-    for (framework::TClassRef cls = &element.ClassInfo(); cls; cls = cls->Parent())
-        if (auto it = Operace().constFind({cls, name.toLower()}); it != Operace().constEnd())
-            return &it.value();
-    return nullptr;
-}
+QString Klic(framework::TClassRef trida, const QString& jmeno) { return trida->Name() + QLatin1Char('.') + jmeno.toUpper(); }
 
 } // namespace
 
-void RegistrujOperaci(framework::TClassRef cls, const QString& name, TOperace operace)
+void RegistrujOperaci(framework::TClassRef trida, const QString& jmeno, TOperace operace)
 {
-    Operace().insert({cls, name.toLower()}, std::move(operace));
+    Operace().insert(Klic(trida, jmeno), std::move(operace));
 }
 
-bool MaOperaci(framework::TElement& element, const QString& name) { return Najdi(element, name) != nullptr; }
-
-std::optional<QString> ZavolejOperaci(framework::TElement& element, const QString& name, const QStringList& args)
+bool ProvedOperaci(framework::TElement& prvek, const QString& jmeno, const QStringList& argumenty, QString* vysledek)
 {
-    if (const TOperace* op = Najdi(element, name))
-        return (*op)(element, args);
-    return std::nullopt;
+    for (framework::TClassRef trida = &prvek.ClassInfo(); trida; trida = trida->Parent()) {
+        const auto it = Operace().constFind(Klic(trida, jmeno));
+        if (it != Operace().constEnd()) {
+            const QString odpoved = (*it)(prvek, argumenty);
+            if (vysledek)
+                *vysledek = odpoved;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace forest

@@ -1,37 +1,52 @@
 #pragma once
-// Entity operations by name: the operations of the forest entities that
-// tools and scripts call by name (sorting the rows of a storey, filling the
-// cadastral-area table of a stand, ...). Each topic registers its own
-// operations from its install function; a call finds the operation of the
-// element's class or of its nearest ancestor that has one of that name.
-//
-// An operation takes its arguments as texts and answers a text (empty for
-// an operation that answers nothing).
-#include "framework/kernel/element.h"
+// Entity operations by name: the operations of the computed topics (filling
+// categories from the code lists, evening out afforestation shares, ...)
+// that tools and scripts call on an element by their name. Each topic
+// registers its operations from its install function.
+#include "framework/kernel/classinfo.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <optional>
+
+namespace framework {
+class TElement;
+}
 
 namespace forest {
 
-using TOperace = std::function<QString(framework::TElement&, const QStringList&)>;
+// An operation takes its element and the arguments as texts and answers a
+// text (empty for an operation that answers nothing).
+using TOperace = std::function<QString(framework::TElement& prvek, const QStringList& argumenty)>;
 
-// Registers (or replaces) the operation `name` of class `cls`.
-void RegistrujOperaci(framework::TClassRef cls, const QString& name, TOperace operace);
+// Registers the operation of the class (and its descendants).
+void RegistrujOperaci(framework::TClassRef trida, const QString& jmeno, TOperace operace);
 
 template <class T, class F>
-void RegistrujOperaci(const char* name, F f)
+void RegistrujOperaci(const QString& jmeno, F operace)
 {
-    RegistrujOperaci(&T::StaticClass(), QString::fromLatin1(name),
-                     [f](framework::TElement& e, const QStringList& args) { return f(static_cast<T&>(e), args); });
+    RegistrujOperaci(&T::StaticClass(), jmeno,
+                     [operace](framework::TElement& prvek, const QStringList& argumenty) -> QString {
+                         auto zavolej = [&] {
+                             if constexpr (std::is_invocable_v<F, T&, const QStringList&>)
+                                 return operace(static_cast<T&>(prvek), argumenty);
+                             else
+                                 return operace(static_cast<T&>(prvek));
+                         };
+                         if constexpr (std::is_void_v<decltype(zavolej())>) {
+                             zavolej();
+                             return {};
+                         } else {
+                             return QString(zavolej());
+                         }
+                     });
 }
 
-// Whether the element's class (or an ancestor) has the operation.
-bool MaOperaci(framework::TElement& element, const QString& name);
-// Runs the operation; std::nullopt when the class has none of that name.
-std::optional<QString> ZavolejOperaci(framework::TElement& element, const QString& name, const QStringList& args);
+// Runs the operation of that name (case ignored) of the element's class or
+// its nearest ancestor that has one, its answer in `vysledek` when given;
+// false when there is none.
+bool ProvedOperaci(framework::TElement& prvek, const QString& jmeno, const QStringList& argumenty = {},
+                   QString* vysledek = nullptr);
 
 } // namespace forest

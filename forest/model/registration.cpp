@@ -1,16 +1,24 @@
 #include "forest/model/registration.h"
 
+#include "forest/model/areas.h"
+#include "forest/model/categories.h"
 #include "forest/model/codes.h"
 #include "forest/model/derived.h"
+#include "forest/model/designations.h"
 #include "forest/model/forms.h"
+#include "forest/model/inputs.h"
 #include "forest/model/landrows.h"
+#include "forest/model/mzd.h"
 #include "forest/model/names.h"
 #include "forest/model/owners.h"
+#include "forest/model/propertyrecursors.h"
 #include "forest/model/texts.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
+#include "forest/model/stocks.h"
 #include "forest/model/unittree.h"
+#include "forest/model/volumes.h"
 #include "framework/kernel/classes.h"
 
 namespace forest {
@@ -63,9 +71,19 @@ void RegisterForestModelClasses()
         RegisterElementClass(TOrg_UrovenMN::StaticClass());
         RegisterElementClass(TNasobny_VlastnikMN::StaticClass());
         RegisterElementClass(TNasobny_LongIntMN::StaticClass());
+        // The summing recursor of the subtree totals and the cadastral-area table.
+        RegisterElementClass(TSumaPodleProperty::StaticClass());
         RegisterElementClass(TFPole::StaticClass());
         RegisterElementClass(TRadekPole::StaticClass());
-        // The computed values, topic by topic.
+
+        // The computed values, one topic a call.
+        InstallInputs();
+        InstallAreas();
+        InstallVolumes();
+        InstallStocks();
+        InstallDesignations();
+        InstallCategories();
+        InstallMzd();
         InstallCodes();
         InstallNames();
         InstallForms();

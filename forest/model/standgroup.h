@@ -141,6 +141,10 @@ public:
     qint32 StoredM_TEZ_PROC = -1;
     QString StoredZAL_DRUH = QStringLiteral("-");
     QString StoredTO_NAL;
+    QString StoredTO_DUVOD;
+    QString StoredTO_ZPUSOB;
+    // The afforestation area recorded on the storey (read as ZAL_P_Zevlo).
+    double StoredZAL_P_Zevlo = 0;
 
     // Stores the code aligned to three characters and renames the storey.
     void SetETAZ(const QString& etaz);
@@ -205,6 +209,18 @@ public:
     // IMISE and GEN_KLAS).
     QString StoredIMISE;
     QString StoredGEN_KLAS;
+    // Volumes over bark in m³ as stored: the yield-table stock per hectare
+    // (ZAS_TAB_HA, also named DR_ZAS_TAB), the stock per hectare and in
+    // total, the regeneration-felling and thinning volumes and the thinning
+    // volume per hectare.
+    qint32 StoredZAS_TAB_HA = 0;
+    qint32 StoredDR_ZAS_HA = 0;
+    qint32 StoredDR_ZAS_CEL = 0;
+    qint32 StoredDR_TO = 0;
+    qint32 StoredDR_TV = 0;
+    qint32 StoredN_ObjemHaTV = 0;
+    // The relative site class as stored (read as BON_R; 0: computed).
+    qint32 StoredBON_R = 0;
 
     // The stored code without outer blanks; a dead-wood row of a source of
     // kind 6 reads "SOJ" for a conifer and "SOL" otherwise.

@@ -198,6 +198,10 @@ public:
     QString StoredOLH_LIC;
     // The lines of the stand's description (POR_TEXT), made on first use.
     framework::TStringList* PorText();
+    // The forest region and subregion codes as stored (read as LES_OBL and
+    // LES_PODOBL).
+    QString StoredLES_OBL;
+    QString StoredLES_PODOBL;
 
     // Ignores a blank designation.
     void SetPOR(const QString& por);

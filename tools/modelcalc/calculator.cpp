@@ -298,11 +298,11 @@ private:
                     argumenty = Argumenty(jmeno.mid(z + 1, jmeno.size() - z - 2));
                     jmeno = jmeno.left(z);
                 }
-                const std::optional<QString> vysledek = forest::ZavolejOperaci(prvek, jmeno, argumenty);
-                if (!vysledek)
+                QString vysledek;
+                if (!forest::ProvedOperaci(prvek, jmeno, argumenty, &vysledek))
                     throw std::runtime_error(("neznámá operace " + jmeno).toStdString());
-                if (!vysledek->isEmpty())
-                    out_ << jmeno << '=' << *vysledek << '\n';
+                if (!vysledek.isEmpty())
+                    out_ << jmeno << '=' << vysledek << '\n';
             } else if (const int rovno = token.indexOf(QLatin1Char('=')); rovno > 0) {
                 const QString jmeno = token.left(rovno);
                 if (!prvek.HasProperty(jmeno))

@@ -314,8 +314,31 @@ TEST_F(CatalogueTest, DirectWritersStoreIntoTheirField)
     EXPECT_GE(fields, 7);
 }
 
+// Puts back what a property had installed when the test is done, so that
+// the topics' own functions stay for the other tests.
+class TKeepInstalled {
+public:
+    TKeepInstalled(TClassRef cls, const char* name)
+        : note_(const_cast<TPropertyNote*>(FindPropertyNote(cls, QString::fromLatin1(name)))),
+          reader_(note_->Reader), writer_(note_->Writer)
+    {
+    }
+    ~TKeepInstalled()
+    {
+        note_->Reader = reader_;
+        note_->Writer = writer_;
+    }
+
+private:
+    TPropertyNote* note_;
+    decltype(TPropertyNote::Reader) reader_;
+    decltype(TPropertyNote::Writer) writer_;
+};
+
 TEST_F(CatalogueTest, InstalledFunctionsAnswerForTheirProperty)
 {
+    TKeepInstalled keepSouse(&TLesniPrvek::StaticClass(), "SouseCelkem");
+    TKeepInstalled keepCislo(&TNasobny_LongInt::StaticClass(), "CISLO_LongInt");
     InstallReader<TLesniPrvek>("SouseCelkem", [](TLesniPrvek& e) { return e.KontrolaP0110 * 2; });
     InstallWriter<TNasobny_LongInt, qint32>("CISLO_LongInt", [](TNasobny_LongInt& e, qint32 cislo) {
         e.CISLO_LongInt = cislo + 1000;

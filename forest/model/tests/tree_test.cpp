@@ -21,7 +21,7 @@
 
 #include <QTemporaryDir>
 
-#include "forest/model/tests/printers.h"
+#include "forest/model/tests/modeltree.h"
 
 #include <gtest/gtest.h>
 
@@ -32,31 +32,8 @@ using framework::TElement;
 using framework::TEntity;
 using framework::TOwned;
 
-class TreeTest : public ::testing::Test {
+class TreeTest : public ModelTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        framework::RegisterKernelClasses();
-        framework::RegisterRecursorClasses();
-        framework::RegisterModelClasses();
-        RegisterForestBaseClasses();
-        RegisterForestModelClasses();
-    }
-
-    // A new member of the set by the action property, and the member.
-    template <class T>
-    static T* New(TLesniMnozina* set, const QString& key)
-    {
-        set->SetPropertyAsString(QStringLiteral("NovyPrvek"), key);
-        return dynamic_cast<T*>(set->AktualniPrvek());
-    }
-
-    static void Set(TElement* e, const char* name, const QString& value)
-    {
-        e->SetPropertyAsString(QString::fromLatin1(name), value);
-    }
-    static QString Get(TElement* e, const char* name) { return e->GetPropertyAsString(QString::fromLatin1(name)); }
-
     // Unit 601, compartment 12, subcompartment a, stand 1, group 1a, storey 1
     // with spruce (with damage) and beech, and one afforestation row.
     TOwned<TLHC> BuildUnit()

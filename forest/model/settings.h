@@ -1,0 +1,42 @@
+#pragma once
+// The process-wide switches of the entity model, in one object.
+//
+// ZasobyBezKury: while on, the stock readers of species rows give volumes
+// under bark and their writers take them; the storage and conversion code
+// turns it on while it works with such data sets. A computation that needs
+// volumes over bark turns it off for its duration with TSKurou, which puts
+// the previous state back on every way out (also when it raises and when
+// such computations nest).
+namespace forest {
+
+struct TNastaveniModelu {
+    bool ZasobyBezKury = false;
+    // Protection codes are filled from the nine stand-keyed tables rather
+    // than from the notes table.
+    bool DoplnovatKtgZvlOchrZeSamostTabulek = true;
+    // The notes of the category-per-stand table are added to the stand texts.
+    bool DoplnujTextyZKategPor = false;
+    // The data editor runs: it sets this so that the values computed for
+    // its grid (the relative site class, the planned intervention) ignore
+    // the stored ones.
+    bool VDatovemEditoru = false;
+    // The relative site class of the data editor follows the valuation
+    // tables of 2008.
+    bool BON_R_DleVyhlOcen2008 = false;
+};
+
+TNastaveniModelu& NastaveniModelu();
+
+// Volumes over bark for the lifetime of the object.
+class TSKurou {
+public:
+    TSKurou() : predtim_(NastaveniModelu().ZasobyBezKury) { NastaveniModelu().ZasobyBezKury = false; }
+    ~TSKurou() { NastaveniModelu().ZasobyBezKury = predtim_; }
+    TSKurou(const TSKurou&) = delete;
+    TSKurou& operator=(const TSKurou&) = delete;
+
+private:
+    bool predtim_;
+};
+
+} // namespace forest

@@ -36,6 +36,7 @@ void PridejUroven(TOrg_UrovenMN* urovne, const QString& text)
         u->ORG_UROVEN = dialogs::DigitsToInt(text);
 }
 
+// Level i (from 0): the missing rows before it are made with the name "0".
 void ZapisUroven(TPorost& e, int i, const QString& text)
 {
     if (text.trimmed().isEmpty())
@@ -130,7 +131,7 @@ void InstallOwners()
     const char* nazvy[] = {"ORG_UROVEN1_nazev", "ORG_UROVEN2_nazev", "ORG_UROVEN3_nazev"};
     for (int i = 0; i < 3; ++i) {
         InstallReader<TPorost>(urovne[i], [i](TPorost& e) { return CtiUroven(e, i); });
-        InstallWriter<TPorost, QString>(urovne[i], [i](TPorost& e, const QString& text) { ZapisUroven(e, i + 1, text); });
+        InstallWriter<TPorost, QString>(urovne[i], [i](TPorost& e, const QString& text) { ZapisUroven(e, i, text); });
         InstallReader<TPorost>(nazvy[i], [i](TPorost& e) { return NazevUrovne(e, i); });
     }
     InstallReader<TPorost>("ORG_UROVEN", [](TPorost& e) {

@@ -147,8 +147,10 @@ void InstallOwners()
     });
     InstallReader<TPorost>("OLH_nazev", OlhNazev);
     InstallReader<TPorost>("OLH_99", Olh99);
-    InstallReader<TPorost>("OLH_LIC",
-                           [](TPorost& e) { return ZCiselnikuNeboPrazdne(e, TCis::tb_OLH, "Kod", Text(e, "OLH_98"), "OLH_LIC"); });
+    // Without code lists the licence written last, so that it survives a model file.
+    InstallReader<TPorost>("OLH_LIC", [](TPorost& e) {
+        return ZCiselniku(e, TCis::tb_OLH, "Kod", Text(e, "OLH_98"), "OLH_LIC").value_or(e.StoredOLH_LIC);
+    });
     InstallWriter<TPorost, QString>("OLH_LIC", [](TPorost& e, const QString& lic) { e.StoredOLH_LIC = lic; });
     InstallReader<TPorostniSkupina>("MAJ_KOD", [](TPorostniSkupina& e) {
         TPorost* porost = e.OwnerPorost();

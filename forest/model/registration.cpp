@@ -12,6 +12,7 @@
 #include "forest/model/names.h"
 #include "forest/model/owners.h"
 #include "forest/model/propertyrecursors.h"
+#include "forest/model/protection.h"
 #include "forest/model/texts.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -84,6 +85,7 @@ void RegisterForestModelClasses()
         InstallDesignations();
         InstallCategories();
         InstallMzd();
+        InstallProtection();
         InstallCodes();
         InstallNames();
         InstallForms();

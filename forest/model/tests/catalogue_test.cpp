@@ -274,7 +274,7 @@ TEST_F(CatalogueTest, ComputedPropertiesAnswerNeutralValuesUntilTheirTopicInstal
         ASSERT_TRUE(element);
         for (const TExpectedProperty& p : expected.Properties) {
             const TPropertyNote* note = FindPropertyNote(cls, p.Name);
-            if (note->Origin != TOrigin::Computed || note->InstalledHere || note->Reader || note->Backed)
+            if (note->Origin != TOrigin::Computed || note->InstalledHere || note->Reader)
                 continue;
             const std::string where = expected.Name.toStdString() + "." + p.Name.toStdString();
             const TPropInfo& info = *cls->FindPropInfo(p.Name);
@@ -370,13 +370,51 @@ TEST_F(CatalogueTest, InstalledFunctionsAnswerForTheirProperty)
 namespace forest {
 namespace {
 
+// The topics whose code is built: each of their computed properties has its
+// reader, and its writer when it can be written (a property that several
+// topics compute counts once all of them are built).
+const QStringList kBuiltTopics = {"designations", "categories", "areas", "stocks", "mzd", "protection", "volumes"};
+
+TEST_F(CatalogueTest, BuiltTopicsInstallEveryFunctionOfTheirProperties)
+{
+    int checked = 0;
+    for (const TExpectedClass& expected : Catalogue()) {
+        const TClassRef cls = ClassNamed(expected.Name);
+        for (const TExpectedProperty& p : expected.Properties) {
+            const TPropertyNote* note = FindPropertyNote(cls, p.Name);
+            const std::string where = expected.Name.toStdString() + "." + p.Name.toStdString();
+            const QStringList topics = note->Topic.split(QLatin1Char('+'), Qt::SkipEmptyParts);
+            const bool computedByBuilt = note->Origin == TOrigin::Computed && !note->InstalledHere &&
+                                         !topics.isEmpty() &&
+                                         std::all_of(topics.begin(), topics.end(),
+                                                     [](const QString& t) { return kBuiltTopics.contains(t); });
+            const bool setByBuilt = kBuiltTopics.contains(note->SetterTopic) && note->WritesTo.isEmpty();
+            if (computedByBuilt && p.Access != QLatin1String("w")) {
+                EXPECT_TRUE(note->Reader) << where;
+                ++checked;
+            }
+            if ((computedByBuilt && p.Access != QLatin1String("r") && note->WritesTo.isEmpty()) || setByBuilt) {
+                EXPECT_TRUE(note->Writer) << where << " (writer)";
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GE(checked, 100);
+}
+
+} // namespace
+} // namespace forest
+
+namespace forest {
+namespace {
+
 // Every computed property outside the accessors (the values of the entity
 // classes' own accessors, filled by their own issue) answers through an
 // installed function: a reader when it is read, a writer when it is written
 // (or its direct writer into a field). The accessors are the only
 // exceptions; what is missing is listed. `kStillToCome` names the
 // functions that a topic still owes; they are listed, not failed.
-const QStringList kStillToCome = {QStringLiteral("TPorostniSkupina.PRIDPOZN (writer)")};
+const QStringList kStillToCome = {};
 
 TEST_F(CatalogueTest, EveryComputedValueOutsideTheAccessorsIsInstalled)
 {

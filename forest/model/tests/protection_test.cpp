@@ -1,0 +1,182 @@
+// Nature-protection codes from the stand-keyed tables at group, stand,
+// compartment and unit level, from the notes table with the option off, the
+// one question a run answers for all, and notes added to a stand group.
+#include "forest/codelists/ciselnik.h"
+#include "forest/codelists/registrace.h"
+#include "forest/codelists/tests/vzorky.h"
+#include "forest/model/protection.h"
+#include "forest/model/settings.h"
+#include "forest/model/tests/modeltree.h"
+
+#include <QDir>
+
+namespace forest {
+namespace {
+
+class ProtectionTest : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        RegisterForestCodelistClasses();
+        ASSERT_TRUE(tmp.isValid());
+        lhc = Unit();
+        ciselnik = new tciselnik();
+        lhc->SetNextElement(ciselnik);
+        ZapomenOdpovedOchranyProVsechny();
+    }
+    void TearDown() override
+    {
+        NastaveniModelu().DoplnovatKtgZvlOchrZeSamostTabulek = true;
+        NastaveniModelu().DoplnujTextyZKategPor = false;
+    }
+
+    // A protection table with the stand key and the given value columns,
+    // attached to the code-list object.
+    void Tabulka(TCis id, const QString& soubor, const QStringList& hodnoty, const std::vector<QStringList>& radky)
+    {
+        QStringList pole{"ODDELENI:S", "DILEC:A5", "POROST:A5", "PSKBzlJp:A10", "ID:I"};
+        pole << hodnoty;
+        vzorky::VytvorTabulku(QDir(tmp.path()).filePath(soubor), pole, 5, radky);
+        tabulky.push_back(vzorky::Tabulka(tmp.path(), soubor));
+        ciselnik->PripojTabulku(id, tabulky.back().get());
+    }
+
+    platform::ScriptedInteraction ui;
+    QTemporaryDir tmp;
+    std::vector<framework::TOwned<TTabulka>> tabulky;
+    framework::TOwned<TLHC> lhc;
+    tciselnik* ciselnik = nullptr;
+};
+
+TEST_F(ProtectionTest, SingleCodesFromTheMostSpecificRows)
+{
+    Tabulka(TCis::Tb_PorPR, QStringLiteral("PORPR.DB"), {"PR_KOD:I", "TEXT:A40"},
+            {{"12", "a", "1", "1a", "1", "5", ""}, {"12", "a", "1", "", "1", "7", ""}, {"12", "", "", "", "1", "9", ""}});
+    TPorost* por = Stand(lhc.get());
+    TPorostniSkupina* vlastni = Group(por, QStringLiteral("1a"), 1.0);
+    TPorostniSkupina* jina = Group(por, QStringLiteral("2"), 1.0);
+    auto* bzl = New<TBezlesi>(por->GetBezlesiMN(), QStringLiteral("3"));
+    bzl->BZL = 3;
+    DoplnOchranuPrirodyPorostu(*por, true);
+    EXPECT_EQ(vlastni->PR_KOD, 5);
+    EXPECT_EQ(jina->PR_KOD, 7);
+    EXPECT_EQ(bzl->PR_KOD, 7);
+    EXPECT_TRUE(vlastni->BylEditovan());
+
+    auto* por2 = New<TPorost>(lhc->AktualniDilecKdyzJe()->GetPorostMN(), QStringLiteral("2"));
+    Set(por2, "POR", QStringLiteral("2"));
+    TPorostniSkupina* s2 = Group(por2, QStringLiteral("1"), 1.0);
+    DoplnOchranuPrirody(*s2, true);
+    EXPECT_EQ(s2->PR_KOD, 9); // the compartment's row
+
+    // No row anywhere: 0, and edited because it was not 0.
+    auto* odd = New<TOddeleni>(lhc->GetOddeleniMN(), QStringLiteral("13"));
+    Set(odd, "ODD", QStringLiteral("13"));
+    auto* dil = New<TDilec>(odd->DilecMN(), QStringLiteral("a"));
+    Set(dil, "DIL", QStringLiteral("a"));
+    auto* por3 = New<TPorost>(dil->GetPorostMN(), QStringLiteral("1"));
+    Set(por3, "POR", QStringLiteral("1"));
+    TPorostniSkupina* s3 = Group(por3, QStringLiteral("1"), 1.0);
+    s3->PR_KOD = 4;
+    DoplnOchranuPrirody(*s3, true);
+    EXPECT_EQ(s3->PR_KOD, 0);
+    EXPECT_TRUE(s3->BylEditovan());
+}
+
+TEST_F(ProtectionTest, ZonesMultiValuedCodesAndMissingTables)
+{
+    Tabulka(TCis::Tb_PorNP, QStringLiteral("PORNP.DB"), {"NP_KOD:I", "NP_Z_KOD:I", "TEXT:A40"},
+            {{"12", "a", "1", "", "1", "1", "3", ""}});
+    Tabulka(TCis::Tb_PorEVL, QStringLiteral("POREVL.DB"), {"EVL_KOD:A10", "TEXT:A40"},
+            {{"12", "a", "1", "", "1", "101", ""}, {"12", "a", "1", "", "2", "202", ""}});
+    TPorostniSkupina* s = Group(Stand(lhc.get()), QStringLiteral("1"), 1.0);
+    s->NP_KOD = 1;
+    s->NP_Z_KOD = 2;
+    s->CHKO_KOD = 6; // its table is missing: kept
+    DoplnOchranuPrirody(*s, true);
+    EXPECT_EQ(s->NP_Z_KOD, 3);
+    EXPECT_TRUE(s->BylEditovan());
+    EXPECT_EQ(Get(s, "EVL_KODLom"), QStringLiteral("101/202"));
+    EXPECT_EQ(s->GetEVL_KODmn()->Count(), 2);
+    EXPECT_EQ(s->CHKO_KOD, 6);
+
+    // Filled again with nothing changed: not edited.
+    s->SetBylEditovan(false);
+    DoplnOchranuPrirody(*s, true);
+    EXPECT_FALSE(s->BylEditovan());
+}
+
+TEST_F(ProtectionTest, ProtectionTextsOfGroupRowsGoToTheGroupText)
+{
+    NastaveniModelu().DoplnujTextyZKategPor = true;
+    Tabulka(TCis::Tb_PorPR, QStringLiteral("PORPR.DB"), {"PR_KOD:I", "TEXT:A40"},
+            {{"12", "a", "1", "1", "1", "5", "Rezervace Luh"}});
+    Tabulka(TCis::Tb_PorNPP, QStringLiteral("PORNPP.DB"), {"NPP_KOD:A10", "TEXT:A40"},
+            {{"12", "a", "1", "1", "1", "44", "Památka"}});
+    TPorostniSkupina* s = Group(Stand(lhc.get()), QStringLiteral("1"), 1.0);
+    DoplnOchranuPrirody(*s, true);
+    DoplnOchranuPrirody(*s, true); // a second run adds nothing
+    EXPECT_EQ(s->PSK_TEXT, QStringLiteral("Rezervace Luh Památka "));
+    EXPECT_EQ(s->PR_KOD, 5);
+}
+
+TEST_F(ProtectionTest, FromTheNotesTableWithTheOptionOffAskingOncePerRun)
+{
+    NastaveniModelu().DoplnovatKtgZvlOchrZeSamostTabulek = false;
+    const QString soubor = QDir(tmp.path()).filePath(QStringLiteral("PORKTG1.DB"));
+    vzorky::VytvorTabulku(soubor,
+                          {"ODD:A5", "DIL:A5", "POR:A5", "ID:I", "PskBzlJp:A10", "Poznamka:A40", "SpecOchr:A10",
+                           "ochrPrir:A10", "ZONA:A5", "Org_Uroven2:A5"},
+                          4,
+                          {{"12", "A", "1", "1", "1", "", "12", "CHKO", "2", ""},
+                           {"12", "A", "1", "2", "1", "", "8", "", "", "11"},
+                           {"12", "A", "1", "3", "", "", "99", "", "", "11"}});
+    tabulky.push_back(vzorky::Tabulka(tmp.path(), QStringLiteral("PORKTG1.DB")));
+    ciselnik->PripojTabulku(TCis::Tb_PorKtg1, tabulky.back().get());
+    // (A new table sorts in byte order, where "a" lies above the "Z" that
+    // bounds the compartment's subcompartments: an upper-case one here.)
+    Set(lhc->AktualniDilecKdyzJe(), "DIL", QStringLiteral("A"));
+    TPorost* por = Stand(lhc.get());
+    TPorostniSkupina* s = Group(por, QStringLiteral("1"), 1.0);
+    // The group pass matched, so the stand-wide row is not used.
+    DoplnOchranuPrirody(*s, true);
+    EXPECT_EQ(s->CHKO_KOD, 12);
+    EXPECT_EQ(s->CHKO_Z_KOD, 2);
+    EXPECT_EQ(s->PR_KOD, 8);
+    EXPECT_TRUE(ui.Events().isEmpty()); // nothing was shown before
+
+    // A changed text shown before is asked about: "Ne" restores it...
+    TPorostniSkupina* t = Group(por, QStringLiteral("2"), 1.0);
+    t->PO_KOD = 3;
+    ui.QueueAnswer(platform::Answer::No);
+    DoplnOchranuPrirody(*t, true);
+    EXPECT_EQ(t->PO_KOD, 3);
+    EXPECT_EQ(t->PR_KOD, 0);
+    // ... "Ano všem" keeps the new codes, and no later filling asks.
+    ui.QueueAnswer(platform::Answer::YesToAll);
+    DoplnOchranuPrirody(*t, true);
+    EXPECT_EQ(t->PR_KOD, 99);
+    EXPECT_EQ(t->PO_KOD, 0);
+    t->PO_KOD = 1;
+    const auto otazek = ui.Events().size();
+    DoplnOchranuPrirody(*t, true);
+    EXPECT_EQ(t->PO_KOD, 0);
+    EXPECT_EQ(ui.Events().size(), otazek);
+}
+
+TEST_F(ProtectionTest, NoteAddedToAStandGroup)
+{
+    TPorostniSkupina* s = Group(Stand(lhc.get()), QStringLiteral("1"), 1.0);
+    s->PSK_TEXT = QStringLiteral("stará poznámka");
+    Set(s, "PRIDPOZN", QStringLiteral("stará"));
+    EXPECT_EQ(s->PSK_TEXT, QStringLiteral("stará poznámka"));
+    // A text that would reach 256 characters is refused; the old one stays.
+    Set(s, "PRIDPOZN", QString(300, QLatin1Char('x')));
+    EXPECT_EQ(s->PSK_TEXT, QStringLiteral("stará poznámka"));
+    ASSERT_FALSE(ui.Events().isEmpty());
+    EXPECT_TRUE(ui.Events().back().text.startsWith(QStringLiteral("Do poznámky skupiny ")));
+    EXPECT_TRUE(ui.Events().back().text.endsWith(QStringLiteral(" nelze přidat.")));
+}
+
+} // namespace
+} // namespace forest

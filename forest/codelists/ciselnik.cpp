@@ -10,6 +10,7 @@
 #include "platform/ui/interaction.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace forest {
 
@@ -122,11 +123,52 @@ TDatabaseClass* tciselnik::Pohled(const QString& vlastnost)
 
 namespace {
 
-// The sequential search from the first row; the table stays on the row
-// found, or goes back to the row it was on when nothing is found.
-bool NajdiSekvencne(TTable& t, const QString& sloupec, const QString& hodnota, bool rozlisovatVelikost)
+// The first row, in the table's order, whose column holds the value (letters
+// compared as TKSekvenFind compares them, case-insensitively unless asked
+// otherwise); the table stays on the row found. The rows are keyed once per
+// table, column and comparison and keyed again when the rows, the order or
+// the range change, so a look-up in a large code list costs a hash probe.
+// When nothing is found the table goes back to the row it was on.
+struct TKlicovani {
+    quint64 Razitko = 0;
+    QString Poradi;
+    int Pocet = -1;
+    QHash<QString, qint64> Radky; // compared text -> first row
+};
+
+bool NajdiPrvniRadek(TTable& t, const QString& sloupec, const QString& hodnota, bool rozlisovatVelikost)
 {
     const platform::db::TBookmark puvodni = t.GetBookmark();
+    const auto vratZpet = [&] {
+        if (t.BookmarkValid(puvodni))
+            t.GotoBookmark(puvodni);
+        return false;
+    };
+    static QHash<std::pair<const TTable*, QString>, TKlicovani> klicovani;
+    const quint64 razitko = t.ChangeStamp();
+    const QString poradi = t.IndexName() + QLatin1Char('|') + t.IndexFieldNames();
+    const int pocet = t.RecordCount();
+    TKlicovani& k = klicovani[{&t, sloupec.toUpper() + (rozlisovatVelikost ? QStringLiteral("|cs") : QString())}];
+    if (k.Razitko != razitko || k.Poradi != poradi || k.Pocet != pocet) {
+        const auto* pole = t.FindField(sloupec);
+        if (!pole)
+            return vratZpet();
+        k.Radky.clear();
+        for (t.First(); !t.Eof(); t.Next()) {
+            const QString text = rozlisovatVelikost ? pole->AsString() : pole->AsString().toUpper();
+            if (!k.Radky.contains(text))
+                k.Radky.insert(text, t.RowId());
+        }
+        k.Razitko = t.ChangeStamp();
+        k.Poradi = poradi;
+        k.Pocet = pocet;
+    }
+    const auto it = k.Radky.constFind(rozlisovatVelikost ? hodnota : hodnota.toUpper());
+    if (it == k.Radky.constEnd())
+        return vratZpet();
+    if (t.GotoRowId(*it))
+        return true;
+    // The row lies outside what the table shows now: search it row by row.
     platform::db::TDataSource zdroj(&t);
     dialogs::TKSekvenFind hledani;
     hledani.SetDataSource(&zdroj);
@@ -134,9 +176,7 @@ bool NajdiSekvencne(TTable& t, const QString& sloupec, const QString& hodnota, b
     hledani.SetFindStyle(dialogs::TFindStyle::FromTop);
     if (hledani.Find(hodnota, rozlisovatVelikost))
         return true;
-    if (t.BookmarkValid(puvodni))
-        t.GotoBookmark(puvodni);
-    return false;
+    return vratZpet();
 }
 
 void ZajistiOtevreni(TTable& t)
@@ -156,7 +196,7 @@ bool tciselnik::JeVCiselniku(TTabulka* tabulka, const QString& sloupec, const QS
         return false;
     try {
         ZajistiOtevreni(tabulka->Table());
-        return NajdiSekvencne(tabulka->Table(), sloupec, hodnota, rozlisovatVelikost);
+        return NajdiPrvniRadek(tabulka->Table(), sloupec, hodnota, rozlisovatVelikost);
     } catch (const std::exception&) {
         return false;
     }
@@ -171,7 +211,7 @@ QString tciselnik::HodnotaZCiselniku(TTabulka* tabulka, const QString& klicovySl
     try {
         TTable& t = tabulka->Table();
         ZajistiOtevreni(t);
-        if (NajdiSekvencne(t, klicovySloupec, klic, rozlisovatVelikost)) {
+        if (NajdiPrvniRadek(t, klicovySloupec, klic, rozlisovatVelikost)) {
             krok = QStringLiteral("i2");
             return t.FieldByName(vyslednySloupec).AsString();
         }

@@ -1,5 +1,7 @@
 #include "platform/db/store.h"
 
+#include <atomic>
+
 #include "platform/db/dbasestore.h"
 #include "platform/db/paradoxstore.h"
 
@@ -76,7 +78,14 @@ TTableStore::TTableLock::~TTableLock()
     store_.LockFile().Unlock();
 }
 
-TTableStore::TTableStore(QString path, TTableFormat format) : path_(std::move(path)), format_(format) {}
+namespace {
+std::atomic<quint64> g_nextSerial{1};
+}
+
+TTableStore::TTableStore(QString path, TTableFormat format)
+    : path_(std::move(path)), format_(format), serial_(g_nextSerial++)
+{
+}
 
 TTableStore::~TTableStore() = default;
 

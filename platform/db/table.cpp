@@ -602,6 +602,14 @@ void TTable::SetRecNo(int recNo)
     ScrollTo(v.lo + recNo - 1);
 }
 
+quint64 TTable::ChangeStamp()
+{
+    if (!store_ || !Active())
+        return 0;
+    store_->SyncWithDisk();
+    return (store_->Serial() << 40) ^ store_->Generation();
+}
+
 void TTable::Refresh()
 {
     CheckActive();

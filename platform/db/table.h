@@ -169,6 +169,10 @@ public:
     // Makes the row with this number current (false when it no longer
     // exists or lies outside the current range).
     bool GotoRowId(qint64 rowId);
+    // A stamp of the rows as they are: it changes whenever they change (in
+    // this process or, read again first, on disk) and differs between two
+    // opens; 0 while the table is closed.
+    quint64 ChangeStamp();
 
     // ---- Editing ----------------------------------------------------------
     TDataSetState State() const { return state_; }

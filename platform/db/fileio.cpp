@@ -117,8 +117,9 @@ QByteArray TFile::ReadAt(qint64 offset, qint64 size) const
 {
     // A length taken from a damaged file never allocates more than the
     // file holds.
-    const qint64 available = std::max<qint64>(0, Size() - offset);
-    size = std::clamp<qint64>(size, 0, available);
+    if (size > 65536)
+        size = std::min(size, std::max<qint64>(0, Size() - offset));
+    size = std::max<qint64>(size, 0);
     QByteArray bytes(size, '\0');
     qint64 done = 0;
     while (done < size) {

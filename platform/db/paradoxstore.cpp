@@ -733,7 +733,7 @@ void TParadoxStore::Flush()
     // disk while the index grows): a post that reports failure leaves
     // nothing behind.
     const qint64 size = db_.Size();
-    const QByteArray oldHeader = db_.ReadAt(0, 0x58);
+    const QByteArray oldHeader = header_.raw.left(0x58); // as on disk: checked before the change
     std::vector<std::pair<int, QByteArray>> before;
     for (int b : blocks)
         if (BlockOffset(b) < size)

@@ -33,6 +33,11 @@ QString RegistryKey(const QString& path)
     return canonical.isEmpty() ? fi.absoluteFilePath() : canonical;
 }
 
+size_t RoomToGrow(size_t rows)
+{
+    return rows / 8 + 1024;
+}
+
 std::vector<int> LeadingColumns(int count)
 {
     std::vector<int> c;
@@ -59,7 +64,8 @@ TTableStore::TTableLock::TTableLock(TTableStore& store, bool exclusive) : store_
     // old file's lock (and the new file's); whoever waited on the old file
     // finds it replaced once the lock is granted and locks the new one.
     for (int attempt = 0;; ++attempt) {
-        store_.OpenLockFile();
+        if (attempt > 0 || !store_.LockFile().IsOpen())
+            store_.OpenLockFile();
         TFile& file = store_.LockFile();
         file.Lock(exclusive && file.Writable());
         if (file.SameFileAs(StampOf(store_.path_)))
@@ -238,6 +244,12 @@ void TTableStore::AssignRows(std::vector<TLoadedRow> rows, bool keepNumbers)
     records_.clear();
     place_.clear();
     fileOrder_.clear();
+    // Room for the rows to come, so that a post after the open does not
+    // move every row to a larger array.
+    const size_t room = std::max(rows.size(), oldRecords.size()) + RoomToGrow(rows.size());
+    records_.reserve(room);
+    place_.reserve(room);
+    fileOrder_.reserve(room);
     if (!keepNumbers) {
         for (auto& r : rows) {
             fileOrder_.push_back(static_cast<TRowId>(records_.size()));

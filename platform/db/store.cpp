@@ -291,7 +291,9 @@ void TTableStore::Reload()
     std::vector<std::vector<int>> built;
     for (const auto& index : indexes_)
         built.push_back(index->Columns());
-    AssignRows(Load(), true);
+    std::vector<TLoadedRow> rows = Load();
+    rowsRead_ = rows.size();
+    AssignRows(std::move(rows), true);
     AfterLoad();
     RebuildIndexes(built);
     broken_ = false;
@@ -300,8 +302,48 @@ void TTableStore::Reload()
 
 void TTableStore::ReloadIfChanged()
 {
-    if (broken_ || ChangedOnDisk())
+    if (!broken_ && !ChangedOnDisk())
+        return;
+    if (!broken_ && ReloadChangedParts())
+        ++generation_;
+    else
         Reload();
+}
+
+std::vector<TRowId> TTableStore::ExchangeRows(const std::vector<TRowId>& gone, std::vector<TLoadedRow>& fresh)
+{
+    rowsRead_ = fresh.size();
+    const std::vector<int> key = LeadingColumns(keyFields_);
+    auto matchKey = [&](const std::string& record) { return keyFields_ > 0 ? KeyOfRecord(record, key) : record; };
+    std::unordered_map<std::string, std::vector<TRowId>> match;
+    for (size_t i = gone.size(); i-- > 0;)
+        match[matchKey(records_[gone[i]])].push_back(gone[i]);
+    std::vector<TRowId> ids;
+    ids.reserve(fresh.size());
+    for (auto& f : fresh) {
+        auto it = match.find(matchKey(f.record));
+        TRowId id;
+        if (it != match.end() && !it->second.empty()) {
+            id = it->second.back();
+            it->second.pop_back();
+            if (records_[id] != f.record) {
+                UnindexRow(id);
+                records_[id] = std::move(f.record);
+                IndexRow(id);
+            }
+        } else {
+            id = NewRow(std::move(f.record));
+            IndexRow(id);
+        }
+        place_[id] = f.place;
+        ids.push_back(id);
+    }
+    for (const auto& [k, left] : match)
+        for (TRowId id : left) {
+            UnindexRow(id);
+            records_[id].clear();
+        }
+    return ids;
 }
 
 void TTableStore::SyncWithDisk()

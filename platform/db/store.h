@@ -91,6 +91,9 @@ public:
 
     // Bumped by every change of the rows.
     quint64 Generation() const { return generation_; }
+    // Rows decoded by the last reading of the file (all of them, or those
+    // of the blocks another program changed).
+    size_t RowsReadLastTime() const { return rowsRead_; }
     // Reads the file again when another process changed it.
     void SyncWithDisk();
 
@@ -103,6 +106,9 @@ protected:
     virtual std::vector<TLoadedRow> Load() = 0;
     // Called after the rows got their numbers (records_, place_, fileOrder_).
     virtual void AfterLoad() {}
+    // Reads again only what another program changed, where the format
+    // allows (the lock held); false when the whole file must be read.
+    virtual bool ReloadChangedParts() { return false; }
     virtual bool ChangedOnDisk() const = 0;
     virtual QVariant Decode(const std::string& record, int column) const = 0;
     virtual void AppendKey(const std::string& record, int column, std::string& out) const;
@@ -146,6 +152,12 @@ protected:
     void ReloadIfChanged();
     // The row number of a new row.
     TRowId NewRow(std::string record);
+    // For ReloadChangedParts: the rows `gone` no longer stand in the file
+    // as they were, `fresh` are the rows now in their place. A fresh row
+    // that matches a gone one (same primary key; same content in an
+    // unkeyed table) keeps its number; rows whose content did not change
+    // are not indexed again. Answers the numbers of the fresh rows.
+    std::vector<TRowId> ExchangeRows(const std::vector<TRowId>& gone, std::vector<TLoadedRow>& fresh);
 
     QString path_;
     TTableFormat format_;
@@ -173,6 +185,7 @@ private:
     quint64 generation_ = 1;
     bool broken_ = false;
     bool repairs_ = false;
+    size_t rowsRead_ = 0;
 };
 
 } // namespace platform::db::detail

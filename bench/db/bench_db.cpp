@@ -6,6 +6,7 @@
 // of one parent's children, the first post after an open, keyed posts one
 // at a time, adding a column.
 #include "platform/db/restructure.h"
+#include "platform/db/store.h"
 #include "platform/db/table.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 #include <random>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform::db;
@@ -100,10 +102,15 @@ double Append(const QString& path, int rows)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Generate(int rows = kRows)
+std::set<int>& Generated()
 {
     static std::set<int> done;
-    if (!done.insert(rows).second)
+    return done;
+}
+
+void Generate(int rows = kRows)
+{
+    if (!Generated().insert(rows).second)
         return;
     Append(TablePath(rows), rows);
 }
@@ -115,6 +122,7 @@ void BM_Append(benchmark::State& state)
     const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const double seconds = Append(TablePath(rows), rows);
+        Generated().insert(rows);
         state.SetIterationTime(seconds);
         state.counters["per_post_us"] = seconds * 1e6 / rows;
     }
@@ -308,6 +316,42 @@ void BM_KeyedPost(benchmark::State& state)
         Fill(o.t, static_cast<int>(random() % static_cast<unsigned>(rows / kChildrenPerParent)), next++);
 }
 BENCHMARK(BM_KeyedPost)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// A post right after another program's post (another process, one post
+// each time): the post reads what the other changed first.
+void BM_PostAfterAnotherProgramsPost(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    // the baseline (second argument 0) reads the whole file again
+    detail::SetReadChangedBlocksOnly(state.range(1) != 0);
+    CopyOpen o(rows);
+    std::mt19937 random(5);
+    int next = rows;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int theirs = next++;
+        const int parent = static_cast<int>(random() % static_cast<unsigned>(rows / kChildrenPerParent));
+        const pid_t other = ::fork();
+        if (other == 0) {
+            TTable t;
+            t.SetTableName(o.t.FilePath());
+            t.Open();
+            Fill(t, parent, theirs);
+            ::_exit(0);
+        }
+        ::waitpid(other, nullptr, 0);
+        state.ResumeTiming();
+        Fill(o.t, static_cast<int>(random() % static_cast<unsigned>(rows / kChildrenPerParent)), next++);
+    }
+    detail::SetReadChangedBlocksOnly(true);
+}
+BENCHMARK(BM_PostAfterAnotherProgramsPost)
+    ->Args({8000, 0})
+    ->Args({8000, 1})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_AddColumn(benchmark::State& state)
 {

@@ -120,7 +120,7 @@ QByteArray TFile::ReadAt(qint64 offset, qint64 size) const
     if (size > 65536)
         size = std::min(size, std::max<qint64>(0, Size() - offset));
     size = std::max<qint64>(size, 0);
-    QByteArray bytes(size, '\0');
+    QByteArray bytes(size, Qt::Uninitialized);
     qint64 done = 0;
     while (done < size) {
         const ssize_t n = ::pread(fd_, bytes.data() + done, static_cast<size_t>(size - done), offset + done);

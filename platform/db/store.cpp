@@ -46,7 +46,18 @@ std::vector<int> LeadingColumns(int count)
     return c;
 }
 
+bool& ReadChangedBlocksOnly()
+{
+    static bool value = true;
+    return value;
+}
+
 } // namespace
+
+void SetReadChangedBlocksOnly(bool value)
+{
+    ReadChangedBlocksOnly() = value;
+}
 
 // Holds the table's lock for one change and reads the file again first
 // when another process changed it.
@@ -304,7 +315,7 @@ void TTableStore::ReloadIfChanged()
 {
     if (!broken_ && !ChangedOnDisk())
         return;
-    if (!broken_ && ReloadChangedParts())
+    if (!broken_ && ReadChangedBlocksOnly() && ReloadChangedParts())
         ++generation_;
     else
         Reload();

@@ -30,6 +30,10 @@ struct TColumn {
 // Where a row lies in the file: the block (Paradox) or record number (dBase).
 using TPlace = quint32;
 
+// For the benchmark's baseline: false makes every reading after another
+// program's change read the whole file, as before block-by-block reading.
+void SetReadChangedBlocksOnly(bool value);
+
 struct TLoadedRow {
     std::string record;
     TPlace place = 0;

@@ -1,9 +1,12 @@
-// Speed of the dataset layer on a generated table shaped like DREVINA.DB
-// (species of a storey: about 50 columns, keyed by VAZBA;ID): open and index,
-// walk, FindKey, the range of one parent's children, keyed posts one at a
-// time (each on disk when Post returns), adding a column; and reading the
-// same file through pxlib alone for comparison.
+// Speed of the dataset layer on generated tables shaped like DREVINA.DB
+// (species of a storey: 50 columns, keyed by VAZBA;ID) of 10,000, 100,000
+// and 1,000,000 rows: appending the rows one post at a time (each on disk
+// when Post returns), open and index against a plain sequential reader of
+// the same blocks, the memory an open table holds, walk, FindKey, the range
+// of one parent's children, the first post after an open, keyed posts one
+// at a time, adding a column.
 #include "platform/db/restructure.h"
+#include "platform/db/store.h"
 #include "platform/db/table.h"
 
 #include <QCoreApplication>
@@ -12,17 +15,25 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-extern "C" {
-#include <paradox.h>
-}
+#include <QFileInfo>
+#include <QProcess>
+
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <set>
 
 #include <random>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform::db;
 
 namespace {
 
-constexpr int kRows = 100000;
+constexpr int kRows = 100000; // the table of the walks and look-ups
 constexpr int kChildrenPerParent = 4; // species per storey
 
 QTemporaryDir& Dir()
@@ -31,9 +42,9 @@ QTemporaryDir& Dir()
     return dir;
 }
 
-QString TablePath()
+QString TablePath(int rows = kRows)
 {
-    return Dir().filePath("DREVINA.DB");
+    return Dir().filePath(QStringLiteral("DR%1.DB").arg(rows));
 }
 
 void DefineDrevina(TFieldDefs& d)
@@ -76,57 +87,139 @@ void Fill(TTable& t, int parent, int id)
     t.Post();
 }
 
-void Generate()
+// Appends `rows` rows in key order one post at a time; answers the seconds.
+double Append(const QString& path, int rows)
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     TTable t;
-    t.SetTableName(TablePath());
+    t.SetTableName(path);
     DefineDrevina(t.FieldDefs());
     t.IndexDefs().Add("", "VAZBA;ID", ixPrimary);
     t.CreateTable();
     t.Open();
-    for (int i = 0; i < kRows; ++i)
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < rows; ++i)
         Fill(t, i / kChildrenPerParent, i);
-    t.Close();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+std::set<int>& Generated()
+{
+    static std::set<int> done;
+    return done;
+}
+
+void Generate(int rows = kRows)
+{
+    if (!Generated().insert(rows).second)
+        return;
+    Append(TablePath(rows), rows);
+}
+
+// The 1,000,000 rows appended one post at a time (the table of the other
+// 1M benchmarks).
+void BM_Append(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const double seconds = Append(TablePath(rows), rows);
+        Generated().insert(rows);
+        state.SetIterationTime(seconds);
+        state.counters["per_post_us"] = seconds * 1e6 / rows;
+    }
+}
+BENCHMARK(BM_Append)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// A plain reader of the same file: reads it whole, walks the block chain
+// and decodes one field of every record (the floor of any open).
+void BM_SequentialBlockReader(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    Generate(rows);
+    const QByteArray name = QFile::encodeName(TablePath(rows));
+    for (auto _ : state) {
+        const int fd = ::open(name.constData(), O_RDONLY);
+        const off_t size = ::lseek(fd, 0, SEEK_END);
+        std::vector<char> bytes(static_cast<size_t>(size));
+        if (::pread(fd, bytes.data(), bytes.size(), 0) != size)
+            state.SkipWithError("short read");
+        ::close(fd);
+        auto u16 = [&](size_t at) { return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8); };
+        const int recordSize = u16(0);
+        const size_t headerSize = static_cast<size_t>(u16(2));
+        const size_t blockSize = static_cast<size_t>(static_cast<unsigned char>(bytes[5])) * 1024;
+        std::vector<std::vector<char>> records;
+        records.reserve(static_cast<size_t>(rows));
+        double sum = 0;
+        for (int b = u16(0x0E); b != 0;) {
+            const size_t at = headerSize + static_cast<size_t>(b - 1) * blockSize;
+            const int count = static_cast<short>(u16(at + 4)) / recordSize + 1;
+            for (int i = 0; i < count; ++i) {
+                const char* rec = bytes.data() + at + 6 + static_cast<size_t>(i * recordSize);
+                records.emplace_back(rec, rec + recordSize);
+                sum += static_cast<unsigned char>(rec[9]);
+            }
+            b = u16(at);
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(records.data());
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_SequentialBlockReader)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAndIndex(benchmark::State& state)
 {
-    Generate();
+    const int rows = static_cast<int>(state.range(0));
+    Generate(rows);
     for (auto _ : state) {
         TTable t;
-        t.SetTableName(TablePath());
+        t.SetTableName(TablePath(rows));
         t.Open();
         benchmark::DoNotOptimize(t.RecordCount());
     }
-    state.counters["rows"] = kRows;
+    state.counters["rows"] = rows;
 }
-BENCHMARK(BM_OpenAndIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndIndex)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void BM_ReadWithPxlibAlone(benchmark::State& state)
+long StatusKb(const char* field)
 {
-    Generate();
-    PX_boot();
+    QFile f("/proc/self/status");
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ').front().toLong();
+    return 0;
+}
+
+// `bench_db --open-peak TABLE` (run by BM_OpenMemory in a process of its
+// own): prints the peak memory an open of the table adds, in KB.
+int OpenPeak(const QString& path)
+{
+    const long before = StatusKb("VmRSS:");
+    TTable t;
+    t.SetTableName(path);
+    t.Open();
+    std::printf("%ld\n", StatusKb("VmHWM:") - before);
+    return 0;
+}
+
+// The memory an open of the table adds at its peak, against the file's size.
+void BM_OpenMemory(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    Generate(rows);
     for (auto _ : state) {
-        pxdoc_t* doc = PX_new();
-        PX_open_file(doc, QFile::encodeName(TablePath()).constData());
-        std::vector<char> rec(static_cast<size_t>(PX_get_recordsize(doc)));
-        double sum = 0;
-        for (int i = 0; i < PX_get_num_records(doc); ++i) {
-            PX_get_record(doc, i, rec.data());
-            double v;
-            PX_get_data_double(doc, rec.data() + 8, 8, &v);
-            sum += v;
-        }
-        benchmark::DoNotOptimize(sum);
-        PX_close(doc);
-        PX_delete(doc);
+        QProcess probe;
+        probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open-peak"), TablePath(rows)});
+        probe.waitForFinished(-1);
+        const double added = probe.readAllStandardOutput().trimmed().toDouble();
+        const double fileKb = static_cast<double>(QFileInfo(TablePath(rows)).size()) / 1024.0;
+        state.counters["peak_MB"] = added / 1024.0;
+        state.counters["file_MB"] = fileKb / 1024.0;
+        state.counters["ratio"] = added / fileKb;
     }
 }
-BENCHMARK(BM_ReadWithPxlibAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMemory)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 struct OpenTable {
     OpenTable()
@@ -178,30 +271,87 @@ void BM_RangeOfOneParent(benchmark::State& state)
 }
 BENCHMARK(BM_RangeOfOneParent)->Unit(benchmark::kMicrosecond);
 
-// 10,000 posts one at a time into a copy of the 100,000-row table: new
-// species of existing storeys, so most land inside the key order.
-void BM_KeyedPosts(benchmark::State& state)
-{
-    Generate();
-    const QString copy = Dir().filePath("POSTS.DB");
-    std::mt19937 random(3);
-    for (auto _ : state) {
-        state.PauseTiming();
+// A copy of the table of `rows` rows, opened.
+struct CopyOpen {
+    explicit CopyOpen(int rows)
+    {
+        Generate(rows);
+        const QString copy = Dir().filePath("POSTS.DB");
         QFile::remove(copy);
         QFile::remove(Dir().filePath("POSTS.PX"));
-        QFile::copy(TablePath(), copy);
-        QFile::copy(Dir().filePath("DREVINA.PX"), Dir().filePath("POSTS.PX"));
-        TTable t;
+        QFile::copy(TablePath(rows), copy);
+        QFile::copy(Dir().filePath(QStringLiteral("DR%1.PX").arg(rows)), Dir().filePath("POSTS.PX"));
         t.SetTableName(copy);
         t.Open();
-        state.ResumeTiming();
-        for (int i = 0; i < 10000; ++i)
-            Fill(t, static_cast<int>(random() % (kRows / kChildrenPerParent)), kRows + i);
     }
-    state.counters["per_post_us"] =
-        benchmark::Counter(10000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    TTable t;
+};
+
+// The first post after an open: a new species of a storey inside the order.
+void BM_FirstPostAfterOpen(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    std::mt19937 random(4);
+    int next = rows;
+    std::optional<CopyOpen> o;
+    for (auto _ : state) {
+        state.PauseTiming();
+        o.reset(); // closing is not the post's
+        o.emplace(rows);
+        state.ResumeTiming();
+        Fill(o->t, static_cast<int>(random() % static_cast<unsigned>(rows / kChildrenPerParent)), next++);
+    }
 }
-BENCHMARK(BM_KeyedPosts)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstPostAfterOpen)->Arg(100000)->Arg(1000000)->Iterations(5)->Unit(benchmark::kMicrosecond);
+
+// 2,000 posts one at a time into a copy of the table: new species of
+// existing storeys, so they land inside the key order; the time is a post's.
+void BM_KeyedPost(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    CopyOpen o(rows);
+    std::mt19937 random(3);
+    int next = rows;
+    for (auto _ : state)
+        Fill(o.t, static_cast<int>(random() % static_cast<unsigned>(rows / kChildrenPerParent)), next++);
+}
+BENCHMARK(BM_KeyedPost)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// A post right after another program's post (another process, one post
+// each time): the post reads what the other changed first.
+void BM_PostAfterAnotherProgramsPost(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    // the baseline (second argument 0) reads the whole file again
+    detail::SetReadChangedBlocksOnly(state.range(1) != 0);
+    CopyOpen o(rows);
+    std::mt19937 random(5);
+    int next = rows;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int theirs = next++;
+        const int parent = static_cast<int>(random() % static_cast<unsigned>(rows / kChildrenPerParent));
+        const pid_t other = ::fork();
+        if (other == 0) {
+            TTable t;
+            t.SetTableName(o.t.FilePath());
+            t.Open();
+            Fill(t, parent, theirs);
+            ::_exit(0);
+        }
+        ::waitpid(other, nullptr, 0);
+        state.ResumeTiming();
+        Fill(o.t, static_cast<int>(random() % static_cast<unsigned>(rows / kChildrenPerParent)), next++);
+    }
+    detail::SetReadChangedBlocksOnly(true);
+}
+BENCHMARK(BM_PostAfterAnotherProgramsPost)
+    ->Args({8000, 0})
+    ->Args({8000, 1})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_AddColumn(benchmark::State& state)
 {
@@ -212,7 +362,7 @@ void BM_AddColumn(benchmark::State& state)
         QFile::remove(copy);
         QFile::remove(Dir().filePath("ALTER.PX"));
         QFile::copy(TablePath(), copy);
-        QFile::copy(Dir().filePath("DREVINA.PX"), Dir().filePath("ALTER.PX"));
+        QFile::copy(Dir().filePath(QStringLiteral("DR%1.PX").arg(kRows)), Dir().filePath("ALTER.PX"));
         state.ResumeTiming();
         AlterTable(copy, {TAlterOperation::Add({"TBH_P", TFieldType::ftFloat})});
     }
@@ -224,6 +374,8 @@ BENCHMARK(BM_AddColumn)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--open-peak") == 0)
+        return OpenPeak(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

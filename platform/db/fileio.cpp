@@ -117,9 +117,10 @@ QByteArray TFile::ReadAt(qint64 offset, qint64 size) const
 {
     // A length taken from a damaged file never allocates more than the
     // file holds.
-    const qint64 available = std::max<qint64>(0, Size() - offset);
-    size = std::clamp<qint64>(size, 0, available);
-    QByteArray bytes(size, '\0');
+    if (size > 65536)
+        size = std::min(size, std::max<qint64>(0, Size() - offset));
+    size = std::max<qint64>(size, 0);
+    QByteArray bytes(size, Qt::Uninitialized);
     qint64 done = 0;
     while (done < size) {
         const ssize_t n = ::pread(fd_, bytes.data() + done, static_cast<size_t>(size - done), offset + done);

@@ -12,10 +12,15 @@ int ComparePrefix(const std::string& key, std::string_view probe)
 
 bool TKeyIndex::Build(const std::vector<TRowId>& rows, size_t rowCapacity, const KeyFunction& key)
 {
-    keys_.assign(rowCapacity, std::string());
+    // with room for the rows to come (see Insert)
+    keys_.clear();
+    keys_.reserve(rowCapacity + rowCapacity / 8 + 1024);
+    keys_.resize(rowCapacity);
     for (TRowId r : rows)
         key(r, keys_[r]);
-    rows_ = rows;
+    rows_.clear();
+    rows_.reserve(rows.size() + rows.size() / 8 + 1024);
+    rows_.assign(rows.begin(), rows.end());
     auto less = [this](TRowId a, TRowId b) {
         const int c = keys_[a].compare(keys_[b]);
         return c < 0 || (c == 0 && a < b);
@@ -69,7 +74,7 @@ TRowId TKeyIndex::FindEqual(const std::string& key, TRowId except) const
 void TKeyIndex::Insert(TRowId row, std::string key)
 {
     if (row >= keys_.size())
-        keys_.resize(std::max<size_t>(row + 1, keys_.size() * 2));
+        keys_.resize(row + 1); // amortised by the vector's own growth
     const size_t at = InsertPosition(key, row);
     keys_[row] = std::move(key);
     rows_.insert(rows_.begin() + static_cast<long>(at), row);

@@ -175,7 +175,15 @@ private:
     };
 
     void OpenFiles();
-    std::vector<TLoadedRow> LoadBlocks(const QByteArray& bytes);
+    // The rows along the block chain (blocks_, the free list, counts).
+    // With `previous` (the blocks as they were) a block whose records did
+    // not change keeps its rows, and only the rows of the other blocks are
+    // answered.
+    std::vector<TLoadedRow> LoadBlocks(const QByteArray& bytes, const std::vector<Block>* previous = nullptr);
+    bool ReloadChangedParts() override;
+    // The level-1 entries just read become the index's (entries_), and
+    // whether the .PX on disk is laid out packed is checked.
+    void AdoptLoadedEntries();
     qint64 BlockOffset(int block) const
     {
         return header_.headerSize + static_cast<qint64>(block - 1) * header_.BlockSize();
@@ -220,6 +228,7 @@ private:
     std::vector<int> dirty_;
     bool secondaryRemoved_ = false;
     qint64 recordCount_ = 0; // records in the chain
+    qint64 keptRecords_ = 0; // of them, in blocks LoadBlocks found unchanged
     IndexEntries loadedEntries_;
     // The level-1 entries of the index, kept current from the blocks each
     // change touches; structural changes are recorded by PlaceRow/UnplaceRow.
@@ -309,6 +318,73 @@ std::vector<TLoadedRow> TParadoxStore::Load()
         } catch (const EDatabaseError&) {
         }
     }
+    AdoptLoadedEntries();
+    return rows;
+}
+
+bool TParadoxStore::ReloadChangedParts()
+{
+    // Another program's change usually rewrote a few blocks: the blocks
+    // whose records are as they were keep their rows (no decoding, no
+    // indexing); only the rows of the others are exchanged.
+    if (encrypted_ || !damage_.isEmpty() || !db_.IsOpen() || !db_.SameFileAs(StampOf(path_)))
+        return false;
+    const QByteArray bytes = db_.ReadAll();
+    Header h;
+    try {
+        h = ParseHeader(bytes, path_);
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+    if (h.recordSize != header_.recordSize || h.headerSize != header_.headerSize || h.blockSizeCode != header_.blockSizeCode
+        || h.fileType != header_.fileType || h.keyFields != header_.keyFields || h.fields.size() != header_.fields.size()
+        || h.raw.mid(0x58) != header_.raw.mid(0x58))
+        return false;
+    for (size_t i = 0; i < h.fields.size(); ++i)
+        if (h.fields[i].type != header_.fields[i].type || h.fields[i].length != header_.fields[i].length)
+            return false;
+    const Header before = header_;
+    std::vector<Block> previous = std::move(blocks_);
+    header_ = h;
+    std::vector<TLoadedRow> fresh;
+    try {
+        fresh = LoadBlocks(bytes, &previous);
+    } catch (const EDatabaseError&) {
+        header_ = before;
+        blocks_ = std::move(previous);
+        return false;
+    }
+    if (static_cast<qint64>(fresh.size()) + keptRecords_ + 1 < header_.numRecords
+        || HeaderCountsStale(static_cast<size_t>(recordCount_))) {
+        // damage or a crash's lag: the whole reading decides what to do
+        header_ = before;
+        blocks_ = std::move(previous);
+        return false;
+    }
+    stamp_ = db_.Stamp();
+    std::vector<TRowId> gone;
+    for (size_t b = 0; b < previous.size(); ++b)
+        if (!previous[b].rows.empty() && (b >= blocks_.size() || blocks_[b].rows.empty()))
+            gone.insert(gone.end(), previous[b].rows.begin(), previous[b].rows.end());
+    const std::vector<TRowId> ids = ExchangeRows(gone, fresh);
+    for (size_t i = 0; i < ids.size(); ++i)
+        blocks_[place_[ids[i]]].rows.push_back(ids[i]);
+    fileOrder_.clear();
+    size_t steps = 0;
+    for (int b = header_.firstBlock; b != 0 && ++steps < blocks_.size(); b = blocks_[static_cast<size_t>(b)].next)
+        fileOrder_.insert(fileOrder_.end(), blocks_[static_cast<size_t>(b)].rows.begin(), blocks_[static_cast<size_t>(b)].rows.end());
+    memo_.Close();
+    memo_.Open(writable_);
+    if (keyFields_ > 0)
+        LoadIndexFile();
+    AdoptLoadedEntries();
+    chainChanges_.clear();
+    dirty_.clear();
+    return true;
+}
+
+void TParadoxStore::AdoptLoadedEntries()
+{
     // The entries just read are the index's entries: the first post after
     // an open changes them in place instead of building them again.
     entries_ = std::move(loadedEntries_);
@@ -327,7 +403,6 @@ std::vector<TLoadedRow> TParadoxStore::Load()
                        && std::memcmp(renderedIndex_.constData() + 0x2E, pxImage_.constData() + 0x2E,
                                       static_cast<size_t>(pxImage_.size() - 0x2E)) == 0;
     }
-    return rows;
 }
 
 bool TParadoxStore::KeepCopy(const QString& path, const QByteArray& bytes)
@@ -364,7 +439,7 @@ void TParadoxStore::RepairHeader(size_t records, const QByteArray& bytes)
     stamp_ = db_.Stamp();
 }
 
-std::vector<TLoadedRow> TParadoxStore::LoadBlocks(const QByteArray& bytes)
+std::vector<TLoadedRow> TParadoxStore::LoadBlocks(const QByteArray& bytes, const std::vector<Block>* previous)
 {
     const int blockSize = header_.BlockSize();
     const int inFile = bytes.size() > header_.headerSize
@@ -374,6 +449,7 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(const QByteArray& bytes)
     blocks_.assign(static_cast<size_t>(maxBlock) + 1, Block());
     const int perBlock = header_.RecordsPerBlock();
     std::vector<bool> seen(static_cast<size_t>(maxBlock) + 1, false);
+    keptRecords_ = 0;
     if (header_.numRecords > static_cast<qint64>(inFile) * perBlock)
         throw EDatabaseError(TDbErrorCode::InvalidStructure,
                              QStringLiteral("Soubor %1 je poškozen: hlavička uvádí %2 záznamů, bloky souboru jich pojmou nejvýš %3.")
@@ -395,9 +471,26 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(const QByteArray& bytes)
         block.prev = last;
         const int add = GetI16(p + 4);
         const int count = add < 0 ? 0 : std::min(perBlock, add / header_.recordSize + 1);
-        for (int i = 0; i < count; ++i)
-            rows.push_back({std::string(p + kBlockHeader + i * header_.recordSize, static_cast<size_t>(header_.recordSize)),
-                            static_cast<TPlace>(b)});
+        const auto unchanged = [&] {
+            if (!previous || static_cast<size_t>(b) >= previous->size())
+                return false;
+            const std::vector<TRowId>& was = (*previous)[static_cast<size_t>(b)].rows;
+            if (was.size() != static_cast<size_t>(count))
+                return false;
+            for (int i = 0; i < count; ++i)
+                if (std::memcmp(records_[was[static_cast<size_t>(i)]].data(), p + kBlockHeader + i * header_.recordSize,
+                                static_cast<size_t>(header_.recordSize)) != 0)
+                    return false;
+            return true;
+        };
+        if (unchanged()) {
+            block.rows = (*previous)[static_cast<size_t>(b)].rows;
+            keptRecords_ += count;
+        } else {
+            for (int i = 0; i < count; ++i)
+                rows.push_back({std::string(p + kBlockHeader + i * header_.recordSize, static_cast<size_t>(header_.recordSize)),
+                                static_cast<TPlace>(b)});
+        }
         if (count > 0 && keyFields_ > 0)
             loadedEntries_.Add(p + kBlockHeader, b, count);
         last = b;
@@ -425,7 +518,7 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(const QByteArray& bytes)
     }
     header_.firstFreeBlock = freeHead;
     header_.fileBlocks = std::max(header_.fileBlocks, last);
-    recordCount_ = static_cast<qint64>(rows.size());
+    recordCount_ = static_cast<qint64>(rows.size()) + keptRecords_;
     return rows;
 }
 
@@ -733,7 +826,7 @@ void TParadoxStore::Flush()
     // disk while the index grows): a post that reports failure leaves
     // nothing behind.
     const qint64 size = db_.Size();
-    const QByteArray oldHeader = db_.ReadAt(0, 0x58);
+    const QByteArray oldHeader = header_.raw.left(0x58); // as on disk: checked before the change
     std::vector<std::pair<int, QByteArray>> before;
     for (int b : blocks)
         if (BlockOffset(b) < size)

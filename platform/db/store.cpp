@@ -35,6 +35,11 @@ QString RegistryKey(const QString& path)
     return canonical.isEmpty() ? fi.absoluteFilePath() : canonical;
 }
 
+size_t RoomToGrow(size_t rows)
+{
+    return rows / 8 + 1024;
+}
+
 std::vector<int> LeadingColumns(int count)
 {
     std::vector<int> c;
@@ -43,7 +48,18 @@ std::vector<int> LeadingColumns(int count)
     return c;
 }
 
+bool& ReadChangedBlocksOnly()
+{
+    static bool value = true;
+    return value;
+}
+
 } // namespace
+
+void SetReadChangedBlocksOnly(bool value)
+{
+    ReadChangedBlocksOnly() = value;
+}
 
 // Holds the table's lock for one change and reads the file again first
 // when another process changed it.
@@ -61,7 +77,8 @@ TTableStore::TTableLock::TTableLock(TTableStore& store, bool exclusive) : store_
     // old file's lock (and the new file's); whoever waited on the old file
     // finds it replaced once the lock is granted and locks the new one.
     for (int attempt = 0;; ++attempt) {
-        store_.OpenLockFile();
+        if (attempt > 0 || !store_.LockFile().IsOpen())
+            store_.OpenLockFile();
         TFile& file = store_.LockFile();
         file.Lock(exclusive && file.Writable());
         if (file.SameFileAs(StampOf(store_.path_)))
@@ -247,6 +264,12 @@ void TTableStore::AssignRows(std::vector<TLoadedRow> rows, bool keepNumbers)
     records_.clear();
     place_.clear();
     fileOrder_.clear();
+    // Room for the rows to come, so that a post after the open does not
+    // move every row to a larger array.
+    const size_t room = std::max(rows.size(), oldRecords.size()) + RoomToGrow(rows.size());
+    records_.reserve(room);
+    place_.reserve(room);
+    fileOrder_.reserve(room);
     if (!keepNumbers) {
         for (auto& r : rows) {
             fileOrder_.push_back(static_cast<TRowId>(records_.size()));
@@ -288,7 +311,9 @@ void TTableStore::Reload()
     std::vector<std::vector<int>> built;
     for (const auto& index : indexes_)
         built.push_back(index->Columns());
-    AssignRows(Load(), true);
+    std::vector<TLoadedRow> rows = Load();
+    rowsRead_ = rows.size();
+    AssignRows(std::move(rows), true);
     AfterLoad();
     RebuildIndexes(built);
     broken_ = false;
@@ -297,8 +322,48 @@ void TTableStore::Reload()
 
 void TTableStore::ReloadIfChanged()
 {
-    if (broken_ || ChangedOnDisk())
+    if (!broken_ && !ChangedOnDisk())
+        return;
+    if (!broken_ && ReadChangedBlocksOnly() && ReloadChangedParts())
+        ++generation_;
+    else
         Reload();
+}
+
+std::vector<TRowId> TTableStore::ExchangeRows(const std::vector<TRowId>& gone, std::vector<TLoadedRow>& fresh)
+{
+    rowsRead_ = fresh.size();
+    const std::vector<int> key = LeadingColumns(keyFields_);
+    auto matchKey = [&](const std::string& record) { return keyFields_ > 0 ? KeyOfRecord(record, key) : record; };
+    std::unordered_map<std::string, std::vector<TRowId>> match;
+    for (size_t i = gone.size(); i-- > 0;)
+        match[matchKey(records_[gone[i]])].push_back(gone[i]);
+    std::vector<TRowId> ids;
+    ids.reserve(fresh.size());
+    for (auto& f : fresh) {
+        auto it = match.find(matchKey(f.record));
+        TRowId id;
+        if (it != match.end() && !it->second.empty()) {
+            id = it->second.back();
+            it->second.pop_back();
+            if (records_[id] != f.record) {
+                UnindexRow(id);
+                records_[id] = std::move(f.record);
+                IndexRow(id);
+            }
+        } else {
+            id = NewRow(std::move(f.record));
+            IndexRow(id);
+        }
+        place_[id] = f.place;
+        ids.push_back(id);
+    }
+    for (const auto& [k, left] : match)
+        for (TRowId id : left) {
+            UnindexRow(id);
+            records_[id].clear();
+        }
+    return ids;
 }
 
 void TTableStore::SyncWithDisk()

@@ -30,6 +30,10 @@ struct TColumn {
 // Where a row lies in the file: the block (Paradox) or record number (dBase).
 using TPlace = quint32;
 
+// For the benchmark's baseline: false makes every reading after another
+// program's change read the whole file, as before block-by-block reading.
+void SetReadChangedBlocksOnly(bool value);
+
 struct TLoadedRow {
     std::string record;
     TPlace place = 0;
@@ -93,6 +97,9 @@ public:
     quint64 Generation() const { return generation_; }
     // A number of its own, different for every store of the process.
     quint64 Serial() const { return serial_; }
+    // Rows decoded by the last reading of the file (all of them, or those
+    // of the blocks another program changed).
+    size_t RowsReadLastTime() const { return rowsRead_; }
     // Reads the file again when another process changed it.
     void SyncWithDisk();
 
@@ -105,6 +112,9 @@ protected:
     virtual std::vector<TLoadedRow> Load() = 0;
     // Called after the rows got their numbers (records_, place_, fileOrder_).
     virtual void AfterLoad() {}
+    // Reads again only what another program changed, where the format
+    // allows (the lock held); false when the whole file must be read.
+    virtual bool ReloadChangedParts() { return false; }
     virtual bool ChangedOnDisk() const = 0;
     virtual QVariant Decode(const std::string& record, int column) const = 0;
     virtual void AppendKey(const std::string& record, int column, std::string& out) const;
@@ -148,6 +158,12 @@ protected:
     void ReloadIfChanged();
     // The row number of a new row.
     TRowId NewRow(std::string record);
+    // For ReloadChangedParts: the rows `gone` no longer stand in the file
+    // as they were, `fresh` are the rows now in their place. A fresh row
+    // that matches a gone one (same primary key; same content in an
+    // unkeyed table) keeps its number; rows whose content did not change
+    // are not indexed again. Answers the numbers of the fresh rows.
+    std::vector<TRowId> ExchangeRows(const std::vector<TRowId>& gone, std::vector<TLoadedRow>& fresh);
 
     QString path_;
     TTableFormat format_;
@@ -176,6 +192,7 @@ private:
     const quint64 serial_;
     bool broken_ = false;
     bool repairs_ = false;
+    size_t rowsRead_ = 0;
 };
 
 } // namespace platform::db::detail

@@ -1,6 +1,7 @@
 // Programs sharing one table: rows confirmed by one are there for all,
 // restructures by a third lose nothing, foreign locks end in an error.
 #include "platform/db/restructure.h"
+#include "platform/db/store.h"
 #include "platform/db/table.h"
 #include "fixtures.h"
 #include "pxcheck.h"
@@ -252,4 +253,65 @@ TEST(Between, ForeignLockEndsInTableBusyWithinTheWait)
     t.Open();
     Post(t, 3, 3); // the holder is gone
     EXPECT_EQ(Ids(t), QSet<int>({1, 3}));
+}
+
+TEST(Between, AnotherProgramsChangeIsReadBlockByBlock)
+{
+    // a keyed and an unkeyed table; another program inserts inside the
+    // order (a block splits), edits, deletes a block's worth of rows and
+    // appends; the reader reads only the blocks that changed, keeps the
+    // numbers of the other rows and ends up with the file's rows
+    for (const bool keyed : {true, false}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("NAVRH.DB");
+        dbtest::CreateNumbers(dir.path(), "NAVRH.DB", keyed);
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        for (int i = 0; i < 3000; ++i)
+            Post(t, i / 100, i * 2);
+        ASSERT_TRUE(t.Locate("ID", {QVariant(5000)}, 0));
+        const auto untouched = t.RowId();
+        const pid_t other = Child(30, [&] {
+            TTable o;
+            o.SetTableName(path);
+            o.Open();
+            Post(o, 3, 301); // inside the order of a keyed table
+            if (!o.Locate("ID", {QVariant(200)}, 0))
+                return 2;
+            o.Edit();
+            o.FieldByName("BZL_VYUZ").SetAsString("upraveno");
+            o.Post();
+            for (int id = 1000; id < 1200; id += 2) {
+                if (!o.Locate("ID", {QVariant(id)}, 0))
+                    return 3;
+                o.Delete();
+            }
+            Post(o, 99, 99999);
+            return 0;
+        });
+        ASSERT_EQ(ExitCode(other), 0);
+        t.First(); // reads the changes
+        auto store = detail::TTableStore::FindOpen(path);
+        ASSERT_NE(store, nullptr);
+        EXPECT_LT(store->RowsReadLastTime(), 600u) << keyed;
+        store.reset();
+        EXPECT_EQ(t.RecordCount(), 3000 + 2 - 100);
+        t.GotoRowId(untouched);
+        EXPECT_EQ(t.FieldByName("ID").AsInteger(), 5000);
+        std::vector<std::vector<QVariant>> seen;
+        for (t.First(); !t.Eof(); t.Next())
+            seen.push_back({t.FieldByName("VAZBA").Value(), t.FieldByName("ID").Value(), t.FieldByName("BZL_VYUZ").Value()});
+        t.Close();
+        const auto file = dbtest::ReadWithPxlib(path);
+        ASSERT_EQ(seen.size(), file.size()) << keyed;
+        for (size_t i = 0; i < seen.size(); ++i)
+            for (size_t c = 0; c < 3; ++c)
+                EXPECT_EQ(seen[i][c].toString(), file[i][c].toString()) << keyed << " row " << i << " field " << c;
+        // and it posts on from there
+        t.Open();
+        Post(t, 98, 77777);
+        t.Close();
+        EXPECT_EQ(dbtest::CheckParadoxFile(path), QStringList()) << keyed;
+    }
 }

@@ -1,6 +1,7 @@
 #include "framework/model/loadedelements.h"
 
 #include "framework/kernel/entity.h"
+#include "framework/kernel/pointerset.h"
 
 namespace framework {
 
@@ -19,16 +20,16 @@ void TLoadedElements::MarkReferenced(TElement* element)
 
 void TLoadedElements::ReleaseUnreachable(TElement* keep)
 {
-    std::unordered_set<TElement*> reachable;
+    TPointerSet reachable(table_.size());
     std::vector<TElement*> pending{keep};
     for (const auto& ref : referenced_)
         pending.push_back(ref.Get());
     while (!pending.empty()) {
         TElement* e = pending.back();
         pending.pop_back();
-        if (!e || !reachable.insert(e).second)
+        if (!e || !reachable.Insert(e))
             continue;
-        if (auto* entity = dynamic_cast<TEntity*>(e))
+        if (TEntity* entity = e->AsEntity())
             for (int i = 0; i < entity->GetCount(); ++i)
                 pending.push_back(entity->GetElement(i));
     }
@@ -38,17 +39,18 @@ void TLoadedElements::ReleaseUnreachable(TElement* keep)
     // owners is never freed while an entity still lists it. What an orphan
     // made itself (its constructor's elements) goes with it.
     std::vector<TWeakRef<TElement>> orphans;
-    std::unordered_set<TElement*> orphanSet;
+    TPointerSet orphanSet;
     for (const auto& ref : table_)
-        if (TElement* e = ref.Get(); e && !reachable.count(e) && orphanSet.insert(e).second)
+        if (TElement* e = ref.Get(); e && !reachable.Contains(e) && orphanSet.Insert(e))
             orphans.push_back(ref);
     for (const auto& ref : orphans) {
-        auto* entity = dynamic_cast<TEntity*>(ref.Get());
+        TElement* orphan = ref.Get();
+        TEntity* entity = orphan ? orphan->AsEntity() : nullptr;
         if (!entity)
             continue;
         std::vector<TElement*> fromTable;
         for (int i = 0; i < entity->GetCount(); ++i)
-            if (TElement* child = entity->GetElement(i); child && (reachable.count(child) || orphanSet.count(child)))
+            if (TElement* child = entity->GetElement(i); child && (reachable.Contains(child) || orphanSet.Contains(child)))
                 fromTable.push_back(child);
         for (TElement* child : fromTable)
             entity->SetElementToRemove(child);

@@ -6,7 +6,6 @@
 // are what a damaged file leaves over.
 #include "framework/kernel/element.h"
 
-#include <unordered_set>
 #include <vector>
 
 namespace framework {

@@ -149,7 +149,19 @@ double TTaggedReader::ReadFloat()
     return value;
 }
 
-QByteArray TTaggedReader::ReadStringBytes()
+QByteArray TTaggedReader::ReadStringBytes() { return ReadRaw(ReadStringLength()); }
+
+QString TTaggedReader::ReadString()
+{
+    // Decoded where the bytes stand, without copying them first.
+    const qsizetype length = ReadStringLength();
+    Need(length);
+    const QString text = platform::FromCp1250(QByteArray::fromRawData(data_.constData() + pos_, length));
+    pos_ += length;
+    return text;
+}
+
+qsizetype TTaggedReader::ReadStringLength()
 {
     const auto tag = TValueTag(PeekTag());
     qsizetype length = 0;
@@ -166,10 +178,8 @@ QByteArray TTaggedReader::ReadStringBytes()
     } else {
         WrongType("a string");
     }
-    return ReadRaw(length);
+    return length;
 }
-
-QString TTaggedReader::ReadString() { return platform::FromCp1250(ReadStringBytes()); }
 
 double TTaggedReader::ReadRawDouble() { return std::bit_cast<double>(ReadLittleEndian(8)); }
 

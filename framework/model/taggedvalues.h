@@ -87,6 +87,8 @@ public:
     void SkipValue();
 
 private:
+    // The length of the string that follows, after its type and length.
+    qsizetype ReadStringLength();
     [[noreturn]] void Fail(const QString& what, qsizetype at) const;
     [[noreturn]] void WrongType(const char* expected) const;
     std::uint8_t ReadByte();

@@ -21,7 +21,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <map>
 #include <memory>
 
@@ -204,11 +206,20 @@ void BM_FreeLoadedTree(benchmark::State& state)
 constexpr int kSmall = 100000;
 constexpr int kLarge = 1000000;
 
-BENCHMARK(BM_ModelSave)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FloorWriteAndFsync)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ModelLoad)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FloorRead)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FreeLoadedTree)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
+// On a shared machine the fastest of the repetitions is the one least
+// disturbed by others: it is reported beside the median.
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+void Configure(benchmark::internal::Benchmark* b)
+{
+    b->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
+}
+
+BENCHMARK(BM_ModelSave)->Apply(Configure);
+BENCHMARK(BM_FloorWriteAndFsync)->Apply(Configure);
+BENCHMARK(BM_ModelLoad)->Apply(Configure);
+BENCHMARK(BM_FloorRead)->Apply(Configure);
+BENCHMARK(BM_FreeLoadedTree)->Apply(Configure);
 
 } // namespace
 

@@ -18,8 +18,35 @@ void TLoadedElements::MarkReferenced(TElement* element)
         referenced_.emplace_back(element);
 }
 
+void TLoadedElements::MarkHeld(qint64 number)
+{
+    if (number < 0 || number >= qint64(table_.size()))
+        return;
+    if (held_.size() < table_.size())
+        held_.resize(table_.size());
+    held_[size_t(number)] = true;
+}
+
+bool TLoadedElements::AllHeldOrReferenced(TElement* keep) const
+{
+    if (!keep)
+        return false;
+    TPointerSet referenced;
+    for (const auto& ref : referenced_)
+        referenced.Insert(ref.Get());
+    for (size_t i = 0; i < table_.size(); ++i) {
+        if (i < held_.size() && held_[i])
+            continue;
+        if (TElement* e = table_[i].Get(); e && e != keep && !referenced.Contains(e))
+            return false;
+    }
+    return true;
+}
+
 void TLoadedElements::ReleaseUnreachable(TElement* keep)
 {
+    if (AllHeldOrReferenced(keep))
+        return;
     TPointerSet reachable(table_.size());
     std::vector<TElement*> pending{keep};
     for (const auto& ref : referenced_)
@@ -63,6 +90,7 @@ void TLoadedElements::Clear()
 {
     table_.clear();
     referenced_.clear();
+    held_.clear();
 }
 
 } // namespace framework

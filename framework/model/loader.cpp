@@ -226,6 +226,8 @@ void TVardoLoader::AddChild(qint64 elementNumber)
             entity->SetNextElement(child);
         if (!child->IsOwnedBy(entity))
             notes_[size_t(elementNumber)].heldUnowned = true;
+        if (elementNumber < qint64(record_.index))
+            elements_.MarkHeld(elementNumber);
         NoteBelow(elementNumber);
     }
 }

@@ -6,6 +6,8 @@
 #include "framework/model/modelfile.h"
 #include "platform/fs/atomicfile.h"
 
+#include <algorithm>
+
 namespace framework {
 
 VARDO_DESCRIBE(TVardoSaver)
@@ -95,6 +97,8 @@ void TVardoSaver::BeginSave()
     Application().ShowBusyCursor();
     auto* entity = dynamic_cast<TEntity*>(Input());
     const int count = entity ? entity->GetWholeCount() : 500;
+    expectedElements_ = count;
+    countMark_ = entity ? CurrentMark() : 0;
     if (count > 500)
         StartProgress(QStringLiteral("Ukládání modelu do souboru %1 -celkem %2 Elementů").arg(FileName).arg(count), 0,
                       count);
@@ -108,7 +112,10 @@ void TVardoSaver::EndSave()
 
 void TVardoSaver::NewClassTable()
 {
-    Input()->MarkAll();
+    // Counting the tree has just given every element of it a new mark: that
+    // mark serves, and the tree is not walked a second time.
+    if (countMark_ == 0 || countMark_ != CurrentMark() || Input()->ID() != countMark_)
+        Input()->MarkAll();
     mark_ = CurrentMark();
     classes_.clear();
     lastUsed_ = -1;
@@ -275,6 +282,8 @@ void TStreamSaver::DoIt()
 
 void TStreamSaver::WriteHeader()
 {
+    // Elements of the suite's trees take well under 128 bytes each.
+    out_.Reserve(qsizetype(std::min(expectedElements_, 8 << 20)) * 128);
     out_.WriteRaw(QByteArray(kModelMagic));
     out_.WriteString(kModelApplicationWord);
     out_.WriteString(kModelFormatVersion);

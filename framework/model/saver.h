@@ -73,6 +73,8 @@ protected:
     int currentProperty_ = -1;
     qint32 counter_ = 0;
     qint32 mark_ = 0;
+    int expectedElements_ = 0; // below the Input, counted when the save begins
+    qint32 countMark_ = 0;     // the mark that counting left on the tree
     QString comment_;
 
     // An element an inline write marked, and the ID it had before.

@@ -183,17 +183,32 @@ void TOwnerList::TOwners::EraseAt(std::vector<TEntity*>::iterator at)
     Counted(owner, -1);
 }
 
+TOwnerList::TOwners& TOwnerList::List()
+{
+    if (!list_) {
+        list_ = std::make_unique<TOwners>();
+        if (TEntity* single = std::exchange(single_, nullptr))
+            list_->owners.push_back(single);
+    }
+    return *list_;
+}
+
 TEntity* TOwnerList::At(int index) const
 {
-    return index >= 0 && index < Count() ? list_->owners[list_->first + size_t(index)] : nullptr;
+    if (index < 0 || index >= Count())
+        return nullptr;
+    return list_ ? list_->owners[list_->first + size_t(index)] : single_;
 }
 
 void TOwnerList::Add(TEntity* owner)
 {
-    if (!list_)
-        list_ = std::make_unique<TOwners>();
-    list_->owners.push_back(owner);
-    list_->Counted(owner, +1);
+    if (!list_ && !single_ && owner) {
+        single_ = owner;
+        return;
+    }
+    TOwners& list = List();
+    list.owners.push_back(owner);
+    list.Counted(owner, +1);
 }
 
 void TOwnerList::Insert(int index, TEntity* owner)
@@ -204,12 +219,18 @@ void TOwnerList::Insert(int index, TEntity* owner)
         Add(owner);
         return;
     }
-    list_->owners.insert(list_->begin() + index, owner);
-    list_->Counted(owner, +1);
+    TOwners& list = List();
+    list.owners.insert(list.begin() + index, owner);
+    list.Counted(owner, +1);
 }
 
 void TOwnerList::Remove(TEntity* owner)
 {
+    if (!list_) {
+        if (owner && single_ == owner)
+            single_ = nullptr;
+        return;
+    }
     if (Count() == 0)
         return;
     auto& owners = list_->owners;
@@ -223,21 +244,11 @@ void TOwnerList::Remove(TEntity* owner)
 
 bool TOwnerList::Contains(TEntity* owner) const
 {
-    if (Count() == 0)
-        return false;
+    if (!list_)
+        return owner && single_ == owner;
     if (list_->occurrences)
         return list_->occurrences->count(owner) > 0;
     return std::find(list_->begin(), list_->owners.end(), owner) != list_->owners.end();
-}
-
-std::vector<TEntity*> TOwnerList::TakeReversed()
-{
-    std::vector<TEntity*> owners;
-    if (list_) {
-        owners.assign(list_->owners.rbegin(), list_->owners.rend() - std::ptrdiff_t(list_->first));
-        list_.reset();
-    }
-    return owners;
 }
 
 // Owner elements.
@@ -252,9 +263,10 @@ void TOwnerElement::BeforeDestruction()
 
 void TOwnerElement::LeaveOwners()
 {
-    for (TEntity* owner : owners_.TakeReversed())
+    owners_.LeaveAll([this](TEntity* owner) {
         if (owner)
             owner->SetElementToRemove(this);
+    });
 }
 
 TEntity* TOwnerElement::GetOwner(int index) { return owners_.At(index); }

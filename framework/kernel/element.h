@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace framework {
@@ -74,6 +75,9 @@ public:
     virtual void SaveToWriter(TWriter& writer);
 
     virtual bool IsEmpty();
+    // The element as an entity; nullptr when it is none. Cheaper than a
+    // dynamic cast where whole trees are walked.
+    virtual TEntity* AsEntity() { return nullptr; }
     // A new element of the same class in its bare state, named "Obálka: " + Name.
     virtual TElement* CreateEnvelope();
     virtual void Refresh();
@@ -106,13 +110,14 @@ private:
     qint32 id_ = 0;
 };
 
-// The owners recorded by an owner class, created on first use. An element
-// in many entities leaves them in the order they came or in the reverse one
-// when a tree is freed: removing its first or its last owner takes constant
-// time, whatever the number of owners.
+// The owners recorded by an owner class. Most elements have one owner,
+// kept in place; a list is made for more. An element in many entities
+// leaves them in the order they came or in the reverse one when a tree is
+// freed: removing its first or its last owner takes constant time, whatever
+// the number of owners.
 class TOwnerList {
 public:
-    int Count() const { return list_ ? int(list_->owners.size() - list_->first) : 0; }
+    int Count() const { return list_ ? int(list_->owners.size() - list_->first) : (single_ ? 1 : 0); }
     TEntity* At(int index) const;
     void Add(TEntity* owner);
     // Index 0 appends, like Add.
@@ -120,8 +125,18 @@ public:
     // Removes the first occurrence.
     void Remove(TEntity* owner);
     bool Contains(TEntity* owner) const;
-    // The owners, last first, and an empty list afterwards.
-    std::vector<TEntity*> TakeReversed();
+    // Empties the list, then calls `leave` for each owner it held, last first.
+    template <class Leave>
+    void LeaveAll(Leave leave)
+    {
+        TEntity* single = std::exchange(single_, nullptr);
+        const std::unique_ptr<TOwners> list = std::move(list_);
+        if (single)
+            leave(single);
+        if (list)
+            for (auto it = list->owners.rbegin(); it != list->owners.rend() - std::ptrdiff_t(list->first); ++it)
+                leave(*it);
+    }
 
 private:
     struct TOwners {
@@ -134,6 +149,9 @@ private:
         void Counted(TEntity* owner, int change);
         void EraseAt(std::vector<TEntity*>::iterator at);
     };
+    // Makes the list, with the owner kept in place if there is one.
+    TOwners& List();
+    TEntity* single_ = nullptr; // the only owner while there is no list
     std::unique_ptr<TOwners> list_;
 };
 

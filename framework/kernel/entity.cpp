@@ -147,7 +147,7 @@ void TEntity::Release(TElement* element)
 {
     if (!element)
         return;
-    const auto* entity = dynamic_cast<TEntity*>(element);
+    const TEntity* entity = element->AsEntity();
     if (!FreesOnRelease(element) || (entity && entity->busy_ > 0)) {
         element->RemoveOwner(this);
         return;
@@ -318,7 +318,7 @@ void WalkUnmarked(TEntity* root, qint32 mark, OnEntity onEntity, OnElement onEle
             TElement* e = entity->GetElement(i);
             if (!e || e->ID() == mark)
                 continue;
-            if (auto* inner = dynamic_cast<TEntity*>(e)) {
+            if (TEntity* inner = e->AsEntity()) {
                 inner->SetID(mark);
                 onEntity(inner);
                 pending.push_back(inner);
@@ -493,15 +493,15 @@ void TOwnerEntity::LeaveOwners()
 {
     TEntity* current = nullptr;
     try {
-        for (TEntity* owner : owners_.TakeReversed()) {
+        owners_.LeaveAll([&](TEntity* owner) {
             current = owner;
             if (!owner) {
                 platform::Ui().Error(QStringLiteral("TOwnerEntity.Destroy: Špatný vlastník"));
-                continue;
+                return;
             }
             if (owner->GetCount() > 0)
                 owner->SetElementToRemove(this);
-        }
+        });
     } catch (...) {
         platform::Ui().Error(QStringLiteral("TOwnerEntity.Destroy: chyba cyklu uvolňování , ") +
                              (current ? current->ClassName() + QStringLiteral(" : ") + current->Name() : QString()));

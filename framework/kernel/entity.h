@@ -55,6 +55,7 @@ public:
     void LoadFromReader(TReader& reader, TEntity& elementTable) override;
     void SaveToWriter(TWriter& writer) override;
     bool IsEmpty() override;
+    TEntity* AsEntity() override { return this; }
     TElement* CreateEnvelope() override;
     void HandleMessage(TVardoMessage*& message, bool& handled) override;
     void Refresh() override;

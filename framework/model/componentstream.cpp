@@ -73,7 +73,7 @@ void TLoader::DoIt()
 
 TSaver::TSaver() { SetName(kDefaultStreamName); }
 
-bool TSaver::QGoInside(TElement* element) { return dynamic_cast<TEntity*>(element) != nullptr; }
+bool TSaver::QGoInside(TElement* element) { return element->AsEntity() != nullptr; }
 
 void TSaver::DoIt()
 {

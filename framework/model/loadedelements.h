@@ -6,7 +6,6 @@
 // are what a damaged file leaves over.
 #include "framework/kernel/element.h"
 
-#include <unordered_set>
 #include <vector>
 
 namespace framework {
@@ -20,15 +19,22 @@ public:
     void Append(TElement* element) { table_.emplace_back(element); }
     TElement* Last() const { return table_.empty() ? nullptr : table_.back().Get(); }
     void MarkReferenced(TElement* element);
+    // The element of that number was put in an entity by a later record.
+    void MarkHeld(qint64 number);
     // Frees every element that neither `keep` nor a referenced element
     // reaches through entity lists; such an element first lets go of the
-    // elements of the table it holds.
+    // elements of the table it holds. When every element but `keep` was put
+    // in an entity by a later record or is referenced, there is none such
+    // (the latest of them would be held by nothing that is not reached), and
+    // the tree is not walked.
     void ReleaseUnreachable(TElement* keep);
     void Clear();
 
 private:
+    bool AllHeldOrReferenced(TElement* keep) const;
     std::vector<TWeakRef<TElement>> table_;
     std::vector<TWeakRef<TElement>> referenced_;
+    std::vector<bool> held_;
 };
 
 } // namespace framework

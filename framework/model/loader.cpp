@@ -155,6 +155,7 @@ void TVardoLoader::BeginElement(int classNumber)
     }
     currentClass_ = classNumber;
     const TFileClass& record = classes_[size_t(classNumber)];
+    valued_.assign(record.Properties.size(), false);
     record_.className = record.Name;
     TPersistent* object = record.Class->Create();
     auto* element = dynamic_cast<TElement*>(object);
@@ -182,7 +183,8 @@ void TVardoLoader::SetPropertyValue(int propertyNumber, int kind, const TPropVal
 {
     if (RecordSkipped() || !current_)
         return;
-    record_.valued.push_back(propertyNumber);
+    if (propertyNumber >= 0 && propertyNumber < int(valued_.size()))
+        valued_[size_t(propertyNumber)] = true;
     const TFileProperty* descriptor = Descriptor(propertyNumber);
     if (!descriptor || !descriptor->Live || !descriptor->Live->IsReadWrite())
         return;
@@ -202,7 +204,7 @@ void TVardoLoader::AddChild(qint64 elementNumber)
 {
     if (RecordSkipped())
         return;
-    auto* entity = dynamic_cast<TEntity*>(current_);
+    TEntity* entity = current_ ? current_->AsEntity() : nullptr;
     TElement* child = elements_.At(elementNumber);
     if (!entity) {
         RecordProblem(QStringLiteral("an element that is no entity has children"));
@@ -224,6 +226,8 @@ void TVardoLoader::AddChild(qint64 elementNumber)
             entity->SetNextElement(child);
         if (!child->IsOwnedBy(entity))
             notes_[size_t(elementNumber)].heldUnowned = true;
+        if (elementNumber < qint64(record_.index))
+            elements_.MarkHeld(elementNumber);
         NoteBelow(elementNumber);
     }
 }
@@ -265,15 +269,14 @@ void TVardoLoader::ReportOmittedValues()
     if (RecordSkipped() || !current_ || currentClass_ < 0)
         return;
     const auto& properties = classes_[size_t(currentClass_)].Properties;
-    std::vector<const TPropInfo*> omitted;
-    for (int i = 0; i < int(properties.size()); ++i) {
-        const TPropInfo* live = properties[size_t(i)].Live;
-        if (live && live->IsReadWrite() && live->Stored != TPropInfo::TStored::No
-            && std::find(record_.valued.begin(), record_.valued.end(), i) == record_.valued.end())
-            omitted.push_back(live);
+    omitted_.clear();
+    for (size_t i = 0; i < properties.size(); ++i) {
+        const TPropInfo* live = properties[i].Live;
+        if (live && live->IsReadWrite() && live->Stored != TPropInfo::TStored::No && !valued_[i])
+            omitted_.push_back(live);
     }
-    if (!omitted.empty())
-        current_->ModelValuesOmitted(omitted);
+    if (!omitted_.empty())
+        current_->ModelValuesOmitted(omitted_);
 }
 
 void TVardoLoader::RecordNote(const QString& note) { record_.problems << note; }
@@ -459,15 +462,17 @@ TElement* TStreamLoader::ReadInlineElement()
     struct TPutAside {
         TStreamLoader& loader;
         TRecordState record;
+        std::vector<bool> valued;
         TElement* current;
         int currentClass;
         explicit TPutAside(TStreamLoader& l)
-            : loader(l), record(l.record_), current(l.current_), currentClass(l.currentClass_)
+            : loader(l), record(l.record_), valued(l.valued_), current(l.current_), currentClass(l.currentClass_)
         {
         }
         ~TPutAside()
         {
             loader.record_ = std::move(record);
+            loader.valued_ = std::move(valued);
             loader.current_ = current;
             loader.currentClass_ = currentClass;
         }

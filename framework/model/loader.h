@@ -114,12 +114,15 @@ protected:
         // (its constructor's, or those a property setter appended), with
         // their counts: the list does not add them a second time.
         std::unordered_map<TElement*, int> heldBefore;
-        // Property numbers that had a value in the record.
-        std::vector<int> valued;
         // Its place in notes_, and the depth of the deepest element below it.
         size_t index = size_t(-1);
         int below = 0;
     } record_;
+    // Per property number of the current class record: whether the record
+    // being read gave it a value (kept between records, so no record
+    // allocates for it).
+    std::vector<bool> valued_;
+    std::vector<const TPropInfo*> omitted_;
     // What the reading notes of each element, by number.
     struct TElementNotes {
         int depth = 1; // 1: nothing below it

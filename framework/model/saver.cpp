@@ -6,6 +6,8 @@
 #include "framework/model/modelfile.h"
 #include "platform/fs/atomicfile.h"
 
+#include <algorithm>
+
 namespace framework {
 
 VARDO_DESCRIBE(TVardoSaver)
@@ -27,33 +29,30 @@ qint64 Ordinal(const TPropValue& value)
 
 QString Quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
-// One element that an inline write marked, and the ID it had before.
-struct TMarked {
-    TElement* element;
-    qint32 id;
-};
+} // namespace
 
-// Gives `mark` to the element and to everything below it that does not
-// hold it yet; answers what it marked, with the previous IDs.
-std::vector<TMarked> MarkTree(TElement* root, qint32 mark)
+// Gives the current mark to an element outside the tree and to everything
+// below it that is neither written already nor holds the mark (what holds
+// it is in the tree and not written yet); answers what it marked, with the
+// IDs they had.
+std::vector<TVardoSaver::TMarked> TVardoSaver::MarkOutside(TElement* root)
 {
     std::vector<TMarked> marked;
     std::vector<TElement*> pending{root};
     while (!pending.empty()) {
         TElement* e = pending.back();
         pending.pop_back();
-        if (e->ID() == mark && e != root)
-            continue; // reached twice
+        if (e != root && (e->ID() == mark_ || NumberOf(e) >= 0))
+            continue;
         marked.push_back(TMarked{e, e->ID()});
-        e->SetID(mark);
-        if (auto* entity = dynamic_cast<TEntity*>(e))
+        e->SetID(mark_);
+        if (TEntity* entity = e->AsEntity())
             for (int i = 0; i < entity->GetCount(); ++i)
-                if (TElement* child = entity->GetElement(i); child && child->ID() != mark)
+                if (TElement* child = entity->GetElement(i))
                     pending.push_back(child);
     }
     return marked;
 }
-} // namespace
 
 // The writing protocol.
 
@@ -61,7 +60,7 @@ QString TVardoSaver::GetArgumentName(int) { return QStringLiteral("FileName"); }
 
 bool TVardoSaver::QGoInside(TElement* element)
 {
-    if (!dynamic_cast<TEntity*>(element))
+    if (!element->AsEntity())
         return false;
     if (Level() >= kMaxModelDepth && !element->IsEmpty()) {
         Fail(element, QStringLiteral("its elements are nested deeper than %1 levels").arg(kMaxModelDepth));
@@ -75,26 +74,21 @@ void TVardoSaver::PostWarning(const QString& text) { PostTextMsg(msg::ErrorText,
 void TVardoSaver::DoIt()
 {
     failure_.clear();
-    numbers_.clear();
+    written_.clear();
     if (!Input())
         return;
     BeginSave();
-    auto restoreNumbers = [this] {
-        for (auto& [element, written] : numbers_)
-            if (TElement* e = written.element.Get())
-                e->SetID(written.number);
-    };
     try {
         PrepareClassTable();
         counter_ = 0;
         WriteHeader();
         TRecursor::DoIt();
     } catch (...) {
-        restoreNumbers();
+        written_.clear();
         EndSave();
         throw;
     }
-    restoreNumbers();
+    written_.clear();
     EndSave();
 }
 
@@ -103,6 +97,8 @@ void TVardoSaver::BeginSave()
     Application().ShowBusyCursor();
     auto* entity = dynamic_cast<TEntity*>(Input());
     const int count = entity ? entity->GetWholeCount() : 500;
+    expectedElements_ = count;
+    countMark_ = entity ? CurrentMark() : 0;
     if (count > 500)
         StartProgress(QStringLiteral("Ukládání modelu do souboru %1 -celkem %2 Elementů").arg(FileName).arg(count), 0,
                       count);
@@ -116,7 +112,10 @@ void TVardoSaver::EndSave()
 
 void TVardoSaver::NewClassTable()
 {
-    Input()->MarkAll();
+    // Counting the tree has just given every element of it a new mark: that
+    // mark serves, and the tree is not walked a second time.
+    if (countMark_ == 0 || countMark_ != CurrentMark() || Input()->ID() != countMark_)
+        Input()->MarkAll();
     mark_ = CurrentMark();
     classes_.clear();
     lastUsed_ = -1;
@@ -124,11 +123,15 @@ void TVardoSaver::NewClassTable()
 
 qint32 TVardoSaver::NumberOf(TElement* element) const
 {
-    const auto it = numbers_.find(element);
-    return it == numbers_.end() ? -1 : it->second.number;
+    const qint32 id = element->ID();
+    return id >= 0 && id < qint32(written_.size()) && written_[size_t(id)] == element ? id : -1;
 }
 
-void TVardoSaver::ForgetNumber(TElement* element) { numbers_.erase(element); }
+void TVardoSaver::ForgetNumber(TElement* element)
+{
+    if (const qint32 number = NumberOf(element); number >= 0)
+        written_[size_t(number)] = nullptr;
+}
 
 QString TVardoSaver::CurrentPropertyName() const
 {
@@ -153,7 +156,7 @@ void TVardoSaver::Process(TElement* element)
     try {
         const qint32 number = counter_++;
         element->SetID(number);
-        numbers_[element] = TWritten{number, TWeakRef<TElement>(element)};
+        written_.push_back(element);
         if (counter_ % 500 == 0) {
             ShowProgress(counter_);
             ShowProgressText(QStringLiteral("Uloženo %1 elementů").arg(counter_));
@@ -279,6 +282,8 @@ void TStreamSaver::DoIt()
 
 void TStreamSaver::WriteHeader()
 {
+    // Elements of the suite's trees take well under 128 bytes each.
+    out_.Reserve(qsizetype(std::min(expectedElements_, 8 << 20)) * 128);
     out_.WriteRaw(QByteArray(kModelMagic));
     out_.WriteString(kModelApplicationWord);
     out_.WriteString(kModelFormatVersion);
@@ -324,7 +329,7 @@ void TStreamSaver::WriteProperties()
 
 void TStreamSaver::WriteChildren(bool hasChildren)
 {
-    auto* entity = dynamic_cast<TEntity*>(current_);
+    TEntity* entity = current_->AsEntity();
     if (!hasChildren || !entity) {
         out_.WriteInteger(0);
         return;
@@ -396,22 +401,18 @@ void TStreamSaver::WriteObjectProp(TElement* element)
     out_.WriteListBegin();
     // Everything below it that is not part of the tree is written with it
     // and forgotten afterwards as well, so that each further reference
-    // writes a copy with its own elements, under new numbers.
+    // writes a copy with its own elements, under new numbers; elements of
+    // the tree below it keep theirs.
     TElement* referrer = current_;
     const int property = currentProperty_;
-    // Elements of the tree written before keep their numbers.
-    std::vector<TMarked> marked = MarkTree(element, mark_);
-    std::vector<bool> outside(marked.size());
-    for (size_t i = 0; i < marked.size(); ++i)
-        outside[i] = NumberOf(marked[i].element) < 0;
+    const std::vector<TMarked> marked = MarkOutside(element);
     if (QGoInside(element))
         GoInside(element);
     Process(element);
     out_.WriteListEnd();
-    for (size_t i = 0; i < marked.size(); ++i) {
-        if (outside[i])
-            ForgetNumber(marked[i].element);
-        marked[i].element->SetID(marked[i].id);
+    for (const TMarked& m : marked) {
+        ForgetNumber(m.element);
+        m.element->SetID(m.id);
     }
     element->SetID(-1);
     current_ = referrer;

@@ -15,7 +15,7 @@
 #include "framework/model/taggedvalues.h"
 #include "framework/recursors/recursor.h"
 
-#include <unordered_map>
+#include <vector>
 
 namespace framework {
 
@@ -62,6 +62,8 @@ protected:
     void Fail(TElement* element, const QString& why);
     bool Failed() const { return !failure_.isEmpty(); }
     // The number given to an element in this save; -1 when it has none.
+    // The number is the element's ID, checked against the table of written
+    // elements, so that a look-up costs no search.
     qint32 NumberOf(TElement* element) const;
     bool IsInTreeUnwritten(TElement* element) const { return element->ID() == mark_ && NumberOf(element) < 0; }
     void ForgetNumber(TElement* element);
@@ -71,20 +73,29 @@ protected:
     int currentProperty_ = -1;
     qint32 counter_ = 0;
     qint32 mark_ = 0;
+    int expectedElements_ = 0; // below the Input, counted when the save begins
+    qint32 countMark_ = 0;     // the mark that counting left on the tree
     QString comment_;
 
-private:
-    struct TWritten {
-        qint32 number;
-        TWeakRef<TElement> element;
+    // An element an inline write marked, and the ID it had before.
+    struct TMarked {
+        TElement* element;
+        qint32 id;
     };
+    // Marks an element outside the tree and what below it is neither written
+    // nor in the tree; answers what it marked.
+    std::vector<TMarked> MarkOutside(TElement* root);
+
+private:
     struct TTableClass {
         TClassRef cls;
         int number;
     };
     std::vector<TTableClass> classes_;
     int lastUsed_ = -1;
-    std::unordered_map<const TElement*, TWritten> numbers_;
+    // The written elements by number; an inline element's place is emptied
+    // when its copy is done.
+    std::vector<TElement*> written_;
     QString failure_;
 };
 

@@ -8,25 +8,34 @@
 
 namespace framework {
 
+void TTaggedWriter::WriteTagged(TValueTag tag, std::uint64_t value, int bytes)
+{
+    // One append per value: appending byte by byte costs more than the
+    // encoding itself.
+    char out[9];
+    out[0] = char(tag);
+    for (int i = 0; i < bytes; ++i)
+        out[1 + i] = char(std::uint8_t(value >> (8 * i)));
+    bytes_.append(out, 1 + bytes);
+}
+
 void TTaggedWriter::WriteLittleEndian(std::uint64_t value, int bytes)
 {
+    char out[8];
     for (int i = 0; i < bytes; ++i)
-        bytes_.append(char(std::uint8_t(value >> (8 * i))));
+        out[i] = char(std::uint8_t(value >> (8 * i)));
+    bytes_.append(out, bytes);
 }
 
 void TTaggedWriter::WriteInteger(std::int32_t value)
 {
     const auto raw = std::uint32_t(value);
-    if (value >= -128 && value <= 127) {
-        WriteTag(TValueTag::Int8);
-        WriteLittleEndian(raw, 1);
-    } else if (value >= -32768 && value <= 32767) {
-        WriteTag(TValueTag::Int16);
-        WriteLittleEndian(raw, 2);
-    } else {
-        WriteTag(TValueTag::Int32);
-        WriteLittleEndian(raw, 4);
-    }
+    if (value >= -128 && value <= 127)
+        WriteTagged(TValueTag::Int8, raw, 1);
+    else if (value >= -32768 && value <= 32767)
+        WriteTagged(TValueTag::Int16, raw, 2);
+    else
+        WriteTagged(TValueTag::Int32, raw, 4);
 }
 
 void TTaggedWriter::WriteFloat(double value)
@@ -38,13 +47,10 @@ void TTaggedWriter::WriteFloat(double value)
 
 void TTaggedWriter::WriteStringBytes(const QByteArray& bytes)
 {
-    if (bytes.size() <= 255) {
-        WriteTag(TValueTag::String);
-        WriteLittleEndian(std::uint64_t(bytes.size()), 1);
-    } else {
-        WriteTag(TValueTag::LString);
-        WriteLittleEndian(std::uint64_t(bytes.size()), 4);
-    }
+    if (bytes.size() <= 255)
+        WriteTagged(TValueTag::String, std::uint64_t(bytes.size()), 1);
+    else
+        WriteTagged(TValueTag::LString, std::uint64_t(bytes.size()), 4);
     bytes_.append(bytes);
 }
 
@@ -149,7 +155,19 @@ double TTaggedReader::ReadFloat()
     return value;
 }
 
-QByteArray TTaggedReader::ReadStringBytes()
+QByteArray TTaggedReader::ReadStringBytes() { return ReadRaw(ReadStringLength()); }
+
+QString TTaggedReader::ReadString()
+{
+    // Decoded where the bytes stand, without copying them first.
+    const qsizetype length = ReadStringLength();
+    Need(length);
+    const QString text = platform::FromCp1250(QByteArray::fromRawData(data_.constData() + pos_, length));
+    pos_ += length;
+    return text;
+}
+
+qsizetype TTaggedReader::ReadStringLength()
 {
     const auto tag = TValueTag(PeekTag());
     qsizetype length = 0;
@@ -166,10 +184,8 @@ QByteArray TTaggedReader::ReadStringBytes()
     } else {
         WrongType("a string");
     }
-    return ReadRaw(length);
+    return length;
 }
-
-QString TTaggedReader::ReadString() { return platform::FromCp1250(ReadStringBytes()); }
 
 double TTaggedReader::ReadRawDouble() { return std::bit_cast<double>(ReadLittleEndian(8)); }
 

@@ -41,6 +41,9 @@ class TTaggedWriter {
 public:
     const QByteArray& Bytes() const { return bytes_; }
     QByteArray TakeBytes() { return std::move(bytes_); }
+    // Room for that many bytes more, so that a long writing does not move
+    // what it wrote (pages not written to cost nothing).
+    void Reserve(qsizetype more) { bytes_.reserve(bytes_.size() + more); }
     qsizetype Size() const { return bytes_.size(); }
 
     void WriteRaw(const QByteArray& raw) { bytes_.append(raw); }
@@ -58,6 +61,8 @@ public:
 private:
     void WriteTag(TValueTag tag) { bytes_.append(char(tag)); }
     void WriteLittleEndian(std::uint64_t value, int bytes);
+    // The tag and the value's first `bytes` bytes, little-endian.
+    void WriteTagged(TValueTag tag, std::uint64_t value, int bytes);
 
     QByteArray bytes_;
 };
@@ -87,6 +92,8 @@ public:
     void SkipValue();
 
 private:
+    // The length of the string that follows, after its type and length.
+    qsizetype ReadStringLength();
     [[noreturn]] void Fail(const QString& what, qsizetype at) const;
     [[noreturn]] void WrongType(const char* expected) const;
     std::uint8_t ReadByte();

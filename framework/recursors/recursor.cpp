@@ -38,7 +38,7 @@ void TRecursor::Visit(TElement* element)
 
 void TRecursor::GoInside(TElement* element)
 {
-    auto* entity = dynamic_cast<TEntity*>(element);
+    TEntity* entity = element ? element->AsEntity() : nullptr;
     if (notInside_ || !entity)
         return;
     if (level_ >= kMaxWalkLevel) {
@@ -69,7 +69,7 @@ void TRecursor::GoInside(TElement* element)
     --level_;
 }
 
-bool TRecursor::QGoInside(TElement* element) { return dynamic_cast<TEntity*>(element) != nullptr; }
+bool TRecursor::QGoInside(TElement* element) { return element->AsEntity() != nullptr; }
 bool TRecursor::QProcessBefore(TElement*) { return false; }
 bool TRecursor::QProcessAfter(TElement*) { return false; }
 void TRecursor::Process(TElement*) {}

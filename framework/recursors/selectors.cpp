@@ -17,7 +17,7 @@ VARDO_DESCRIBE(TLevelSelector)
 }
 
 namespace {
-bool IsEntity(TElement* element) { return dynamic_cast<TEntity*>(element) != nullptr; }
+bool IsEntity(TElement* element) { return element->AsEntity() != nullptr; }
 bool HasOwner(TElement* element) { return element->GetOwnersCount() >= 1; }
 } // namespace
 

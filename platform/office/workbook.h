@@ -102,6 +102,10 @@ public:
     // own references and the workbook's names below follow.
     void InsertRows(int row, int count = 1);
     void DeleteRows(int firstRow, int lastRow);
+    // Deletes the cells of a range as Excel does without a direction: whole
+    // rows go as rows; a range at least as wide as tall pulls the cells
+    // below it up, a taller one pulls the cells right of it left.
+    void DeleteRange(const TRange& range);
 
     // Copies values, formulas (moved) and styles of `source` to `target`
     // at (row, column), within one workbook; merges inside the range go

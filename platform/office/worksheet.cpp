@@ -333,6 +333,38 @@ void TWorksheet::DeleteRows(int firstRow, int lastRow)
         name.RefersTo = office::ShiftRows(name.RefersTo, firstRow, -count, name_, false);
 }
 
+void TWorksheet::DeleteRange(const TRange& range)
+{
+    if (range.Column1 <= 1 && range.Column2 >= 16384) {
+        DeleteRows(range.Row1, range.Row2);
+        return;
+    }
+    Clear(range, true);
+    const int rows = range.Row2 - range.Row1 + 1;
+    const int columns = range.Column2 - range.Column1 + 1;
+    if (columns >= rows) {
+        // Cells of these columns below the range move up.
+        std::vector<std::pair<TCellRef, TCell>> moving;
+        for (auto r = rows_.upper_bound(range.Row2); r != rows_.end(); ++r)
+            for (auto c = r->second.cells.lower_bound(range.Column1); c != r->second.cells.end() && c->first <= range.Column2;) {
+                moving.push_back({{r->first, c->first}, std::move(c->second)});
+                c = r->second.cells.erase(c);
+            }
+        for (auto& [at, cell] : moving)
+            At(at.Row - rows, at.Column) = std::move(cell);
+    } else {
+        for (int r = range.Row1; r <= range.Row2; ++r) {
+            const auto row = rows_.find(r);
+            if (row == rows_.end())
+                continue;
+            std::map<int, TCell> kept;
+            for (auto& [c, cell] : row->second.cells)
+                kept.emplace(c > range.Column2 ? c - columns : c, std::move(cell));
+            row->second.cells = std::move(kept);
+        }
+    }
+}
+
 void TWorksheet::CopyRange(const TRange& source, TWorksheet& target, int row, int column) const
 {
     const int dr = row - source.Row1;

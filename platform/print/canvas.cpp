@@ -296,6 +296,15 @@ void TCanvas::StretchDraw(const TRect& rect, const QImage& image)
     painter.drawImage(rect.ToQRect(), image);
 }
 
+void TCanvas::DrawWith(const std::function<void(QPainter&)>& draw)
+{
+    QPainter& painter = Painter();
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    draw(painter);
+    painter.restore();
+}
+
 void TCanvas::SetClipRect(const TRect& rect)
 {
     clipped_ = true;

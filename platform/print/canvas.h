@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -118,6 +119,10 @@ public:
 
     void Draw(int x, int y, const QImage& image);
     void StretchDraw(const TRect& rect, const QImage& image);
+
+    // Hands the painter to drawing code of other libraries (charts), in
+    // device pixels, its state restored afterwards.
+    void DrawWith(const std::function<void(QPainter&)>& draw);
 
     // Drawing outside the rectangle is dropped until ClearClip.
     void SetClipRect(const TRect& rect);

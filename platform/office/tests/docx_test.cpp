@@ -1,3 +1,4 @@
+#include "platform/office/desktopopen.h"
 #include "platform/office/docx.h"
 #include "platform/office/officeerror.h"
 #include "platform/office/tests/officereaders.h"
@@ -145,4 +146,20 @@ print(json.dumps({"p": [p.text for p in d.paragraphs], "breaks": d.element.xml.c
         }
     }
     EXPECT_THROW(document.Save(dir.filePath(QStringLiteral("no/dir/x.docx"))), TOfficeError);
+}
+
+TEST(DesktopOpen, WrittenFilesGoToTheHook)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Tabulky.docx"));
+    TDocxDocument().Save(path);
+    QStringList opened;
+    SetDesktopOpenHookForTests([&](const QString& file) {
+        opened << file;
+        return true;
+    });
+    EXPECT_TRUE(OpenWithDesktop(path));
+    EXPECT_FALSE(OpenWithDesktop(dir.filePath(QStringLiteral("chybi.xlsx"))));
+    SetDesktopOpenHookForTests(nullptr);
+    EXPECT_EQ(opened, QStringList{path});
 }

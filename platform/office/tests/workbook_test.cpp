@@ -239,6 +239,26 @@ TEST(Workbook, DeletingRowsMovesMergesNamesAndBreaks)
     EXPECT_EQ(book.Names()[0].RefersTo, QStringLiteral("List1!$A$7"));
 }
 
+TEST(Workbook, DeletedRangesPullCellsUpOrLeftByTheirShape)
+{
+    TWorkbook book;
+    TWorksheet& sheet = book.Sheet(1);
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c)
+            sheet.SetText(r, c, A1(r, c));
+    sheet.DeleteRange({2, 2, 2, 3});  // wide: up
+    EXPECT_EQ(sheet.Text(2, 2), QStringLiteral("B3"));
+    EXPECT_EQ(sheet.Text(3, 3), QStringLiteral("C4"));
+    EXPECT_EQ(sheet.Text(4, 2), QString());
+    EXPECT_EQ(sheet.Text(2, 4), QStringLiteral("D2"));
+    sheet.DeleteRange({1, 1, 2, 1});  // tall: left
+    EXPECT_EQ(sheet.Text(1, 1), QStringLiteral("B1"));
+    EXPECT_EQ(sheet.Text(2, 3), QStringLiteral("D2"));
+    EXPECT_EQ(sheet.Text(3, 1), QStringLiteral("A3"));
+    sheet.DeleteRange({1, 1, 1, 16384});  // a whole row
+    EXPECT_EQ(sheet.Text(1, 1), QStringLiteral("B3"));
+}
+
 TEST(Workbook, BadFilesEndInAClearError)
 {
     QTemporaryDir dir;

@@ -543,7 +543,7 @@ TLesniMnozina* TEtaz::GetRadkyLHEvidence()
 
 QString TDrevina::GetDR_ZKR()
 {
-    if (DruhZdrojeDat() == 6 && PROC_SOUS == 100)
+    if (PROC_SOUS == 100 && DruhZdrojeDat() == 6)
         return GetPropertyAsBoolean(QStringLiteral("Jehlicnaty")) ? QStringLiteral("SOJ") : QStringLiteral("SOL");
     return StoredDR_ZKR.trimmed();
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/interaction.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace forest {
 
@@ -124,10 +125,56 @@ TDatabaseClass* tciselnik::Pohled(const QString& vlastnost)
 
 namespace {
 
-// The sequential search from the first row; the table stays on the row
-// found.
-bool NajdiSekvencne(TTable& t, const QString& sloupec, const QString& hodnota, bool rozlisovatVelikost)
+// The first row, in the table's order, whose column holds the value (letters
+// compared as TKSekvenFind compares them, case-insensitively unless asked
+// otherwise); the table stays on the row found. The rows are keyed once per
+// table, column and comparison and keyed again when the rows, the order or
+// the range change, so a look-up in a large code list costs a hash probe.
+struct TKlicovani {
+    quint64 Razitko = 0;
+    QString Index, IndexPole;
+    int Pocet = -1;
+    QHash<QString, qint64> Radky; // compared text -> first row
+};
+
+struct TKlicKlicovani {
+    const TTable* Tabulka;
+    QString Sloupec;
+    bool RozlisovatVelikost;
+    bool operator==(const TKlicKlicovani&) const = default;
+};
+size_t qHash(const TKlicKlicovani& k, size_t seed = 0)
 {
+    return qHashMulti(seed, k.Tabulka, k.Sloupec, k.RozlisovatVelikost);
+}
+
+bool NajdiPrvniRadek(TTable& t, const QString& sloupec, const QString& hodnota, bool rozlisovatVelikost)
+{
+    static QHash<TKlicKlicovani, TKlicovani> klicovani;
+    const quint64 razitko = t.ChangeStamp();
+    const int pocet = t.RecordCount();
+    TKlicovani& k = klicovani[{&t, sloupec, rozlisovatVelikost}];
+    if (k.Razitko != razitko || k.Pocet != pocet || k.Index != t.IndexName() || k.IndexPole != t.IndexFieldNames()) {
+        const auto* pole = t.FindField(sloupec);
+        if (!pole)
+            return false;
+        k.Radky.clear();
+        for (t.First(); !t.Eof(); t.Next()) {
+            const QString text = rozlisovatVelikost ? pole->AsString() : pole->AsString().toUpper();
+            if (!k.Radky.contains(text))
+                k.Radky.insert(text, t.RowId());
+        }
+        k.Razitko = t.ChangeStamp();
+        k.Index = t.IndexName();
+        k.IndexPole = t.IndexFieldNames();
+        k.Pocet = pocet;
+    }
+    const auto it = k.Radky.constFind(rozlisovatVelikost ? hodnota : hodnota.toUpper());
+    if (it == k.Radky.constEnd())
+        return false;
+    if (t.GotoRowId(*it))
+        return true;
+    // The row lies outside what the table shows now: search it row by row.
     platform::db::TDataSource zdroj(&t);
     dialogs::TKSekvenFind hledani;
     hledani.SetDataSource(&zdroj);
@@ -153,7 +200,7 @@ bool tciselnik::JeVCiselniku(TTabulka* tabulka, const QString& sloupec, const QS
         return false;
     try {
         ZajistiOtevreni(tabulka->Table());
-        return NajdiSekvencne(tabulka->Table(), sloupec, hodnota, rozlisovatVelikost);
+        return NajdiPrvniRadek(tabulka->Table(), sloupec, hodnota, rozlisovatVelikost);
     } catch (const std::exception&) {
         return false;
     }
@@ -168,7 +215,7 @@ QString tciselnik::HodnotaZCiselniku(TTabulka* tabulka, const QString& klicovySl
     try {
         TTable& t = tabulka->Table();
         ZajistiOtevreni(t);
-        if (NajdiSekvencne(t, klicovySloupec, klic, rozlisovatVelikost)) {
+        if (NajdiPrvniRadek(t, klicovySloupec, klic, rozlisovatVelikost)) {
             krok = QStringLiteral("i2");
             return t.FieldByName(vyslednySloupec).AsString();
         }

@@ -12,6 +12,18 @@
 
 namespace forest {
 
+// The code lists of the state forest enterprise's Oracle schema, as the
+// container offers them when the unit's data came from that schema (the
+// enterprise-schema storage provides it). Unknown codes give "-" + code + "-".
+class TOracleCiselniky {
+public:
+    virtual ~TOracleCiselniky() = default;
+    virtual QString NazevKatastru(const QString& kod) = 0;
+    virtual QString NazevMajitele(const QString& kod, const QString& druh) = 0;
+    virtual QString JmenoOLH(const QString& kod) = 0;
+    virtual QString NazevOrgUrovne(const QString& kod, const QString& poradi) = 0;
+};
+
 class TCiselVardo : public TObecnyLesniPrvek {
     VARDO_CLASS(TCiselVardo, TObecnyLesniPrvek)
 public:
@@ -32,6 +44,10 @@ public:
     TKodPopisMN* katastryMN() const { return katastryMN_.Get(); }
     TmajetkyMN* majetky() const { return majetky_.Get(); }
     TTypRozhodnutiMN* TypRozhodnuti() const { return TypRozhodnuti_.Get(); }
+    // The link to the enterprise's Oracle code lists; nullptr while the unit
+    // has none (not owned: the storage that attached it keeps it).
+    TOracleCiselniky* OraGMB() const { return oraGMB_; }
+    void SetOraGMB(TOracleCiselniky* link) { oraGMB_ = link; }
 
     // Replaces the five rule sets by those of HsPhs.Vrd, LTPhs.Vrd,
     // DrKtgPhs.Vrd, SpecPPhs.Vrd and CisHsPhs.Vrd in the directory; a missing
@@ -63,6 +79,7 @@ private:
     framework::TWeakRef<TKodPopisMN> katastryMN_;
     framework::TWeakRef<TmajetkyMN> majetky_;
     framework::TWeakRef<TTypRozhodnutiMN> TypRozhodnuti_;
+    TOracleCiselniky* oraGMB_ = nullptr;
 };
 
 } // namespace forest

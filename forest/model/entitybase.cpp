@@ -82,7 +82,7 @@ VARDO_DESCRIBE(TLesniPlosnyPrvek)
     t.String("MNG_REZIM", &Self::MNG_REZIM);
     t.String("NPS_KOD_1", &Self::MNG_REZIM).Alias("MNG_REZIM");
     t.Integer("LVS", &Self::LVS);
-    t.Double("Plocha", RW, "areas");
+    t.Double("Plocha", RW, "areas").StoredIn(&Self::StoredPlocha);
     t.Integer("LES_URAD", RW, "accessors");
     t.Integer("LES_URAD_Z_KU_KOD", W, "accessors");
     t.Integer("NactiORPzKU", W, "accessors");
@@ -185,7 +185,7 @@ VARDO_DESCRIBE(TRadekPole)
     TPropertyTable t(c);
     t.Double("ProPlocha", &Self::ProPlocha);
     t.Integer("Soucet", &Self::Soucet);
-    t.String("Klasifikator", RW, "codes");
+    t.String("Klasifikator", RW, "codes").StoredIn(&Self::StoredKlasifikator);
 }
 
 VARDO_DESCRIBE(TOwPopisText)

@@ -106,8 +106,21 @@ private:
     framework::TWeakRef<TLesniMnozina> smazanyZvlSt_;
 };
 
+class TFPole;
+
 class TLesniSlozenyPrvek : public TLesniPrvek {
     VARDO_CLASS(TLesniSlozenyPrvek, TLesniPrvek)
+public:
+    // The cadastral-area table, made and added as a child on first use.
+    TFPole* GetPole();
+    // The rows of the table in use.
+    qint32 PocetRadkuPole = 0;
+    // Collects the areas of the stand groups per cadastral area into the
+    // table: a row for each area in the order of first appearance.
+    void SpoctiKatastryZeSkupin();
+
+private:
+    framework::TWeakRef<TFPole> pole_;
 };
 
 class TLesniPlosnyPrvek : public TLesniPrvek {
@@ -215,6 +228,19 @@ class TRadekPole : public framework::TElement {
 public:
     double ProPlocha = 0;
     qint32 Soucet = 0;
+
+    // The cadastral area's text, at most 30 characters (read as Klasifikator).
+    QString StoredKlasifikator;
+};
+
+// The cadastral-area table of a composite entity: 40 rows at creation,
+// addressed from 1; a row beyond them is added when it is asked for.
+class TFPole : public framework::TOwnerEntity {
+    VARDO_CLASS(TFPole, TOwnerEntity)
+public:
+    static constexpr int kPocetRadku = 40;
+    TFPole();
+    TRadekPole* Radek(int i);
 };
 
 // A description-text record of stands.

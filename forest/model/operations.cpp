@@ -22,12 +22,14 @@ void RegistrujOperaci(framework::TClassRef trida, const QString& jmeno, TOperace
     Operace().insert(Klic(trida, jmeno), std::move(operace));
 }
 
-bool ProvedOperaci(framework::TElement& prvek, const QString& jmeno, const QStringList& argumenty)
+bool ProvedOperaci(framework::TElement& prvek, const QString& jmeno, const QStringList& argumenty, QString* vysledek)
 {
     for (framework::TClassRef trida = &prvek.ClassInfo(); trida; trida = trida->Parent()) {
         const auto it = Operace().constFind(Klic(trida, jmeno));
         if (it != Operace().constEnd()) {
-            (*it)(prvek, argumenty);
+            const QString odpoved = (*it)(prvek, argumenty);
+            if (vysledek)
+                *vysledek = odpoved;
             return true;
         }
     }

@@ -16,7 +16,7 @@
 //
 // Fields are written to model files; aliases and computed properties are
 // not (every value is written once, under its own name) unless a line says
-// Stored().
+// Stored() or StoredIn(field) (a computed value kept in a field of its own).
 //
 // A computed property declared by its topic alone answers through the
 // function that the topic's code installs with InstallReader and
@@ -57,6 +57,7 @@ struct TPropertyNote {
     QString SetterTopic; // a field written through, or a computed property written by, that topic
     QString WritesTo;    // a computed property whose writing stores straight into that value
     bool InstalledHere = false; // computed by this library's own code
+    bool Backed = false;        // answers its backing field until the topic installs its functions
 
     // Installed by the topic's code; empty until then.
     std::function<TPropValue(TPersistent&)> Reader;
@@ -192,6 +193,29 @@ public:
     {
         builder_.Stored(true);
         return *this;
+    }
+    // A computed property whose value is kept in a field of its own: written
+    // to model files, and reading and writing the field while its topic has
+    // installed no function, so that the value survives a model file either way.
+    template <class M, class U>
+        requires std::is_base_of_v<U, T>
+    TPropertyLine& StoredIn(M U::*field)
+    {
+        TPropertyNote* note = &note_;
+        auto& info = builder_.Info();
+        if (info.Read)
+            info.Read = [note, field](TPersistent& o) {
+                return note->Reader ? note->Reader(o) : detail::ToValue(static_cast<T&>(o).*field);
+            };
+        if (info.Write)
+            info.Write = [note, field](TPersistent& o, const TPropValue& v) {
+                if (note->Writer)
+                    note->Writer(o, v);
+                else
+                    static_cast<T&>(o).*field = detail::FromValue<std::remove_cv_t<M>>(v);
+            };
+        note_.Backed = true;
+        return Stored();
     }
 
 private:

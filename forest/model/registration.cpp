@@ -2,12 +2,18 @@
 
 #include "forest/model/areas.h"
 #include "forest/model/categories.h"
+#include "forest/model/codes.h"
+#include "forest/model/derived.h"
 #include "forest/model/designations.h"
+#include "forest/model/forms.h"
 #include "forest/model/inputs.h"
 #include "forest/model/landrows.h"
 #include "forest/model/mzd.h"
+#include "forest/model/names.h"
+#include "forest/model/owners.h"
 #include "forest/model/propertyrecursors.h"
 #include "forest/model/protection.h"
+#include "forest/model/texts.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
@@ -66,8 +72,10 @@ void RegisterForestModelClasses()
         RegisterElementClass(TOrg_UrovenMN::StaticClass());
         RegisterElementClass(TNasobny_VlastnikMN::StaticClass());
         RegisterElementClass(TNasobny_LongIntMN::StaticClass());
-        // The summing recursor of the subtree totals.
+        // The summing recursor of the subtree totals and the cadastral-area table.
         RegisterElementClass(TSumaPodleProperty::StaticClass());
+        RegisterElementClass(TFPole::StaticClass());
+        RegisterElementClass(TRadekPole::StaticClass());
 
         // The computed values, one topic a call.
         InstallInputs();
@@ -78,6 +86,12 @@ void RegisterForestModelClasses()
         InstallCategories();
         InstallMzd();
         InstallProtection();
+        InstallCodes();
+        InstallNames();
+        InstallForms();
+        InstallOwners();
+        InstallTexts();
+        InstallDerived();
         return true;
     }();
     (void)registered;

@@ -370,9 +370,9 @@ VARDO_DESCRIBE(TDrevina)
     t.String("GEN_PUVOD_OBLAST_ZKR", R, "accessors");
     t.String("GEN_PUVOD_NAZEV", R, "accessors");
     t.Integer("DR_KOD", R, "codes");
-    t.String("IMISE", RW, "codes");
+    t.String("IMISE", RW, "codes").StoredIn(&Self::StoredIMISE);
     t.Boolean("DR_ZKRvPoradku", R, "codes");
-    t.String("GEN_KLAS", RW, "names+forms+derived");
+    t.String("GEN_KLAS", RW, "names+forms+derived").StoredIn(&Self::StoredGEN_KLAS);
     t.String("GEN_KLAS_nazev", R, "names+forms+derived");
     t.Integer("VYB_STRInt", RW, "names+forms+derived");
     t.Integer("VYB_STR_XML", RW, "names+forms+derived");
@@ -386,7 +386,7 @@ VARDO_DESCRIBE(TDrevina)
     t.Integer("Cislo_SLHP", R, "names+forms+derived");
     t.Double("HMOT", R, "volumes");
     t.Double("HMOT_vratTab", R, "volumes");
-    t.Integer("BON_R", RW, "volumes");
+    t.Integer("BON_R", RW, "volumes").Stored();
     t.Integer("BON_RVyhl", RW, "volumes");
     t.Integer("VypoctenaTabulkovaZasoba", R, "volumes");
     t.Double("StihlKoef", R, "volumes");
@@ -445,6 +445,14 @@ VARDO_DESCRIBE(TEtazMoje) {}
 // TPorostniSkupina
 
 TPorostniSkupina::TPorostniSkupina() { StoredPlocha = 1.0; }
+
+void TPorostniSkupina::ModelValuesOmitted(const std::vector<const framework::TPropInfo*>& omitted)
+{
+    TLesniPlosnyPrvek::ModelValuesOmitted(omitted);
+    for (const framework::TPropInfo* p : omitted)
+        if (p->Name == QLatin1String("Plocha"))
+            StoredPlocha = 0;
+}
 
 void TPorostniSkupina::SetPSK(const QString& psk)
 {

@@ -27,6 +27,9 @@ class TPorostniSkupina : public TLesniPlosnyPrvek {
     VARDO_CLASS(TPorostniSkupina, TLesniPlosnyPrvek)
 public:
     TPorostniSkupina();
+    // A group whose record left its area out (an area of 0) keeps 0, not
+    // the 1.0 of a new group.
+    void ModelValuesOmitted(const std::vector<const framework::TPropInfo*>& omitted) override;
 
     QString PSK_Nactene;
     QString PSK;
@@ -202,6 +205,10 @@ public:
 
     // The species code as stored, three characters (read as DR_ZKR).
     QString StoredDR_ZKR;
+    // The immission damage zone and the genetic class as stored (read as
+    // IMISE and GEN_KLAS).
+    QString StoredIMISE;
+    QString StoredGEN_KLAS;
     // Volumes over bark in m³ as stored: the yield-table stock per hectare
     // (ZAS_TAB_HA, also named DR_ZAS_TAB), the stock per hectare and in
     // total, the regeneration-felling and thinning volumes and the thinning

@@ -82,7 +82,7 @@ VARDO_DESCRIBE(TLHC)
     t.String("VYCH_DO40_XML", RW, "accessors");
     t.String("KU_DATUM", RW, "accessors");
     t.String("LHO", RW, "accessors");
-    t.String("KREB_KOD", RW, "forms");
+    t.String("KREB_KOD", RW, "forms").StoredIn(&Self::StoredKREB_KOD);
 }
 
     qint32 ODD = 0;
@@ -140,8 +140,8 @@ VARDO_DESCRIBE(TPorost)
     t.Integer("EVCISLO_ZONY", &Self::CISLO_ZONY).Alias("CISLO_ZONY");
     t.String("PAS_OHR", RW, "accessors");
     t.String("PAS_OHR_XML", RW, "accessors").Writes("PAS_OHR", &Self::StoredPAS_OHR);
-    t.String("LES_OBL", RW, "accessors").WriterTopic("codes");
-    t.String("LES_PODOBL", RW, "accessors").WriterTopic("codes");
+    t.String("LES_OBL", RW, "accessors").WriterTopic("codes").Stored();
+    t.String("LES_PODOBL", RW, "accessors").WriterTopic("codes").Stored();
     t.String("LES_PODOBL_XML", RW, "accessors").WriterTopic("codes");
     t.String("LES_OBL_XML", RW, "accessors").WriterTopic("codes");
     t.String("ZVL_STATUT", RW, "accessors");
@@ -164,10 +164,10 @@ VARDO_DESCRIBE(TPorost)
     t.String("SDR_POR_nazev", R, "codes");
     t.String("OlH_DleTb_Majetky", R, "codes");
     t.String("OLH_99", R, "names+owners+texts+derived+corrections");
-    t.String("OLH_LIC", RW, "names+owners+texts+derived+corrections");
+    t.String("OLH_LIC", RW, "names+owners+texts+derived+corrections").StoredIn(&Self::StoredOLH_LIC);
     t.Object<framework::TStringList>("POR_TEXT", R, "names+owners+texts+derived+corrections");
     t.String("POR_TEXT_1Radek", R, "names+owners+texts+derived+corrections");
-    t.String("POR_TEXT_Vse", RW, "names+owners+texts+derived+corrections");
+    t.String("POR_TEXT_Vse", RW, "names+owners+texts+derived+corrections").Stored();
     t.String("POR_TEXT_Xml", RW, "names+owners+texts+derived+corrections");
     t.String("POR_TEXT_Vse_BezZavin", R, "names+owners+texts+derived+corrections");
     t.String("HlavniKATEGORIE", R, "names+owners+texts+derived+corrections");

@@ -4,6 +4,7 @@
 // current-element chains walk from the unit down through the current
 // element of every level.
 #include "forest/model/entitybase.h"
+#include "framework/kernel/stringlist.h"
 
 namespace forest {
 
@@ -65,6 +66,9 @@ public:
     bool ExportProGMB = false;
     bool VerzeProKravnik1 = false;
     bool MzdNezavisleNaHS = false;
+
+    // The unit's code as stored (read as KREB_KOD).
+    QString StoredKREB_KOD;
 
     // The compartments; adding one frees the one before.
     TOddeleniMN* GetOddeleniMN();
@@ -190,6 +194,10 @@ public:
 
     // The danger-zone code as stored (read as PAS_OHR).
     QString StoredPAS_OHR;
+    // The manager's licence number as written (OLH_LIC).
+    QString StoredOLH_LIC;
+    // The lines of the stand's description (POR_TEXT), made on first use.
+    framework::TStringList* PorText();
     // The forest region and subregion codes as stored (read as LES_OBL and
     // LES_PODOBL).
     QString StoredLES_OBL;
@@ -211,6 +219,7 @@ protected:
     void MistaSeznamu(std::vector<TMistoSeznamu>& mista) override;
 
 private:
+    framework::TOwned<framework::TStringList> porText_;
     framework::TWeakRef<TLesniMnozina> skupiny_;
     framework::TWeakRef<TLesniMnozina> bezlesi_;
     framework::TWeakRef<TLesniMnozina> ostatni_;

@@ -1,5 +1,7 @@
 #include "platform/db/store.h"
 
+#include <atomic>
+
 #include "platform/db/dbasestore.h"
 #include "platform/db/paradoxstore.h"
 
@@ -58,7 +60,14 @@ private:
     TFileLock lock_;
 };
 
-TTableStore::TTableStore(QString path, TTableFormat format) : path_(std::move(path)), format_(format) {}
+namespace {
+std::atomic<quint64> g_nextSerial{1};
+}
+
+TTableStore::TTableStore(QString path, TTableFormat format)
+    : path_(std::move(path)), format_(format), serial_(g_nextSerial++)
+{
+}
 
 TTableStore::~TTableStore() = default;
 

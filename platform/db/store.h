@@ -87,6 +87,8 @@ public:
 
     // Bumped by every change of the rows.
     quint64 Generation() const { return generation_; }
+    // A number of its own, different for every store of the process.
+    quint64 Serial() const { return serial_; }
     // Reads the file again when another process changed it.
     void SyncWithDisk();
 
@@ -144,6 +146,7 @@ private:
 
     std::vector<std::unique_ptr<TKeyIndex>> indexes_;
     quint64 generation_ = 1;
+    const quint64 serial_;
     bool broken_ = false;
 };
 

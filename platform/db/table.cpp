@@ -602,6 +602,17 @@ void TTable::SetRecNo(int recNo)
     ScrollTo(v.lo + recNo - 1);
 }
 
+quint64 TTable::ChangeStamp()
+{
+    if (!store_ || !Active())
+        return 0;
+    if (!diskChecked_.isValid() || diskChecked_.elapsed() >= 200) {
+        store_->SyncWithDisk();
+        diskChecked_.start();
+    }
+    return (store_->Serial() << 40) ^ store_->Generation();
+}
+
 void TTable::Refresh()
 {
     CheckActive();

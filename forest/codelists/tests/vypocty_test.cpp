@@ -137,7 +137,7 @@ TEST_F(TabulkyCiselniku, StandValuesFallBackToSubcompartmentCompartmentAndUnit)
         EXPECT_EQ(forest::PoznamkaProPorost(p.odd, p.dil, p.por, katPor.get()), p.poznamka) << p.odd.toStdString();
     }
     // The look-ups leave the table whole and in its own order.
-    EXPECT_EQ(katPor->Table().RecordCount(), 3);
+    EXPECT_EQ(katPor->Table().RecordCount(), 5);
 
     const QString cesta = tmp.filePath("KATPOR.DB");
     vzorky::VytvorTabulku(cesta, {"ODD:I", "DIL:A1", "POR:A1", "ID:I", "Kategorie:A14", "Org_Uroven2:I", "Poznamka:A255"}, 4,

@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QTextStream>
 
+#include <iostream>
+
 #include "forest/model/tests/printers.h"
 
 #include <gtest/gtest.h>
@@ -398,6 +400,51 @@ TEST_F(CatalogueTest, BuiltTopicsInstallEveryFunctionOfTheirProperties)
         }
     }
     EXPECT_GE(checked, 100);
+}
+
+} // namespace
+} // namespace forest
+
+namespace forest {
+namespace {
+
+// Every computed property outside the accessors (the values of the entity
+// classes' own accessors, filled by their own issue) answers through an
+// installed function: a reader when it is read, a writer when it is written
+// (or its direct writer into a field). The accessors are the only
+// exceptions; what is missing is listed. `kStillToCome` names the
+// functions that a topic still owes; they are listed, not failed.
+const QStringList kStillToCome = {};
+
+TEST_F(CatalogueTest, EveryComputedValueOutsideTheAccessorsIsInstalled)
+{
+    QStringList missing, toCome;
+    int accessors = 0;
+    for (const TExpectedClass& expected : Catalogue()) {
+        const TClassRef cls = ClassNamed(expected.Name);
+        for (const TExpectedProperty& p : expected.Properties) {
+            const TPropertyNote* note = FindPropertyNote(cls, p.Name);
+            if (note->Origin != TOrigin::Computed || note->InstalledHere)
+                continue;
+            if (note->Topic == QLatin1String("accessors")) {
+                ++accessors;
+                continue;
+            }
+            const QString where = expected.Name + QLatin1Char('.') + p.Name;
+            QStringList lacks;
+            if (p.Access != QLatin1String("w") && !note->Reader)
+                lacks << where + QStringLiteral(" (reader)");
+            if (p.Access != QLatin1String("r") && !note->Writer && note->WritesTo.isEmpty())
+                lacks << where + QStringLiteral(" (writer)");
+            for (const QString& l : lacks)
+                (kStillToCome.contains(l) ? toCome : missing) << l;
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " missing:\n"
+                                   << missing.join(QLatin1Char('\n')).toStdString();
+    if (!toCome.isEmpty())
+        std::cout << "still to come: " << toCome.join(QStringLiteral(", ")).toStdString() << "\n";
+    EXPECT_GT(accessors, 0);
 }
 
 } // namespace

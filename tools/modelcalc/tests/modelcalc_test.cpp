@@ -1,0 +1,126 @@
+// The calculator of computed values: lines that build a unit by hand, write
+// and print values and call operations; quoting; messages and questions on
+// the error stream; and the program itself on the sample code lists.
+#include "tools/modelcalc/calculator.h"
+
+#include "forest/model/operations.h"
+#include "forest/model/unittree.h"
+#include "platform/ui/interaction.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "forest/model/tests/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TBeh {
+    int Vysledek = 0;
+    QString Out, Err;
+};
+
+TBeh Spust(const QString& text, QStringList odpovedi = {})
+{
+    modelcalc::TNastaveni nastaveni;
+    nastaveni.Ciselnik = QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK");
+    nastaveni.Phs = QStringLiteral(VARDO_SAMPLES_DIR "/PHS");
+    nastaveni.Odpovedi = std::move(odpovedi);
+    TBeh beh;
+    QTextStream out(&beh.Out);
+    QTextStream err(&beh.Err);
+    beh.Vysledek = modelcalc::Spust(text.split(QLatin1Char('\n')), nastaveni, out, err);
+    return beh;
+}
+
+TEST(ModelCalcTokens, QuotesKeepBlanksAndCommas)
+{
+    EXPECT_EQ(modelcalc::Tokeny(QStringLiteral("PSK \"1 a\" PSK_TEXT=\"a  b\" ?PSK")),
+              (QStringList{"PSK", "\"1 a\"", "PSK_TEXT=\"a  b\"", "?PSK"}));
+    EXPECT_EQ(modelcalc::BezUvozovek(QStringLiteral("\"say \"\"hi\"\"\"")), QStringLiteral("say \"hi\""));
+    EXPECT_EQ(modelcalc::Argumenty(QStringLiteral("1,\"a,b\",\"\"")), (QStringList{"1", "a,b", ""}));
+    EXPECT_EQ(modelcalc::Argumenty(QString()), QStringList());
+}
+
+TEST(ModelCalc, BuildsTheTreeFindsElementsByTheirKeyAndPrintsValues)
+{
+    const TBeh beh = Spust(QStringLiteral(
+        "# a unit by hand\n"
+        "LHC 601 LHC_NAZ=\"Horní  Les\" ?LHC_NAZ\n"
+        "ODD 12\n"
+        "DIL a\n"
+        "POR 1\n"
+        "PSK 1a PSK_TEXT=\"pozn  NMD:x\" ?PSK_TEXT\n"
+        "ETAZ 1 VEK=85\n"
+        "DR SM ZAST=60\n"
+        "DR BK ZAST=40\n"
+        // the storey found again by its key as it reads after its setter
+        "ETAZ \"  1\" ?VEK\n"
+        "DR sm ?ZAST\n"
+        "MN DR ?PocetPrvku\n"
+        "PSK 2 ?PSK\n"
+        "MN PSK ?PocetPrvku\n"));
+    EXPECT_EQ(beh.Vysledek, 0) << beh.Err.toStdString();
+    EXPECT_EQ(beh.Out, QStringLiteral("LHC_NAZ=Horní  Les\nPSK_TEXT=pozn  NMD:x\nVEK=85\nZAST=60\n"
+                                      "PocetPrvku=2\nPSK= 2 \nPocetPrvku=2\n"));
+}
+
+TEST(ModelCalc, FaultsOfALineAreReportedAndTheRunGoesOn)
+{
+    const TBeh beh = Spust(QStringLiteral("DR SM\n"
+                                          "LHC 1 ?Zadna\n"
+                                          "LHC 1 !Zadna\n"
+                                          "KRA 1\n"
+                                          "ODD 3 ?ODD\n"));
+    EXPECT_EQ(beh.Vysledek, 1);
+    EXPECT_EQ(beh.Out, QStringLiteral("ODD=3\n"));
+    EXPECT_TRUE(beh.Err.contains(QStringLiteral("CHYBA: řádek 1: není aktuální prvek úrovně ETAZ"))) << beh.Err.toStdString();
+    EXPECT_TRUE(beh.Err.contains(QStringLiteral("CHYBA: řádek 2: neznámá vlastnost Zadna")));
+    EXPECT_TRUE(beh.Err.contains(QStringLiteral("CHYBA: řádek 3: neznámá operace Zadna")));
+    EXPECT_TRUE(beh.Err.contains(QStringLiteral("CHYBA: řádek 4: neznámá úroveň KRA")));
+}
+
+TEST(ModelCalc, MessagesAndQuestionsGoToTheErrorStream)
+{
+    forest::RegistrujOperaci<forest::TLHC>("ZeptejSeDvakratTest", [](forest::TLHC&, const QStringList& args) {
+        QString odpovedi;
+        for (int i = 0; i < 3; ++i)
+            odpovedi += platform::Ui().Ask(args.value(0)) == platform::Answer::Yes ? QLatin1Char('A')
+                                                                                      : QLatin1Char('N');
+        return odpovedi;
+    });
+    const TBeh beh = Spust(QStringLiteral("LHC 1 !ZeptejSeDvakratTest(\"Smazat, opravdu?\")\n"
+                                          "ODD 1\nDIL a\nPOR 1\nPSK 1\nPSK 2 PSK=1\n"),
+                           {QStringLiteral("Ano"), QStringLiteral("Ne")});
+    EXPECT_EQ(beh.Vysledek, 0) << beh.Err.toStdString();
+    EXPECT_EQ(beh.Out, QStringLiteral("ZeptejSeDvakratTest=ANN\n"));
+    EXPECT_TRUE(beh.Err.startsWith(QStringLiteral("ASK: Smazat, opravdu?\n -> Ano\nASK: Smazat, opravdu?\n -> Ne\n"
+                                                  "ASK: Smazat, opravdu?\n -> Ne\n")))
+        << beh.Err.toStdString();
+    EXPECT_TRUE(beh.Err.contains(QStringLiteral("MSG: Porostní skupina\" 1 \"už existuje.")))
+        << beh.Err.toStdString();
+}
+
+TEST(ModelCalcProgram, RunsAFileOnTheSampleCodeLists)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("jednotka.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("LHC 601 ?LHC_KOD\nODD 2 ?ODD\nBAD\n");
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral(MODELCALC_EXE), {path});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QStringLiteral("LHC_KOD=601\nODD=2\n"));
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("CHYBA: řádek 3")));
+
+    QProcess usage;
+    usage.start(QStringLiteral(MODELCALC_EXE), {});
+    ASSERT_TRUE(usage.waitForFinished(60000));
+    EXPECT_EQ(usage.exitCode(), 2);
+}
+
+} // namespace

@@ -1,232 +1,171 @@
-// Speed of model files on a generated tree of 100,000 and 1,000,000
-// elements: saving (each file on disk when the save returns), loading from
-// the page cache and freeing the loaded tree; and, as the floors, writing
-// the same bytes with an fsync and reading them back from the page cache.
-#include "framework/geometry/coordinate.h"
-#include "framework/geometry/rectentity.h"
-#include "framework/kernel/entity.h"
+// The computed values of the entity model on a generated unit of 10,000
+// stands: 200 compartments of 50 stands (5 subcompartments of 10), each
+// stand with 2 stand groups, 1.5 storeys a group (one in the first, two in
+// the second), 3 species a storey and one damage row a species. The unit
+// keeps one compartment in memory at a time, as the programs load it.
+//
+// BM_ReadStoredValues (the baseline): builds every compartment and reads
+// every stored value of every element by name. BM_ReadComputedValues:
+// builds every compartment the same way and reads, on every element, every
+// readable computed property of the catalogue (the accessors excepted) by
+// name. The difference of the two is the cost of the computed values.
+#include "forest/base/registrace.h"
+#include "forest/model/propertytable.h"
+#include "forest/model/registration.h"
+#include "forest/model/sets.h"
+#include "forest/model/standgroup.h"
+#include "forest/model/unittree.h"
+#include "framework/kernel/classes.h"
 #include "framework/kernel/kernel.h"
-#include "framework/kernel/typedvalues.h"
-#include "framework/model/loader.h"
+#include "framework/kernel/propaccess.h"
 #include "framework/model/modeltools.h"
-#include "framework/model/saver.h"
 #include "framework/recursors/recursors.h"
-#include "platform/ui/scriptedinteraction.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
-#include <vector>
 #include <map>
-#include <memory>
-
-using namespace framework;
+#include <vector>
 
 namespace {
 
-QTemporaryDir& Dir()
+using namespace forest;
+using framework::TElement;
+using framework::TPropInfo;
+
+constexpr int kOddeleni = 200;
+constexpr int kDilcu = 5;
+constexpr int kPorostuVDilci = 10;
+
+template <class T>
+T* Novy(TLesniMnozina* mnozina, const QString& klic)
 {
-    static QTemporaryDir dir;
-    return dir;
+    mnozina->SetNovyPrvek(klic);
+    return static_cast<T*>(mnozina->AktualniPrvek());
 }
 
-// A unit's tree: groups of 100 elements (stands of a compartment): points
-// with three coordinates, named texts and named integers, every group
-// named, 100 groups to a block, the blocks under one root; about 85 bytes
-// of file an element.
-TOwnerEntity* MakeTree(int elements)
+// One compartment of the generated unit, made current in the unit (the
+// compartment before it is freed).
+void VytvorOddeleni(TLHC& lhc, int cislo)
 {
-    auto* root = new TOwnerEntity();
-    root->SetName(QStringLiteral("jednotka"));
-    TOwnerEntity* block = nullptr;
-    TOwnerEntity* group = nullptr;
-    for (int i = 0; i < elements; ++i) {
-        if (i % 10000 == 0) {
-            block = new TOwnerEntity();
-            block->SetName(QStringLiteral("blok %1").arg(i / 10000));
-            root->SetNextElement(block);
-        }
-        if (i % 100 == 0) {
-            group = new TOwnerEntity();
-            group->SetName(QStringLiteral("dílec %1").arg(i / 100));
-            block->SetNextElement(group);
-            continue;
-        }
-        switch (i % 3) {
-        case 0: {
-            auto* point = new T3DCoordinate();
-            point->SetX(-600000.25 - i);
-            point->SetY(-1100000.5 - i);
-            point->SetZ(400 + i % 300);
-            group->SetNextElement(point);
-            break;
-        }
-        case 1:
-            group->SetNextElement(new TStringElement(QStringLiteral("porost %1 dílce %2").arg(i).arg(i / 100),
-                                                     QStringLiteral("smrk ztepilý %1 let, zakmenění %2, bonita %3")
-                                                         .arg(i % 140).arg(i % 11).arg(i % 7)));
-            break;
-        default: {
-            auto* number = new TIntegerElement();
-            number->SetName(QStringLiteral("výměra porostu %1 v arech").arg(i));
-            number->SetAsInteger(i);
-            group->SetNextElement(number);
-        }
+    static const QString dreviny[] = {QStringLiteral("SM"), QStringLiteral("BK"), QStringLiteral("DB")};
+    auto* odd = Novy<TOddeleni>(lhc.GetOddeleniMN(), QString::number(cislo));
+    odd->SetODD(cislo);
+    for (int d = 0; d < kDilcu; ++d) {
+        auto* dil = Novy<TDilec>(odd->DilecMN(), QString(QChar(u'a' + d)));
+        dil->SetDIL(QString(QChar(u'a' + d)));
+        for (int p = 1; p <= kPorostuVDilci; ++p) {
+            auto* por = Novy<TPorost>(dil->GetPorostMN(), QString::number(p));
+            por->SetPOR(QString::number(p));
+            por->MAJ_KOD = 1;
+            for (int s = 1; s <= 2; ++s) {
+                auto* psk = Novy<TPorostniSkupina>(por->GetPorostniSkupinaMN(), QString::number(s));
+                psk->SetPSK(QString::number(s));
+                psk->StoredPlocha = 1.25 + 0.01 * p;
+                psk->Vymera = psk->StoredPlocha;
+                psk->SetLT(QStringLiteral("5K1"));
+                for (int e = 1; e <= s; ++e) {
+                    auto* etaz = Novy<TEtaz>(psk->GetEtazMN(), QString::number(e));
+                    etaz->SetETAZ(QString::number(e));
+                    etaz->HS = 53;
+                    etaz->VEK = 40 + 10 * p;
+                    etaz->OBMYTI = 110;
+                    etaz->OBN_DOBA = 30;
+                    etaz->ZAKM = 9;
+                    etaz->ETAZ_PP = psk->StoredPlocha / s;
+                    etaz->TV_P = 0.5;
+                    for (int r = 0; r < 3; ++r) {
+                        auto* dr = Novy<TDrevina>(etaz->GetDrevinaMN(), dreviny[r]);
+                        dr->SetDR_ZKR(dreviny[r]);
+                        dr->ZAST = r == 0 ? 50 : 25;
+                        dr->TLOUSTKA = 20 + p;
+                        dr->VYSKA = 18 + p;
+                        dr->BON_A = 26;
+                        dr->StoredZAS_TAB_HA = 400;
+                        dr->StoredDR_ZAS_HA = 300;
+                        dr->StoredDR_ZAS_CEL = 120 * (r + 1);
+                        dr->StoredDR_TV = 5;
+                        dr->StoredDR_TO = 3;
+                        auto* posk = Novy<TPoskozeni>(dr->PoskozeniMN(), QStringLiteral("1"));
+                        posk->POSKOZ_D = 1;
+                        posk->POSKOZ_R = 10;
+                    }
+                }
+            }
         }
     }
-    return root;
 }
 
-void Register()
+// The properties to read, by class: the stored values, or every readable
+// computed property outside the accessors (with those of the ancestors).
+using TVyber = bool (*)(const TPropertyNote&);
+bool Ulozena(const TPropertyNote& n) { return n.Origin == TOrigin::Field; }
+bool Vypoctena(const TPropertyNote& n)
 {
-    static const bool done = [] {
-        RegisterKernelClasses();
-        RegisterGeometryClasses();
-        RegisterRecursorClasses();
-        RegisterModelClasses();
-        return true;
-    }();
-    (void)done;
+    return n.Origin == TOrigin::Computed && !n.InstalledHere && n.Topic != QLatin1String("accessors");
 }
 
-struct TSample {
-    TOwned<TOwnerEntity> tree;
-    QString path;
-    QByteArray bytes;
-};
-
-// The tree of that size and its file, made once.
-TSample& Sample(int elements)
+const std::vector<const TPropInfo*>& Vlastnosti(framework::TClassRef trida, TVyber vyber)
 {
-    static std::map<int, std::unique_ptr<TSample>> samples;
-    auto& sample = samples[elements];
-    if (!sample) {
-        Register();
-        sample = std::make_unique<TSample>();
-        sample->tree.reset(MakeTree(elements));
-        sample->path = Dir().filePath(QStringLiteral("model%1.vrd").arg(elements));
-        TOwned<TSave> saver(new TSave(sample->path));
-        saver->SetInput(sample->tree.get());
-        saver->DoIt();
-        QFile file(sample->path);
-        file.open(QIODevice::ReadOnly);
-        sample->bytes = file.readAll();
+    static std::map<std::pair<framework::TClassRef, TVyber>, std::vector<const TPropInfo*>> cache;
+    auto it = cache.find({trida, vyber});
+    if (it != cache.end())
+        return it->second;
+    std::vector<const TPropInfo*> vlastnosti;
+    for (framework::TClassRef t = trida; t; t = t->Parent())
+        for (const TPropertyNote* n : PropertyNotes(t))
+            if (vyber(*n))
+                if (const TPropInfo* info = trida->FindPropInfo(n->Name); info && info->CanRead())
+                    vlastnosti.push_back(info);
+    return cache.emplace(std::pair{trida, vyber}, std::move(vlastnosti)).first->second;
+}
+
+qint64 CtiPodstrom(TElement* prvek, TVyber vyber)
+{
+    qint64 precteno = 0;
+    for (const TPropInfo* info : Vlastnosti(&prvek->ClassInfo(), vyber)) {
+        benchmark::DoNotOptimize(framework::GetPropValue(*prvek, *info));
+        ++precteno;
     }
-    return *sample;
+    if (auto* entita = dynamic_cast<framework::TEntity*>(prvek))
+        for (int i = 0; i < entita->GetCount(); ++i)
+            if (TElement* dite = entita->GetElement(i))
+                precteno += CtiPodstrom(dite, vyber);
+    return precteno;
 }
 
-void Report(benchmark::State& state, const TSample& sample)
+void Projdi(benchmark::State& state, TVyber vyber)
 {
-    state.SetBytesProcessed(int64_t(state.iterations()) * sample.bytes.size());
-    state.counters["MB"] = double(sample.bytes.size()) / 1e6;
-}
-
-void BM_ModelSave(benchmark::State& state)
-{
-    TSample& sample = Sample(int(state.range(0)));
-    const QString path = Dir().filePath(QStringLiteral("saved.vrd"));
+    qint64 precteno = 0;
     for (auto _ : state) {
-        TOwned<TSave> saver(new TSave(path));
-        saver->SetInput(sample.tree.get());
-        saver->DoIt();
-    }
-    Report(state, sample);
-}
-
-// The floor of a save: the same bytes written to a new file and flushed to
-// the disk, then renamed over the old one.
-void BM_FloorWriteAndFsync(benchmark::State& state)
-{
-    TSample& sample = Sample(int(state.range(0)));
-    const QByteArray path = Dir().filePath(QStringLiteral("floor.vrd")).toLocal8Bit();
-    const QByteArray temporary = path + ".tmp";
-    for (auto _ : state) {
-        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        qsizetype done = 0;
-        while (done < sample.bytes.size()) {
-            const ssize_t n = ::write(fd, sample.bytes.constData() + done, size_t(sample.bytes.size() - done));
-            if (n <= 0)
-                break;
-            done += n;
+        framework::TOwned<TLHC> lhc(new TLHCMoje());
+        lhc->LHC_KOD = 601;
+        precteno = 0;
+        for (int o = 1; o <= kOddeleni; ++o) {
+            VytvorOddeleni(*lhc, o);
+            precteno += CtiPodstrom(lhc->GetOddeleni(), vyber);
         }
-        ::fsync(fd);
-        ::close(fd);
-        ::rename(temporary.constData(), path.constData());
     }
-    Report(state, sample);
+    state.counters["reads"] = double(precteno);
 }
 
-void BM_ModelLoad(benchmark::State& state)
-{
-    TSample& sample = Sample(int(state.range(0)));
-    for (auto _ : state) {
-        TOwned<TLoad> loader(new TLoad(sample.path));
-        loader->DoIt();
-        state.PauseTiming();
-        Free(loader->Output());
-        state.ResumeTiming();
-    }
-    Report(state, sample);
-}
+void BM_ReadStoredValues(benchmark::State& state) { Projdi(state, Ulozena); }
+void BM_ReadComputedValues(benchmark::State& state) { Projdi(state, Vypoctena); }
 
-// The floor of a load: the same file read whole from the page cache.
-void BM_FloorRead(benchmark::State& state)
-{
-    TSample& sample = Sample(int(state.range(0)));
-    for (auto _ : state) {
-        QFile file(sample.path);
-        file.open(QIODevice::ReadOnly);
-        QByteArray bytes = file.readAll();
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    Report(state, sample);
-}
-
-void BM_FreeLoadedTree(benchmark::State& state)
-{
-    TSample& sample = Sample(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        TOwned<TLoad> loader(new TLoad(sample.path));
-        loader->DoIt();
-        TElement* root = loader->Output();
-        state.ResumeTiming();
-        Free(root);
-    }
-    Report(state, sample);
-}
-
-constexpr int kSmall = 100000;
-constexpr int kLarge = 1000000;
-
-// On a shared machine the fastest of the repetitions is the one least
-// disturbed by others: it is reported beside the median.
-double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
-
-void Configure(benchmark::internal::Benchmark* b)
-{
-    b->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
-}
-
-BENCHMARK(BM_ModelSave)->Apply(Configure);
-BENCHMARK(BM_FloorWriteAndFsync)->Apply(Configure);
-BENCHMARK(BM_ModelLoad)->Apply(Configure);
-BENCHMARK(BM_FloorRead)->Apply(Configure);
-BENCHMARK(BM_FreeLoadedTree)->Apply(Configure);
+BENCHMARK(BM_ReadStoredValues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadComputedValues)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    platform::ScriptedInteraction ui;
+    framework::RegisterKernelClasses();
+    framework::RegisterRecursorClasses();
+    framework::RegisterModelClasses();
+    RegisterForestBaseClasses();
+    RegisterForestModelClasses();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,7 +10,14 @@ namespace forest {
 
 using framework::TClassRef;
 
-TClassRef TridaCiselniku() { return framework::FindElementClass(kTridaCiselniku); }
+TClassRef TridaCiselniku()
+{
+    // Classes stay registered once they are: the class found is kept.
+    static TClassRef trida = nullptr;
+    if (!trida)
+        trida = framework::FindElementClass(kTridaCiselniku);
+    return trida;
+}
 
 TClassRef TridaSeznamuPolozek() { return framework::FindElementClass(kTridaSeznamuPolozek); }
 

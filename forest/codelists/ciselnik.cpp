@@ -131,10 +131,21 @@ namespace {
 // When nothing is found the table goes back to the row it was on.
 struct TKlicovani {
     quint64 Razitko = 0;
-    QString Poradi;
+    QString Index, IndexPole;
     int Pocet = -1;
     QHash<QString, qint64> Radky; // compared text -> first row
 };
+
+struct TKlicKlicovani {
+    const TTable* Tabulka;
+    QString Sloupec;
+    bool RozlisovatVelikost;
+    bool operator==(const TKlicKlicovani&) const = default;
+};
+size_t qHash(const TKlicKlicovani& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.Tabulka, k.Sloupec, k.RozlisovatVelikost);
+}
 
 bool NajdiPrvniRadek(TTable& t, const QString& sloupec, const QString& hodnota, bool rozlisovatVelikost)
 {
@@ -144,12 +155,11 @@ bool NajdiPrvniRadek(TTable& t, const QString& sloupec, const QString& hodnota, 
             t.GotoBookmark(puvodni);
         return false;
     };
-    static QHash<std::pair<const TTable*, QString>, TKlicovani> klicovani;
+    static QHash<TKlicKlicovani, TKlicovani> klicovani;
     const quint64 razitko = t.ChangeStamp();
-    const QString poradi = t.IndexName() + QLatin1Char('|') + t.IndexFieldNames();
     const int pocet = t.RecordCount();
-    TKlicovani& k = klicovani[{&t, sloupec.toUpper() + (rozlisovatVelikost ? QStringLiteral("|cs") : QString())}];
-    if (k.Razitko != razitko || k.Poradi != poradi || k.Pocet != pocet) {
+    TKlicovani& k = klicovani[{&t, sloupec, rozlisovatVelikost}];
+    if (k.Razitko != razitko || k.Pocet != pocet || k.Index != t.IndexName() || k.IndexPole != t.IndexFieldNames()) {
         const auto* pole = t.FindField(sloupec);
         if (!pole)
             return vratZpet();
@@ -160,7 +170,8 @@ bool NajdiPrvniRadek(TTable& t, const QString& sloupec, const QString& hodnota, 
                 k.Radky.insert(text, t.RowId());
         }
         k.Razitko = t.ChangeStamp();
-        k.Poradi = poradi;
+        k.Index = t.IndexName();
+        k.IndexPole = t.IndexFieldNames();
         k.Pocet = pocet;
     }
     const auto it = k.Radky.constFind(rozlisovatVelikost ? hodnota : hodnota.toUpper());

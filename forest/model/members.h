@@ -1,6 +1,7 @@
 #pragma once
 // Walking the members of a set (or the children of any entity) that are of
-// one class, in member order.
+// one class, in member order. The class is told by the class descriptions,
+// which is much cheaper than a dynamic cast on these deep hierarchies.
 #include "framework/kernel/entity.h"
 
 #include <vector>
@@ -16,8 +17,8 @@ std::vector<T*> Cleny(framework::TEntity* mnozina)
     const int pocet = mnozina->GetCount();
     cleny.reserve(size_t(pocet));
     for (int i = 0; i < pocet; ++i)
-        if (auto* clen = dynamic_cast<T*>(mnozina->GetElement(i)))
-            cleny.push_back(clen);
+        if (framework::TElement* clen = mnozina->GetElement(i); clen && clen->Is<T>())
+            cleny.push_back(static_cast<T*>(clen));
     return cleny;
 }
 

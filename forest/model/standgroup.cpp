@@ -187,18 +187,18 @@ VARDO_DESCRIBE(TEtaz)
     t.String("PRO_P_XML", RW, "accessors");
     t.String("TV_P_XML", RW, "accessors");
     t.String("TO_P_XML", RW, "accessors");
-    t.String("TO_NAL", RW, "accessors");
-    t.String("TO_DUVOD", RW, "accessors");
-    t.String("TO_ZPUSOB", RW, "accessors");
+    t.String("TO_NAL", RW, "accessors").Stored();
+    t.String("TO_DUVOD", RW, "accessors").Stored();
+    t.String("TO_ZPUSOB", RW, "accessors").Stored();
     t.String("TVYB_P_XML", RW, "accessors");
     t.Double("TO_P_ZAL", W, "accessors");
     t.String("TO_NAL_P0135", W, "accessors");
     t.String("TO_ZPUSOB_P0135", W, "accessors");
-    t.String("ZAL_DRUH", RW, "accessors");
+    t.String("ZAL_DRUH", RW, "accessors").Stored();
     t.Double("ZAL_P", RW, "accessors");
     t.String("ZAL_DRUH_ETAZ", R, "accessors");
     t.Double("ZAL_P_ETAZ", R, "accessors");
-    t.Double("ZAL_P_Zevlo", RW, "accessors");
+    t.Double("ZAL_P_Zevlo", RW, "accessors").Stored();
     t.Integer("HSdleJastrelNas", R, "accessors");
     t.Integer("HSdleJastrelNasStary", R, "accessors");
     t.String("zasahDlePHS", R, "accessors");
@@ -322,25 +322,25 @@ VARDO_DESCRIBE(TDrevina)
     t.Integer("RS_KLON", &Self::RS_KLON);
     t.String("DR_ZKR", &Self::GetDR_ZKR, &Self::SetDR_ZKR).Topic("accessors").Stored();
     t.String("BON_A_XML", RW, "accessors");
-    t.Integer("ZAS_TAB_HA", RW, "accessors");
+    t.Integer("ZAS_TAB_HA", RW, "accessors").Stored();
     t.Integer("DR_ZAS_TAB", RW, "accessors");
-    t.Integer("DR_ZAS_HA", RW, "accessors");
-    t.Integer("DR_ZAS_CEL", RW, "accessors");
+    t.Integer("DR_ZAS_HA", RW, "accessors").Stored();
+    t.Integer("DR_ZAS_CEL", RW, "accessors").Stored();
     t.Integer("POCET_KMENUVypocteny", R, "accessors");
     t.Double("VYCETNI_ZAKLADNATabul", R, "accessors");
     t.String("HMOT_XML", R, "accessors");
     t.String("BON_R_XML", RW, "accessors");
     t.Integer("BON_AVypoctena", R, "accessors");
     t.String("PLOCHA_DREVINY_XML", RW, "accessors");
-    t.Integer("N_ObjemHaTV", RW, "accessors");
-    t.Integer("DR_TV", RW, "accessors");
+    t.Integer("N_ObjemHaTV", RW, "accessors").Stored();
+    t.Integer("DR_TV", RW, "accessors").Stored();
     t.Integer("PrumerTloustTV", R, "accessors");
     t.Integer("PrumerTloustTVzeSpoctenehoProcentaTV", R, "accessors");
     t.Integer("KontrolniN_ObjemHaTV", R, "accessors");
     t.Integer("SpocteneN_ProcentoTV", R, "accessors");
     t.Integer("SpocteneN_ObjemHaTV", R, "accessors");
     t.Integer("SpocteneDR_TV", R, "accessors");
-    t.Integer("DR_TO", RW, "accessors");
+    t.Integer("DR_TO", RW, "accessors").Stored();
     t.String("Poskozeni_Slovne_Prelamane", R, "accessors");
     t.String("Poskozeni_Ciselne_Prelamane", R, "accessors");
     t.Integer("VypoctenaDR_ZAS_HAzTabulek", R, "accessors");
@@ -543,7 +543,7 @@ TLesniMnozina* TEtaz::GetRadkyLHEvidence()
 
 QString TDrevina::GetDR_ZKR()
 {
-    if (DruhZdrojeDat() == 6 && PROC_SOUS == 100)
+    if (PROC_SOUS == 100 && DruhZdrojeDat() == 6)
         return GetPropertyAsBoolean(QStringLiteral("Jehlicnaty")) ? QStringLiteral("SOJ") : QStringLiteral("SOL");
     return StoredDR_ZKR.trimmed();
 }

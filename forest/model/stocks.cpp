@@ -78,6 +78,30 @@ qint32 SoucetSkupiny(TDrevinaMN& m, qint32 TDrevina::*pole, bool jehlicnate)
     return qint32(soucet);
 }
 
+qint32 ZasobaEtaze(TEtaz& e) { return Tezba(e, &TDrevina::StoredDR_ZAS_CEL); }
+qint32 HektarovaZasobaEtaze(TEtaz& e) { return Tezba(e, &TDrevina::StoredDR_ZAS_HA); }
+qint32 SouseEtaze(TEtaz& e) { return SoucetDrevin(e, ObjemSousu); }
+qint32 VychovneTezbyEtaze(TEtaz& e) { return Tezba(e, &TDrevina::StoredDR_TV); }
+qint32 ObnovniTezbyEtaze(TEtaz& e) { return Tezba(e, &TDrevina::StoredDR_TO); }
+
+// The sum of a storey total over the subtree, walked as the recursors walk
+// it: the element, then the elements of every entity in list order. A
+// storey holds species, afforestation and damage rows only, never another
+// storey, so the walk does not go into it.
+double SoucetEtazi(framework::TElement* prvek, qint32 (*soucet)(TEtaz&))
+{
+    if (prvek->Is<TEtaz>())
+        return soucet(static_cast<TEtaz&>(*prvek));
+    double celkem = 0;
+    if (!prvek->Is<framework::TEntity>())
+        return celkem;
+    auto* entita = static_cast<framework::TEntity*>(prvek);
+    for (int i = 0; i < entita->GetCount(); ++i)
+        if (framework::TElement* dite = entita->GetElement(i))
+            celkem += SoucetEtazi(dite, soucet);
+    return celkem;
+}
+
 } // namespace
 
 qint32 ProcentoTezby(qint32 obnovniDoba, qint32 vek, qint32 obmyti)
@@ -136,16 +160,20 @@ void InstallStocks()
     });
     InstallReader<TEtaz>("VekovyStupen", [](TEtaz& e) { return (e.VEK + 9) / 10; });
 
-    // Totals over a subtree.
-    auto celkem = [](const char* property) {
-        return [name = QString::fromLatin1(property)](TLesniPrvek& p) { return qint32(p.SumaPropertyRekurz(name)); };
+    // Totals over a subtree: the storey totals summed over every storey of
+    // the subtree and rounded (what the property sum of the subtree gives,
+    // since only storeys publish these totals), without looking each value
+    // up by name.
+    auto celkem = [](qint32 (*soucet)(TEtaz&)) {
+        return [soucet](TLesniPrvek& p) { return qint32(platform::RoundHalfEven(SoucetEtazi(&p, soucet))); };
     };
-    InstallReader<TLesniPrvek>("ZasobaCelkem", celkem("Etaz_ZAS_CELK"));
-    InstallReader<TLesniPrvek>("HektarovaZasobaCelkem", celkem("Etaz_ZAS_HA"));
-    InstallReader<TLesniPrvek>("SouseCelkem", celkem("Etaz_OBJ_SOUS"));
-    InstallReader<TLesniPrvek>("TezbyVychovne", celkem("Etaz_TV"));
+    InstallReader<TLesniPrvek>("ZasobaCelkem", celkem(ZasobaEtaze));
+    InstallReader<TLesniPrvek>("HektarovaZasobaCelkem", celkem(HektarovaZasobaEtaze));
+    InstallReader<TLesniPrvek>("SouseCelkem", celkem(SouseEtaze));
+    InstallReader<TLesniPrvek>("TezbyVychovne", celkem(VychovneTezbyEtaze));
     InstallReader<TLesniPrvek>("TezbyCelkem", [](TLesniPrvek& p) {
-        return qint32(p.SumaPropertyRekurz(QStringLiteral("Etaz_TO")) + p.SumaPropertyRekurz(QStringLiteral("Etaz_TV")));
+        return qint32(platform::RoundHalfEven(SoucetEtazi(&p, ObnovniTezbyEtaze)) +
+                      platform::RoundHalfEven(SoucetEtazi(&p, VychovneTezbyEtaze)));
     });
 
     // Conifers and broadleaves.

@@ -606,7 +606,10 @@ quint64 TTable::ChangeStamp()
 {
     if (!store_ || !Active())
         return 0;
-    store_->SyncWithDisk();
+    if (!diskChecked_.isValid() || diskChecked_.elapsed() >= 200) {
+        store_->SyncWithDisk();
+        diskChecked_.start();
+    }
     return (store_->Serial() << 40) ^ store_->Generation();
 }
 

@@ -23,6 +23,7 @@
 #include "platform/db/field.h"
 #include "platform/db/types.h"
 
+#include <QElapsedTimer>
 #include <QVariant>
 #include <QVariantList>
 
@@ -170,8 +171,9 @@ public:
     // exists or lies outside the current range).
     bool GotoRowId(qint64 rowId);
     // A stamp of the rows as they are: it changes whenever they change (in
-    // this process or, read again first, on disk) and differs between two
-    // opens; 0 while the table is closed.
+    // this process at once; another program's change is read from the disk
+    // when 200 ms have passed since the table last looked there) and differs
+    // between two opens; 0 while the table is closed.
     quint64 ChangeStamp();
 
     // ---- Editing ----------------------------------------------------------
@@ -302,6 +304,7 @@ private:
     mutable long position_ = -1;  // index into the current order, -1 without row
     mutable quint32 row_ = 0;     // row id at position_
     mutable quint64 seenGeneration_ = 0;
+    QElapsedTimer diskChecked_; // the last look at the disk of ChangeStamp
     mutable QByteArray rowKey_;   // key of row_ in the current order
     mutable bool eof_ = true;
     mutable bool bof_ = true;

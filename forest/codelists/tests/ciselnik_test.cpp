@@ -213,3 +213,47 @@ TEST_F(Ciselnik, OfficeOfCadastralArea)
 }
 
 } // namespace
+
+namespace {
+
+// The keyed look-up answers what the row-by-row search from the first row
+// answers: the first row of a repeated code in the table's order, letters
+// compared without case unless asked, and the rows as they are after a post.
+TEST_F(Ciselnik, KeyedLookUpsAnswerTheFirstRowAsTheSearchDid)
+{
+    const QString cesta = tmp.filePath("DVOJI.DB");
+    vzorky::VytvorTabulku(cesta, {"Kod:A3", "Poradi:I", "POPIS:A20"}, 0,
+                          {{"ab", "1", "první"}, {"AB", "2", "druhý"}, {"c", "3", "třetí"}, {"ab", "4", "čtvrtý"}});
+    auto tabulka = vzorky::Tabulka(tmp.path(), "DVOJI.DB");
+    const struct {
+        QString klic;
+        bool velikost;
+        QString ocekavany;
+    } pripady[] = {
+        {"ab", false, "první"}, {"AB", false, "první"}, {"AB", true, "druhý"},
+        {"ab", true, "první"},  {"C", false, "třetí"},  {"C", true, "*zz2*C"}, {"d", false, "*zz2*d"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(tciselnik::HodnotaZCiselniku(tabulka.get(), "Kod", p.klic, p.velikost, "POPIS"), p.ocekavany)
+            << p.klic.toStdString() << p.velikost;
+    EXPECT_TRUE(tciselnik::JeVCiselniku(tabulka.get(), "Kod", "C", false, false));
+    EXPECT_FALSE(tciselnik::JeVCiselniku(tabulka.get(), "Kod", "C", false, true));
+
+    // A new row and a changed code are found at once.
+    platform::db::TTable& t = tabulka->Table();
+    t.Append();
+    t.FieldByName("Kod").SetAsString("d");
+    t.FieldByName("POPIS").SetAsString("pátý");
+    t.Post();
+    EXPECT_EQ(tciselnik::HodnotaZCiselniku(tabulka.get(), "Kod", "D", false, "POPIS"), "pátý");
+    t.First();
+    t.Edit();
+    t.FieldByName("Kod").SetAsString("x");
+    t.Post();
+    EXPECT_EQ(tciselnik::HodnotaZCiselniku(tabulka.get(), "Kod", "ab", false, "POPIS"), "druhý");
+    EXPECT_EQ(tciselnik::HodnotaZCiselniku(tabulka.get(), "Kod", "x", false, "POPIS"), "první");
+    // The look-up leaves the table on the row found.
+    EXPECT_EQ(t.FieldByName("Poradi").AsString(), "1");
+}
+
+} // namespace

@@ -157,4 +157,24 @@ TEST(ComputedValues, DerivedValues)
     });
 }
 
+// Every member of the name table not met above, on the sample lists: the
+// code written, the name read (markers for codes the lists do not hold).
+TEST(ComputedValues, EveryNameOfTheMemberTable)
+{
+    Over({
+        {"storey", "ETAZ 1 HOSP_TV=\" s \" ?HOSP_TV_nazev M_Z_ZASOBY=2 ?M_Z_ZASOBY_nazev TO_NAL=0 ?TO_NAL_nazev TO_DUVOD=1 ?TO_DUVOD_nazev ZAL_DRUH=6 ?ZAL_DRUH_nazev PRO_NAL=0 ?PRO_NAL_nazev TVYB_NAL=9 ?TVYB_NAL_nazev",
+         "HOSP_TV_nazev=les střední\nM_Z_ZASOBY_nazev=podle růstových tabulek\nTO_NAL_nazev=bez naléhavosti\nTO_DUVOD_nazev=obnova porostu (mýtní úmyslná těžba)\nZAL_DRUH_nazev=6 - přirozená obnova s doplněním\nPRO_NAL_nazev=bez naléhavosti\nTVYB_NAL_nazev=*zz2*9\n"},
+        {"stand group", "PSK 1 HOSP_ZP=2 ?HOSP_ZP_Nazev TypManag=b ?TypManag_Nazev POT_VLAST=1 ?POT_VLAST_Nazev PLT=9110 ?PLT_nazev",
+         "HOSP_ZP_Nazev=podrostní\nTypManag_Nazev=přírodě blízké hospodaření\nPOT_VLAST_Nazev=parcela katastru nemovitostí\nPLT_nazev=bučiny asociace Luzulo-Fagetum\n"},
+        {"protection", "PSK 1 CHKO_KOD=2 ?CHKO_Nazev CHKO_Z_KOD=1 ?CHKO_Z_Nazev NP_KOD=1 ?NP_Nazev NP_Z_KOD=0 ?NP_Z_Nazev PP_KOD=402 ?PP_Nazev LVS=1 ?LVS_Nazev PR_KOD=999 ?PR_Nazev",
+         "CHKO_Nazev=CHKO Bílé Karpaty\nCHKO_Z_Nazev=I. zóna\nNP_Nazev=Krkonošský národní park\nNP_Z_Nazev=bez zonace\nPP_Nazev=Čtyři palice\nLVS_Nazev=1 - dubový vegetační stupeň\nPR_Nazev=*zz2*999\n"},
+        {"items of the multi-valued codes", "PSK 1 NPP_KODLom=202/201 !NPP_NazevPolozky(0) !NPP_NazevPolozky(1) EVL_KODLom=102 !EVL_NazevPolozky(0) NPR_KODLom=777 !NPR_NazevPolozky(0)",
+         "NPP_NazevPolozky=Býčí skála\nNPP_NazevPolozky=Rasuveň\nEVL_NazevPolozky=Ransko\nNPR_NazevPolozky=*zz2*777\n"},
+        {"non-forest, other and remaining land", "BZL 1 KVAL_P_BZL=1 ?KVAL_P_BZL_nazev\nJP 1 JP_DRUH=\" TTP \" ?JP_DRUH_nazev ?JP_DRUHVPoradku DRUH_POZ_JP=2 ?DRUH_POZ_JP_nazev KVAL_P_JP=0 ?KVAL_P_JP_nazev\nOST 1 OP_DRUH=ZS ?OP_DRUH_nazev ?OP_DRUHVPoradku OP_DRUH=Q ?OP_DRUHVPoradku",
+         "KVAL_P_BZL_nazev=planimetricky z lesnické mapy\nJP_DRUH_nazev=trvalý travní porost\nJP_DRUHVPoradku=True\nDRUH_POZ_JP_nazev=orná půda\nKVAL_P_JP_nazev=způsob určení plochy neuveden\nOP_DRUH_nazev=sídelní zeleň\nOP_DRUHVPoradku=True\nOP_DRUHVPoradku=False\n"},
+        {"stand", "POR 1 DRUH_POZ=3 ?DRUH_POZ_nazev", "DRUH_POZ_nazev=chmelnice\n"},
+        {"afforestation species", "ZAL DG ?ZAL_DR_zkratka_nebo_nazev_nemecky\nZAL SOL ?ZAL_DR_zkratka_nebo_nazev_nemecky", "ZAL_DR_zkratka_nebo_nazev_nemecky=Dgl\nZAL_DR_zkratka_nebo_nazev_nemecky=Laubholz, dürr\n"},
+    });
+}
+
 } // namespace

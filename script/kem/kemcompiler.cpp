@@ -400,6 +400,15 @@ TLinePtr TProgramCompiler::CompileOther()
         pre_.PushBack();
         return std::make_unique<TExprLine>(CompileCall());
     }
+    // A call of a name that is neither a routine nor a tool: a routine not
+    // (or no longer) visible here.
+    if (t == tkIdentifier && pre_.CurrentChar() == u'(' && !IsRoutineName(text)) {
+        QString className = text;
+        framework::EnsureTPrefix(className);
+        const TClassRef cls = framework::FindElementClass(className);
+        if (!cls || !cls->InheritsFrom(&framework::TTool::StaticClass()))
+            ErrorAtToken(15);
+    }
     if (t == tkIdentifier) {
         const int separator = Next();
         if (separator == tkComma || separator == tkColon) {

@@ -541,6 +541,7 @@ TKemRunResult TKemProgram::RunHere(TKemRun& run, framework::TWorld* world)
     } catch (const TLangError& error) {
         result.End = TKemRunResult::TEnd::Error;
         result.Message = error.Message();
+        result.Code = error.ErrorCode();
         result.Line = error.Line();
     } catch (const TKemStopped&) {
         result.End = TKemRunResult::TEnd::Stopped;

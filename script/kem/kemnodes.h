@@ -374,6 +374,7 @@ struct TKemRunResult {
     enum class TEnd { Done, Error, Stopped };
     TEnd End = TEnd::Done;
     QString Message;
+    int Code = 0;  // the language error's code; 0 for other ends
     int Line = -1; // from 0; -1 when unknown
 };
 

@@ -1,0 +1,393 @@
+#pragma once
+// The program tree of a compiled KEM program: blocks with their variables,
+// statements, variables and element paths, routine and tool calls, and the
+// run state that one execution of a program carries (its value stack).
+// Variables live in the run's value stack; every activation of a block has
+// its own frame, so routines may call themselves.
+#include "framework/kernel/classinfo.h"
+#include "script/kem/kemoperators.h"
+
+#include <QHash>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace framework {
+class TElement;
+class TEntity;
+class TWorld;
+} // namespace framework
+
+namespace script {
+
+class TKemBlock;
+class TKemProgram;
+
+// Thrown at a statement boundary when the run was asked to stop; it is no
+// language error, so TRY lets it pass.
+struct TKemStopped {};
+
+// A routine nested deeper than this ends the run instead of the process.
+constexpr int MaxCallDepth = 100000;
+
+// One execution of a program.
+class TKemRun {
+public:
+    std::vector<TKemValue> Stack;
+    framework::TWeakRef<framework::TElement> World;
+    framework::TWeakRef<framework::TElement> MainTool;
+    int Depth = 0;
+
+    // At every statement and every pass of a loop: ends a stopped run,
+    // waits while the run is paused and lets waiting threads have the model.
+    void Checkpoint()
+    {
+        if (stop_.load(std::memory_order_relaxed))
+            throw TKemStopped();
+        if (pause_.load(std::memory_order_relaxed))
+            WaitWhilePaused();
+        Yield();
+    }
+    void RequestStop();
+    void SetPaused(bool paused);
+    bool Paused() const { return pause_.load(); }
+    bool StopRequested() const { return stop_.load(); }
+
+private:
+    void WaitWhilePaused();
+    void Yield();
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> pause_{false};
+    std::mutex pauseMutex_;
+    std::condition_variable pauseChanged_;
+};
+
+// ---- variables ------------------------------------------------------------
+
+class TVariable : public TKemOperator {
+public:
+    virtual void SetValue(TKemRun& run, TKemValue value) = 0;
+    virtual TType GetType() = 0;
+    virtual QString GetTypeName() = 0;
+    // The absolute stack slot of a variable of a block; -1 for properties.
+    virtual int ResolveSlot(TKemRun&) { return -1; }
+    TKinds PrepareKinds() override;
+};
+
+class TNormalVariable : public TVariable {
+public:
+    TNormalVariable(TKemBlock* block, int index) : block_(block), index_(index) {}
+    int VarIndex() const { return index_; }
+    TKemBlock* Block() const { return block_; }
+    TMaybeValue Evaluate(TKemRun& run) override;
+    void SetValue(TKemRun& run, TKemValue value) override;
+    TType GetType() override;
+    QString GetTypeName() override;
+    int ResolveSlot(TKemRun& run) override;
+
+private:
+    TKemBlock* block_;
+    int index_;
+};
+
+// A by-reference parameter: its slot names the caller's slot.
+class TCalledVariable : public TNormalVariable {
+public:
+    using TNormalVariable::TNormalVariable;
+    int ResolveSlot(TKemRun& run) override;
+};
+
+// A published property of the element that a path yields.
+class TPropVariable : public TVariable {
+public:
+    TPropVariable(TOperatorPtr element, QString name) : element_(std::move(element)), name_(std::move(name)) {}
+    const QString& PropertyName() const { return name_; }
+    TMaybeValue Evaluate(TKemRun& run) override;
+    void SetValue(TKemRun& run, TKemValue value) override;
+    TType GetType() override { return TType::_Other; }
+    QString GetTypeName() override { return {}; }
+
+private:
+    TOperatorPtr element_;
+    QString name_;
+};
+
+// ---- element paths and tool calls ----------------------------------------
+
+// The element of an entity by name, or an owner of an element by name.
+class TElementOperator : public TKemPtrOperator {
+public:
+    TElementOperator(TOperatorPtr path, QString name, bool owner);
+    const QString& ElementName() const { return name_; }
+    TMaybeValue Evaluate(TKemRun& run) override;
+    TKinds PrepareKinds() override { return TKinds::Of(TType::_Pointer); }
+
+private:
+    QString name_;
+    bool owner_;
+};
+
+// The element of an entity at a position, or an owner at a position.
+class TElementByNumberOperator : public TKemPtrOperator {
+public:
+    TElementByNumberOperator(TOperatorPtr path, TOperatorPtr index, bool owner);
+    TMaybeValue Evaluate(TKemRun& run) override;
+    TKinds PrepareKinds() override { return TKinds::Of(TType::_Pointer); }
+
+private:
+    TOperatorPtr index_;
+    bool owner_;
+};
+
+struct TToolInputInfo {
+    int PropIndex = 0; // the published property's index + 1
+    TOperatorPtr Value;
+};
+
+// Creates a tool of a class, gives it the path's element as input and the
+// arguments as properties, runs it and yields its output.
+class TToolOperator : public TKemPtrOperator {
+public:
+    explicit TToolOperator(framework::TClassRef toolClass) : class_(toolClass) {}
+    void AddInput(int propIndex, TOperatorPtr value) { inputs_.push_back({propIndex, std::move(value)}); }
+    TMaybeValue Evaluate(TKemRun& run) override;
+    TKinds PrepareKinds() override { return TKinds::Of(TType::_Pointer); }
+
+private:
+    framework::TClassRef class_;
+    std::vector<TToolInputInfo> inputs_;
+};
+
+// ---- statements and blocks ------------------------------------------------
+
+class TKemLine : public TKemNode {
+public:
+    // Runs the statement; a language error that leaves it without a line
+    // gets this statement's line.
+    void Execute(TKemRun& run);
+    int GetLineNumber() const { return line_; }
+    void SetLineNumber(int line) { line_ = line; }
+
+protected:
+    virtual void Run(TKemRun& run) = 0;
+
+private:
+    int line_ = -1;
+};
+
+using TLinePtr = std::unique_ptr<TKemLine>;
+using TLines = std::vector<TLinePtr>;
+
+struct TVarInfo {
+    TType VarType = TType::_Other;
+    QString TypeName; // class name of a reference
+    QString Name;     // upper case; a by-reference parameter ends in "+"
+};
+
+class TKemBlock : public TKemLine {
+public:
+    std::vector<TVarInfo>& Variables() { return vars_; }
+    TLines& Lines() { return lines_; }
+    void AddLine(TLinePtr line) { if (line) lines_.push_back(std::move(line)); }
+    // The first slot of the innermost activation; -1 when not active.
+    int FrameBase() const { return frames_.empty() ? -1 : frames_.back(); }
+    void EnterBlock(TKemRun& run);
+    void LeaveBlock(TKemRun& run);
+    // The names of the live variables of this block's innermost activation.
+    bool IsActive() const { return !frames_.empty(); }
+
+protected:
+    void Run(TKemRun& run) override;
+    void RunLines(TKemRun& run);
+
+private:
+    std::vector<TVarInfo> vars_;
+    TLines lines_;
+    std::vector<int> frames_;
+};
+
+// Enters a block for a scope and leaves it also when an error passes.
+class TBlockScope {
+public:
+    TBlockScope(TKemBlock& block, TKemRun& run) : block_(block), run_(run) { block_.EnterBlock(run_); }
+    ~TBlockScope() { block_.LeaveBlock(run_); }
+    TBlockScope(const TBlockScope&) = delete;
+    TBlockScope& operator=(const TBlockScope&) = delete;
+
+private:
+    TKemBlock& block_;
+    TKemRun& run_;
+};
+
+class TKemProc : public TKemBlock {
+public:
+    int Calls = 0; // by-reference parameters: variables 0 .. Calls - 1
+    std::vector<std::unique_ptr<TKemProc>>& Subroutines() { return subroutines_; }
+    virtual bool IsFunction() const { return false; }
+    // One activation with the arguments already evaluated in the caller's
+    // frame; a function answers its result.
+    TMaybeValue Call(TKemRun& run, std::vector<std::pair<int, TKemValue>>& arguments);
+
+private:
+    std::vector<std::unique_ptr<TKemProc>> subroutines_;
+};
+
+class TKemFunc : public TKemProc {
+public:
+    bool IsFunction() const override { return true; }
+};
+
+class TAssignLine : public TKemLine {
+public:
+    TAssignLine(std::unique_ptr<TVariable> target, TOperatorPtr source) : target_(std::move(target)), source_(std::move(source)) {}
+
+protected:
+    void Run(TKemRun& run) override;
+
+private:
+    std::unique_ptr<TVariable> target_;
+    TOperatorPtr source_;
+};
+
+class TExprLine : public TKemLine {
+public:
+    explicit TExprLine(TOperatorPtr expression) : expression_(std::move(expression)) {}
+
+protected:
+    void Run(TKemRun& run) override { (void)expression_->Evaluate(run); }
+
+private:
+    TOperatorPtr expression_;
+};
+
+class TIfLine : public TKemLine {
+public:
+    TIfLine(TOperatorPtr condition, TLinePtr thenLine, TLinePtr elseLine)
+        : condition_(std::move(condition)), then_(std::move(thenLine)), else_(std::move(elseLine)) {}
+
+protected:
+    void Run(TKemRun& run) override;
+
+private:
+    TOperatorPtr condition_;
+    TLinePtr then_, else_;
+};
+
+class TForLine : public TKemLine {
+public:
+    TForLine(std::unique_ptr<TVariable> variable, TOperatorPtr start, TOperatorPtr end, bool up, TLinePtr body)
+        : variable_(std::move(variable)), start_(std::move(start)), end_(std::move(end)), up_(up), body_(std::move(body)) {}
+
+protected:
+    void Run(TKemRun& run) override;
+
+private:
+    std::unique_ptr<TVariable> variable_;
+    TOperatorPtr start_, end_;
+    bool up_;
+    TLinePtr body_;
+};
+
+class TWhileLine : public TKemLine {
+public:
+    TWhileLine(TOperatorPtr condition, TLinePtr body) : condition_(std::move(condition)), body_(std::move(body)) {}
+
+protected:
+    void Run(TKemRun& run) override;
+
+private:
+    TOperatorPtr condition_;
+    TLinePtr body_;
+};
+
+// REPEAT and TRY open no scope: they only hold their lines.
+class TRepeatline : public TKemLine {
+public:
+    TLines& Lines() { return lines_; }
+    void SetCondition(TOperatorPtr condition) { condition_ = std::move(condition); }
+
+protected:
+    void Run(TKemRun& run) override;
+
+private:
+    TLines lines_;
+    TOperatorPtr condition_;
+};
+
+class TCaseLine : public TKemLine {
+public:
+    explicit TCaseLine(TOperatorPtr selector) : selector_(std::move(selector)) {}
+    void AddBranch(TKemValue label, TLinePtr line) { labels_.push_back(std::move(label)); lines_.push_back(std::move(line)); }
+    void SetElse(TLinePtr line) { else_ = std::move(line); }
+
+protected:
+    void Run(TKemRun& run) override;
+
+private:
+    TOperatorPtr selector_;
+    std::vector<TKemValue> labels_;
+    TLines lines_;
+    TLinePtr else_;
+};
+
+class TProtectBlock : public TKemLine {
+public:
+    TLines& Lines() { return lines_; }
+
+protected:
+    void Run(TKemRun& run) override;
+
+private:
+    TLines lines_;
+};
+
+// ---- routine calls --------------------------------------------------------
+
+struct TParametr {
+    int Index = 0;            // the callee's variable that receives it
+    TOperatorPtr Value;       // by value
+    std::unique_ptr<TVariable> Reference; // by reference: the caller's variable
+};
+
+class TCaller : public TKemOperator {};
+
+class TProcCaller : public TCaller {
+public:
+    explicit TProcCaller(TKemProc* callee) : callee_(callee) {}
+    TKemProc* GetCallee() const { return callee_; }
+    void AddArgument(TParametr argument) { arguments_.push_back(std::move(argument)); }
+    TMaybeValue Evaluate(TKemRun& run) override;
+    TKinds PrepareKinds() override;
+
+private:
+    TKemProc* callee_;
+    std::vector<TParametr> arguments_;
+};
+
+// ---- the program ----------------------------------------------------------
+
+// How a run ended.
+struct TKemRunResult {
+    enum class TEnd { Done, Error, Stopped };
+    TEnd End = TEnd::Done;
+    QString Message;
+    int Code = 0;  // the language error's code; 0 for other ends
+    int Line = -1; // from 0; -1 when unknown
+};
+
+class TKemProgram : public TKemProc {
+public:
+    // Variables 0 .. 2 of every program.
+    enum { WorldVar = 0, MainToolVar = 1, ActiveElementVar = 2 };
+
+    QString Name;
+    bool Debug = false; // compiled with the debug switch
+
+    // Runs the program on the calling thread to its end.
+    TKemRunResult RunHere(TKemRun& run, framework::TWorld* world);
+};
+
+} // namespace script

@@ -1,0 +1,95 @@
+#include "platform/text/codepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TResult {
+    int Exit = -1;
+    QString Out, Err;
+};
+
+QString Binary() { return QString::fromLocal8Bit(qgetenv("VARDO_BINARY_DIR")) + QStringLiteral("/bin/kemrun"); }
+QString Sample(const char* name)
+{
+    return QString::fromLocal8Bit(qgetenv("VARDO_SOURCE_DIR")) + QStringLiteral("/samples/kem/") + QLatin1String(name);
+}
+
+TResult RunKemrun(const QStringList& args)
+{
+    QProcess p;
+    p.start(Binary(), args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Writes a program (Windows-1250) and runs it.
+TResult RunText(const QString& text, QStringList options = {})
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("P.KEM"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(platform::ToCp1250(text));
+    f.close();
+    options << path;
+    TResult r = RunKemrun(options);
+    r.Err.replace(path, QStringLiteral("P.KEM"));
+    return r;
+}
+
+struct TCase {
+    const char* text;
+    const char* options;
+    int exit;
+    const char* out;
+    const char* err;
+};
+
+TEST(Kemrun, ExitCodesAndMessages)
+{
+    const TCase cases[] = {
+        {"PROGRAM a;\nBEGIN\n  WORLD.ObjectModel\\OUTPUT.NextValue := 'řádek';\nEND.", "", 0, "řádek\n", ""},
+        {"PROGRAM a;\nBEGIN\n  x: INTEGER := 'a';\nEND.", "", 2, "", "P.KEM:3:16: Typová neshoda\n"},
+        {"PROGRAM a;\nBEGIN\n  WORLD.ObjectModel\\OUTPUT.NextValue := 'x';\n  x := 1 DIV 0\nEND.", "", 2, "",
+         "P.KEM:5:1: Očekávám ;\n"},
+        {"PROGRAM a;\nBEGIN\n  WORLD.ObjectModel\\OUTPUT.NextValue := 'x';\n  x: INTEGER := 1 DIV 0;\nEND.", "", 3,
+         "x\n", "P.KEM:4: Typová neshoda\n"},
+        {"PROGRAM a;\nBEGIN\n  WORLD.ObjectModel\\OUTPUT.NextValue := 'x';\n  x: INTEGER := 1 DIV 0;\nEND.",
+         "--compile-only", 0, "", ""},
+        {"PROGRAM a;\nBEGIN\n  WHILE TRUE DO ;\nEND.", "--stop-after 0.2", 4, "", ""},
+    };
+    for (const TCase& c : cases) {
+        const QString options = QString::fromUtf8(c.options);
+        const TResult r = RunText(QString::fromUtf8(c.text), options.isEmpty() ? QStringList() : options.split(u' '));
+        EXPECT_EQ(r.Exit, c.exit) << c.text;
+        EXPECT_EQ(r.Out.toStdString(), c.out) << c.text;
+        EXPECT_EQ(r.Err.toStdString(), c.err) << c.text;
+    }
+}
+
+TEST(Kemrun, BadUsage)
+{
+    EXPECT_EQ(RunKemrun({}).Exit, 1);
+    EXPECT_EQ(RunKemrun({QStringLiteral("--stop-after")}).Exit, 1);
+    EXPECT_EQ(RunKemrun({QStringLiteral("/nonexistent/X.KEM")}).Exit, 1);
+}
+
+TEST(Kemrun, Samples)
+{
+    const TResult routines = RunKemrun({Sample("routines.kem")});
+    EXPECT_EQ(routines.Exit, 0) << routines.Err.toStdString();
+    EXPECT_EQ(routines.Out.toStdString(),
+              "faktoriál 1 = 1\nfaktoriál 2 = 2\nfaktoriál 3 = 6\nfaktoriál 4 = 24\nfaktoriál 5 = 120\n"
+              "faktoriál 6 = 720\nsoučet 1 až 10 = 55\nedcba\npřed chybou\npo TRY\n");
+    const TResult walk = RunKemrun({Sample("walk.kem")});
+    EXPECT_EQ(walk.Exit, 0) << walk.Err.toStdString();
+    EXPECT_EQ(walk.Out.toStdString(), "prvek: OUTPUT\nOUTPUT patří do modelu\njméno světa: TWorld\n");
+}
+
+} // namespace

@@ -87,7 +87,7 @@ VARDO_DESCRIBE(TLesniPlosnyPrvek)
     t.Integer("LES_URAD_Z_KU_KOD", W, "accessors");
     t.Integer("NactiORPzKU", W, "accessors");
     t.Integer("NactiORPzKU6", W, "accessors");
-    t.Integer("KU_KOD", RW, "accessors");
+    t.Integer("KU_KOD", RW, "accessors").Stored();
     t.String("KU_KOD_xml", RW, "accessors");
     t.String("KATUZE_KOD", RW, "accessors");
     t.Integer("ORP", RW, "accessors");

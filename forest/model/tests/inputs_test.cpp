@@ -4,6 +4,10 @@
 // codes as one text.
 #include "forest/model/settings.h"
 #include "forest/model/tests/modeltree.h"
+#include "framework/model/loader.h"
+#include "framework/model/saver.h"
+
+#include <QTemporaryDir>
 
 namespace forest {
 namespace {
@@ -135,6 +139,54 @@ TEST_F(InputsTest, NatureProtectionAsOneText)
     Set(t.get(), "OCHR_PRIR", QString());
     EXPECT_EQ(Get(t.get(), "OCHR_PRIR"), QString());
     EXPECT_EQ(t->GetEVL_KODmn()->Count(), 0);
+}
+
+TEST_F(InputsTest, StoredValuesBehindTheirPropertiesSurviveAModelFile)
+{
+    auto lhc = Unit();
+    TPorostniSkupina* s = Group(Stand(lhc.get()), QStringLiteral("1"), 1.0);
+    s->StoredKU_KOD = 612345;
+    TEtaz* e = Storey(s, QStringLiteral("1"));
+    e->StoredTO_NAL = QStringLiteral("2");
+    e->StoredTO_DUVOD = QStringLiteral("7");
+    e->StoredTO_ZPUSOB = QStringLiteral("P");
+    e->StoredZAL_DRUH = QStringLiteral("3");
+    e->StoredZAL_P_Zevlo = 0.75;
+    TDrevina* d = Species(e, QStringLiteral("SM"), 100);
+    d->StoredZAS_TAB_HA = 410;
+    d->StoredDR_ZAS_HA = 320;
+    d->StoredDR_ZAS_CEL = 330;
+    d->StoredDR_TO = 40;
+    d->StoredDR_TV = 12;
+    d->StoredN_ObjemHaTV = 9;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("vstupy.vrd"));
+    framework::TOwned<framework::TSave> saver(new framework::TSave(path));
+    saver->SetInput(lhc.get());
+    saver->DoIt();
+    ASSERT_EQ(saver->Error(), 0);
+    framework::TOwned<framework::TLoad> loader(new framework::TLoad(path));
+    loader->DoIt();
+    framework::TOwned<framework::TElement> loaded(loader->Output());
+    auto* unit = dynamic_cast<TLHC*>(loaded.get());
+    ASSERT_TRUE(unit);
+    TDrevina* d2 = unit->AktualniDrevinaKdyzJe();
+    ASSERT_TRUE(d2);
+    EXPECT_EQ(d2->StoredZAS_TAB_HA, 410);
+    EXPECT_EQ(d2->StoredDR_ZAS_HA, 320);
+    EXPECT_EQ(d2->StoredDR_ZAS_CEL, 330);
+    EXPECT_EQ(d2->StoredDR_TO, 40);
+    EXPECT_EQ(d2->StoredDR_TV, 12);
+    EXPECT_EQ(d2->StoredN_ObjemHaTV, 9);
+    TEtaz* e2 = d2->OwnerEtaz();
+    EXPECT_EQ(e2->StoredTO_NAL, QStringLiteral("2"));
+    EXPECT_EQ(e2->StoredTO_DUVOD, QStringLiteral("7"));
+    EXPECT_EQ(e2->StoredTO_ZPUSOB, QStringLiteral("P"));
+    EXPECT_EQ(e2->StoredZAL_DRUH, QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(e2->StoredZAL_P_Zevlo, 0.75);
+    EXPECT_EQ(e2->OwnerPorostniSkupina()->StoredKU_KOD, 612345);
 }
 
 } // namespace

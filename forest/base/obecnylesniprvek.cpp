@@ -69,10 +69,12 @@ quint8 TextNaTypZmeny(const QString& text)
 
 std::vector<TObecnyLesniPrvek*> TObecnyLesniPrvek::LesniVlastnici()
 {
+    // The class descriptions tell the forest owners (cheaper than dynamic
+    // casts on the walks that every code-list look-up takes).
     std::vector<TObecnyLesniPrvek*> owners;
     for (int i = 0; i < GetOwnersCount(); ++i)
-        if (auto* owner = dynamic_cast<TObecnyLesniPrvek*>(GetOwner(i)))
-            owners.push_back(owner);
+        if (framework::TEntity* owner = GetOwner(i); owner && owner->InheritsFrom(&TObecnyLesniPrvek::StaticClass()))
+            owners.push_back(static_cast<TObecnyLesniPrvek*>(owner));
     return owners;
 }
 
@@ -83,8 +85,9 @@ template <class Test>
 TOwnerEntity* LastChild(TEntity& entity, Test test)
 {
     for (int i = entity.GetCount() - 1; i >= 0; --i)
-        if (auto* child = dynamic_cast<TOwnerEntity*>(entity.GetElement(i)); child && test(child))
-            return child;
+        if (TElement* child = entity.GetElement(i);
+            child && test(child) && child->InheritsFrom(&TOwnerEntity::StaticClass()))
+            return static_cast<TOwnerEntity*>(child);
     return nullptr;
 }
 

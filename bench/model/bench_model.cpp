@@ -10,6 +10,7 @@
 // readable computed property of the catalogue (the accessors excepted) by
 // name. The difference of the two is the cost of the computed values.
 #include "forest/base/registrace.h"
+#include "forest/codelists/registrace.h"
 #include "forest/model/propertytable.h"
 #include "forest/model/registration.h"
 #include "forest/model/sets.h"
@@ -165,6 +166,7 @@ int main(int argc, char** argv)
     framework::RegisterRecursorClasses();
     framework::RegisterModelClasses();
     RegisterForestBaseClasses();
+    RegisterForestCodelistClasses();
     RegisterForestModelClasses();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -71,20 +71,22 @@ std::vector<TObecnyLesniPrvek*> TObecnyLesniPrvek::LesniVlastnici()
 {
     std::vector<TObecnyLesniPrvek*> owners;
     for (int i = 0; i < GetOwnersCount(); ++i)
-        if (auto* owner = dynamic_cast<TObecnyLesniPrvek*>(GetOwner(i)))
-            owners.push_back(owner);
+        if (TEntity* owner = GetOwner(i); owner && owner->Is<TObecnyLesniPrvek>())
+            owners.push_back(static_cast<TObecnyLesniPrvek*>(owner));
     return owners;
 }
 
 namespace {
 
-// The last child that satisfies the test, as an owner entity.
+// The last child that satisfies the test, as an owner entity. Classes are
+// told by their descriptions: these walks run on every code-list look-up,
+// and a dynamic cast on these deep hierarchies costs far more.
 template <class Test>
 TOwnerEntity* LastChild(TEntity& entity, Test test)
 {
     for (int i = entity.GetCount() - 1; i >= 0; --i)
-        if (auto* child = dynamic_cast<TOwnerEntity*>(entity.GetElement(i)); child && test(child))
-            return child;
+        if (TElement* child = entity.GetElement(i); child && child->Is<TOwnerEntity>() && test(child))
+            return static_cast<TOwnerEntity*>(child);
     return nullptr;
 }
 
@@ -115,8 +117,15 @@ TOwnerEntity* TObecnyLesniPrvek::GetCiselnik()
     const TClassRef trida = TridaCiselniku();
     if (!trida)
         return nullptr;
-    if (TOwnerEntity* own = LastChild(*this, [trida](TElement* e) { return e->InheritsFrom(trida); }))
-        return own;
+    // A set holds members of its member class only: it is looked into only
+    // when a code-list object could be one.
+    const bool mnozinaBezCiselniku = Is<TLesniMnozina>() && [this, trida] {
+        const TClassRef clen = static_cast<TLesniMnozina*>(this)->TridaPrvku();
+        return clen && !trida->InheritsFrom(clen) && !clen->InheritsFrom(trida);
+    }();
+    if (!mnozinaBezCiselniku)
+        if (TOwnerEntity* own = LastChild(*this, [trida](TElement* e) { return e->InheritsFrom(trida); }))
+            return own;
     return FirstOwnerAnswer(*this, [](TObecnyLesniPrvek* o) { return o->GetCiselnik(); });
 }
 

@@ -94,9 +94,10 @@ TOwnerEntity* LastChild(TEntity& entity, Test test)
 template <class Ask>
 TOwnerEntity* FirstOwnerAnswer(TObecnyLesniPrvek& element, Ask ask)
 {
-    for (TObecnyLesniPrvek* owner : element.LesniVlastnici())
-        if (TOwnerEntity* found = ask(owner))
-            return found;
+    for (int i = 0; i < element.GetOwnersCount(); ++i)
+        if (TEntity* owner = element.GetOwner(i); owner && owner->Is<TObecnyLesniPrvek>())
+            if (TOwnerEntity* found = ask(static_cast<TObecnyLesniPrvek*>(owner)))
+                return found;
     return nullptr;
 }
 

@@ -372,8 +372,10 @@ namespace {
 
 // The topics whose code is built: each of their computed properties has its
 // reader, and its writer when it can be written (a property that several
-// topics compute counts once all of them are built).
-const QStringList kBuiltTopics = {"designations", "categories", "areas", "stocks", "mzd", "protection", "volumes"};
+// topics compute counts once all of them are built). Left: the accessors and
+// the compartment corrections.
+const QStringList kBuiltTopics = {"designations", "categories", "areas", "stocks", "mzd",   "protection", "volumes",
+                                  "codes",        "names",      "forms", "owners", "texts", "derived"};
 
 TEST_F(CatalogueTest, BuiltTopicsInstallEveryFunctionOfTheirProperties)
 {

@@ -178,5 +178,49 @@ TEST_F(ProtectionTest, NoteAddedToAStandGroup)
     EXPECT_TRUE(ui.Events().back().text.endsWith(QStringLiteral(" nelze přidat.")));
 }
 
+TEST_F(ProtectionTest, StandWideTextsAndNotesGoToTheStandTextOnce)
+{
+    NastaveniModelu().DoplnujTextyZKategPor = true;
+    Tabulka(TCis::Tb_PorPR, QStringLiteral("PORPR.DB"), {"PR_KOD:I", "TEXT:A40"},
+            {{"12", "a", "1", "", "1", "5", "Luh"}});
+    Tabulka(TCis::Tb_PorEVL, QStringLiteral("POREVL.DB"), {"EVL_KOD:A10", "TEXT:A40"},
+            {{"12", "a", "1", "", "1", "101", "Evropsky"}, {"12", "a", "1", "", "2", "202", "Lokalita"}});
+    TPorost* por = Stand(lhc.get());
+    TPorostniSkupina* s = Group(por, QStringLiteral("1"), 1.0);
+    DoplnOchranuPrirody(*s, true);
+    DoplnOchranuPrirody(*s, true);
+    // Each text once, in the order of the passes (the stand text keeps its
+    // lines without outer blanks).
+    const QString text = Get(por, "POR_TEXT_Vse");
+    EXPECT_EQ(text.count(QStringLiteral("Luh")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Evropsky")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Lokalita")), 1) << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("Luh")), text.indexOf(QStringLiteral("Evropsky")));
+    EXPECT_EQ(s->PSK_TEXT, QString());
+    EXPECT_TRUE(por->BylEditovan());
+}
+
+TEST_F(ProtectionTest, NotesOfTheCompartmentGoToTheStandText)
+{
+    const QString soubor = QDir(tmp.path()).filePath(QStringLiteral("PORKTG1.DB"));
+    vzorky::VytvorTabulku(soubor, {"ODD:A5", "DIL:A5", "POR:A5", "ID:I", "PskBzlJp:A10", "Poznamka:A40"}, 4,
+                          {{"12", "", "", "1", "", "Oddeleni"}, {"12", "", "", "2", "1", "Jen skupina"}});
+    tabulky.push_back(vzorky::Tabulka(tmp.path(), QStringLiteral("PORKTG1.DB")));
+    ciselnik->PripojTabulku(TCis::Tb_PorKtg1, tabulky.back().get());
+    TPorost* por = Stand(lhc.get());
+    TPorostniSkupina* s = Group(por, QStringLiteral("1"), 1.0);
+    auto* bzl = New<TBezlesi>(por->GetBezlesiMN(), QStringLiteral("1"));
+    bzl->BZL = 1;
+    DoplnPoznamkyDleKategPorPorostu(*por);
+    DoplnPoznamkyDleKategPor(*s);
+    // Only stand-wide rows of the compartment apply (a wider range gets the
+    // stand pass); a note already there is not added again.
+    const QString text = Get(por, "POR_TEXT_Vse");
+    EXPECT_EQ(text.count(QStringLiteral("Oddeleni")), 1) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Jen skupina")));
+    EXPECT_EQ(s->PSK_TEXT, QString());
+    EXPECT_TRUE(s->BylEditovan());
+}
+
 } // namespace
 } // namespace forest

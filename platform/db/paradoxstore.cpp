@@ -200,11 +200,12 @@ private:
     void WriteBlock(int block);
     const IndexEntries& CurrentEntries();
     void RebuildEntries();
-    bool ApplyEntryChanges();
+    // The changes of the blocks (chainChanges_, dirty_) made in tree_;
+    // false when the tree cannot take them.
+    bool ApplyTreeChanges();
     void WriteIndexFile();
-    // Writes the index entries that changed in place (see PatchPrimaryIndex);
-    // false when the index must be rendered whole.
-    bool PatchIndexFile();
+    // Writes the index blocks tree_ changed.
+    void WriteTreeBlocks();
     void RepairHeader(size_t records, const QByteArray& bytes);
     bool KeepCopy(const QString& path, const QByteArray& bytes);
     // `keepCopy`: a repair at open, which keeps the replaced file (and
@@ -233,7 +234,6 @@ private:
     // The level-1 entries of the index, kept current from the blocks each
     // change touches; structural changes are recorded by PlaceRow/UnplaceRow.
     IndexEntries entries_;
-    std::vector<int> entryOf_; // by block: position in entries_, -1 for none
     bool entriesValid_ = false;
     struct ChainChange {
         bool inserted; // a block linked after `after` (0: first), else removed
@@ -242,12 +242,10 @@ private:
     };
     std::vector<ChainChange> chainChanges_;
     QByteArray renderedIndex_; // reused for every change
-    // pxImage_ is laid out as RenderPrimaryIndex lays out entries_, so a
-    // change that keeps the layout patches the changed entries in place.
-    bool indexPacked_ = false;
-    bool entriesPatchable_ = false; // the last ApplyEntryChanges only appended entries
-    size_t entriesBefore_ = 0;      // entries before it
-    std::vector<size_t> patchedEntries_;
+    // The .PX as a tree that posts change in place; entries_ is built from
+    // the chain only when the index must be laid out whole.
+    TIndexTree tree_;
+    bool treeApplied_ = false;
     int freeBlocks_ = 0;
     TFileStamp stamp_;
     bool encrypted_ = false;
@@ -385,24 +383,15 @@ bool TParadoxStore::ReloadChangedParts()
 
 void TParadoxStore::AdoptLoadedEntries()
 {
-    // The entries just read are the index's entries: the first post after
-    // an open changes them in place instead of building them again.
+    // The entries just read are the index's entries; when the .PX on disk
+    // gives them, its tree takes the posts from here.
     entries_ = std::move(loadedEntries_);
     entries_.keyLength = KeyLength();
-    entryOf_.assign(blocks_.size(), -1);
-    for (size_t i = 0; i < entries_.Size(); ++i)
-        entryOf_[static_cast<size_t>(entries_.blocks[i])] = static_cast<int>(i);
     entriesValid_ = keyFields_ > 0;
     loadedEntries_ = IndexEntries();
-    indexPacked_ = false;
-    if (keyFields_ > 0 && !pxImage_.isEmpty() && IndexFileMatches(entries_)) {
-        Header h = indexHeader_;
-        RenderPrimaryIndex(h, entries_, renderedIndex_);
-        indexPacked_ = renderedIndex_.size() == pxImage_.size()
-                       && std::memcmp(renderedIndex_.constData(), pxImage_.constData(), 0x2D) == 0
-                       && std::memcmp(renderedIndex_.constData() + 0x2E, pxImage_.constData() + 0x2E,
-                                      static_cast<size_t>(pxImage_.size() - 0x2E)) == 0;
-    }
+    tree_.Clear();
+    if (keyFields_ > 0 && !pxImage_.isEmpty() && IndexFileMatches(entries_))
+        tree_.Read(indexHeader_, pxImage_);
 }
 
 bool TParadoxStore::KeepCopy(const QString& path, const QByteArray& bytes)
@@ -817,8 +806,15 @@ void TParadoxStore::Flush()
         RemoveSecondaryIndexes(path_);
         secondaryRemoved_ = true;
     }
-    if (keyFields_ > 0 && !ApplyEntryChanges())
-        RebuildEntries();
+    treeApplied_ = false;
+    if (keyFields_ > 0) {
+        treeApplied_ = ApplyTreeChanges();
+        entriesValid_ = false; // the tree is the index now
+        if (!treeApplied_) {
+            tree_.Clear();
+            RebuildEntries();
+        }
+    }
     chainChanges_.clear();
     const std::vector<int> blocks = std::move(dirty_);
     dirty_.clear();
@@ -894,6 +890,7 @@ void TParadoxStore::WriteEmpty()
     freeBlocks_ = 0;
     recordCount_ = 0;
     entriesValid_ = false;
+    tree_.Clear();
     chainChanges_.clear();
     memo_.Open(writable_);
     pxImage_.clear();
@@ -909,7 +906,6 @@ void TParadoxStore::RebuildEntries()
 {
     entries_.Clear();
     entries_.keyLength = KeyLength();
-    entryOf_.assign(blocks_.size(), -1);
     size_t steps = 0;
     for (int b = header_.firstBlock; b != 0; b = blocks_[static_cast<size_t>(b)].next) {
         if (++steps > blocks_.size() || static_cast<size_t>(b) >= blocks_.size())
@@ -918,67 +914,23 @@ void TParadoxStore::RebuildEntries()
         const Block& block = blocks_[static_cast<size_t>(b)];
         if (block.rows.empty())
             continue;
-        entryOf_[static_cast<size_t>(b)] = static_cast<int>(entries_.Size());
         entries_.Add(records_[block.rows.front()].data(), b, static_cast<int>(block.rows.size()));
     }
     entriesValid_ = true;
 }
 
-bool TParadoxStore::ApplyEntryChanges()
+bool TParadoxStore::ApplyTreeChanges()
 {
-    entriesPatchable_ = false;
-    if (!entriesValid_)
+    if (!tree_.Valid())
         return false;
-    entriesBefore_ = entries_.Size();
-    patchedEntries_.clear();
-    bool onlyAppended = true;
-    entryOf_.resize(blocks_.size(), -1);
-    const size_t keyLength = static_cast<size_t>(entries_.keyLength);
-    auto renumberFrom = [&](size_t from) {
-        for (size_t i = from; i < entries_.Size(); ++i)
-            entryOf_[static_cast<size_t>(entries_.blocks[i])] = static_cast<int>(i);
-    };
-    for (const ChainChange& c : chainChanges_) {
-        if (c.inserted) {
-            int at = 0;
-            if (c.after != 0) {
-                at = entryOf_[static_cast<size_t>(c.after)];
-                if (at < 0)
-                    return false;
-                ++at;
-            }
-            onlyAppended = onlyAppended && static_cast<size_t>(at) == entries_.Size();
-            entries_.keys.insert(static_cast<size_t>(at) * keyLength, keyLength, '\0');
-            entries_.blocks.insert(entries_.blocks.begin() + at, c.block);
-            entries_.counts.insert(entries_.counts.begin() + at, 0);
-            renumberFrom(static_cast<size_t>(at));
-        } else {
-            const int at = entryOf_[static_cast<size_t>(c.block)];
-            if (at < 0)
-                return false;
-            entries_.keys.erase(static_cast<size_t>(at) * keyLength, keyLength);
-            entries_.blocks.erase(entries_.blocks.begin() + at);
-            entries_.counts.erase(entries_.counts.begin() + at);
-            onlyAppended = false;
-            entryOf_[static_cast<size_t>(c.block)] = -1;
-            renumberFrom(static_cast<size_t>(at));
-        }
-    }
+    for (const ChainChange& c : chainChanges_)
+        if (!(c.inserted ? tree_.InsertAfter(c.block, c.after) : tree_.Remove(c.block)))
+            return false;
     for (int b : dirty_) {
         const Block& block = blocks_[static_cast<size_t>(b)];
-        const int at = entryOf_[static_cast<size_t>(b)];
-        if (block.rows.empty()) {
-            if (at >= 0)
-                return false;
-            continue;
-        }
-        if (at < 0)
+        if (!block.rows.empty() && !tree_.Set(b, records_[block.rows.front()].data(), static_cast<int>(block.rows.size())))
             return false;
-        std::memcpy(entries_.keys.data() + static_cast<size_t>(at) * keyLength, records_[block.rows.front()].data(), keyLength);
-        entries_.counts[static_cast<size_t>(at)] = static_cast<int>(block.rows.size());
-        patchedEntries_.push_back(static_cast<size_t>(at));
     }
-    entriesPatchable_ = onlyAppended;
     return true;
 }
 
@@ -997,10 +949,13 @@ void TParadoxStore::WriteIndexFile()
     if (!pxFile_.IsOpen() || onDisk.inode != pxFile_.Stamp().inode) {
         // missing or replaced by another program: write it whole
         RepairIndexFile(CurrentEntries(), false);
+        tree_.Read(indexHeader_, pxImage_);
         return;
     }
-    if (indexPacked_ && entriesPatchable_ && PatchIndexFile())
+    if (treeApplied_ && tree_.Valid()) {
+        WriteTreeBlocks();
         return;
+    }
     Header h = indexHeader_;
     RenderPrimaryIndex(h, CurrentEntries(), renderedIndex_);
     const QByteArray& image = renderedIndex_;
@@ -1018,8 +973,10 @@ void TParadoxStore::WriteIndexFile()
             pxFile_.WriteAt(at, image.constData() + at, bs);
             changed = true;
         }
-        if (!changed && std::memcmp(image.constData(), pxImage_.constData(), 0x2D) == 0)
+        if (!changed && std::memcmp(image.constData(), pxImage_.constData(), 0x2D) == 0) {
+            tree_.Read(indexHeader_, pxImage_);
             return; // only the change count would differ
+        }
         pxFile_.WriteAt(0, image.constData(), hs);
         if (image.size() < pxImage_.size())
             pxFile_.Truncate(image.size());
@@ -1037,45 +994,48 @@ void TParadoxStore::WriteIndexFile()
     }
     pxImage_.swap(renderedIndex_); // the old image's buffer is reused next time
     indexHeader_ = h;
-    indexPacked_ = true;
+    tree_.Read(indexHeader_, pxImage_);
 }
 
-bool TParadoxStore::PatchIndexFile()
+void TParadoxStore::WriteTreeBlocks()
 {
     Header h = indexHeader_;
     std::map<int, QByteArray> before;
     const QByteArray oldHeader = pxImage_.left(h.headerSize);
-    if (!PatchPrimaryIndex(h, entries_, entriesBefore_, patchedEntries_, pxImage_, before))
-        return false;
+    const qsizetype oldSize = pxImage_.size();
+    const std::vector<int> blocks = tree_.Render(h, pxImage_, before);
     const int bs = h.BlockSize();
+    auto offset = [&](int number) { return h.headerSize + static_cast<qint64>(number - 1) * bs; };
+    const bool counts = std::memcmp(pxImage_.constData(), oldHeader.constData(), 0x2D) != 0;
     std::vector<int> written;
     try {
-        for (const auto& [number, old] : before) {
+        for (int number : blocks) {
             written.push_back(number);
-            const qint64 at = h.headerSize + static_cast<qint64>(number - 1) * bs;
-            pxFile_.WriteAt(at, pxImage_.constData() + at, bs);
+            pxFile_.WriteAt(offset(number), pxImage_.constData() + offset(number), bs);
         }
-        if (std::memcmp(pxImage_.constData(), oldHeader.constData(), 0x2D) != 0)
+        if (counts)
             pxFile_.WriteAt(0, pxImage_.constData(), h.headerSize);
         else
             std::memcpy(pxImage_.data(), oldHeader.constData(), static_cast<size_t>(h.headerSize)); // only the change count differs
     } catch (...) {
-        // the image and the file back as they were
+        // the image and the file back as they were; the tree is read again
         for (const auto& [number, old] : before)
-            std::memcpy(pxImage_.data() + h.headerSize + static_cast<qsizetype>(number - 1) * bs, old.constData(),
-                        static_cast<size_t>(bs));
+            std::memcpy(pxImage_.data() + offset(number), old.constData(), static_cast<size_t>(bs));
+        pxImage_.truncate(oldSize);
         std::memcpy(pxImage_.data(), oldHeader.constData(), static_cast<size_t>(h.headerSize));
+        tree_.Clear();
         try {
             for (int number : written)
-                pxFile_.WriteAt(h.headerSize + static_cast<qint64>(number - 1) * bs,
-                                before[number].constData(), bs);
+                if (before.count(number))
+                    pxFile_.WriteAt(offset(number), before[number].constData(), bs);
+            pxFile_.WriteAt(0, oldHeader.constData(), h.headerSize);
+            pxFile_.Truncate(oldSize);
         } catch (const EDatabaseError&) {
         }
         throw;
     }
-    if (std::memcmp(pxImage_.constData(), oldHeader.constData(), 0x2D) != 0)
+    if (counts)
         indexHeader_ = h;
-    return true;
 }
 
 bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
@@ -1146,10 +1106,8 @@ void TParadoxStore::RepairIndexFile(const IndexEntries& entries, bool keepCopy)
 {
     if (!keepCopy)
         LoadIndexFile();
-    if (IndexFileMatches(entries) || !writable_) {
-        indexPacked_ = false; // another program's layout, perhaps
+    if (IndexFileMatches(entries) || !writable_)
         return;
-    }
     if (keepCopy && !pxImage_.isEmpty() && !KeepCopy(pxPath_, pxImage_))
         return;
     Header h = indexHeader_;
@@ -1164,7 +1122,7 @@ void TParadoxStore::RepairIndexFile(const IndexEntries& entries, bool keepCopy)
     pxFile_.Open(pxPath_, true);
     pxImage_ = image;
     indexHeader_ = h;
-    indexPacked_ = true;
+    tree_.Read(indexHeader_, pxImage_);
 }
 
 void TParadoxStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields)

@@ -126,7 +126,7 @@ bool TIndexTree::ReadNode(const Header& h, const QByteArray& image, int block, i
     for (size_t i = 0; i < count; ++i) {
         const char* rec = p + kBlockHeader + i * static_cast<size_t>(h.recordSize);
         n.keys.append(rec, keyLength_);
-        n.children.push_back(GetIndexShort(rec + keyLength_));
+        n.children.push_back(GetIndexBlock(rec + keyLength_));
         n.counts.push_back(GetIndexShort(rec + keyLength_ + 2));
     }
     const std::vector<int> children = n.children; // nodes_ does not grow here, but stay clear of aliasing

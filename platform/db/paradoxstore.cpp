@@ -1068,7 +1068,7 @@ bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
         const int count = add < 0 ? 0 : add / h.recordSize + 1;
         for (int i = 0; i < count; ++i) {
             const char* rec = p + kBlockHeader + i * h.recordSize;
-            const int child = GetIndexShort(rec + keyLength);
+            const int child = GetIndexBlock(rec + keyLength);
             if (level == 1)
                 found.Add(rec, child, GetIndexShort(rec + keyLength + 2));
             else if (!walk(child, level - 1) || found.Size() > expected.Size())

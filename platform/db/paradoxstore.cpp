@@ -141,6 +141,57 @@ namespace {
 
 using namespace px;
 
+// Reads the blocks of a table file through a window: an open holds the
+// rows, not a second copy of the whole file. A chain that runs along the
+// file is read in reads of up to 1 MB, one that jumps block by block.
+class TBlockWindow {
+public:
+    TBlockWindow(const TFile& file, const Header& header)
+        : file_(file), headerSize_(header.headerSize), blockSize_(header.BlockSize()), size_(file.Size())
+    {
+    }
+    int BlocksInFile() const
+    {
+        return size_ > headerSize_ ? static_cast<int>((size_ - headerSize_) / blockSize_) : 0;
+    }
+    // The bytes of block b (valid until the next call), nullptr when the
+    // file does not hold it.
+    const char* Block(int b)
+    {
+        const qint64 at = headerSize_ + static_cast<qint64>(b - 1) * blockSize_;
+        if (b < 1 || b > BlocksInFile())
+            return nullptr;
+        if (start_ < 0 || at < start_ || at + blockSize_ > start_ + window_.size()) {
+            const bool along = start_ >= 0 && at == start_ + window_.size();
+            span_ = along ? std::min<qint64>(span_ * 2, kMaxSpan) : blockSize_;
+            window_ = file_.ReadAt(at, std::min(span_, size_ - at));
+            start_ = at;
+            if (window_.size() < blockSize_)
+                return nullptr;
+        }
+        return window_.constData() + (at - start_);
+    }
+
+private:
+    static constexpr qint64 kMaxSpan = 1 << 20;
+    const TFile& file_;
+    qint64 headerSize_;
+    int blockSize_;
+    qint64 size_;
+    QByteArray window_;
+    qint64 start_ = -1;
+    qint64 span_ = 0;
+};
+
+// The header block of a table file.
+QByteArray ReadHeaderBlock(const TFile& file)
+{
+    const QByteArray head = file.ReadAt(0, 0x58);
+    if (head.size() < 0x58)
+        return head;
+    return file.ReadAt(0, std::max(0x58, GetU16(head.constData() + 2)));
+}
+
 class TParadoxStore final : public TTableStore {
 public:
     TParadoxStore(QString path, QStringList passwords)
@@ -179,7 +230,7 @@ private:
     // With `previous` (the blocks as they were) a block whose records did
     // not change keeps its rows, and only the rows of the other blocks are
     // answered.
-    std::vector<TLoadedRow> LoadBlocks(const QByteArray& bytes, const std::vector<Block>* previous = nullptr);
+    std::vector<TLoadedRow> LoadBlocks(TBlockWindow& blocks, const std::vector<Block>* previous = nullptr);
     bool ReloadChangedParts() override;
     // The level-1 entries just read become the index's (entries_), and
     // whether the .PX on disk is laid out packed is checked.
@@ -206,7 +257,7 @@ private:
     void WriteIndexFile();
     // Writes the index blocks tree_ changed.
     void WriteTreeBlocks();
-    void RepairHeader(size_t records, const QByteArray& bytes);
+    void RepairHeader(size_t records);
     bool KeepCopy(const QString& path, const QByteArray& bytes);
     // `keepCopy`: a repair at open, which keeps the replaced file (and
     // leaves the index alone when it cannot).
@@ -265,9 +316,8 @@ void TParadoxStore::OpenFiles()
 std::vector<TLoadedRow> TParadoxStore::Load()
 {
     OpenFiles();
-    const QByteArray bytes = db_.ReadAll();
     stamp_ = db_.Stamp();
-    header_ = ParseHeader(bytes, path_);
+    header_ = ParseHeader(ReadHeaderBlock(db_), path_);
     if (header_.fileType != kFileKeyed && header_.fileType != kFileUnkeyed)
         throw EDatabaseError(TDbErrorCode::InvalidStructure, QStringLiteral("Soubor %1 není tabulka Paradoxu.").arg(path_));
     columns_.clear();
@@ -290,7 +340,8 @@ std::vector<TLoadedRow> TParadoxStore::Load()
     writable_ = db_.Writable();
     memo_.Close();
     memo_.Open(writable_);
-    std::vector<TLoadedRow> rows = LoadBlocks(bytes);
+    TBlockWindow window(db_, header_);
+    std::vector<TLoadedRow> rows = LoadBlocks(window);
     // A crash leaves the chain at most one post ahead of or behind the
     // header; a chain that misses more of the counted records is damage,
     // which the layer reports and does not "repair" by dropping rows.
@@ -310,7 +361,7 @@ std::vector<TLoadedRow> TParadoxStore::Load()
         // A repair that cannot be written (a full disk) is left to the next
         // post, which writes both anyway.
         try {
-            RepairHeader(rows.size(), bytes);
+            RepairHeader(rows.size());
             if (keyFields_ > 0)
                 RepairIndexFile(loadedEntries_, true);
         } catch (const EDatabaseError&) {
@@ -327,10 +378,9 @@ bool TParadoxStore::ReloadChangedParts()
     // indexing); only the rows of the others are exchanged.
     if (encrypted_ || !damage_.isEmpty() || !db_.IsOpen() || !db_.SameFileAs(StampOf(path_)))
         return false;
-    const QByteArray bytes = db_.ReadAll();
     Header h;
     try {
-        h = ParseHeader(bytes, path_);
+        h = ParseHeader(ReadHeaderBlock(db_), path_);
     } catch (const EDatabaseError&) {
         return false;
     }
@@ -346,7 +396,8 @@ bool TParadoxStore::ReloadChangedParts()
     header_ = h;
     std::vector<TLoadedRow> fresh;
     try {
-        fresh = LoadBlocks(bytes, &previous);
+        TBlockWindow window(db_, h);
+        fresh = LoadBlocks(window, &previous);
     } catch (const EDatabaseError&) {
         header_ = before;
         blocks_ = std::move(previous);
@@ -415,25 +466,22 @@ bool TParadoxStore::HeaderCountsStale(size_t records) const
            || before.usedBlocks != header_.fileBlocks - freeBlocks_ || before.firstFreeBlock != header_.firstFreeBlock;
 }
 
-void TParadoxStore::RepairHeader(size_t records, const QByteArray& bytes)
+void TParadoxStore::RepairHeader(size_t records)
 {
     if (!HeaderCountsStale(records))
         return;
     header_.numRecords = static_cast<qint64>(records);
     header_.usedBlocks = header_.fileBlocks - freeBlocks_;
-    if (!KeepCopy(path_, bytes))
+    if (!KeepCopy(path_, db_.ReadAll()))
         return;
     StoreCounts(header_);
     db_.WriteAt(0, header_.raw.constData(), 0x58);
     stamp_ = db_.Stamp();
 }
 
-std::vector<TLoadedRow> TParadoxStore::LoadBlocks(const QByteArray& bytes, const std::vector<Block>* previous)
+std::vector<TLoadedRow> TParadoxStore::LoadBlocks(TBlockWindow& window, const std::vector<Block>* previous)
 {
-    const int blockSize = header_.BlockSize();
-    const int inFile = bytes.size() > header_.headerSize
-                           ? static_cast<int>((bytes.size() - header_.headerSize) / blockSize)
-                           : 0;
+    const int inFile = window.BlocksInFile();
     const int maxBlock = std::min(0xFFFF, std::max(header_.fileBlocks, inFile));
     blocks_.assign(static_cast<size_t>(maxBlock) + 1, Block());
     const int perBlock = header_.RecordsPerBlock();
@@ -454,7 +502,9 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(const QByteArray& bytes, const
         if (b > inFile || seen[static_cast<size_t>(b)])
             break; // a chain cut short by a crash: keep what was reached
         seen[static_cast<size_t>(b)] = true;
-        const char* p = bytes.constData() + BlockOffset(b);
+        const char* p = window.Block(b);
+        if (!p)
+            break;
         Block& block = blocks_[static_cast<size_t>(b)];
         block.next = GetU16(p);
         block.prev = last;
@@ -499,7 +549,10 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(const QByteArray& bytes, const
     for (int b = header_.firstFreeBlock; b != 0 && b <= inFile && !seen[static_cast<size_t>(b)];) {
         seen[static_cast<size_t>(b)] = true;
         *link = b;
-        const int next = GetU16(bytes.constData() + BlockOffset(b));
+        const char* p = window.Block(b);
+        if (!p)
+            break;
+        const int next = GetU16(p);
         blocks_[static_cast<size_t>(b)].next = 0;
         link = &blocks_[static_cast<size_t>(b)].next;
         ++freeBlocks_;

@@ -4,11 +4,80 @@
 
 namespace platform::db::detail {
 namespace {
+constexpr size_t kChunk = 512; // rows a chunk holds after a split; at most twice as many
+
 int ComparePrefix(const std::string& key, std::string_view probe)
 {
     return std::string_view(key).substr(0, probe.size()).compare(probe);
 }
 } // namespace
+
+void TKeyIndex::Assign(const std::vector<TRowId>& rows)
+{
+    chunks_.clear();
+    for (size_t i = 0; i < rows.size(); i += kChunk)
+        chunks_.emplace_back(rows.begin() + static_cast<long>(i), rows.begin() + static_cast<long>(std::min(rows.size(), i + kChunk)));
+    if (chunks_.empty())
+        chunks_.emplace_back();
+    size_ = rows.size();
+    firsts_.assign(chunks_.size(), 0);
+    Renumber(0);
+}
+
+void TKeyIndex::Renumber(size_t fromChunk)
+{
+    firsts_.resize(chunks_.size());
+    size_t at = fromChunk == 0 ? 0 : firsts_[fromChunk - 1] + chunks_[fromChunk - 1].size();
+    for (size_t c = fromChunk; c < chunks_.size(); ++c) {
+        firsts_[c] = at;
+        at += chunks_[c].size();
+    }
+}
+
+size_t TKeyIndex::ChunkOf(size_t i) const
+{
+    if (i >= size_)
+        return chunks_.size() - 1;
+    return static_cast<size_t>(std::upper_bound(firsts_.begin(), firsts_.end(), i) - firsts_.begin()) - 1;
+}
+
+TRowId TKeyIndex::At(size_t i) const
+{
+    const size_t c = ChunkOf(i);
+    return chunks_[c][i - firsts_[c]];
+}
+
+std::vector<TRowId> TKeyIndex::Rows() const
+{
+    std::vector<TRowId> rows;
+    rows.reserve(size_);
+    for (const auto& chunk : chunks_)
+        rows.insert(rows.end(), chunk.begin(), chunk.end());
+    return rows;
+}
+
+template <typename Before>
+size_t TKeyIndex::PartitionPoint(Before before) const
+{
+    // the chunk first, by its last row, then within it
+    size_t c = 0;
+    {
+        size_t lo = 0;
+        size_t hi = chunks_.size();
+        while (lo < hi) {
+            const size_t mid = (lo + hi) / 2;
+            if (!chunks_[mid].empty() && before(chunks_[mid].back()))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        c = lo;
+    }
+    if (c == chunks_.size())
+        return size_;
+    const auto& chunk = chunks_[c];
+    return firsts_[c] + static_cast<size_t>(std::partition_point(chunk.begin(), chunk.end(), before) - chunk.begin());
+}
 
 bool TKeyIndex::Build(const std::vector<TRowId>& rows, size_t rowCapacity, const KeyFunction& key)
 {
@@ -18,40 +87,36 @@ bool TKeyIndex::Build(const std::vector<TRowId>& rows, size_t rowCapacity, const
     keys_.resize(rowCapacity);
     for (TRowId r : rows)
         key(r, keys_[r]);
-    rows_.clear();
-    rows_.reserve(rows.size() + rows.size() / 8 + 1024);
-    rows_.assign(rows.begin(), rows.end());
     auto less = [this](TRowId a, TRowId b) {
         const int c = keys_[a].compare(keys_[b]);
         return c < 0 || (c == 0 && a < b);
     };
-    if (std::is_sorted(rows_.begin(), rows_.end(), less))
+    if (std::is_sorted(rows.begin(), rows.end(), less)) {
+        Assign(rows);
         return true;
-    std::sort(rows_.begin(), rows_.end(), less);
+    }
+    std::vector<TRowId> sorted = rows;
+    std::sort(sorted.begin(), sorted.end(), less);
+    Assign(sorted);
     return false;
 }
 
 size_t TKeyIndex::LowerBound(std::string_view key) const
 {
-    auto it = std::partition_point(rows_.begin(), rows_.end(),
-                                   [&](TRowId r) { return ComparePrefix(keys_[r], key) < 0; });
-    return static_cast<size_t>(it - rows_.begin());
+    return PartitionPoint([&](TRowId r) { return ComparePrefix(keys_[r], key) < 0; });
 }
 
 size_t TKeyIndex::UpperBound(std::string_view key) const
 {
-    auto it = std::partition_point(rows_.begin(), rows_.end(),
-                                   [&](TRowId r) { return ComparePrefix(keys_[r], key) <= 0; });
-    return static_cast<size_t>(it - rows_.begin());
+    return PartitionPoint([&](TRowId r) { return ComparePrefix(keys_[r], key) <= 0; });
 }
 
 size_t TKeyIndex::InsertPosition(const std::string& key, TRowId row) const
 {
-    auto it = std::partition_point(rows_.begin(), rows_.end(), [&](TRowId r) {
+    return PartitionPoint([&](TRowId r) {
         const int c = keys_[r].compare(key);
         return c < 0 || (c == 0 && r < row);
     });
-    return static_cast<size_t>(it - rows_.begin());
 }
 
 long TKeyIndex::PositionOf(TRowId row) const
@@ -59,15 +124,18 @@ long TKeyIndex::PositionOf(TRowId row) const
     if (row >= keys_.size())
         return -1;
     const size_t i = InsertPosition(keys_[row], row);
-    return i < rows_.size() && rows_[i] == row ? static_cast<long>(i) : -1;
+    return i < size_ && At(i) == row ? static_cast<long>(i) : -1;
 }
 
 TRowId TKeyIndex::FindEqual(const std::string& key, TRowId except) const
 {
-    auto it = std::partition_point(rows_.begin(), rows_.end(), [&](TRowId r) { return keys_[r] < key; });
-    for (; it != rows_.end() && keys_[*it] == key; ++it)
-        if (*it != except)
-            return *it;
+    for (size_t i = PartitionPoint([&](TRowId r) { return keys_[r] < key; }); i < size_; ++i) {
+        const TRowId r = At(i);
+        if (keys_[r] != key)
+            break;
+        if (r != except)
+            return r;
+    }
     return kNoRow;
 }
 
@@ -77,14 +145,30 @@ void TKeyIndex::Insert(TRowId row, std::string key)
         keys_.resize(row + 1); // amortised by the vector's own growth
     const size_t at = InsertPosition(key, row);
     keys_[row] = std::move(key);
-    rows_.insert(rows_.begin() + static_cast<long>(at), row);
+    const size_t c = ChunkOf(at);
+    auto& chunk = chunks_[c];
+    chunk.insert(chunk.begin() + static_cast<long>(at - firsts_[c]), row);
+    ++size_;
+    if (chunk.size() > 2 * kChunk) {
+        std::vector<TRowId> upper(chunk.begin() + static_cast<long>(kChunk), chunk.end());
+        chunk.resize(kChunk);
+        chunks_.insert(chunks_.begin() + static_cast<long>(c) + 1, std::move(upper));
+    }
+    Renumber(c);
 }
 
 void TKeyIndex::Erase(TRowId row)
 {
     const long at = PositionOf(row);
-    if (at >= 0)
-        rows_.erase(rows_.begin() + at);
+    if (at >= 0) {
+        const size_t c = ChunkOf(static_cast<size_t>(at));
+        auto& chunk = chunks_[c];
+        chunk.erase(chunk.begin() + (at - static_cast<long>(firsts_[c])));
+        --size_;
+        if (chunk.empty() && chunks_.size() > 1)
+            chunks_.erase(chunks_.begin() + static_cast<long>(c));
+        Renumber(c == 0 ? 0 : c - 1);
+    }
     if (row < keys_.size())
         keys_[row].clear();
 }

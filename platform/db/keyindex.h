@@ -1,6 +1,8 @@
 #pragma once
 // An ordered index of a table's rows in memory: row numbers sorted by their
-// key (see keys.h), equal keys by row number.
+// key (see keys.h), equal keys by row number. The order is kept in chunks
+// of a few hundred rows, so that a row goes in or out in time that hardly
+// grows with the table (a chunk's rows move, not the table's).
 #include <QtGlobal>
 
 #include <functional>
@@ -26,9 +28,10 @@ public:
     // were in key order already.
     bool Build(const std::vector<TRowId>& rows, size_t rowCapacity, const KeyFunction& key);
 
-    size_t Size() const { return rows_.size(); }
-    TRowId At(size_t i) const { return rows_[i]; }
-    const std::vector<TRowId>& Rows() const { return rows_; }
+    size_t Size() const { return size_; }
+    TRowId At(size_t i) const;
+    // Every row in order (a copy).
+    std::vector<TRowId> Rows() const;
     const std::string& KeyOf(TRowId row) const { return keys_[row]; }
 
     // The first entry whose key, cut to the length of `key`, is >= `key`
@@ -46,9 +49,19 @@ public:
     void Erase(TRowId row);
 
 private:
+    // The chunk holding position i (i == Size(): the last chunk).
+    size_t ChunkOf(size_t i) const;
+    // The first position whose row is not `before` it (rows sorted).
+    template <typename Before>
+    size_t PartitionPoint(Before before) const;
+    void Renumber(size_t fromChunk);
+    void Assign(const std::vector<TRowId>& rows);
+
     std::vector<int> columns_;
     bool unique_;
-    std::vector<TRowId> rows_;
+    std::vector<std::vector<TRowId>> chunks_; // never empty; only a lone chunk may be
+    std::vector<size_t> firsts_;              // position of each chunk's first row
+    size_t size_ = 0;
     std::vector<std::string> keys_;
 };
 

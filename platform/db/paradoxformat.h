@@ -163,5 +163,11 @@ inline void PutU32(char* p, quint32 v)
 // Modified big-endian short as the index records hold it.
 void PutIndexShort(char* p, int value);
 int GetIndexShort(const char* p);
+// A block number in an index record: the same 16 bits, read unsigned
+// (tables of more than 32,767 blocks).
+inline int GetIndexBlock(const char* p)
+{
+    return GetIndexShort(p) & 0xFFFF;
+}
 
 } // namespace platform::db::detail::px

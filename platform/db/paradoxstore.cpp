@@ -141,6 +141,57 @@ namespace {
 
 using namespace px;
 
+// Reads the blocks of a table file through a window: an open holds the
+// rows, not a second copy of the whole file. A chain that runs along the
+// file is read in reads of up to 1 MB, one that jumps block by block.
+class TBlockWindow {
+public:
+    TBlockWindow(const TFile& file, const Header& header)
+        : file_(file), headerSize_(header.headerSize), blockSize_(header.BlockSize()), size_(file.Size())
+    {
+    }
+    int BlocksInFile() const
+    {
+        return size_ > headerSize_ ? static_cast<int>((size_ - headerSize_) / blockSize_) : 0;
+    }
+    // The bytes of block b (valid until the next call), nullptr when the
+    // file does not hold it.
+    const char* Block(int b)
+    {
+        const qint64 at = headerSize_ + static_cast<qint64>(b - 1) * blockSize_;
+        if (b < 1 || b > BlocksInFile())
+            return nullptr;
+        if (start_ < 0 || at < start_ || at + blockSize_ > start_ + window_.size()) {
+            const bool along = start_ >= 0 && at == start_ + window_.size();
+            span_ = along ? std::min<qint64>(span_ * 2, kMaxSpan) : blockSize_;
+            window_ = file_.ReadAt(at, std::min(span_, size_ - at));
+            start_ = at;
+            if (window_.size() < blockSize_)
+                return nullptr;
+        }
+        return window_.constData() + (at - start_);
+    }
+
+private:
+    static constexpr qint64 kMaxSpan = 1 << 20;
+    const TFile& file_;
+    qint64 headerSize_;
+    int blockSize_;
+    qint64 size_;
+    QByteArray window_;
+    qint64 start_ = -1;
+    qint64 span_ = 0;
+};
+
+// The header block of a table file.
+QByteArray ReadHeaderBlock(const TFile& file)
+{
+    const QByteArray head = file.ReadAt(0, 0x58);
+    if (head.size() < 0x58)
+        return head;
+    return file.ReadAt(0, std::max(0x58, GetU16(head.constData() + 2)));
+}
+
 class TParadoxStore final : public TTableStore {
 public:
     TParadoxStore(QString path, QStringList passwords)
@@ -179,7 +230,7 @@ private:
     // With `previous` (the blocks as they were) a block whose records did
     // not change keeps its rows, and only the rows of the other blocks are
     // answered.
-    std::vector<TLoadedRow> LoadBlocks(const QByteArray& bytes, const std::vector<Block>* previous = nullptr);
+    std::vector<TLoadedRow> LoadBlocks(TBlockWindow& blocks, const std::vector<Block>* previous = nullptr);
     bool ReloadChangedParts() override;
     // The level-1 entries just read become the index's (entries_), and
     // whether the .PX on disk is laid out packed is checked.
@@ -200,12 +251,13 @@ private:
     void WriteBlock(int block);
     const IndexEntries& CurrentEntries();
     void RebuildEntries();
-    bool ApplyEntryChanges();
+    // The changes of the blocks (chainChanges_, dirty_) made in tree_;
+    // false when the tree cannot take them.
+    bool ApplyTreeChanges();
     void WriteIndexFile();
-    // Writes the index entries that changed in place (see PatchPrimaryIndex);
-    // false when the index must be rendered whole.
-    bool PatchIndexFile();
-    void RepairHeader(size_t records, const QByteArray& bytes);
+    // Writes the index blocks tree_ changed.
+    void WriteTreeBlocks();
+    void RepairHeader(size_t records);
     bool KeepCopy(const QString& path, const QByteArray& bytes);
     // `keepCopy`: a repair at open, which keeps the replaced file (and
     // leaves the index alone when it cannot).
@@ -233,7 +285,6 @@ private:
     // The level-1 entries of the index, kept current from the blocks each
     // change touches; structural changes are recorded by PlaceRow/UnplaceRow.
     IndexEntries entries_;
-    std::vector<int> entryOf_; // by block: position in entries_, -1 for none
     bool entriesValid_ = false;
     struct ChainChange {
         bool inserted; // a block linked after `after` (0: first), else removed
@@ -242,12 +293,10 @@ private:
     };
     std::vector<ChainChange> chainChanges_;
     QByteArray renderedIndex_; // reused for every change
-    // pxImage_ is laid out as RenderPrimaryIndex lays out entries_, so a
-    // change that keeps the layout patches the changed entries in place.
-    bool indexPacked_ = false;
-    bool entriesPatchable_ = false; // the last ApplyEntryChanges only appended entries
-    size_t entriesBefore_ = 0;      // entries before it
-    std::vector<size_t> patchedEntries_;
+    // The .PX as a tree that posts change in place; entries_ is built from
+    // the chain only when the index must be laid out whole.
+    TIndexTree tree_;
+    bool treeApplied_ = false;
     int freeBlocks_ = 0;
     TFileStamp stamp_;
     bool encrypted_ = false;
@@ -267,9 +316,8 @@ void TParadoxStore::OpenFiles()
 std::vector<TLoadedRow> TParadoxStore::Load()
 {
     OpenFiles();
-    const QByteArray bytes = db_.ReadAll();
     stamp_ = db_.Stamp();
-    header_ = ParseHeader(bytes, path_);
+    header_ = ParseHeader(ReadHeaderBlock(db_), path_);
     if (header_.fileType != kFileKeyed && header_.fileType != kFileUnkeyed)
         throw EDatabaseError(TDbErrorCode::InvalidStructure, QStringLiteral("Soubor %1 není tabulka Paradoxu.").arg(path_));
     columns_.clear();
@@ -292,7 +340,8 @@ std::vector<TLoadedRow> TParadoxStore::Load()
     writable_ = db_.Writable();
     memo_.Close();
     memo_.Open(writable_);
-    std::vector<TLoadedRow> rows = LoadBlocks(bytes);
+    TBlockWindow window(db_, header_);
+    std::vector<TLoadedRow> rows = LoadBlocks(window);
     // A crash leaves the chain at most one post ahead of or behind the
     // header; a chain that misses more of the counted records is damage,
     // which the layer reports and does not "repair" by dropping rows.
@@ -312,7 +361,7 @@ std::vector<TLoadedRow> TParadoxStore::Load()
         // A repair that cannot be written (a full disk) is left to the next
         // post, which writes both anyway.
         try {
-            RepairHeader(rows.size(), bytes);
+            RepairHeader(rows.size());
             if (keyFields_ > 0)
                 RepairIndexFile(loadedEntries_, true);
         } catch (const EDatabaseError&) {
@@ -329,10 +378,9 @@ bool TParadoxStore::ReloadChangedParts()
     // indexing); only the rows of the others are exchanged.
     if (encrypted_ || !damage_.isEmpty() || !db_.IsOpen() || !db_.SameFileAs(StampOf(path_)))
         return false;
-    const QByteArray bytes = db_.ReadAll();
     Header h;
     try {
-        h = ParseHeader(bytes, path_);
+        h = ParseHeader(ReadHeaderBlock(db_), path_);
     } catch (const EDatabaseError&) {
         return false;
     }
@@ -348,7 +396,8 @@ bool TParadoxStore::ReloadChangedParts()
     header_ = h;
     std::vector<TLoadedRow> fresh;
     try {
-        fresh = LoadBlocks(bytes, &previous);
+        TBlockWindow window(db_, h);
+        fresh = LoadBlocks(window, &previous);
     } catch (const EDatabaseError&) {
         header_ = before;
         blocks_ = std::move(previous);
@@ -385,24 +434,15 @@ bool TParadoxStore::ReloadChangedParts()
 
 void TParadoxStore::AdoptLoadedEntries()
 {
-    // The entries just read are the index's entries: the first post after
-    // an open changes them in place instead of building them again.
+    // The entries just read are the index's entries; when the .PX on disk
+    // gives them, its tree takes the posts from here.
     entries_ = std::move(loadedEntries_);
     entries_.keyLength = KeyLength();
-    entryOf_.assign(blocks_.size(), -1);
-    for (size_t i = 0; i < entries_.Size(); ++i)
-        entryOf_[static_cast<size_t>(entries_.blocks[i])] = static_cast<int>(i);
     entriesValid_ = keyFields_ > 0;
     loadedEntries_ = IndexEntries();
-    indexPacked_ = false;
-    if (keyFields_ > 0 && !pxImage_.isEmpty() && IndexFileMatches(entries_)) {
-        Header h = indexHeader_;
-        RenderPrimaryIndex(h, entries_, renderedIndex_);
-        indexPacked_ = renderedIndex_.size() == pxImage_.size()
-                       && std::memcmp(renderedIndex_.constData(), pxImage_.constData(), 0x2D) == 0
-                       && std::memcmp(renderedIndex_.constData() + 0x2E, pxImage_.constData() + 0x2E,
-                                      static_cast<size_t>(pxImage_.size() - 0x2E)) == 0;
-    }
+    tree_.Clear();
+    if (keyFields_ > 0 && !pxImage_.isEmpty() && IndexFileMatches(entries_))
+        tree_.Read(indexHeader_, pxImage_);
 }
 
 bool TParadoxStore::KeepCopy(const QString& path, const QByteArray& bytes)
@@ -426,25 +466,22 @@ bool TParadoxStore::HeaderCountsStale(size_t records) const
            || before.usedBlocks != header_.fileBlocks - freeBlocks_ || before.firstFreeBlock != header_.firstFreeBlock;
 }
 
-void TParadoxStore::RepairHeader(size_t records, const QByteArray& bytes)
+void TParadoxStore::RepairHeader(size_t records)
 {
     if (!HeaderCountsStale(records))
         return;
     header_.numRecords = static_cast<qint64>(records);
     header_.usedBlocks = header_.fileBlocks - freeBlocks_;
-    if (!KeepCopy(path_, bytes))
+    if (!KeepCopy(path_, db_.ReadAll()))
         return;
     StoreCounts(header_);
     db_.WriteAt(0, header_.raw.constData(), 0x58);
     stamp_ = db_.Stamp();
 }
 
-std::vector<TLoadedRow> TParadoxStore::LoadBlocks(const QByteArray& bytes, const std::vector<Block>* previous)
+std::vector<TLoadedRow> TParadoxStore::LoadBlocks(TBlockWindow& window, const std::vector<Block>* previous)
 {
-    const int blockSize = header_.BlockSize();
-    const int inFile = bytes.size() > header_.headerSize
-                           ? static_cast<int>((bytes.size() - header_.headerSize) / blockSize)
-                           : 0;
+    const int inFile = window.BlocksInFile();
     const int maxBlock = std::min(0xFFFF, std::max(header_.fileBlocks, inFile));
     blocks_.assign(static_cast<size_t>(maxBlock) + 1, Block());
     const int perBlock = header_.RecordsPerBlock();
@@ -465,7 +502,9 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(const QByteArray& bytes, const
         if (b > inFile || seen[static_cast<size_t>(b)])
             break; // a chain cut short by a crash: keep what was reached
         seen[static_cast<size_t>(b)] = true;
-        const char* p = bytes.constData() + BlockOffset(b);
+        const char* p = window.Block(b);
+        if (!p)
+            break;
         Block& block = blocks_[static_cast<size_t>(b)];
         block.next = GetU16(p);
         block.prev = last;
@@ -510,7 +549,10 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(const QByteArray& bytes, const
     for (int b = header_.firstFreeBlock; b != 0 && b <= inFile && !seen[static_cast<size_t>(b)];) {
         seen[static_cast<size_t>(b)] = true;
         *link = b;
-        const int next = GetU16(bytes.constData() + BlockOffset(b));
+        const char* p = window.Block(b);
+        if (!p)
+            break;
+        const int next = GetU16(p);
         blocks_[static_cast<size_t>(b)].next = 0;
         link = &blocks_[static_cast<size_t>(b)].next;
         ++freeBlocks_;
@@ -817,8 +859,15 @@ void TParadoxStore::Flush()
         RemoveSecondaryIndexes(path_);
         secondaryRemoved_ = true;
     }
-    if (keyFields_ > 0 && !ApplyEntryChanges())
-        RebuildEntries();
+    treeApplied_ = false;
+    if (keyFields_ > 0) {
+        treeApplied_ = ApplyTreeChanges();
+        entriesValid_ = false; // the tree is the index now
+        if (!treeApplied_) {
+            tree_.Clear();
+            RebuildEntries();
+        }
+    }
     chainChanges_.clear();
     const std::vector<int> blocks = std::move(dirty_);
     dirty_.clear();
@@ -894,6 +943,7 @@ void TParadoxStore::WriteEmpty()
     freeBlocks_ = 0;
     recordCount_ = 0;
     entriesValid_ = false;
+    tree_.Clear();
     chainChanges_.clear();
     memo_.Open(writable_);
     pxImage_.clear();
@@ -909,7 +959,6 @@ void TParadoxStore::RebuildEntries()
 {
     entries_.Clear();
     entries_.keyLength = KeyLength();
-    entryOf_.assign(blocks_.size(), -1);
     size_t steps = 0;
     for (int b = header_.firstBlock; b != 0; b = blocks_[static_cast<size_t>(b)].next) {
         if (++steps > blocks_.size() || static_cast<size_t>(b) >= blocks_.size())
@@ -918,67 +967,23 @@ void TParadoxStore::RebuildEntries()
         const Block& block = blocks_[static_cast<size_t>(b)];
         if (block.rows.empty())
             continue;
-        entryOf_[static_cast<size_t>(b)] = static_cast<int>(entries_.Size());
         entries_.Add(records_[block.rows.front()].data(), b, static_cast<int>(block.rows.size()));
     }
     entriesValid_ = true;
 }
 
-bool TParadoxStore::ApplyEntryChanges()
+bool TParadoxStore::ApplyTreeChanges()
 {
-    entriesPatchable_ = false;
-    if (!entriesValid_)
+    if (!tree_.Valid())
         return false;
-    entriesBefore_ = entries_.Size();
-    patchedEntries_.clear();
-    bool onlyAppended = true;
-    entryOf_.resize(blocks_.size(), -1);
-    const size_t keyLength = static_cast<size_t>(entries_.keyLength);
-    auto renumberFrom = [&](size_t from) {
-        for (size_t i = from; i < entries_.Size(); ++i)
-            entryOf_[static_cast<size_t>(entries_.blocks[i])] = static_cast<int>(i);
-    };
-    for (const ChainChange& c : chainChanges_) {
-        if (c.inserted) {
-            int at = 0;
-            if (c.after != 0) {
-                at = entryOf_[static_cast<size_t>(c.after)];
-                if (at < 0)
-                    return false;
-                ++at;
-            }
-            onlyAppended = onlyAppended && static_cast<size_t>(at) == entries_.Size();
-            entries_.keys.insert(static_cast<size_t>(at) * keyLength, keyLength, '\0');
-            entries_.blocks.insert(entries_.blocks.begin() + at, c.block);
-            entries_.counts.insert(entries_.counts.begin() + at, 0);
-            renumberFrom(static_cast<size_t>(at));
-        } else {
-            const int at = entryOf_[static_cast<size_t>(c.block)];
-            if (at < 0)
-                return false;
-            entries_.keys.erase(static_cast<size_t>(at) * keyLength, keyLength);
-            entries_.blocks.erase(entries_.blocks.begin() + at);
-            entries_.counts.erase(entries_.counts.begin() + at);
-            onlyAppended = false;
-            entryOf_[static_cast<size_t>(c.block)] = -1;
-            renumberFrom(static_cast<size_t>(at));
-        }
-    }
+    for (const ChainChange& c : chainChanges_)
+        if (!(c.inserted ? tree_.InsertAfter(c.block, c.after) : tree_.Remove(c.block)))
+            return false;
     for (int b : dirty_) {
         const Block& block = blocks_[static_cast<size_t>(b)];
-        const int at = entryOf_[static_cast<size_t>(b)];
-        if (block.rows.empty()) {
-            if (at >= 0)
-                return false;
-            continue;
-        }
-        if (at < 0)
+        if (!block.rows.empty() && !tree_.Set(b, records_[block.rows.front()].data(), static_cast<int>(block.rows.size())))
             return false;
-        std::memcpy(entries_.keys.data() + static_cast<size_t>(at) * keyLength, records_[block.rows.front()].data(), keyLength);
-        entries_.counts[static_cast<size_t>(at)] = static_cast<int>(block.rows.size());
-        patchedEntries_.push_back(static_cast<size_t>(at));
     }
-    entriesPatchable_ = onlyAppended;
     return true;
 }
 
@@ -997,10 +1002,13 @@ void TParadoxStore::WriteIndexFile()
     if (!pxFile_.IsOpen() || onDisk.inode != pxFile_.Stamp().inode) {
         // missing or replaced by another program: write it whole
         RepairIndexFile(CurrentEntries(), false);
+        tree_.Read(indexHeader_, pxImage_);
         return;
     }
-    if (indexPacked_ && entriesPatchable_ && PatchIndexFile())
+    if (treeApplied_ && tree_.Valid()) {
+        WriteTreeBlocks();
         return;
+    }
     Header h = indexHeader_;
     RenderPrimaryIndex(h, CurrentEntries(), renderedIndex_);
     const QByteArray& image = renderedIndex_;
@@ -1018,8 +1026,10 @@ void TParadoxStore::WriteIndexFile()
             pxFile_.WriteAt(at, image.constData() + at, bs);
             changed = true;
         }
-        if (!changed && std::memcmp(image.constData(), pxImage_.constData(), 0x2D) == 0)
+        if (!changed && std::memcmp(image.constData(), pxImage_.constData(), 0x2D) == 0) {
+            tree_.Read(indexHeader_, pxImage_);
             return; // only the change count would differ
+        }
         pxFile_.WriteAt(0, image.constData(), hs);
         if (image.size() < pxImage_.size())
             pxFile_.Truncate(image.size());
@@ -1037,45 +1047,48 @@ void TParadoxStore::WriteIndexFile()
     }
     pxImage_.swap(renderedIndex_); // the old image's buffer is reused next time
     indexHeader_ = h;
-    indexPacked_ = true;
+    tree_.Read(indexHeader_, pxImage_);
 }
 
-bool TParadoxStore::PatchIndexFile()
+void TParadoxStore::WriteTreeBlocks()
 {
     Header h = indexHeader_;
     std::map<int, QByteArray> before;
     const QByteArray oldHeader = pxImage_.left(h.headerSize);
-    if (!PatchPrimaryIndex(h, entries_, entriesBefore_, patchedEntries_, pxImage_, before))
-        return false;
+    const qsizetype oldSize = pxImage_.size();
+    const std::vector<int> blocks = tree_.Render(h, pxImage_, before);
     const int bs = h.BlockSize();
+    auto offset = [&](int number) { return h.headerSize + static_cast<qint64>(number - 1) * bs; };
+    const bool counts = std::memcmp(pxImage_.constData(), oldHeader.constData(), 0x2D) != 0;
     std::vector<int> written;
     try {
-        for (const auto& [number, old] : before) {
+        for (int number : blocks) {
             written.push_back(number);
-            const qint64 at = h.headerSize + static_cast<qint64>(number - 1) * bs;
-            pxFile_.WriteAt(at, pxImage_.constData() + at, bs);
+            pxFile_.WriteAt(offset(number), pxImage_.constData() + offset(number), bs);
         }
-        if (std::memcmp(pxImage_.constData(), oldHeader.constData(), 0x2D) != 0)
+        if (counts)
             pxFile_.WriteAt(0, pxImage_.constData(), h.headerSize);
         else
             std::memcpy(pxImage_.data(), oldHeader.constData(), static_cast<size_t>(h.headerSize)); // only the change count differs
     } catch (...) {
-        // the image and the file back as they were
+        // the image and the file back as they were; the tree is read again
         for (const auto& [number, old] : before)
-            std::memcpy(pxImage_.data() + h.headerSize + static_cast<qsizetype>(number - 1) * bs, old.constData(),
-                        static_cast<size_t>(bs));
+            std::memcpy(pxImage_.data() + offset(number), old.constData(), static_cast<size_t>(bs));
+        pxImage_.truncate(oldSize);
         std::memcpy(pxImage_.data(), oldHeader.constData(), static_cast<size_t>(h.headerSize));
+        tree_.Clear();
         try {
             for (int number : written)
-                pxFile_.WriteAt(h.headerSize + static_cast<qint64>(number - 1) * bs,
-                                before[number].constData(), bs);
+                if (before.count(number))
+                    pxFile_.WriteAt(offset(number), before[number].constData(), bs);
+            pxFile_.WriteAt(0, oldHeader.constData(), h.headerSize);
+            pxFile_.Truncate(oldSize);
         } catch (const EDatabaseError&) {
         }
         throw;
     }
-    if (std::memcmp(pxImage_.constData(), oldHeader.constData(), 0x2D) != 0)
+    if (counts)
         indexHeader_ = h;
-    return true;
 }
 
 bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
@@ -1108,7 +1121,7 @@ bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
         const int count = add < 0 ? 0 : add / h.recordSize + 1;
         for (int i = 0; i < count; ++i) {
             const char* rec = p + kBlockHeader + i * h.recordSize;
-            const int child = GetIndexShort(rec + keyLength);
+            const int child = GetIndexBlock(rec + keyLength);
             if (level == 1)
                 found.Add(rec, child, GetIndexShort(rec + keyLength + 2));
             else if (!walk(child, level - 1) || found.Size() > expected.Size())
@@ -1146,10 +1159,8 @@ void TParadoxStore::RepairIndexFile(const IndexEntries& entries, bool keepCopy)
 {
     if (!keepCopy)
         LoadIndexFile();
-    if (IndexFileMatches(entries) || !writable_) {
-        indexPacked_ = false; // another program's layout, perhaps
+    if (IndexFileMatches(entries) || !writable_)
         return;
-    }
     if (keepCopy && !pxImage_.isEmpty() && !KeepCopy(pxPath_, pxImage_))
         return;
     Header h = indexHeader_;
@@ -1164,7 +1175,7 @@ void TParadoxStore::RepairIndexFile(const IndexEntries& entries, bool keepCopy)
     pxFile_.Open(pxPath_, true);
     pxImage_ = image;
     indexHeader_ = h;
-    indexPacked_ = true;
+    tree_.Read(indexHeader_, pxImage_);
 }
 
 void TParadoxStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields)

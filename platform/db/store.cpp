@@ -135,11 +135,16 @@ std::shared_ptr<TTableStore> TTableStore::Open(const QString& path, const QStrin
     return store;
 }
 
-const std::vector<TRowId>& TTableStore::FileOrder() const
+std::vector<TRowId> TTableStore::FileOrder() const
 {
     if (keyFields_ > 0 && !indexes_.empty())
         return indexes_.front()->Rows();
     return fileOrder_;
+}
+
+size_t TTableStore::RowCount() const
+{
+    return keyFields_ > 0 && !indexes_.empty() ? indexes_.front()->Size() : fileOrder_.size();
 }
 
 TFieldDefs TTableStore::FieldDefs() const

@@ -64,9 +64,11 @@ public:
     const TCollation& Collation() const { return *collation_; }
 
     // Rows in file order; for a keyed table the primary key order, in which
-    // the layer keeps the file.
-    const std::vector<TRowId>& FileOrder() const;
-    size_t RowCount() const { return FileOrder().size(); }
+    // the layer keeps the file (a copy).
+    std::vector<TRowId> FileOrder() const;
+    // The rows of an unkeyed table in file order.
+    const std::vector<TRowId>& UnkeyedOrder() const { return fileOrder_; }
+    size_t RowCount() const;
     bool Alive(TRowId row) const { return row < records_.size() && !records_[row].empty(); }
     QVariant Value(TRowId row, int column) const;
     std::vector<QVariant> Values(TRowId row) const;

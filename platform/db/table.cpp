@@ -369,10 +369,14 @@ static TKeyIndex* IndexOf(TTableStore& store, const std::vector<int>& columns, b
 
 namespace {
 struct View {
-    const std::vector<TRowId>* rows = nullptr;
+    const std::vector<TRowId>* rows = nullptr; // in file order, without an index
     TKeyIndex* index = nullptr;
     long lo = 0;
     long hi = 0;
+    TRowId At(long position) const
+    {
+        return index ? index->At(static_cast<size_t>(position)) : (*rows)[static_cast<size_t>(position)];
+    }
 };
 } // namespace
 
@@ -381,9 +385,9 @@ static View MakeView(TTableStore& store, const std::vector<int>& columns, bool p
 {
     View v;
     v.index = IndexOf(store, columns, primary);
-    v.rows = v.index ? &v.index->Rows() : &store.FileOrder();
+    v.rows = v.index ? nullptr : &store.UnkeyedOrder();
     v.lo = 0;
-    v.hi = static_cast<long>(v.rows->size());
+    v.hi = static_cast<long>(v.index ? v.index->Size() : v.rows->size());
     if (rangeActive && v.index) {
         if (hasStart)
             v.lo = static_cast<long>(v.index->LowerBound(start));
@@ -454,7 +458,7 @@ void TTable::SetCurrent(long position) const
         return;
     }
     position_ = position;
-    row_ = (*v.rows)[static_cast<size_t>(position)];
+    row_ = v.At(position);
     if (v.index) {
         const std::string& key = v.index->KeyOf(row_);
         rowKey_ = QByteArray(key.data(), static_cast<qsizetype>(key.size()));
@@ -966,7 +970,7 @@ bool TTable::SeekKey(const QVariantList& values, bool exact)
     if (exact) {
         if (p >= v.hi)
             return false;
-        const std::string& found = v.index->KeyOf((*v.rows)[static_cast<size_t>(p)]);
+        const std::string& found = v.index->KeyOf(v.At(p));
         if (found.compare(0, key.size(), key) != 0)
             return false;
     }
@@ -1117,7 +1121,7 @@ bool TTable::Locate(const QString& fieldNames, const QVariantList& values, unsig
     const Qt::CaseSensitivity cs = (options & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const View v = CURRENT_VIEW();
     for (long p = v.lo; p < v.hi; ++p) {
-        const TRowId row = (*v.rows)[static_cast<size_t>(p)];
+        const TRowId row = v.At(p);
         bool match = true;
         for (size_t i = 0; match && i < cols.size(); ++i) {
             const QVariant have = store_->Value(row, cols[i]);

@@ -378,9 +378,9 @@ TEST(Files, ProtectedTableNeedsThePassword)
 
 TEST(Files, IndexChangedInPlaceStaysValidAcrossItsLevels)
 {
-    // appends in key order patch the index in place until a level needs a
-    // block more (about 16,400 rows of this table with one index block a
-    // level); edits, a reopen and posts inside the order in between
+    // appends in key order fill the index blocks until a level needs a
+    // block more (about 16,300 rows of this table); edits, a reopen and
+    // posts inside the order in between
     QTemporaryDir dir;
     CreateNumbers(dir.path(), "ZASOBY.DB", true);
     TTable t;
@@ -400,8 +400,22 @@ TEST(Files, IndexChangedInPlaceStaysValidAcrossItsLevels)
         Post(t, 1, 1 + upTo); // inside the order, the first post after the open
         ASSERT_EQ(dbtest::CheckParadoxFile(t.FilePath()), QStringList()) << upTo;
     }
+    // inside the order at random: data and index blocks split; then a run
+    // of rows out, emptying data blocks and an index block
+    std::vector<int> odd;
+    for (int k = 0; k < 17000; ++k)
+        if (k != 50 && k != 8150 && k != 8250 && k != 8500)
+            odd.push_back(1 + 2 * k);
+    std::shuffle(odd.begin(), odd.end(), std::mt19937(9));
+    for (size_t i = 0; i < 3000; ++i)
+        Post(t, 1, odd[i]);
+    ASSERT_EQ(dbtest::CheckParadoxFile(t.FilePath()), QStringList());
+    int removed = 0;
+    for (t.FindNearest({1, 4000}); !t.Eof() && t.FieldByName("ID").AsInteger() < 24000; ++removed)
+        t.Delete();
     t.Close();
+    EXPECT_EQ(dbtest::CheckParadoxFile(t.FilePath()), QStringList());
     // through the chain: pxlib's own reading through an index of two
     // levels fails on some valid trees (a double free), whoever wrote them
-    EXPECT_EQ(dbtest::ReadWithPxlib(t.FilePath()).size(), static_cast<size_t>(next + 4));
+    EXPECT_EQ(dbtest::ReadWithPxlib(t.FilePath()).size(), static_cast<size_t>(next + 4 + 3000 - removed));
 }

@@ -1,4 +1,5 @@
 // The files the layer writes, read back by the format libraries alone.
+#include "platform/db/paradoxformat.h"
 #include "platform/db/table.h"
 #include "pxcheck.h"
 
@@ -209,4 +210,15 @@ TEST(Formats, TableWrittenByAnotherProgramOpens)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][2].toString(), kCzech);
     EXPECT_DOUBLE_EQ(rows[1][3].toDouble(), 0.5);
+}
+
+TEST(Formats, IndexRecordsNameBlocksBeyond32767)
+{
+    // tables of more than 32,767 blocks (about 700,000 rows of 4 KB
+    // blocks): the block numbers in index records are read back unsigned
+    for (const int block : {1, 32767, 32768, 40000, 65535}) {
+        char bytes[2];
+        platform::db::detail::px::PutIndexShort(bytes, block);
+        EXPECT_EQ(platform::db::detail::px::GetIndexBlock(bytes), block);
+    }
 }

@@ -158,7 +158,9 @@ void TVardoLoader::BeginElement(int classNumber)
     valued_.assign(record.Properties.size(), false);
     record_.className = record.Name;
     TPersistent* object = record.Class->Create();
-    auto* element = dynamic_cast<TElement*>(object);
+    // The class description tells what the object is, cheaper than a cast.
+    auto* element = object && object->InheritsFrom(&TElement::StaticClass()) ? static_cast<TElement*>(object)
+                                                                                : nullptr;
     if (!element) {
         Free(object);
         elements_.Append(nullptr);
@@ -252,8 +254,7 @@ void TVardoLoader::SetRecordDepth()
 
 void TVardoLoader::BeginRecord(qsizetype bytePosition)
 {
-    record_ = TRecordState{};
-    record_.position = bytePosition;
+    record_.Begin(bytePosition);
 }
 
 void TVardoLoader::RecordProblem(const QString& problem)

@@ -117,6 +117,22 @@ protected:
         // Its place in notes_, and the depth of the deepest element below it.
         size_t index = size_t(-1);
         int below = 0;
+
+        // Every field back to its start, field by field: the containers are
+        // emptied, not made anew for every record.
+        void Begin(qsizetype at)
+        {
+            position = at;
+            number = -1;
+            skipped = false;
+            problems.clear();
+            className.clear();
+            childrenStarted = false;
+            if (!heldBefore.empty())
+                heldBefore.clear();
+            index = size_t(-1);
+            below = 0;
+        }
     } record_;
     // Per property number of the current class record: whether the record
     // being read gave it a value (kept between records, so no record

@@ -4,27 +4,33 @@
 #include "platform/text/codepage.h"
 
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace framework {
 
+char* TTaggedWriter::Extend(qsizetype count)
+{
+    // The buffer grows in place (its room is reserved): cheaper than an
+    // append, which handles every kind of insertion.
+    const qsizetype at = bytes_.size();
+    bytes_.resize(at + count);
+    return bytes_.data() + at;
+}
+
 void TTaggedWriter::WriteTagged(TValueTag tag, std::uint64_t value, int bytes)
 {
-    // One append per value: appending byte by byte costs more than the
-    // encoding itself.
-    char out[9];
+    char* out = Extend(1 + bytes);
     out[0] = char(tag);
     for (int i = 0; i < bytes; ++i)
         out[1 + i] = char(std::uint8_t(value >> (8 * i)));
-    bytes_.append(out, 1 + bytes);
 }
 
 void TTaggedWriter::WriteLittleEndian(std::uint64_t value, int bytes)
 {
-    char out[8];
+    char* out = Extend(bytes);
     for (int i = 0; i < bytes; ++i)
         out[i] = char(std::uint8_t(value >> (8 * i)));
-    bytes_.append(out, bytes);
 }
 
 void TTaggedWriter::WriteInteger(std::int32_t value)
@@ -40,9 +46,10 @@ void TTaggedWriter::WriteInteger(std::int32_t value)
 
 void TTaggedWriter::WriteFloat(double value)
 {
-    WriteTag(TValueTag::Extended);
     const TExtended80 ext = EncodeExtended80(value);
-    bytes_.append(reinterpret_cast<const char*>(ext.data()), qsizetype(ext.size()));
+    char* out = Extend(1 + qsizetype(ext.size()));
+    out[0] = char(TValueTag::Extended);
+    std::memcpy(out + 1, ext.data(), ext.size());
 }
 
 void TTaggedWriter::WriteStringBytes(const QByteArray& bytes)
@@ -51,7 +58,7 @@ void TTaggedWriter::WriteStringBytes(const QByteArray& bytes)
         WriteTagged(TValueTag::String, std::uint64_t(bytes.size()), 1);
     else
         WriteTagged(TValueTag::LString, std::uint64_t(bytes.size()), 4);
-    bytes_.append(bytes);
+    std::memcpy(Extend(bytes.size()), bytes.constData(), size_t(bytes.size()));
 }
 
 void TTaggedWriter::WriteString(const QString& text) { WriteStringBytes(platform::ToCp1250(text)); }

@@ -59,10 +59,12 @@ public:
     void WriteRawDouble(double value);
 
 private:
-    void WriteTag(TValueTag tag) { bytes_.append(char(tag)); }
+    void WriteTag(TValueTag tag) { *Extend(1) = char(tag); }
     void WriteLittleEndian(std::uint64_t value, int bytes);
     // The tag and the value's first `bytes` bytes, little-endian.
     void WriteTagged(TValueTag tag, std::uint64_t value, int bytes);
+    // `count` more bytes at the end, to be filled.
+    char* Extend(qsizetype count);
 
     QByteArray bytes_;
 };

@@ -1,5 +1,6 @@
 // Canvas, bitmap, tile and print devices: pixels of drawn areas and lines,
 // rotation, clipping, strips and the printed PDF.
+#include "framework/spatial/tests/spatialtesting.h"
 #include "framework/canvasdevices/bitmapdevice.h"
 #include "framework/canvasdevices/printdevice.h"
 #include "framework/kernel/application.h"
@@ -16,6 +17,7 @@
 #include <numbers>
 
 using namespace framework;
+using framework::testing::Ring;
 
 namespace {
 constexpr QRgb kBlack = 0xFF000000;
@@ -43,19 +45,6 @@ public:
 private:
     QStringList texts_;
 };
-
-template <class T>
-T* Ring(std::initializer_list<TWorldPoint> points)
-{
-    auto* e = new T();
-    for (TWorldPoint p : points) {
-        auto* c = new T2DCoordinate();
-        c->SetX(p.X);
-        c->SetY(p.Y);
-        e->AddElementAndInclude(c);
-    }
-    return e;
-}
 
 // An image device of w x h pixels, one world unit a pixel, world (0, 0)
 // at pixel (0, h) (Y up).

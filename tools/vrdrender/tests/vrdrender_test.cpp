@@ -1,4 +1,5 @@
 // vrdrender draws a model file to PNG, tiled PNG and PDF.
+#include "framework/spatial/tests/spatialtesting.h"
 #include "framework/model/saver.h"
 #include "framework/spatial/spatial.h"
 #include "platform/print/tests/pdfcheck.h"
@@ -12,21 +13,9 @@
 #include <numbers>
 
 using namespace framework;
+using framework::testing::Ring;
 
 namespace {
-template <class T>
-T* Ring(std::initializer_list<TWorldPoint> points)
-{
-    auto* e = new T();
-    for (TWorldPoint p : points) {
-        auto* c = new T2DCoordinate();
-        c->SetX(p.X);
-        c->SetY(p.Y);
-        e->AddElementAndInclude(c);
-    }
-    return e;
-}
-
 // A map 200 x 160 m with its lower left corner at (1000, 2000): a square
 // area with a hole on the left, a line and a point on the right, a text.
 QString WriteModel(const QTemporaryDir& dir)

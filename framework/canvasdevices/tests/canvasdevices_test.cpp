@@ -151,6 +151,33 @@ TEST(CanvasDevice, RotatesAboutTheRotateCentre)
     EXPECT_EQ(device->LastY, 50);
 }
 
+TEST(CanvasDevice, TextAngleTurnsTheText)
+{
+    struct Case {
+        double degrees;
+        bool upright; // taller than wide
+    } cases[] = {{0, false}, {90, true}};
+    for (const Case& c : cases) {
+        TOwned<TBitmapDevice> device = ImageDevice(200, 200);
+        Begin(*device);
+        device->GetFont()->Height = -20;
+        device->SetTextAngle(c.degrees);
+        EXPECT_EQ(device->TextAngle, c.degrees);
+        device->TextOut(QStringLiteral("Porost"), 100, 100);
+        device->Flush();
+        QRect ink;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (qGray(device->Bitmap()->pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_EQ(ink.height() > ink.width(), c.upright) << c.degrees;
+        // Turned counter-clockwise about its top-left corner: upwards from (100, 100).
+        if (c.upright)
+            EXPECT_LE(ink.bottom(), 125);
+    }
+}
+
 TEST(CanvasDevice, WithoutACanvasDrawsNothing)
 {
     TOwned<TCanvasDevice> device(new TCanvasDevice());

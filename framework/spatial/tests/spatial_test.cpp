@@ -261,7 +261,8 @@ TEST(SpatialEntities, EveryClassRoundTripsThroughAModelFile)
     numbered->SetProperties(props);
     for (TElement* e : std::initializer_list<TElement*>{outer, chain, text, points, new TTextString(),
                                                        new TPolyLineString(), new TAreaString(), numbered,
-                                                       new TSpaceLineBegEndCell(), new TSpaceEntity()})
+                                                       new TSpaceLineBegEndCell(), new TSpaceEntity(),
+                                                       Ring<TPolyElement>({{1, 2}, {3, 4}})})
         root->SetNextElement(e);
     const QString before = Describe(root.get());
     const QString path = dir.filePath(QStringLiteral("mapa.vrd"));

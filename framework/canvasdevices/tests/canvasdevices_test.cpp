@@ -112,6 +112,11 @@ TEST(CanvasDevice, AreasWithHolesLinesAndClipping)
     // An area with an empty holes entity is one polygon; a hole outside the
     // clip rectangle is left out.
     Begin(*device);
+    TOwned<TAreaElement> plain(Ring<TAreaElement>({{10, 10}, {10, 90}, {90, 90}, {90, 10}}));
+    plain->SetHoles(new THolesEntity());
+    device->DrawArea(plain.get());
+    EXPECT_EQ(Pixel(*device, 50, 50), kBlack);
+    Begin(*device);
     TOwned<TAreaElement> other(Ring<TAreaElement>({{10, 10}, {10, 90}, {90, 90}, {90, 10}}));
     other->AddHole(Ring<TAreaElement>({{200, 200}, {210, 200}, {210, 210}}));
     EXPECT_EQ(device->BuildPolyPolygon(other.get()).RingCount(), 1);

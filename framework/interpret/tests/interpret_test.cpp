@@ -266,3 +266,13 @@ TEST(Interpret, TiledRunDrawsEveryStrip)
     ASSERT_TRUE(strips);
     EXPECT_EQ(s.chooser->Fill->Drawn, 2 * 8);
 }
+
+TEST(Interpret, ContainerGrowsWithItsRectEntities)
+{
+    TOwned<TInterpretContainer> container(new TInterpretContainer());
+    container->SetNextElement(Square(10, 20, 5, "a"));
+    container->SetNextElement(new T2DCoordinate()); // no rect entity: not included
+    container->SetNextElement(Square(-5, 0, 2, "b"));
+    EXPECT_EQ(container->GetRectangle()->GetWorldRect(), (TWorldRect{-5, 0, 15, 25}));
+    EXPECT_EQ(container->GetCount(), 3);
+}

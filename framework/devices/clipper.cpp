@@ -138,7 +138,7 @@ void TBorderBuffer::SetRectEntity(TRectEntity* entity)
         return;
     points_.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
-        auto* c = dynamic_cast<T2DCoordinate*>(entity->GetElement(i));
+        auto* c = AsCoordinate(entity->GetElement(i));
         if (!c)
             continue;
         const TDevicePoint p{projection_->WorldXToDevice(c->GetX()), projection_->WorldYToDevice(c->GetY())};

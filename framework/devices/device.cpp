@@ -80,6 +80,13 @@ TRectEntity* TDevice::RotatedCopy(TElement* entity)
     return copy;
 }
 
+namespace {
+TStripDevice* (*stripDeviceFactory)() = nullptr;
+} // namespace
+
+TStripDevice* CreateStripDevice() { return stripDeviceFactory ? stripDeviceFactory() : nullptr; }
+void SetStripDeviceFactory(TStripDevice* (*factory)()) { stripDeviceFactory = factory; }
+
 void RegisterDeviceClasses()
 {
     RegisterGeometryClasses();

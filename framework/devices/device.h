@@ -113,7 +113,23 @@ private:
     TWeakRef<TPageProjection> projection_;
 };
 
-// Registers the page, projection and border-buffer classes.
+// A device that renders another device in strips (the tile device); the
+// interpreters drive it through this interface.
+class TStripDevice {
+public:
+    virtual ~TStripDevice() = default;
+    virtual void Attach(TDevice* target) = 0;
+    virtual void NextStrip() = 0;
+    virtual bool Finished() const = 0;
+    virtual qint32 TileCount() const = 0;
+    virtual TDevice* Target() const = 0;
+    virtual TDevice* AsDevice() = 0;
+};
+// The strip device of the canvas devices, once they are registered; nullptr before.
+TStripDevice* CreateStripDevice();
+void SetStripDeviceFactory(TStripDevice* (*factory)());
+
+// Registers the page and projection classes.
 void RegisterDeviceClasses();
 
 } // namespace framework

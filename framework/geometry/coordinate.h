@@ -5,6 +5,8 @@
 #include "framework/geometry/worldrect.h"
 #include "framework/kernel/element.h"
 
+#include <typeinfo>
+
 namespace framework {
 
 class TCoordinate : public TElement {
@@ -46,6 +48,15 @@ private:
     double x_ = 0;
     double y_ = 0;
 };
+
+// The element as a T2DCoordinate, nullptr when it is none; quick for the
+// plain 2D point that vertices nearly always are.
+inline T2DCoordinate* AsCoordinate(TElement* element)
+{
+    if (element && typeid(*element) == typeid(T2DCoordinate))
+        return static_cast<T2DCoordinate*>(element);
+    return dynamic_cast<T2DCoordinate*>(element);
+}
 
 class T3DCoordinate : public T2DCoordinate {
     VARDO_CLASS(T3DCoordinate, T2DCoordinate)

@@ -33,6 +33,13 @@ public:
     static EListError OutOfBounds(qint64 index);
 };
 
+// A break of a long job that the user or a caller asked for; walks let it
+// pass instead of reporting it as an element's failure.
+class EAbort : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // The message of any exception: Message() of ours, what() of the others.
 QString MessageOf(const std::exception& error);
 

@@ -49,6 +49,9 @@ void TRecursor::GoInside(TElement* element)
             continue;
         try {
             Visit(p);
+        } catch (const EAbort&) {
+            --level_;
+            throw;
         } catch (const std::exception&) {
             platform::Ui().Error(QStringLiteral("chyba při načítaní elementu \"%1\" recursorem \"%2\"")
                                      .arg(p->Name(), Name()));

@@ -16,7 +16,8 @@ public:
 
     // Walks the elements of an entity (nothing for other elements or when
     // NotInside is set). An exception while one element is handled is shown
-    // with the element's and the recursor's names, and the walk goes on.
+    // with the element's and the recursor's names, and the walk goes on;
+    // a break (EAbort) ends the walk.
     virtual void GoInside(TElement* entity);
     virtual bool QGoInside(TElement* element);
     virtual bool QProcessBefore(TElement* element);

@@ -6,6 +6,7 @@
 #include "platform/ui/interaction.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace framework {
 
@@ -22,7 +23,7 @@ T2DCoordinate* TPolyElement::GetCoordinate(int index)
 {
     if (index < 0 || index >= GetCount())
         return nullptr;
-    return dynamic_cast<T2DCoordinate*>(GetElement(index));
+    return AsCoordinate(GetElement(index));
 }
 
 double TPolyElement::GetCoordX(int index)
@@ -47,6 +48,25 @@ T2DCoordinate* TPolyElement::GetCoordinateDirected(int index, bool forward)
     if (index >= count)
         return nullptr;
     return GetCoordinate(forward ? index : count - index - 1);
+}
+
+void TPolyElement::CopyVertices(std::vector<TWorldPoint>& out)
+{
+    out.clear();
+    const int count = GetCoordsCount();
+    out.reserve(size_t(count));
+    std::vector<TElement*>* list = typeid(*this) == typeid(TAreaElement) ? ExistingList() : nullptr;
+    for (int i = 0; i < count; ++i) {
+        TElement* e = list ? (*list)[size_t(i)] : nullptr;
+        if (e && typeid(*e) == typeid(T2DCoordinate)) {
+            // The plain 2D point, read without a virtual call.
+            auto* c = static_cast<T2DCoordinate*>(e);
+            out.push_back({c->T2DCoordinate::GetX(), c->T2DCoordinate::GetY()});
+            continue;
+        }
+        T2DCoordinate* c = GetCoordinate(i);
+        out.push_back(c ? TWorldPoint{c->GetX(), c->GetY()} : TWorldPoint{});
+    }
 }
 
 double TPolyElement::GetLength()
@@ -218,14 +238,9 @@ bool IsPointInPolygon(TPolyElement* area, TWorldPoint p)
 {
     if (!area)
         return false;
-    const int count = area->GetCoordsCount();
-    return IsPointInRing(
-        count,
-        [area](int i) {
-            T2DCoordinate* c = area->GetCoordinate(i);
-            return c ? TWorldPoint{c->GetX(), c->GetY()} : TWorldPoint{};
-        },
-        p);
+    thread_local std::vector<TWorldPoint> ring;
+    area->CopyVertices(ring);
+    return IsPointInRing(int(ring.size()), [](int i) { return ring[size_t(i)]; }, p);
 }
 
 VARDO_DESCRIBE(TPolyLineAreaElement)

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 
+#include <vector>
+
 namespace framework {
 
 class TPolyElement : public TSpaceEntity {
@@ -26,6 +28,9 @@ public:
     T2DCoordinate* GetCoordinateDirected(int index, bool forward);
     // The open chain's length (the last vertex is not joined to the first).
     double GetLength();
+
+    // The vertices as points (a position without a coordinate reads (0, 0)).
+    virtual void CopyVertices(std::vector<TWorldPoint>& out);
 
 protected:
     // The trapezoid sum over GetCoordinate; a position without a coordinate

@@ -23,8 +23,10 @@ VARDO_DESCRIBE(TISClass)
 
 VARDO_DESCRIBE(TInterpretScript)
 {
-    c.Integer("PassesCount", &Self::GetPassesCount, &Self::SetPassesCount);
-    c.Integer("Pass", &Self::GetPass, &Self::SetPass);
+    // Not stored: the passes are the script's elements, which a model file
+    // holds; setting these while a file is read would add passes of its own.
+    c.Integer("PassesCount", &Self::GetPassesCount, &Self::SetPassesCount).NotStored();
+    c.Integer("Pass", &Self::GetPass, &Self::SetPass).NotStored();
     c.Object("ActualItem", &Self::GetActualItem).NotStored();
     c.Action("NewElement", &Self::SetNewElement);
     c.Action("NewClassName", &Self::SetNewClassName);
@@ -119,9 +121,17 @@ void TISInstance::UpdateName()
 
 // ---- TISClass --------------------------------------------------------------
 
+TISInstances* TISClass::ExistingItems()
+{
+    // A class read from a model file finds its list among its elements.
+    if (!items_)
+        items_ = FindElementOfClass<TISInstances>();
+    return items_;
+}
+
 TISInstances* TISClass::GetItems()
 {
-    if (!items_) {
+    if (!ExistingItems()) {
         items_ = new TISInstances;
         SetNextElement(items_);
     }

@@ -57,7 +57,7 @@ public:
     void UpdateName() override;
 
     TClassRef ElementClass() const { return elementClass_; }
-    void SetElementClass(TClassRef cls);
+    virtual void SetElementClass(TClassRef cls);
     QString GetElementClassName() const;
     // A class name that is not registered leaves no class.
     void SetElementClassName(const QString& name);
@@ -73,7 +73,7 @@ public:
 
 protected:
     // The items made so far, or nullptr.
-    virtual TISInstances* ExistingItems() { return items_; }
+    virtual TISInstances* ExistingItems();
 
 private:
     TISInstances* items_ = nullptr;
@@ -89,6 +89,8 @@ public:
 
     TISInstances* GetItems() override;
     void UpdateName() override;
+    // Always TElement, also when read from a model file.
+    void SetElementClass(TClassRef) override { TISClass::SetElementClass(&TElement::StaticClass()); }
 
     qint32 GetPassesCount();
     void SetPassesCount(qint32 count);

@@ -1,7 +1,11 @@
 #include "framework/interpretscript/interpretscript.h"
 
 #include "framework/kernel/classes.h"
+#include "framework/model/loader.h"
+#include "framework/model/saver.h"
 #include "framework/spatial/spatial.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -223,4 +227,48 @@ TEST_F(InterpretScriptTest, PassesAreNamedAndDrawnInTurn)
     EXPECT_EQ(TZapisovac::Log(), QStringList({"cary prepared", "cary:cesta", "cary:potok", "cary:hranice",
                                               "plocha prepared", "okraj prepared", "okraj:hranice",
                                               "plocha:louka"}));
+}
+
+TEST_F(InterpretScriptTest, RoundTripsThroughAModelFile)
+{
+    auto* s = new TInterpretScript;
+    s->SetPassesCount(2);
+    s->SetPass(0);
+    s->SetNewClassName("TPolyLineElement");
+    s->SetActualInterpret(Named("cary"));
+    s->SetNewElement(Item("potok"));
+    s->SetActualInterpret(Named("voda"));
+    s->SetPass(1);
+    s->SetNewElement(Item("hranice"));
+    s->SetActualInterpret(Named("okraj"));
+    TOwned<TOwnerEntity> root(new TOwnerEntity);
+    root->SetNextElement(map.get());
+    root->SetNextElement(s);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("skript.vrd");
+    TOwned<TSave> saver(new TSave(path));
+    saver->SetInput(root.get());
+    saver->DoIt();
+    root->SetElementToRemove(map.get()); // the fixture frees the map
+    ASSERT_EQ(saver->Error(), 0);
+    TOwned<TLoad> loader(new TLoad(path));
+    loader->DoIt();
+    TOwned<TElement> back(loader->Output());
+    auto* loaded = dynamic_cast<TEntity*>(back.get());
+    ASSERT_TRUE(loaded);
+    auto* loadedMap = dynamic_cast<TEntity*>(loaded->GetElement(0));
+    auto* script = dynamic_cast<TInterpretScript*>(loaded->GetElement(1));
+    ASSERT_TRUE(loadedMap && script);
+    ASSERT_EQ(script->GetPassesCount(), 2); // the passes once, not once more for a stored count
+    EXPECT_EQ(script->GetElementClassName(), "TElement");
+    EXPECT_EQ(script->Element(1)->Name(), "Pass 2");
+    script->SetPass(0);
+    EXPECT_EQ(script->InterpretFor(loadedMap->FindElementByName("cesta"))->Name(), "cary");
+    // The exact class answers first; the instance item is still there.
+    EXPECT_EQ(script->InterpretFor(loadedMap->FindElementByName("potok"))->Name(), "cary");
+    EXPECT_EQ(script->FindItemFor(loadedMap->FindElementByName("potok"))->GetInterpret()->Name(), "voda");
+    script->SetPass(1);
+    EXPECT_EQ(script->InterpretFor(loadedMap->FindElementByName("hranice"))->Name(), "okraj");
+    EXPECT_EQ(script->InterpretFor(loadedMap->FindElementByName("cesta")), nullptr);
 }

@@ -108,6 +108,21 @@ TEST(Vrdrender, PngTiledPngAndPdf)
             dark += Dark(page.pixel(x, y));
     // The area (less its hole) covers about a third of the fitted drawing.
     EXPECT_GT(dark, page.width() * page.width() / 20);
+
+    // Tiled onto the printed page: the strips land where the page would be drawn.
+    const QString tiledPdf = dir.filePath(QStringLiteral("dlazdice.pdf"));
+    ASSERT_EQ(RunTool({model, tiledPdf, QStringLiteral("--fit"), QStringLiteral("--tile")}), 0);
+    const QImage tiledPage = platform::print::testing::PdfPageImage(tiledPdf, 1, 72);
+    ASSERT_EQ(tiledPage.size(), page.size());
+    int same = 0;
+    int tiledDark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            same += Dark(page.pixel(x, y)) == Dark(tiledPage.pixel(x, y));
+            tiledDark += Dark(tiledPage.pixel(x, y));
+        }
+    EXPECT_GT(tiledDark, dark * 9 / 10);
+    EXPECT_GT(same, page.width() * page.height() * 99 / 100);
 }
 
 TEST(Vrdrender, RotatesAboutTheCentre)

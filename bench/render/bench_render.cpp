@@ -156,14 +156,24 @@ void BM_PdfPage(benchmark::State& state)
     }
 }
 
+// A million points around the ring of radius 100.
+const std::vector<TWorldPoint>& TestPoints()
+{
+    static const std::vector<TWorldPoint> points = [] {
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> c(-120, 120);
+        std::vector<TWorldPoint> out(1000000);
+        for (TWorldPoint& p : out)
+            p = {c(random), c(random)};
+        return out;
+    }();
+    return points;
+}
+
 void BM_PointInPolygon(benchmark::State& state)
 {
     TOwned<TAreaElement> ring(Ring<TAreaElement>(0, 0, 100, 100));
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> c(-120, 120);
-    std::vector<TWorldPoint> points(1000000);
-    for (TWorldPoint& p : points)
-        p = {c(random), c(random)};
+    const std::vector<TWorldPoint>& points = TestPoints();
     for (auto _ : state) {
         int inside = 0;
         for (const TWorldPoint& p : points)
@@ -179,11 +189,7 @@ void BM_PointInPolygonBaseline(benchmark::State& state)
     std::vector<TWorldPoint> vertices;
     for (int i = 0; i < ring->GetCount(); ++i)
         vertices.push_back({ring->GetCoordX(i), ring->GetCoordY(i)});
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> c(-120, 120);
-    std::vector<TWorldPoint> points(1000000);
-    for (TWorldPoint& p : points)
-        p = {c(random), c(random)};
+    const std::vector<TWorldPoint>& points = TestPoints();
     for (auto _ : state) {
         int inside = 0;
         for (const TWorldPoint& p : points) {

@@ -159,11 +159,11 @@ void TTileDevice::Attach(TDevice* target)
     SetBitmap(strip.release());
     Page()->SetResolution(targetPage->HRes, targetPage->VRes);
     Page()->SetBackgroundColor(targetPage->BackgroundColor);
-    SetupStrip(0, tileHeight);
+    SetupStrip(0);
     finished_ = false;
 }
 
-void TTileDevice::SetupStrip(qint32 firstRow, qint32)
+void TTileDevice::SetupStrip(qint32 firstRow)
 {
     TDevice* target = target_.Get();
     TPageProjection* own = Projection();
@@ -197,7 +197,7 @@ void TTileDevice::NextTile()
         *Bitmap() = QImage(Bitmap()->width(), rest > 0 ? rest : 1, QImage::Format_RGB888);
         Canvas()->Rebind(Bitmap(), Bitmap()->size(), Bitmap());
     }
-    SetupStrip(tileTop_, TileHeight());
+    SetupStrip(tileTop_);
 }
 
 void TTileDevice::EndOutput()

@@ -64,7 +64,8 @@ public:
 
 private:
     qint32 MemoryBudget();
-    void SetupStrip(qint32 firstRow, qint32 height);
+    // The own projection shows the target's rows from firstRow on.
+    void SetupStrip(qint32 firstRow);
     TWeakRef<TDevice> target_;
     bool finished_ = true;
     qint32 tileCount_ = 0;

@@ -113,9 +113,9 @@ TDevicePoints TOrezavacPloch::GetResult() const { return failed_ ? TDevicePoints
 
 VARDO_DESCRIBE(TBorderBuffer)
 {
-    c.Integer("PointNo", &Self::PointNo);
+    c.Integer("PointNo", &Self::PointNo).NotStored();
     c.Integer("MinPointNo", &Self::MinPointNo);
-    c.Integer("BufferSize", &Self::GetBufferSize);
+    c.Integer("BufferSize", &Self::GetBufferSize).NotStored();
 }
 
 void TBorderBuffer::SetWorldClipRect(const TWorldRect& r)

@@ -45,10 +45,10 @@ TDeviceRect TakeRect(const char*& in)
 
 VARDO_DESCRIBE(T_Page)
 {
-    c.Integer("Width", &Self::GetWidth);
-    c.Integer("Height", &Self::GetHeight);
-    c.Float("HRes", &Self::GetHRes);
-    c.Float("VRes", &Self::GetVRes);
+    c.Integer("Width", &Self::GetWidth, &Self::SetWidth);
+    c.Integer("Height", &Self::GetHeight, &Self::SetHeight);
+    c.Float("HRes", &Self::GetHRes, &Self::SetHRes);
+    c.Float("VRes", &Self::GetVRes, &Self::SetVRes);
 }
 
 void T_Page::SetResolution(double hRes, double vRes)

@@ -14,6 +14,12 @@ public:
     qint32 GetHeight() const { return PageRect.Bottom - PageRect.Top; }
     double GetHRes() const { return HRes; }
     double GetVRes() const { return VRes; }
+    // The stored size and resolution are read back from model files: the
+    // size from the rectangle's left and top corner.
+    void SetWidth(qint32 width) { PageRect.Right = PageRect.Left + width; }
+    void SetHeight(qint32 height) { PageRect.Bottom = PageRect.Top + height; }
+    void SetHRes(double hRes) { HRes = hRes; }
+    void SetVRes(double vRes) { VRes = vRes; }
     void SetBackgroundColor(qint32 color) { BackgroundColor = color; }
     void SetClipRect(const TDeviceRect& r) { ClipRect = r; }
     void SetResolution(double hRes, double vRes);

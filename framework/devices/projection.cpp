@@ -51,7 +51,7 @@ VARDO_DESCRIBE(TProjection)
     c.Float("VirtualScale", &Self::GetVirtualScale, &Self::SetVirtualScale);
     c.Float("Center_X", &Self::GetCenter_X, &Self::SetCenter_X);
     c.Float("Center_Y", &Self::GetCenter_Y, &Self::SetCenter_Y);
-    c.Boolean("IsOK", &Self::GetIsOK);
+    c.Boolean("IsOK", &Self::GetIsOK, &Self::SetIsOK);
 }
 
 void TProjection::SetCenterPoint(TWorldPoint center)

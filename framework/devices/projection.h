@@ -28,6 +28,9 @@ public:
     double GetVirtualScale();
     void SetVirtualScale(double scale) { VirtualScale = scale; }
     bool GetIsOK() const;
+    // IsOK is stored in model files but follows from centre and scale: a
+    // value read back is ignored.
+    void SetIsOK(bool) {}
     // The rotate centre follows the current centre while it is (0, 0).
     void SetAngle(double angle);
     double GetScale() const { return Scale; }

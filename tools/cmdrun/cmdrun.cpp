@@ -4,13 +4,19 @@
 #include "forest/codelists/registrace.h"
 #include "forest/model/registration.h"
 #include "framework/command/commandline.h"
+#include "framework/devices/device.h"
 #include "framework/files/files.h"
 #include "framework/geometry/rectentity.h"
+#include "framework/interpret/interpret.h"
+#include "framework/interpretscript/interpretscript.h"
 #include "framework/kernel/application.h"
 #include "framework/kernel/kernel.h"
 #include "framework/model/modeltools.h"
 #include "framework/recursors/recursors.h"
+#include "framework/registers/registers.h"
+#include "framework/spatial/spatial.h"
 #include "framework/system/system.h"
+#include "framework/textdevice/textfiledevice.h"
 #include "framework/version/fileversion.h"
 #include "platform/text/codepage.h"
 
@@ -29,6 +35,12 @@ void RegisterEveryClass()
     framework::RegisterVersionClasses();
     framework::RegisterFileClasses();
     framework::RegisterSystemClasses();
+    framework::RegisterSpatialClasses();
+    framework::RegisterRegisterClasses();
+    framework::RegisterDeviceClasses();
+    framework::RegisterTextDeviceClasses();
+    framework::RegisterInterpretClasses();
+    framework::RegisterInterpretScriptClasses();
     forest::RegisterForestBaseClasses();
     forest::RegisterForestCodelistClasses();
     forest::RegisterForestModelClasses();

@@ -1,7 +1,8 @@
 #pragma once
 // Runs command-language scripts line by line over a world in which every
-// framework and forest class is registered, with ByDDE on, so that errors
-// come back as result lines ("ERROR <code>: <text>").
+// framework and forest class is registered (all but the widget forms and
+// the canvas devices, which need a window system), with ByDDE on, so that
+// errors come back as result lines ("ERROR <code>: <text>").
 #include <QString>
 #include <QStringList>
 

@@ -93,19 +93,21 @@ TRenderScript::TRenderScript()
       text_(new TTextInterpret())
 {
     SetName(QStringLiteral("Interpret Script"));
-    for (TInterpret* i : {area_, line_, point_, text_})
+    for (TInterpret* i : Interprets())
         SetNextElement(i);
 }
 
+std::array<TInterpret*, 4> TRenderScript::Interprets() const { return {area_, line_, point_, text_}; }
+
 void TRenderScript::PrepareChooserForDevice(TDevice* device)
 {
-    for (TInterpret* i : {area_, line_, point_, text_})
+    for (TInterpret* i : Interprets())
         i->PrepareForDevice(device);
 }
 
 void TRenderScript::ReleaseChooserDevice()
 {
-    for (TInterpret* i : {area_, line_, point_, text_})
+    for (TInterpret* i : Interprets())
         i->ReleaseDevice();
 }
 

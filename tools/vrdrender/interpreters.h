@@ -3,6 +3,8 @@
 // spatial entity, chosen by the element's class.
 #include "framework/interpret/interpret.h"
 
+#include <array>
+
 namespace vrdrender {
 
 using framework::TInterpret;
@@ -50,6 +52,7 @@ public:
     qint32 ChooserError() override { return 0; }
 
 private:
+    std::array<framework::TInterpret*, 4> Interprets() const;
     framework::TInterpret* area_ = nullptr;
     framework::TInterpret* line_ = nullptr;
     framework::TInterpret* point_ = nullptr;

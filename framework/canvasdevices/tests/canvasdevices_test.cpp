@@ -1,5 +1,6 @@
 // Canvas, bitmap, tile and print devices: pixels of drawn areas and lines,
 // rotation, clipping, strips and the printed PDF.
+#include "framework/spatial/tests/spatialtesting.h"
 #include "framework/canvasdevices/bitmapdevice.h"
 #include "framework/canvasdevices/printdevice.h"
 #include "framework/kernel/application.h"
@@ -16,6 +17,7 @@
 #include <numbers>
 
 using namespace framework;
+using framework::testing::Ring;
 
 namespace {
 constexpr QRgb kBlack = 0xFF000000;
@@ -43,19 +45,6 @@ public:
 private:
     QStringList texts_;
 };
-
-template <class T>
-T* Ring(std::initializer_list<TWorldPoint> points)
-{
-    auto* e = new T();
-    for (TWorldPoint p : points) {
-        auto* c = new T2DCoordinate();
-        c->SetX(p.X);
-        c->SetY(p.Y);
-        e->AddElementAndInclude(c);
-    }
-    return e;
-}
 
 // An image device of w x h pixels, one world unit a pixel, world (0, 0)
 // at pixel (0, h) (Y up).
@@ -123,6 +112,11 @@ TEST(CanvasDevice, AreasWithHolesLinesAndClipping)
     // An area with an empty holes entity is one polygon; a hole outside the
     // clip rectangle is left out.
     Begin(*device);
+    TOwned<TAreaElement> plain(Ring<TAreaElement>({{10, 10}, {10, 90}, {90, 90}, {90, 10}}));
+    plain->SetHoles(new THolesEntity());
+    device->DrawArea(plain.get());
+    EXPECT_EQ(Pixel(*device, 50, 50), kBlack);
+    Begin(*device);
     TOwned<TAreaElement> other(Ring<TAreaElement>({{10, 10}, {10, 90}, {90, 90}, {90, 10}}));
     other->AddHole(Ring<TAreaElement>({{200, 200}, {210, 200}, {210, 210}}));
     EXPECT_EQ(device->BuildPolyPolygon(other.get()).RingCount(), 1);
@@ -160,6 +154,33 @@ TEST(CanvasDevice, RotatesAboutTheRotateCentre)
     device->MoveTo(50, 60);
     EXPECT_EQ(device->LastX, 60);
     EXPECT_EQ(device->LastY, 50);
+}
+
+TEST(CanvasDevice, TextAngleTurnsTheText)
+{
+    struct Case {
+        double degrees;
+        bool upright; // taller than wide
+    } cases[] = {{0, false}, {90, true}};
+    for (const Case& c : cases) {
+        TOwned<TBitmapDevice> device = ImageDevice(200, 200);
+        Begin(*device);
+        device->GetFont()->Height = -20;
+        device->SetTextAngle(c.degrees);
+        EXPECT_EQ(device->TextAngle, c.degrees);
+        device->TextOut(QStringLiteral("Porost"), 100, 100);
+        device->Flush();
+        QRect ink;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (qGray(device->Bitmap()->pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_EQ(ink.height() > ink.width(), c.upright) << c.degrees;
+        // Turned counter-clockwise about its top-left corner: upwards from (100, 100).
+        if (c.upright)
+            EXPECT_LE(ink.bottom(), 125);
+    }
 }
 
 TEST(CanvasDevice, WithoutACanvasDrawsNothing)

@@ -1,6 +1,7 @@
 // The area clipper and the device point buffer.
 #include "framework/devices/clipper.h"
 #include "framework/geometry/rectentity.h"
+#include "framework/spatial/tests/spatialtesting.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,7 @@ using namespace framework;
 namespace {
 TOwned<TRectEntity> Entity(std::initializer_list<TWorldPoint> points)
 {
-    TOwned<TRectEntity> e(new TRectEntity());
-    for (TWorldPoint p : points) {
-        auto* c = new T2DCoordinate();
-        c->SetX(p.X);
-        c->SetY(p.Y);
-        e->AddElementAndInclude(c);
-    }
-    return e;
+    return TOwned<TRectEntity>(framework::testing::Ring<TRectEntity>(points));
 }
 
 TDevicePoints Clip(const TDeviceRect& r, TDevicePoints points)

@@ -2,8 +2,14 @@
 // clamping, the unset state without a page, and the stream records.
 #include "framework/devices/projection.h"
 #include "framework/kernel/entity.h"
+#include "framework/devices/device.h"
+#include "framework/model/loader.h"
+#include "framework/model/saver.h"
 #include "framework/model/streamitems.h"
+#include "framework/model/tests/modeltesting.h"
+#include "platform/ui/scriptedinteraction.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -189,4 +195,44 @@ TEST(Projection, StreamRecordsByteForByte)
     EXPECT_DOUBLE_EQ(projection->OriginY, 2500); // not in the record: recomputed
     EXPECT_DOUBLE_EQ(projection->VirtualScale, 2000);
     table->ClearList();
+}
+
+TEST(Projection, ModelFileKeepsCentreScaleAndAngle)
+{
+    framework::testing::RegisterAllClasses();
+    RegisterDeviceClasses();
+    QTemporaryDir dir;
+    framework::testing::TPostedMessages posted;
+    platform::ScriptedInteraction ui;
+    TOwned<TOwnerEntity> root(new TOwnerEntity());
+    auto* page = new T_Page();
+    page->PageRect = {0, 0, 1000, 800};
+    page->SetResolution(4000, 3000);
+    auto* projection = new TPageProjection();
+    projection->SetCenterPoint({1000, 2000});
+    projection->SetScale(5000);
+    projection->SetAngle(0.5);
+    root->SetNextElement(page);
+    root->SetNextElement(projection);
+    const QString path = dir.filePath(QStringLiteral("projekce.vrd"));
+    TOwned<TSave> saver(new TSave(path));
+    saver->SetInput(root.get());
+    saver->DoIt();
+    ASSERT_EQ(saver->Error(), 0);
+    TOwned<TLoad> loader(new TLoad(path));
+    loader->DoIt();
+    TOwned<TElement> back(loader->Output());
+    auto* loaded = dynamic_cast<TPageProjection*>(static_cast<TEntity*>(back.get())->GetElement(1));
+    ASSERT_TRUE(loaded);
+    EXPECT_DOUBLE_EQ(loaded->Center_X, 1000);
+    EXPECT_DOUBLE_EQ(loaded->Scale, 5000);
+    EXPECT_DOUBLE_EQ(loaded->Angle, 0.5);
+    EXPECT_DOUBLE_EQ(loaded->RotateCenter_Y, 2000);
+    EXPECT_EQ(loaded->WorldXToDevice(1000), 0); // no page bound: derived values unset
+    auto* loadedPage = dynamic_cast<T_Page*>(static_cast<TEntity*>(back.get())->GetElement(0));
+    ASSERT_TRUE(loadedPage);
+    EXPECT_EQ(loadedPage->PageRect, (TDeviceRect{0, 0, 1000, 800}));
+    EXPECT_DOUBLE_EQ(loadedPage->VRes, 3000);
+    const QStringList warnings = posted.Warnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }

@@ -5,9 +5,14 @@
 #include "framework/kernel/application.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/message.h"
+#include "framework/model/loader.h"
+#include "framework/model/saver.h"
+#include "framework/model/tests/modeltesting.h"
 #include "framework/spatial/spatial.h"
+#include "platform/ui/scriptedinteraction.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -265,4 +270,46 @@ TEST(Interpret, TiledRunDrawsEveryStrip)
     auto* strips = dynamic_cast<TTileDevice*>(s.interpret->GetTileDevice());
     ASSERT_TRUE(strips);
     EXPECT_EQ(s.chooser->Fill->Drawn, 2 * 8);
+}
+
+TEST(Interpret, ContainerGrowsWithItsRectEntities)
+{
+    TOwned<TInterpretContainer> container(new TInterpretContainer());
+    container->SetNextElement(Square(10, 20, 5, "a"));
+    container->SetNextElement(new T2DCoordinate()); // no rect entity: not included
+    container->SetNextElement(Square(-5, 0, 2, "b"));
+    EXPECT_EQ(container->GetRectangle()->GetWorldRect(), (TWorldRect{-5, 0, 15, 25}));
+    EXPECT_EQ(container->GetCount(), 3);
+}
+
+TEST(Interpret, LayersReadBackFromAModelFile)
+{
+    framework::testing::RegisterAllClasses();
+    TScene s; // registers the interpreter classes
+    QTemporaryDir dir;
+    framework::testing::TPostedMessages posted;
+    platform::ScriptedInteraction ui;
+    TOwned<TInterpretContainer> container(new TInterpretContainer());
+    auto* layer = new TInterpretLayer();
+    layer->SetLayerClassName(QStringLiteral("TAreaElement"));
+    layer->SetInterpretName(QStringLiteral("TFillInterpret"));
+    layer->MinScaleNumber = 1000;
+    layer->Path = QStringLiteral("porosty");
+    container->SetNextElement(layer);
+    const QString path = dir.filePath(QStringLiteral("vrstvy.vrd"));
+    TOwned<TSave> saver(new TSave(path));
+    saver->SetInput(container.get());
+    saver->DoIt();
+    ASSERT_EQ(saver->Error(), 0);
+    TOwned<TLoad> loader(new TLoad(path));
+    loader->DoIt();
+    TOwned<TElement> back(loader->Output());
+    auto* loaded = dynamic_cast<TInterpretLayer*>(static_cast<TEntity*>(back.get())->GetElement(0));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->GetLayerClassName(), QStringLiteral("TAreaElement"));
+    EXPECT_TRUE(dynamic_cast<TFillInterpret*>(loaded->GetInterpret()));
+    EXPECT_DOUBLE_EQ(loaded->MinScaleNumber, 1000);
+    EXPECT_EQ(loaded->Path, QStringLiteral("porosty"));
+    const QStringList warnings = posted.Warnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }

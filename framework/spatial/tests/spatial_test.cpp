@@ -1,5 +1,6 @@
 // Spatial entities: areas and holes, lengths, the direction bits of
 // boundary chains, properties, and the model-file round trip.
+#include "framework/spatial/tests/spatialtesting.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/message.h"
 #include "framework/kernel/propaccess.h"
@@ -51,19 +52,6 @@ VARDO_DESCRIBE(TNumberedProps)
 {
     c.Integer("Number", &Self::Number);
     c.String("Kind", &Self::Kind);
-}
-
-template <class T>
-T* Ring(std::initializer_list<TWorldPoint> points)
-{
-    auto* e = new T();
-    for (TWorldPoint p : points) {
-        auto* c = new T2DCoordinate();
-        c->SetX(p.X);
-        c->SetY(p.Y);
-        e->AddElementAndInclude(c);
-    }
-    return e;
 }
 
 void Register()
@@ -273,7 +261,8 @@ TEST(SpatialEntities, EveryClassRoundTripsThroughAModelFile)
     numbered->SetProperties(props);
     for (TElement* e : std::initializer_list<TElement*>{outer, chain, text, points, new TTextString(),
                                                        new TPolyLineString(), new TAreaString(), numbered,
-                                                       new TSpaceLineBegEndCell(), new TSpaceEntity()})
+                                                       new TSpaceLineBegEndCell(), new TSpaceEntity(),
+                                                       Ring<TPolyElement>({{1, 2}, {3, 4}})})
         root->SetNextElement(e);
     const QString before = Describe(root.get());
     const QString path = dir.filePath(QStringLiteral("mapa.vrd"));

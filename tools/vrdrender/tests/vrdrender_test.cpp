@@ -1,4 +1,5 @@
 // vrdrender draws a model file to PNG, tiled PNG and PDF.
+#include "framework/spatial/tests/spatialtesting.h"
 #include "framework/model/saver.h"
 #include "framework/spatial/spatial.h"
 #include "platform/print/tests/pdfcheck.h"
@@ -12,21 +13,9 @@
 #include <numbers>
 
 using namespace framework;
+using framework::testing::Ring;
 
 namespace {
-template <class T>
-T* Ring(std::initializer_list<TWorldPoint> points)
-{
-    auto* e = new T();
-    for (TWorldPoint p : points) {
-        auto* c = new T2DCoordinate();
-        c->SetX(p.X);
-        c->SetY(p.Y);
-        e->AddElementAndInclude(c);
-    }
-    return e;
-}
-
 // A map 200 x 160 m with its lower left corner at (1000, 2000): a square
 // area with a hole on the left, a line and a point on the right, a text.
 QString WriteModel(const QTemporaryDir& dir)
@@ -119,6 +108,21 @@ TEST(Vrdrender, PngTiledPngAndPdf)
             dark += Dark(page.pixel(x, y));
     // The area (less its hole) covers about a third of the fitted drawing.
     EXPECT_GT(dark, page.width() * page.width() / 20);
+
+    // Tiled onto the printed page: the strips land where the page would be drawn.
+    const QString tiledPdf = dir.filePath(QStringLiteral("dlazdice.pdf"));
+    ASSERT_EQ(RunTool({model, tiledPdf, QStringLiteral("--fit"), QStringLiteral("--tile")}), 0);
+    const QImage tiledPage = platform::print::testing::PdfPageImage(tiledPdf, 1, 72);
+    ASSERT_EQ(tiledPage.size(), page.size());
+    int same = 0;
+    int tiledDark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            same += Dark(page.pixel(x, y)) == Dark(tiledPage.pixel(x, y));
+            tiledDark += Dark(tiledPage.pixel(x, y));
+        }
+    EXPECT_GT(tiledDark, dark * 9 / 10);
+    EXPECT_GT(same, page.width() * page.height() * 99 / 100);
 }
 
 TEST(Vrdrender, RotatesAboutTheCentre)

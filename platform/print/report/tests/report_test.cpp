@@ -6,6 +6,7 @@
 #include "platform/text/numbers.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -358,4 +359,30 @@ TEST(ReportTemplate, OtherFormatsAndBadLinesNameTheFile)
     EXPECT_EQ(FontStylesFromText(QStringLiteral("Tučné kurzíva")), TFontStyle::fsBold | TFontStyle::fsItalic);
     EXPECT_EQ(FontStylesFromText(QStringLiteral("BU")), TFontStyle::fsBold | TFontStyle::fsUnderline);
     EXPECT_EQ(FontStylesFromText(QStringLiteral("Obyčejné")), TFontStyles());
+}
+
+TEST(ReportTemplate, DamagedTemplatesEndInAnErrorOrAReport)
+{
+    const QString good = QString::fromUtf8(kTemplate);
+    QRandomGenerator random(99);
+    TRowSource rows({QStringLiteral("KTG"), QStringLiteral("HS"), QStringLiteral("PLOCHA"), QStringLiteral("POPIS")},
+                    {{QStringLiteral("A"), 1, 1.5, QStringLiteral("r001")}, {QStringLiteral("B"), 2, 2.0, QStringLiteral("r002")}});
+    for (int round = 0; round < 300; ++round) {
+        QString text = good;
+        for (int e = 0; e < 1 + round % 3; ++e) {
+            const int at = random.bounded(static_cast<int>(text.size()));
+            static const QString pieces = QStringLiteral(",\"()+-*/0123456789I\nTFHB");
+            if (random.bounded(2))
+                text[at] = pieces.at(random.bounded(static_cast<int>(pieces.size())));
+            else
+                text.remove(at, 1 + random.bounded(10));
+        }
+        TReport report;
+        report.SetDataSource(&rows);
+        try {
+            ParseReportTemplate(report, text, QStringLiteral("m.pts"), QStringLiteral("/nonexistent"));
+            report.Prepare();
+        } catch (const TPrintError&) {
+        }
+    }
 }

@@ -154,6 +154,15 @@ struct TReport::TLayout {
             }
             ops.push_back(std::move(op));
         }
+        // Rules through the band follow it when it grows.
+        if (height > band.Height)
+            for (size_t i = 0; i < band.Items.size(); ++i) {
+                const TReportItem& item = band.Items[i];
+                TPageOp& op = ops[ops.size() - band.Items.size() + i];
+                if (item.Kind == TReportItemKind::Line && item.Rect.width() == 0 && item.Rect.top() <= 0.01 &&
+                    item.Rect.bottom() >= band.Height - 0.01)
+                    op.Rect.setBottom(height);
+            }
         return height;
     }
 

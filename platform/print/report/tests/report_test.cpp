@@ -300,6 +300,10 @@ TEST_F(BandReport, GroupFooterAtThePageBottomEndsThePageAndDetailGrows)
     report.Groups[0].FooterAtPageBottom = true;
     report.Detail.Stretch = true;
     report.Detail.Items[2].WordWrap = true;
+    TReportItem rule;  // a column rule through the detail band
+    rule.Kind = TReportItemKind::Line;
+    rule.Rect = QRectF(38, 0, 0, 5);
+    report.Detail.Add(rule);
     std::vector<QVariantList> data;
     for (int i = 0; i < 6; ++i)
         data.push_back({QStringLiteral("A"), 1 + i / 3, 1.0,
@@ -325,6 +329,14 @@ TEST_F(BandReport, GroupFooterAtThePageBottomEndsThePageAndDetailGrows)
     }
     ASSERT_TRUE(footer);
     EXPECT_NEAR(footer->Rect.top() + 6, 297 - 10 - 6, 0.01);
+    std::vector<double> rules;
+    for (const TPageOp& op : pages[0].Ops)
+        if (op.Kind == TReportItemKind::Line && op.Rect.width() == 0)
+            rules.push_back(op.Rect.height());
+    ASSERT_EQ(rules.size(), 3u);
+    EXPECT_EQ(rules[0], 5);
+    EXPECT_GT(rules[1], 5.5);  // the rule of the wrapped row runs its whole height
+    EXPECT_EQ(rules[2], 5);
     EXPECT_GT(thirdRow - secondRow, 5.5);  // the wrapped row grew
 }
 

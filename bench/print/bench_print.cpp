@@ -88,7 +88,9 @@ void DeclareReport(TReport& report)
     report.Groups.push_back(std::move(group));
 }
 
-void BM_ReportToPdf(benchmark::State& state)
+// Each round builds the report afresh over the rows and hands it on.
+template <typename Use>
+void EachRound(benchmark::State& state, Use use)
 {
     const auto rows = ReportRows();
     for (auto _ : state) {
@@ -96,9 +98,16 @@ void BM_ReportToPdf(benchmark::State& state)
         TReport report;
         DeclareReport(report);
         report.SetDataSource(&source);
+        use(report);
+    }
+}
+
+void BM_ReportToPdf(benchmark::State& state)
+{
+    EachRound(state, [&](TReport& report) {
         report.SaveToPdf(Dir().filePath(QStringLiteral("report.pdf")));
         state.counters["pages"] = static_cast<double>(report.Pages().size());
-    }
+    });
 }
 BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -128,15 +137,10 @@ BENCHMARK(BM_SameTextsStraightToPdf)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_FirstPreviewPage(benchmark::State& state)
 {
-    const auto rows = ReportRows();
-    for (auto _ : state) {
-        TRowSource source(ReportFields(), rows);
-        TReport report;
-        DeclareReport(report);
-        report.SetDataSource(&source);
+    EachRound(state, [](TReport& report) {
         report.Prepare();
         benchmark::DoNotOptimize(report.PageImage(0, 96));
-    }
+    });
 }
 BENCHMARK(BM_FirstPreviewPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 

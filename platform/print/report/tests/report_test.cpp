@@ -2,6 +2,7 @@
 #include "platform/print/report/reporttemplate.h"
 #include "platform/print/tests/pdfcheck.h"
 
+#include "platform/db/sql/query.h"
 #include "platform/db/table.h"
 #include "platform/text/numbers.h"
 
@@ -397,4 +398,29 @@ TEST(ReportTemplate, DamagedTemplatesEndInAnErrorOrAReport)
         } catch (const TPrintError&) {
         }
     }
+}
+
+TEST_F(BandReport, QueryAsTheRecordSource)
+{
+    platform::db::TQuery query;
+    query.SetDatabaseName(dir.path());
+    query.SQL() << QStringLiteral("select KTG, sum(PLOCHA) as PL from PORKTG group by KTG order by KTG");
+    query.Open();
+    TReport report;
+    report.Detail.Height = 5;
+    TReportItem field;
+    field.Kind = TReportItemKind::Field;
+    field.Rect = QRectF(0, 0, 40, 5);
+    field.Text = QStringLiteral("KTG+': '+str(PL)");
+    report.Detail.Add(field);
+    TDataSetSource<platform::db::TQuery> source(query);
+    report.SetDataSource(&source);
+    QStringList texts;
+    for (const TPageOp& op : report.Prepare().front().Ops)
+        texts << op.Text;
+    double a = 0;
+    for (const Row& row : rows)
+        a += row.ktg == QStringLiteral("A") ? row.plocha : 0;
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts.front(), QStringLiteral("A: ") + platform::FormatGeneral(a));
 }

@@ -455,10 +455,15 @@ void TDocxDocument::AppendBody(const TDocxDocument& source, TDocxPlace place)
 {
     TImpl& impl = *impl_;
     xmlNode* after = place.AfterTable > 0 ? impl.Table(place.AfterTable) : nullptr;
-    for (xmlNode* node = source.impl_->Body()->children; node; node = node->next) {
-        if (node->type != XML_ELEMENT_NODE || Is(node, "sectPr"))
-            continue;
-        xmlNode* copy = xmlDocCopyNode(node, impl.doc.get(), 1);
+    // The pieces first: the source may be this document itself.
+    std::vector<xmlNode*> pieces;
+    for (xmlNode* node = source.impl_->Body()->children; node; node = node->next)
+        if (node->type == XML_ELEMENT_NODE && !Is(node, "sectPr"))
+            pieces.push_back(node);
+    std::vector<xmlNode*> copies;
+    for (xmlNode* node : pieces)
+        copies.push_back(xmlDocCopyNode(node, impl.doc.get(), 1));
+    for (xmlNode* copy : copies) {
         impl.AddBlock(copy, after);
         if (after)
             after = copy;

@@ -128,10 +128,13 @@ private:
     template <typename Change>
     void ForEachCell(const TRange& range, Change change);
     void ShiftRows(int row, int count);
+    // Formulas of every sheet and the names after rows moved in this sheet.
+    void ShiftReferences(int row, int count);
 
     struct TRow {
         std::map<int, TCell> cells;
         std::optional<double> height;
+        bool mayHaveFormula = false;  // set when a formula comes in; rows without skip reference updates
         QByteArray extra;  // other attributes of the row element, as written
     };
     TWorkbook* book_;

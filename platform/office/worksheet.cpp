@@ -66,6 +66,7 @@ void TWorksheet::SetFormula(int row, int column, const QString& a1)
         return;
     }
     TCell& cell = At(row, column);
+    rows_[row].mayHaveFormula = true;
     cell.Kind = TCellKind::Formula;
     cell.Formula = a1.mid(1);
     cell.Text.clear();
@@ -264,6 +265,20 @@ void TWorksheet::ShiftRows(int row, int count)
     rows_.merge(moved);
 }
 
+void TWorksheet::ShiftReferences(int row, int count)
+{
+    for (auto& sheet : book_->sheets_)
+        for (auto& [r, rowData] : sheet->rows_) {
+            if (!rowData.mayHaveFormula)
+                continue;
+            for (auto& [c, cell] : rowData.cells)
+                if (cell.Kind == TCellKind::Formula)
+                    cell.Formula = office::ShiftRows(cell.Formula, row, count, name_, sheet.get() == this);
+        }
+    for (TDefinedName& name : book_->names_)
+        name.RefersTo = office::ShiftRows(name.RefersTo, row, count, name_, false);
+}
+
 void TWorksheet::InsertRows(int row, int count)
 {
     if (count <= 0 || row < 1)
@@ -280,13 +295,7 @@ void TWorksheet::InsertRows(int row, int count)
     for (int& b : breaks_)
         if (b >= row)
             b += count;
-    for (auto& sheet : book_->sheets_)
-        for (auto& [r, rowData] : sheet->rows_)
-            for (auto& [c, cell] : rowData.cells)
-                if (cell.Kind == TCellKind::Formula)
-                    cell.Formula = office::ShiftRows(cell.Formula, row, count, name_, sheet.get() == this);
-    for (TDefinedName& name : book_->names_)
-        name.RefersTo = office::ShiftRows(name.RefersTo, row, count, name_, false);
+    ShiftReferences(row, count);
 }
 
 void TWorksheet::DeleteRows(int firstRow, int lastRow)
@@ -324,13 +333,7 @@ void TWorksheet::DeleteRows(int firstRow, int lastRow)
             breaks.push_back(b - count);
     }
     breaks_ = std::move(breaks);
-    for (auto& sheet : book_->sheets_)
-        for (auto& [r, rowData] : sheet->rows_)
-            for (auto& [c, cell] : rowData.cells)
-                if (cell.Kind == TCellKind::Formula)
-                    cell.Formula = office::ShiftRows(cell.Formula, firstRow, -count, name_, sheet.get() == this);
-    for (TDefinedName& name : book_->names_)
-        name.RefersTo = office::ShiftRows(name.RefersTo, firstRow, -count, name_, false);
+    ShiftReferences(firstRow, -count);
 }
 
 void TWorksheet::DeleteRange(const TRange& range)
@@ -350,8 +353,11 @@ void TWorksheet::DeleteRange(const TRange& range)
                 moving.push_back({{r->first, c->first}, std::move(c->second)});
                 c = r->second.cells.erase(c);
             }
-        for (auto& [at, cell] : moving)
+        for (auto& [at, cell] : moving) {
+            if (cell.Kind == TCellKind::Formula)
+                rows_[at.Row - rows].mayHaveFormula = true;
             At(at.Row - rows, at.Column) = std::move(cell);
+        }
     } else {
         for (int r = range.Row1; r <= range.Row2; ++r) {
             const auto row = rows_.find(r);
@@ -377,8 +383,10 @@ void TWorksheet::CopyRange(const TRange& source, TWorksheet& target, int row, in
             cells.push_back({{r->first, c->first}, c->second});
     target.Clear({row, column, row + source.Row2 - source.Row1, column + source.Column2 - source.Column1}, true);
     for (auto& [at, cell] : cells) {
-        if (cell.Kind == TCellKind::Formula)
+        if (cell.Kind == TCellKind::Formula) {
             cell.Formula = TranslateFormula(cell.Formula, dr, dc);
+            target.rows_[at.Row + dr].mayHaveFormula = true;
+        }
         target.At(at.Row + dr, at.Column + dc) = cell;
     }
     std::vector<TRange> merges;

@@ -204,6 +204,7 @@ struct TXlsxPackage {
                         }
                         cell.Kind = TCellKind::Formula;
                         cell.Formula = formula;
+                        row.mayHaveFormula = true;
                         if (type.isEmpty() || type == QStringLiteral("n")) {
                             bool ok = false;
                             cell.Number = value.toDouble(&ok);

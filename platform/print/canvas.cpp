@@ -51,6 +51,29 @@ QPolygon ToPolygon(const std::vector<QPoint>& points)
 
 } // namespace
 
+struct TCanvas::TFontCache {
+    QString name;
+    int height = 0;
+    unsigned style = 0;
+    QFont font;
+    QFontMetricsF metrics{QFont()};
+};
+
+const TCanvas::TFontCache& TCanvas::CurrentFont() const
+{
+    if (!fontCache_ || fontCache_->name != font_.Name() || fontCache_->height != font_.Height() ||
+        fontCache_->style != font_.Style().Bits()) {
+        auto cache = std::make_unique<TFontCache>();
+        cache->name = font_.Name();
+        cache->height = font_.Height();
+        cache->style = font_.Style().Bits();
+        cache->font = font_.ToQFont();
+        cache->metrics = QFontMetricsF(cache->font);
+        fontCache_ = std::move(cache);
+    }
+    return *fontCache_;
+}
+
 TCanvas::TCanvas(QPaintDevice* device, int dpi, QSize size, QImage* image)
     : device_(device), dpi_(dpi > 0 ? dpi : 96), size_(size), image_(image), font_(dpi_)
 {
@@ -122,12 +145,12 @@ void TCanvas::ApplyBrush(QPainter& painter) const
 
 int TCanvas::TextWidth(const QString& text) const
 {
-    return static_cast<int>(std::lround(QFontMetricsF(font_.ToQFont()).horizontalAdvance(text)));
+    return static_cast<int>(std::lround(CurrentFont().metrics.horizontalAdvance(text)));
 }
 
 int TCanvas::TextHeight(const QString&) const
 {
-    const QFontMetricsF metrics(font_.ToQFont());
+    const QFontMetricsF& metrics = CurrentFont().metrics;
     return static_cast<int>(std::lround(metrics.ascent() + metrics.descent()));
 }
 
@@ -136,8 +159,8 @@ QSize TCanvas::TextExtent(const QString& text) const { return QSize(TextWidth(te
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
     QPainter& painter = Painter();
-    const QFont qfont = font_.ToQFont();
-    const QFontMetricsF metrics(qfont);
+    const QFont& qfont = CurrentFont().font;
+    const QFontMetricsF& metrics = CurrentFont().metrics;
     const int width = TextWidth(text);
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

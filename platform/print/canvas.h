@@ -141,6 +141,10 @@ public:
 
 private:
     QPainter& Painter();
+    // The Qt font and metrics of the current TFont, made again only when
+    // the font changed.
+    struct TFontCache;
+    const TFontCache& CurrentFont() const;
     void ApplyPen(QPainter& painter) const;
     void ApplyBrush(QPainter& painter) const;
     bool HasPen() const { return pen_.Style != TPenStyle::psClear && pen_.Color != clNone; }
@@ -157,6 +161,7 @@ private:
     QPoint penPos_;
     bool clipped_ = false;
     TRect clip_;
+    mutable std::unique_ptr<TFontCache> fontCache_;
 };
 
 } // namespace platform::print

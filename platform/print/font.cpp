@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -105,6 +106,32 @@ QFont TFont::ToQFont() const
     }
     font.setPixelSize(pixels > 0 ? pixels : 1);
     return font;
+}
+
+TFontStyles FontStylesFromText(const QString& text)
+{
+    const QString t = text.toLower();
+    TFontStyles styles;
+    const bool letters = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) {
+        return c == QLatin1Char('b') || c == QLatin1Char('i') || c == QLatin1Char('u') || c == QLatin1Char('s');
+    });
+    auto has = [&](std::initializer_list<const char*> words, QChar letter) {
+        if (letters)
+            return t.contains(letter);
+        for (const char* w : words)
+            if (t.contains(QString::fromUtf8(w)))
+                return true;
+        return false;
+    };
+    if (has({"bold", "tučn", "tucn"}, QLatin1Char('b')))
+        styles = styles | TFontStyle::fsBold;
+    if (has({"italic", "kurzív", "kurziv"}, QLatin1Char('i')))
+        styles = styles | TFontStyle::fsItalic;
+    if (has({"underline", "podtrž", "podtrz"}, QLatin1Char('u')))
+        styles = styles | TFontStyle::fsUnderline;
+    if (has({"strike", "přeškrt", "preskrt"}, QLatin1Char('s')))
+        styles = styles | TFontStyle::fsStrikeOut;
+    return styles;
 }
 
 } // namespace platform::print

@@ -91,6 +91,10 @@ private:
     int pixelsPerInch_;
 };
 
+// Font style from a text: letters B, I, U, S or names in Czech or English
+// ("Tučné", "Kurzíva", "Podtržené", "Bold", "Italic", "Bold Italic" …).
+TFontStyles FontStylesFromText(const QString& text);
+
 // Round(a × b / c) with halves away from zero, as Windows' MulDiv.
 int MulDiv(int a, int b, int c);
 

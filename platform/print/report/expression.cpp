@@ -321,8 +321,16 @@ QString FormatMask(double value, const QString& mask)
             text.insert(i, QChar(0x00A0));
     }
     // Literal text around the digits stays.
-    const qsizetype first = section.indexOf(QRegularExpression(QStringLiteral("[0#.,]")));
-    const qsizetype last = section.lastIndexOf(QRegularExpression(QStringLiteral("[0#.,]")));
+    auto digitPart = [](QChar c) {
+        return c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char('.') || c == QLatin1Char(',');
+    };
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < section.size(); ++i)
+        if (digitPart(section.at(i))) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
     if (first < 0)
         return section;
     return section.left(first) + text + section.mid(last + 1);

@@ -66,11 +66,16 @@ struct TReport::TLayout {
 
     explicit TLayout(TReport& r) : report(r), page(r.PageSizeMm()) {}
 
+    // Field names as the expressions write them, to their column.
+    QHash<QString, int> spelled;
+
     TFieldLookup Lookup(const QVariantList* record)
     {
         return [this, record](const QString& name) -> QVariant {
-            const auto found = fieldIndex.constFind(name.toUpper());
-            if (found == fieldIndex.constEnd() || !record)
+            auto found = spelled.constFind(name);
+            if (found == spelled.constEnd())
+                found = spelled.insert(name, fieldIndex.value(name.toUpper(), -1));
+            if (*found < 0 || !record)
                 return QVariant();
             return record->value(*found);
         };
@@ -149,6 +154,15 @@ struct TReport::TLayout {
             }
             ops.push_back(std::move(op));
         }
+        // Rules through the band follow it when it grows.
+        if (height > band.Height)
+            for (size_t i = 0; i < band.Items.size(); ++i) {
+                const TReportItem& item = band.Items[i];
+                TPageOp& op = ops[ops.size() - band.Items.size() + i];
+                if (item.Kind == TReportItemKind::Line && item.Rect.width() == 0 && item.Rect.top() <= 0.01 &&
+                    item.Rect.bottom() >= band.Height - 0.01)
+                    op.Rect.setBottom(height);
+            }
         return height;
     }
 
@@ -192,12 +206,17 @@ struct TReport::TLayout {
 
     // Places a band below the last one, breaking the page when it does
     // not fit. `body` bands break pages; headers placed by StartPage do not.
-    void Place(const TReportBand& band, const TFieldLookup& fields, bool body, bool atBottom = false)
+    void Place(const TReportBand& band, const TFieldLookup& fields, bool body, bool atBottom = false,
+               std::vector<TPageOp>* rendered = nullptr, double renderedHeight = 0)
     {
         if (!band.Present)
             return;
         std::vector<TPageOp> ops;
-        const double height = Render(band, fields, ops);
+        double height = renderedHeight;
+        if (rendered)
+            ops = std::move(*rendered);
+        else
+            height = Render(band, fields, ops);
         if (body) {
             if (pendingNewPage || (band.NewPageBefore && bodyOnPage) || (y + height > bottomLimit + 1e-9 && bodyOnPage)) {
                 NewPage(fields);
@@ -249,6 +268,11 @@ struct TReport::TLayout {
             expression->ResetAggregates();
         StartPage();
 
+        // A detail with sums or page numbers is rendered after its record counts.
+        const bool detailAggregates = std::any_of(report.Detail.Items.begin(), report.Detail.Items.end(), [this](const TReportItem& item) {
+            return item.Kind == TReportItemKind::PageNumber ||
+                   (item.Kind == TReportItemKind::Field && expressions.at(&item).HasAggregates());
+        });
         std::vector<QString> previousKeys(keys.size());
         for (current = 0; current < records.size(); ++current) {
             const TFieldLookup fields = Lookup(&records[current]);
@@ -268,13 +292,22 @@ struct TReport::TLayout {
                     Place(report.Groups[g].Header, fields, true);
             }
             // The detail decides its page before its record counts there.
-            std::vector<TPageOp> probe;
-            const double height = report.Detail.Present ? Render(report.Detail, fields, probe) : 0;
-            if (report.Detail.Present && bodyOnPage && (pendingNewPage || y + height > bottomLimit + 1e-9))
+            // The detail decides its page before its record counts there;
+            // its items are rendered once unless a new page came between.
+            std::vector<TPageOp> ops;
+            double height = report.Detail.Present ? Render(report.Detail, fields, ops) : 0;
+            if (report.Detail.Present && bodyOnPage && (pendingNewPage || y + height > bottomLimit + 1e-9)) {
                 NewPage(fields);
+                ops.clear();
+                height = Render(report.Detail, fields, ops);
+            }
             for (auto& [expression, scope] : aggregates)
                 expression->Accumulate(fields);
-            Place(report.Detail, fields, true);
+            if (detailAggregates) {
+                ops.clear();
+                height = Render(report.Detail, fields, ops);
+            }
+            Place(report.Detail, fields, true, false, &ops, height);
         }
         const QVariantList* last = records.empty() ? nullptr : &records.back();
         if (!records.empty())
@@ -467,32 +500,6 @@ QImage TReport::PageImage(int index, int dpi) const
                        static_cast<int>(std::lround(size.height() / 25.4 * dpi)), dpi);
     PaintPage(index, image.Canvas());
     return image.Image();
-}
-
-TFontStyles FontStylesFromText(const QString& text)
-{
-    const QString t = text.toLower();
-    TFontStyles styles;
-    const bool letters = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) {
-        return c == QLatin1Char('b') || c == QLatin1Char('i') || c == QLatin1Char('u') || c == QLatin1Char('s');
-    });
-    auto has = [&](std::initializer_list<const char*> words, QChar letter) {
-        if (letters)
-            return t.contains(letter);
-        for (const char* w : words)
-            if (t.contains(QString::fromUtf8(w)))
-                return true;
-        return false;
-    };
-    if (has({"bold", "tučn", "tucn"}, QLatin1Char('b')))
-        styles = styles | TFontStyle::fsBold;
-    if (has({"italic", "kurzív", "kurziv"}, QLatin1Char('i')))
-        styles = styles | TFontStyle::fsItalic;
-    if (has({"underline", "podtrž", "podtrz"}, QLatin1Char('u')))
-        styles = styles | TFontStyle::fsUnderline;
-    if (has({"strike", "přeškrt", "preskrt"}, QLatin1Char('s')))
-        styles = styles | TFontStyle::fsStrikeOut;
-    return styles;
 }
 
 } // namespace platform::print

@@ -180,8 +180,5 @@ private:
     std::vector<TReportPage> pages_;
 };
 
-// Style from a text: letters B, I, U, S or names in Czech or English
-// ("Tučné", "Kurzíva", "Podtržené", "Bold", "Italic", "Bold Italic" …).
-TFontStyles FontStylesFromText(const QString& text);
 
 } // namespace platform::print

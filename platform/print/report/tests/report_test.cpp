@@ -2,10 +2,12 @@
 #include "platform/print/report/reporttemplate.h"
 #include "platform/print/tests/pdfcheck.h"
 
+#include "platform/db/sql/query.h"
 #include "platform/db/table.h"
 #include "platform/text/numbers.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -299,6 +301,10 @@ TEST_F(BandReport, GroupFooterAtThePageBottomEndsThePageAndDetailGrows)
     report.Groups[0].FooterAtPageBottom = true;
     report.Detail.Stretch = true;
     report.Detail.Items[2].WordWrap = true;
+    TReportItem rule;  // a column rule through the detail band
+    rule.Kind = TReportItemKind::Line;
+    rule.Rect = QRectF(38, 0, 0, 5);
+    report.Detail.Add(rule);
     std::vector<QVariantList> data;
     for (int i = 0; i < 6; ++i)
         data.push_back({QStringLiteral("A"), 1 + i / 3, 1.0,
@@ -324,6 +330,14 @@ TEST_F(BandReport, GroupFooterAtThePageBottomEndsThePageAndDetailGrows)
     }
     ASSERT_TRUE(footer);
     EXPECT_NEAR(footer->Rect.top() + 6, 297 - 10 - 6, 0.01);
+    std::vector<double> rules;
+    for (const TPageOp& op : pages[0].Ops)
+        if (op.Kind == TReportItemKind::Line && op.Rect.width() == 0)
+            rules.push_back(op.Rect.height());
+    ASSERT_EQ(rules.size(), 3u);
+    EXPECT_EQ(rules[0], 5);
+    EXPECT_GT(rules[1], 5.5);  // the rule of the wrapped row runs its whole height
+    EXPECT_EQ(rules[2], 5);
     EXPECT_GT(thirdRow - secondRow, 5.5);  // the wrapped row grew
 }
 
@@ -358,4 +372,55 @@ TEST(ReportTemplate, OtherFormatsAndBadLinesNameTheFile)
     EXPECT_EQ(FontStylesFromText(QStringLiteral("Tučné kurzíva")), TFontStyle::fsBold | TFontStyle::fsItalic);
     EXPECT_EQ(FontStylesFromText(QStringLiteral("BU")), TFontStyle::fsBold | TFontStyle::fsUnderline);
     EXPECT_EQ(FontStylesFromText(QStringLiteral("Obyčejné")), TFontStyles());
+}
+
+TEST(ReportTemplate, DamagedTemplatesEndInAnErrorOrAReport)
+{
+    const QString good = QString::fromUtf8(kTemplate);
+    QRandomGenerator random(99);
+    TRowSource rows({QStringLiteral("KTG"), QStringLiteral("HS"), QStringLiteral("PLOCHA"), QStringLiteral("POPIS")},
+                    {{QStringLiteral("A"), 1, 1.5, QStringLiteral("r001")}, {QStringLiteral("B"), 2, 2.0, QStringLiteral("r002")}});
+    for (int round = 0; round < 300; ++round) {
+        QString text = good;
+        for (int e = 0; e < 1 + round % 3; ++e) {
+            const int at = random.bounded(static_cast<int>(text.size()));
+            static const QString pieces = QStringLiteral(",\"()+-*/0123456789I\nTFHB");
+            if (random.bounded(2))
+                text[at] = pieces.at(random.bounded(static_cast<int>(pieces.size())));
+            else
+                text.remove(at, 1 + random.bounded(10));
+        }
+        TReport report;
+        report.SetDataSource(&rows);
+        try {
+            ParseReportTemplate(report, text, QStringLiteral("m.pts"), QStringLiteral("/nonexistent"));
+            report.Prepare();
+        } catch (const TPrintError&) {
+        }
+    }
+}
+
+TEST_F(BandReport, QueryAsTheRecordSource)
+{
+    platform::db::TQuery query;
+    query.SetDatabaseName(dir.path());
+    query.SQL() << QStringLiteral("select KTG, sum(PLOCHA) as PL from PORKTG group by KTG order by KTG");
+    query.Open();
+    TReport report;
+    report.Detail.Height = 5;
+    TReportItem field;
+    field.Kind = TReportItemKind::Field;
+    field.Rect = QRectF(0, 0, 40, 5);
+    field.Text = QStringLiteral("KTG+': '+str(PL)");
+    report.Detail.Add(field);
+    TDataSetSource<platform::db::TQuery> source(query);
+    report.SetDataSource(&source);
+    QStringList texts;
+    for (const TPageOp& op : report.Prepare().front().Ops)
+        texts << op.Text;
+    double a = 0;
+    for (const Row& row : rows)
+        a += row.ktg == QStringLiteral("A") ? row.plocha : 0;
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts.front(), QStringLiteral("A: ") + platform::FormatGeneral(a));
 }

@@ -6,6 +6,8 @@
 // information panel.
 #include "framework/kernel/technology.h"
 #include "framework/kernel/world.h"
+#include "script/shell/memodevice.h"
+#include "script/shell/progressmonitor.h"
 
 #include <QCursor>
 #include <QHash>
@@ -15,9 +17,6 @@
 class QWidget;
 
 namespace script {
-
-class TMemoFormDevice;
-class TProgressMonitor;
 
 // Message codes of the main tool.
 namespace shellmsg {

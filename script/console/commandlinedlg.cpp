@@ -2,6 +2,7 @@
 
 #include "framework/command/commandline.h"
 #include "framework/kernel/modellock.h"
+#include "framework/kernel/tool.h"
 #include "framework/kernel/world.h"
 #include "platform/fs/atomicfile.h"
 #include "platform/fs/paths.h"
@@ -239,6 +240,8 @@ void TCommandLineDlg::Compile()
         world->GetObjectModel()->FreeElement(previous);
     try {
         TProgramCompiler compiler;
+        framework::TOwned<framework::TTool> progress(new framework::TTool);
+        compiler.SetProgressTool(progress.get());
         compiler.SetText(cmemo_->toPlainText().split(u'\n'));
         std::unique_ptr<TKemProgram> program = compiler.Compile();
         world->GetObjectModel()->SetNextElement(new TKemProgramElement(std::move(program), world));

@@ -5,6 +5,7 @@
 #include "script/kem/kemcompiler.h"
 #include "script/kem/kemerrors.h"
 #include "script/kem/kemexecution.h"
+#include "script/props/properties.h"
 #include "tools/cmdrun/cmdrun.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ TOutcome Run(const TOptions& options)
         return outcome;
     }
     cmdrun::RegisterEveryClass();
+    script::RegisterPropertyClasses();
     InstallMainThreadModelLock();
     TModelLockGuard lock;
     TOwned<TWorld> world(new TWorld);

@@ -213,15 +213,26 @@ qint32 TDynamicProperties::GetPropertyAsInteger(const QString& name)
     return v ? v->GetAsInteger() : 0;
 }
 
-void TDynamicProperties::SetPropertyAsInteger(const QString& name, qint32 value)
+namespace {
+
+// Sets the bag's value of that name, or appends a new one of class E.
+template <class E, class V, class Set>
+void SetValue(TDynamicProperties& bag, framework::TTypeElement* existing, const QString& name, V value, Set set)
 {
-    if (framework::TTypeElement* v = Value(name)) {
-        v->SetAsInteger(value);
+    if (existing) {
+        (existing->*set)(value);
         return;
     }
-    auto* e = new framework::TIntegerElement(value);
+    auto* e = new E(value);
     e->SetName(name);
-    SetNextElement(e);
+    bag.SetNextElement(e);
+}
+
+} // namespace
+
+void TDynamicProperties::SetPropertyAsInteger(const QString& name, qint32 value)
+{
+    SetValue<framework::TIntegerElement>(*this, Value(name), name, value, &framework::TTypeElement::SetAsInteger);
 }
 
 bool TDynamicProperties::GetPropertyAsBoolean(const QString& name)
@@ -232,13 +243,7 @@ bool TDynamicProperties::GetPropertyAsBoolean(const QString& name)
 
 void TDynamicProperties::SetPropertyAsBoolean(const QString& name, bool value)
 {
-    if (framework::TTypeElement* v = Value(name)) {
-        v->SetAsBoolean(value);
-        return;
-    }
-    auto* e = new framework::TBooleanElement(value);
-    e->SetName(name);
-    SetNextElement(e);
+    SetValue<framework::TBooleanElement>(*this, Value(name), name, value, &framework::TTypeElement::SetAsBoolean);
 }
 
 void RegisterPropertyClasses()

@@ -5,12 +5,12 @@
 #include "script/shell/maintool.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTreeWidget>
+
+#include "script/kem/tests/kemtestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,7 @@ namespace {
 
 using framework::TOwned;
 
-void Wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using script::testing::Wait;
 
 // A main tool whose explorer and editor requests are recorded, and a small
 // model: ROOT holds A (which holds A1) and B; B is also held by A.

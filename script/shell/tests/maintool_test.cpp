@@ -9,14 +9,14 @@
 #include "script/shell/progressmonitor.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
+
+#include "script/kem/tests/kemtestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,7 @@ namespace {
 
 using framework::TOwned;
 
-void Wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using script::testing::Wait;
 
 // A main tool in a temporary program directory; the world goes with it.
 struct TShell {

@@ -5,6 +5,7 @@
 // runs that on its script thread ("RUN !"). It keeps its window placement
 // and the ten recent files in the program's own INI file.
 #include "framework/kernel/element.h"
+#include "script/console/watchform.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,7 +21,6 @@ class TWorld;
 
 namespace script {
 
-class TWatchForm;
 class TKemProgramElement;
 
 class TCommandLineDlg : public QWidget {

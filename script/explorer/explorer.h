@@ -5,6 +5,7 @@
 // hand the selected element to the main tool. Nodes and items hold their
 // elements by handle: an element freed while it is shown reads as none.
 #include "framework/kernel/tool.h"
+#include "script/console/watchform.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,7 +17,6 @@ class QTreeWidgetItem;
 namespace script {
 
 class TExplorer;
-class TWatchForm;
 
 class TExplorerForm : public QWidget {
 public:

@@ -1,5 +1,6 @@
 #include "tools/kemrun/kemrun.h"
 
+#include "dialogs/unitlist/seznamcelku.h"
 #include "framework/kernel/modellock.h"
 #include "framework/kernel/world.h"
 #include "script/kem/kemcompiler.h"
@@ -68,6 +69,7 @@ TOutcome Run(const TOptions& options)
     }
     cmdrun::RegisterEveryClass();
     script::RegisterPropertyClasses();
+    dialogs::RegisterUnitListClasses();
     InstallMainThreadModelLock();
     TModelLockGuard lock;
     TOwned<TWorld> world(new TWorld);

@@ -1,9 +1,12 @@
 #include "script/kem/kemcompiler.h"
 
+#include "framework/kernel/application.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/strutils.h"
 #include "framework/kernel/tool.h"
 #include "script/kem/kemerrors.h"
+
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -165,6 +168,28 @@ std::unique_ptr<TKemProgram> TProgramCompiler::Compile()
         ErrorAtScan(1, QStringLiteral("PROGRAM"));
     if (Next(program->Name) != tkIdentifier)
         ErrorAtScan(1, QStringLiteral("jméno programu"));
+    QElapsedTimer sinceMessages;
+    if (progress_) {
+        progress_->StartProgress(QStringLiteral("Compiling: ") + program->Name, 0, int(pre_.GetLines().size()));
+        sinceMessages.start();
+        pre_.OnLine = [&](int line) {
+            progress_->ShowProgressText(QStringLiteral("Line no.") + QString::number(line));
+            progress_->ShowProgress(line);
+            if (sinceMessages.elapsed() >= 50) {
+                framework::Application().ProcessMessages();
+                sinceMessages.restart();
+            }
+        };
+    }
+    struct TProgressEnd {
+        TProgramCompiler& c;
+        ~TProgressEnd()
+        {
+            c.pre_.OnLine = nullptr;
+            if (c.progress_ && c.progress_->InProgress())
+                c.progress_->EndProgress();
+        }
+    } progressEnd{*this};
     Expect(tkSemicolon, QStringLiteral(";"));
     blocks_.push_back({program.get(), {}, 0, true});
     for (const char* name : {"WORLD", "MAINTOOL", "ACTIVEELEMENT"}) {

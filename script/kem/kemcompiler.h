@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace framework {
+class TTool;
+}
+
 namespace script {
 
 // The scope of a program, routine or BEGIN block.
@@ -41,6 +45,9 @@ public:
 
     void SetText(const QStringList& lines) { pre_.SetText(lines); }
     TPreCompiler& PreCompiler() { return pre_; }
+    // Reports the compilation through the tool's progress messages: the
+    // line whenever it changes; pending messages run at most every 50 ms.
+    void SetProgressTool(framework::TTool* tool) { progress_ = tool; }
     // Compiles the whole text; raises TCompilerError.
     std::unique_ptr<TKemProgram> Compile();
 
@@ -95,6 +102,7 @@ private:
     std::vector<TProcHeaderInfo> headers_;
     std::vector<TBlockInfo> blocks_;
     TKemProgram* program_ = nullptr;
+    framework::TTool* progress_ = nullptr;
 };
 
 // Assignment compatibility of two nodes by their possible kinds.

@@ -1,10 +1,12 @@
 #include "tools/kemrun/kemrun.h"
 
+#include "dialogs/unitlist/seznamcelku.h"
 #include "framework/kernel/modellock.h"
 #include "framework/kernel/world.h"
 #include "script/kem/kemcompiler.h"
 #include "script/kem/kemerrors.h"
 #include "script/kem/kemexecution.h"
+#include "script/props/properties.h"
 #include "tools/cmdrun/cmdrun.h"
 
 #include <QCoreApplication>
@@ -66,6 +68,8 @@ TOutcome Run(const TOptions& options)
         return outcome;
     }
     cmdrun::RegisterEveryClass();
+    script::RegisterPropertyClasses();
+    dialogs::RegisterUnitListClasses();
     InstallMainThreadModelLock();
     TModelLockGuard lock;
     TOwned<TWorld> world(new TWorld);

@@ -161,3 +161,27 @@ TEST(KemCompiler, VariableLimits)
 
 } // namespace
 } // namespace script
+
+namespace script {
+namespace {
+
+// The progress report of a compilation ends with it, also after an error.
+TEST(KemCompiler, EndsTheProgressReportAlsoAfterAnError)
+{
+    testing::RegisterTestClasses();
+    framework::TOwned<framework::TTool> tool(new framework::TTool);
+    TProgramCompiler compiler;
+    compiler.SetProgressTool(tool.get());
+    compiler.SetText({QStringLiteral("PROGRAM t; BEGIN"), QStringLiteral("x: INTEGER; x := 1;"),
+                      QStringLiteral("x := 2; x := 3;"), QStringLiteral("END.")});
+    EXPECT_TRUE(compiler.Compile());
+    EXPECT_FALSE(tool->InProgress());
+    TProgramCompiler failing;
+    failing.SetProgressTool(tool.get());
+    failing.SetText({QStringLiteral("PROGRAM t; BEGIN x := ; END.")});
+    EXPECT_THROW(failing.Compile(), TCompilerError);
+    EXPECT_FALSE(tool->InProgress());
+}
+
+} // namespace
+} // namespace script

@@ -2,6 +2,9 @@
 
 #include "framework/kernel/kernel.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 namespace script::testing {
 
 VARDO_DESCRIBE(TKemProbe)
@@ -31,6 +34,13 @@ void TKemTestTool::DoIt()
 QString TKemTestTool::GetArgumentName(int index)
 {
     return index == 0 ? QStringLiteral("Count") : index == 1 ? QStringLiteral("Prefix") : QString();
+}
+
+void Wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void RegisterTestClasses()

@@ -47,6 +47,10 @@ public:
 
 void RegisterTestClasses();
 
+// Lets the event loop run for `ms` milliseconds; while it waits it gives
+// the model lock up, so a script thread can run.
+void Wait(int ms);
+
 // A world with OUTPUT, PROBE (a TKemProbe) and a few named elements under
 // ITEMS ("A", "B", "C") in its object model.
 struct TTestWorld {

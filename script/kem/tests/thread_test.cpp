@@ -4,7 +4,6 @@
 #include "script/kem/tests/kemtestsupport.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -20,13 +19,7 @@ std::unique_ptr<TKemProgram> Program(const char* decls, const char* body)
     return CompileKem(text.split(u'\n'));
 }
 
-// Lets the event loop run: it gives the model lock up while it waits.
-void Wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using testing::Wait;
 
 class KemThread : public ::testing::Test {
 protected:

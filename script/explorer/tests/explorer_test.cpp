@@ -1,0 +1,204 @@
+#include "framework/kernel/kernel.h"
+#include "platform/ui/scriptedinteraction.h"
+#include "script/explorer/explorer.h"
+#include "script/explorer/propertyeditor.h"
+#include "script/shell/maintool.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "script/kem/tests/kemtestsupport.h"
+
+#include <gtest/gtest.h>
+
+namespace script {
+namespace {
+
+using framework::TOwned;
+
+using script::testing::Wait;
+
+// A main tool whose explorer and editor requests are recorded, and a small
+// model: ROOT holds A (which holds A1) and B; B is also held by A.
+struct TModel {
+    TModel()
+    {
+        framework::RegisterKernelClasses();
+        RegisterShellClasses();
+        RegisterExplorerClasses();
+        RegisterPropertyEditorClasses();
+        tool = new TMainTool;
+        TMainTool::SetExplorerFactory([this] { requests << 36; return nullptr; });
+        TMainTool::SetPropertyEditorFactory([this] { requests << 56; return nullptr; });
+        root = Entity("ROOT");
+        a = Entity("A");
+        b = Entity("B");
+        a1 = Entity("A1");
+        root->SetNextElement(a);
+        root->SetNextElement(b);
+        a->SetNextElement(a1);
+        a->SetNextElement(b);
+        World()->GetObjectModel()->SetNextElement(root);
+    }
+    ~TModel()
+    {
+        TMainTool::SetExplorerFactory(nullptr);
+        TMainTool::SetPropertyEditorFactory(nullptr);
+        framework::Free(World());
+    }
+    static framework::TOwnerEntity* Entity(const char* name)
+    {
+        auto* e = new framework::TOwnerEntity;
+        e->SetName(QLatin1String(name));
+        return e;
+    }
+    TMainTool* tool;
+    framework::TOwnerEntity *root, *a, *b, *a1;
+    QList<int> requests;
+};
+
+QStringList Children(QTreeWidgetItem* node)
+{
+    QStringList names;
+    for (int i = 0; i < node->childCount(); ++i)
+        names << node->child(i)->text(0);
+    return names;
+}
+
+TEST(Explorer, LazyTreeListStatusAndRequests)
+{
+    TModel m;
+    auto* explorer = new TExplorer;
+    m.tool->AddTool(explorer);
+    explorer->DoIt();
+    EXPECT_FALSE(explorer->GetForm()->isVisible()) << "no Input, nothing shown";
+    explorer->SetInput(m.root);
+    explorer->DoIt();
+    TExplorerForm* form = explorer->GetForm();
+    QTreeWidgetItem* top = form->Tree()->topLevelItem(0);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->childCount(), 1) << "one placeholder until expanded";
+    top->setExpanded(true);
+    EXPECT_EQ(Children(top), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(top->child(1)->childCount(), 0) << "a leaf has no expand button";
+    EXPECT_EQ(form->List()->topLevelItemCount(), 2);
+    EXPECT_EQ(form->StatusText(), QStringLiteral("ROOT (TOwnerEntity) R+"));
+    top->setExpanded(false);
+    EXPECT_EQ(top->childCount(), 1) << "collapsing discards the children";
+    top->setExpanded(true);
+    form->Tree()->setCurrentItem(top->child(0));
+    EXPECT_EQ(form->StatusText(), QStringLiteral("A (TOwnerEntity) R+"));
+    EXPECT_EQ(form->List()->topLevelItemCount(), 2);
+    form->Request(56);
+    form->Request(36);
+    Wait(20);
+    EXPECT_EQ(m.requests, (QList<int>{56, 36}));
+    form->SetListHidden(true);
+    EXPECT_FALSE(form->List()->isVisibleTo(form));
+    form->SetListHidden(false);
+    EXPECT_GE(form->Tree()->minimumWidth(), 50);
+}
+
+TEST(Explorer, OwnersModeListsEveryOwner)
+{
+    TModel m;
+    auto* explorer = new TExplorer;
+    m.tool->AddTool(explorer);
+    explorer->ShowOwners = true;
+    explorer->SetCaption(QStringLiteral("Model vlastníků"));
+    explorer->SetInput(m.b);
+    explorer->DoIt();
+    QTreeWidgetItem* top = explorer->GetForm()->Tree()->topLevelItem(0);
+    top->setExpanded(true);
+    EXPECT_EQ(Children(top), (QStringList{QStringLiteral("ROOT"), QStringLiteral("A")}));
+    EXPECT_EQ(explorer->GetCaption(), QStringLiteral("Model vlastníků"));
+}
+
+TEST(Explorer, AnElementFreedWhileShownReadsAsNone)
+{
+    TModel m;
+    auto* explorer = new TExplorer;
+    m.tool->AddTool(explorer);
+    explorer->SetInput(m.root);
+    explorer->DoIt();
+    TExplorerForm* form = explorer->GetForm();
+    QTreeWidgetItem* top = form->Tree()->topLevelItem(0);
+    top->setExpanded(true);
+    QTreeWidgetItem* nodeA = top->child(0);
+    m.root->FreeElement(m.a1->GetOwner(0)); // A goes, with A1
+    EXPECT_FALSE(TExplorerForm::ElementOf(nodeA));
+    form->Tree()->setCurrentItem(nodeA);
+    EXPECT_EQ(form->StatusText(), QString());
+    nodeA->setExpanded(true);
+    EXPECT_EQ(nodeA->childCount(), 0);
+    const int before = m.requests.size();
+    form->Request(56);
+    Wait(10);
+    EXPECT_EQ(m.requests.size(), before) << "no element selected: no request";
+}
+
+TEST(PropertyEditor, GridsWritesAndAFreedObject)
+{
+    TModel m;
+    platform::ScriptedInteraction ui;
+    auto* editor = new TObjectPropertyEditor;
+    m.tool->AddTool(editor);
+    editor->SetInput(m.a);
+    editor->DoIt();
+    TFProp* form = editor->GetForm();
+    EXPECT_EQ(form->ClassLabel()->text(), QStringLiteral("A : TOwnerEntity"));
+    EXPECT_TRUE(form->Pages()->isTabEnabled(TObjectPropertyEditor::ElementPage));
+    EXPECT_EQ(form->Pages()->tabText(TObjectPropertyEditor::ElementPage), QStringLiteral("TOwnerEntity"));
+    QTableWidget* grid = form->Grid(TObjectPropertyEditor::ElementPage);
+    int nameRow = -1;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0) && grid->item(r, 0)->text() == QLatin1String("Name"))
+            nameRow = r;
+    ASSERT_GE(nameRow, 1);
+    EXPECT_EQ(grid->item(nameRow, 1)->text(), QStringLiteral("A"));
+    const int rows = grid->rowCount();
+    // A value typed into the cell is written on a double click (code 66).
+    form->Pages()->setCurrentIndex(TObjectPropertyEditor::ElementPage);
+    grid->item(nameRow, 1)->setText(QStringLiteral("Áčko"));
+    auto* msg = new framework::TVardoTextMessage;
+    msg->SetMessage(GridDoubleClick);
+    msg->SetReceiver(editor);
+    msg->SetText(QStringLiteral("1,%1").arg(nameRow));
+    msg->Post();
+    Wait(20);
+    EXPECT_EQ(m.a->GetName(), QStringLiteral("Áčko"));
+    EXPECT_EQ(grid->rowCount(), rows) << "a refill overwrites its rows";
+    editor->CellChosen(0, nameRow);
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{QStringLiteral("TOwnerEntity")});
+    // The object freed while shown: nothing more is read or written.
+    m.root->FreeElement(m.a);
+    editor->CellChosen(1, nameRow);
+    editor->FillGrids();
+    EXPECT_FALSE(editor->Edited());
+}
+
+TEST(PropertyEditor, ObjectsThatAreNoElementsAndNilReferences)
+{
+    TModel m;
+    TObjectPropertyEditor* editor = TObjectPropertyEditor::OpenOn(World()->GetApplication());
+    ASSERT_TRUE(editor->Edited());
+    EXPECT_FALSE(editor->GetForm()->Pages()->isTabEnabled(TObjectPropertyEditor::ElementPage));
+    auto* onWorld = new TObjectPropertyEditor;
+    m.tool->AddTool(onWorld);
+    onWorld->SetInput(World());
+    onWorld->DoIt();
+    QTableWidget* grid = onWorld->GetForm()->Grid(TObjectPropertyEditor::PropertyPage);
+    QString mainForm;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0) && grid->item(r, 0)->text() == QLatin1String("ApplicMainForm"))
+            mainForm = grid->item(r, 1)->text();
+    EXPECT_EQ(mainForm, QStringLiteral("nil"));
+    editor->GetForm()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+} // namespace script

@@ -1,0 +1,36 @@
+#include "script/mainblock/mainblock.h"
+
+#include "dialogs/unitlist/seznamcelku.h"
+#include "framework/kernel/kernel.h"
+#include "framework/kernel/modellock.h"
+#include "script/console/commandlinedlg.h"
+#include "script/explorer/explorer.h"
+#include "script/props/properties.h"
+#include "script/shell/maintool.h"
+
+#include <QApplication>
+
+namespace script {
+
+TMainTool* StartShell(const QStringList& arguments)
+{
+    framework::RegisterKernelClasses();
+    RegisterShellClasses();
+    RegisterPropertyClasses();
+    dialogs::RegisterUnitListClasses();
+    InstallKemConsole();
+    InstallExplorerAndPropertyEditor();
+    framework::InstallMainThreadModelLock();
+    auto* tool = new TMainTool;
+    tool->SetArguments(arguments);
+    tool->DoIt();
+    return tool;
+}
+
+int RunMainBlock(QApplication& app)
+{
+    StartShell(app.arguments().mid(1));
+    return app.exec();
+}
+
+} // namespace script

@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    static constexpr int kPageBits = 12;
+    static constexpr int kPageBits = 8; // small pages: one living object keeps 2 KB
     static constexpr size_t kPageSize = size_t(1) << kPageBits;
     struct TPage {
         TPersistent* objects[kPageSize] = {};

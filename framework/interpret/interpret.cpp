@@ -201,6 +201,7 @@ void TInterpretContainer::SetNextElement(TElement* element)
 
 VARDO_DESCRIBE(TUniversalInterpret)
 {
+    c.Object("Timer", &Self::GetTimer).NotStored();
     c.Object("Script", &Self::GetScript, &Self::SetScript);
     c.Boolean("CanGoInside", &Self::CanGoInside).Default(0);
     c.Integer("Counter", &Self::Counter).Default(0);
@@ -208,6 +209,16 @@ VARDO_DESCRIBE(TUniversalInterpret)
     c.Boolean("Tile", &Self::Tile);
     c.Object("TileDevice", &Self::GetTileDevice, &Self::SetTileDevice);
     c.Boolean("InterpretByLayer", &Self::InterpretByLayer);
+}
+
+TTickElement* TUniversalInterpret::GetTimer()
+{
+    if (!timer_) {
+        timer_ = new TTickElement();
+        timer_->SetInterval(kCheckInterval);
+        SetNextElement(timer_);
+    }
+    return timer_;
 }
 
 TInterpretChooser* TUniversalInterpret::Chooser() const { return dynamic_cast<TInterpretChooser*>(script_); }
@@ -249,7 +260,7 @@ void TUniversalInterpret::BeforeInterpret()
 {
     if (TInterpretChooser* chooser = Chooser())
         chooser->PrepareChooserForDevice(Device());
-    timer_.restart();
+    GetTimer()->Restart();
     Counter = 0;
 }
 
@@ -395,11 +406,13 @@ void TUniversalInterpret::Process(TElement* element)
         if (TInterpret* interpret = interpret_.Get())
             RunOne(interpret, element);
     }
-    if (timer_.elapsed() > kCheckInterval) {
+    TTickElement* timer = GetTimer();
+    if (timer->GetAlarm()) {
+        timer->SetPause(true);
         Application().ProcessMessages();
         if (GetBreakWork())
             throw EAbort(QStringLiteral("Konec intepretace"));
-        timer_.restart();
+        timer->Restart();
     }
 }
 

@@ -7,8 +7,8 @@
 // the messages 31 (interpret) and 32 (redraw an area).
 #include "framework/devices/device.h"
 #include "framework/recursors/recursor.h"
+#include "framework/system/timers.h"
 
-#include <QElapsedTimer>
 
 namespace framework {
 
@@ -127,6 +127,8 @@ public:
     void SetTileDevice(TElement* device);
     TInterpret* GetInterpret() const { return interpret_.Get(); }
     void SetInterpret(TInterpret* interpret) { interpret_ = interpret; }
+    // The 200 ms timer of the walk, made on first use and owned as an element.
+    TTickElement* GetTimer();
 
     bool InterpretByLayer = false;
     bool Tile = false;
@@ -153,7 +155,7 @@ private:
     TElement* script_ = nullptr;
     TElement* tileDevice_ = nullptr;
     TWeakRef<TInterpret> interpret_;
-    QElapsedTimer timer_;
+    TTickElement* timer_ = nullptr;
 };
 
 // Registers the interpreter classes.

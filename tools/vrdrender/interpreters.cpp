@@ -1,5 +1,6 @@
 #include "tools/vrdrender/interpreters.h"
 
+#include "framework/interpretscript/interpretscript.h"
 #include "framework/spatial/spatial.h"
 
 namespace vrdrender {
@@ -86,42 +87,26 @@ void TTextInterpret::DoIt()
     device->TextOut(text->Text, text->GetX(), text->GetY());
 }
 
-VARDO_DESCRIBE(TRenderScript) {}
-
-TRenderScript::TRenderScript()
-    : area_(new TAreaFillInterpret()), line_(new TLineInterpret()), point_(new TPointInterpret()),
-      text_(new TTextInterpret())
+TElement* CreateRenderScript()
 {
-    SetName(QStringLiteral("Interpret Script"));
-    for (TInterpret* i : Interprets())
-        SetNextElement(i);
-}
-
-std::array<TInterpret*, 4> TRenderScript::Interprets() const { return {area_, line_, point_, text_}; }
-
-void TRenderScript::PrepareChooserForDevice(TDevice* device)
-{
-    for (TInterpret* i : Interprets())
-        i->PrepareForDevice(device);
-}
-
-void TRenderScript::ReleaseChooserDevice()
-{
-    for (TInterpret* i : Interprets())
-        i->ReleaseDevice();
-}
-
-TInterpret* TRenderScript::ChooseInterpret(TElement* element)
-{
-    if (dynamic_cast<TAreaElement*>(element))
-        return area_;
-    if (dynamic_cast<TPolyLineElement*>(element))
-        return line_;
-    if (dynamic_cast<TTextElement*>(element))
-        return text_;
-    if (dynamic_cast<TPointElement*>(element))
-        return point_;
-    return nullptr;
+    auto* script = new TInterpretScript();
+    script->SetPropertyAsString(QStringLiteral("Pass"), QStringLiteral("0"));
+    const std::pair<const char*, const char*> bindings[] = {{"TAreaElement", "TAreaFillInterpret"},
+                                                            {"TPolyLineElement", "TLineInterpret"},
+                                                            {"TPointElement", "TPointInterpret"},
+                                                            {"TTextElement", "TTextInterpret"}};
+    for (const auto& [elementClass, interpret] : bindings) {
+        script->SetPropertyAsString(QStringLiteral("NewClassName"), QString::fromLatin1(elementClass));
+        script->SetPropertyAsString(QStringLiteral("ActualInterpretName"), QString::fromLatin1(interpret));
+        if (script->GetError() != 0) {
+            const qint32 error = script->GetError();
+            Free(script);
+            throw Exception(QStringLiteral("Skript interpretace nelze sestavit (%1 → %2, chyba %3).")
+                                .arg(QString::fromLatin1(elementClass), QString::fromLatin1(interpret))
+                                .arg(error));
+        }
+    }
+    return script;
 }
 
 } // namespace vrdrender

@@ -3,12 +3,10 @@
 // spatial entity, chosen by the element's class.
 #include "framework/interpret/interpret.h"
 
-#include <array>
 
 namespace vrdrender {
 
 using framework::TInterpret;
-using framework::TOwnerEntity;
 
 // Areas (and boundary chains) filled black with their holes, no outline.
 class TAreaFillInterpret : public framework::TInterpret {
@@ -38,25 +36,8 @@ public:
     void DoIt() override;
 };
 
-// The script: areas, polylines, points and texts to their interpreters.
-class TRenderScript : public framework::TOwnerEntity, public framework::TInterpretChooser {
-    VARDO_CLASS(TRenderScript, TOwnerEntity)
-public:
-    TRenderScript();
-    void PrepareChooserForDevice(framework::TDevice* device) override;
-    void ReleaseChooserDevice() override;
-    bool ChooserMatches(framework::TElement* element) override { return ChooseInterpret(element) != nullptr; }
-    framework::TInterpret* ChooseInterpret(framework::TElement* element) override;
-    qint32 ChooserPassesCount() override { return 1; }
-    void SelectChooserPass(qint32) override {}
-    qint32 ChooserError() override { return 0; }
-
-private:
-    std::array<framework::TInterpret*, 4> Interprets() const;
-    framework::TInterpret* area_ = nullptr;
-    framework::TInterpret* line_ = nullptr;
-    framework::TInterpret* point_ = nullptr;
-    framework::TInterpret* text_ = nullptr;
-};
+// The interpret script of one pass that binds areas, polylines, points and
+// texts to these interpreters, built through the script's commands.
+framework::TElement* CreateRenderScript();
 
 } // namespace vrdrender

@@ -2,6 +2,7 @@
 
 #include "framework/canvasdevices/bitmapdevice.h"
 #include "framework/canvasdevices/printdevice.h"
+#include "framework/interpretscript/interpretscript.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/kernel.h"
 #include "framework/model/loader.h"
@@ -27,9 +28,9 @@ void RegisterRenderClasses()
     RegisterSpatialClasses();
     RegisterCanvasDeviceClasses();
     RegisterInterpretClasses();
+    RegisterInterpretScriptClasses();
     for (const TClassInfo* cls : {&TAreaFillInterpret::StaticClass(), &TLineInterpret::StaticClass(),
-                                  &TPointInterpret::StaticClass(), &TTextInterpret::StaticClass(),
-                                  &TRenderScript::StaticClass()})
+                                  &TPointInterpret::StaticClass(), &TTextInterpret::StaticClass()})
         RegisterElementClass(*cls);
 }
 
@@ -86,7 +87,7 @@ void RenderOnDevice(TElement* root, TDevice& device, const TRenderOptions& optio
 
     TOwned<TUniversalInterpret> interpret(new TUniversalInterpret());
     interpret->SetName(QStringLiteral("vrdrender"));
-    interpret->SetScript(new TRenderScript());
+    interpret->SetScript(CreateRenderScript());
     interpret->Tile = options.Tile;
     interpret->SetDevice(&device);
     interpret->SetInput(root);

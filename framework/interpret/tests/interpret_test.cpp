@@ -9,6 +9,7 @@
 #include "framework/model/saver.h"
 #include "framework/model/tests/modeltesting.h"
 #include "framework/spatial/spatial.h"
+#include "framework/system/clock.h"
 #include "platform/ui/scriptedinteraction.h"
 
 #include <QCoreApplication>
@@ -231,16 +232,17 @@ TEST(Interpret, BreakEndsTheRunAndAFailureIsReported)
     TScene s;
     for (int i = 0; i < 50; ++i)
         s.map->SetNextElement(Square(i, i, 2, "n"));
+    qint64 now = 1000;
+    SetMonotonicClock([&] { return now; });
     s.chooser->Fill->OnDraw = [&] {
-        QElapsedTimer wait;
-        wait.start();
-        while (wait.elapsed() <= TUniversalInterpret::kCheckInterval) {
-        }
         s.interpret->SetBreakWork(true);
+        if (s.chooser->Fill->Drawn == 3)
+            now += TUniversalInterpret::kCheckInterval + 1;
     };
     s.interpret->DoIt();
-    // The break is noticed at the first 200 ms check: one area drawn.
-    EXPECT_EQ(s.chooser->Fill->Drawn, 1);
+    // The break is noticed at the first check after 200 ms: three areas drawn.
+    EXPECT_EQ(s.chooser->Fill->Drawn, 3);
+    SetMonotonicClock({});
     EXPECT_TRUE(delivery.Texts().isEmpty()); // a break is no failure
     EXPECT_FALSE(s.interpret->Busy());
 

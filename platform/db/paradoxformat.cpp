@@ -519,6 +519,21 @@ TFieldDef DefFromField(const Field& field)
     return d;
 }
 
+bool IsPlainNumber(std::uint8_t type)
+{
+    return type == kShort || type == kLong || type == kAutoInc || type == kNumber || type == kCurrency;
+}
+
+double DecodePlainNumber(const Field& field, const char* data)
+{
+    switch (field.type) {
+    case kShort: return static_cast<double>(DecodeSigned(data, 2));
+    case kLong:
+    case kAutoInc: return static_cast<double>(static_cast<int>(DecodeSigned(data, 4)));
+    default: return DecodeDouble(data);
+    }
+}
+
 QVariant DecodeValue(const Field& field, const char* data, CodePage page)
 {
     if (IsBlank(data, field.length))

@@ -126,6 +126,10 @@ TFieldDef DefFromField(const Field& field);
 
 // Values of fields that are not blobs.
 QVariant DecodeValue(const Field& field, const char* data, CodePage page);
+// Short, Long, AutoInc, Number and Currency fields: their value as a number
+// (the field not blank), without going through a QVariant.
+bool IsPlainNumber(std::uint8_t type);
+double DecodePlainNumber(const Field& field, const char* data);
 // Throws EDatabaseError (InvalidValue) when the value does not fit.
 void EncodeValue(const Field& field, const QVariant& value, char* out, CodePage page);
 bool IsBlank(const char* data, int length);

@@ -615,6 +615,14 @@ void TParadoxStore::AppendKey(const std::string& record, int column, std::string
         collation_->AppendBytes(data, f.length, out);
         return;
     }
+    if (IsPlainNumber(f.type)) {
+        // the key AppendValueKey makes of the decoded value
+        if (IsBlank(data, f.length))
+            AppendBlankNumberKey(out);
+        else
+            AppendNumberKey(DecodePlainNumber(f, data), out);
+        return;
+    }
     TTableStore::AppendKey(record, column, out);
 }
 

@@ -269,3 +269,44 @@ TEST(Cursor, ManyPostsAndDeletesKeepTheFileValid)
     EXPECT_EQ(dbtest::CheckParadoxFile(path), QStringList());
     EXPECT_TRUE(dbtest::ReadWithPxlib(path).empty());
 }
+
+TEST(Cursor, NumberKeysOfEveryTypeFindAndSort)
+{
+    // keys read from the records agree with keys made of search values,
+    // negatives, zero and blanks included
+    struct Case {
+        TFieldType type;
+        std::vector<QVariant> values; // in key order, blank first
+    };
+    const Case cases[] = {
+        {TFieldType::ftSmallint, {QVariant(), -32000, -1, 0, 7, 32000}},
+        {TFieldType::ftInteger, {QVariant(), -2000000000, -5, 0, 1, 2000000000}},
+        {TFieldType::ftFloat, {QVariant(), -1e300, -0.5, 0.0, 0.25, 12345.678}},
+        {TFieldType::ftCurrency, {QVariant(), -99.99, 0.0, 0.01, 1234.5}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        TTable t;
+        t.SetTableName(dir.filePath("KLICE.DB"));
+        t.FieldDefs().Add("K", c.type);
+        t.FieldDefs().Add("POZN", TFieldType::ftString, 10);
+        t.IndexDefs().Add("", "K", ixPrimary);
+        t.CreateTable();
+        t.Open();
+        for (size_t i = c.values.size(); i-- > 0;) {
+            t.Append();
+            t.FieldByName("K").SetValue(c.values[i]);
+            t.FieldByName("POZN").SetAsString(QString::number(i));
+            t.Post();
+        }
+        t.Close();
+        t.Open(); // the keys now come from the file's records
+        int i = 0;
+        for (t.First(); !t.Eof(); t.Next(), ++i)
+            EXPECT_EQ(t.FieldByName("POZN").AsString(), QString::number(i)) << FieldTypeName(c.type).toStdString();
+        for (size_t v = 1; v < c.values.size(); ++v) {
+            ASSERT_TRUE(t.FindKey({c.values[v]})) << FieldTypeName(c.type).toStdString() << " " << v;
+            EXPECT_EQ(t.FieldByName("POZN").AsString(), QString::number(v));
+        }
+    }
+}

@@ -481,7 +481,7 @@ void TReport::Print(TPrinter& printer)
         printer.SetOrientation(Orientation == QPageLayout::Landscape ? TPrinterOrientation::poLandscape
                                                                      : TPrinterOrientation::poPortrait);
         printer.BeginDoc();
-    } else {
+    } else if (printer.PageTouched()) {
         printer.NewPage();
     }
     for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {

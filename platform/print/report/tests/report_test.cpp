@@ -1,3 +1,4 @@
+#include "platform/print/printer.h"
 #include "platform/print/report/report.h"
 #include "platform/print/report/reporttemplate.h"
 #include "platform/print/tests/pdfcheck.h"
@@ -423,4 +424,39 @@ TEST_F(BandReport, QueryAsTheRecordSource)
         a += row.ktg == QStringLiteral("A") ? row.plocha : 0;
     ASSERT_EQ(texts.size(), 4);
     EXPECT_EQ(texts.front(), QStringLiteral("A: ") + platform::FormatGeneral(a));
+}
+
+TEST(ReportPrinting, OwnJobOrOneLeftOpen)
+{
+    QTemporaryDir dir;
+    TReport report;
+    report.Detail.Height = 100;
+    TReportItem field;
+    field.Kind = TReportItemKind::Field;
+    field.Rect = QRectF(0, 0, 50, 5);
+    field.Text = QStringLiteral("N");
+    report.Detail.Add(field);
+    TRowSource source({QStringLiteral("N")}, {{1}, {2}, {3}});
+    report.SetDataSource(&source);
+    ASSERT_EQ(report.Prepare().size(), 2u);
+
+    TPrinter& printer = Printer();
+    const QString own = dir.filePath(QStringLiteral("own.pdf"));
+    printer.SetOutputFile(own);
+    report.Print(printer);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(PdfPageCount(own), 2);
+
+    // A job begun elsewhere stays open; the report follows what is there.
+    const QString open = dir.filePath(QStringLiteral("open.pdf"));
+    printer.SetOutputFile(open);
+    printer.BeginDoc();
+    report.Print(printer);  // on the untouched first page: pages 1 and 2
+    printer.Canvas().TextOut(100, 100, QStringLiteral("ruční strana"));  // onto page 2
+    report.Print(printer);  // page 2 is used: pages 3 and 4
+    EXPECT_TRUE(printer.Printing());
+    printer.EndDoc();
+    printer.SetOutputFile(QString());
+    EXPECT_EQ(PdfPageCount(open), 4);
+    EXPECT_TRUE(PdfText(open, 2).contains(QStringLiteral("ruční strana")));
 }

@@ -218,6 +218,27 @@ print(json.dumps({"sheets": wb.sheetnames, "a1": ws["A1"].value, "a2": [ws["A2"]
     EXPECT_TRUE(cell->Runs[1].Font->Bold);
 }
 
+TEST(Workbook, FontStyleNamesInCzechAndEnglish)
+{
+    struct Case {
+        const char* name;
+        bool bold, italic, underline;
+    };
+    const Case cases[] = {
+        {"Tučné", true, false, false},  {"Kurzíva", false, true, false}, {"Tučné kurzíva", true, true, false},
+        {"Bold Italic", true, true, false}, {"Regular", false, false, false}, {"Obyčejné", false, false, false},
+        {"Underline", false, false, true},
+    };
+    for (const Case& c : cases) {
+        TFontSpec font;
+        font.Bold = true;  // replaced, not added to
+        ApplyFontStyleName(font, QString::fromUtf8(c.name));
+        EXPECT_EQ(font.Bold, c.bold) << c.name;
+        EXPECT_EQ(font.Italic, c.italic) << c.name;
+        EXPECT_EQ(font.Underline, c.underline) << c.name;
+    }
+}
+
 TEST(Workbook, DeletingRowsMovesMergesNamesAndBreaks)
 {
     TWorkbook book;

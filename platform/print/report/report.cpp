@@ -327,6 +327,27 @@ struct TReport::TLayout {
     }
 };
 
+TReportItem MakeLabel(const QRectF& rect, const QString& text, TReportAlignment alignment)
+{
+    TReportItem item;
+    item.Rect = rect;
+    item.Text = text;
+    item.Alignment = alignment;
+    return item;
+}
+
+TReportItem MakeField(const QRectF& rect, const QString& expression, const QString& mask,
+                      std::optional<TReportAlignment> alignment)
+{
+    TReportItem item;
+    item.Kind = TReportItemKind::Field;
+    item.Rect = rect;
+    item.Text = expression;
+    item.Mask = mask;
+    item.Alignment = alignment.value_or(mask.isEmpty() ? TReportAlignment::Left : TReportAlignment::Right);
+    return item;
+}
+
 TReport::TReport() = default;
 TReport::~TReport() = default;
 

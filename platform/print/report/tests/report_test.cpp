@@ -71,20 +71,10 @@ void DeclareForm(TReport& report)
 {
     report.Title = QStringLiteral("Porosty po kategoriích");
     auto label = [](double x, double w, const QString& text, TReportAlignment alignment = TReportAlignment::Left) {
-        TReportItem item;
-        item.Rect = QRectF(x, 0, w, 5);
-        item.Text = text;
-        item.Alignment = alignment;
-        return item;
+        return MakeLabel(QRectF(x, 0, w, 5), text, alignment);
     };
     auto field = [](double x, double w, const QString& expression, const QString& mask = {}) {
-        TReportItem item;
-        item.Kind = TReportItemKind::Field;
-        item.Rect = QRectF(x, 0, w, 5);
-        item.Text = expression;
-        item.Mask = mask;
-        item.Alignment = mask.isEmpty() ? TReportAlignment::Left : TReportAlignment::Right;
-        return item;
+        return MakeField(QRectF(x, 0, w, 5), expression, mask);
     };
     report.TitleBand.Height = 12;
     TReportItem& title = report.TitleBand.Add(label(0, 190, QStringLiteral("Porosty po kategoriích"), TReportAlignment::Centre));
@@ -409,11 +399,7 @@ TEST_F(BandReport, QueryAsTheRecordSource)
     query.Open();
     TReport report;
     report.Detail.Height = 5;
-    TReportItem field;
-    field.Kind = TReportItemKind::Field;
-    field.Rect = QRectF(0, 0, 40, 5);
-    field.Text = QStringLiteral("KTG+': '+str(PL)");
-    report.Detail.Add(field);
+    report.Detail.Add(MakeField(QRectF(0, 0, 40, 5), QStringLiteral("KTG+': '+str(PL)")));
     TDataSetSource<platform::db::TQuery> source(query);
     report.SetDataSource(&source);
     QStringList texts;
@@ -431,11 +417,7 @@ TEST(ReportPrinting, OwnJobOrOneLeftOpen)
     QTemporaryDir dir;
     TReport report;
     report.Detail.Height = 100;
-    TReportItem field;
-    field.Kind = TReportItemKind::Field;
-    field.Rect = QRectF(0, 0, 50, 5);
-    field.Text = QStringLiteral("N");
-    report.Detail.Add(field);
+    report.Detail.Add(MakeField(QRectF(0, 0, 50, 5), QStringLiteral("N")));
     TRowSource source({QStringLiteral("N")}, {{1}, {2}, {3}});
     report.SetDataSource(&source);
     ASSERT_EQ(report.Prepare().size(), 2u);

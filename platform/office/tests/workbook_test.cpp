@@ -280,6 +280,37 @@ TEST(Workbook, DeletedRangesPullCellsUpOrLeftByTheirShape)
     EXPECT_EQ(sheet.Text(1, 1), QStringLiteral("B3"));
 }
 
+TEST(Workbook, PrefixedSheetXmlStaysInItsNamespace)
+{
+    QTemporaryDir dir;
+    TWorkbook book;
+    book.Sheet(1).SetText(1, 1, QStringLiteral("a"));
+    const QString path = dir.filePath(QStringLiteral("x.xlsx"));
+    book.Save(path);
+    // The sheet as a generator that prefixes the main namespace writes it.
+    platform::zip::TZipArchive archive = platform::zip::TZipArchive::Load(path);
+    archive.SetEntry(QStringLiteral("xl/worksheets/sheet1.xml"),
+                     "<?xml version=\"1.0\"?><x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                     "<x:sheetData><x:row r=\"1\"><x:c r=\"A1\"><x:v>5</x:v></x:c></x:row></x:sheetData>"
+                     "<x:pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
+                     "</x:worksheet>");
+    archive.Save(path);
+    TWorkbook prefixed = TWorkbook::Load(path);
+    EXPECT_EQ(prefixed.Sheet(1).Number(1, 1), 5);
+    prefixed.Sheet(1).SetNumber(2, 1, 7);
+    prefixed.Sheet(1).Merge({3, 1, 3, 2});
+    prefixed.Save(path);
+    const QJsonObject read = RunPython(QStringLiteral(R"py(
+import sys, json, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+print(json.dumps({"a": [ws["A1"].value, ws["A2"].value], "m": [str(m) for m in ws.merged_cells.ranges]}))
+)py"),
+                                       {path})
+                                 .object();
+    EXPECT_EQ(read["a"].toArray(), (QJsonArray{5, 7}));
+    EXPECT_EQ(read["m"].toArray(), QJsonArray{"A3:B3"});
+}
+
 TEST(Workbook, BadFilesEndInAClearError)
 {
     QTemporaryDir dir;

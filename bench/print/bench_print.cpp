@@ -69,22 +69,13 @@ void DeclareReport(TReport& report)
     report.PageHeader.Add(page);
     report.Detail.Height = 5.4;
     for (int f = 0; f < kReportFields; ++f) {
-        TReportItem field;
-        field.Kind = TReportItemKind::Field;
-        field.Rect = QRectF(f * 19, 0, 18, 5);
-        field.Text = QStringLiteral("F%1").arg(f);
-        field.Mask = f % 2 ? QString() : QStringLiteral("0.00");
-        report.Detail.Add(field);
+        report.Detail.Add(MakeField(QRectF(f * 19, 0, 18, 5), QStringLiteral("F%1").arg(f),
+                                    f % 2 ? QString() : QStringLiteral("0.00")));
     }
     TReportGroup group;
     group.Key = QStringLiteral("F0");
     group.Footer.Height = 6;
-    TReportItem sum;
-    sum.Kind = TReportItemKind::Field;
-    sum.Rect = QRectF(100, 0, 30, 5);
-    sum.Text = QStringLiteral("SUM(F2)");
-    sum.Mask = QStringLiteral("0.00");
-    group.Footer.Add(sum);
+    group.Footer.Add(MakeField(QRectF(100, 0, 30, 5), QStringLiteral("SUM(F2)"), QStringLiteral("0.00")));
     report.Groups.push_back(std::move(group));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/charts/chart.h"
 
+#include "platform/print/printer.h"
 #include "platform/print/surfaces.h"
 
 #include <QChart>
@@ -182,6 +183,27 @@ void TChart::SaveToFile(const QString& path, int width, int height) const
     platform::print::TImageCanvas image(width, height);
     image.Canvas().Draw(0, 0, Render(width, height));
     image.SaveToFile(path);
+}
+
+void TChart::Print(platform::print::TPrinter& printer) const
+{
+    if (printer.Printing())
+        throw platform::print::TPrintError("Tisk již probíhá.");
+    const platform::print::TPrinterOrientation kept = printer.Orientation();
+    printer.SetOrientation(platform::print::TPrinterOrientation::poLandscape);
+    printer.SetTitle(Title);
+    try {
+        printer.BeginDoc();
+        platform::print::TCanvas& canvas = printer.Canvas();
+        const int margin = canvas.Dpi() / 2;
+        Draw(canvas, platform::print::Rect(margin, margin, canvas.Width() - margin, canvas.Height() - margin));
+        printer.EndDoc();
+    } catch (...) {
+        printer.Abort();
+        printer.SetOrientation(kept);
+        throw;
+    }
+    printer.SetOrientation(kept);
 }
 
 void TChart::Draw(platform::print::TCanvas& canvas, const platform::print::TRect& rect) const

@@ -15,6 +15,10 @@
 #include <optional>
 #include <vector>
 
+namespace platform::print {
+class TPrinter;
+}
+
 namespace platform::charts {
 
 enum class TSeriesStyle { Line, Dotted, Cross, Circle };
@@ -54,6 +58,9 @@ public:
     // PNG, BMP or JPEG by the extension, written atomically; a file ending
     // in ".pdf" gets the chart as a PDF page. Throws TPrintError.
     void SaveToFile(const QString& path, int width = 800, int height = 600) const;
+    // Prints the chart across a landscape page, in a job of its own
+    // (TPrintError when one is open or the printer fails).
+    void Print(platform::print::TPrinter& printer) const;
     // Draws the chart into `rect` of the canvas.
     void Draw(platform::print::TCanvas& canvas, const platform::print::TRect& rect) const;
 };

@@ -1,5 +1,7 @@
 #include "platform/office/xlsxstyles.h"
 
+#include "platform/print/font.h"
+
 #include <QRegularExpression>
 
 namespace platform::office {
@@ -86,6 +88,16 @@ QByteArray BorderXml(const TBorderSpec& border)
 }
 
 } // namespace
+
+void ApplyFontStyleName(TFontSpec& font, const QString& style)
+{
+    using platform::print::TFontStyle;
+    const platform::print::TFontStyles styles = platform::print::FontStylesFromText(style);
+    font.Bold = styles.Contains(TFontStyle::fsBold);
+    font.Italic = styles.Contains(TFontStyle::fsItalic);
+    font.Underline = styles.Contains(TFontStyle::fsUnderline);
+    font.StrikeOut = styles.Contains(TFontStyle::fsStrikeOut);
+}
 
 TBorderEdge& TBorderSpec::Edge(TEdge edge)
 {

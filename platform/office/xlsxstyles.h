@@ -26,6 +26,11 @@ struct TFontSpec {
     bool operator==(const TFontSpec&) const = default;
 };
 
+// Sets bold, italic, underline and strike-out from a style name as Excel's
+// FontStyle takes it, Czech or English ("Tučné", "Kurzíva", "Bold Italic",
+// "Obyčejné", "Regular").
+void ApplyFontStyleName(TFontSpec& font, const QString& style);
+
 enum class TLineStyle { None, Continuous, Dotted, Dashed, Double };
 
 struct TBorderEdge {

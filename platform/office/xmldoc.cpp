@@ -169,7 +169,16 @@ QByteArray WriteWithReplacedChildren(xmlDoc* doc, xmlNode* parent, const std::ve
         }
         const QByteArray mark = token + local;
         xmlNodeSetContent(existing, reinterpret_cast<const xmlChar*>(mark.constData()));
-        fills[mark] = xmlText;
+        QByteArray filled = xmlText;
+        if (parent->ns && parent->ns->prefix && parent->ns->href && filled.startsWith('<')) {
+            // The document names its elements with a prefix: the generated
+            // element declares the same namespace as its default.
+            qsizetype nameEnd = 1;
+            while (nameEnd < filled.size() && filled.at(nameEnd) != ' ' && filled.at(nameEnd) != '>' && filled.at(nameEnd) != '/')
+                ++nameEnd;
+            filled.insert(nameEnd, " xmlns=\"" + QByteArray(reinterpret_cast<const char*>(parent->ns->href)) + "\"");
+        }
+        fills[mark] = filled;
     }
     xmlChar* memory = nullptr;
     int size = 0;

@@ -127,12 +127,14 @@ void TPrinter::BeginDoc()
     }
     printing_ = true;
     pageNumber_ = 1;
+    pageTouched_ = false;
 }
 
 TCanvas& TPrinter::Canvas()
 {
     if (!canvas_)
         throw TPrintError("Tisk neprobíhá.");
+    pageTouched_ = true;
     return *canvas_;
 }
 
@@ -144,6 +146,7 @@ void TPrinter::NewPage()
         throw TPrintError("Tiskárna nepřijala novou stránku.");
     canvas_->SetSurfaceSize(QSize(PageWidth(), PageHeight()));
     ++pageNumber_;
+    pageTouched_ = false;
 }
 
 void TPrinter::EndDoc()

@@ -65,6 +65,9 @@ public:
     int PageHeight() const;
     int Dpi() const;
     TCanvas& Canvas();
+    // True when the canvas was asked for since the page began: a report
+    // printed into an open job starts a new page only then.
+    bool PageTouched() const { return pageTouched_; }
 
     // The Qt printer behind it, for the set-up dialog.
     QPrinter& QtPrinter() { return *printer_; }
@@ -79,6 +82,7 @@ private:
     bool printing_ = false;
     bool aborted_ = false;
     int pageNumber_ = 0;
+    bool pageTouched_ = false;
 };
 
 // The printer of the process.

@@ -164,12 +164,10 @@ void XlsxOperations(TWorkbook& book, std::map<QString, std::function<void(const 
     };
     ops[QStringLiteral("nastavVExceluPismo")] = [sheet](const Line& l) {
         l.Need(7);
-        const platform::print::TFontStyles style = platform::print::FontStylesFromText(l.Text(7));
         TFontSpec font;
         font.Name = l.Text(5);
         font.Size = l.Number(6);
-        font.Bold = style.Contains(platform::print::TFontStyle::fsBold);
-        font.Italic = style.Contains(platform::print::TFontStyle::fsItalic);
+        ApplyFontStyleName(font, l.Text(7));
         sheet(l).SetCharactersFont(l.Int(1), l.Int(2), l.Int(3), l.Int(4), font);
         const TCell* cell = sheet(l).Cell(l.Int(1), l.Int(2));
         if (!cell || cell->Kind != TCellKind::Text)  // numbers take the font as a whole

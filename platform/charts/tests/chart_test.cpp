@@ -1,5 +1,6 @@
 #include "platform/charts/chart.h"
 
+#include "platform/print/printer.h"
 #include "platform/print/surfaces.h"
 #include "platform/print/tests/pdfcheck.h"
 
@@ -98,4 +99,19 @@ TEST(Chart, DrawsOntoACanvasAndHidesLegendEntries)
     const QString text = platform::print::testing::PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Těžba mýtní")));
     EXPECT_FALSE(text.contains(QStringLiteral("změřené")));
+}
+
+TEST(Chart, PrintsOnALandscapePage)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("tisk.pdf"));
+    TPrinter& printer = Printer();
+    printer.SetOutputFile(pdf);
+    FellingOutlook().Print(printer);
+    printer.SetOutputFile(QString());
+    EXPECT_EQ(printer.Orientation(), TPrinterOrientation::poPortrait);
+    EXPECT_EQ(platform::print::testing::PdfPageCount(pdf), 1);
+    const QSizeF size = platform::print::testing::PdfPageSize(pdf);
+    EXPECT_GT(size.width(), size.height());
+    EXPECT_TRUE(platform::print::testing::PdfText(pdf).contains(QStringLiteral("Výhled těžeb")));
 }

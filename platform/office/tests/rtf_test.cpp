@@ -1,5 +1,9 @@
 #include "platform/office/officeerror.h"
 #include "platform/office/rtf.h"
+#include "platform/office/rtfprint.h"
+
+#include "platform/print/printer.h"
+#include "platform/print/tests/pdfcheck.h"
 
 #include <QFile>
 #include <QProcess>
@@ -207,4 +211,27 @@ TEST(Rtf, EditedTextDocumentComesBackAsTheSameParagraphs)
         for (size_t r = 0; r < original.Paragraphs()[i].Runs.size(); ++r)
             EXPECT_EQ(back.Paragraphs()[i].Runs[r].Format, original.Paragraphs()[i].Runs[r].Format) << i << "/" << r;
     }
+}
+
+TEST(Rtf, PrintsOnThePrinterPageByPage)
+{
+    QTemporaryDir dir;
+    TRtfDocument rtf = SampleReport();
+    for (int i = 0; i < 120; ++i)
+        rtf.AddLine(QStringLiteral("řádek %1\tčíslo").arg(i));
+    platform::print::TPrinter& printer = platform::print::Printer();
+    const QString pdf = dir.filePath(QStringLiteral("tisk.pdf"));
+    printer.SetOutputFile(pdf);
+    PrintRtf(rtf, printer, QStringLiteral("Tisk RichEdit"));
+    EXPECT_FALSE(printer.Printing());
+    printer.BeginDoc();
+    EXPECT_THROW(PrintRtf(rtf, printer, QStringLiteral("x")), platform::print::TPrintError);
+    printer.Abort();
+    printer.SetOutputFile(QString());
+    const int pages = platform::print::testing::PdfPageCount(pdf);
+    EXPECT_GE(pages, 2);
+    const QString first = platform::print::testing::PdfText(pdf, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("Mýtní těžby vyžadující povolení"))) << first.toStdString();
+    EXPECT_TRUE(platform::print::testing::PdfText(pdf, pages).contains(QStringLiteral("řádek 119")));
+    EXPECT_FALSE(first.contains(QStringLiteral("řádek 119")));
 }

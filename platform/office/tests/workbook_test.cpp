@@ -218,6 +218,27 @@ print(json.dumps({"sheets": wb.sheetnames, "a1": ws["A1"].value, "a2": [ws["A2"]
     EXPECT_TRUE(cell->Runs[1].Font->Bold);
 }
 
+TEST(Workbook, FontStyleNamesInCzechAndEnglish)
+{
+    struct Case {
+        const char* name;
+        bool bold, italic, underline;
+    };
+    const Case cases[] = {
+        {"Tučné", true, false, false},  {"Kurzíva", false, true, false}, {"Tučné kurzíva", true, true, false},
+        {"Bold Italic", true, true, false}, {"Regular", false, false, false}, {"Obyčejné", false, false, false},
+        {"Underline", false, false, true},
+    };
+    for (const Case& c : cases) {
+        TFontSpec font;
+        font.Bold = true;  // replaced, not added to
+        ApplyFontStyleName(font, QString::fromUtf8(c.name));
+        EXPECT_EQ(font.Bold, c.bold) << c.name;
+        EXPECT_EQ(font.Italic, c.italic) << c.name;
+        EXPECT_EQ(font.Underline, c.underline) << c.name;
+    }
+}
+
 TEST(Workbook, DeletingRowsMovesMergesNamesAndBreaks)
 {
     TWorkbook book;
@@ -257,6 +278,37 @@ TEST(Workbook, DeletedRangesPullCellsUpOrLeftByTheirShape)
     EXPECT_EQ(sheet.Text(3, 1), QStringLiteral("A3"));
     sheet.DeleteRange({1, 1, 1, 16384});  // a whole row
     EXPECT_EQ(sheet.Text(1, 1), QStringLiteral("B3"));
+}
+
+TEST(Workbook, PrefixedSheetXmlStaysInItsNamespace)
+{
+    QTemporaryDir dir;
+    TWorkbook book;
+    book.Sheet(1).SetText(1, 1, QStringLiteral("a"));
+    const QString path = dir.filePath(QStringLiteral("x.xlsx"));
+    book.Save(path);
+    // The sheet as a generator that prefixes the main namespace writes it.
+    platform::zip::TZipArchive archive = platform::zip::TZipArchive::Load(path);
+    archive.SetEntry(QStringLiteral("xl/worksheets/sheet1.xml"),
+                     "<?xml version=\"1.0\"?><x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                     "<x:sheetData><x:row r=\"1\"><x:c r=\"A1\"><x:v>5</x:v></x:c></x:row></x:sheetData>"
+                     "<x:pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
+                     "</x:worksheet>");
+    archive.Save(path);
+    TWorkbook prefixed = TWorkbook::Load(path);
+    EXPECT_EQ(prefixed.Sheet(1).Number(1, 1), 5);
+    prefixed.Sheet(1).SetNumber(2, 1, 7);
+    prefixed.Sheet(1).Merge({3, 1, 3, 2});
+    prefixed.Save(path);
+    const QJsonObject read = RunPython(QStringLiteral(R"py(
+import sys, json, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+print(json.dumps({"a": [ws["A1"].value, ws["A2"].value], "m": [str(m) for m in ws.merged_cells.ranges]}))
+)py"),
+                                       {path})
+                                 .object();
+    EXPECT_EQ(read["a"].toArray(), (QJsonArray{5, 7}));
+    EXPECT_EQ(read["m"].toArray(), QJsonArray{"A3:B3"});
 }
 
 TEST(Workbook, BadFilesEndInAClearError)

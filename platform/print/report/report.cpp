@@ -327,6 +327,27 @@ struct TReport::TLayout {
     }
 };
 
+TReportItem MakeLabel(const QRectF& rect, const QString& text, TReportAlignment alignment)
+{
+    TReportItem item;
+    item.Rect = rect;
+    item.Text = text;
+    item.Alignment = alignment;
+    return item;
+}
+
+TReportItem MakeField(const QRectF& rect, const QString& expression, const QString& mask,
+                      std::optional<TReportAlignment> alignment)
+{
+    TReportItem item;
+    item.Kind = TReportItemKind::Field;
+    item.Rect = rect;
+    item.Text = expression;
+    item.Mask = mask;
+    item.Alignment = alignment.value_or(mask.isEmpty() ? TReportAlignment::Left : TReportAlignment::Right);
+    return item;
+}
+
 TReport::TReport() = default;
 TReport::~TReport() = default;
 
@@ -481,7 +502,7 @@ void TReport::Print(TPrinter& printer)
         printer.SetOrientation(Orientation == QPageLayout::Landscape ? TPrinterOrientation::poLandscape
                                                                      : TPrinterOrientation::poPortrait);
         printer.BeginDoc();
-    } else {
+    } else if (printer.PageTouched()) {
         printer.NewPage();
     }
     for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {

@@ -96,6 +96,12 @@ struct TReportItem {
     QImage Picture;
 };
 
+// Items as forms declare them: a label with its text, a field with its
+// expression and mask (numbers with a mask align right unless told).
+TReportItem MakeLabel(const QRectF& rect, const QString& text, TReportAlignment alignment = TReportAlignment::Left);
+TReportItem MakeField(const QRectF& rect, const QString& expression, const QString& mask = QString(),
+                      std::optional<TReportAlignment> alignment = std::nullopt);
+
 enum class TBandKind { Title, PageHeader, ColumnHeader, Detail, GroupHeader, GroupFooter, PageFooter, Summary };
 
 struct TReportBand {

@@ -23,11 +23,7 @@ void Declare(TReport& report)
     header.Kind = TReportItemKind::PageNumber;
     report.ColumnHeader.Add(header);
     report.Detail.Height = 30;
-    TReportItem field;
-    field.Kind = TReportItemKind::Field;
-    field.Rect = QRectF(0, 0, 100, 6);
-    field.Text = QStringLiteral("N");
-    report.Detail.Add(field);
+    report.Detail.Add(MakeField(QRectF(0, 0, 100, 6), QStringLiteral("N")));
 }
 
 } // namespace

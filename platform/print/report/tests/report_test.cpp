@@ -1,3 +1,4 @@
+#include "platform/print/printer.h"
 #include "platform/print/report/report.h"
 #include "platform/print/report/reporttemplate.h"
 #include "platform/print/tests/pdfcheck.h"
@@ -70,20 +71,10 @@ void DeclareForm(TReport& report)
 {
     report.Title = QStringLiteral("Porosty po kategoriích");
     auto label = [](double x, double w, const QString& text, TReportAlignment alignment = TReportAlignment::Left) {
-        TReportItem item;
-        item.Rect = QRectF(x, 0, w, 5);
-        item.Text = text;
-        item.Alignment = alignment;
-        return item;
+        return MakeLabel(QRectF(x, 0, w, 5), text, alignment);
     };
     auto field = [](double x, double w, const QString& expression, const QString& mask = {}) {
-        TReportItem item;
-        item.Kind = TReportItemKind::Field;
-        item.Rect = QRectF(x, 0, w, 5);
-        item.Text = expression;
-        item.Mask = mask;
-        item.Alignment = mask.isEmpty() ? TReportAlignment::Left : TReportAlignment::Right;
-        return item;
+        return MakeField(QRectF(x, 0, w, 5), expression, mask);
     };
     report.TitleBand.Height = 12;
     TReportItem& title = report.TitleBand.Add(label(0, 190, QStringLiteral("Porosty po kategoriích"), TReportAlignment::Centre));
@@ -408,11 +399,7 @@ TEST_F(BandReport, QueryAsTheRecordSource)
     query.Open();
     TReport report;
     report.Detail.Height = 5;
-    TReportItem field;
-    field.Kind = TReportItemKind::Field;
-    field.Rect = QRectF(0, 0, 40, 5);
-    field.Text = QStringLiteral("KTG+': '+str(PL)");
-    report.Detail.Add(field);
+    report.Detail.Add(MakeField(QRectF(0, 0, 40, 5), QStringLiteral("KTG+': '+str(PL)")));
     TDataSetSource<platform::db::TQuery> source(query);
     report.SetDataSource(&source);
     QStringList texts;
@@ -423,4 +410,35 @@ TEST_F(BandReport, QueryAsTheRecordSource)
         a += row.ktg == QStringLiteral("A") ? row.plocha : 0;
     ASSERT_EQ(texts.size(), 4);
     EXPECT_EQ(texts.front(), QStringLiteral("A: ") + platform::FormatGeneral(a));
+}
+
+TEST(ReportPrinting, OwnJobOrOneLeftOpen)
+{
+    QTemporaryDir dir;
+    TReport report;
+    report.Detail.Height = 100;
+    report.Detail.Add(MakeField(QRectF(0, 0, 50, 5), QStringLiteral("N")));
+    TRowSource source({QStringLiteral("N")}, {{1}, {2}, {3}});
+    report.SetDataSource(&source);
+    ASSERT_EQ(report.Prepare().size(), 2u);
+
+    TPrinter& printer = Printer();
+    const QString own = dir.filePath(QStringLiteral("own.pdf"));
+    printer.SetOutputFile(own);
+    report.Print(printer);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(PdfPageCount(own), 2);
+
+    // A job begun elsewhere stays open; the report follows what is there.
+    const QString open = dir.filePath(QStringLiteral("open.pdf"));
+    printer.SetOutputFile(open);
+    printer.BeginDoc();
+    report.Print(printer);  // on the untouched first page: pages 1 and 2
+    printer.Canvas().TextOut(100, 100, QStringLiteral("ruční strana"));  // onto page 2
+    report.Print(printer);  // page 2 is used: pages 3 and 4
+    EXPECT_TRUE(printer.Printing());
+    printer.EndDoc();
+    printer.SetOutputFile(QString());
+    EXPECT_EQ(PdfPageCount(open), 4);
+    EXPECT_TRUE(PdfText(open, 2).contains(QStringLiteral("ruční strana")));
 }

@@ -71,15 +71,20 @@ TClassInfo::TClassInfo(QString name, TClassRef parent, int instanceSize, TFactor
     if (parent_) {
         props_ = parent_->props_;
         byName_ = parent_->byName_;
+        depth_ = parent_->depth_ + 1;
     }
 }
 
 bool TClassInfo::InheritsFrom(TClassRef cls) const
 {
-    for (TClassRef c = this; c; c = c->parent_)
-        if (c == cls)
-            return true;
-    return false;
+    // Only the ancestor as deep as `cls` can be it: class tests run on every
+    // member walk and owner search, so the walk goes no further.
+    if (!cls || cls->depth_ > depth_)
+        return false;
+    TClassRef c = this;
+    for (int steps = depth_ - cls->depth_; steps > 0; --steps)
+        c = c->parent_;
+    return c == cls;
 }
 
 bool TClassInfo::IsElementClass() const { return InheritsFrom(&TElement::StaticClass()); }

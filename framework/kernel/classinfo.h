@@ -133,6 +133,7 @@ public:
 private:
     QString name_;
     TClassRef parent_;
+    int depth_ = 0; // the number of ancestors
     int instanceSize_;
     TFactory create_;
     TFactory createBare_;

@@ -19,9 +19,13 @@ class TA : public TElement {
 class TC : public TElement {
     VARDO_CLASS(TC, TElement)
 };
+class TBB : public TB {
+    VARDO_CLASS(TBB, TB)
+};
 VARDO_DESCRIBE(TB) {}
 VARDO_DESCRIBE(TA) {}
 VARDO_DESCRIBE(TC) {}
+VARDO_DESCRIBE(TBB) {}
 
 class Classes : public ::testing::Test {
 protected:
@@ -113,4 +117,21 @@ TEST_F(Classes, RegistryOutlivesTheWorldThatHeldIt)
     ASSERT_NE(ObjectClasses(), nullptr);
     EXPECT_EQ(ObjectClasses()->GetCount(), before);
     EXPECT_EQ(FindElementClass(QStringLiteral("TWorld")), &TWorld::StaticClass());
+}
+
+TEST_F(Classes, InheritsFromAncestorsOnly)
+{
+    struct Case {
+        TClassRef cls, ancestor;
+        bool inherits;
+    };
+    for (const Case& c : {Case{&TBB::StaticClass(), &TB::StaticClass(), true},
+                          Case{&TBB::StaticClass(), &TElement::StaticClass(), true},
+                          Case{&TBB::StaticClass(), &TBB::StaticClass(), true},
+                          Case{&TBB::StaticClass(), &TA::StaticClass(), false}, // a sibling of its parent
+                          Case{&TB::StaticClass(), &TBB::StaticClass(), false},  // a descendant
+                          Case{&TA::StaticClass(), &TB::StaticClass(), false},   // a sibling
+                          Case{&TA::StaticClass(), nullptr, false}})
+        EXPECT_EQ(c.cls->InheritsFrom(c.ancestor), c.inherits)
+            << c.cls->Name().toStdString() << " " << (c.ancestor ? c.ancestor->Name().toStdString() : "nil");
 }

@@ -31,7 +31,7 @@ class TKemProgram;
 struct TKemStopped {};
 
 // A routine nested deeper than this ends the run instead of the process.
-constexpr int MaxCallDepth = 100000;
+constexpr int MaxCallDepth = 50000;
 
 // One execution of a program.
 class TKemRun {

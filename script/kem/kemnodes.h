@@ -142,6 +142,11 @@ private:
     bool owner_;
 };
 
+// Tool classes that open windows: a program running on its script thread
+// runs them on the main thread and waits (with the model lock given up).
+void RegisterWindowTool(framework::TClassRef toolClass);
+bool IsWindowTool(framework::TClassRef toolClass);
+
 struct TToolInputInfo {
     int PropIndex = 0; // the published property's index + 1
     TOperatorPtr Value;

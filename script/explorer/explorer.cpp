@@ -5,6 +5,7 @@
 #include "framework/kernel/models.h"
 #include "framework/kernel/world.h"
 #include "script/console/watchform.h"
+#include "script/kem/kemnodes.h"
 #include "script/shell/maintool.h"
 
 #include <QCloseEvent>
@@ -334,6 +335,7 @@ void TExplorer::DoIt()
 void RegisterExplorerClasses()
 {
     framework::RegisterElementClass(TExplorer::StaticClass());
+    RegisterWindowTool(&TExplorer::StaticClass());
 }
 
 } // namespace script

@@ -4,6 +4,7 @@
 #include "framework/kernel/entity.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/ui/interaction.h"
+#include "script/kem/kemnodes.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -237,6 +238,7 @@ TObjectPropertyEditor* TObjectPropertyEditor::OpenOn(TPersistent* object)
 void RegisterPropertyEditorClasses()
 {
     framework::RegisterElementClass(TObjectPropertyEditor::StaticClass());
+    RegisterWindowTool(&TObjectPropertyEditor::StaticClass());
 }
 
 } // namespace script

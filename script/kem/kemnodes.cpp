@@ -3,9 +3,15 @@
 #include "framework/kernel/classes.h"
 #include "framework/kernel/modellock.h"
 #include "framework/kernel/propaccess.h"
+#include "framework/kernel/technology.h"
 #include "framework/kernel/tool.h"
 #include "framework/kernel/world.h"
 #include "script/kem/kemerrors.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <exception>
 
 namespace script {
 
@@ -278,6 +284,59 @@ TMaybeValue TElementByNumberOperator::Evaluate(TKemRun& run)
     return TKemValue::Reference(found);
 }
 
+namespace {
+
+std::vector<framework::TClassRef>& WindowTools()
+{
+    static std::vector<framework::TClassRef> classes;
+    return classes;
+}
+
+// Runs `job` on the main thread when called from another one; the caller
+// waits with the model lock given up, and the main thread takes it while
+// it runs the job. An exception of the job reaches the caller.
+void OnMainThread(const std::function<void()>& job)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        job();
+        return;
+    }
+    std::exception_ptr failure;
+    {
+        framework::TModelUnlocked unlocked;
+        QMetaObject::invokeMethod(
+            app,
+            [&] {
+                framework::TModelLockGuard lock;
+                try {
+                    job();
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace
+
+void RegisterWindowTool(framework::TClassRef toolClass)
+{
+    if (toolClass && !IsWindowTool(toolClass))
+        WindowTools().push_back(toolClass);
+}
+
+bool IsWindowTool(framework::TClassRef toolClass)
+{
+    for (framework::TClassRef cls : WindowTools())
+        if (toolClass && toolClass->InheritsFrom(cls))
+            return true;
+    return false;
+}
+
 TMaybeValue TToolOperator::Evaluate(TKemRun& run)
 {
     TElement* input = nullptr;
@@ -290,19 +349,36 @@ TMaybeValue TToolOperator::Evaluate(TKemRun& run)
     }
     if (!class_)
         Fail(9);
-    framework::TOwned<TPersistent> object(class_->Create());
-    auto* tool = object && object->Is<framework::TTool>() ? static_cast<framework::TTool*>(object.get()) : nullptr;
-    if (!tool)
-        Fail(9);
-    tool->SetInput(input);
+    std::vector<TKemValue> arguments;
     for (TToolInputInfo& info : inputs_) {
         const TMaybeValue v = info.Value->Evaluate(run);
         if (!v)
             Fail(3);
-        WriteProperty(tool, tool->ClassInfo().Prop(info.PropIndex - 1), *v, true);
+        arguments.push_back(*v);
     }
-    tool->DoIt();
-    return TKemValue::Reference(tool->Output());
+    framework::TWeakRef<TElement> inputRef(input);
+    TKemValue result;
+    const auto job = [&] {
+        framework::TOwned<TPersistent> object(class_->Create());
+        auto* tool = object && object->Is<framework::TTool>() ? static_cast<framework::TTool*>(object.get()) : nullptr;
+        if (!tool)
+            Fail(9);
+        tool->SetInput(inputRef.Get());
+        for (size_t i = 0; i < inputs_.size(); ++i)
+            WriteProperty(tool, tool->ClassInfo().Prop(inputs_[i].PropIndex - 1), arguments[i], true);
+        tool->DoIt();
+        result = TKemValue::Reference(tool->Output());
+        // A window tool lives on with its window as a sub-tool of the main
+        // tool, which frees it when it closes.
+        auto* mainTool = dynamic_cast<framework::TTechnology*>(run.MainTool.Get());
+        if (IsWindowTool(class_) && mainTool)
+            mainTool->AddTool(static_cast<framework::TTool*>(object.release()));
+    };
+    if (IsWindowTool(class_))
+        OnMainThread(job);
+    else
+        job();
+    return result;
 }
 
 // ---- statements -------------------------------------------------------------

@@ -31,7 +31,7 @@ class TKemProgram;
 struct TKemStopped {};
 
 // A routine nested deeper than this ends the run instead of the process.
-constexpr int MaxCallDepth = 100000;
+constexpr int MaxCallDepth = 50000;
 
 // One execution of a program.
 class TKemRun {
@@ -141,6 +141,11 @@ private:
     TOperatorPtr index_;
     bool owner_;
 };
+
+// Tool classes that open windows: a program running on its script thread
+// runs them on the main thread and waits (with the model lock given up).
+void RegisterWindowTool(framework::TClassRef toolClass);
+bool IsWindowTool(framework::TClassRef toolClass);
 
 struct TToolInputInfo {
     int PropIndex = 0; // the published property's index + 1

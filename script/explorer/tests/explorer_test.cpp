@@ -1,6 +1,9 @@
 #include "framework/kernel/kernel.h"
 #include "platform/ui/scriptedinteraction.h"
+#include "framework/kernel/modellock.h"
 #include "script/explorer/explorer.h"
+#include "script/kem/kemcompiler.h"
+#include "script/kem/kemexecution.h"
 #include "script/explorer/propertyeditor.h"
 #include "script/shell/maintool.h"
 
@@ -198,6 +201,27 @@ TEST(PropertyEditor, ObjectsThatAreNoElementsAndNilReferences)
     EXPECT_EQ(mainForm, QStringLiteral("nil"));
     editor->GetForm()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A program on its script thread calls the explorer: the window opens on
+// the main thread and belongs to the main tool.
+TEST(Explorer, OpenedByAScriptOnTheMainThread)
+{
+    TModel m;
+    framework::InstallMainThreadModelLock();
+    auto program = CompileKem({QStringLiteral("PROGRAM t;"), QStringLiteral("BEGIN"),
+                               QStringLiteral("  e: Element := WORLD.ObjectModel\\ROOT.Explorer();"), QStringLiteral("END.")});
+    TKemExecution execution(program.get(), World());
+    ASSERT_TRUE(execution.Start());
+    ASSERT_TRUE(execution.WaitForEnd(10000));
+    EXPECT_EQ(execution.LastResult().End, TKemRunResult::TEnd::Done) << execution.LastResult().Message.toStdString();
+    TExplorer* explorer = nullptr;
+    for (int i = 0; i < m.tool->ToolCount(); ++i)
+        if (auto* e = dynamic_cast<TExplorer*>(m.tool->GetTool(i)))
+            explorer = e;
+    ASSERT_TRUE(explorer);
+    EXPECT_EQ(explorer->GetForm()->thread(), QCoreApplication::instance()->thread());
+    EXPECT_EQ(explorer->GetForm()->Tree()->topLevelItem(0)->text(0), QStringLiteral("ROOT"));
 }
 
 } // namespace

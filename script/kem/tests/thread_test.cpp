@@ -149,5 +149,19 @@ TEST_F(KemThread, DeepRecursionOnTheScriptThread)
     EXPECT_EQ(world.Probe->GetI(), 25000);
 }
 
+TEST_F(KemThread, RecursionTooDeepEndsTheRunNotTheProcess)
+{
+    testing::TTestWorld world;
+    auto program = Program("FUNCTION depth(n: INTEGER): INTEGER;\n"
+                           "BEGIN RESULT := depth(n + 1); END;\n",
+                           "TRY p.I := depth(0); END;");
+    TKemExecution execution(program.get(), world.World);
+    ASSERT_TRUE(execution.Start());
+    EXPECT_TRUE(execution.WaitForEnd(60000));
+    EXPECT_EQ(execution.LastResult().End, TKemRunResult::TEnd::Error);
+    EXPECT_TRUE(execution.LastResult().Message.startsWith(QStringLiteral("Hruba Chyba KEMu- nejspis spatne odalokovani: ")))
+        << execution.LastResult().Message.toStdString();
+}
+
 } // namespace
 } // namespace script

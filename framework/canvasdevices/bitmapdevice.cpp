@@ -2,11 +2,9 @@
 
 #include "framework/canvasdevices/printdevice.h"
 #include "framework/kernel/world.h"
+#include "framework/system/memory.h"
 #include "platform/print/canvas.h"
 
-#include <QFile>
-
-#include <limits>
 
 namespace framework {
 
@@ -17,32 +15,14 @@ constexpr qint32 kDefaultBudget = 20000000;
 constexpr qint32 kLowBudget = 2000000;
 constexpr int kStripBytesPerPixel = 3; // RGB888
 
-quint32 Saturated(quint64 bytes)
-{
-    return bytes > std::numeric_limits<quint32>::max() ? std::numeric_limits<quint32>::max() : quint32(bytes);
-}
-
-// MemAvailable, and MemAvailable plus free swap, from /proc/meminfo.
+// The memory status of the machine: available physical memory, and that
+// plus free swap. TMemoryElement's AvailMemory is not used: its formula works
+// from 32-bit totals, which saturate on machines with more than 4 GB, and
+// then answers 0.
 TTileMemory SystemTileMemory()
 {
-    QFile file(QStringLiteral("/proc/meminfo"));
-    TTileMemory memory{std::numeric_limits<quint32>::max(), std::numeric_limits<quint32>::max()};
-    if (!file.open(QIODevice::ReadOnly))
-        return memory;
-    quint64 available = 0;
-    quint64 swapFree = 0;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QList<QByteArray> parts = line.simplified().split(' ');
-        if (parts.size() < 2)
-            continue;
-        if (parts[0] == "MemAvailable:")
-            available = parts[1].toULongLong() * 1024;
-        else if (parts[0] == "SwapFree:")
-            swapFree = parts[1].toULongLong() * 1024;
-    }
-    memory.AvailMemory = Saturated(available);
-    memory.AvailPageFile = Saturated(available + swapFree);
-    return memory;
+    const TMemoryElement memory;
+    return {memory.GetAvailPhys(), memory.GetAvailPageFile()};
 }
 
 std::function<TTileMemory()>& MemorySource()

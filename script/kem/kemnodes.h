@@ -31,7 +31,13 @@ class TKemProgram;
 struct TKemStopped {};
 
 // A routine nested deeper than this ends the run instead of the process.
+// Under AddressSanitizer frames are larger and an exception thrown from a
+// stack deeper than 64 MB is misreported, so the limit is lower there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int MaxCallDepth = 8000;
+#else
 constexpr int MaxCallDepth = 50000;
+#endif
 
 // One execution of a program.
 class TKemRun {

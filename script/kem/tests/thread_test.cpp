@@ -139,14 +139,17 @@ TEST_F(KemThread, QuittingDuringARunStopsIt)
 TEST_F(KemThread, DeepRecursionOnTheScriptThread)
 {
     testing::TTestWorld world;
+    // 25,000 levels; fewer under the sanitizer, whose limit is lower.
+    const int levels = std::min(25000, MaxCallDepth - 1);
+    const QByteArray body = QStringLiteral("p.I := depth(%1);").arg(levels).toUtf8();
     auto program = Program("FUNCTION depth(n: INTEGER): INTEGER;\n"
                            "BEGIN IF n = 0 THEN RESULT := 0 ELSE RESULT := depth(n - 1) + 1; END;\n",
-                           "p.I := depth(25000);");
+                           body.constData());
     TKemExecution execution(program.get(), world.World);
     ASSERT_TRUE(execution.Start());
     EXPECT_TRUE(execution.WaitForEnd(60000));
     EXPECT_EQ(execution.LastResult().End, TKemRunResult::TEnd::Done) << execution.LastResult().Message.toStdString();
-    EXPECT_EQ(world.Probe->GetI(), 25000);
+    EXPECT_EQ(world.Probe->GetI(), levels);
 }
 
 TEST_F(KemThread, RecursionTooDeepEndsTheRunNotTheProcess)

@@ -263,7 +263,7 @@ void TCommandLineDlg::Run()
         return;
     }
     execution->OnFinished = [](const TKemRunResult& result) {
-        if (result.End == TKemRunResult::TEnd::Error)
+        if (result.End == TKemRunResult::TEnd::Error && !result.ReportedToDebugger)
             platform::Ui().Error(RunErrorText(result));
     };
     framework::InstallMainThreadModelLock();

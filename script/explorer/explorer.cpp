@@ -3,12 +3,16 @@
 #include "framework/kernel/classes.h"
 #include "framework/kernel/entity.h"
 #include "framework/kernel/models.h"
+#include "framework/kernel/stringlist.h"
+#include "platform/fs/paths.h"
 #include "framework/kernel/world.h"
 #include "script/console/watchform.h"
 #include "script/kem/kemnodes.h"
 #include "script/shell/maintool.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QPixmap>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -87,6 +91,34 @@ TExplorerForm::TExplorerForm(TExplorer* tool)
         });
     }
     resize(600, 400);
+    LoadImages();
+}
+
+// The system register's images: image number = position; a file that
+// cannot be read gives an empty image.
+void TExplorerForm::LoadImages()
+{
+    TWCSWorld* world = World();
+    framework::TStringListElement* images = world ? world->GetSystemRegister()->GetImages() : nullptr;
+    for (int i = 0; images && i < images->GetCount(); ++i) {
+        const QString name = images->GetValue(i);
+        const QString path = name.contains(u':') ? platform::MapPath(name) : QDir(platform::ProgramDir()).filePath(name);
+        QPixmap picture;
+        picture.load(path);
+        images_ << QIcon(picture);
+    }
+}
+
+QIcon TExplorerForm::ImageOf(TElement* element) const
+{
+    framework::TRegisterClassModel* model = element ? ClassModel(&element->ClassInfo()) : nullptr;
+    if (!model)
+        return {};
+    QIcon icon = images_.value(model->GetPropertyAsInteger(QStringLiteral("ImageIndex")));
+    const QIcon selected = images_.value(model->GetPropertyAsInteger(QStringLiteral("ImageSelectedIndex")));
+    for (const QSize& size : selected.availableSizes())
+        icon.addPixmap(selected.pixmap(size), QIcon::Selected);
+    return icon;
 }
 
 TExplorerForm::~TExplorerForm() { delete watches_.data(); }
@@ -126,6 +158,7 @@ QTreeWidgetItem* TExplorerForm::NewNode(TElement* element)
 {
     auto* node = new QTreeWidgetItem(QStringList{element->GetName()});
     node->setData(0, HandleRole, framework::HandleOf(element));
+    node->setIcon(0, ImageOf(element));
     PrepareNode(node);
     return node;
 }
@@ -228,6 +261,7 @@ void TExplorerForm::FillList(TElement* element)
             cells << e->GetPropertyAsString(property);
         auto* item = new QTreeWidgetItem(cells);
         item->setData(0, HandleRole, framework::HandleOf(e));
+        item->setIcon(0, ImageOf(e));
         list_->addTopLevelItem(item);
     }
 }

@@ -7,6 +7,7 @@
 #include "framework/kernel/tool.h"
 #include "script/console/watchform.h"
 
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 
@@ -48,6 +49,10 @@ private:
     void Selected(QTreeWidgetItem* node);
     void FillList(framework::TElement* element);
     QTreeWidgetItem* NewNode(framework::TElement* element);
+    void LoadImages();
+    // The class model's image (and, for a node, its selected image); none
+    // without class model.
+    QIcon ImageOf(framework::TElement* element) const;
     QList<framework::TElement*> Children(framework::TElement* element) const;
 
     framework::TWeakRef<TExplorer> tool_;
@@ -57,6 +62,7 @@ private:
     QTreeWidget* list_;
     QLabel* status_;
     QPointer<TWatchForm> watches_;
+    QList<QIcon> images_;
     QStringList columns_;
     framework::TClassRef columnsClass_ = nullptr;
 };

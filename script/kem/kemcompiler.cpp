@@ -163,6 +163,7 @@ std::unique_ptr<TKemProgram> TProgramCompiler::Compile()
     headers_.clear();
     blocks_.clear();
     auto program = std::make_unique<TKemProgram>();
+    program->Debug = debug_;
     program_ = program.get();
     if (Next() != tkProgram)
         ErrorAtScan(1, QStringLiteral("PROGRAM"));

@@ -48,6 +48,8 @@ public:
     // Reports the compilation through the tool's progress messages: the
     // line whenever it changes; pending messages run at most every 50 ms.
     void SetProgressTool(framework::TTool* tool) { progress_ = tool; }
+    // The debug switch: the program can then take a debugger.
+    void SetDebug(bool debug) { debug_ = debug; }
     // Compiles the whole text; raises TCompilerError.
     std::unique_ptr<TKemProgram> Compile();
 
@@ -103,6 +105,7 @@ private:
     std::vector<TBlockInfo> blocks_;
     TKemProgram* program_ = nullptr;
     framework::TTool* progress_ = nullptr;
+    bool debug_ = false;
 };
 
 // Assignment compatibility of two nodes by their possible kinds.

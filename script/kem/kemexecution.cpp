@@ -79,8 +79,11 @@ void TKemExecution::Pause()
 
 void TKemExecution::Continue()
 {
-    if (run_)
-        run_->SetPaused(false);
+    if (!run_ || !run_->Paused())
+        return;
+    if (program_->Debug)
+        program_->DebugInfo.Send(debugmsg::Continued, -1);
+    run_->SetPaused(false);
 }
 
 bool TKemExecution::Paused() const

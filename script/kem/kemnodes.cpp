@@ -155,6 +155,46 @@ void WriteProperty(TPersistent* object, const TPropInfo& prop, const TKemValue& 
 
 // ---- the run ----------------------------------------------------------------
 
+VARDO_DESCRIBE(TLineMessage)
+{
+    c.Integer("LineNum", &Self::LineNum);
+}
+
+VARDO_DESCRIBE(TErrorMessage)
+{
+    c.Integer("LineNum", &Self::LineNum);
+}
+
+void RegisterKemClasses()
+{
+    framework::RegisterElementClass(TLineMessage::StaticClass());
+    framework::RegisterElementClass(TErrorMessage::StaticClass());
+}
+
+bool TKemDebug::Send(qint32 code, int line, const QString& text) const
+{
+    TElement* debugger = Debugger.Get();
+    if (!debugger)
+        return false;
+    framework::TVardoMessage* message = nullptr;
+    if (code == debugmsg::Error) {
+        auto* m = new TErrorMessage;
+        m->LineNum = line;
+        m->SetText(text);
+        message = m;
+    } else {
+        auto* m = new TLineMessage;
+        m->LineNum = line;
+        message = m;
+    }
+    message->SetMessage(code);
+    message->SetReceiver(debugger);
+    bool handled = false;
+    debugger->HandleMessage(message, handled);
+    framework::Free(message); // nothing when the debugger kept it
+    return true;
+}
+
 void TKemRun::RequestStop()
 {
     stop_ = true;
@@ -385,6 +425,8 @@ TMaybeValue TToolOperator::Evaluate(TKemRun& run)
 
 void TKemLine::Execute(TKemRun& run)
 {
+    if (run.Debug && run.Debug->Breakpoints.count(line_) && run.Debug->Send(debugmsg::Breakpoint, line_))
+        run.SetPaused(true);
     run.Checkpoint();
     try {
         Run(run);
@@ -608,6 +650,9 @@ TKemRunResult TKemProgram::RunHere(TKemRun& run, framework::TWorld* world)
     run.Stack.clear();
     run.World = world;
     run.MainTool = world ? static_cast<TElement*>(world->GetMainTool()) : nullptr;
+    run.Debug = Debug && DebugInfo.Debugger ? &DebugInfo : nullptr;
+    if (run.Debug)
+        run.Debug->Send(debugmsg::Started, GetLineNumber());
     try {
         TBlockScope scope(*this, run);
         run.Stack[WorldVar] = TKemValue::Reference(world, QStringLiteral("TELEMENT"));
@@ -625,6 +670,12 @@ TKemRunResult TKemProgram::RunHere(TKemRun& run, framework::TWorld* world)
         result.End = TKemRunResult::TEnd::Error;
         result.Message = QStringLiteral("Hruba Chyba KEMu- nejspis spatne odalokovani: ") + framework::MessageOf(error);
     }
+    if (run.Debug) {
+        if (result.End == TKemRunResult::TEnd::Error)
+            result.ReportedToDebugger = run.Debug->Send(debugmsg::Error, result.Line, result.Message);
+        run.Debug->Send(debugmsg::Finished, -1);
+    }
+    run.Debug = nullptr;
     run.Stack.clear();
     return result;
 }

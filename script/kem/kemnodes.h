@@ -5,6 +5,7 @@
 // Variables live in the run's value stack; every activation of a block has
 // its own frame, so routines may call themselves.
 #include "framework/kernel/classinfo.h"
+#include "framework/kernel/message.h"
 #include "script/kem/kemoperators.h"
 
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace framework {
@@ -31,11 +33,51 @@ class TKemProgram;
 struct TKemStopped {};
 
 // A routine nested deeper than this ends the run instead of the process.
+// Under AddressSanitizer frames are larger and an exception thrown from a
+// stack deeper than 64 MB is misreported, so the limit is lower there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int MaxCallDepth = 8000;
+#else
 constexpr int MaxCallDepth = 50000;
+#endif
+
+// Messages to a program's debugger, delivered by direct call: 71 before
+// the run, 72 after it, 73 a run-time error (TErrorMessage), 74 a
+// breakpoint reached (TLineMessage; the run then pauses), 76 before the run
+// continues.
+namespace debugmsg {
+constexpr qint32 Started = 71;
+constexpr qint32 Finished = 72;
+constexpr qint32 Error = 73;
+constexpr qint32 Breakpoint = 74;
+constexpr qint32 Continued = 76;
+} // namespace debugmsg
+
+class TLineMessage : public framework::TVardoMessage {
+    VARDO_CLASS(TLineMessage, TVardoMessage)
+public:
+    qint32 LineNum = -1;
+};
+
+class TErrorMessage : public framework::TVardoTextMessage {
+    VARDO_CLASS(TErrorMessage, TVardoTextMessage)
+public:
+    qint32 LineNum = -1;
+};
+
+// The debugger of a program compiled with the debug switch: an element
+// that receives the messages above, and the breakpoint lines (from 0).
+struct TKemDebug {
+    framework::TWeakRef<framework::TElement> Debugger;
+    std::set<int> Breakpoints;
+    // Hands the debugger a message; false when there is no debugger.
+    bool Send(qint32 code, int line, const QString& text = {}) const;
+};
 
 // One execution of a program.
 class TKemRun {
 public:
+    const TKemDebug* Debug = nullptr; // set while a debugger is attached
     std::vector<TKemValue> Stack;
     framework::TWeakRef<framework::TElement> World;
     framework::TWeakRef<framework::TElement> MainTool;
@@ -145,6 +187,7 @@ private:
 // Tool classes that open windows: a program running on its script thread
 // runs them on the main thread and waits (with the model lock given up).
 void RegisterWindowTool(framework::TClassRef toolClass);
+void RegisterKemClasses();
 bool IsWindowTool(framework::TClassRef toolClass);
 
 struct TToolInputInfo {
@@ -380,6 +423,7 @@ struct TKemRunResult {
     TEnd End = TEnd::Done;
     QString Message;
     int Code = 0;  // the language error's code; 0 for other ends
+    bool ReportedToDebugger = false;
     int Line = -1; // from 0; -1 when unknown
 };
 
@@ -390,6 +434,7 @@ public:
 
     QString Name;
     bool Debug = false; // compiled with the debug switch
+    TKemDebug DebugInfo; // used when Debug is set
 
     // Runs the program on the calling thread to its end.
     TKemRunResult RunHere(TKemRun& run, framework::TWorld* world);

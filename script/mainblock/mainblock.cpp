@@ -5,6 +5,7 @@
 #include "framework/kernel/modellock.h"
 #include "script/console/commandlinedlg.h"
 #include "script/explorer/explorer.h"
+#include "script/kem/kemnodes.h"
 #include "script/props/properties.h"
 #include "script/shell/maintool.h"
 
@@ -16,6 +17,7 @@ TMainTool* StartShell(const QStringList& arguments)
 {
     framework::RegisterKernelClasses();
     RegisterShellClasses();
+    RegisterKemClasses();
     RegisterPropertyClasses();
     dialogs::RegisterUnitListClasses();
     InstallKemConsole();

@@ -69,6 +69,7 @@ TOutcome Run(const TOptions& options)
     }
     cmdrun::RegisterEveryClass();
     script::RegisterPropertyClasses();
+    script::RegisterKemClasses();
     dialogs::RegisterUnitListClasses();
     InstallMainThreadModelLock();
     TModelLockGuard lock;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,15 @@ TEST(KemConsole, LineLanguageResultsSortedAndOnce)
         c.dlg->Eval();
         EXPECT_EQ(c.dlg->Results()->toPlainText().toStdString(), t.expected) << t.sort << t.noDup;
     }
+}
+
+TEST(KemConsole, F9RunsTheText)
+{
+    TConsole c;
+    c.dlg->SetConsoleElement(c.world.World->GetObjectModel());
+    c.dlg->Script()->setPlainText(QStringLiteral("ITEMS.FindElementByName(B).Name"));
+    QTest::keyClick(c.dlg->Script(), Qt::Key_F9);
+    EXPECT_EQ(c.dlg->Results()->toPlainText(), QStringLiteral("B"));
 }
 
 TEST(KemConsole, TenRecentFilesAndSettingsSurviveARestart)

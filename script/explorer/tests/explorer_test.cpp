@@ -1,4 +1,6 @@
 #include "framework/kernel/kernel.h"
+#include "framework/kernel/models.h"
+#include "framework/kernel/stringlist.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "framework/kernel/modellock.h"
 #include "script/explorer/explorer.h"
@@ -8,6 +10,8 @@
 #include "script/shell/maintool.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -103,6 +107,40 @@ TEST(Explorer, LazyTreeListStatusAndRequests)
     EXPECT_FALSE(form->List()->isVisibleTo(form));
     form->SetListHidden(false);
     EXPECT_GE(form->Tree()->minimumWidth(), 50);
+}
+
+TEST(Explorer, ImagesAndColumnsFromTheClassModels)
+{
+    TModel m;
+    QTemporaryDir dir;
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    const QString file = dir.filePath(QStringLiteral("uzel.png"));
+    ASSERT_TRUE(picture.save(file));
+    World()->GetSystemRegister()->GetImages()->SetNextValue(QStringLiteral("Q:\\NENI.BMP"));
+    World()->GetSystemRegister()->GetImages()->SetNextValue(QStringLiteral("X:") + file);
+    qputenv("VARDO_DRIVE_X", "/");
+    framework::TRegisterClassModels* models = World()->GetSystemRegister()->GetClassModels();
+    models->SetNewClassName(QStringLiteral("TOwnerEntity"));
+    framework::TRegisterClassModel* model = models->ActualClassModel();
+    ASSERT_TRUE(model);
+    model->SetPropertyAsString(QStringLiteral("ImageIndex"), QStringLiteral("1"));
+    model->SetPropertyAsString(QStringLiteral("SubClass"), QStringLiteral("TOwnerEntity"));
+    auto* column = new framework::TPropertyModel;
+    column->SetName(QStringLiteral("OwnersCount"));
+    column->SetPropertyAsString(QStringLiteral("Value"), QStringLiteral("Vlastníků"));
+    model->GetPropertyModels()->SetNextElement(column);
+    auto* explorer = new TExplorer;
+    m.tool->AddTool(explorer);
+    explorer->SetInput(m.root);
+    explorer->DoIt();
+    TExplorerForm* form = explorer->GetForm();
+    EXPECT_FALSE(form->Tree()->topLevelItem(0)->icon(0).isNull());
+    QTreeWidget* list = form->List();
+    EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("Vlastníků"));
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("2")) << "B has two owners";
+    qunsetenv("VARDO_DRIVE_X");
 }
 
 TEST(Explorer, OwnersModeListsEveryOwner)

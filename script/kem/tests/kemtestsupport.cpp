@@ -1,6 +1,7 @@
 #include "script/kem/tests/kemtestsupport.h"
 
 #include "framework/kernel/kernel.h"
+#include "script/kem/kemnodes.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -46,6 +47,7 @@ void Wait(int ms)
 void RegisterTestClasses()
 {
     framework::RegisterKernelClasses();
+    RegisterKemClasses();
     framework::RegisterElementClass(TKemProbe::StaticClass());
     framework::RegisterElementClass(TKemTestTool::StaticClass());
 }

@@ -139,14 +139,17 @@ TEST_F(KemThread, QuittingDuringARunStopsIt)
 TEST_F(KemThread, DeepRecursionOnTheScriptThread)
 {
     testing::TTestWorld world;
+    // 25,000 levels; fewer under the sanitizer, whose limit is lower.
+    const int levels = std::min(25000, MaxCallDepth - 1);
+    const QByteArray body = QStringLiteral("p.I := depth(%1);").arg(levels).toUtf8();
     auto program = Program("FUNCTION depth(n: INTEGER): INTEGER;\n"
                            "BEGIN IF n = 0 THEN RESULT := 0 ELSE RESULT := depth(n - 1) + 1; END;\n",
-                           "p.I := depth(25000);");
+                           body.constData());
     TKemExecution execution(program.get(), world.World);
     ASSERT_TRUE(execution.Start());
     EXPECT_TRUE(execution.WaitForEnd(60000));
     EXPECT_EQ(execution.LastResult().End, TKemRunResult::TEnd::Done) << execution.LastResult().Message.toStdString();
-    EXPECT_EQ(world.Probe->GetI(), 25000);
+    EXPECT_EQ(world.Probe->GetI(), levels);
 }
 
 TEST_F(KemThread, RecursionTooDeepEndsTheRunNotTheProcess)
@@ -161,6 +164,53 @@ TEST_F(KemThread, RecursionTooDeepEndsTheRunNotTheProcess)
     EXPECT_EQ(execution.LastResult().End, TKemRunResult::TEnd::Error);
     EXPECT_TRUE(execution.LastResult().Message.startsWith(QStringLiteral("Hruba Chyba KEMu- nejspis spatne odalokovani: ")))
         << execution.LastResult().Message.toStdString();
+}
+
+// Records the debugger messages it gets: "code@line" or "code@line:text".
+class TRecordingDebugger : public framework::TElement {
+public:
+    QStringList Got;
+    void HandleMessage(framework::TVardoMessage*& message, bool&) override
+    {
+        QString entry = QString::number(message->Message());
+        if (auto* l = dynamic_cast<TLineMessage*>(message))
+            entry += u'@' + QString::number(l->LineNum);
+        if (auto* e = dynamic_cast<TErrorMessage*>(message))
+            entry += u'@' + QString::number(e->LineNum) + u':' + e->GetText();
+        Got << entry;
+    }
+};
+
+TEST_F(KemThread, DebuggerGetsStartBreakpointContinueErrorAndEnd)
+{
+    testing::TTestWorld world;
+    testing::RegisterTestClasses();
+    TProgramCompiler compiler;
+    compiler.SetDebug(true);
+    compiler.SetText({QStringLiteral("PROGRAM t;"), QStringLiteral("BEGIN"),
+                      QStringLiteral("  p: KemProbe := WORLD.ObjectModel\\PROBE;"), QStringLiteral("  p.I := 1;"),
+                      QStringLiteral("  p.I := 2;"), QStringLiteral("  p.I := 1 DIV 0;"), QStringLiteral("END.")});
+    std::unique_ptr<TKemProgram> program = compiler.Compile();
+    framework::TOwned<TRecordingDebugger> debugger(new TRecordingDebugger);
+    program->DebugInfo.Debugger = debugger.get();
+    program->DebugInfo.Breakpoints = {4};
+    TKemExecution execution(program.get(), world.World);
+    ASSERT_TRUE(execution.Start());
+    for (int i = 0; i < 100 && !execution.Paused(); ++i)
+        Wait(10);
+    ASSERT_TRUE(execution.Paused()) << "held at the breakpoint";
+    EXPECT_EQ(world.Probe->Log, QStringList{QStringLiteral("I=1")});
+    execution.Continue();
+    ASSERT_TRUE(execution.WaitForEnd(5000));
+    EXPECT_EQ(debugger->Got, (QStringList{QStringLiteral("71@1"), QStringLiteral("74@4"), QStringLiteral("76@-1"),
+                                          QStringLiteral("73@5:Typová neshoda"), QStringLiteral("72@-1")}));
+    EXPECT_TRUE(execution.LastResult().ReportedToDebugger);
+    // Without a debugger the same program reports as a plain one.
+    program->DebugInfo.Debugger = nullptr;
+    ASSERT_TRUE(execution.Start());
+    ASSERT_TRUE(execution.WaitForEnd(5000));
+    EXPECT_FALSE(execution.LastResult().ReportedToDebugger);
+    EXPECT_EQ(execution.LastResult().Line, 5);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/kernel/stringlist.h"
 #include "framework/model/modeltools.h"
 #include "framework/model/saver.h"
+#include "platform/ini/inifile.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "script/shell/maintool.h"
 #include "script/shell/memodevice.h"
@@ -252,6 +253,57 @@ TEST(MainTool, IniFileNameFromTheArguments)
             EXPECT_EQ(name, c.expected);
         }
     }
+}
+
+// Options: the properties after "LastIndex" go to section "Options".
+class TTestOptions : public framework::TElement {
+    VARDO_CLASS(TTestOptions, TElement)
+public:
+    qint32 LastIndex = 0;
+    QString Cesta = QStringLiteral("C:\\DATA");
+    qint32 Pocet = 3;
+};
+
+VARDO_DESCRIBE(TTestOptions)
+{
+    c.Integer("LastIndex", &Self::LastIndex);
+    c.String("Cesta", &Self::Cesta);
+    c.Integer("Pocet", &Self::Pocet);
+}
+
+class TToolWithOptions : public TMainTool {
+    VARDO_CLASS(TToolWithOptions, TMainTool)
+public:
+    TOwned<TTestOptions> options{new TTestOptions};
+    framework::TElement* GetOptions() override { return options.get(); }
+};
+
+VARDO_DESCRIBE(TToolWithOptions) {}
+
+TEST(MainTool, OptionsAfterLastIndexGoThroughTheIniFile)
+{
+    framework::RegisterKernelClasses();
+    QTemporaryDir dir;
+    auto* tool = new TToolWithOptions;
+    tool->SetProgramDirectory(dir.path());
+    const QString ini = dir.filePath(QStringLiteral("volby.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    tool->SetArguments({ini});
+    tool->SaveOptions();
+    platform::IniFile file(ini);
+    EXPECT_EQ(file.ReadString(QStringLiteral("Options"), QStringLiteral("Cesta")), QStringLiteral("C:\\DATA"));
+    EXPECT_EQ(file.ReadString(QStringLiteral("Options"), QStringLiteral("Pocet")), QStringLiteral("3"));
+    EXPECT_FALSE(file.ValueExists(QStringLiteral("Options"), QStringLiteral("LastIndex")));
+    file.WriteString(QStringLiteral("Options"), QStringLiteral("Pocet"), QStringLiteral("7"));
+    file.WriteString(QStringLiteral("Options"), QStringLiteral("LastIndex"), QStringLiteral("9"));
+    tool->LoadOptions();
+    EXPECT_EQ(tool->options->Pocet, 7);
+    EXPECT_EQ(tool->options->LastIndex, 0) << "LastIndex and what comes before it are not options";
+    EXPECT_EQ(tool->options->Cesta, QStringLiteral("C:\\DATA"));
+    framework::Free(World());
 }
 
 // A window tool for the requests 36, 37 and 56.

@@ -144,6 +144,10 @@ private:
     std::vector<QByteArray> columnExtras_;  // <col> ranges that only carry styles or hiding
     std::vector<TRange> merges_;
     std::vector<int> breaks_;
+    // Row insertions (count > 0) and deletions (count < 0) not yet applied
+    // to the ranges of the kept XML (conditional formats, validations,
+    // hyperlinks, the filter).
+    std::vector<std::pair<int, int>> rowShifts_;
     double defaultRowHeight_ = 15;
     double defaultColumnWidth_ = 8.43;
     QByteArray xml_;  // the sheet as loaded, for the parts kept

@@ -296,6 +296,7 @@ void TWorksheet::InsertRows(int row, int count)
         if (b >= row)
             b += count;
     ShiftReferences(row, count);
+    rowShifts_.push_back({row, count});
 }
 
 void TWorksheet::DeleteRows(int firstRow, int lastRow)
@@ -334,6 +335,7 @@ void TWorksheet::DeleteRows(int firstRow, int lastRow)
     }
     breaks_ = std::move(breaks);
     ShiftReferences(firstRow, -count);
+    rowShifts_.push_back({firstRow, -count});
 }
 
 void TWorksheet::DeleteRange(const TRange& range)

@@ -311,6 +311,47 @@ print(json.dumps({"a": [ws["A1"].value, ws["A2"].value], "m": [str(m) for m in w
     EXPECT_EQ(read["m"].toArray(), QJsonArray{"A3:B3"});
 }
 
+TEST(Workbook, KeptRangesFollowInsertedAndDeletedRows)
+{
+    QTemporaryDir dir;
+    const QString templ = dir.filePath(QStringLiteral("ranges.xlsx"));
+    RunPython(QStringLiteral(R"py(
+import sys, openpyxl
+from openpyxl.formatting.rule import CellIsRule
+from openpyxl.worksheet.datavalidation import DataValidation
+wb = openpyxl.Workbook(); ws = wb.active; ws.title = "List1"
+ws.conditional_formatting.add("C3:C10", CellIsRule(operator="greaterThan", formula=["$B$3"]))
+dv = DataValidation(type="whole", operator="between", formula1="1", formula2="9"); dv.add("D3:D5"); dv.add("E2")
+ws.add_data_validation(dv)
+ws["A3"] = "odkaz"; ws["A3"].hyperlink = "https://example.org/"
+ws.auto_filter.ref = "A2:E10"
+wb.save(sys.argv[1]); print("{}")
+)py"),
+              {templ});
+    TWorkbook book = TWorkbook::Load(templ);
+    book.Sheet(1).InsertRows(2);      // everything from row 2 down moves
+    book.Sheet(1).DeleteRows(3, 3);   // the old row 2: E2's validation goes
+    const QString out = dir.filePath(QStringLiteral("out.xlsx"));
+    book.Save(out);
+    book.Save(out);  // saved twice, moved once
+    const QJsonObject read = RunPython(QStringLiteral(R"py(
+import sys, json, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+cf = [(str(r.sqref), [x.formula for x in r.rules]) for r in ws.conditional_formatting]
+print(json.dumps({"cf": str(cf[0][0]), "cfFormula": cf[0][1][0][0],
+  "dv": sorted(str(d.sqref) for d in ws.data_validations.dataValidation),
+  "link": [h.ref for h in ws._hyperlinks] or [ws["A3"].hyperlink.ref if ws["A3"].hyperlink else None],
+  "filter": ws.auto_filter.ref}))
+)py"),
+                                       {out})
+                                 .object();
+    EXPECT_EQ(read["cf"].toString(), QStringLiteral("C3:C10"));
+    EXPECT_EQ(read["cfFormula"].toString(), QStringLiteral("$B$3"));
+    EXPECT_EQ(read["dv"].toArray(), QJsonArray{"D3:D5"});
+    EXPECT_EQ(read["link"].toArray(), QJsonArray{"A3"});
+    EXPECT_EQ(read["filter"].toString(), QStringLiteral("A3:E10"));
+}
+
 TEST(Workbook, BadFilesEndInAClearError)
 {
     QTemporaryDir dir;

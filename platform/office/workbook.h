@@ -108,8 +108,9 @@ public:
     void DeleteRange(const TRange& range);
 
     // Copies values, formulas (moved) and styles of `source` to `target`
-    // at (row, column), within one workbook; merges inside the range go
-    // along. Copying whole rows also copies their heights.
+    // at (row, column), also of another workbook (its formats are copied
+    // over); merges inside the range go along. Copying whole rows also
+    // copies their heights.
     void CopyRange(const TRange& source, TWorksheet& target, int row, int column) const;
     void CopyRows(int firstRow, int lastRow, TWorksheet& target, int row) const;
 

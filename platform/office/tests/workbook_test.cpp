@@ -352,6 +352,31 @@ print(json.dumps({"cf": str(cf[0][0]), "cfFormula": cf[0][1][0][0],
     EXPECT_EQ(read["filter"].toString(), QStringLiteral("A3:E10"));
 }
 
+TEST(Workbook, RangesCopyBetweenWorkbooksWithTheirFormats)
+{
+    TWorkbook source;
+    TWorksheet& from = source.Sheet(1);
+    from.SetNumber(1, 1, 2.5);
+    from.SetNumberFormat({1, 1, 1, 1}, QStringLiteral("0.000"));
+    from.SetFont({1, 1, 1, 2}, TFontSpec{QStringLiteral("Arial CE"), 9, true});
+    from.SetText(1, 2, QStringLiteral("tučně"));
+    from.SetFill({1, 2, 1, 2}, QStringLiteral("FF00FF00"));
+    from.SetBorder({1, 2, 1, 2}, TEdge::Bottom, TLineStyle::Continuous, -4138);
+    from.Merge({2, 1, 2, 2});
+    TWorkbook target;
+    target.Sheet(1).SetNumberFormat({9, 9, 9, 9}, QStringLiteral("#,##0.0"));  // an own custom format first
+    from.CopyRange({1, 1, 2, 2}, target.Sheet(1), 5, 3);
+    TWorksheet& to = target.Sheet(1);
+    EXPECT_EQ(to.Number(5, 3), 2.5);
+    EXPECT_EQ(to.NumberFormat(5, 3), QStringLiteral("0.000"));
+    EXPECT_EQ(to.NumberFormat(9, 9), QStringLiteral("#,##0.0"));
+    EXPECT_TRUE(to.Font(5, 4).Bold);
+    EXPECT_EQ(to.Font(5, 4).Name, QStringLiteral("Arial CE"));
+    EXPECT_EQ(to.Fill(5, 4), QStringLiteral("FF00FF00"));
+    EXPECT_EQ(to.Border(5, 4).Bottom, (TBorderEdge{TLineStyle::Continuous, -4138}));
+    EXPECT_EQ(to.Merges(), (std::vector<TRange>{{6, 3, 6, 4}}));
+}
+
 TEST(Workbook, BadFilesEndInAClearError)
 {
     QTemporaryDir dir;

@@ -503,8 +503,27 @@ TWorkbook::TWorkbook() : styles_(std::make_unique<TStyles>()), package_(std::mak
 }
 
 TWorkbook::~TWorkbook() = default;
-TWorkbook::TWorkbook(TWorkbook&& other) noexcept = default;
-TWorkbook& TWorkbook::operator=(TWorkbook&& other) noexcept = default;
+// The sheets know their workbook: a moved workbook takes them along.
+TWorkbook::TWorkbook(TWorkbook&& other) noexcept
+    : sheets_(std::move(other.sheets_)), names_(std::move(other.names_)), styles_(std::move(other.styles_)),
+      package_(std::move(other.package_))
+{
+    for (auto& sheet : sheets_)
+        sheet->book_ = this;
+}
+
+TWorkbook& TWorkbook::operator=(TWorkbook&& other) noexcept
+{
+    if (this != &other) {
+        sheets_ = std::move(other.sheets_);
+        names_ = std::move(other.names_);
+        styles_ = std::move(other.styles_);
+        package_ = std::move(other.package_);
+        for (auto& sheet : sheets_)
+            sheet->book_ = this;
+    }
+    return *this;
+}
 
 TWorkbook TWorkbook::Load(const QString& path)
 {

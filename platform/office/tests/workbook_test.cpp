@@ -377,6 +377,25 @@ TEST(Workbook, RangesCopyBetweenWorkbooksWithTheirFormats)
     EXPECT_EQ(to.Merges(), (std::vector<TRange>{{6, 3, 6, 4}}));
 }
 
+TEST(Workbook, AMovedWorkbookKeepsItsSheets)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.xlsx"));
+    {
+        TWorkbook book;
+        book.Sheet(1).SetText(1, 1, QStringLiteral("x"));
+        book.Save(path);
+    }
+    TWorkbook book;
+    book = TWorkbook::Load(path);
+    TWorkbook moved(std::move(book));
+    moved.Sheet(1).SetFont({1, 1, 1, 1}, TFontSpec{QStringLiteral("Arial CE"), 12, true});
+    moved.Sheet(1).InsertRows(1);
+    EXPECT_TRUE(moved.Sheet(1).Font(2, 1).Bold);
+    EXPECT_EQ(moved.Sheet(1).Text(2, 1), QStringLiteral("x"));
+    EXPECT_NO_THROW(moved.Save(path));
+}
+
 TEST(Workbook, BadFilesEndInAClearError)
 {
     QTemporaryDir dir;

@@ -164,11 +164,12 @@ struct TDocxDocument::TImpl {
 
     void ApplyFormat(xmlNode* p, xmlNode* run, const TDocxTextFormat& format)
     {
-        if (format.Alignment != TDocxAlignment::Left) {
+        if (format.Alignment) {
             xmlNode* pPr = Ensure(p, "pPr", kPPrOrder, 0, true);
-            const char* jc = format.Alignment == TDocxAlignment::Centre  ? "center"
-                             : format.Alignment == TDocxAlignment::Right ? "right"
-                                                                         : "both";
+            const char* jc = *format.Alignment == TDocxAlignment::Centre  ? "center"
+                             : *format.Alignment == TDocxAlignment::Right ? "right"
+                             : *format.Alignment == TDocxAlignment::Left  ? "left"
+                                                                          : "both";
             SetVal(Ensure(pPr, "jc", kPPrOrder, std::size(kPPrOrder)), QString::fromLatin1(jc));
         }
         if (!format.Bold && format.Size <= 0)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace platform::office {
 
@@ -17,7 +18,7 @@ enum class TDocxAlignment { Left, Centre, Right, Justify };
 struct TDocxTextFormat {
     bool Bold = false;
     double Size = 0;  // points; 0 keeps the paragraph's size
-    TDocxAlignment Alignment = TDocxAlignment::Left;
+    std::optional<TDocxAlignment> Alignment;  // none keeps the paragraph's alignment
 };
 
 // A border of a row's cells: Word's line styles by name ("single",

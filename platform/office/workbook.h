@@ -108,8 +108,9 @@ public:
     void DeleteRange(const TRange& range);
 
     // Copies values, formulas (moved) and styles of `source` to `target`
-    // at (row, column), within one workbook; merges inside the range go
-    // along. Copying whole rows also copies their heights.
+    // at (row, column), also of another workbook (its formats are copied
+    // over); merges inside the range go along. Copying whole rows also
+    // copies their heights.
     void CopyRange(const TRange& source, TWorksheet& target, int row, int column) const;
     void CopyRows(int firstRow, int lastRow, TWorksheet& target, int row) const;
 
@@ -144,6 +145,10 @@ private:
     std::vector<QByteArray> columnExtras_;  // <col> ranges that only carry styles or hiding
     std::vector<TRange> merges_;
     std::vector<int> breaks_;
+    // Row insertions (count > 0) and deletions (count < 0) not yet applied
+    // to the ranges of the kept XML (conditional formats, validations,
+    // hyperlinks, the filter).
+    std::vector<std::pair<int, int>> rowShifts_;
     double defaultRowHeight_ = 15;
     double defaultColumnWidth_ = 8.43;
     QByteArray xml_;  // the sheet as loaded, for the parts kept

@@ -296,6 +296,7 @@ void TWorksheet::InsertRows(int row, int count)
         if (b >= row)
             b += count;
     ShiftReferences(row, count);
+    rowShifts_.push_back({row, count});
 }
 
 void TWorksheet::DeleteRows(int firstRow, int lastRow)
@@ -334,6 +335,7 @@ void TWorksheet::DeleteRows(int firstRow, int lastRow)
     }
     breaks_ = std::move(breaks);
     ShiftReferences(firstRow, -count);
+    rowShifts_.push_back({firstRow, -count});
 }
 
 void TWorksheet::DeleteRange(const TRange& range)
@@ -382,7 +384,10 @@ void TWorksheet::CopyRange(const TRange& source, TWorksheet& target, int row, in
              c != r->second.cells.end() && c->first <= source.Column2; ++c)
             cells.push_back({{r->first, c->first}, c->second});
     target.Clear({row, column, row + source.Row2 - source.Row1, column + source.Column2 - source.Column1}, true);
+    const bool otherBook = target.book_ != book_;
     for (auto& [at, cell] : cells) {
+        if (otherBook)
+            cell.Style = target.book_->Styles().Import(book_->Styles(), cell.Style);
         if (cell.Kind == TCellKind::Formula) {
             cell.Formula = TranslateFormula(cell.Formula, dr, dc);
             target.rows_[at.Row + dr].mayHaveFormula = true;

@@ -347,10 +347,117 @@ struct TXlsxPackage {
         generated[QStringLiteral("rowBreaks")] = breaks;
 
         xml::Doc doc = xml::Parse(sheet.xml_.isEmpty() ? MinimalPackageSheet() : sheet.xml_, QString(), sheet.partName_);
+        ShiftKeptRanges(sheet, xmlDocGetRootElement(doc.get()));
         // The sheet's own cells are written here; a cached dimension or
         // shared-formula ranges of the old data would mislead.
         const std::vector<const char*> order(std::begin(kSheetOrder), std::end(kSheetOrder));
-        return xml::WriteWithReplacedChildren(doc.get(), xmlDocGetRootElement(doc.get()), order, generated);
+        QByteArray out = xml::WriteWithReplacedChildren(doc.get(), xmlDocGetRootElement(doc.get()), order, generated);
+        // The written sheet, its ranges moved, is the kept XML from now on.
+        sheet.xml_ = out;
+        sheet.rowShifts_.clear();
+        return out;
+    }
+
+    // Ranges of the kept parts follow the rows inserted and deleted since
+    // the sheet was read: a range wholly deleted is dropped, formulas of
+    // conditional formats and validations move as cell formulas do.
+    static void ShiftKeptRanges(const TWorksheet& sheet, xmlNode* root)
+    {
+        if (sheet.rowShifts_.empty())
+            return;
+        // A list of ranges ("A1:B4 C7"); a range partly deleted shrinks.
+        auto shiftList = [&](const QString& list) {
+            QStringList kept;
+            for (const QString& token : list.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QStringList ends = token.split(QLatin1Char(':'));
+                auto first = ParseA1(ends.value(0));
+                auto last = ParseA1(ends.value(ends.size() > 1 ? 1 : 0));
+                if (!first || !last) {
+                    kept << token;
+                    continue;
+                }
+                bool gone = false;
+                for (const auto& [row, count] : sheet.rowShifts_) {
+                    if (count > 0) {
+                        first->Row += first->Row >= row ? count : 0;
+                        last->Row += last->Row >= row ? count : 0;
+                        continue;
+                    }
+                    const int end = row - count - 1;  // the last deleted row
+                    const int top = first->Row > end ? first->Row + count : first->Row >= row ? row : first->Row;
+                    const int bottom = last->Row > end ? last->Row + count : last->Row >= row ? row - 1 : last->Row;
+                    if (bottom < top) {
+                        gone = true;
+                        break;
+                    }
+                    first->Row = top;
+                    last->Row = bottom;
+                }
+                if (gone)
+                    continue;
+                QString moved = A1(first->Row, first->Column);
+                if (ends.size() > 1)
+                    moved += QLatin1Char(':') + A1(last->Row, last->Column);
+                kept << moved;
+            }
+            return kept.join(QLatin1Char(' '));
+        };
+        auto shiftFormula = [&](xmlNode* node) {
+            QString formula = xml::Text(node);
+            for (const auto& [row, count] : sheet.rowShifts_)
+                formula = ShiftRows(formula, row, count, sheet.name_, true);
+            xmlNodeSetContent(node, nullptr);
+            xmlNodeAddContent(node, reinterpret_cast<const xmlChar*>(formula.toUtf8().constData()));
+        };
+        // Returns false when nothing of the element's range is left.
+        auto shiftAttribute = [&](xmlNode* node, const char* attribute) {
+            if (!xml::HasAttr(node, attribute))
+                return true;
+            const QString moved = shiftList(xml::Attr(node, attribute));
+            if (moved.isEmpty())
+                return false;
+            xml::SetAttr(node, attribute, moved);
+            return true;
+        };
+        auto drop = [](xmlNode* node) {
+            xmlUnlinkNode(node);
+            xmlFreeNode(node);
+        };
+        for (xmlNode* format : xml::Children(root, "conditionalFormatting")) {
+            if (!shiftAttribute(format, "sqref")) {
+                drop(format);
+                continue;
+            }
+            for (xmlNode* rule : xml::Children(format, "cfRule"))
+                for (xmlNode* formula : xml::Children(rule, "formula"))
+                    shiftFormula(formula);
+        }
+        if (xmlNode* validations = xml::Child(root, "dataValidations")) {
+            for (xmlNode* validation : xml::Children(validations, "dataValidation")) {
+                if (!shiftAttribute(validation, "sqref")) {
+                    drop(validation);
+                    continue;
+                }
+                for (const char* name : {"formula1", "formula2"})
+                    if (xmlNode* formula = xml::Child(validation, name))
+                        shiftFormula(formula);
+            }
+            const auto left = xml::Children(validations, "dataValidation");
+            if (left.empty())
+                drop(validations);
+            else
+                xml::SetAttr(validations, "count", QString::number(left.size()));
+        }
+        if (xmlNode* links = xml::Child(root, "hyperlinks")) {
+            for (xmlNode* link : xml::Children(links, "hyperlink"))
+                if (!shiftAttribute(link, "ref"))
+                    drop(link);  // its relationship stays unused, which is allowed
+            if (xml::Children(links, "hyperlink").empty())
+                drop(links);
+        }
+        if (xmlNode* filter = xml::Child(root, "autoFilter"))
+            if (!shiftAttribute(filter, "ref"))
+                drop(filter);
     }
 
     static QByteArray SharedStringsXml(const std::vector<const TCell*>& order)
@@ -396,8 +503,27 @@ TWorkbook::TWorkbook() : styles_(std::make_unique<TStyles>()), package_(std::mak
 }
 
 TWorkbook::~TWorkbook() = default;
-TWorkbook::TWorkbook(TWorkbook&& other) noexcept = default;
-TWorkbook& TWorkbook::operator=(TWorkbook&& other) noexcept = default;
+// The sheets know their workbook: a moved workbook takes them along.
+TWorkbook::TWorkbook(TWorkbook&& other) noexcept
+    : sheets_(std::move(other.sheets_)), names_(std::move(other.names_)), styles_(std::move(other.styles_)),
+      package_(std::move(other.package_))
+{
+    for (auto& sheet : sheets_)
+        sheet->book_ = this;
+}
+
+TWorkbook& TWorkbook::operator=(TWorkbook&& other) noexcept
+{
+    if (this != &other) {
+        sheets_ = std::move(other.sheets_);
+        names_ = std::move(other.names_);
+        styles_ = std::move(other.styles_);
+        package_ = std::move(other.package_);
+        for (auto& sheet : sheets_)
+            sheet->book_ = this;
+    }
+    return *this;
+}
 
 TWorkbook TWorkbook::Load(const QString& path)
 {

@@ -323,6 +323,34 @@ QString TStyles::NumberFormat(int xf) const
     return QStringLiteral("General");
 }
 
+int TStyles::Import(const TStyles& from, int xf)
+{
+    if (&from == this)
+        return xf;
+    Xf copied = from.XfAt(xf);
+    auto take = [&](const QByteArray& id, const std::vector<QByteArray>& source, std::vector<QByteArray>& target) {
+        const int index = from.IdOf(xf, id);
+        if (index >= 0 && index < static_cast<int>(source.size()))
+            copied.attributes[id] = QByteArray::number(Intern(target, source[static_cast<size_t>(index)]));
+        else
+            copied.attributes[id] = "0";
+    };
+    take("fontId", from.fonts_, fonts_);
+    take("fillId", from.fills_, fills_);
+    take("borderId", from.borders_, borders_);
+    const int format = from.IdOf(xf, "numFmtId");
+    if (const auto custom = from.numberFormats_.find(format); custom != from.numberFormats_.end()) {
+        // The code is looked up or added here under an id of this table.
+        copied.attributes["numFmtId"] = QByteArray::number(NumberFormatId(custom->second));
+    }
+    copied.attributes["xfId"] = "0";  // cell styles belong to their workbook
+    for (size_t i = 0; i < xfs_.size(); ++i)
+        if (xfs_[i] == copied)
+            return static_cast<int>(i);
+    xfs_.push_back(std::move(copied));
+    return static_cast<int>(xfs_.size() - 1);
+}
+
 int TStyles::WithFont(int xf, const TFontSpec& font)
 {
     return WithAttribute(xf, "fontId", Intern(fonts_, FontXml(font)), "applyFont");
@@ -341,7 +369,7 @@ int TStyles::WithFill(int xf, const QString& argb)
     return WithAttribute(xf, "fillId", Intern(fills_, fill), "applyFill");
 }
 
-int TStyles::WithNumberFormat(int xf, const QString& code)
+int TStyles::NumberFormatId(const QString& code)
 {
     int id = -1;
     for (const auto& [builtInId, builtInCode] : BuiltInFormats())
@@ -354,7 +382,12 @@ int TStyles::WithNumberFormat(int xf, const QString& code)
         id = numberFormats_.empty() ? 164 : std::max(164, numberFormats_.rbegin()->first + 1);
         numberFormats_[id] = code;
     }
-    return WithAttribute(xf, "numFmtId", id, "applyNumberFormat");
+    return id;
+}
+
+int TStyles::WithNumberFormat(int xf, const QString& code)
+{
+    return WithAttribute(xf, "numFmtId", NumberFormatId(code), "applyNumberFormat");
 }
 
 } // namespace platform::office

@@ -71,6 +71,9 @@ public:
     static TFontSpec ParseFont(xmlNode* node);
 
     int XfCount() const { return static_cast<int>(xfs_.size()); }
+    // The cell format `xf` of another workbook's table as a format of this
+    // one (its font, fill, border and number format copied over).
+    int Import(const TStyles& from, int xf);
 
 private:
     struct Xf {
@@ -82,6 +85,8 @@ private:
     int WithAttribute(int xf, const QByteArray& id, int value, const QByteArray& apply);
     const Xf& XfAt(int xf) const;
     int IdOf(int xf, const QByteArray& id) const;
+    // The id of a number format code, added as a custom one when new.
+    int NumberFormatId(const QString& code);
 
     xml::Doc doc_;
     std::vector<QByteArray> fonts_, fills_, borders_;

@@ -48,6 +48,7 @@ last = d.paragraphs[-1]
 out = {
  "tables": [cells(x) for x in d.tables],
  "gridView": t.cell(0, 3).text,
+ "reason": [str(t.cell(0, 0).paragraphs[0].alignment), t.cell(0, 0).paragraphs[0].runs[0].font.size.pt],
  "newRowRun": [run.bold, run.font.size.pt if run.font.size else None],
  "border": t.rows[0].cells[0]._tc.xml.count('w:bottom w:val="double" w:sz="12"'),
  "last": [last.text, last.runs[0].bold, last.runs[0].font.size.pt, str(last.alignment)],
@@ -84,6 +85,9 @@ TEST(Docx, TemplateFilledThroughTheApiReadsBackWithPythonDocx)
     document.AppendRows(source, 1, 2);                     // joins the table that ends the body
     document.AppendTable(source, 2, TDocxPlace::After(1));  // a new table 2
     document.AppendToCell(2, 1, 2, QStringLiteral("připsáno"), {});
+    // A reason row: the text replaced, then set left in 8 pt.
+    document.SetCellText(1, 1, 1, QString());
+    document.AppendToCell(1, 1, 1, QStringLiteral("Dřevina"), TDocxTextFormat{false, 8, TDocxAlignment::Left});
     document.AppendBreak(TDocxBreak::SectionNextPage);
     document.AppendContent(source, false, TDocxBreak::Page);
     document.AppendText(QStringLiteral("Sestava je nedokončená."),
@@ -96,6 +100,7 @@ TEST(Docx, TemplateFilledThroughTheApiReadsBackWithPythonDocx)
     ASSERT_EQ(tables.size(), 5);
     EXPECT_EQ(tables[0].toArray()[0].toArray(), (QJsonArray{"Dřevina", "Plocha", "Zásoba m³"}));
     EXPECT_EQ(read["gridView"].toString(), QStringLiteral("Zásoba m³"));
+    EXPECT_EQ(read["reason"].toArray(), (QJsonArray{"LEFT (0)", 8}));
     EXPECT_EQ(tables[0].toArray()[1].toArray()[0].toString(), QStringLiteral("SM"));
     EXPECT_EQ(tables[0].toArray()[2].toArray(), (QJsonArray{"BK", "12,50", "", ""}));
     EXPECT_EQ(tables[0].toArray().size(), 5);

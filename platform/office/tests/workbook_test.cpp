@@ -311,6 +311,91 @@ print(json.dumps({"a": [ws["A1"].value, ws["A2"].value], "m": [str(m) for m in w
     EXPECT_EQ(read["m"].toArray(), QJsonArray{"A3:B3"});
 }
 
+TEST(Workbook, KeptRangesFollowInsertedAndDeletedRows)
+{
+    QTemporaryDir dir;
+    const QString templ = dir.filePath(QStringLiteral("ranges.xlsx"));
+    RunPython(QStringLiteral(R"py(
+import sys, openpyxl
+from openpyxl.formatting.rule import CellIsRule
+from openpyxl.worksheet.datavalidation import DataValidation
+wb = openpyxl.Workbook(); ws = wb.active; ws.title = "List1"
+ws.conditional_formatting.add("C3:C10", CellIsRule(operator="greaterThan", formula=["$B$3"]))
+dv = DataValidation(type="whole", operator="between", formula1="1", formula2="9"); dv.add("D3:D5"); dv.add("E2")
+ws.add_data_validation(dv)
+ws["A3"] = "odkaz"; ws["A3"].hyperlink = "https://example.org/"
+ws.auto_filter.ref = "A2:E10"
+wb.save(sys.argv[1]); print("{}")
+)py"),
+              {templ});
+    TWorkbook book = TWorkbook::Load(templ);
+    book.Sheet(1).InsertRows(2);      // everything from row 2 down moves
+    book.Sheet(1).DeleteRows(3, 3);   // the old row 2: E2's validation goes
+    const QString out = dir.filePath(QStringLiteral("out.xlsx"));
+    book.Save(out);
+    book.Save(out);  // saved twice, moved once
+    const QJsonObject read = RunPython(QStringLiteral(R"py(
+import sys, json, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+cf = [(str(r.sqref), [x.formula for x in r.rules]) for r in ws.conditional_formatting]
+print(json.dumps({"cf": str(cf[0][0]), "cfFormula": cf[0][1][0][0],
+  "dv": sorted(str(d.sqref) for d in ws.data_validations.dataValidation),
+  "link": [h.ref for h in ws._hyperlinks] or [ws["A3"].hyperlink.ref if ws["A3"].hyperlink else None],
+  "filter": ws.auto_filter.ref}))
+)py"),
+                                       {out})
+                                 .object();
+    EXPECT_EQ(read["cf"].toString(), QStringLiteral("C3:C10"));
+    EXPECT_EQ(read["cfFormula"].toString(), QStringLiteral("$B$3"));
+    EXPECT_EQ(read["dv"].toArray(), QJsonArray{"D3:D5"});
+    EXPECT_EQ(read["link"].toArray(), QJsonArray{"A3"});
+    EXPECT_EQ(read["filter"].toString(), QStringLiteral("A3:E10"));
+}
+
+TEST(Workbook, RangesCopyBetweenWorkbooksWithTheirFormats)
+{
+    TWorkbook source;
+    TWorksheet& from = source.Sheet(1);
+    from.SetNumber(1, 1, 2.5);
+    from.SetNumberFormat({1, 1, 1, 1}, QStringLiteral("0.000"));
+    from.SetFont({1, 1, 1, 2}, TFontSpec{QStringLiteral("Arial CE"), 9, true});
+    from.SetText(1, 2, QStringLiteral("tučně"));
+    from.SetFill({1, 2, 1, 2}, QStringLiteral("FF00FF00"));
+    from.SetBorder({1, 2, 1, 2}, TEdge::Bottom, TLineStyle::Continuous, -4138);
+    from.Merge({2, 1, 2, 2});
+    TWorkbook target;
+    target.Sheet(1).SetNumberFormat({9, 9, 9, 9}, QStringLiteral("#,##0.0"));  // an own custom format first
+    from.CopyRange({1, 1, 2, 2}, target.Sheet(1), 5, 3);
+    TWorksheet& to = target.Sheet(1);
+    EXPECT_EQ(to.Number(5, 3), 2.5);
+    EXPECT_EQ(to.NumberFormat(5, 3), QStringLiteral("0.000"));
+    EXPECT_EQ(to.NumberFormat(9, 9), QStringLiteral("#,##0.0"));
+    EXPECT_TRUE(to.Font(5, 4).Bold);
+    EXPECT_EQ(to.Font(5, 4).Name, QStringLiteral("Arial CE"));
+    EXPECT_EQ(to.Fill(5, 4), QStringLiteral("FF00FF00"));
+    EXPECT_EQ(to.Border(5, 4).Bottom, (TBorderEdge{TLineStyle::Continuous, -4138}));
+    EXPECT_EQ(to.Merges(), (std::vector<TRange>{{6, 3, 6, 4}}));
+}
+
+TEST(Workbook, AMovedWorkbookKeepsItsSheets)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.xlsx"));
+    {
+        TWorkbook book;
+        book.Sheet(1).SetText(1, 1, QStringLiteral("x"));
+        book.Save(path);
+    }
+    TWorkbook book;
+    book = TWorkbook::Load(path);
+    TWorkbook moved(std::move(book));
+    moved.Sheet(1).SetFont({1, 1, 1, 1}, TFontSpec{QStringLiteral("Arial CE"), 12, true});
+    moved.Sheet(1).InsertRows(1);
+    EXPECT_TRUE(moved.Sheet(1).Font(2, 1).Bold);
+    EXPECT_EQ(moved.Sheet(1).Text(2, 1), QStringLiteral("x"));
+    EXPECT_NO_THROW(moved.Save(path));
+}
+
 TEST(Workbook, BadFilesEndInAClearError)
 {
     QTemporaryDir dir;

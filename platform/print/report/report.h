@@ -136,7 +136,7 @@ struct TPageOp {
     bool WordWrap = false;
     double PenWidth = 0.2;
     TColor Color = clBlack;
-    const QImage* Picture = nullptr;
+    const QImage* Picture = nullptr;  // the item's picture; valid while the report's items stay
 };
 
 struct TReportPage {
@@ -147,6 +147,9 @@ class TReport {
 public:
     TReport();
     ~TReport();
+    // Laid-out pages point into the report's items: it is not copied.
+    TReport(const TReport&) = delete;
+    TReport& operator=(const TReport&) = delete;
 
     QPageSize::PageSizeId Paper = QPageSize::A4;
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;

@@ -10,16 +10,43 @@ namespace forest {
 
 using framework::TClassRef;
 
+namespace {
+
+// A class found by name, looked up again only when more classes have been
+// registered since (classes stay registered once they are).
+class TTridaJmenem {
+public:
+    explicit TTridaJmenem(const QString& jmeno) : jmeno_(jmeno) {}
+    TClassRef Trida()
+    {
+        framework::TVardoClasses* registr = framework::ObjectClasses();
+        const int pocet = registr ? registr->Count() : 0;
+        if (!trida_ && pocet != videno_) {
+            trida_ = framework::FindElementClass(jmeno_);
+            videno_ = pocet;
+        }
+        return trida_;
+    }
+
+private:
+    QString jmeno_;
+    TClassRef trida_ = nullptr;
+    int videno_ = -1;
+};
+
+} // namespace
+
 TClassRef TridaCiselniku()
 {
-    // Classes stay registered once they are: the class found is kept.
-    static TClassRef trida = nullptr;
-    if (!trida)
-        trida = framework::FindElementClass(kTridaCiselniku);
-    return trida;
+    static TTridaJmenem trida(kTridaCiselniku);
+    return trida.Trida();
 }
 
-TClassRef TridaSeznamuPolozek() { return framework::FindElementClass(kTridaSeznamuPolozek); }
+TClassRef TridaSeznamuPolozek()
+{
+    static TTridaJmenem trida(kTridaSeznamuPolozek);
+    return trida.Trida();
+}
 
 const framework::TClassInfo& TridaCiselnikuNeboZaklad()
 {

@@ -7,14 +7,18 @@
 
 namespace forest {
 
+// (The class descriptions tell the classes: cheaper than dynamic casts on
+// paths that every code-list look-up takes.)
 inline tciselnik* CiselnikPrvku(TObecnyLesniPrvek* prvek)
 {
-    return prvek ? dynamic_cast<tciselnik*>(prvek->GetCiselnik()) : nullptr;
+    framework::TOwnerEntity* c = prvek ? prvek->GetCiselnik() : nullptr;
+    return c && c->InheritsFrom(&tciselnik::StaticClass()) ? static_cast<tciselnik*>(c) : nullptr;
 }
 
 inline TCiselVardo* CiselVardoPrvku(TObecnyLesniPrvek* prvek)
 {
-    return prvek ? dynamic_cast<TCiselVardo*>(prvek->GetciselVardoOwnEnt()) : nullptr;
+    framework::TOwnerEntity* c = prvek ? prvek->GetciselVardoOwnEnt() : nullptr;
+    return c && c->InheritsFrom(&TCiselVardo::StaticClass()) ? static_cast<TCiselVardo*>(c) : nullptr;
 }
 
 } // namespace forest

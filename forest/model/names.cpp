@@ -97,7 +97,8 @@ const TClen kClenove[] = {
 
 QString Nazev(framework::TElement& e, const TClen& clen)
 {
-    auto* prvek = dynamic_cast<TObecnyLesniPrvek*>(&e);
+    // Every class of the table is a forest element.
+    auto* prvek = static_cast<TObecnyLesniPrvek*>(&e);
     QString klic = e.GetPropertyAsString(QString::fromLatin1(clen.KodovaVlastnost));
     if (clen.Klic != JakJe)
         klic = klic.trimmed();
@@ -105,8 +106,7 @@ QString Nazev(framework::TElement& e, const TClen& clen)
         klic = QStringLiteral("01");
     if (clen.Prazdny == PrazdnyVysledek && klic.trimmed().isEmpty())
         return {};
-    return prvek ? ZCiselnikuNeboPrazdne(*prvek, clen.Tabulka, clen.KlicovySloupec, klic, clen.VyslednySloupec)
-                 : QString();
+    return ZCiselnikuNeboPrazdne(*prvek, clen.Tabulka, clen.KlicovySloupec, klic, clen.VyslednySloupec);
 }
 
 // The German abbreviation of a species, its German name when that is empty.

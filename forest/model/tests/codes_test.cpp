@@ -156,6 +156,49 @@ TEST_F(CodesTest, EnterpriseCodeListsComeFirstWhenTheContainerHasThem)
     kontejner->SetOraGMB(nullptr);
 }
 
+// A member of the container set, its values written by name.
+void Clen(TLesniMnozina* sada, const QString& klic, std::initializer_list<std::pair<const char*, const char*>> hodnoty)
+{
+    sada->SetNovyPrvek(klic);
+    ASSERT_TRUE(sada->AktualniPrvek()) << klic.toStdString();
+    for (const auto& [jmeno, hodnota] : hodnoty)
+        sada->AktualniPrvek()->SetPropertyAsString(QString::fromLatin1(jmeno), QString::fromUtf8(hodnota));
+}
+
+TEST_F(CodesTest, ContainerSetsComeBeforeTheTables)
+{
+    auto lhc = Unit();
+    auto* kontejner = new TCiselVardo();
+    kontejner->SetName(QStringLiteral("CiselVardo"));
+    lhc->SetNextElement(kontejner);
+    Clen(kontejner->CisHs(), "21", {{"CISLO_HS", "21"}, {"NAZEV_HS", "Exponovaná"}, {"JdeDoSestavDTO", "N"}});
+    Clen(kontejner->CisSCHUMN(), "1", {{"SCHU_KOD", "1"}, {"SCHU_NAZEV", "Rašeliniště"}});
+    Clen(kontejner->katastryMN(), "12345678", {{"KOD", "12345678"}, {"POPIS", "Díl Zubří"}});
+    Clen(kontejner->GetOLHMN(), "4", {{"KOD", "4"}, {"JMENO", "Ing. Novák"}});
+    Clen(kontejner->OrgUr1MN(), "3", {{"KOD", "3"}, {"POPIS", "LS Sever"}});
+    TPorost* por = Stand(lhc.get());
+    Set(por, "OLH_98", QStringLiteral("4"));
+    Set(por, "ORG_UROVEN", QStringLiteral("3$14$2"));
+    TPorostniSkupina* s = Group(por, QStringLiteral("1"), 1.0);
+    Set(s, "KU_KOD", QStringLiteral("12345678"));
+    Set(s, "SCHU_KOD", QStringLiteral("1"));
+    TEtaz* e = Storey(s, QStringLiteral("1"));
+    Set(e, "HS", QStringLiteral("21"));
+    const std::tuple<framework::TElement*, const char*, const char*> pripady[] = {
+        {s, "NazevKatastru", "Díl Zubří"}, {s, "SCHU_Nazev", "Rašeliniště"}, {e, "HS_nazev", "Exponovaná"},
+        {e, "HS_JdeDoSestavDTO", "False"}, {por, "OLH_nazev", "Ing. Novák"}, {por, "OLH_99", "Ing. Novák"},
+        {por, "ORG_UROVEN1_nazev", "LS Sever"},
+        // An empty level-2 set answers "*0"; level 3 then comes from the tables (none here).
+        {por, "ORG_UROVEN2_nazev", "*0"}, {por, "ORG_UROVEN3_nazev", ""},
+    };
+    for (const auto& [prvek, vlastnost, ocekavany] : pripady)
+        EXPECT_EQ(Get(prvek, vlastnost), QString::fromUtf8(ocekavany)) << vlastnost;
+    // A code the sets do not hold.
+    Set(e, "HS", QStringLiteral("99"));
+    EXPECT_EQ(Get(e, "HS_nazev"), QStringLiteral("*"));
+    EXPECT_EQ(Get(e, "HS_JdeDoSestavDTO"), QStringLiteral("True"));
+}
+
 TEST_F(CodesTest, ManagerOfAStandOutsideACompartmentHasEmptyKeys)
 {
     auto* kontejner = new TCiselVardo();

@@ -10,6 +10,7 @@
 #include "platform/db/table.h"
 
 #include <array>
+#include <vector>
 
 namespace forest {
 namespace {
@@ -115,6 +116,24 @@ constexpr TRadekMZD kZakladniMZD[] = {
     {"9K,9Z,9Y,", "", 0, ",JR,"}, // 88
 };
 static_assert(std::size(kZakladniMZD) == 88);
+
+// The built-in rows as texts, made once.
+struct TZakladniRadek {
+    QString LT, HlavniDrevina;
+    qint32 Podil;
+    QString Dreviny;
+};
+const std::vector<TZakladniRadek>& ZakladniRadky()
+{
+    static const std::vector<TZakladniRadek> radky = [] {
+        std::vector<TZakladniRadek> r;
+        for (const TRadekMZD& radek : kZakladniMZD)
+            r.push_back({QString::fromLatin1(radek.LT), QString::fromLatin1(radek.HlavniDrevina), radek.Podil,
+                         QString::fromLatin1(radek.Dreviny)});
+        return r;
+    }();
+    return radky;
+}
 
 // "contains as a substring": an empty text is contained nowhere.
 bool Obsahuje(const QString& text, const QString& cast) { return !cast.isEmpty() && text.contains(cast); }
@@ -246,28 +265,26 @@ TZakladniMZD ZakladniMZD(const QString& lt, const QString& hlavniDrevina)
 {
     const QString l = dialogs::DeleteSpaces(lt);
     const QString p = l.size() == 3 ? l.left(2) + QLatin1Char(',') : QStringLiteral("xx");
-    const TRadekMZD *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
-    for (const TRadekMZD& radek : kZakladniMZD) {
-        const QString typy = QString::fromLatin1(radek.LT);
-        const QString podminka = QString::fromLatin1(radek.HlavniDrevina);
-        const bool proDrevinu = Obsahuje(podminka, hlavniDrevina);
-        if (Obsahuje(typy, l)) {
+    const TZakladniRadek *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+    for (const TZakladniRadek& radek : ZakladniRadky()) {
+        const bool proDrevinu = Obsahuje(radek.HlavniDrevina, hlavniDrevina);
+        if (Obsahuje(radek.LT, l)) {
             if (proDrevinu)
                 a = &radek;
-            else if (podminka.isEmpty())
+            else if (radek.HlavniDrevina.isEmpty())
                 d = &radek;
         }
-        if (Obsahuje(typy, p)) {
+        if (Obsahuje(radek.LT, p)) {
             if (proDrevinu)
                 b = &radek;
-            else if (podminka.isEmpty())
+            else if (radek.HlavniDrevina.isEmpty())
                 c = &radek;
         }
     }
-    const TRadekMZD* zvoleny = a ? a : d ? d : b ? b : c;
+    const TZakladniRadek* zvoleny = a ? a : d ? d : b ? b : c;
     if (!zvoleny)
         return {};
-    return {QString::fromLatin1(zvoleny->Dreviny), zvoleny->Podil};
+    return {zvoleny->Dreviny, zvoleny->Podil};
 }
 
 bool ZakladniMZDObsahuje(const QString& drevina, const QString& lt, const QString& hlavniDrevina)

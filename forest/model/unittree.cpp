@@ -138,7 +138,7 @@ VARDO_DESCRIBE(TPorost)
     t.String("PODZONA", &Self::ZONACE).Alias("ZONACE");
     t.Integer("CISLO_ZONY", &Self::CISLO_ZONY);
     t.Integer("EVCISLO_ZONY", &Self::CISLO_ZONY).Alias("CISLO_ZONY");
-    t.String("PAS_OHR", RW, "accessors");
+    t.String("PAS_OHR", RW, "accessors").Stored();
     t.String("PAS_OHR_XML", RW, "accessors").Writes("PAS_OHR", &Self::StoredPAS_OHR);
     t.String("LES_OBL", RW, "accessors").WriterTopic("codes").Stored();
     t.String("LES_PODOBL", RW, "accessors").WriterTopic("codes").Stored();

@@ -60,6 +60,8 @@ TEST_F(CategoriesTest, TextFormsAndReplacement)
     EXPECT_EQ(ktg->GetElement(1)->Name(), QStringLiteral("KTG 32a"));
     Set(ktg, "NovaKategorieVcetnePrekryvuSCarkama", QStringLiteral("21,32a"));
     EXPECT_EQ(Kody(ktg, "KATEGORIE"), (QStringList{"21", "32a"}));
+    Set(ktg, "NovaKategorieVcetnePrekryvu", QStringLiteral("32a"));
+    EXPECT_EQ(Get(ktg, "KATEGORIEint"), QStringLiteral("321")); // the stand's main category as a number
     Set(ktg, "NovaKategorieVcetnePrekryvu", QString());
     EXPECT_EQ(ktg->GetCount(), 0);
 

@@ -144,6 +144,7 @@ TEST_F(InputsTest, NatureProtectionAsOneText)
 TEST_F(InputsTest, StoredValuesBehindTheirPropertiesSurviveAModelFile)
 {
     auto lhc = Unit();
+    Stand(lhc.get())->StoredPAS_OHR = QStringLiteral("B");
     TPorostniSkupina* s = Group(Stand(lhc.get()), QStringLiteral("1"), 1.0);
     s->StoredKU_KOD = 612345;
     TEtaz* e = Storey(s, QStringLiteral("1"));
@@ -187,6 +188,7 @@ TEST_F(InputsTest, StoredValuesBehindTheirPropertiesSurviveAModelFile)
     EXPECT_EQ(e2->StoredZAL_DRUH, QStringLiteral("3"));
     EXPECT_DOUBLE_EQ(e2->StoredZAL_P_Zevlo, 0.75);
     EXPECT_EQ(e2->OwnerPorostniSkupina()->StoredKU_KOD, 612345);
+    EXPECT_EQ(e2->OwnerPorost()->StoredPAS_OHR, QStringLiteral("B"));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // Volume equations and yield-table stocks by hand-computed cases, the oak
 // coppice table, site-index validity and the species properties built on
 // them.
+#include "forest/codelists/ciselnik.h"
+#include "forest/codelists/registrace.h"
+#include "forest/codelists/tests/vzorky.h"
 #include "forest/model/settings.h"
 #include "forest/model/tests/modeltree.h"
 #include "forest/model/volumes.h"
@@ -114,6 +117,25 @@ TEST_F(VolumesTest, SpeciesProperties)
     EXPECT_EQ(Get(sm, "VypoctenaTabulkovaZasoba"), QStringLiteral("686"));
     EXPECT_NEAR(Real(sm, "HMOT_vratTab"), 0.97754, 0.000005);
     EXPECT_EQ(Real(sm, "StihlKoef"), 1);
+}
+
+TEST_F(VolumesTest, MeanStemVolumeByTheSpeciesCodeOfTheCodeLists)
+{
+    RegisterForestCodelistClasses();
+    auto lhc = Unit();
+    auto* ciselnik = new tciselnik();
+    ciselnik->SetAdresarCiselniku(vzorky::Ciselnik());
+    lhc->SetNextElement(ciselnik);
+    TEtaz* e = Storey(Group(Stand(lhc.get()), QStringLiteral("1"), 1.0), QStringLiteral("1"));
+    TDrevina* sm = Species(e, QStringLiteral("SM"), 100); // numeric code 1: volume class 1
+    sm->TLOUSTKA = 30;
+    sm->VYSKA = 25;
+    EXPECT_DOUBLE_EQ(Real(sm, "HMOT"), 0.84); // 0.83593 to hundredths
+    NastaveniModelu().ZasobyBezKury = true;
+    EXPECT_NEAR(Real(sm, "HMOT"), 0.84 * 0.90909, 0.0005);
+    NastaveniModelu().ZasobyBezKury = false;
+    sm->VYSKA = 6; // below 7 m: no volume
+    EXPECT_EQ(Real(sm, "HMOT"), 0);
 }
 
 } // namespace

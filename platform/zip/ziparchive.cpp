@@ -2,7 +2,9 @@
 
 #include "platform/fs/atomicfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <zip.h>
 
@@ -144,6 +146,31 @@ void TZipArchive::SetEntry(const QString& name, const QByteArray& bytes)
 void TZipArchive::Remove(const QString& name)
 {
     std::erase_if(items_, [&](const Item& item) { return item.name == name; });
+}
+
+void TZipArchive::AddFile(const QString& name, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TZipError(QStringLiteral("Soubor „%1“ nelze otevřít.").arg(path).toStdString());
+    SetEntry(name, file.readAll());
+}
+
+void TZipArchive::ExtractTo(const QString& directory) const
+{
+    const QDir root(directory);
+    for (const Item& item : items_) {
+        if (!IsSafeEntryName(item.name))
+            throw TZipError(QStringLiteral("Položka „%1“ míří mimo archiv.").arg(item.name).toStdString());
+        const QString path = root.filePath(item.name);
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            throw TZipError(QStringLiteral("Složku pro „%1“ nelze vytvořit.").arg(path).toStdString());
+        try {
+            platform::WriteFileAtomically(path, item.bytes);
+        } catch (const platform::FileError& error) {
+            throw TZipError(error.what());
+        }
+    }
 }
 
 QByteArray TZipArchive::ToBytes() const

@@ -43,6 +43,13 @@ public:
     void SetEntry(const QString& name, const QByteArray& bytes);
     void Remove(const QString& name);
 
+    // The file at `path` as entry `name`; TZipError when it cannot be read.
+    void AddFile(const QString& name, const QString& path);
+    // Writes every entry below `directory` (folders made as needed, each
+    // file written atomically); names were checked on reading, so nothing
+    // lands outside it.
+    void ExtractTo(const QString& directory) const;
+
     QByteArray ToBytes() const;
     // Written atomically; throws TZipError and keeps the old file.
     void Save(const QString& path) const;

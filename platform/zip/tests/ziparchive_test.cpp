@@ -97,3 +97,25 @@ TEST(Zip, DamagedBytesEndInAnErrorOrAReadNeverACrash)
         }
     }
 }
+
+TEST(Zip, FilesGoInAndComeOutBelowTheirFolder)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("LHC.DB"));
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2000, 'x'));
+    file.close();
+    TZipArchive archive;
+    archive.AddFile(QStringLiteral("data/LHC.DB"), source);
+    archive.SetEntry(QStringLiteral("zaloha.ini"), "[Zaloha]");
+    EXPECT_THROW(archive.AddFile(QStringLiteral("x"), dir.filePath(QStringLiteral("chybi"))), TZipError);
+    const QString zip = dir.filePath(QStringLiteral("zaloha.zip"));
+    archive.Save(zip);
+    const QString target = dir.filePath(QStringLiteral("obnova"));
+    TZipArchive::Load(zip).ExtractTo(target);
+    QFile restored(target + QStringLiteral("/data/LHC.DB"));
+    ASSERT_TRUE(restored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(restored.readAll(), QByteArray(2000, 'x'));
+    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/zaloha.ini")));
+}

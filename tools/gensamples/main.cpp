@@ -1,7 +1,12 @@
 // gensamples <sourcesdir> <outdir>: writes the sample code lists and
 // management-set tables of <sourcesdir> (tables.ini and the CSV files) as
-// Paradox tables into <outdir>/CISELNIK and <outdir>/PHS.
+// Paradox tables into <outdir>/CISELNIK and <outdir>/PHS, and the sample
+// forest unit of <sourcesdir>/unit into <outdir>/ZDROJ beside the empty
+// template set <outdir>/PRAZDDATA/{ZDROJ,PHS}.
 #include "tools/gensamples/samplegenerator.h"
+#include "tools/gensamples/unitgenerator.h"
+
+#include <QDir>
 
 #include <QCoreApplication>
 
@@ -16,7 +21,8 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        const int written = gensamples::GenerateSamples(args[1], args[2]);
+        int written = gensamples::GenerateSamples(args[1], args[2]);
+        written += gensamples::GenerateUnit(QDir(args[1]).filePath(QStringLiteral("unit")), args[2]);
         std::printf("gensamples: %d tables written into %s\n", written, qPrintable(args[2]));
         return 0;
     } catch (const std::exception& e) {

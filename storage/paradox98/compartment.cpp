@@ -289,7 +289,11 @@ private:
         t.CancelRange();
         const QString vlastnost = decl.Soubor == QLatin1String("PS_POZN.DB") ? QStringLiteral("PSK_TEXT")
                                                                              : QStringLiteral("POR_TEXT");
-        if (!radky.isEmpty() && rodic.HasProperty(vlastnost))
+        if (radky.isEmpty())
+            return;
+        if (auto* porost = dynamic_cast<forest::TPorost*>(&rodic))
+            porost->PorText()->Lines = radky;
+        else if (rodic.HasProperty(vlastnost))
             rodic.SetPropertyAsString(vlastnost, radky.join(QLatin1Char('\n')));
     }
 
@@ -572,14 +576,14 @@ private:
     {
         const QString vlastnost = decl.Soubor == QLatin1String("PS_POZN.DB") ? QStringLiteral("PSK_TEXT")
                                                                              : QStringLiteral("POR_TEXT");
-        if (!e.HasProperty(vlastnost))
-            return;
-        const QString text = e.GetPropertyAsString(vlastnost);
-        if (text.isEmpty())
-            return;
+        QStringList radky;
+        if (auto* porost = dynamic_cast<forest::TPorost*>(&e))
+            radky = porost->PorText()->Lines;
+        else if (e.HasProperty(vlastnost) && !e.GetPropertyAsString(vlastnost).isEmpty())
+            radky = e.GetPropertyAsString(vlastnost).split(QLatin1Char('\n'));
         TTable& t = ovr_.Tabulka(decl.Soubor);
         int cislo = 0;
-        for (const QString& radek : text.split(QLatin1Char('\n'))) {
+        for (const QString& radek : radky) {
             ovr_.NoveID(decl.Citac); // the counter moves on; the row's ID is its line number
             t.Append();
             t.FieldByName(kVazba).SetAsInteger(id);
@@ -701,6 +705,29 @@ bool UlozOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, 
     return true;
 }
 
+namespace {
+
+void Projdi(const TTabulkaSady& decl, TObecnyLesniPrvek& e, const std::function<void(TObecnyLesniPrvek&)>& f)
+{
+    f(e);
+    for (const TTabulkaSady* dite : PodrizeneTabulky(decl.Soubor)) {
+        if (dite->Soubor == QLatin1String("DREVINA.DB"))
+            if (auto* etaz = dynamic_cast<forest::TEtaz*>(&e))
+                for (TObecnyLesniPrvek* z : Cleny(etaz->GetZalesneniMN()))
+                    f(*z);
+        if (const TUroven* u = UrovenTabulky(dite->Soubor))
+            for (TObecnyLesniPrvek* clen : Cleny(u->Mnozina(&e)))
+                Projdi(*dite, *clen, f);
+    }
+}
+
+} // namespace
+
+void ProjdiOddeleni(forest::TOddeleni& oddeleni, const std::function<void(TObecnyLesniPrvek&)>& f)
+{
+    Projdi(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, f);
+}
+
 QStringList UlozeneVlastnosti(TObecnyLesniPrvek& prvek)
 {
     using namespace forest;
@@ -719,6 +746,15 @@ QStringList UlozeneVlastnosti(TObecnyLesniPrvek& prvek)
         {prvek.Is<TDrevina>(), "DREVINA.DB"},
         {prvek.Is<TPoskozeni>(), "POSKOZ.DB"},
     };
+    if (prvek.Is<TZalesneni>()) {
+        QStringList radky;
+        for (const char* v : {"ZAL_DR", "ZAL_DRUH", "ZAL_P", "ZAL_DR_P", "ZpZadZal"}) {
+            const QString hodnota = prvek.GetPropertyAsString(QLatin1String(v));
+            if (!hodnota.isEmpty())
+                radky << QLatin1String(v) + QLatin1Char('=') + hodnota;
+        }
+        return radky;
+    }
     QStringList radky;
     for (const auto& [jeTridy, soubor] : kTridy) {
         if (!jeTridy)
@@ -732,6 +768,20 @@ QStringList UlozeneVlastnosti(TObecnyLesniPrvek& prvek)
             if (!hodnota.isEmpty())
                 radky << v + QLatin1Char('=') + hodnota;
         }
+        // Values kept in the proposal and note tables.
+        static const std::pair<const char*, std::vector<const char*>> kDalsi[] = {
+            {"POROST.DB", {"POR_TEXT_Vse"}},
+            {"PS.DB", {"PSK_TEXT"}},
+            {"ETAZ.DB", {"PRO_P", "PRO_NAL", "PRO_POC", "TV_P", "TV_NAL", "TV_POC", "TO_P", "TO_NAL", "TO_DUVOD"}},
+            {"DREVINA.DB", {"DR_TV", "N_ProcentoTV", "N_ObjemHaTV", "ZpZadTV", "DR_TO", "ZpZadTO"}},
+        };
+        for (const auto& [tabulka, vlastnosti] : kDalsi)
+            if (decl.Soubor == QLatin1String(tabulka))
+                for (const char* v : vlastnosti) {
+                    const QString hodnota = prvek.GetPropertyAsString(QLatin1String(v));
+                    if (!hodnota.isEmpty())
+                        radky << QLatin1String(v) + QLatin1Char('=') + hodnota;
+                }
         return radky;
     }
     return radky;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace forest {
 class TLHC;
 class TOddeleni;
@@ -35,6 +37,10 @@ forest::TOddeleni* NactiOddeleniCislo_DB98(const QString& cislo, forest::TLHC& l
 // rows appended so far are deleted again, `chyba` names the element and the
 // reason, and the answer is false: a retry never doubles the compartment.
 bool UlozOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, QString& chyba);
+
+// Calls `f` for the compartment and every element below it, in tree order
+// (the order in which the loader reads the tables).
+void ProjdiOddeleni(forest::TOddeleni& oddeleni, const std::function<void(forest::TObecnyLesniPrvek&)>& f);
 
 // The element's stored properties as "NAME=value" in column order of its
 // table, the empty ones left out (what the loaders read and the savers write).

@@ -234,19 +234,22 @@ private:
             mnozina.SetNovyPrvekVzdy(oznaceni);
             prvek = mnozina.AktualniPrvek();
         } else {
-            mnozina.SetNovyPrvek(oznaceni);
-            prvek = mnozina.AktualniPrvek();
-            if (!prvek && decl.Soubor == QLatin1String("DREVINA.DB")) {
-                // A species and its dead standing part (PROC_SOUS 100) may share a code.
-                mnozina.SetJmenoAktualnihoPrvku(oznaceni);
-                TElement* jiny = mnozina.AktualniPrvek();
-                const bool souse = t.FieldByName(QStringLiteral("PROC_SOUS")).AsInteger() == 100 ||
-                                   (jiny && jiny->GetPropertyAsInteger(QStringLiteral("PROC_SOUS")) == 100);
-                prvek = nullptr;
-                if (souse) {
-                    mnozina.SetNovyPrvekVzdy(oznaceni + QStringLiteral("s"));
-                    prvek = mnozina.AktualniPrvek();
-                }
+            // The code setter pads a species' name, so its repetition is
+            // found by the code itself.
+            TElement* jiny = nullptr;
+            if (decl.Soubor == QLatin1String("DREVINA.DB"))
+                for (int i = 0; !jiny && i < mnozina.Count(); ++i)
+                    if (TElement* clen = mnozina.Element(i); clen && clen->InheritsFrom(mnozina.TridaPrvku()) &&
+                                                             clen->GetPropertyAsString(decl.Oznaceni).trimmed() == oznaceni)
+                        jiny = clen;
+            if (!jiny) {
+                mnozina.SetNovyPrvek(oznaceni);
+                prvek = mnozina.AktualniPrvek();
+            } else if (t.FieldByName(QStringLiteral("PROC_SOUS")).AsInteger() == 100 ||
+                       jiny->GetPropertyAsInteger(QStringLiteral("PROC_SOUS")) == 100) {
+                // A species and its dead standing part (PROC_SOUS 100) share a code.
+                mnozina.SetNovyPrvekVzdy(oznaceni + QStringLiteral("s"));
+                prvek = mnozina.AktualniPrvek();
             }
         }
         auto* e = dynamic_cast<TObecnyLesniPrvek*>(prvek);

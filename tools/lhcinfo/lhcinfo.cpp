@@ -39,7 +39,9 @@ QString Trida(forest::TObecnyLesniPrvek& e)
 QString Radek(forest::TObecnyLesniPrvek& e)
 {
     QString oznaceni = e.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
-    if (oznaceni.isEmpty())
+    if (e.Is<forest::TLHC>())
+        oznaceni = e.GetPropertyAsString(QStringLiteral("LHC_KOD"));
+    else if (oznaceni.isEmpty())
         oznaceni = e.Name();
     QStringList casti{Trida(e), oznaceni.trimmed()};
     casti << storage::UlozeneVlastnosti(e);

@@ -519,14 +519,30 @@ public:
         Deti(decl, e, id);
     }
 
-    // Deletes every row appended and gives the elements back their identity.
+    // Undoes every change in reverse order (appended rows deleted, changed
+    // rows given their old values, deleted rows written again) and gives the
+    // elements back their identity.
     void Vrat()
     {
-        for (auto it = pridane_.rbegin(); it != pridane_.rend(); ++it) {
+        for (auto it = log_.rbegin(); it != log_.rend(); ++it) {
+            TTable& t = *it->Tabulka;
             try {
-                if (it->first->FindKey(it->second))
-                    it->first->Delete();
+                if (it->Druh == TZmena::Smazan) {
+                    t.Append();
+                    Nastav(t, it->Hodnoty);
+                    t.Post();
+                } else if (t.FindKey(it->Klic)) {
+                    if (it->Druh == TZmena::Pridan) {
+                        t.Delete();
+                    } else {
+                        t.Edit();
+                        Nastav(t, it->Hodnoty);
+                        t.Post();
+                    }
+                }
             } catch (const std::exception&) {
+                if (t.State() != platform::db::TDataSetState::dsBrowse)
+                    t.Cancel();
                 // The row stays; the message of the failure already names the compartment.
             }
         }
@@ -547,13 +563,129 @@ private:
         QString Oznaceni;
     };
 
-    void Posli(TTable& t)
+    enum class TZmena { Pridan, Zmenen, Smazan };
+    struct TZaznam {
+        TZmena Druh;
+        TTable* Tabulka;
+        QVariantList Klic;    // the row's primary key after the change
+        QVariantList Hodnoty; // every field before it (changed and deleted rows)
+    };
+
+    static QVariantList Klic(TTable& t)
     {
         QVariantList klic;
         for (const QString& k : t.IndexFieldList())
             klic << t.FieldByName(k).Value();
+        return klic;
+    }
+    static QVariantList Hodnoty(TTable& t)
+    {
+        QVariantList hodnoty;
+        for (int i = 0; i < t.FieldCount(); ++i)
+            hodnoty << t.Fields(i).Value();
+        return hodnoty;
+    }
+    static void Nastav(TTable& t, const QVariantList& hodnoty)
+    {
+        for (int i = 0; i < t.FieldCount() && i < hodnoty.size(); ++i)
+            t.Fields(i).SetValue(hodnoty[i]);
+    }
+
+    void Posli(TTable& t)
+    {
         t.Post();
-        pridane_.emplace_back(&t, klic);
+        log_.push_back({TZmena::Pridan, &t, Klic(t), {}});
+    }
+
+public:
+    // Writes what changed below an element that was stored before: its own
+    // row when it was edited, new members appended whole, the storey's
+    // proposal rows, a species' damage rows and a stand's notes rewritten
+    // when something of theirs changed. Rows not found are named in `chybi`.
+    void Zmeny(const TTabulkaSady& decl, TObecnyLesniPrvek& e, QStringList& chybi)
+    {
+        kde_ = e.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+        if (e.BylEditovan() && !Aktualizuj(decl, e)) {
+            chybi << kde_.trimmed();
+            return;
+        }
+        bool zmenaPodrizenych = false;
+        for (const TTabulkaSady* dite : PodrizeneTabulky(decl.Soubor)) {
+            if (dite->Soubor == kNavrh)
+                continue;
+            if (dite->Soubor == QLatin1String("POR_POZN.DB") || dite->Soubor == QLatin1String("PS_POZN.DB")) {
+                if (e.BylEditovan()) {
+                    SmazDeti(*dite, e.RId());
+                    Poznamky(*dite, e, e.RId());
+                }
+                continue;
+            }
+            const TUroven* u = UrovenTabulky(dite->Soubor);
+            if (!u)
+                continue;
+            const std::vector<TObecnyLesniPrvek*> cleny = Cleny(u->Mnozina(&e));
+            if (dite->Citac.isEmpty()) { // damage rows have no ID: rewritten together
+                bool zmena = e.BylEditovan();
+                for (TObecnyLesniPrvek* c : cleny)
+                    zmena = zmena || c->BylEditovan() || c->BylNoveVytvoren();
+                if (zmena) {
+                    SmazDeti(*dite, e.RId());
+                    for (TObecnyLesniPrvek* c : cleny)
+                        Prvek(*dite, *c, e.RId());
+                }
+                continue;
+            }
+            for (TObecnyLesniPrvek* c : cleny) {
+                zmenaPodrizenych = zmenaPodrizenych || c->BylEditovanNeboNoveVytvorenRekurz();
+                if (c->BylNoveVytvoren() || c->RId() <= 0)
+                    Prvek(*dite, *c, e.RId());
+                else if (c->BylEditovanNeboNoveVytvorenRekurz())
+                    Zmeny(*dite, *c, chybi);
+            }
+        }
+        if (decl.Soubor == QLatin1String("ETAZ.DB"))
+            if (auto* etaz = dynamic_cast<forest::TEtaz*>(&e)) {
+                for (TObecnyLesniPrvek* z : Cleny(etaz->GetZalesneniMN()))
+                    zmenaPodrizenych = zmenaPodrizenych || z->BylEditovan() || z->BylNoveVytvoren();
+                if (e.BylEditovan() || zmenaPodrizenych)
+                    ZmenyNavrhu(*etaz);
+            }
+    }
+
+private:
+    bool Aktualizuj(const TTabulkaSady& decl, TObecnyLesniPrvek& e)
+    {
+        TTable& t = ovr_.Tabulka(decl.Soubor);
+        const QString vazba = decl.Sloupce.front().Jmeno;
+        if (!t.Locate(vazba + QStringLiteral(";ID"), {e.Vazba(), e.RId()}))
+            return false;
+        const QVariantList stare = Hodnoty(t);
+        t.Edit();
+        try {
+            ZapisSloupce(decl, t, e, bezBarev_);
+            if (decl.Soubor == QLatin1String("ODDELENI.DB"))
+                t.FieldByName(QStringLiteral("ODD")).SetAsInteger(e.GetPropertyAsInteger(QStringLiteral("ODD")));
+            t.Post();
+        } catch (...) {
+            t.Cancel();
+            throw;
+        }
+        log_.push_back({TZmena::Zmenen, &t, Klic(t), stare});
+        e.SetPuvodni_oznaceni(decl.Oznaceni.isEmpty() ? QString() : Text(t, decl.Oznaceni).trimmed());
+        return true;
+    }
+
+    // Deletes every row of a child table below the row `id`.
+    void SmazDeti(const TTabulkaSady& decl, qint32 id)
+    {
+        TTable& t = ovr_.Tabulka(decl.Soubor);
+        NastavRozsah(t, id);
+        while (!t.Eof()) {
+            const QVariantList stare = Hodnoty(t);
+            t.Delete();
+            log_.push_back({TZmena::Smazan, &t, {}, stare});
+        }
+        t.CancelRange();
     }
 
     void Deti(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 id)
@@ -596,45 +728,45 @@ private:
         }
     }
 
-    void NovyNavrh(qint32 id, int druh, const QString& dr)
-    {
-        TTable& t = ovr_.Tabulka(kNavrh);
-        const qint32 noveId = ovr_.NoveID(QStringLiteral("NAVRH"));
-        t.Append();
-        t.FieldByName(QStringLiteral("Vazba")).SetAsInteger(id);
-        t.FieldByName(QStringLiteral("N_Druh_vykonu")).SetAsInteger(druh);
-        t.FieldByName(kId).SetAsInteger(noveId);
-        t.FieldByName(QStringLiteral("N_Zkratka_dreviny")).SetAsString(dr);
-    }
+    // A proposal row as the storey would write it.
+    struct TRadekNavrhu {
+        int Druh;
+        QString Drevina;
+        std::vector<std::pair<QString, QString>> Pole;
+        TObecnyLesniPrvek* Zalesneni = nullptr;
 
-    void Pole(const char* sloupec, TObecnyLesniPrvek& e, const char* vlastnost)
-    {
-        ovr_.Tabulka(kNavrh).FieldByName(QLatin1String(sloupec)).SetAsString(
-            e.GetPropertyAsString(QLatin1String(vlastnost)).trimmed());
-    }
-
-    void Navrhy(TObecnyLesniPrvek& etaz, qint32 id)
-    {
-        auto* e = dynamic_cast<forest::TEtaz*>(&etaz);
-        if (!e)
-            return;
-        TTable& t = ovr_.Tabulka(kNavrh);
-        auto posli = [&] {
-            try {
-                Posli(t);
-            } catch (...) {
-                t.Cancel();
-                throw;
-            }
-        };
-        if (Nenulove(etaz, "PRO_P") || Nenulove(etaz, "PRO_NAL") || Nenulove(etaz, "PRO_POC")) {
-            NovyNavrh(id, 12, QStringLiteral("000"));
-            Pole("N_Plocha", etaz, "PRO_P");
-            Pole("N_Nalehavost", etaz, "PRO_NAL");
-            Pole("Pocet_Zasahu", etaz, "PRO_POC");
-            posli();
+        void Z(const char* sloupec, TObecnyLesniPrvek& e, const char* vlastnost)
+        {
+            Pole.emplace_back(QLatin1String(sloupec), e.GetPropertyAsString(QLatin1String(vlastnost)).trimmed());
         }
-        const std::vector<TObecnyLesniPrvek*> dreviny = Cleny(e->GetDrevinaMN());
+        // Kind, species and values, numbers in one form: compares with a stored row.
+        QString Podpis() const
+        {
+            QStringList casti{QString::number(Druh), Drevina};
+            for (const auto& [sloupec, hodnota] : Pole)
+                casti << sloupec + QLatin1Char('=') + Normalni(hodnota);
+            return casti.join(QLatin1Char('|'));
+        }
+        static QString Normalni(const QString& text)
+        {
+            bool cislo = false;
+            const double x = platform::ParseNumber(text, &cislo);
+            return cislo ? QString::number(x, 'g', 12) : text.trimmed();
+        }
+    };
+
+    static std::vector<TRadekNavrhu> RadkyNavrhu(forest::TEtaz& e)
+    {
+        std::vector<TRadekNavrhu> radky;
+        TObecnyLesniPrvek& etaz = e;
+        if (Nenulove(etaz, "PRO_P") || Nenulove(etaz, "PRO_NAL") || Nenulove(etaz, "PRO_POC")) {
+            TRadekNavrhu r{12, QStringLiteral("000"), {}};
+            r.Z("N_Plocha", etaz, "PRO_P");
+            r.Z("N_Nalehavost", etaz, "PRO_NAL");
+            r.Z("Pocet_Zasahu", etaz, "PRO_POC");
+            radky.push_back(r);
+        }
+        const std::vector<TObecnyLesniPrvek*> dreviny = Cleny(e.GetDrevinaMN());
         const bool tv = Nenulove(etaz, "TV_P") || Nenulove(etaz, "TV_NAL") || Nenulove(etaz, "TV_POC");
         const bool to = Nenulove(etaz, "TO_P") || Nenulove(etaz, "TO_NAL");
         for (int kolo = 0; kolo < 2; ++kolo) {
@@ -650,41 +782,107 @@ private:
             if (!nositel && !dreviny.empty())
                 nositel = dreviny.front();
             for (TObecnyLesniPrvek* d : dreviny) {
-                NovyNavrh(id, vychovna ? 11 : 10, d->GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed());
-                t.FieldByName(QStringLiteral("N_Plocha")).SetAsString(
-                    d == nositel ? etaz.GetPropertyAsString(QLatin1String(vychovna ? "TV_P" : "TO_P")) : QStringLiteral("0"));
+                TRadekNavrhu r{vychovna ? 11 : 10, d->GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed(), {}};
+                r.Pole.emplace_back(QStringLiteral("N_Plocha"),
+                                    d == nositel ? etaz.GetPropertyAsString(QLatin1String(vychovna ? "TV_P" : "TO_P"))
+                                                 : QStringLiteral("0"));
                 d->SetPropertyAsBoolean(QLatin1String(jedina), d == nositel);
-                Pole("N_Nalehavost", etaz, vychovna ? "TV_NAL" : "TO_NAL");
-                Pole("N_Objem", *d, vychovna ? "DR_TV" : "DR_TO");
-                Pole("ZpZadTV", *d, vychovna ? "ZpZadTV" : "ZpZadTO");
+                r.Z("N_Nalehavost", etaz, vychovna ? "TV_NAL" : "TO_NAL");
+                r.Z("N_Objem", *d, vychovna ? "DR_TV" : "DR_TO");
+                r.Z("ZpZadTV", *d, vychovna ? "ZpZadTV" : "ZpZadTO");
                 if (vychovna) {
-                    Pole("Pocet_Zasahu", etaz, "TV_POC");
-                    Pole("N_Procento", *d, "N_ProcentoTV");
-                    Pole("N_ObjemHa", *d, "N_ObjemHaTV");
+                    r.Z("Pocet_Zasahu", etaz, "TV_POC");
+                    r.Z("N_Procento", *d, "N_ProcentoTV");
+                    r.Z("N_ObjemHa", *d, "N_ObjemHaTV");
                 } else {
-                    Pole("Duvod", etaz, "TO_DUVOD");
+                    r.Z("Duvod", etaz, "TO_DUVOD");
                 }
-                posli();
+                radky.push_back(r);
             }
         }
-        for (TObecnyLesniPrvek* z : Cleny(e->GetZalesneniMN())) {
-            const int druh = dialogs::DigitsToInt(z->GetPropertyAsString(QStringLiteral("ZAL_DRUH")));
-            NovyNavrh(id, druh, z->GetPropertyAsString(QStringLiteral("ZAL_DR")).trimmed());
-            Pole("N_Plocha", *z, "ZAL_P");
-            Pole("N_Procento", *z, "ZAL_DR_P");
-            t.FieldByName(QStringLiteral("ZpZadTV")).SetAsString(QString::number(z->GetPropertyAsInteger(QStringLiteral("ZpZadZal"))));
-            posli();
-            puvodni_.push_back({z, z->RId(), z->Vazba(), z->Puvodni_oznaceni()});
-            z->SetRId(qint32(t.FieldByName(kId).AsInteger()));
-            z->SetVazba(id);
-            z->SetPuvodni_oznaceni(QString::number(druh));
+        for (TObecnyLesniPrvek* z : Cleny(e.GetZalesneniMN())) {
+            TRadekNavrhu r{dialogs::DigitsToInt(z->GetPropertyAsString(QStringLiteral("ZAL_DRUH"))),
+                           z->GetPropertyAsString(QStringLiteral("ZAL_DR")).trimmed(), {}};
+            r.Z("N_Plocha", *z, "ZAL_P");
+            r.Z("N_Procento", *z, "ZAL_DR_P");
+            r.Pole.emplace_back(QStringLiteral("ZpZadTV"), QString::number(z->GetPropertyAsInteger(QStringLiteral("ZpZadZal"))));
+            r.Zalesneni = z;
+            radky.push_back(r);
         }
+        return radky;
+    }
+
+    void Navrhy(TObecnyLesniPrvek& etaz, qint32 id)
+    {
+        if (auto* e = dynamic_cast<forest::TEtaz*>(&etaz))
+            ZapisNavrhy(RadkyNavrhu(*e), id);
+    }
+
+    void ZapisNavrhy(const std::vector<TRadekNavrhu>& radky, qint32 id)
+    {
+        TTable& t = ovr_.Tabulka(kNavrh);
+        for (const TRadekNavrhu& r : radky) {
+            const qint32 noveId = ovr_.NoveID(QStringLiteral("NAVRH"));
+            t.Append();
+            try {
+                t.FieldByName(QStringLiteral("Vazba")).SetAsInteger(id);
+                t.FieldByName(QStringLiteral("N_Druh_vykonu")).SetAsInteger(r.Druh);
+                t.FieldByName(kId).SetAsInteger(noveId);
+                t.FieldByName(QStringLiteral("N_Zkratka_dreviny")).SetAsString(r.Drevina);
+                for (const auto& [sloupec, hodnota] : r.Pole)
+                    t.FieldByName(sloupec).SetAsString(hodnota);
+                Posli(t);
+            } catch (...) {
+                if (t.State() != platform::db::TDataSetState::dsBrowse)
+                    t.Cancel();
+                throw;
+            }
+            if (TObecnyLesniPrvek* z = r.Zalesneni) {
+                puvodni_.push_back({z, z->RId(), z->Vazba(), z->Puvodni_oznaceni()});
+                z->SetRId(noveId);
+                z->SetVazba(id);
+                z->SetPuvodni_oznaceni(QString::number(r.Druh));
+            }
+        }
+    }
+
+    // The storey's proposal rows are rewritten only when what it would
+    // write differs from what is stored.
+    void ZmenyNavrhu(forest::TEtaz& e)
+    {
+        const std::vector<TRadekNavrhu> radky = RadkyNavrhu(e);
+        QStringList nove;
+        for (const TRadekNavrhu& r : radky)
+            nove << r.Podpis();
+        QStringList ulozene;
+        TTable& t = ovr_.Tabulka(kNavrh);
+        NastavRozsah(t, e.RId());
+        for (; !t.Eof(); t.Next()) {
+            TRadekNavrhu r{int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger()),
+                           Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed(), {}};
+            const auto sloupce = [&] {
+                for (const TRadekNavrhu& n : radky)
+                    if (n.Druh == r.Druh)
+                        return n.Pole;
+                return std::vector<std::pair<QString, QString>>();
+            }();
+            for (const auto& [sloupec, hodnota] : sloupce)
+                r.Pole.emplace_back(sloupec, Text(t, sloupec));
+            ulozene << r.Podpis();
+        }
+        t.CancelRange();
+        nove.sort();
+        ulozene.sort();
+        if (nove == ulozene)
+            return;
+        SmazDeti(*TabulkaSady(kNavrh), e.RId());
+        ZapisNavrhy(radky, e.RId());
     }
 
     TOvr98& ovr_;
     bool bezBarev_;
     QString kde_;
-    std::vector<std::pair<TTable*, QVariantList>> pridane_;
+    std::vector<TZaznam> log_;
     std::vector<TPuvodni> puvodni_;
 };
 
@@ -729,6 +927,35 @@ void Projdi(const TTabulkaSady& decl, TObecnyLesniPrvek& e, const std::function<
 void ProjdiOddeleni(forest::TOddeleni& oddeleni, const std::function<void(TObecnyLesniPrvek&)>& f)
 {
     Projdi(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, f);
+}
+
+bool UlozZmenyOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, QString& chyba)
+{
+    if (oddeleni.BylNoveVytvoren() || oddeleni.RId() <= 0)
+        return UlozOddeleni_DB98(oddeleni, ovr, bezBarev, chyba);
+    if (!oddeleni.BylEditovanNeboNoveVytvorenRekurz())
+        return true; // nothing changed: nothing is written
+    forest::TSKurou sKurou;
+    TUkladac ukladac(ovr, bezBarev);
+    QStringList chybi;
+    try {
+        ukladac.Zmeny(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, chybi);
+    } catch (const std::exception& e) {
+        ukladac.Vrat();
+        chyba = QStringLiteral("Změny oddělení %1 se nepodařilo uložit (%2): %3")
+                    .arg(oddeleni.ODD)
+                    .arg(ukladac.Kde().trimmed(), QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!chybi.isEmpty()) {
+        ukladac.Vrat();
+        chyba = QStringLiteral("Změny oddělení %1 nebyly uloženy: v tabulkách chybí řádky %2.")
+                    .arg(oddeleni.ODD)
+                    .arg(chybi.join(QStringLiteral(", ")));
+        return false;
+    }
+    oddeleni.NulujBylEditovanRekurz();
+    return true;
 }
 
 QStringList UlozeneVlastnosti(TObecnyLesniPrvek& prvek)

@@ -42,6 +42,14 @@ bool UlozOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, 
 // (the order in which the loader reads the tables).
 void ProjdiOddeleni(forest::TOddeleni& oddeleni, const std::function<void(forest::TObecnyLesniPrvek&)>& f);
 
+// Writes what changed since loading or the last save: edited elements'
+// rows, new elements appended whole (each learns its ID), the proposal,
+// damage and note rows of changed elements rewritten. An unchanged
+// compartment writes nothing. When a row is not found or a write fails,
+// every change of this call is undone, `chyba` names the rows (Czech) and
+// the answer is false.
+bool UlozZmenyOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, QString& chyba);
+
 // The element's stored properties as "NAME=value" in column order of its
 // table, the empty ones left out (what the loaders read and the savers write).
 QStringList UlozeneVlastnosti(forest::TObecnyLesniPrvek& prvek);

@@ -78,6 +78,15 @@ protected:
         storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), dir_);
         nastaveni_.AdresarCiselniku = storagetest::Ciselnik();
     }
+    // The copy opened; its first compartment loaded.
+    forest::TOddeleni* PrvniOddeleni(forest::TLesniCelek& celek)
+    {
+        QString chyba;
+        EXPECT_TRUE(celek.Otevri(dir_, chyba)) << chyba.toStdString();
+        QStringList zpravy;
+        return celek.NactiDalsiOddeleni(zpravy);
+    }
+
     QTemporaryDir tmp_;
     QString dir_;
     forest::TNastaveniCelku nastaveni_;
@@ -86,11 +95,9 @@ protected:
 TEST_F(Incremental, UnchangedWritesNothingAndChangesTouchExactlyTheirRows)
 {
     forest::TLesniCelek celek(nastaveni_);
-    QString chyba;
-    ASSERT_TRUE(celek.Otevri(dir_, chyba)) << chyba.toStdString();
-    QStringList zpravy;
-    forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+    forest::TOddeleni* odd = PrvniOddeleni(celek);
     ASSERT_TRUE(odd);
+    QString chyba;
     storage::TOvr98& ovr = *celek.GetOvr98();
     const TObsah pred = Obsah(ovr);
     ASSERT_TRUE(storage::UlozZmenyOddeleni_DB98(*odd, ovr, true, chyba)) << chyba.toStdString();
@@ -166,11 +173,9 @@ TEST_F(Incremental, EditsAfterAWholeSaveLand)
 TEST_F(Incremental, MissingRowIsNamedAndNothingIsWritten)
 {
     forest::TLesniCelek celek(nastaveni_);
-    QString chyba;
-    ASSERT_TRUE(celek.Otevri(dir_, chyba)) << chyba.toStdString();
-    QStringList zpravy;
-    forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+    forest::TOddeleni* odd = PrvniOddeleni(celek);
     ASSERT_TRUE(odd);
+    QString chyba;
     storage::TOvr98& ovr = *celek.GetOvr98();
     auto* smrk = Najdi(*odd, QStringLiteral("Porost: ODD 1a1 Skup: 1a1 Etáž:  1  Drev: SM"));
     auto* bk = Najdi(*odd, QStringLiteral("Porost: ODD 1a2 Skup: 1a2 Etáž:  1  Drev: SM"));

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,7 +75,27 @@ QString UlozVzorek(const QString& cil, bool barvy)
 class RoundTrip : public ::testing::Test {
 protected:
     void SetUp() override { storagetest::RegistrujTridy(); }
+
+    // The sample opened as `celek_`, an empty template copy as `ovr_`, and
+    // the sample's first compartment loaded.
+    forest::TOddeleni* PrvniOddeleniDoSablony()
+    {
+        cil_ = tmp_.filePath(QStringLiteral("CIL"));
+        storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), cil_);
+        nastaveni_.AdresarCiselniku = storagetest::Ciselnik();
+        celek_ = std::make_unique<forest::TLesniCelek>(nastaveni_);
+        QString chyba;
+        EXPECT_TRUE(celek_->Otevri(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), chyba)) << chyba.toStdString();
+        EXPECT_TRUE(ovr_.Vytvor(cil_, chyba)) << chyba.toStdString();
+        QStringList zpravy;
+        return celek_->NactiDalsiOddeleni(zpravy);
+    }
+
     QTemporaryDir tmp_;
+    QString cil_;
+    forest::TNastaveniCelku nastaveni_;
+    std::unique_ptr<forest::TLesniCelek> celek_;
+    storage::TOvr98 ovr_;
 };
 
 TEST_F(RoundTrip, SameTreeValuesAndColoursAndPxlibReadsEveryFile)
@@ -98,19 +120,10 @@ TEST_F(RoundTrip, SameTreeValuesAndColoursAndPxlibReadsEveryFile)
 
 TEST_F(RoundTrip, EveryAppendedRowIsKnownToItsElement)
 {
-    const QString cil = tmp_.filePath(QStringLiteral("CIL"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), cil);
-    forest::TNastaveniCelku nastaveni;
-    nastaveni.AdresarCiselniku = storagetest::Ciselnik();
-    forest::TLesniCelek celek(nastaveni);
-    QString chyba;
-    ASSERT_TRUE(celek.Otevri(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), chyba));
-    storage::TOvr98 ovr;
-    ASSERT_TRUE(ovr.Vytvor(cil, chyba)) << chyba.toStdString();
-    QStringList zpravy;
-    forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+    forest::TOddeleni* odd = PrvniOddeleniDoSablony();
     ASSERT_TRUE(odd);
-    ASSERT_TRUE(storage::UlozOddeleni_DB98(*odd, ovr, true, chyba)) << chyba.toStdString();
+    QString chyba;
+    ASSERT_TRUE(storage::UlozOddeleni_DB98(*odd, ovr_, true, chyba)) << chyba.toStdString();
     int kontrolovano = 0;
     storage::ProjdiOddeleni(*odd, [&](TObecnyLesniPrvek& e) {
         if (e.ClassName().startsWith(QLatin1String("TPoskozeni")))
@@ -141,24 +154,17 @@ int Radku(const QString& adresar)
 // the counter was mended writes the compartment once.
 TEST_F(RoundTrip, FailingPartWayLeavesTheSetAsBeforeAndARetryDoesNotDouble)
 {
-    const QString cil = tmp_.filePath(QStringLiteral("CIL"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), cil);
-    forest::TNastaveniCelku nastaveni;
-    nastaveni.AdresarCiselniku = storagetest::Ciselnik();
-    forest::TLesniCelek celek(nastaveni);
+    forest::TOddeleni* odd = PrvniOddeleniDoSablony();
+    ASSERT_TRUE(odd);
+    storage::TOvr98& ovr = ovr_;
+    const QString& cil = cil_;
     QString chyba;
-    ASSERT_TRUE(celek.Otevri(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), chyba));
-    storage::TOvr98 ovr;
-    ASSERT_TRUE(ovr.Vytvor(cil, chyba));
     platform::db::TTable& id = ovr.Tabulka(QStringLiteral("ID.DB"));
     id.Append();
     id.FieldByName(QStringLiteral("TABULKA")).SetAsString(QStringLiteral("DREVINA"));
     id.FieldByName(QStringLiteral("ID")).SetAsFloat(storage::TOvr98::kNejvyssiID);
     id.Post();
 
-    QStringList zpravy;
-    forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
-    ASSERT_TRUE(odd);
     const qint32 puvodniId = odd->RId();
     EXPECT_FALSE(storage::UlozOddeleni_DB98(*odd, ovr, true, chyba));
     EXPECT_TRUE(chyba.contains(QStringLiteral("900000"))) << chyba.toStdString();
@@ -172,7 +178,7 @@ TEST_F(RoundTrip, FailingPartWayLeavesTheSetAsBeforeAndARetryDoesNotDouble)
     id.Post();
     ASSERT_TRUE(storage::UlozOddeleni_DB98(*odd, ovr, true, chyba)) << chyba.toStdString();
     EXPECT_GT(Radku(cil), 0);
-    storage::UlozLHC_DB98(*celek.LHC(), ovr);
+    storage::UlozLHC_DB98(*celek_->LHC(), ovr);
     ovr.Zavri();
     // The set read back holds the compartment once.
     QStringList strom = Strom(cil, false);

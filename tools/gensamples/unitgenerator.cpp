@@ -49,7 +49,7 @@ void SetCell(TTable& table, const TSloupecSady& s, const QString& cell, const QS
 
 class TGenerator {
 public:
-    explicit TGenerator(QString outDir) : dir_(std::move(outDir)) {}
+    TGenerator(QString outDir, int kopii) : dir_(std::move(outDir)), kopii_(kopii) {}
 
     void Tabulka(const TTabulkaSady& decl, const QString& csvPath)
     {
@@ -103,9 +103,16 @@ private:
         const bool maId = decl.Sloupec(QStringLiteral("ID")) != nullptr;
         const QString vazba = decl.Sloupce.front().Jmeno;
         QHash<QString, int> radkuRodice; // the line number of notes per parent
+        // A large unit repeats the sample, each copy with compartments
+        // numbered on after the last copy's.
+        const qsizetype sloupecOdd = cesta.isEmpty() ? header.indexOf(QStringLiteral("ODD")) : 0;
+        const int kopii = decl.Soubor == QLatin1String("LHC.DB") ? 1 : kopii_; // one header
+        for (int kopie = 0; kopie < kopii; ++kopie)
         for (size_t r = 1; r < rows.size(); ++r) {
             const QString where = csvPath + QStringLiteral(", row %1").arg(r + 1);
-            const QStringList& row = rows[r];
+            QStringList row = rows[r];
+            if (kopie > 0 && sloupecOdd >= 0 && sloupecOdd < row.size())
+                row[sloupecOdd] = QString::number(row[sloupecOdd].toInt() + kopie * kOddeleniVzorku);
             if (row.size() != header.size())
                 throw SourceError(where + QStringLiteral(": %1 cells, %2 expected").arg(row.size()).arg(header.size()));
             const QString klicRodice = decl.Rodic + QLatin1Char('|') + row.mid(0, cesta.size()).join(QLatin1Char('|'));
@@ -142,7 +149,10 @@ private:
         }
     }
 
+    static constexpr int kOddeleniVzorku = 4;
+
     QString dir_;
+    int kopii_;
     QHash<QString, qint32> id_;           // table|path|designation -> ID
     std::map<QString, qint32> citace_;    // counter -> last ID
 };
@@ -157,11 +167,11 @@ QString Pripravit(const QString& dir)
 
 } // namespace
 
-int GenerateUnit(const QString& unitSourcesDir, const QString& outDir)
+int GenerateUnit(const QString& unitSourcesDir, const QString& outDir, int kopii)
 {
     int written = 0;
-    TGenerator vzorek(Pripravit(QDir(outDir).filePath(QStringLiteral("ZDROJ"))));
-    TGenerator prazdna(Pripravit(QDir(outDir).filePath(QStringLiteral("PRAZDDATA/ZDROJ"))));
+    TGenerator vzorek(Pripravit(QDir(outDir).filePath(QStringLiteral("ZDROJ"))), qMax(1, kopii));
+    TGenerator prazdna(Pripravit(QDir(outDir).filePath(QStringLiteral("PRAZDDATA/ZDROJ"))), 1);
     const QString phs = Pripravit(QDir(outDir).filePath(QStringLiteral("PRAZDDATA/PHS")));
     for (const TTabulkaSady& decl : storage::TabulkySady()) {
         if (decl.Skupina == storage::TSkupinaTabulek::Phs) {

@@ -11,6 +11,12 @@ namespace gensamples {
 // Writes `outDir`/ZDROJ (the sample unit), `outDir`/PRAZDDATA/ZDROJ (every
 // table of the set, empty) and `outDir`/PRAZDDATA/PHS (the per-stand tables
 // of the management-set directory, empty). Answers the tables written.
-int GenerateUnit(const QString& unitSourcesDir, const QString& outDir);
+// With `kopii` above 1 the unit is the sample repeated that many times
+// (compartments numbered on, 25 stands a copy): the large unit of the
+// benchmarks.
+int GenerateUnit(const QString& unitSourcesDir, const QString& outDir, int kopii = 1);
+
+// Stands in one copy of the sample.
+constexpr int kPorostuVzorku = 25;
 
 } // namespace gensamples

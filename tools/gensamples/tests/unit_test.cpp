@@ -2,6 +2,7 @@
 // row naming a parent that does not exist is refused with its place.
 #include "tools/gensamples/unitgenerator.h"
 
+#include "platform/db/table.h"
 #include "tools/gensamples/samplegenerator.h"
 
 #include <QCryptographicHash>
@@ -61,6 +62,39 @@ TEST(SampleUnitGenerator, RowWithoutItsParentIsRefused)
     } catch (const gensamples::SourceError& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("DILEC.csv, row 2"))) << e.what();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The large unit repeats the sample with compartments numbered on: two
+// copies hold twice the rows, and the second copy's compartments follow.
+TEST(SampleUnitGenerator, LargeUnitRepeatsTheSample)
+{
+    QTemporaryDir jedna;
+    QTemporaryDir dve;
+    const QString zdroje = QStringLiteral(VARDO_SAMPLE_SOURCES_DIR "/unit");
+    gensamples::GenerateUnit(zdroje, jedna.path(), 1);
+    gensamples::GenerateUnit(zdroje, dve.path(), 2);
+    auto radky = [](const QString& dir, const char* tabulka) {
+        platform::db::TTable t;
+        t.SetDatabaseName(dir + QStringLiteral("/ZDROJ"));
+        t.SetTableName(QLatin1String(tabulka));
+        t.Open();
+        return t.RecordCount();
+    };
+    for (const char* tabulka : {"ODDELENI.DB", "POROST.DB", "DREVINA.DB", "POSKOZ.DB"})
+        EXPECT_EQ(radky(dve.path(), tabulka), 2 * radky(jedna.path(), tabulka)) << tabulka;
+    EXPECT_EQ(radky(dve.path(), "LHC.DB"), 1);
+    platform::db::TTable odd;
+    odd.SetDatabaseName(dve.path() + QStringLiteral("/ZDROJ"));
+    odd.SetTableName(QStringLiteral("ODDELENI.DB"));
+    odd.Open();
+    int nejvyssi = 0;
+    for (odd.First(); !odd.Eof(); odd.Next())
+        nejvyssi = qMax(nejvyssi, int(odd.FieldByName(QStringLiteral("ODD")).AsInteger()));
+    EXPECT_EQ(nejvyssi, 8);
 }
 
 } // namespace

@@ -1,7 +1,13 @@
-// gensamples <sourcesdir> <outdir>: writes the sample code lists and
+// gensamples [--porostu N] <sourcesdir> <outdir>: writes the sample code lists and
 // management-set tables of <sourcesdir> (tables.ini and the CSV files) as
-// Paradox tables into <outdir>/CISELNIK and <outdir>/PHS.
+// Paradox tables into <outdir>/CISELNIK and <outdir>/PHS, and the sample
+// forest unit of <sourcesdir>/unit into <outdir>/ZDROJ beside the empty
+// template set <outdir>/PRAZDDATA/{ZDROJ,PHS}. With --porostu N it writes
+// only a large unit (the sample repeated to about N stands) there.
 #include "tools/gensamples/samplegenerator.h"
+#include "tools/gensamples/unitgenerator.h"
+
+#include <QDir>
 
 #include <QCoreApplication>
 
@@ -10,13 +16,27 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: gensamples <sourcesdir> <outdir>\n");
+    QStringList args = app.arguments();
+    int porostu = 0;
+    if (args.size() == 5 && args[1] == QLatin1String("--porostu")) {
+        porostu = args[2].toInt();
+        args.remove(1, 2);
+    }
+    if (args.size() != 3 || (porostu == 0 && app.arguments().size() == 5)) {
+        std::fprintf(stderr, "usage: gensamples [--porostu N] <sourcesdir> <outdir>\n");
         return 2;
     }
     try {
-        const int written = gensamples::GenerateSamples(args[1], args[2]);
+        if (porostu > 0) {
+            // A large unit only: the sample repeated to about N stands.
+            const int kopii = (porostu + gensamples::kPorostuVzorku - 1) / gensamples::kPorostuVzorku;
+            gensamples::GenerateUnit(QDir(args[1]).filePath(QStringLiteral("unit")), args[2], kopii);
+            std::printf("gensamples: a unit of %d stands written into %s\n", kopii * gensamples::kPorostuVzorku,
+                        qPrintable(args[2]));
+            return 0;
+        }
+        int written = gensamples::GenerateSamples(args[1], args[2]);
+        written += gensamples::GenerateUnit(QDir(args[1]).filePath(QStringLiteral("unit")), args[2]);
         std::printf("gensamples: %d tables written into %s\n", written, qPrintable(args[2]));
         return 0;
     } catch (const std::exception& e) {

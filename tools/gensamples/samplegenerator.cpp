@@ -45,6 +45,8 @@ QStringList SplitList(const QString& text)
     return items;
 }
 
+} // namespace
+
 QString ReadUtf8(const QString& path)
 {
     QFile file(path);
@@ -55,6 +57,8 @@ QString ReadUtf8(const QString& path)
         bytes.remove(0, 3);
     return QString::fromUtf8(bytes);
 }
+
+namespace {
 
 TFieldType DataType(const FieldSpec& f)
 {
@@ -132,6 +136,8 @@ void SetCell(TTable& table, const FieldSpec& f, const QString& cell, const QStri
 constexpr qint64 kHeaderStampOffset = 0x60;
 constexpr quint32 kFixedStamp = ((2024u - 1980u) << 9 | 1u << 5 | 1u) << 16; // 1.1.2024 0:00
 
+} // namespace
+
 void FixHeaderStamp(const QString& path)
 {
     QFile file(path);
@@ -143,6 +149,8 @@ void FixHeaderStamp(const QString& path)
     if (file.write(bytes, 4) != 4)
         throw SourceError(path + QStringLiteral(": the written table cannot be stamped"));
 }
+
+namespace {
 
 void WriteTable(const TableSpec& spec, const std::vector<QStringList>& rows, const QString& dir, const QString& file,
                 const QString& csvPath)

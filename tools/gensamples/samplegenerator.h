@@ -41,6 +41,13 @@ std::vector<TableSpec> ReadLayout(const QString& layoutFile);
 // blanks inside cells are kept. Empty lines are skipped.
 std::vector<QStringList> ParseCsv(const QString& text, const QString& fileNameForErrors);
 
+// Reads a UTF-8 text file (a leading byte-order mark dropped).
+QString ReadUtf8(const QString& path);
+
+// Puts the fixed time stamp into a written Paradox table, so that the same
+// sources give the same bytes.
+void FixHeaderStamp(const QString& path);
+
 // The output directory of a source directory: "ciselnik" -> "CISELNIK".
 QString OutputDirName(const QString& dir);
 

@@ -1,0 +1,94 @@
+#pragma once
+// The forest management unit object: recognises the data source of a
+// directory, opens it through the data module of its kind, holds the unit
+// header with its compartments and writes them back. Kind 2 (the
+// second-generation Paradox set) is built here; the other kinds fill the
+// source interface `TZdrojCelku`.
+#include <QString>
+#include <QStringList>
+
+#include "framework/kernel/persistent.h"
+
+#include <memory>
+#include <vector>
+
+namespace forest {
+class TLHC;
+class TOddeleni;
+class tciselnik;
+class TTabulka;
+} // namespace forest
+
+namespace storage {
+class TOvr98;
+}
+
+namespace forest {
+
+// Data-source kinds (`DruhZdrojeDat`): 2 the second-generation Paradox set,
+// 7 nothing recognised; the others belong to their own stores.
+constexpr int kZdrojParadox98 = 2;
+constexpr int kZdrojNerozpoznan = 7;
+
+// The kind of data in a directory.
+int RozpoznejZdroj(const QString& adresar);
+
+// One kind of source: loads and saves compartments of the unit.
+class TZdrojCelku {
+public:
+    virtual ~TZdrojCelku() = default;
+    virtual QString JakBylNacten() const = 0;
+    virtual bool NactiLHC(TLHC& lhc, QString& chyba) = 0;
+    // The next compartment; nullptr once nothing more loads.
+    virtual TOddeleni* NactiDalsiOddeleni(TLHC& lhc, QStringList& zpravy) = 0;
+    virtual bool JeKonecOddeleni() const = 0;
+};
+
+struct TNastaveniCelku {
+    QString AdresarNastaveni; // vzv.ini lies here; default the program's directory
+    QString AdresarCiselniku; // CISELNIK; default "ciselnik" beside the program
+    bool BezBarev = true;     // the unit's colour switch, on after creation
+};
+
+class TLesniCelek {
+public:
+    explicit TLesniCelek(TNastaveniCelku nastaveni = {});
+    ~TLesniCelek();
+    TLesniCelek(const TLesniCelek&) = delete;
+    TLesniCelek& operator=(const TLesniCelek&) = delete;
+
+    // Recognises the source in `adresar`, opens it and reads the header.
+    // False with a Czech message when it cannot; `DruhZdrojeDat` is then
+    // 7 when nothing was recognised.
+    bool Otevri(const QString& adresar, QString& chyba);
+    // Loads the next compartment into the header (the unit holds one
+    // compartment at a time); nullptr once nothing more loads.
+    TOddeleni* NactiDalsiOddeleni(QStringList& zpravy);
+    bool JeKonecOddeleni() const;
+
+    // Opens the set in `cil` for saving; an empty or missing `cil` is first
+    // filled from the template set `sablona` (PRAZDDATA/ZDROJ). Nullptr with
+    // a Czech message when it cannot.
+    static std::unique_ptr<storage::TOvr98> OtevriCil(const QString& cil, const QString& sablona, QString& chyba);
+    // Writes the header, resp. one compartment whole, into a module.
+    bool UlozHlavickuDo(storage::TOvr98& cil, QString& chyba);
+    bool UlozOddeleniDo(TOddeleni& oddeleni, storage::TOvr98& cil, QString& chyba);
+
+    int DruhZdrojeDat() const { return druh_; }
+    QString JakBylNacten() const;
+    const QString& adresarObecnychDatLHP() const { return adresar_; }
+    QString PHSNazev() const;
+    TLHC* LHC() const;
+    storage::TOvr98* GetOvr98() const { return ovr_.get(); }
+
+private:
+    TNastaveniCelku nastaveni_;
+    int druh_ = kZdrojNerozpoznan;
+    QString adresar_;
+    framework::TOwned<TLHC> lhc_;
+    std::vector<framework::TOwned<TTabulka>> tabulkyPhs_;
+    std::unique_ptr<storage::TOvr98> ovr_;
+    std::unique_ptr<TZdrojCelku> zdroj_;
+};
+
+} // namespace forest

@@ -1,0 +1,1020 @@
+#include "storage/paradox98/compartment.h"
+
+#include "dialogs/utils/numberhelpers.h"
+#include "forest/base/lesnimnozina.h"
+#include "forest/base/vlastnosti.h"
+#include "forest/codelists/kura.h"
+#include "forest/model/landrows.h"
+#include "forest/model/sets.h"
+#include "forest/model/settings.h"
+#include "forest/model/standgroup.h"
+#include "forest/model/standrows.h"
+#include "forest/model/unittree.h"
+#include "platform/text/numbers.h"
+#include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/tableset.h"
+
+#include <functional>
+#include <vector>
+
+namespace storage {
+
+using forest::TObecnyLesniPrvek;
+using framework::TElement;
+using platform::db::EDatabaseError;
+using platform::db::TTable;
+
+namespace {
+
+const QString kId = QStringLiteral("ID");
+const QString kVazba = QStringLiteral("VAZBA");
+const QString kNavrh = QStringLiteral("NAVRH.DB");
+
+// Columns whose property has another name.
+struct TPrejmenovani {
+    const char* Soubor;
+    const char* Sloupec;
+    const char* Vlastnost;
+};
+constexpr TPrejmenovani kPrejmenovani[] = {
+    {"LHC.DB", "Puv_Dat", "PUVOD_DAT"},
+    {"POROST.DB", "CIL_HS", "Cil_HS"},
+    {"PS.DB", "OLH", "OLHi"},
+    {"ETAZ.DB", "Metoda_zjisteni_zasoby", "M_Z_ZASOBY"},
+    {"ETAZ.DB", "MZD", "MZDs"},
+    {"DREVINA.DB", "PUVOD_DR", "DR_PUVOD"},
+    {"DREVINA.DB", "STAV_ZPRAC", "DR_STAV_ZPRAC"},
+    {"DREVINA.DB", "DR_ZAS_CELK", "DR_ZAS_CEL"},
+    {"POSKOZ.DB", "Druh_poskozeni", "POSKOZ_D"},
+    {"POSKOZ.DB", "Stupen_poskozeni", "POSKOZ_R"},
+    {"PREKRYV.DB", "Ktg_str", "KATEGORIE"},
+};
+
+// Columns that the generic pass leaves to the code of their table.
+bool JeZvlastni(const TTabulkaSady& t, const QString& sloupec)
+{
+    if (sloupec.compare(kId, Qt::CaseInsensitive) == 0 || sloupec.compare(kVazba, Qt::CaseInsensitive) == 0 ||
+        sloupec.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
+        return true;
+    if (t.Soubor == QLatin1String("POROST.DB"))
+        return sloupec == QLatin1String("ZVL_STATUS") || sloupec == QLatin1String("KATEGORIE");
+    return false;
+}
+
+QString Vlastnost(const TTabulkaSady& t, const QString& sloupec)
+{
+    for (const TPrejmenovani& p : kPrejmenovani)
+        if (t.Soubor == QLatin1String(p.Soubor) && sloupec.compare(QLatin1String(p.Sloupec), Qt::CaseInsensitive) == 0)
+            return QLatin1String(p.Vlastnost);
+    return sloupec;
+}
+
+// A level of the tree below the compartment: its table and the set of its
+// elements under the parent element.
+struct TUroven {
+    const char* Soubor;
+    std::function<forest::TLesniMnozina*(TElement*)> Mnozina;
+    bool BezKontroly; // names may repeat (SetNovyPrvekVzdy)
+};
+
+template <class P, class F>
+std::function<forest::TLesniMnozina*(TElement*)> Z(F f)
+{
+    return [f](TElement* rodic) -> forest::TLesniMnozina* {
+        auto* p = dynamic_cast<P*>(rodic);
+        return p ? f(*p) : nullptr;
+    };
+}
+
+const std::vector<TUroven>& Urovne()
+{
+    using namespace forest;
+    static const std::vector<TUroven> urovne = {
+        {"DILEC.DB", Z<TOddeleni>([](TOddeleni& e) { return e.DilecMN(); }), true},
+        {"POROST.DB", Z<TDilec>([](TDilec& e) { return e.GetPorostMN(); }), false},
+        {"PREKRYV.DB", Z<TPorost>([](TPorost& e) { return e.GetKategorie1MN(); }), false},
+        {"ZvlSt.DB", Z<TPorost>([](TPorost& e) { return e.GetZvlStMN(); }), false},
+        {"BEZLESI.DB", Z<TPorost>([](TPorost& e) { return e.GetBezlesiMN(); }), false},
+        {"JINE_POZ.DB", Z<TPorost>([](TPorost& e) { return e.GetJinyPozemekMN(); }), true},
+        {"OST_POZ.DB", Z<TPorost>([](TPorost& e) { return e.GetOstatniMN(); }), true},
+        {"PS.DB", Z<TPorost>([](TPorost& e) { return e.GetPorostniSkupinaMN(); }), false},
+        {"ETAZ.DB", Z<TPorostniSkupina>([](TPorostniSkupina& e) { return e.GetEtazMN(); }), false},
+        {"DREVINA.DB", Z<TEtaz>([](TEtaz& e) { return e.GetDrevinaMN(); }), false},
+        {"POSKOZ.DB", Z<TDrevina>([](TDrevina& e) { return e.PoskozeniMN(); }), false},
+    };
+    return urovne;
+}
+
+const TUroven* UrovenTabulky(const QString& soubor)
+{
+    for (const TUroven& u : Urovne())
+        if (soubor.compare(QLatin1String(u.Soubor), Qt::CaseInsensitive) == 0)
+            return &u;
+    return nullptr;
+}
+
+QString Text(const TTable& t, const QString& sloupec)
+{
+    platform::db::TField* f = t.FindField(sloupec);
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+// The generic pass: every value column into its property, then the colours.
+void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
+{
+    for (const TSloupecSady& s : decl.Sloupce) {
+        if (JeZvlastni(decl, s.Jmeno))
+            continue;
+        platform::db::TField* f = t.FindField(s.Jmeno);
+        const QString vlastnost = Vlastnost(decl, s.Jmeno);
+        if (!f || f->IsNull() || !prvek.HasProperty(vlastnost))
+            continue;
+        try {
+            prvek.SetPropertyAsString(vlastnost, f->AsString());
+        } catch (const std::exception&) {
+            // A value the property refuses is left as it was.
+        }
+    }
+    if (bezBarev)
+        return;
+    for (const TSloupecSady& s : decl.Sloupce) {
+        if (!s.Jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
+            continue;
+        platform::db::TField* f = t.FindField(s.Jmeno);
+        if (!f || f->IsNull())
+            continue;
+        prvek.ZajistiVlastnosti();
+        const QString bunka = Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3));
+        forest::NastavBarvuVlastnosti(&prvek, bunka, forest::CisloNaBarvu(qint32(f->AsInteger()), forest::clInfoBk));
+    }
+}
+
+void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
+{
+    for (const TSloupecSady& s : decl.Sloupce) {
+        if (JeZvlastni(decl, s.Jmeno))
+            continue;
+        const QString vlastnost = Vlastnost(decl, s.Jmeno);
+        if (!prvek.HasProperty(vlastnost))
+            continue;
+        QString text = prvek.GetPropertyAsString(vlastnost);
+        if (s.Typ == QLatin1Char('A'))
+            text = text.left(s.Velikost);
+        t.FieldByName(s.Jmeno).SetAsString(text);
+    }
+    if (bezBarev)
+        return;
+    for (const TSloupecSady& s : decl.Sloupce) {
+        if (!s.Jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
+            continue;
+        const forest::TBarva barva =
+            forest::BarvaVlastnosti(&prvek, Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3)));
+        if (barva != forest::cl3DLight)
+            t.FieldByName(s.Jmeno).SetAsInteger(forest::BarvaNaCislo(barva));
+    }
+}
+
+void NastavRozsah(TTable& t, const QVariant& vazba)
+{
+    t.SetRange({vazba}, {vazba});
+    t.First();
+}
+
+class TNacitac {
+public:
+    TNacitac(TOvr98& ovr, bool bezBarev, QStringList& zpravy) : ovr_(ovr), bezBarev_(bezBarev), zpravy_(zpravy) {}
+
+    // Reads the rows of every child table of `decl` below the row `id`
+    // into the sets of `rodic`.
+    void Deti(const TTabulkaSady& decl, qint32 id, TObecnyLesniPrvek& rodic)
+    {
+        for (const TTabulkaSady* dite : PodrizeneTabulky(decl.Soubor)) {
+            if (dite->Soubor == kNavrh)
+                continue; // after the species, below
+            if (dite->Soubor == QLatin1String("POR_POZN.DB") || dite->Soubor == QLatin1String("PS_POZN.DB")) {
+                Poznamky(*dite, id, rodic);
+                continue;
+            }
+            const TUroven* u = UrovenTabulky(dite->Soubor);
+            forest::TLesniMnozina* mnozina = u ? u->Mnozina(&rodic) : nullptr;
+            if (!mnozina)
+                continue;
+            TTable& t = ovr_.Tabulka(dite->Soubor);
+            NastavRozsah(t, id);
+            std::vector<std::pair<qint32, TObecnyLesniPrvek*>> nactene;
+            for (; !t.Eof(); t.Next()) {
+                TObecnyLesniPrvek* prvek = Radek(*dite, *u, t, *mnozina, rodic);
+                if (prvek)
+                    nactene.emplace_back(prvek->RId(), prvek);
+            }
+            t.CancelRange();
+            for (auto& [rid, prvek] : nactene)
+                if (dite->Citac.size())
+                    Deti(*dite, rid, *prvek);
+        }
+        if (PodrizeneTabulky(decl.Soubor).size() && decl.Soubor == QLatin1String("ETAZ.DB"))
+            Navrhy(id, rodic);
+    }
+
+private:
+    TObecnyLesniPrvek* Radek(const TTabulkaSady& decl, const TUroven& u, TTable& t, forest::TLesniMnozina& mnozina,
+                             TObecnyLesniPrvek& rodic)
+    {
+        const QString oznaceni = Text(t, decl.Oznaceni).trimmed();
+        const QString kde = rodic.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+        if (decl.Soubor == QLatin1String("POSKOZ.DB") && t.FieldByName(QStringLiteral("Druh_poskozeni")).AsInteger() == 0 &&
+            t.FieldByName(QStringLiteral("Stupen_poskozeni")).AsInteger() == 0)
+            return nullptr; // an empty damage row
+        if (decl.Soubor == QLatin1String("BEZLESI.DB") && oznaceni.toInt() == 0) {
+            zpravy_ << QStringLiteral("Chybné označení bezlesí \"%1\" v %2; řádek je vynechán.").arg(oznaceni, kde);
+            return nullptr;
+        }
+        TElement* prvek = nullptr;
+        if (u.BezKontroly) {
+            mnozina.SetNovyPrvekVzdy(oznaceni);
+            prvek = mnozina.AktualniPrvek();
+        } else {
+            // The code setter pads a species' name, so its repetition is
+            // found by the code itself.
+            TElement* jiny = nullptr;
+            if (decl.Soubor == QLatin1String("DREVINA.DB"))
+                for (int i = 0; !jiny && i < mnozina.Count(); ++i)
+                    if (TElement* clen = mnozina.Element(i); clen && clen->InheritsFrom(mnozina.TridaPrvku()) &&
+                                                             clen->GetPropertyAsString(decl.Oznaceni).trimmed() == oznaceni)
+                        jiny = clen;
+            if (!jiny) {
+                mnozina.SetNovyPrvek(oznaceni);
+                prvek = mnozina.AktualniPrvek();
+            } else if (t.FieldByName(QStringLiteral("PROC_SOUS")).AsInteger() == 100 ||
+                       jiny->GetPropertyAsInteger(QStringLiteral("PROC_SOUS")) == 100) {
+                // A species and its dead standing part (PROC_SOUS 100) share a code.
+                mnozina.SetNovyPrvekVzdy(oznaceni + QStringLiteral("s"));
+                prvek = mnozina.AktualniPrvek();
+            }
+        }
+        auto* e = dynamic_cast<TObecnyLesniPrvek*>(prvek);
+        if (!e) {
+            zpravy_ << QStringLiteral("Opakované označení \"%1\" (%2) v %3; řádek je vynechán.")
+                           .arg(oznaceni, decl.Jmeno(), kde);
+            return nullptr;
+        }
+        CtiSloupce(decl, t, *e, bezBarev_);
+        if (decl.Soubor == QLatin1String("DREVINA.DB"))
+            PodKurou(t, *e);
+        e->SetRId(decl.Citac.isEmpty() ? 0 : qint32(t.FieldByName(kId).AsInteger()));
+        e->SetVazba(qint32(t.FieldByName(kVazba).AsInteger()));
+        e->SetPuvodni_oznaceni(oznaceni);
+        e->SetBylEditovan(false);
+        return e;
+    }
+
+    // Stocks stored under bark: STAV_ZPRAC holds the rounding remainder + 5.
+    static void PodKurou(TTable& t, TObecnyLesniPrvek& e)
+    {
+        const int s = dialogs::DigitsToInt(Text(t, QStringLiteral("STAV_ZPRAC")));
+        if (s == 0)
+            return;
+        const QString dr = e.GetPropertyAsString(QStringLiteral("DR_ZKR"));
+        forest::TSKurou sKurou; // the stored values are read over bark
+        const qint32 cel = qint32(t.FieldByName(QStringLiteral("DR_ZAS_CELK")).AsFloat() + 0.5);
+        const qint32 ha = qint32(t.FieldByName(QStringLiteral("DR_ZAS_HA")).AsInteger());
+        e.SetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL"), forest::BezKuryNaSKurou(cel, dr) - (s - 5));
+        e.SetPropertyAsInteger(QStringLiteral("DR_ZAS_HA"), forest::BezKuryNaSKurou(ha, dr));
+    }
+
+    void Poznamky(const TTabulkaSady& decl, qint32 id, TObecnyLesniPrvek& rodic)
+    {
+        TTable& t = ovr_.Tabulka(decl.Soubor);
+        NastavRozsah(t, id);
+        QStringList radky;
+        for (; !t.Eof(); t.Next())
+            radky << Text(t, QStringLiteral("POZNAMKA"));
+        t.CancelRange();
+        const QString vlastnost = decl.Soubor == QLatin1String("PS_POZN.DB") ? QStringLiteral("PSK_TEXT")
+                                                                             : QStringLiteral("POR_TEXT");
+        if (radky.isEmpty())
+            return;
+        if (auto* porost = dynamic_cast<forest::TPorost*>(&rodic))
+            porost->PorText()->Lines = radky;
+        else if (rodic.HasProperty(vlastnost))
+            rodic.SetPropertyAsString(vlastnost, radky.join(QLatin1Char('\n')));
+    }
+
+    // The proposal rows of a storey: cleaning, thinning and felling into the
+    // storey and its species, afforestation rows as elements.
+    void Navrhy(qint32 id, TObecnyLesniPrvek& etaz)
+    {
+        auto* e = dynamic_cast<forest::TEtaz*>(&etaz);
+        if (!e)
+            return;
+        TTable& t = ovr_.Tabulka(kNavrh);
+        NastavRozsah(t, id);
+        std::map<QString, int> poradi; // pairs a species' rows by position
+        for (; !t.Eof(); t.Next()) {
+            const int druh = int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger());
+            const QString dr = Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed();
+            const QString plocha = Text(t, QStringLiteral("N_Plocha"));
+            auto nastav = [&](const char* vlastnost, const QString& hodnota) {
+                if (!hodnota.isEmpty())
+                    etaz.SetPropertyAsString(QLatin1String(vlastnost), hodnota);
+            };
+            if (druh == 12) {
+                nastav("PRO_P", plocha);
+                nastav("PRO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
+                nastav("PRO_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
+            } else if (druh == 10 || druh == 11) {
+                const bool tv = druh == 11;
+                const bool nesePlochu = t.FieldByName(QStringLiteral("N_Plocha")).AsFloat() > 0.001;
+                if (nesePlochu)
+                    nastav(tv ? "TV_P" : "TO_P", plocha);
+                nastav(tv ? "TV_NAL" : "TO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
+                if (tv)
+                    nastav("TV_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
+                else
+                    nastav("TO_DUVOD", Text(t, QStringLiteral("Duvod")).trimmed());
+                TObecnyLesniPrvek* drevina = Drevina(*e, dr, poradi[QString::number(druh) + dr]++);
+                if (!drevina) {
+                    zpravy_ << e->GetPropertyAsString(QStringLiteral("CeleOznaceni")) + QStringLiteral(" ") + dr +
+                                   QStringLiteral(" chybí v TO dřevina. Zruš TO a navrhni jej znovu.");
+                    continue;
+                }
+                drevina->SetPropertyAsString(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
+                                             Text(t, QStringLiteral("N_Objem")));
+                if (tv) {
+                    drevina->SetPropertyAsString(QStringLiteral("N_ProcentoTV"), Text(t, QStringLiteral("N_Procento")));
+                    drevina->SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(t, QStringLiteral("N_ObjemHa")));
+                }
+                drevina->SetPropertyAsString(tv ? QStringLiteral("ZpZadTV") : QStringLiteral("ZpZadTO"),
+                                             Text(t, QStringLiteral("ZpZadTV")));
+                drevina->SetPropertyAsBoolean(tv ? QStringLiteral("JedinaProTV_P") : QStringLiteral("JedinaProTO_P"),
+                                              nesePlochu);
+                drevina->SetBylEditovan(false);
+            } else if (druh >= 0 && druh <= 7) {
+                forest::TLesniMnozina* zal = e->GetZalesneniMN();
+                zal->SetNovyPrvek(dr);
+                auto* z = dynamic_cast<TObecnyLesniPrvek*>(zal->AktualniPrvek());
+                if (!z) {
+                    zpravy_ << QStringLiteral("Opakované zalesnění \"%1\" v %2; řádek je vynechán.")
+                                   .arg(dr, e->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
+                    continue;
+                }
+                z->SetPropertyAsString(QStringLiteral("ZAL_DR"), dr);
+                z->SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QString::number(druh));
+                z->SetPropertyAsString(QStringLiteral("ZAL_P"), plocha);
+                z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), Text(t, QStringLiteral("N_Procento")));
+                z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
+                z->SetRId(qint32(t.FieldByName(kId).AsInteger()));
+                z->SetVazba(id);
+                z->SetPuvodni_oznaceni(QString::number(druh));
+                z->SetBylEditovan(false);
+            }
+        }
+        t.CancelRange();
+        etaz.SetBylEditovan(false);
+    }
+
+    // The n-th species of the storey with that code (0 the first).
+    static TObecnyLesniPrvek* Drevina(forest::TEtaz& etaz, const QString& kod, int n)
+    {
+        forest::TLesniMnozina* mn = etaz.GetDrevinaMN();
+        for (int i = 0; i < mn->Count(); ++i) {
+            auto* d = dynamic_cast<TObecnyLesniPrvek*>(mn->Element(i));
+            if (d && d->GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() == kod && n-- == 0)
+                return d;
+        }
+        return nullptr;
+    }
+
+    TOvr98& ovr_;
+    bool bezBarev_;
+    QStringList& zpravy_;
+};
+
+} // namespace
+
+bool NactiLHC_DB98(forest::TLHC& lhc, TOvr98& ovr)
+{
+    TTable& t = ovr.Tabulka(QStringLiteral("LHC.DB"));
+    t.First();
+    if (t.Eof())
+        return false;
+    CtiSloupce(*TabulkaSady(QStringLiteral("LHC.DB")), t, lhc, true);
+    lhc.SetRId(qint32(t.FieldByName(kId).AsInteger()));
+    return true;
+}
+
+void UlozLHC_DB98(forest::TLHC& lhc, TOvr98& ovr)
+{
+    TTable& t = ovr.Tabulka(QStringLiteral("LHC.DB"));
+    t.First();
+    if (t.Eof()) {
+        t.Append();
+        t.FieldByName(kId).SetAsInteger(lhc.RId() > 0 ? lhc.RId() : 1);
+    } else {
+        t.Edit();
+    }
+    try {
+        ZapisSloupce(*TabulkaSady(QStringLiteral("LHC.DB")), t, lhc, true);
+        t.Post();
+    } catch (...) {
+        t.Cancel();
+        throw;
+    }
+    lhc.SetRId(qint32(t.FieldByName(kId).AsInteger()));
+}
+
+forest::TOddeleni* NactiOddeleni_DB98(forest::TLHC& lhc, TOvr98& ovr, bool bezBarev, QStringList& zpravy)
+{
+    TTable& t = ovr.Tabulka(QStringLiteral("ODDELENI.DB"));
+    if (t.Eof())
+        return nullptr;
+    const TTabulkaSady& decl = *TabulkaSady(QStringLiteral("ODDELENI.DB"));
+    const QString cislo = Text(t, QStringLiteral("ODD")).trimmed();
+    forest::TLesniMnozina* mn = lhc.GetOddeleniMN();
+    mn->SetNovyPrvek(cislo);
+    auto* odd = dynamic_cast<forest::TOddeleni*>(mn->AktualniPrvek());
+    const qint32 id = qint32(t.FieldByName(kId).AsInteger());
+    const qint32 vazba = qint32(t.FieldByName(kVazba).AsInteger());
+    if (odd)
+        CtiSloupce(decl, t, *odd, true);
+    t.Next();
+    if (!odd) {
+        zpravy << QStringLiteral("Opakované číslo oddělení %1; oddělení je vynecháno.").arg(cislo);
+        return nullptr;
+    }
+    odd->SetODD(cislo.toInt());
+    odd->SetRId(id);
+    odd->SetVazba(vazba);
+    odd->SetPuvodni_oznaceni(cislo);
+    TNacitac(ovr, bezBarev, zpravy).Deti(decl, id, *odd);
+    odd->NulujBylEditovanRekurz();
+    return odd;
+}
+
+forest::TOddeleni* NactiOddeleniCislo_DB98(const QString& cislo, forest::TLHC& lhc, TOvr98& ovr, bool bezBarev,
+                                          QStringList& zpravy)
+{
+    TTable& t = ovr.Tabulka(QStringLiteral("ODDELENI.DB"));
+    for (t.First(); !t.Eof(); t.Next())
+        if (Text(t, QStringLiteral("ODD")).trimmed() == cislo.trimmed() &&
+            (lhc.RId() == 0 || t.FieldByName(kVazba).AsInteger() == lhc.RId()))
+            return NactiOddeleni_DB98(lhc, ovr, bezBarev, zpravy);
+    return nullptr;
+}
+
+namespace {
+
+// Members of a set that are elements of its class, in order.
+std::vector<TObecnyLesniPrvek*> Cleny(forest::TLesniMnozina* mn)
+{
+    std::vector<TObecnyLesniPrvek*> cleny;
+    if (!mn)
+        return cleny;
+    for (int i = 0; i < mn->Count(); ++i) {
+        TElement* e = mn->Element(i);
+        if (e && e->InheritsFrom(mn->TridaPrvku()))
+            if (auto* p = dynamic_cast<TObecnyLesniPrvek*>(e))
+                cleny.push_back(p);
+    }
+    return cleny;
+}
+
+bool Nenulove(TObecnyLesniPrvek& e, const char* vlastnost)
+{
+    const QString text = e.GetPropertyAsString(QLatin1String(vlastnost)).trimmed();
+    if (text.isEmpty())
+        return false;
+    bool cislo = false;
+    const double x = platform::ParseNumber(text, &cislo);
+    return !cislo || qAbs(x) >= 0.0005;
+}
+
+class TUkladac {
+public:
+    TUkladac(TOvr98& ovr, bool bezBarev) : ovr_(ovr), bezBarev_(bezBarev) {}
+
+    void Prvek(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 vazba)
+    {
+        kde_ = e.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+        TTable& t = ovr_.Tabulka(decl.Soubor);
+        const qint32 id = decl.Citac.isEmpty() ? 0 : ovr_.NoveID(decl.Citac);
+        t.Append();
+        try {
+            t.FieldByName(decl.Sloupce.front().Jmeno).SetAsInteger(vazba); // VAZBA leads every child table
+            if (id)
+                t.FieldByName(kId).SetAsInteger(id);
+            ZapisSloupce(decl, t, e, bezBarev_);
+            if (decl.Soubor == QLatin1String("ODDELENI.DB"))
+                t.FieldByName(QStringLiteral("ODD")).SetAsInteger(e.GetPropertyAsInteger(QStringLiteral("ODD")));
+            Posli(t);
+        } catch (...) {
+            if (t.State() != platform::db::TDataSetState::dsBrowse)
+                t.Cancel();
+            throw;
+        }
+        puvodni_.push_back({&e, e.RId(), e.Vazba(), e.Puvodni_oznaceni()});
+        e.SetRId(id);
+        e.SetVazba(vazba);
+        e.SetPuvodni_oznaceni(decl.Oznaceni.isEmpty() ? QString() : Text(t, decl.Oznaceni).trimmed());
+        Deti(decl, e, id);
+    }
+
+    // Undoes every change in reverse order (appended rows deleted, changed
+    // rows given their old values, deleted rows written again) and gives the
+    // elements back their identity.
+    void Vrat()
+    {
+        for (auto it = log_.rbegin(); it != log_.rend(); ++it) {
+            TTable& t = *it->Tabulka;
+            try {
+                if (it->Druh == TZmena::Smazan) {
+                    t.Append();
+                    Nastav(t, it->Hodnoty);
+                    t.Post();
+                } else if (t.FindKey(it->Klic)) {
+                    if (it->Druh == TZmena::Pridan) {
+                        t.Delete();
+                    } else {
+                        t.Edit();
+                        Nastav(t, it->Hodnoty);
+                        t.Post();
+                    }
+                }
+            } catch (const std::exception&) {
+                if (t.State() != platform::db::TDataSetState::dsBrowse)
+                    t.Cancel();
+                // The row stays; the message of the failure already names the compartment.
+            }
+        }
+        for (const TPuvodni& p : puvodni_) {
+            p.Prvek->SetRId(p.RId);
+            p.Prvek->SetVazba(p.Vazba);
+            p.Prvek->SetPuvodni_oznaceni(p.Oznaceni);
+        }
+    }
+
+    const QString& Kde() const { return kde_; }
+
+private:
+    struct TPuvodni {
+        TObecnyLesniPrvek* Prvek;
+        qint32 RId;
+        qint32 Vazba;
+        QString Oznaceni;
+    };
+
+    enum class TZmena { Pridan, Zmenen, Smazan };
+    struct TZaznam {
+        TZmena Druh;
+        TTable* Tabulka;
+        QVariantList Klic;    // the row's primary key after the change
+        QVariantList Hodnoty; // every field before it (changed and deleted rows)
+    };
+
+    static QVariantList Klic(TTable& t)
+    {
+        QVariantList klic;
+        for (const QString& k : t.IndexFieldList())
+            klic << t.FieldByName(k).Value();
+        return klic;
+    }
+    static QVariantList Hodnoty(TTable& t)
+    {
+        QVariantList hodnoty;
+        for (int i = 0; i < t.FieldCount(); ++i)
+            hodnoty << t.Fields(i).Value();
+        return hodnoty;
+    }
+    static void Nastav(TTable& t, const QVariantList& hodnoty)
+    {
+        for (int i = 0; i < t.FieldCount() && i < hodnoty.size(); ++i)
+            t.Fields(i).SetValue(hodnoty[i]);
+    }
+
+    void Posli(TTable& t)
+    {
+        t.Post();
+        log_.push_back({TZmena::Pridan, &t, Klic(t), {}});
+    }
+
+public:
+    // Writes what changed below an element that was stored before: its own
+    // row when it was edited, new members appended whole, the storey's
+    // proposal rows, a species' damage rows and a stand's notes rewritten
+    // when something of theirs changed. Rows not found are named in `chybi`.
+    void Zmeny(const TTabulkaSady& decl, TObecnyLesniPrvek& e, QStringList& chybi)
+    {
+        kde_ = e.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+        if (e.BylEditovan() && !Aktualizuj(decl, e)) {
+            chybi << kde_.trimmed();
+            return;
+        }
+        bool zmenaPodrizenych = false;
+        for (const TTabulkaSady* dite : PodrizeneTabulky(decl.Soubor)) {
+            if (dite->Soubor == kNavrh)
+                continue;
+            if (dite->Soubor == QLatin1String("POR_POZN.DB") || dite->Soubor == QLatin1String("PS_POZN.DB")) {
+                if (e.BylEditovan()) {
+                    SmazDeti(*dite, e.RId());
+                    Poznamky(*dite, e, e.RId());
+                }
+                continue;
+            }
+            const TUroven* u = UrovenTabulky(dite->Soubor);
+            if (!u)
+                continue;
+            const std::vector<TObecnyLesniPrvek*> cleny = Cleny(u->Mnozina(&e));
+            if (dite->Citac.isEmpty()) { // damage rows have no ID: rewritten together
+                bool zmena = e.BylEditovan();
+                for (TObecnyLesniPrvek* c : cleny)
+                    zmena = zmena || c->BylEditovan() || c->BylNoveVytvoren();
+                if (zmena) {
+                    SmazDeti(*dite, e.RId());
+                    for (TObecnyLesniPrvek* c : cleny)
+                        Prvek(*dite, *c, e.RId());
+                }
+                continue;
+            }
+            for (TObecnyLesniPrvek* c : cleny) {
+                zmenaPodrizenych = zmenaPodrizenych || c->BylEditovanNeboNoveVytvorenRekurz();
+                if (c->BylNoveVytvoren() || c->RId() <= 0)
+                    Prvek(*dite, *c, e.RId());
+                else if (c->BylEditovanNeboNoveVytvorenRekurz())
+                    Zmeny(*dite, *c, chybi);
+            }
+        }
+        if (decl.Soubor == QLatin1String("ETAZ.DB"))
+            if (auto* etaz = dynamic_cast<forest::TEtaz*>(&e)) {
+                for (TObecnyLesniPrvek* z : Cleny(etaz->GetZalesneniMN()))
+                    zmenaPodrizenych = zmenaPodrizenych || z->BylEditovan() || z->BylNoveVytvoren();
+                if (e.BylEditovan() || zmenaPodrizenych)
+                    ZmenyNavrhu(*etaz);
+            }
+    }
+
+private:
+    bool Aktualizuj(const TTabulkaSady& decl, TObecnyLesniPrvek& e)
+    {
+        TTable& t = ovr_.Tabulka(decl.Soubor);
+        const QString vazba = decl.Sloupce.front().Jmeno;
+        if (!t.Locate(vazba + QStringLiteral(";ID"), {e.Vazba(), e.RId()}))
+            return false;
+        const QVariantList stare = Hodnoty(t);
+        t.Edit();
+        try {
+            ZapisSloupce(decl, t, e, bezBarev_);
+            if (decl.Soubor == QLatin1String("ODDELENI.DB"))
+                t.FieldByName(QStringLiteral("ODD")).SetAsInteger(e.GetPropertyAsInteger(QStringLiteral("ODD")));
+            t.Post();
+        } catch (...) {
+            t.Cancel();
+            throw;
+        }
+        log_.push_back({TZmena::Zmenen, &t, Klic(t), stare});
+        e.SetPuvodni_oznaceni(decl.Oznaceni.isEmpty() ? QString() : Text(t, decl.Oznaceni).trimmed());
+        return true;
+    }
+
+    // Deletes every row of a child table below the row `id`.
+    void SmazDeti(const TTabulkaSady& decl, qint32 id)
+    {
+        TTable& t = ovr_.Tabulka(decl.Soubor);
+        NastavRozsah(t, id);
+        while (!t.Eof()) {
+            const QVariantList stare = Hodnoty(t);
+            t.Delete();
+            log_.push_back({TZmena::Smazan, &t, {}, stare});
+        }
+        t.CancelRange();
+    }
+
+    void Deti(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 id)
+    {
+        for (const TTabulkaSady* dite : PodrizeneTabulky(decl.Soubor)) {
+            if (dite->Soubor == kNavrh)
+                continue;
+            if (dite->Soubor == QLatin1String("POR_POZN.DB") || dite->Soubor == QLatin1String("PS_POZN.DB")) {
+                Poznamky(*dite, e, id);
+                continue;
+            }
+            const TUroven* u = UrovenTabulky(dite->Soubor);
+            if (!u)
+                continue;
+            for (TObecnyLesniPrvek* clen : Cleny(u->Mnozina(&e)))
+                Prvek(*dite, *clen, id);
+        }
+        if (decl.Soubor == QLatin1String("ETAZ.DB"))
+            Navrhy(e, id);
+    }
+
+    void Poznamky(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 id)
+    {
+        const QString vlastnost = decl.Soubor == QLatin1String("PS_POZN.DB") ? QStringLiteral("PSK_TEXT")
+                                                                             : QStringLiteral("POR_TEXT");
+        QStringList radky;
+        if (auto* porost = dynamic_cast<forest::TPorost*>(&e))
+            radky = porost->PorText()->Lines;
+        else if (e.HasProperty(vlastnost) && !e.GetPropertyAsString(vlastnost).isEmpty())
+            radky = e.GetPropertyAsString(vlastnost).split(QLatin1Char('\n'));
+        TTable& t = ovr_.Tabulka(decl.Soubor);
+        int cislo = 0;
+        for (const QString& radek : radky) {
+            ovr_.NoveID(decl.Citac); // the counter moves on; the row's ID is its line number
+            t.Append();
+            t.FieldByName(kVazba).SetAsInteger(id);
+            t.FieldByName(kId).SetAsInteger(++cislo);
+            t.FieldByName(QStringLiteral("POZNAMKA")).SetAsString(radek.left(80));
+            Posli(t);
+        }
+    }
+
+    // A proposal row as the storey would write it.
+    struct TRadekNavrhu {
+        int Druh;
+        QString Drevina;
+        std::vector<std::pair<QString, QString>> Pole;
+        TObecnyLesniPrvek* Zalesneni = nullptr;
+
+        void Z(const char* sloupec, TObecnyLesniPrvek& e, const char* vlastnost)
+        {
+            Pole.emplace_back(QLatin1String(sloupec), e.GetPropertyAsString(QLatin1String(vlastnost)).trimmed());
+        }
+        // Kind, species and values, numbers in one form: compares with a stored row.
+        QString Podpis() const
+        {
+            QStringList casti{QString::number(Druh), Drevina};
+            for (const auto& [sloupec, hodnota] : Pole)
+                casti << sloupec + QLatin1Char('=') + Normalni(hodnota);
+            return casti.join(QLatin1Char('|'));
+        }
+        static QString Normalni(const QString& text)
+        {
+            bool cislo = false;
+            const double x = platform::ParseNumber(text, &cislo);
+            return cislo ? QString::number(x, 'g', 12) : text.trimmed();
+        }
+    };
+
+    static std::vector<TRadekNavrhu> RadkyNavrhu(forest::TEtaz& e)
+    {
+        std::vector<TRadekNavrhu> radky;
+        TObecnyLesniPrvek& etaz = e;
+        if (Nenulove(etaz, "PRO_P") || Nenulove(etaz, "PRO_NAL") || Nenulove(etaz, "PRO_POC")) {
+            TRadekNavrhu r{12, QStringLiteral("000"), {}};
+            r.Z("N_Plocha", etaz, "PRO_P");
+            r.Z("N_Nalehavost", etaz, "PRO_NAL");
+            r.Z("Pocet_Zasahu", etaz, "PRO_POC");
+            radky.push_back(r);
+        }
+        const std::vector<TObecnyLesniPrvek*> dreviny = Cleny(e.GetDrevinaMN());
+        const bool tv = Nenulove(etaz, "TV_P") || Nenulove(etaz, "TV_NAL") || Nenulove(etaz, "TV_POC");
+        const bool to = Nenulove(etaz, "TO_P") || Nenulove(etaz, "TO_NAL");
+        for (int kolo = 0; kolo < 2; ++kolo) {
+            const bool vychovna = kolo == 0;
+            if (!(vychovna ? tv : to))
+                continue;
+            // The storey's area goes on exactly one species' row.
+            TObecnyLesniPrvek* nositel = nullptr;
+            const char* jedina = vychovna ? "JedinaProTV_P" : "JedinaProTO_P";
+            for (TObecnyLesniPrvek* d : dreviny)
+                if (!nositel && d->GetPropertyAsBoolean(QLatin1String(jedina)))
+                    nositel = d;
+            if (!nositel && !dreviny.empty())
+                nositel = dreviny.front();
+            for (TObecnyLesniPrvek* d : dreviny) {
+                TRadekNavrhu r{vychovna ? 11 : 10, d->GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed(), {}};
+                r.Pole.emplace_back(QStringLiteral("N_Plocha"),
+                                    d == nositel ? etaz.GetPropertyAsString(QLatin1String(vychovna ? "TV_P" : "TO_P"))
+                                                 : QStringLiteral("0"));
+                d->SetPropertyAsBoolean(QLatin1String(jedina), d == nositel);
+                r.Z("N_Nalehavost", etaz, vychovna ? "TV_NAL" : "TO_NAL");
+                r.Z("N_Objem", *d, vychovna ? "DR_TV" : "DR_TO");
+                r.Z("ZpZadTV", *d, vychovna ? "ZpZadTV" : "ZpZadTO");
+                if (vychovna) {
+                    r.Z("Pocet_Zasahu", etaz, "TV_POC");
+                    r.Z("N_Procento", *d, "N_ProcentoTV");
+                    r.Z("N_ObjemHa", *d, "N_ObjemHaTV");
+                } else {
+                    r.Z("Duvod", etaz, "TO_DUVOD");
+                }
+                radky.push_back(r);
+            }
+        }
+        for (TObecnyLesniPrvek* z : Cleny(e.GetZalesneniMN())) {
+            TRadekNavrhu r{dialogs::DigitsToInt(z->GetPropertyAsString(QStringLiteral("ZAL_DRUH"))),
+                           z->GetPropertyAsString(QStringLiteral("ZAL_DR")).trimmed(), {}};
+            r.Z("N_Plocha", *z, "ZAL_P");
+            r.Z("N_Procento", *z, "ZAL_DR_P");
+            r.Pole.emplace_back(QStringLiteral("ZpZadTV"), QString::number(z->GetPropertyAsInteger(QStringLiteral("ZpZadZal"))));
+            r.Zalesneni = z;
+            radky.push_back(r);
+        }
+        return radky;
+    }
+
+    void Navrhy(TObecnyLesniPrvek& etaz, qint32 id)
+    {
+        if (auto* e = dynamic_cast<forest::TEtaz*>(&etaz))
+            ZapisNavrhy(RadkyNavrhu(*e), id);
+    }
+
+    void ZapisNavrhy(const std::vector<TRadekNavrhu>& radky, qint32 id)
+    {
+        TTable& t = ovr_.Tabulka(kNavrh);
+        for (const TRadekNavrhu& r : radky) {
+            const qint32 noveId = ovr_.NoveID(QStringLiteral("NAVRH"));
+            t.Append();
+            try {
+                t.FieldByName(QStringLiteral("Vazba")).SetAsInteger(id);
+                t.FieldByName(QStringLiteral("N_Druh_vykonu")).SetAsInteger(r.Druh);
+                t.FieldByName(kId).SetAsInteger(noveId);
+                t.FieldByName(QStringLiteral("N_Zkratka_dreviny")).SetAsString(r.Drevina);
+                for (const auto& [sloupec, hodnota] : r.Pole)
+                    t.FieldByName(sloupec).SetAsString(hodnota);
+                Posli(t);
+            } catch (...) {
+                if (t.State() != platform::db::TDataSetState::dsBrowse)
+                    t.Cancel();
+                throw;
+            }
+            if (TObecnyLesniPrvek* z = r.Zalesneni) {
+                puvodni_.push_back({z, z->RId(), z->Vazba(), z->Puvodni_oznaceni()});
+                z->SetRId(noveId);
+                z->SetVazba(id);
+                z->SetPuvodni_oznaceni(QString::number(r.Druh));
+            }
+        }
+    }
+
+    // The storey's proposal rows are rewritten only when what it would
+    // write differs from what is stored.
+    void ZmenyNavrhu(forest::TEtaz& e)
+    {
+        const std::vector<TRadekNavrhu> radky = RadkyNavrhu(e);
+        QStringList nove;
+        for (const TRadekNavrhu& r : radky)
+            nove << r.Podpis();
+        QStringList ulozene;
+        TTable& t = ovr_.Tabulka(kNavrh);
+        NastavRozsah(t, e.RId());
+        for (; !t.Eof(); t.Next()) {
+            TRadekNavrhu r{int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger()),
+                           Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed(), {}};
+            const auto sloupce = [&] {
+                for (const TRadekNavrhu& n : radky)
+                    if (n.Druh == r.Druh)
+                        return n.Pole;
+                return std::vector<std::pair<QString, QString>>();
+            }();
+            for (const auto& [sloupec, hodnota] : sloupce)
+                r.Pole.emplace_back(sloupec, Text(t, sloupec));
+            ulozene << r.Podpis();
+        }
+        t.CancelRange();
+        nove.sort();
+        ulozene.sort();
+        if (nove == ulozene)
+            return;
+        SmazDeti(*TabulkaSady(kNavrh), e.RId());
+        ZapisNavrhy(radky, e.RId());
+    }
+
+    TOvr98& ovr_;
+    bool bezBarev_;
+    QString kde_;
+    std::vector<TZaznam> log_;
+    std::vector<TPuvodni> puvodni_;
+};
+
+} // namespace
+
+bool UlozOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, QString& chyba)
+{
+    forest::TSKurou sKurou; // values are stored over bark
+    TUkladac ukladac(ovr, bezBarev);
+    forest::TLHC* lhc = oddeleni.OwnerLHC();
+    try {
+        ukladac.Prvek(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, lhc ? lhc->RId() : 0);
+    } catch (const std::exception& e) {
+        ukladac.Vrat();
+        chyba = QStringLiteral("Oddělení %1 se nepodařilo uložit (%2): %3")
+                    .arg(oddeleni.ODD)
+                    .arg(ukladac.Kde(), QString::fromUtf8(e.what()));
+        return false;
+    }
+    oddeleni.NulujBylEditovanRekurz();
+    return true;
+}
+
+namespace {
+
+void Projdi(const TTabulkaSady& decl, TObecnyLesniPrvek& e, const std::function<void(TObecnyLesniPrvek&)>& f)
+{
+    f(e);
+    for (const TTabulkaSady* dite : PodrizeneTabulky(decl.Soubor)) {
+        if (dite->Soubor == QLatin1String("DREVINA.DB"))
+            if (auto* etaz = dynamic_cast<forest::TEtaz*>(&e))
+                for (TObecnyLesniPrvek* z : Cleny(etaz->GetZalesneniMN()))
+                    f(*z);
+        if (const TUroven* u = UrovenTabulky(dite->Soubor))
+            for (TObecnyLesniPrvek* clen : Cleny(u->Mnozina(&e)))
+                Projdi(*dite, *clen, f);
+    }
+}
+
+} // namespace
+
+void ProjdiOddeleni(forest::TOddeleni& oddeleni, const std::function<void(TObecnyLesniPrvek&)>& f)
+{
+    Projdi(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, f);
+}
+
+bool UlozZmenyOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, QString& chyba)
+{
+    if (oddeleni.BylNoveVytvoren() || oddeleni.RId() <= 0)
+        return UlozOddeleni_DB98(oddeleni, ovr, bezBarev, chyba);
+    if (!oddeleni.BylEditovanNeboNoveVytvorenRekurz())
+        return true; // nothing changed: nothing is written
+    forest::TSKurou sKurou;
+    TUkladac ukladac(ovr, bezBarev);
+    QStringList chybi;
+    try {
+        ukladac.Zmeny(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, chybi);
+    } catch (const std::exception& e) {
+        ukladac.Vrat();
+        chyba = QStringLiteral("Změny oddělení %1 se nepodařilo uložit (%2): %3")
+                    .arg(oddeleni.ODD)
+                    .arg(ukladac.Kde().trimmed(), QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!chybi.isEmpty()) {
+        ukladac.Vrat();
+        chyba = QStringLiteral("Změny oddělení %1 nebyly uloženy: v tabulkách chybí řádky %2.")
+                    .arg(oddeleni.ODD)
+                    .arg(chybi.join(QStringLiteral(", ")));
+        return false;
+    }
+    oddeleni.NulujBylEditovanRekurz();
+    return true;
+}
+
+QStringList UlozeneVlastnosti(TObecnyLesniPrvek& prvek)
+{
+    using namespace forest;
+    const std::pair<bool, const char*> kTridy[] = {
+        {prvek.Is<TLHC>(), "LHC.DB"},
+        {prvek.Is<TOddeleni>(), "ODDELENI.DB"},
+        {prvek.Is<TDilec>(), "DILEC.DB"},
+        {prvek.Is<TPorost>(), "POROST.DB"},
+        {prvek.Is<TKategorie1>(), "PREKRYV.DB"},
+        {prvek.Is<TZvlSt>(), "ZvlSt.DB"},
+        {prvek.Is<TBezlesi>(), "BEZLESI.DB"},
+        {prvek.Is<TJinyPozemek>(), "JINE_POZ.DB"},
+        {prvek.Is<TOstatni>(), "OST_POZ.DB"},
+        {prvek.Is<TPorostniSkupina>(), "PS.DB"},
+        {prvek.Is<TEtaz>(), "ETAZ.DB"},
+        {prvek.Is<TDrevina>(), "DREVINA.DB"},
+        {prvek.Is<TPoskozeni>(), "POSKOZ.DB"},
+    };
+    if (prvek.Is<TZalesneni>()) {
+        QStringList radky;
+        for (const char* v : {"ZAL_DR", "ZAL_DRUH", "ZAL_P", "ZAL_DR_P", "ZpZadZal"}) {
+            const QString hodnota = prvek.GetPropertyAsString(QLatin1String(v));
+            if (!hodnota.isEmpty())
+                radky << QLatin1String(v) + QLatin1Char('=') + hodnota;
+        }
+        return radky;
+    }
+    QStringList radky;
+    for (const auto& [jeTridy, soubor] : kTridy) {
+        if (!jeTridy)
+            continue;
+        const TTabulkaSady& decl = *TabulkaSady(QLatin1String(soubor));
+        for (const TSloupecSady& s : decl.Sloupce) {
+            const QString v = Vlastnost(decl, s.Jmeno);
+            if (JeZvlastni(decl, s.Jmeno) || !prvek.HasProperty(v))
+                continue;
+            const QString hodnota = prvek.GetPropertyAsString(v);
+            if (!hodnota.isEmpty())
+                radky << v + QLatin1Char('=') + hodnota;
+        }
+        // Values kept in the proposal and note tables.
+        static const std::pair<const char*, std::vector<const char*>> kDalsi[] = {
+            {"POROST.DB", {"POR_TEXT_Vse"}},
+            {"PS.DB", {"PSK_TEXT"}},
+            {"ETAZ.DB", {"PRO_P", "PRO_NAL", "PRO_POC", "TV_P", "TV_NAL", "TV_POC", "TO_P", "TO_NAL", "TO_DUVOD"}},
+            {"DREVINA.DB", {"DR_TV", "N_ProcentoTV", "N_ObjemHaTV", "ZpZadTV", "DR_TO", "ZpZadTO"}},
+        };
+        for (const auto& [tabulka, vlastnosti] : kDalsi)
+            if (decl.Soubor == QLatin1String(tabulka))
+                for (const char* v : vlastnosti) {
+                    const QString hodnota = prvek.GetPropertyAsString(QLatin1String(v));
+                    if (!hodnota.isEmpty())
+                        radky << QLatin1String(v) + QLatin1Char('=') + hodnota;
+                }
+        return radky;
+    }
+    return radky;
+}
+
+} // namespace storage

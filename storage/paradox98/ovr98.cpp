@@ -1,0 +1,77 @@
+#include "storage/paradox98/ovr98.h"
+
+#include "platform/fs/paths.h"
+#include "storage/paradox98/tableset.h"
+
+#include <QFileInfo>
+
+namespace storage {
+
+using platform::db::EDatabaseError;
+using platform::db::TTable;
+
+TOvr98::~TOvr98() { Zavri(); }
+
+void TOvr98::Zavri()
+{
+    for (auto& [jmeno, tabulka] : tabulky_)
+        tabulka->Close();
+    tabulky_.clear();
+    otevreny_ = false;
+}
+
+bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
+{
+    Zavri();
+    adresar_ = adresar;
+    for (const TTabulkaSady& decl : TabulkySady()) {
+        if (decl.Skupina != TSkupinaTabulek::Data)
+            continue;
+        try {
+            if (!QFileInfo::exists(platform::ResolveInDir(adresar, decl.Soubor)))
+                VytvorTabulku(adresar, decl);
+            auto tabulka = std::make_unique<TTable>(decl.Jmeno());
+            tabulka->SetDatabaseName(adresar);
+            tabulka->SetTableName(decl.Soubor);
+            tabulka->Open();
+            tabulky_[decl.Soubor.toUpper()] = std::move(tabulka);
+        } catch (const EDatabaseError& e) {
+            chyba = QStringLiteral("Tabulku %1 v adresáři %2 nelze otevřít: %3").arg(decl.Soubor, adresar, e.Message());
+            Zavri();
+            return false;
+        }
+    }
+    otevreny_ = true;
+    return true;
+}
+
+TTable& TOvr98::Tabulka(const QString& soubor)
+{
+    auto it = tabulky_.find(soubor.toUpper());
+    if (it == tabulky_.end())
+        throw EDatabaseError(QStringLiteral("Tabulka %1 není otevřena.").arg(soubor));
+    return *it->second;
+}
+
+qint32 TOvr98::NoveID(const QString& citac)
+{
+    TTable& id = Tabulka(QStringLiteral("ID.DB"));
+    const bool je = id.FindKey({citac});
+    const qint64 dalsi = (je ? qint64(id.FieldByName(QStringLiteral("ID")).AsFloat()) : 0) + 1;
+    if (dalsi > kNejvyssiID)
+        throw EDatabaseError(QStringLiteral("Čítač %1 v tabulce ID.DB přesáhl %2; další řádky by nebyly vidět. "
+                                            "Přečíslujte prosím tabulku.")
+                                 .arg(citac)
+                                 .arg(kNejvyssiID));
+    if (je) {
+        id.Edit();
+    } else {
+        id.Append();
+        id.FieldByName(QStringLiteral("TABULKA")).SetAsString(citac);
+    }
+    id.FieldByName(QStringLiteral("ID")).SetAsFloat(double(dalsi));
+    id.Post();
+    return qint32(dalsi);
+}
+
+} // namespace storage

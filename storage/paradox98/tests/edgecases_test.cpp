@@ -1,0 +1,185 @@
+// Edge cases of loading, each on a small set written row by row into a copy
+// of the template set.
+#include "forest/model/unittree.h"
+#include "forest/unit/lesnicelek.h"
+#include "platform/db/table.h"
+#include "storage/paradox98/compartment.h"
+#include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/tableset.h"
+#include "storage/paradox98/tests/fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+using THodnoty = std::initializer_list<std::pair<const char*, QVariant>>;
+
+void Pridej(storage::TOvr98& ovr, const char* tabulka, THodnoty hodnoty)
+{
+    platform::db::TTable& t = ovr.Tabulka(QLatin1String(tabulka));
+    t.Append();
+    for (const auto& [sloupec, hodnota] : hodnoty)
+        t.FieldByName(QLatin1String(sloupec)).SetValue(hodnota);
+    t.Post();
+}
+
+// A unit of one compartment, subcompartment "a" and stand "1" with one
+// group and storey; each case adds its rows.
+class EdgeCases : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        storagetest::RegistrujTridy();
+        dir_ = tmp_.filePath(QStringLiteral("ZDROJ"));
+        storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), dir_);
+        QString chyba;
+        ASSERT_TRUE(ovr_.Vytvor(dir_, chyba)) << chyba.toStdString();
+        Pridej(ovr_, "LHC.DB", {{"ID", 1}, {"LHC_KOD", 100}, {"LHC_NAZ", QStringLiteral("Zkušební")}});
+        Pridej(ovr_, "ODDELENI.DB", {{"VAZBA", 1}, {"ODD", 7}, {"ID", 1}});
+        Pridej(ovr_, "DILEC.DB", {{"VAZBA", 1}, {"DIL", QStringLiteral("a")}, {"ID", 1}});
+        Pridej(ovr_, "POROST.DB", {{"VAZBA", 1}, {"POR", QStringLiteral("1")}, {"ID", 1}});
+        Pridej(ovr_, "PS.DB", {{"VAZBA", 1}, {"PSK", QStringLiteral("7a1")}, {"ID", 1}, {"PSK_P", 2.5}});
+        Pridej(ovr_, "ETAZ.DB", {{"VAZBA", 1}, {"ETAZ", QStringLiteral("1")}, {"ID", 1}, {"VEK", 60}});
+    }
+
+    // Loads the unit; the elements' stored properties by designation and
+    // the messages.
+    QStringList Nacti(QStringList& zpravy)
+    {
+        ovr_.Zavri();
+        forest::TNastaveniCelku nastaveni;
+        nastaveni.AdresarCiselniku = storagetest::Ciselnik();
+        forest::TLesniCelek celek(nastaveni);
+        QString chyba;
+        EXPECT_TRUE(celek.Otevri(dir_, chyba)) << chyba.toStdString();
+        QStringList radky;
+        if (celek.LHC())
+            radky << QStringLiteral("LHC ") + storage::UlozeneVlastnosti(*celek.LHC()).join(QLatin1Char(' '));
+        while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy))
+            storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+                radky << e.GetPropertyAsString(QStringLiteral("CeleOznaceni")) + QLatin1Char(' ') +
+                             storage::UlozeneVlastnosti(e).join(QLatin1Char(' '));
+            });
+        return radky;
+    }
+
+    QTemporaryDir tmp_;
+    QString dir_;
+    storage::TOvr98 ovr_;
+};
+
+TEST_F(EdgeCases, RepeatedStandIsReportedAndSkipped)
+{
+    Pridej(ovr_, "POROST.DB", {{"VAZBA", 1}, {"POR", QStringLiteral("1")}, {"ID", 2}});
+    Pridej(ovr_, "PS.DB", {{"VAZBA", 2}, {"PSK", QStringLiteral("7a1x")}, {"ID", 2}});
+    QStringList zpravy;
+    const QStringList radky = Nacti(zpravy);
+    EXPECT_EQ(radky.filter(QStringLiteral("Porost: ODD 7a1 POR=")).size(), 1);
+    EXPECT_TRUE(radky.filter(QStringLiteral("7a1x")).isEmpty()); // nothing below the skipped row
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].contains(QStringLiteral("Opakované označení \"1\""))) << zpravy[0].toStdString();
+}
+
+TEST_F(EdgeCases, NonForestNumberZeroIsRefusedOthersLoad)
+{
+    Pridej(ovr_, "BEZLESI.DB", {{"VAZBA", 1}, {"ID", 1}, {"BZL", 0}, {"BZL_P", 0.5}});
+    Pridej(ovr_, "BEZLESI.DB", {{"VAZBA", 1}, {"ID", 2}, {"BZL", 5}, {"BZL_P", 0.25}});
+    QStringList zpravy;
+    const QStringList radky = Nacti(zpravy);
+    EXPECT_EQ(radky.filter(QStringLiteral("BZL=")).size(), 1);
+    EXPECT_EQ(radky.filter(QStringLiteral("BZL=5")).size(), 1);
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Chybné označení bezlesí"))) << zpravy[0].toStdString();
+}
+
+// Species rows: a table of stored values and what the species reads.
+TEST_F(EdgeCases, SpeciesRows)
+{
+    Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", 1}, {"DR_ZKR", QStringLiteral("SM")}, {"ZAST", 80},
+                                {"DR_ZAS_CELK", 100.0}, {"STAV_ZPRAC", QStringLiteral("5")}});
+    Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", 2}, {"DR_ZKR", QStringLiteral("BK")}, {"ZAST", 20},
+                                {"DR_ZAS_CELK", 40.0}});
+    Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", 3}, {"DR_ZKR", QStringLiteral("BK")}, {"PROC_SOUS", 100}});
+    Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", 4}, {"DR_ZKR", QStringLiteral("SM")}, {"ZAST", 5}});
+    Pridej(ovr_, "POSKOZ.DB", {{"Vazba", 2}, {"Druh_poskozeni", 0}, {"Stupen_poskozeni", 0}});
+    Pridej(ovr_, "POSKOZ.DB", {{"Vazba", 2}, {"Druh_poskozeni", 4}, {"Stupen_poskozeni", 2}});
+    QStringList zpravy;
+    const QString text = Nacti(zpravy).join(QLatin1Char('\n'));
+    struct TPripad {
+        const char* Hleda;
+        int Pocet;
+    };
+    const TPripad pripady[] = {
+        {"DR_ZAS_CEL=110", 1},     // 100 under bark with remainder 5 reads as 110 over bark
+        {"DR_ZAS_CEL=40", 1},      // no STAV_ZPRAC: as stored
+        {"PROC_SOUS=100", 1},      // the dead standing beech beside the living one
+        {"Drev: BK DR_ZKR=BK", 2}, // both beeches
+        {"Drev: SM DR_ZKR=SM", 1}, // the repeated spruce without PROC_SOUS 100 is skipped
+        {"POSKOZ_D=4", 1},         // the damage row; the 0/0 row is ignored
+        {"POSKOZ_D=0", 0},
+    };
+    for (const TPripad& p : pripady)
+        EXPECT_EQ(int(text.count(QString::fromUtf8(p.Hleda))), p.Pocet) << p.Hleda << "\n" << text.toStdString();
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].contains(QStringLiteral("\"SM\""))) << zpravy[0].toStdString();
+}
+
+// A header table written without the optional columns (no LHP_LIC, LHO,
+// KU_DATUM): every column there is still read on its own.
+TEST_F(EdgeCases, HeaderWithoutOptionalColumns)
+{
+    ovr_.Zavri();
+    QFile::remove(dir_ + QStringLiteral("/LHC.DB"));
+    QFile::remove(dir_ + QStringLiteral("/LHC.PX"));
+    storage::TTabulkaSady stary = *storage::TabulkaSady(QStringLiteral("LHC.DB"));
+    std::erase_if(stary.Sloupce, [](const storage::TSloupecSady& s) {
+        return s.Jmeno == QLatin1String("LHP_LIC") || s.Jmeno == QLatin1String("LHO") || s.Jmeno == QLatin1String("KU_DATUM");
+    });
+    storage::VytvorTabulku(dir_, stary);
+    QString chyba;
+    ASSERT_TRUE(ovr_.Vytvor(dir_, chyba)) << chyba.toStdString();
+    Pridej(ovr_, "LHC.DB", {{"ID", 1}, {"LHC_KOD", 100}, {"LHC_NAZ", QStringLiteral("Bez LHO")}, {"ETAT", 900},
+                            {"Puv_Dat", QStringLiteral("0")}});
+    QStringList zpravy;
+    const QStringList radky = Nacti(zpravy);
+    ASSERT_FALSE(radky.isEmpty());
+    for (const char* ocekavana : {"LHC_NAZ=Bez LHO", "ETAT=900", "PUVOD_DAT=0"})
+        EXPECT_TRUE(radky[0].contains(QLatin1String(ocekavana))) << ocekavana << " in " << radky[0].toStdString();
+}
+
+TEST_F(EdgeCases, RecognitionKinds)
+{
+    QTemporaryDir prazdny;
+    EXPECT_EQ(forest::RozpoznejZdroj(prazdny.path()), forest::kZdrojNerozpoznan);
+    EXPECT_EQ(forest::RozpoznejZdroj(dir_), forest::kZdrojParadox98);
+    forest::TLesniCelek celek;
+    QString chyba;
+    EXPECT_FALSE(celek.Otevri(prazdny.path(), chyba));
+    EXPECT_EQ(celek.DruhZdrojeDat(), forest::kZdrojNerozpoznan);
+    EXPECT_FALSE(chyba.isEmpty());
+}
+
+// A table that exists but cannot be opened is never created anew: creation
+// fails naming it and the module stays closed.
+TEST_F(EdgeCases, DamagedTableFailsCreationNamingIt)
+{
+    ovr_.Zavri();
+    QFile f(dir_ + QStringLiteral("/ETAZ.DB"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("nonsense");
+    f.close();
+    storage::TOvr98 ovr;
+    QString chyba;
+    EXPECT_FALSE(ovr.Vytvor(dir_, chyba));
+    EXPECT_FALSE(ovr.Otevreny());
+    EXPECT_TRUE(chyba.contains(QStringLiteral("ETAZ.DB"))) << chyba.toStdString();
+    EXPECT_EQ(QFileInfo(f.fileName()).size(), 8); // left as it was
+}
+
+} // namespace

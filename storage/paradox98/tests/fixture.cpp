@@ -1,0 +1,35 @@
+#include "storage/paradox98/tests/fixture.h"
+
+#include "forest/base/registrace.h"
+#include "forest/codelists/registrace.h"
+#include "forest/model/registration.h"
+#include "framework/kernel/kernel.h"
+#include "framework/recursors/recursors.h"
+#include "platform/text/numbers.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace storagetest {
+
+void RegistrujTridy()
+{
+    framework::RegisterKernelClasses();
+    framework::RegisterRecursorClasses();
+    forest::RegisterForestBaseClasses();
+    forest::RegisterForestCodelistClasses();
+    forest::RegisterForestModelClasses();
+    platform::SetDecimalSeparator(QLatin1Char('.'));
+}
+
+QString Vzorky() { return QStringLiteral(VARDO_SAMPLES_DIR); }
+QString Ciselnik() { return Vzorky() + QStringLiteral("/CISELNIK"); }
+
+void Kopiruj(const QString& zdroj, const QString& cil)
+{
+    QDir().mkpath(cil);
+    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
+        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
+}
+
+} // namespace storagetest

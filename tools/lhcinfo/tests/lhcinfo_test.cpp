@@ -1,0 +1,89 @@
+// lhcinfo on the sample unit: its printed lines, the tree, saving into an
+// empty directory (filled from the template set) and the exit codes.
+#include "tools/lhcinfo/lhcinfo.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TBeh {
+    int Kod;
+    QString Vystup;
+    QString Chyby;
+};
+
+TBeh Spust(QStringList argumenty)
+{
+    QString vystup;
+    QString chyby;
+    QTextStream out(&vystup);
+    QTextStream err(&chyby);
+    const int kod = lhcinfo::Spust(argumenty, out, err);
+    out.flush();
+    err.flush();
+    return {kod, vystup, chyby};
+}
+
+const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
+
+QStringList Zaklad() { return {QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK")}; }
+
+TEST(LhcInfo, PrintsTheSampleUnit)
+{
+    const TBeh b = Spust(Zaklad() << kVzorky + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    const QStringList ocekavane = {
+        QStringLiteral("DruhZdrojeDat\t2"),  QStringLiteral("JakBylNacten\tZevlo98-Paradox"),
+        QStringLiteral("LHC_KOD\t612403"),   QStringLiteral("LHC_NAZ\tObecní lesy Nové Město na Moravě"),
+        QStringLiteral("TOddeleni\t4"),      QStringLiteral("TPorost\t25"),
+        QStringLiteral("TBezlesi\t2"),       QStringLiteral("TZvlSt\t2"),
+        QStringLiteral("PSK_P\t100.80"),
+    };
+    const QStringList radky = b.Vystup.split(QLatin1Char('\n'));
+    for (const QString& r : ocekavane)
+        EXPECT_TRUE(radky.contains(r)) << r.toStdString() << "\n" << b.Vystup.toStdString();
+    EXPECT_EQ(radky.first(), QStringLiteral("DruhZdrojeDat\t2"));
+}
+
+TEST(LhcInfo, TreeStartsWithTheHeaderAndSavedCopyPrintsTheSame)
+{
+    QTemporaryDir tmp;
+    const QString cil = tmp.filePath(QStringLiteral("CIL"));
+    const TBeh puvodni = Spust(Zaklad() << QStringLiteral("--strom") << QStringLiteral("--barvy") << QStringLiteral("--uloz")
+                                        << cil << kVzorky + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(puvodni.Kod, 0) << puvodni.Chyby.toStdString();
+    const QStringList radky = puvodni.Vystup.split(QLatin1Char('\n'));
+    const qsizetype strom = radky.indexOf(QRegularExpression(QStringLiteral("TLHC\t.*")));
+    ASSERT_GE(strom, 0);
+    EXPECT_TRUE(radky[strom].contains(QStringLiteral("\tLHC_KOD=612403")));
+    EXPECT_TRUE(radky[strom + 1].startsWith(QStringLiteral("TOddeleni\t")));
+    const TBeh ulozeny = Spust(Zaklad() << QStringLiteral("--strom") << cil);
+    ASSERT_EQ(ulozeny.Kod, 0) << ulozeny.Chyby.toStdString();
+    const TBeh bezBarev = Spust(Zaklad() << QStringLiteral("--strom") << kVzorky + QStringLiteral("/ZDROJ"));
+    EXPECT_EQ(ulozeny.Vystup, bezBarev.Vystup);
+}
+
+TEST(LhcInfo, ExitCodes)
+{
+    QTemporaryDir prazdny;
+    struct TPripad {
+        QStringList Argumenty;
+        int Kod;
+    };
+    const TPripad pripady[] = {
+        {{prazdny.path()}, 3},                                  // nothing recognised
+        {{}, 1},                                                // no source
+        {{QStringLiteral("--neznamy"), prazdny.path()}, 1},    // unknown option
+    };
+    for (const TPripad& p : pripady) {
+        const TBeh b = Spust(p.Argumenty);
+        EXPECT_EQ(b.Kod, p.Kod) << p.Argumenty.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(b.Chyby.isEmpty());
+    }
+}
+
+} // namespace

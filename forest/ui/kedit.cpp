@@ -1,0 +1,169 @@
+#include "forest/ui/kedit.h"
+
+#include "platform/db/field.h"
+#include "platform/db/table.h"
+#include "platform/ui/interaction.h"
+
+#include <QKeyEvent>
+
+#include <exception>
+
+namespace forest::ui {
+
+bool JeEnter(const QKeyEvent* event)
+{
+    const int klavesa = event->key();
+    return (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+TKEdit::TKEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TKEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (JeEnter(event)) {
+        // Enter as Tab: the form chooses the next control of the tab order.
+        event->accept();
+        focusNextChild();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+TKMaskEdit::TKMaskEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TKMaskEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (JeEnter(event)) {
+        // Enter as Tab: the form chooses the next control of the tab order.
+        event->accept();
+        focusNextChild();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+TKComboBox::TKComboBox(QWidget* parent) : QComboBox(parent) {}
+
+void TKComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (JeEnter(event)) {
+        // Enter as Tab: the form chooses the next control of the tab order.
+        event->accept();
+        focusNextChild();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TPoleTabulky::Pripoj(platform::db::TTable* tabulka, const QString& pole)
+{
+    tabulka_ = tabulka;
+    pole_ = pole;
+}
+
+QString TPoleTabulky::Text() const
+{
+    if (!tabulka_ || !tabulka_->Active() || tabulka_->IsEmpty())
+        return {};
+    platform::db::TField* pole = tabulka_->FindField(pole_);
+    return pole ? pole->AsString() : QString();
+}
+
+bool TPoleTabulky::Zapis(const QString& text)
+{
+    if (!tabulka_ || !tabulka_->Active())
+        return false;
+    platform::db::TField* pole = tabulka_->FindField(pole_);
+    if (!pole)
+        return false;
+    if (pole->AsString() == text)
+        return true;
+    try {
+        tabulka_->Edit();
+        pole->SetAsString(text);
+        tabulka_->Post();
+        return true;
+    } catch (const std::exception& e) {
+        if (tabulka_->State() != platform::db::TDataSetState::dsBrowse)
+            tabulka_->Cancel();
+        platform::Ui().Error(QStringLiteral("Hodnotu pole %1 se nepodařilo zapsat: %2")
+                                 .arg(pole_, QString::fromUtf8(e.what())));
+        return false;
+    }
+}
+
+TKDBEdit::TKDBEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TKDBEdit::NactiZPole()
+{
+    setText(pole_.Text());
+    setModified(false);
+}
+
+bool TKDBEdit::ZapisDoPole()
+{
+    if (!isModified())
+        return true;
+    const bool zapsano = pole_.Zapis(text());
+    if (zapsano)
+        setModified(false);
+    return zapsano;
+}
+
+void TKDBEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (JeEnter(event))
+        ZapisDoPole();
+    if (JeEnter(event)) {
+        // Enter as Tab: the form chooses the next control of the tab order.
+        event->accept();
+        focusNextChild();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TKDBEdit::focusOutEvent(QFocusEvent* event)
+{
+    ZapisDoPole();
+    QLineEdit::focusOutEvent(event);
+}
+
+TKDBComboBox::TKDBComboBox(QWidget* parent) : QComboBox(parent) { setEditable(true); }
+
+void TKDBComboBox::NactiZPole()
+{
+    setCurrentText(pole_.Text());
+}
+
+bool TKDBComboBox::ZapisDoPole()
+{
+    if (currentText() == pole_.Text())
+        return true;
+    return pole_.Zapis(currentText());
+}
+
+void TKDBComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (JeEnter(event))
+        ZapisDoPole();
+    if (JeEnter(event)) {
+        // Enter as Tab: the form chooses the next control of the tab order.
+        event->accept();
+        focusNextChild();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TKDBComboBox::focusOutEvent(QFocusEvent* event)
+{
+    // The open list takes the focus for a moment; the value is written when
+    // the control itself is left.
+    if (event->reason() != Qt::PopupFocusReason)
+        ZapisDoPole();
+    QComboBox::focusOutEvent(event);
+}
+
+} // namespace forest::ui

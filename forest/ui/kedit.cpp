@@ -17,44 +17,11 @@ bool JeEnter(const QKeyEvent* event)
            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
-TKEdit::TKEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void TKEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (JeEnter(event)) {
-        // Enter as Tab: the form chooses the next control of the tab order.
-        event->accept();
-        focusNextChild();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
 
-TKMaskEdit::TKMaskEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void TKMaskEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (JeEnter(event)) {
-        // Enter as Tab: the form chooses the next control of the tab order.
-        event->accept();
-        focusNextChild();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
 
-TKComboBox::TKComboBox(QWidget* parent) : QComboBox(parent) {}
 
-void TKComboBox::keyPressEvent(QKeyEvent* event)
-{
-    if (JeEnter(event)) {
-        // Enter as Tab: the form chooses the next control of the tab order.
-        event->accept();
-        focusNextChild();
-        return;
-    }
-    QComboBox::keyPressEvent(event);
-}
 
 void TPoleTabulky::Pripoj(platform::db::TTable* tabulka, const QString& pole)
 {
@@ -93,7 +60,7 @@ bool TPoleTabulky::Zapis(const QString& text)
     }
 }
 
-TKDBEdit::TKDBEdit(QWidget* parent) : QLineEdit(parent) {}
+TKDBEdit::TKDBEdit(QWidget* parent) : TEnterJakoTab(parent) {}
 
 void TKDBEdit::NactiZPole()
 {
@@ -111,18 +78,6 @@ bool TKDBEdit::ZapisDoPole()
     return zapsano;
 }
 
-void TKDBEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (JeEnter(event))
-        ZapisDoPole();
-    if (JeEnter(event)) {
-        // Enter as Tab: the form chooses the next control of the tab order.
-        event->accept();
-        focusNextChild();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
 
 void TKDBEdit::focusOutEvent(QFocusEvent* event)
 {
@@ -130,7 +85,7 @@ void TKDBEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
 }
 
-TKDBComboBox::TKDBComboBox(QWidget* parent) : QComboBox(parent) { setEditable(true); }
+TKDBComboBox::TKDBComboBox(QWidget* parent) : TEnterJakoTab(parent) { setEditable(true); }
 
 void TKDBComboBox::NactiZPole()
 {
@@ -144,18 +99,6 @@ bool TKDBComboBox::ZapisDoPole()
     return pole_.Zapis(currentText());
 }
 
-void TKDBComboBox::keyPressEvent(QKeyEvent* event)
-{
-    if (JeEnter(event))
-        ZapisDoPole();
-    if (JeEnter(event)) {
-        // Enter as Tab: the form chooses the next control of the tab order.
-        event->accept();
-        focusNextChild();
-        return;
-    }
-    QComboBox::keyPressEvent(event);
-}
 
 void TKDBComboBox::focusOutEvent(QFocusEvent* event)
 {

@@ -9,6 +9,7 @@
 // finishes it. A text that equals the field's text is not written, so a
 // field nobody touched is never rewritten.
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace platform::db {
@@ -17,32 +18,48 @@ class TTable;
 
 namespace forest::ui {
 
-class TKEdit : public QLineEdit {
-    Q_OBJECT
+// True for Enter and the keypad's Enter without modifiers that change it.
+bool JeEnter(const QKeyEvent* event);
+
+// A control of the base class in which Enter moves the focus on as Tab.
+template <class Zaklad>
+class TEnterJakoTab : public Zaklad {
 public:
-    explicit TKEdit(QWidget* parent = nullptr);
+    using Zaklad::Zaklad;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // Runs before Enter moves on (the DB controls write their field).
+    virtual void PredPresunem() {}
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!JeEnter(event)) {
+            Zaklad::keyPressEvent(event);
+            return;
+        }
+        PredPresunem();
+        event->accept();
+        // The form chooses the next control as it does for Tab.
+        this->focusNextChild();
+    }
+};
+
+class TKEdit : public TEnterJakoTab<QLineEdit> {
+    Q_OBJECT
+public:
+    explicit TKEdit(QWidget* parent = nullptr) : TEnterJakoTab(parent) {}
 };
 
 // The masked edit: the mask is Qt's input mask (setInputMask).
-class TKMaskEdit : public QLineEdit {
+class TKMaskEdit : public TEnterJakoTab<QLineEdit> {
     Q_OBJECT
 public:
-    explicit TKMaskEdit(QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    explicit TKMaskEdit(QWidget* parent = nullptr) : TEnterJakoTab(parent) {}
 };
 
-class TKComboBox : public QComboBox {
+class TKComboBox : public TEnterJakoTab<QComboBox> {
     Q_OBJECT
 public:
-    explicit TKComboBox(QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    explicit TKComboBox(QWidget* parent = nullptr) : TEnterJakoTab(parent) {}
 };
 
 // The binding of a DB control: a table (not owned) and a field name.
@@ -63,7 +80,7 @@ private:
     QString pole_;
 };
 
-class TKDBEdit : public QLineEdit {
+class TKDBEdit : public TEnterJakoTab<QLineEdit> {
     Q_OBJECT
 public:
     explicit TKDBEdit(QWidget* parent = nullptr);
@@ -74,14 +91,14 @@ public:
     bool ZapisDoPole();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void PredPresunem() override { ZapisDoPole(); }
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     TPoleTabulky pole_;
 };
 
-class TKDBComboBox : public QComboBox {
+class TKDBComboBox : public TEnterJakoTab<QComboBox> {
     Q_OBJECT
 public:
     explicit TKDBComboBox(QWidget* parent = nullptr);
@@ -90,14 +107,11 @@ public:
     bool ZapisDoPole();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void PredPresunem() override { ZapisDoPole(); }
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     TPoleTabulky pole_;
 };
-
-// True for Enter and the keypad's Enter without modifiers that change it.
-bool JeEnter(const QKeyEvent* event);
 
 } // namespace forest::ui

@@ -17,12 +17,6 @@ bool JeEnter(const QKeyEvent* event)
            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
-
-
-
-
-
-
 void TPoleTabulky::Pripoj(platform::db::TTable* tabulka, const QString& pole)
 {
     tabulka_ = tabulka;
@@ -58,55 +52,6 @@ bool TPoleTabulky::Zapis(const QString& text)
                                  .arg(pole_, QString::fromUtf8(e.what())));
         return false;
     }
-}
-
-TKDBEdit::TKDBEdit(QWidget* parent) : TEnterJakoTab(parent) {}
-
-void TKDBEdit::NactiZPole()
-{
-    setText(pole_.Text());
-    setModified(false);
-}
-
-bool TKDBEdit::ZapisDoPole()
-{
-    if (!isModified())
-        return true;
-    const bool zapsano = pole_.Zapis(text());
-    if (zapsano)
-        setModified(false);
-    return zapsano;
-}
-
-
-void TKDBEdit::focusOutEvent(QFocusEvent* event)
-{
-    ZapisDoPole();
-    QLineEdit::focusOutEvent(event);
-}
-
-TKDBComboBox::TKDBComboBox(QWidget* parent) : TEnterJakoTab(parent) { setEditable(true); }
-
-void TKDBComboBox::NactiZPole()
-{
-    setCurrentText(pole_.Text());
-}
-
-bool TKDBComboBox::ZapisDoPole()
-{
-    if (currentText() == pole_.Text())
-        return true;
-    return pole_.Zapis(currentText());
-}
-
-
-void TKDBComboBox::focusOutEvent(QFocusEvent* event)
-{
-    // The open list takes the focus for a moment; the value is written when
-    // the control itself is left.
-    if (event->reason() != Qt::PopupFocusReason)
-        ZapisDoPole();
-    QComboBox::focusOutEvent(event);
 }
 
 } // namespace forest::ui

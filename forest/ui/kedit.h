@@ -9,6 +9,7 @@
 // finishes it. A text that equals the field's text is not written, so a
 // field nobody touched is never rewritten.
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -80,38 +81,52 @@ private:
     QString pole_;
 };
 
-class TKDBEdit : public TEnterJakoTab<QLineEdit> {
-    Q_OBJECT
+// A control of the base class showing one table field.
+template <class Zaklad>
+class TDBOvladac : public TEnterJakoTab<Zaklad> {
 public:
-    explicit TKDBEdit(QWidget* parent = nullptr);
+    using TEnterJakoTab<Zaklad>::TEnterJakoTab;
     TPoleTabulky& Pole() { return pole_; }
     // Shows the field of the current row.
-    void NactiZPole();
+    void NactiZPole() { NastavText(pole_.Text()); }
     // Writes the text when it differs from the field's.
-    bool ZapisDoPole();
+    bool ZapisDoPole() { return Text() == pole_.Text() || pole_.Zapis(Text()); }
 
 protected:
+    virtual QString Text() const = 0;
+    virtual void NastavText(const QString& text) = 0;
     void PredPresunem() override { ZapisDoPole(); }
-    void focusOutEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        // An open list takes the focus for a moment; the value is written
+        // when the control itself is left.
+        if (event->reason() != Qt::PopupFocusReason)
+            ZapisDoPole();
+        Zaklad::focusOutEvent(event);
+    }
 
 private:
     TPoleTabulky pole_;
 };
 
-class TKDBComboBox : public TEnterJakoTab<QComboBox> {
+class TKDBEdit : public TDBOvladac<QLineEdit> {
     Q_OBJECT
 public:
-    explicit TKDBComboBox(QWidget* parent = nullptr);
-    TPoleTabulky& Pole() { return pole_; }
-    void NactiZPole();
-    bool ZapisDoPole();
+    explicit TKDBEdit(QWidget* parent = nullptr) : TDBOvladac(parent) {}
 
 protected:
-    void PredPresunem() override { ZapisDoPole(); }
-    void focusOutEvent(QFocusEvent* event) override;
+    QString Text() const override { return text(); }
+    void NastavText(const QString& text) override { setText(text); }
+};
 
-private:
-    TPoleTabulky pole_;
+class TKDBComboBox : public TDBOvladac<QComboBox> {
+    Q_OBJECT
+public:
+    explicit TKDBComboBox(QWidget* parent = nullptr) : TDBOvladac(parent) { setEditable(true); }
+
+protected:
+    QString Text() const override { return currentText(); }
+    void NastavText(const QString& text) override { setCurrentText(text); }
 };
 
 } // namespace forest::ui

@@ -2,6 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygon>
+
+#include "platform/print/font.h"
 
 namespace forest::ui {
 
@@ -86,6 +89,28 @@ bool VypisTextDoBunky(QPainter& p, int levy, int pravy, const QString& text, TPo
     const bool vejde = ZalomATiskniText(p, levy, pravy, text, pozice, dolni, horni, true).VejdeSe;
     p.setFont(puvodni);
     return vejde;
+}
+
+QFont PismoSady(const QString& jmeno, int velikost, bool tucne)
+{
+    QFont f(platform::print::SubstituteFontFamily(jmeno));
+    f.setPointSize(velikost);
+    f.setBold(tucne);
+    return f;
+}
+
+void KresliZnackuChyby(QPainter& p, const QRect& r, qint32 chyba)
+{
+    const int w = r.width(), h = r.height();
+    const QPoint hrot(r.left() + qRound(0.8 * w), r.top() + qRound(0.2 * h));
+    p.save();
+    p.setPen(Qt::black);
+    p.setBrush(Qt::red);
+    p.drawPolygon(QPolygon({QPoint(r.right(), r.top()), hrot, QPoint(hrot.x(), r.top() + qRound(0.8 * h)),
+                            QPoint(r.right(), r.bottom())}));
+    p.setFont(PismoSady(QStringLiteral("Small Fonts"), 7, false));
+    p.drawText(hrot.x(), hrot.y() + p.fontMetrics().ascent(), QString::number(chyba));
+    p.restore();
 }
 
 bool VypisTextDoBunkyZmensit(QPainter& p, int levy, int pravy, const QString& text, TPoziceTisku pozice,

@@ -6,7 +6,9 @@
 
 #include <QString>
 
+class QFont;
 class QPainter;
+class QRect;
 
 namespace forest::ui {
 
@@ -40,6 +42,11 @@ inline void TextOutCentered(QPainter& p, int levy, int pravy, const QString& tex
 {
     TextNaStred(p, levy, pravy, text, y);
 }
+// The red error mark on the right edge of a cell with the error number.
+void KresliZnackuChyby(QPainter& p, const QRect& bunka, qint32 chyba);
+// The font of the suite's face (through the one substitution table).
+QFont PismoSady(const QString& jmeno, int velikost, bool tucne);
+
 // The x at which TextNaStred draws a text of that width.
 inline int XNaStred(int levy, int pravy, int sirka) { return (levy + pravy - sirka) / 2; }
 

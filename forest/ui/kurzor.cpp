@@ -53,4 +53,16 @@ QString& PosledniOpusteneOkynko()
     return klic;
 }
 
+bool& PtatSeNaUkladani()
+{
+    static bool ptat = false;
+    return ptat;
+}
+
+bool& PovolitUdalostiTabulek()
+{
+    static bool povolit = true;
+    return povolit;
+}
+
 } // namespace forest::ui

@@ -43,5 +43,10 @@ void PresunKurzor(QWidget* formular, const QString& cil, bool rozbalit);
 // The key of the data-entry control that was left last (the editor's
 // colour button toggles that cell's mark). Empty at start.
 QString& PosledniOpusteneOkynko();
+// Whether the compartment selector asks before saving; false at start.
+bool& PtatSeNaUkladani();
+// False only while a table-bound combo box posts its record; other forms
+// skip their field-change handlers meanwhile. True at start.
+bool& PovolitUdalostiTabulek();
 
 } // namespace forest::ui

@@ -6,7 +6,6 @@
 #include "forest/ui/kurzor.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/print/color.h"
-#include "platform/print/font.h"
 #include "platform/ui/interaction.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPolygon>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -26,14 +24,6 @@ namespace forest::ui {
 namespace {
 
 QColor Barva(TBarva barva) { return platform::print::ColorFromTColor(barva); }
-
-QFont Pismo(const QString& jmeno, int velikost, bool tucne)
-{
-    QFont f(platform::print::SubstituteFontFamily(jmeno));
-    f.setPointSize(velikost);
-    f.setBold(tucne);
-    return f;
-}
 
 constexpr TBarva clNavy = TBarva(0x800000);
 
@@ -131,18 +121,8 @@ void TDelegatGridu::paint(QPainter* p, const QStyleOptionViewItem& option, const
     }
     const bool zvyraznena = grid_->JeZvyraznena(index.column(), radek);
     p->fillRect(r, zvyraznena ? Barva(clNavy) : Barva(BarvaVlastnosti(prvek, sloupec->JmenoProperty)));
-    if (const qint32 chyba = ChybaVlastnosti(prvek, sloupec->JmenoProperty); chyba > 0) {
-        // The red error mark on the right edge with its number.
-        const int w = r.width(), h = r.height();
-        const QPoint hrot(r.left() + qRound(0.8 * w), r.top() + qRound(0.2 * h));
-        const QPolygon znacka({QPoint(r.right(), r.top()), hrot, QPoint(hrot.x(), r.top() + qRound(0.8 * h)),
-                               QPoint(r.right(), r.bottom())});
-        p->setPen(Qt::black);
-        p->setBrush(Qt::red);
-        p->drawPolygon(znacka);
-        p->setFont(Pismo(QStringLiteral("Small Fonts"), 7, false));
-        p->drawText(hrot.x(), hrot.y() + p->fontMetrics().ascent(), QString::number(chyba));
-    }
+    if (const qint32 chyba = ChybaVlastnosti(prvek, sloupec->JmenoProperty); chyba > 0)
+        KresliZnackuChyby(*p, r, chyba);
     p->setBrush(Qt::NoBrush);
     p->setFont(grid_->font());
     p->setPen(zvyraznena ? QColor(Qt::yellow) : Qt::black);
@@ -171,8 +151,8 @@ void TDelegatGridu::paint(QPainter* p, const QStyleOptionViewItem& option, const
 TStringGridMuj::TStringGridMuj(QWidget* parent) : QTableWidget(parent)
 {
     setItemDelegate(new TDelegatGridu(this));
-    setFont(Pismo(QStringLiteral("Arial CE"), 10, true));
-    TitleFont = Pismo(QStringLiteral("Small Fonts"), 7, false);
+    setFont(PismoSady(QStringLiteral("Arial CE"), 10, true));
+    TitleFont = PismoSady(QStringLiteral("Small Fonts"), 7, false);
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setMouseTracking(true);
@@ -221,7 +201,7 @@ void PouzijTitul(TStringGridMuj& g, const QColor& barvaTextu)
 void TStringGridMuj::NastavVzhled()
 {
     NastavHlavicku(*this, 45);
-    TitleFont = Pismo(QStringLiteral("MS Sans Serif"), 8, true);
+    TitleFont = PismoSady(QStringLiteral("MS Sans Serif"), 8, true);
     PouzijTitul(*this, Barva(clNavy));
     NastavEditovani(false);
 }
@@ -229,7 +209,7 @@ void TStringGridMuj::NastavVzhled()
 void TStringGridMuj::NastavVzhledEditace()
 {
     NastavHlavicku(*this, 12);
-    TitleFont = Pismo(QStringLiteral("Small Fonts"), 7, false);
+    TitleFont = PismoSady(QStringLiteral("Small Fonts"), 7, false);
     PouzijTitul(*this, Qt::black);
     NastavEditovani(true);
 }

@@ -267,6 +267,15 @@ QString TStringGridMuj::TextProperty(int sloupec, int radek) const
     return framework::GetPropTextByIndex(prvek, s->IndexProperty);
 }
 
+std::vector<int> TStringGridMuj::IndexyProperty() const
+{
+    std::vector<int> indexy(columnCount(), -1);
+    for (int c = 0; c < columnCount(); ++c)
+        if (TVlastnostiSloupcu* s = SloupecGridu(c))
+            indexy[c] = s->IndexProperty;
+    return indexy;
+}
+
 QString TStringGridMuj::Cells(int sloupec, int radek) const
 {
     if (radek < 1)
@@ -302,10 +311,11 @@ void TStringGridMuj::NactiData()
         horizontalHeader()->setFixedHeight(PrvniRadaHeigth);
 
     TObecnyLesniPrvek* aktualni = GetAktualniPrvek();
+    const std::vector<int> indexy = IndexyProperty();
     for (int r = 1; r <= n; ++r) {
         bool zmenen = false;
         for (int c = 0; c < columnCount(); ++c) {
-            const QString text = TextProperty(c, r);
+            const QString text = indexy[c] >= 0 ? framework::GetPropTextByIndex(prvky[r - 1], indexy[c]) : QString();
             QTableWidgetItem* polozka = item(r - 1, c);
             if (!polozka) {
                 setItem(r - 1, c, new QTableWidgetItem(text));
@@ -340,21 +350,24 @@ void TStringGridMuj::ZapisData()
 {
     if (!ObLesMN())
         return;
+    const std::vector<int> indexy = IndexyProperty();
     for (int r = 1; r < RowCount(); ++r) {
         TObecnyLesniPrvek* prvek = PrvekRadku(r);
         if (!prvek)
             continue;
         for (int c = 0; c < columnCount(); ++c) {
+            if (indexy[c] < 0)
+                continue;
             const QString text = Cells(c, r);
             // Only texts the user changed are written: an untouched value
             // must not pass its setter again (rounding, side effects).
-            if (text == TextProperty(c, r))
+            if (text == framework::GetPropTextByIndex(prvek, indexy[c]))
                 continue;
-            framework::SetPropTextByIndex(prvek, SloupecGridu(c)->IndexProperty, text);
+            framework::SetPropTextByIndex(prvek, indexy[c], text);
             // The cell shows what was stored ("12.34" stored as "12,34"), so
             // the same text is not written again on the next Enter.
             if (QTableWidgetItem* polozka = item(r - 1, c))
-                polozka->setText(TextProperty(c, r));
+                polozka->setText(framework::GetPropTextByIndex(prvek, indexy[c]));
         }
     }
 }

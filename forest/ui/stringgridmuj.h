@@ -114,6 +114,8 @@ private:
     friend class TDelegatGridu;
     TOmezeniVstupu Omezeni(int sloupec) const;
     QString TextProperty(int sloupec, int radek) const;
+    // The property index of every grid column (−1 without a description).
+    std::vector<int> IndexyProperty() const;
     // The in-place editor's key; true when the grid consumed it.
     bool KlavesaEditoru(QWidget* editor, QKeyEvent* event);
     // A change of the editor's text; false when it was refused.

@@ -77,6 +77,9 @@ public:
     // The data grid shows and counts only elements with this flag.
     bool Zobrazovat() const { return Zobrazovat_; }
     void SetZobrazovat(bool show) { Zobrazovat_ = show; }
+    // The same flag under its other name.
+    bool ZobrazitVGridu() const { return Zobrazovat_; }
+    void SetZobrazitVGridu(bool show) { Zobrazovat_ = show; }
 
     // Shared objects found through the owners; nullptr when there is none.
     // The code-list object (a child of class "tciselnik").

@@ -1,0 +1,52 @@
+#pragma once
+// What the data-entry controls ask of the cursor-movement rules and field
+// actions, and the shared state of the controls.
+//
+// A control is known to the rules by its key: the control's object name, or
+// for a grid column the grid's name, "#" and the column's property name.
+// Until a program installs its rules, no rules exist: every control moves
+// by its default (a grid to its next column).
+#include <QString>
+
+class QWidget;
+
+namespace forest::ui {
+
+// The jump target that says "no rule exists for this key".
+inline const QString kBezPravidel = QStringLiteral("PohybKurzoru=nil");
+
+class TPravidlaKurzoru {
+public:
+    virtual ~TPravidlaKurzoru() = default;
+    enum class TPruchod { PredAkcemi, Bezny };
+    // The key of the control that receives the cursor; empty: stay;
+    // kBezPravidel: no rule exists for the key (the default of the ordinary
+    // pass; the pass before the actions gives empty by default).
+    virtual QString CilSkoku(const QString& klic, TPruchod pruchod);
+    // Each returns whether any action ran.
+    virtual bool ProvedAkcePoEntruIhned(const QString& klic);
+    virtual bool ProvedAkcePoEntru(const QString& klic);
+    virtual bool ProvedAkcePoExitu(const QString& klic);
+};
+
+// The rules in force (by default the empty ones above).
+TPravidlaKurzoru& PravidlaKurzoru();
+// Installs rules (not owned; nullptr restores the empty ones).
+void SetPravidlaKurzoru(TPravidlaKurzoru* pravidla);
+
+// Moves the focus to the control of the key within the form: the widget of
+// that object name; for "GRID#PROP" the grid's column of that property in
+// its current row. With `rozbalit` a combo box opens its list. An empty
+// key or an unknown control leaves the focus where it is.
+void PresunKurzor(QWidget* formular, const QString& cil, bool rozbalit);
+
+// The key of the data-entry control that was left last (the editor's
+// colour button toggles that cell's mark). Empty at start.
+QString& PosledniOpusteneOkynko();
+// Whether the compartment selector asks before saving; false at start.
+bool& PtatSeNaUkladani();
+// False only while a table-bound combo box posts its record; other forms
+// skip their field-change handlers meanwhile. True at start.
+bool& PovolitUdalostiTabulek();
+
+} // namespace forest::ui

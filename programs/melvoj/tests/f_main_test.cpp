@@ -3,9 +3,11 @@
 
 #include "framework/kernel/kernel.h"
 #include "platform/ui/scriptedinteraction.h"
+#include "script/explorer/explorer.h"
 #include "script/mainblock/mainblock.h"
 #include "script/shell/maintool.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -102,6 +104,16 @@ TEST(MainForm, IsTheMainToolsWindowWithItsControlsMenusAndTabOrder)
     EXPECT_EQ(ui.Texts(QStringLiteral("warn")), QStringList{UnitNotOpenMessage()});
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ButUlOdd")), Qt::LeftButton);
     EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{UnitNotOpenMessage()});
+
+    // "Svět" needs no unit: the main tool opens the explorer on the world.
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ButSvet")), Qt::LeftButton);
+    QTest::qWait(20);
+    script::TExplorerForm* explorer = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<script::TExplorerForm*>(top))
+            explorer = found;
+    ASSERT_TRUE(explorer);
+    explorer->close();
     form->hide();
     framework::Free(script::World());
 }

@@ -10,6 +10,7 @@
 #include "script/shell/maintool.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace script {
 
@@ -31,7 +32,10 @@ TMainTool* StartShell(const QStringList& arguments)
 
 int RunMainBlock(QApplication& app)
 {
-    StartShell(app.arguments().mid(1));
+    TMainTool* tool = StartShell(app.arguments().mid(1));
+    // The main window comes up before the message loop runs, as a main form does.
+    if (QWidget* window = tool->MainWindow())
+        window->show();
     return app.exec();
 }
 

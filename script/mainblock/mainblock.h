@@ -14,7 +14,8 @@ class TMainTool;
 
 // Everything before the message loop; `arguments` without the program name.
 TMainTool* StartShell(const QStringList& arguments);
-// StartShell, then the message loop; answers its exit code.
+// StartShell, shows the main window, then the message loop; answers its
+// exit code.
 int RunMainBlock(QApplication& app);
 
 } // namespace script

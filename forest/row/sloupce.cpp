@@ -1,6 +1,7 @@
 #include "forest/model/sets.h"
 #include "forest/row/sloupce.h"
 
+#include "forest/base/vlastnosti.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/model/landrows.h"
 #include "forest/model/standgroup.h"
@@ -189,7 +190,16 @@ TPropValue CtiSloupec(TLHCPrezCele& radek, const TSloupec& sloupec)
 {
     if (!radek.LHC)
         return NeutralniHodnota(sloupec);
-    TElement* prvek = PrvekProCteni(radek, sloupec.Uroven);
+    TElement* prvek = sloupec.VzdyPriCteni ? PrvekProZapis(radek, sloupec.Uroven)
+                                           : PrvekProCteni(radek, sloupec.Uroven);
+    if (sloupec.Kontrola == TSloupec::TKontrola::Barva) {
+        auto* lesni = dynamic_cast<TObecnyLesniPrvek*>(prvek);
+        return qint64(lesni ? BarvaNaCislo(BarvaVlastnosti(lesni, sloupec.Cteni)) : -1);
+    }
+    if (sloupec.Kontrola == TSloupec::TKontrola::Nazev) {
+        const QString nazev = std::get<QString>(HodnotaVlastnosti(prvek, sloupec.Cteni, Text));
+        return qint64(!nazev.isEmpty() && !nazev.startsWith(QLatin1Char('*')) ? 1 : 0);
+    }
     if (sloupec.VlastniCteni)
         return Prevedena(sloupec.VlastniCteni(radek, prvek), sloupec.Druh);
     if (!prvek)

@@ -8,6 +8,8 @@
 //   Sloupec("MZD", Int, Etaz).JenCteni()           read only
 //   Sloupec("MZDi", Int, Etaz).Pise("MZD")         read the same name, write another property
 //   Sloupec("MAJ_NAZ1", Text, Porost).Pravidlo(f)  a rule of its own, f(row, element)
+//   Sloupec("ZAST_BAR", Int, Drevina).BarvaBunky("ZAST")           the colour number of a cell
+//   Sloupec("CisOLHvPoradku", Int, Porost).NazevVPoradku("OLH_nazev") a code-list name check
 //
 // The element is reached by the access rules of the row: the unit directly;
 // levels above the species in mode always (a missing level is created,
@@ -48,12 +50,19 @@ struct TSloupec {
     TZapisSloupce VlastniZapis = nullptr;
     framework::TPropValue Neutralni; // the value of an empty level (0, "", False unless set)
     bool Akce = false;             // a write-only action
+    bool VzdyPriCteni = false;     // the level is read in mode always (species rows too)
+    enum class TKontrola { Zadna, Barva, Nazev };
+    TKontrola Kontrola = TKontrola::Zadna; // Barva: the colour number of the cell Cteni;
+                                           // Nazev: 1 when the name Cteni is not empty and not "*..."
 
     TSloupec& Cte(const char* vlastnost) { Cteni = QString::fromLatin1(vlastnost); return *this; }
     TSloupec& Pise(const char* vlastnost) { Zapis = QString::fromLatin1(vlastnost); return *this; }
     TSloupec& JenCteni() { Zapis.clear(); VlastniZapis = nullptr; return *this; }
     TSloupec& Pravidlo(TCteniSloupce cteni) { VlastniCteni = cteni; Zapis.clear(); return *this; }
     TSloupec& PravidloZapisu(TZapisSloupce zapis) { VlastniZapis = zapis; return *this; }
+    TSloupec& CteVzdy() { VzdyPriCteni = true; return *this; }
+    TSloupec& BarvaBunky(const char* vlastnost) { Cte(vlastnost); Kontrola = TKontrola::Barva; return JenCteni(); }
+    TSloupec& NazevVPoradku(const char* vlastnost) { Cte(vlastnost); Kontrola = TKontrola::Nazev; return JenCteni(); }
     TSloupec& Prazdna(framework::TPropValue hodnota) { Neutralni = std::move(hodnota); return *this; }
 };
 

@@ -1,6 +1,8 @@
 #include "forest/row/kolonkadotazu.h"
 
 #include "forest/base/registrace.h"
+#include "forest/model/operations.h"
+#include "forest/row/lhcprezcele.h"
 #include "framework/kernel/classbuilder.h"
 #include "framework/kernel/classes.h"
 
@@ -63,6 +65,13 @@ void RegisterForestRowClasses()
         RegisterForestBaseClasses();
         framework::RegisterElementClass(TKolonkaDotazu::StaticClass());
         framework::RegisterElementClass(TKolonkaDotazuMN::StaticClass());
+        // The bulk assignment walk, for tools and scripts.
+        RegistrujOperaci<TLHCPrezCele>(QStringLiteral("NastavVlastnostDlePodminky"),
+                                       [](TLHCPrezCele& radek, const QStringList& argumenty) {
+                                           if (argumenty.size() == 3)
+                                               radek.NastavVlastnostDlePodminky(argumenty[0], argumenty[1],
+                                                                                argumenty[2]);
+                                       });
         return true;
     }();
     (void)registered;

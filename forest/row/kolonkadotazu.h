@@ -34,7 +34,8 @@ public:
     QString OdkudPochazi;
 };
 
-// Registers the two query-column classes (once).
+// Registers the two query-column classes and the row's walk as an
+// operation by name (once).
 void RegisterForestRowClasses();
 
 } // namespace forest

@@ -57,6 +57,7 @@ const std::vector<TSloupec>& VsechnySloupce()
         SloupceSkupiny(v);
         SloupceEtaze(v);
         SloupceKontrol(v);
+        SloupceAkciDrevin(v);
         return v;
     }();
     return sloupce;

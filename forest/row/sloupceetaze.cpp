@@ -177,7 +177,10 @@ void SloupceEtaze(std::vector<TSloupec>& v)
     // Species row: the entity's getters and setters.
     v.push_back(Sloupec("DR_ZKR", Text, Drevina).Prazdna(QStringLiteral("   ")));
     Sloupce(v, {"BON_A", "ZAS_TAB_HA", "DR_ZAS_HA", "DR_ZAS_CEL", "N_ObjemHaTV", "DR_TV", "DR_TO"}, Int, Drevina);
-    v.push_back(Sloupec("GEN_KLAS", Text, Drevina));
+    v.push_back(Sloupec("GEN_KLAS", Text, Drevina).PravidloZapisu([](TLHCPrezCele&, TElement& d, const TPropValue& h) {
+        if (auto* drevina = dynamic_cast<TDrevina*>(&d))
+            drevina->StoredGEN_KLAS = std::get<QString>(h); // the stored field, as written
+    }));
     v.push_back(Sloupec("VYB_STRInt", Int, Drevina));
     v.push_back(Sloupec("IMISE", Text, Drevina));
     Sloupce(v, {"OBJ_SOUS", "BON_RVyhl", "BON_R", "DR_CBP"}, Int, Drevina);

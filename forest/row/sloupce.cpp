@@ -57,6 +57,7 @@ const std::vector<TSloupec>& VsechnySloupce()
         SloupceSkupiny(v);
         SloupceEtaze(v);
         SloupceKontrol(v);
+        SloupceAkciOznaceni(v);
         SloupceAkciDrevin(v);
         return v;
     }();

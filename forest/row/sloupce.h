@@ -84,6 +84,7 @@ void SloupceNahore(std::vector<TSloupec>& cil);   // unit, compartment, subcompa
 void SloupceSkupiny(std::vector<TSloupec>& cil);  // stand group and land rows
 void SloupceEtaze(std::vector<TSloupec>& cil);    // storey, species, damage, afforestation, records
 void SloupceKontrol(std::vector<TSloupec>& cil);  // checks, colours and notices
+void SloupceAkciOznaceni(std::vector<TSloupec>& cil); // actions on designations and classification
 void SloupceAkciDrevin(std::vector<TSloupec>& cil); // actions on species, afforestation and damage rows
 const std::vector<TSloupec>& VsechnySloupce();
 

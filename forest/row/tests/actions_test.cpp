@@ -142,5 +142,97 @@ TEST_F(ActionsTest, NabizetZast100OffersTheRest)
     }
 }
 
+TEST_F(ActionsTest, DesignationNormalisers)
+{
+    TDilec* dil = lhc_->AktualniDilecKdyzJe();
+    TPorost* por = lhc_->AktualniPorostKdyzJe();
+    TPorostniSkupina* psk = lhc_->AktualniPorostniSkupinaKdyzJe();
+    struct Case {
+        TObecnyLesniPrvek* element;
+        QString* field;
+        const char* action;
+        const char* stored;
+        const char* expected;
+        bool edited;
+    };
+    const Case cases[] = {
+        {dil, &dil->DIL, "UpravDIL", "b ", "B", true},  {dil, &dil->DIL, "UpravDIL", "  ", "  ", false},
+        {por, &por->POR, "UpravPOR", "AB", "a", true},  {psk, &psk->LT, "UpravLT", "3 k1", "3K1", true},
+        {psk, &psk->LT, "UpravLT", "3K1", "3K1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " " + c.stored);
+        *c.field = QString::fromLatin1(c.stored);
+        c.element->SetBylEditovan(false);
+        Run(c.action);
+        EXPECT_EQ(*c.field, QString::fromLatin1(c.expected));
+        EXPECT_EQ(c.element->BylEditovan(), c.edited);
+    }
+}
+
+TEST_F(ActionsTest, TerrainGroup)
+{
+    TPorostniSkupina* psk = lhc_->AktualniPorostniSkupinaKdyzJe();
+    struct Case {
+        const char* terrain;
+        bool velbor;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {{"14", false, "", "B"}, {"14", true, "X", "X"}, {"41", true, "", "K"},
+                          {"99", false, "A", ""}, {"", false, "A", ""},   {"33", false, "", "E"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.terrain) + (c.velbor ? " velbor" : ""));
+        Set(psk, "TER_TYP", QString::fromLatin1(c.terrain));
+        lhc_->VerzeProVelbor = c.velbor;
+        psk->Terenni_skupina = QString::fromLatin1(c.before);
+        Run("DoplnTerenniSkupinu");
+        EXPECT_EQ(psk->Terenni_skupina, QString::fromLatin1(c.after));
+    }
+}
+
+TEST_F(ActionsTest, DuplicateSubcompartments)
+{
+    TOddeleni* odd = lhc_->AktualniOddeleniKdyzJe();
+    TDilec* a = lhc_->AktualniDilecKdyzJe();
+    a->DIL = QStringLiteral("A");
+    for (const char* key : {"B", "A"}) {
+        auto* d = New<TDilec>(odd->DilecMN(), QStringLiteral("x%1").arg(QString::fromLatin1(key)));
+        d->DIL = QString::fromLatin1(key);
+    }
+    odd->DilecMN()->SetAktualniPrvek(a);
+    Run("DuplicitaDIL");
+    EXPECT_EQ(a->DIL, QStringLiteral("C"));
+    EXPECT_EQ(ui_.Texts(QStringLiteral("warn")),
+              QStringList{QStringLiteral("Dilec \"A\" existuje. Přejmenuji stávající dílec na \"C\"")});
+}
+
+// Every letter taken and a designation outside A-Z: one pass through the
+// alphabet, then "-" (the search would otherwise never come back to it).
+TEST_F(ActionsTest, DuplicateOutsideTheAlphabetEndsWithMinus)
+{
+    TOddeleni* odd = lhc_->AktualniOddeleniKdyzJe();
+    TDilec* own = lhc_->AktualniDilecKdyzJe();
+    own->DIL = QStringLiteral("1");
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        auto* d = New<TDilec>(odd->DilecMN(), QStringLiteral("x%1").arg(QLatin1Char(c)));
+        d->DIL = QString(QLatin1Char(c));
+    }
+    for (char c = '1'; c <= '9'; ++c) // every character between "1" and "A" taken as well
+        if (c != '1') {
+            auto* d = New<TDilec>(odd->DilecMN(), QStringLiteral("x%1").arg(QLatin1Char(c)));
+            d->DIL = QString(QLatin1Char(c));
+        }
+    for (const char* key : {":", ";", "<", "=", ">", "?", "@", "1"}) {
+        auto* d = New<TDilec>(odd->DilecMN(), QStringLiteral("y%1").arg(QString::fromLatin1(key)));
+        d->DIL = QString::fromLatin1(key);
+    }
+    odd->DilecMN()->SetAktualniPrvek(own);
+    Run("DuplicitaDIL");
+    EXPECT_EQ(own->DIL, QStringLiteral("-"));
+    EXPECT_EQ(ui_.Texts(QStringLiteral("warn")).value(0),
+              QStringLiteral("Oddělení už obsahuje celou abecedu dílců. Přejmenovávám dílec na \"-\"."));
+}
+
 } // namespace
 } // namespace forest

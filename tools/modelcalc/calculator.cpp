@@ -9,6 +9,8 @@
 #include "forest/model/operations.h"
 #include "forest/model/registration.h"
 #include "forest/model/sets.h"
+#include "forest/row/kolonkadotazu.h"
+#include "forest/row/lhcprezcele.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
@@ -196,6 +198,13 @@ public:
             Provedni(*mnozina, tokeny);
             return;
         }
+        if (prvni.compare(QLatin1String("ROW"), Qt::CaseInsensitive) == 0) {
+            // A fresh presentation row over the current position of the unit.
+            forest::TLHCPrezCele radek;
+            radek.LHC = Koren();
+            Provedni(radek, tokeny);
+            return;
+        }
         const TUroven* u = NajdiUroven(prvni);
         if (!u)
             throw std::runtime_error(("neznámá úroveň " + prvni).toStdString());
@@ -331,6 +340,7 @@ void RegistrujTridy()
     forest::RegisterForestBaseClasses();
     forest::RegisterForestCodelistClasses();
     forest::RegisterForestModelClasses();
+    forest::RegisterForestRowClasses();
 }
 
 } // namespace

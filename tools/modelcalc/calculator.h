@@ -6,6 +6,7 @@
 //
 //   LEVEL KEY [NAME=VALUE...] [?NAME...] [!OP[(ARG,...)]...]
 //   MN LEVEL [tokens...]
+//   ROW [tokens...]
 //
 // LEVEL is one of LHC ODD DIL POR PSK ETAZ DR ZAL POSK BZL JP OST KTG ZVL.
 // The element of that key under the current element of its parent level
@@ -14,7 +15,10 @@
 // LHC_KOD) becomes current, then each token runs in order: NAME=VALUE
 // writes by name, ?NAME prints "NAME=value" on the output, !OP(ARGS) calls
 // an entity operation by name (its answer, when it has one, is printed as
-// "OP=answer"). MN acts on that level's set under the current parent.
+// "OP=answer"). MN acts on that level's set under the current parent. ROW
+// acts on a fresh presentation row bound to the unit at the current
+// position (a write sets a column or runs an action;
+// !NastavVlastnostDlePodminky(condition,property,value) runs the walk).
 // Keys, values and arguments may be double-quoted ("" inside quotes is one
 // quote). A line starting with # is a comment.
 //

@@ -124,3 +124,29 @@ TEST(ModelCalcProgram, RunsAFileOnTheSampleCodeLists)
 }
 
 } // namespace
+
+namespace {
+
+// A presentation row over the position the lines made current: columns
+// read and written, a notice, and the bulk assignment walk.
+TEST(ModelCalc, RowActsOnTheCurrentPosition)
+{
+    const TBeh beh = Spust(QStringLiteral(
+        "LHC 601\n"
+        "ODD 7\n"
+        "DIL a\n"
+        "POR 1\n"
+        "PSK 1a\n"
+        "ETAZ 1 VEK=40\n"
+        "ETAZ 2 VEK=90\n"
+        "ROW ?ETAZ ?VEK ?OddDilPorPskEtMinus ?DR_ZKR ZAST=30 ?ZAST\n"
+        "ROW !NastavVlastnostDlePodminky(\"VEK > 50\",HS,45) ?HS\n"
+        "ETAZ 1 ?HS\n"
+        "ROW OzviSeNaLT=True\n"));
+    EXPECT_EQ(beh.Vysledek, 0) << beh.Err.toStdString();
+    EXPECT_EQ(beh.Out, QStringLiteral("ETAZ= 2 \nVEK=90\nOddDilPorPskEtMinus=---7a1 1a 2 \nDR_ZKR=   \nZAST=30\n"
+                                      "HS=45\nHS=0\n"));
+    EXPECT_TRUE(beh.Err.contains(QStringLiteral("MSG: Lesní typ není vyplněn správně!"))) << beh.Err.toStdString();
+}
+
+} // namespace

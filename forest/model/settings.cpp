@@ -1,11 +1,39 @@
 #include "forest/model/settings.h"
 
+#include <QStringList>
+
 namespace forest {
 
 TNastaveniModelu& NastaveniModelu()
 {
     static TNastaveniModelu nastaveni;
     return nastaveni;
+}
+
+const std::vector<TPrepinacModelu>& PrepinaceModelu()
+{
+    static const std::vector<TPrepinacModelu> prepinace = {
+        {"ZasobyBezKury", &TNastaveniModelu::ZasobyBezKury},
+        {"DoplnovatKtgZvlOchrZeSamostTabulek", &TNastaveniModelu::DoplnovatKtgZvlOchrZeSamostTabulek},
+        {"DoplnujTextyZKategPor", &TNastaveniModelu::DoplnujTextyZKategPor},
+        {"VDatovemEditoru", &TNastaveniModelu::VDatovemEditoru},
+        {"BON_R_DleVyhlOcen2008", &TNastaveniModelu::BON_R_DleVyhlOcen2008},
+    };
+    return prepinace;
+}
+
+bool NastavPrepinacModelu(const QString& jmeno, const QString& hodnota)
+{
+    const QString h = hodnota.trimmed().toLower();
+    const bool zapnout = QStringList{QStringLiteral("1"), QStringLiteral("true"), QStringLiteral("ano")}.contains(h);
+    if (!zapnout && !QStringList{QStringLiteral("0"), QStringLiteral("false"), QStringLiteral("ne")}.contains(h))
+        return false;
+    for (const TPrepinacModelu& p : PrepinaceModelu())
+        if (jmeno.compare(QLatin1String(p.Jmeno), Qt::CaseInsensitive) == 0) {
+            NastaveniModelu().*p.Hodnota = zapnout;
+            return true;
+        }
+    return false;
 }
 
 } // namespace forest

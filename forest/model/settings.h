@@ -7,6 +7,10 @@
 // volumes over bark turns it off for its duration with TSKurou, which puts
 // the previous state back on every way out (also when it raises and when
 // such computations nest).
+#include <QString>
+
+#include <vector>
+
 namespace forest {
 
 struct TNastaveniModelu {
@@ -26,6 +30,16 @@ struct TNastaveniModelu {
 };
 
 TNastaveniModelu& NastaveniModelu();
+
+// The switches of NastaveniModelu() by their names, for tools and scripts.
+struct TPrepinacModelu {
+    const char* Jmeno;
+    bool TNastaveniModelu::*Hodnota;
+};
+const std::vector<TPrepinacModelu>& PrepinaceModelu();
+// Sets the switch of that name (case ignored) from "1"/"0", "True"/"False"
+// or "Ano"/"Ne"; false when there is no such switch or the value is none of those.
+bool NastavPrepinacModelu(const QString& jmeno, const QString& hodnota);
 
 // Volumes over bark for the lifetime of the object.
 class TSKurou {

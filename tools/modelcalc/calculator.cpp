@@ -7,10 +7,12 @@
 #include "forest/codelists/registrace.h"
 #include "forest/model/landrows.h"
 #include "forest/model/operations.h"
+#include "forest/model/propertytable.h"
 #include "forest/model/registration.h"
 #include "forest/model/sets.h"
 #include "forest/row/kolonkadotazu.h"
 #include "forest/row/lhcprezcele.h"
+#include "forest/model/settings.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
@@ -205,6 +207,25 @@ public:
             Provedni(radek, tokeny);
             return;
         }
+        if (prvni.compare(QLatin1String("SET"), Qt::CaseInsensitive) == 0) {
+            for (const QString& token : tokeny) {
+                const int rovno = token.indexOf(QLatin1Char('='));
+                if (rovno <= 0 || !forest::NastavPrepinacModelu(token.left(rovno), BezUvozovek(token.mid(rovno + 1))))
+                    throw std::runtime_error(("neznámý přepínač nebo hodnota: " + token).toStdString());
+            }
+            return;
+        }
+        if (prvni.compare(QLatin1String("RULE"), Qt::CaseInsensitive) == 0) {
+            if (tokeny.isEmpty())
+                throw std::runtime_error("RULE vyžaduje třídu množiny");
+            TLesniMnozina& mnozina = MnozinaKontejneru(tokeny.takeFirst());
+            mnozina.SetNovyPrvekVzdy(QString::number(mnozina.Count() + 1));
+            TElement* pravidlo = mnozina.AktualniPrvek();
+            if (!pravidlo)
+                throw std::runtime_error("pravidlo nelze vytvořit");
+            Provedni(*pravidlo, tokeny);
+            return;
+        }
         const TUroven* u = NajdiUroven(prvni);
         if (!u)
             throw std::runtime_error(("neznámá úroveň " + prvni).toStdString());
@@ -234,6 +255,18 @@ private:
             }
         }
         return koren_.get();
+    }
+
+    // The set of the code-list container whose class has that name.
+    TLesniMnozina& MnozinaKontejneru(const QString& trida)
+    {
+        auto* kontejner = Koren()->FindElementOfClass<forest::TCiselVardo>();
+        for (int i = 0; kontejner && i < kontejner->GetCount(); ++i) {
+            auto* mnozina = dynamic_cast<TLesniMnozina*>(kontejner->GetElement(i));
+            if (mnozina && mnozina->ClassInfo().Name().compare(trida, Qt::CaseInsensitive) == 0)
+                return *mnozina;
+        }
+        throw std::runtime_error(("kontejner číselníků nemá množinu " + trida).toStdString());
     }
 
     TElement* Rodic(const TUroven& u)
@@ -405,6 +438,38 @@ QStringList Argumenty(const QString& text)
     if (!text.isEmpty())
         casti << BezUvozovek(cast);
     return casti;
+}
+
+void VypisPoznamky(QTextStream& out)
+{
+    RegistrujTridy();
+    for (framework::TClassRef trida : forest::ForestModelClasses())
+        for (const forest::TPropertyNote* n : forest::PropertyNotes(trida)) {
+            const bool vypoctena = n->Origin == forest::TOrigin::Computed;
+            if (!vypoctena && n->SetterTopic.isEmpty())
+                continue;
+            const framework::TPropInfo* info = trida->FindPropInfo(n->Name);
+            const bool cte = info && info->CanRead();
+            const bool pise = info && info->CanWrite();
+            const QString pristup = QString(cte ? QStringLiteral("R") : QString()) + (pise ? QStringLiteral("W") : QString());
+            auto puvod = [&](bool ma, bool nainstalovano) {
+                if (!ma)
+                    return QStringLiteral("-");
+                if (nainstalovano)
+                    return QStringLiteral("installed");
+                return n->InstalledHere || !vypoctena ? QStringLiteral("here") : QStringLiteral("neutral");
+            };
+            const QString tema = vypoctena ? n->Topic : n->SetterTopic;
+            QString ctenar = puvod(cte, bool(n->Reader));
+            QString zapisovatel = puvod(pise, bool(n->Writer));
+            // A field written through a topic's setter is neutral until the topic installs it;
+            // a computed property whose writer belongs to another topic likewise.
+            if (pise && !n->Writer && !n->SetterTopic.isEmpty() && (!vypoctena || !n->InstalledHere))
+                zapisovatel = QStringLiteral("neutral");
+            out << trida->Name() << '.' << n->Name << ' ' << tema << ' ' << pristup << " reader=" << ctenar
+                << " writer=" << zapisovatel << '\n';
+        }
+    out.flush();
 }
 
 int Spust(const QStringList& radky, const TNastaveni& nastaveni, QTextStream& out, QTextStream& err)

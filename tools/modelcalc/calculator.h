@@ -7,6 +7,8 @@
 //   LEVEL KEY [NAME=VALUE...] [?NAME...] [!OP[(ARG,...)]...]
 //   MN LEVEL [tokens...]
 //   ROW [tokens...]
+//   SET NAME=VALUE...
+//   RULE CLASS [tokens...]
 //
 // LEVEL is one of LHC ODD DIL POR PSK ETAZ DR ZAL POSK BZL JP OST KTG ZVL.
 // The element of that key under the current element of its parent level
@@ -20,7 +22,10 @@
 // position (a write sets a column or runs an action;
 // !NastavVlastnostDlePodminky(condition,property,value) runs the walk).
 // Keys, values and arguments may be double-quoted ("" inside quotes is one
-// quote). A line starting with # is a comment.
+// quote). SET sets program-wide switches of the entity model by name (1/0,
+// True/False, Ano/Ne). RULE appends a member to the code-list container's
+// set of that class (TDrKtgPhsMN, THospSoubPhsMN, ...) and runs the tokens
+// on it. A line starting with # is a comment.
 //
 // Messages go to the error stream as "MSG: text", questions as
 // "ASK: text\n -> answer", the answers taken from the given list in turn,
@@ -40,6 +45,14 @@ struct TNastaveni {
 
 // Runs the lines; 0 when every line ran, 1 when some failed.
 int Spust(const QStringList& radky, const TNastaveni& nastaveni, QTextStream& out, QTextStream& err);
+
+// Prints one line per computed property of the entity classes (and per
+// field written through a topic's setter):
+//   Class.Name topic access reader=installed|here|neutral|- writer=installed|here|neutral|-
+// "installed": its topic installed the function; "here": the entity code
+// answers it itself; "neutral": it still answers 0/empty/nil or ignores
+// what is written; "-": not readable / not writable.
+void VypisPoznamky(QTextStream& out);
 
 // Splits a line into tokens at blanks outside double quotes (quotes kept).
 QStringList Tokeny(const QString& radek);

@@ -2,6 +2,7 @@
 // values of its elements (the line format is in calculator.h).
 //
 //   modelcalc [--ciselnik DIR] [--phs DIR] [--answer Ano|Ne|...]... FILE
+//   modelcalc --notes
 //
 // --ciselnik and --phs default to the sample code lists and the sample
 // management-set directory. Exit status 1 when a line failed, 2 on bad use.
@@ -21,6 +22,12 @@ int main(int argc, char** argv)
     nastaveni.Phs = QStringLiteral(VARDO_SAMPLES_DIR "/PHS");
     QString soubor;
     const QStringList args = app.arguments().mid(1);
+    if (args == QStringList{QStringLiteral("--notes")}) {
+        QTextStream out(stdout);
+        out.setEncoding(QStringConverter::Utf8);
+        modelcalc::VypisPoznamky(out);
+        return 0;
+    }
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         const bool sHodnotou = i + 1 < args.size();
@@ -36,7 +43,7 @@ int main(int argc, char** argv)
             soubor.clear(), i = int(args.size());
     }
     if (soubor.isEmpty()) {
-        std::fputs("usage: modelcalc [--ciselnik DIR] [--phs DIR] [--answer Ano|Ne|...]... FILE\n", stderr);
+        std::fputs("usage: modelcalc [--ciselnik DIR] [--phs DIR] [--answer Ano|Ne|...]... FILE | --notes\n", stderr);
         return 2;
     }
     QFile f(soubor);

@@ -3,11 +3,15 @@
 // the error stream; and the program itself on the sample code lists.
 #include "tools/modelcalc/calculator.h"
 
+#include "forest/codelists/ciselvardo.h"
+#include "forest/codelists/pravidlaphs.h"
 #include "forest/model/operations.h"
+#include "forest/model/settings.h"
 #include "forest/model/unittree.h"
 #include "platform/ui/interaction.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "forest/model/tests/printers.h"
@@ -102,6 +106,74 @@ TEST(ModelCalc, MessagesAndQuestionsGoToTheErrorStream)
         << beh.Err.toStdString();
 }
 
+TEST(ModelCalc, SetSwitchesProgramWideSwitchesByName)
+{
+    const forest::TNastaveniModelu predtim = forest::NastaveniModelu();
+    const TBeh beh = Spust(QStringLiteral("SET ZasobyBezKury=1 vdatovemeditoru=Ano\n"
+                                          "SET DoplnujTextyZKategPor=False\n"
+                                          "SET Nesmysl=1\n"
+                                          "SET ZasobyBezKury=snad\n"
+                                          "SET ZasobyBezKury\n"));
+    const forest::TNastaveniModelu potom = forest::NastaveniModelu();
+    forest::NastaveniModelu() = predtim;
+    EXPECT_EQ(beh.Vysledek, 1);
+    EXPECT_TRUE(potom.ZasobyBezKury);
+    EXPECT_TRUE(potom.VDatovemEditoru);
+    EXPECT_FALSE(potom.DoplnujTextyZKategPor);
+    for (const char* radek : {"řádek 3", "řádek 4", "řádek 5"})
+        EXPECT_TRUE(beh.Err.contains(QString::fromUtf8(radek))) << radek << beh.Err.toStdString();
+    EXPECT_FALSE(beh.Err.contains(QStringLiteral("řádek 2")));
+}
+
+TEST(ModelCalc, RuleAppendsAMemberToTheContainersSetOfThatClass)
+{
+    forest::RegistrujOperaci<forest::TLHC>("PravidlaDrKtgTest", [](forest::TLHC& lhc) {
+        QStringList drevy;
+        auto* kontejner = lhc.FindElementOfClass<forest::TCiselVardo>();
+        for (int i = 0; kontejner && i < kontejner->DrKtgPhs()->Count(); ++i)
+            if (auto* r = dynamic_cast<forest::TDrKtgPhs*>(kontejner->DrKtgPhs()->Element(i)))
+                drevy << QString::number(r->CisRadku) + QLatin1Char(':') + r->ZkrDrev + QLatin1Char(':')
+                             + r->SpecPodminka;
+        return drevy.join(QLatin1Char(' '));
+    });
+    const TBeh beh = Spust(QStringLiteral("LHC 1\n"
+                                          "RULE TDrKtgPhsMN CisRadku=7 ZkrDrev=SM ?ZkrDrev\n"
+                                          "RULE tdrktgphsmn CisRadku=8 ZkrDrev=BK SpecPodminka=\"ZAKM > 5\"\n"
+                                          "RULE TNeniMN CisRadku=9\n"
+                                          "RULE\n"
+                                          "LHC 1 !PravidlaDrKtgTest\n"));
+    EXPECT_EQ(beh.Vysledek, 1);
+    EXPECT_EQ(beh.Out, QStringLiteral("ZkrDrev=SM\nPravidlaDrKtgTest=7:SM: 8:BK:ZAKM > 5\n"));
+    EXPECT_TRUE(beh.Err.contains(QStringLiteral("řádek 4: kontejner číselníků nemá množinu TNeniMN")))
+        << beh.Err.toStdString();
+    EXPECT_TRUE(beh.Err.contains(QStringLiteral("řádek 5"))) << beh.Err.toStdString();
+}
+
+TEST(ModelCalc, NotesNameEveryComputedPropertyWithItsReaderAndWriter)
+{
+    QString text;
+    QTextStream out(&text);
+    modelcalc::VypisPoznamky(out);
+    const QStringList radky = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(radky.size(), 100);
+    const QRegularExpression tvar(QStringLiteral(
+        "^T\\w+\\.\\w+ [\\w+]+ (R|W|RW) reader=(installed|here|neutral|-) writer=(installed|here|neutral|-)$"));
+    for (const QString& r : radky)
+        EXPECT_TRUE(tvar.match(r).hasMatch()) << r.toStdString();
+    // A computed property without a setter, one that this library answers
+    // itself, and a field written through a topic's setter.
+    auto radek = [&](const QString& zacatek) {
+        for (const QString& r : radky)
+            if (r.startsWith(zacatek + QLatin1Char(' ')))
+                return r;
+        return QString();
+    };
+    EXPECT_TRUE(radek(QStringLiteral("TPorostniSkupina.PSK_P")).contains(QLatin1String(" reader=installed ")));
+    EXPECT_TRUE(radek(QStringLiteral("TDrevina.BON_A")).endsWith(QLatin1String(" writer=installed")))
+        << radek(QStringLiteral("TDrevina.BON_A")).toStdString();
+    EXPECT_TRUE(radek(QStringLiteral("TEtaz.DrevinaMN")).isEmpty());
+}
+
 TEST(ModelCalcProgram, RunsAFileOnTheSampleCodeLists)
 {
     QTemporaryDir dir;
@@ -116,6 +188,12 @@ TEST(ModelCalcProgram, RunsAFileOnTheSampleCodeLists)
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QStringLiteral("LHC_KOD=601\nODD=2\n"));
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("CHYBA: řádek 3")));
+
+    QProcess notes;
+    notes.start(QStringLiteral(MODELCALC_EXE), {QStringLiteral("--notes")});
+    ASSERT_TRUE(notes.waitForFinished(60000));
+    EXPECT_EQ(notes.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(notes.readAllStandardOutput()).contains(QLatin1String("TEtaz.")));
 
     QProcess usage;
     usage.start(QStringLiteral(MODELCALC_EXE), {});

@@ -6,6 +6,7 @@
 #include "forest/model/codes.h"
 #include "forest/model/derived.h"
 #include "forest/model/designations.h"
+#include "forest/model/elementvalues.h"
 #include "forest/model/exchange.h"
 #include "forest/model/forms.h"
 #include "forest/model/inputs.h"
@@ -98,6 +99,7 @@ void RegisterForestModelClasses()
         InstallArealCodes();
         InstallExchange();
         InstallStatuses();
+        InstallElementValues();
         return true;
     }();
     (void)registered;

@@ -5,6 +5,7 @@
 #include "dialogs/utils/texthelpers.h"
 #include "forest/codelists/kura.h"
 #include "forest/model/areas.h"
+#include "forest/model/arealcodes.h"
 #include "forest/model/landrows.h"
 #include "forest/model/members.h"
 #include "forest/model/propertytable.h"
@@ -39,21 +40,10 @@ bool JeKladneCislo(const QString& text)
     return ok && cislo > 0;
 }
 
-// The "/"-joined numbers of a multi-valued code set, and its replacement
-// from such a text (blanks removed; nothing happens when it is the same).
-QString SpojenyKod(TNasobny_LongIntMN* mnozina)
-{
-    return mnozina->SpojHodnotyProperty(QStringLiteral("CISLO_LongInt"), QStringLiteral("/"));
-}
-
+QString SpojenyKod(TNasobny_LongIntMN* mnozina) { return SpojenaCisla(mnozina, "CISLO_LongInt", QLatin1Char('/')); }
 void NastavKodZTextu(TNasobny_LongIntMN* mnozina, const QString& text)
 {
-    const QString kody = dialogs::DeleteSpaces(text);
-    if (kody == SpojenyKod(mnozina))
-        return;
-    mnozina->Vyprazdni();
-    mnozina->NastavJmenaZeSeznamu(kody, QLatin1Char('/'));
-    mnozina->NastavPropertuZeSeznamu(QStringLiteral("CISLO_LongInt"), kody, QLatin1Char('/'));
+    forest::NastavKodZTextu(mnozina, text, QLatin1Char('/'));
 }
 
 void KodLom(const char* name, TNasobny_LongIntMN* (TLesniPlosnyPrvek::*mnozina)())

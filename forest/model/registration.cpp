@@ -1,10 +1,13 @@
 #include "forest/model/registration.h"
 
+#include "forest/model/arealcodes.h"
 #include "forest/model/areas.h"
 #include "forest/model/categories.h"
 #include "forest/model/codes.h"
 #include "forest/model/derived.h"
 #include "forest/model/designations.h"
+#include "forest/model/elementvalues.h"
+#include "forest/model/exchange.h"
 #include "forest/model/forms.h"
 #include "forest/model/inputs.h"
 #include "forest/model/landrows.h"
@@ -17,6 +20,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
+#include "forest/model/statuses.h"
 #include "forest/model/stocks.h"
 #include "forest/model/unittree.h"
 #include "forest/model/volumes.h"
@@ -92,6 +96,10 @@ void RegisterForestModelClasses()
         InstallOwners();
         InstallTexts();
         InstallDerived();
+        InstallArealCodes();
+        InstallExchange();
+        InstallStatuses();
+        InstallElementValues();
         return true;
     }();
     (void)registered;

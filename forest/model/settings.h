@@ -27,6 +27,16 @@ struct TNastaveniModelu {
     // The relative site class of the data editor follows the valuation
     // tables of 2008.
     bool BON_R_DleVyhlOcen2008 = false;
+    // The national XML export runs: the unit's cutting limits are given
+    // without the unit's own thinning indicators.
+    bool ExportDoXML = false;
+    // How an office code below 200000 is stored: "DleDat" (keep the stored
+    // range; also what an empty setting means), "KU6mist" (as an ORP code)
+    // or "KU9mist" (unchanged).
+    QString CislovaniKU;
+    // The program directory whose "ciselnik" holds the unit-code mapping
+    // tables; empty: the directory of the running program.
+    QString AdresarProgramu;
 };
 
 TNastaveniModelu& NastaveniModelu();

@@ -143,6 +143,8 @@ public:
     QString StoredTO_NAL;
     QString StoredTO_DUVOD;
     QString StoredTO_ZPUSOB;
+    // The transport kind as written; the reader derives it from the protection.
+    QString StoredODVOZ_TEZ;
     // The afforestation area recorded on the storey (read as ZAL_P_Zevlo).
     double StoredZAL_P_Zevlo = 0;
 

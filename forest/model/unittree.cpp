@@ -80,8 +80,8 @@ VARDO_DESCRIBE(TLHC)
     t.Integer("ETAT_TV_XML", RW, "accessors").Writes("ETAT_TV", &Self::ETAT_TV);
     t.String("MVYCH_DO40_XML", RW, "accessors");
     t.String("VYCH_DO40_XML", RW, "accessors");
-    t.String("KU_DATUM", RW, "accessors");
-    t.String("LHO", RW, "accessors");
+    t.String("KU_DATUM", RW, "accessors").StoredIn(&Self::StoredKU_DATUM);
+    t.String("LHO", RW, "accessors").StoredIn(&Self::StoredLHO);
     t.String("KREB_KOD", RW, "forms").StoredIn(&Self::StoredKREB_KOD);
 }
 

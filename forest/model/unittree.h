@@ -64,6 +64,9 @@ public:
     bool VerzeProVelbor = false;
     bool VerzeProMirtal = false;
     bool ExportProGMB = false;
+    // The cadastre date and the unit-plan flag ("A" or "N") as written.
+    QString StoredKU_DATUM;
+    QString StoredLHO;
     bool VerzeProKravnik1 = false;
     bool MzdNezavisleNaHS = false;
 

@@ -1,0 +1,161 @@
+// Fixed-width area texts, counts, square metres of parcel parts, the
+// first free stand letter, "také::" lists and level containment.
+#include "forest/model/elementvalues.h"
+#include "forest/model/operations.h"
+#include "forest/model/tests/modeltree.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/scriptedinteraction.h"
+
+namespace forest {
+namespace {
+
+class ElementValuesTest : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        lhc = Unit();
+        por = Stand(lhc.get());
+    }
+    platform::ScriptedInteraction ui;
+    framework::TOwned<TLHC> lhc;
+    TPorost* por = nullptr;
+};
+
+TEST_F(ElementValuesTest, AreaTextsOfLandRows)
+{
+    auto* bzl = New<TBezlesi>(por->GetBezlesiMN(), QStringLiteral("1"));
+    bzl->StoredPlocha = 2.5;
+    platform::SetDecimalSeparator(QLatin1Char(','));
+    EXPECT_EQ(Get(bzl, "BZL_P_st"), QStringLiteral("  2,50"));
+    platform::SetDecimalSeparator(QLatin1Char('.'));
+    struct Case {
+        const char* Text;
+        double Plocha;
+    };
+    const Case cases[] = {{" 2,5 ", 2.5}, {"2.5", 2.5}, {"x", 0}, {"1 2.25", 12.25}};
+    for (const Case& c : cases) {
+        Set(bzl, "BZL_P_st", QString::fromLatin1(c.Text));
+        EXPECT_DOUBLE_EQ(bzl->StoredPlocha, c.Plocha) << c.Text;
+        Set(bzl, "BZL_V_st", QString::fromLatin1(c.Text));
+        EXPECT_DOUBLE_EQ(bzl->Vymera, c.Plocha) << c.Text;
+    }
+    auto* ost = New<TOstatni>(por->GetOstatniMN(), QStringLiteral("1"));
+    Set(ost, "OST_V_st", QStringLiteral("0,126"));
+    EXPECT_EQ(Get(ost, "OST_V_st"), QStringLiteral("  0.13"));
+    EXPECT_EQ(Int(por, "PocetSkupinBezlaJPaOst"), 2);
+    New<TBezlesi>(por->GetBezlesiMN(), QStringLiteral("2"));
+    Group(por, QStringLiteral("1"), 1);
+    EXPECT_EQ(Int(por, "PocetSkupinBezlaJPaOst"), 4);
+    EXPECT_EQ(Int(por, "NejvyssiPocetzBzlJPOst"), 2);
+}
+
+TEST_F(ElementValuesTest, UnitOfACompartmentAndOfficeFromCadastre)
+{
+    lhc->LHC_NAZ = QStringLiteral("Vzor");
+    auto* odd = dynamic_cast<TOddeleni*>(lhc->GetOddeleniMN()->GetElement(0));
+    EXPECT_EQ(Get(odd, "OwnerLHC_KOD"), QStringLiteral("601"));
+    EXPECT_EQ(Get(odd, "OwnerLHC_NAZ"), QStringLiteral("Vzor"));
+    framework::TOwned<TOddeleni> sam(new TOddeleni());
+    EXPECT_EQ(Get(sam.get(), "OwnerLHC_KOD"), QStringLiteral("0"));
+
+    auto* s = Group(por, QStringLiteral("1"), 1);
+    Set(s, "LES_URAD_Z_KU_KOD", QStringLiteral("123456789"));
+    EXPECT_EQ(s->LLES_URAD, 1234);
+    // Without a code list the office code is 0, through the setter.
+    s->LLES_URAD = 201000;
+    Set(s, "NactiORPzKU", QStringLiteral("600001"));
+    EXPECT_EQ(s->LLES_URAD, 200000);
+    Set(s, "NactiORPzKU6", QStringLiteral("600001"));
+    EXPECT_EQ(s->LLES_URAD, 200000);
+}
+
+TEST_F(ElementValuesTest, ParcelPartsInSquareMetres)
+{
+    auto* s = Group(por, QStringLiteral("1"), 1);
+    auto* cp = New<TCastParcely>(s->GetCastParcelyMN(), QStringLiteral("1"));
+    cp->Plocha0 = 0.1234;
+    cp->Vymera = 1.23456;
+    cp->CP_P0r = 0.00005;
+    EXPECT_EQ(Int(cp, "PAR_P0"), 1234);
+    EXPECT_EQ(Int(cp, "PAR_V"), 12346);
+    EXPECT_EQ(Int(cp, "CP_P0"), 0);
+}
+
+TEST_F(ElementValuesTest, FreeStandLetterAndPositions)
+{
+    auto* dil = por->OwnerDilec();
+    Set(por, "POR", QStringLiteral("a"));
+    auto* b = New<TPorost>(dil->GetPorostMN(), QStringLiteral("b"));
+    Set(b, "POR", QStringLiteral("b"));
+    // Keys of the set ignore case: the third stand is made under another key.
+    auto* c = New<TPorost>(dil->GetPorostMN(), QStringLiteral("x"));
+    c->POR = QStringLiteral("A");
+    EXPECT_EQ(DalsiVolnePismenoPorostu(dil->GetPorostMN()), QStringLiteral("c"));
+    EXPECT_EQ(DalsiVolnePismenoPorostu(nullptr), QStringLiteral("a"));
+    QString jmeno;
+    ASSERT_TRUE(ProvedOperaci(*dil, QStringLiteral("PorostPodlePoradi"), {QStringLiteral("1")}, &jmeno));
+    EXPECT_EQ(jmeno, b->GetName());
+    ProvedOperaci(*dil, QStringLiteral("PorostPodlePoradi"), {QStringLiteral("3")}, &jmeno);
+    EXPECT_EQ(jmeno, QString());
+}
+
+TEST_F(ElementValuesTest, AlsoKnownAsLists)
+{
+    auto* s = Group(por, QStringLiteral("1"), 1);
+    struct Case {
+        const char* Text;
+        const char* Oznaceni;
+        bool Ano;
+        bool Chyba;
+        int Hlaseni;
+    };
+    const Case cases[] = {
+        {"Také:: 12a , 12 b;", "12A", true, false, 0},
+        {"Také:: 12a , 12 b;", "12b", true, false, 0},
+        {"Také:: 12a , 12 b;", "12", false, false, 0},
+        {"take::7c;", "7c", true, false, 0},
+        {"Také:: 12a, 12b", "12a", false, true, 1},
+        {"Ta ké:: 12a;", "12a", true, true, 1},
+        {"bez seznamu", "12a", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        ui.Clear();
+        s->PSK_TEXT = QString::fromUtf8(c.Text);
+        bool chyba = false;
+        EXPECT_EQ(JeVSeznamuTake(s, QString::fromLatin1(c.Oznaceni), chyba), c.Ano) << c.Text << " " << c.Oznaceni;
+        EXPECT_EQ(chyba, c.Chyba) << c.Text;
+        EXPECT_EQ(ui.Events().size(), c.Hlaseni) << c.Text;
+    }
+    ui.Clear();
+    s->PSK_TEXT = QStringLiteral("Také:: 12a, 12b");
+    bool chyba = false;
+    JeVSeznamuTake(s, QStringLiteral("12a"), chyba);
+    EXPECT_TRUE(ui.Events().first().text.startsWith(QStringLiteral("Chyba u ")));
+
+    s->PSK_TEXT = QStringLiteral("také::9a;");
+    auto* t = Group(por, QStringLiteral("2"), 1);
+    t->PSK_TEXT = QStringLiteral("také::9a;");
+    bool jedinecna = true;
+    EXPECT_EQ(NajdiSkupinuDleTake(por->OwnerDilec()->GetPorostMN(), QStringLiteral("9 a"), jedinecna, chyba), t);
+    EXPECT_FALSE(jedinecna);
+    EXPECT_EQ(NajdiSkupinuDleTake(por->OwnerDilec()->GetPorostMN(), QStringLiteral("9b"), jedinecna, chyba), nullptr);
+    EXPECT_TRUE(jedinecna);
+}
+
+TEST_F(ElementValuesTest, LevelContainmentAndPrintModes)
+{
+    const std::tuple<int, int, bool> cases[] = {
+        {3, 3, true},  {0, 12, true}, {3, 9, true},  {3, 10, false}, {6, 7, false}, {12, 11, false},
+        {0, 0, true},  {1, 1, true},  {1, 10, true}, {4, 5, false},  {5, 6, true},  {6, 8, true}, {7, 9, false},
+    };
+    for (const auto& [a, b, ano] : cases)
+        EXPECT_EQ(UrovenObsahuje(a, b), ano) << a << " " << b;
+    EXPECT_EQ(TextNaTypTisku(QStringLiteral("TISKNOUT")), 0);
+    EXPECT_EQ(TextNaTypTisku(QStringLiteral("netisknout")), 1);
+    EXPECT_EQ(TextNaTypTisku(QStringLiteral("jinak")), 2);
+    EXPECT_EQ(TypTiskuNaText(2), QStringLiteral("podle dat"));
+    EXPECT_EQ(TypTiskuNaText(3), QString());
+}
+
+} // namespace
+} // namespace forest

@@ -180,6 +180,11 @@ void TStringGridMujJednoPole::focusInEvent(QFocusEvent* event)
 void TStringGridMujJednoPole::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    Opusteni();
+}
+
+void TStringGridMujJednoPole::Opusteni()
+{
     PosledniOpusteneOkynko() = objectName();
     if (!isReadOnly())
         ZapisHodnotu();

@@ -44,6 +44,9 @@ public:
     int Mwidth() const { return width(); }
     void SetMwidth(int sirka) { setFixedWidth(sirka); }
 
+    // The handling of leaving the field (write-back, exit actions).
+    void Opusteni();
+
     // Receives the posted listener messages (any text; "refresh" refreshes).
     void Posluchac(const QString& zprava);
 

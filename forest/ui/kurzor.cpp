@@ -1,5 +1,6 @@
 #include "forest/ui/kurzor.h"
 
+#include "forest/ui/jednopole.h"
 #include "forest/ui/stringgridmuj.h"
 
 #include <QComboBox>
@@ -46,6 +47,20 @@ void PresunKurzor(QWidget* formular, const QString& cil, bool rozbalit)
     if (auto* combo = qobject_cast<QComboBox*>(ovladac); combo && rozbalit)
         combo->showPopup();
 }
+
+void VyvolejOpusteni(QWidget* ovladac)
+{
+    if (auto* grid = qobject_cast<TStringGridMuj*>(ovladac))
+        grid->Opusteni();
+    else if (auto* pole = qobject_cast<TStringGridMujJednoPole*>(ovladac))
+        pole->Opusteni();
+}
+
+int StredOvladace(const QWidget& ovladac) { return ovladac.x() + ovladac.width() / 2; }
+
+void NastavStredOvladace(QWidget& ovladac, int x) { ovladac.move(x - ovladac.width() / 2, ovladac.y()); }
+
+void UmistiPod(QWidget& ovladac, const QWidget& jiny) { ovladac.move(ovladac.x(), jiny.y() + jiny.height()); }
 
 QString& PosledniOpusteneOkynko()
 {

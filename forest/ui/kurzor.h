@@ -40,6 +40,16 @@ void SetPravidlaKurzoru(TPravidlaKurzoru* pravidla);
 // key or an unknown control leaves the focus where it is.
 void PresunKurzor(QWidget* formular, const QString& cil, bool rozbalit);
 
+// Runs the exit handling of a grid or single field as if the focus had
+// left it (the editor calls it before saving or switching records); other
+// controls are ignored.
+void VyvolejOpusteni(QWidget* ovladac);
+
+// Layout helpers of forms built in code.
+int StredOvladace(const QWidget& ovladac);                // left + width / 2
+void NastavStredOvladace(QWidget& ovladac, int x);        // left := x − width / 2
+void UmistiPod(QWidget& ovladac, const QWidget& jiny);     // top := other's bottom
+
 // The key of the data-entry control that was left last (the editor's
 // colour button toggles that cell's mark). Empty at start.
 QString& PosledniOpusteneOkynko();

@@ -94,6 +94,9 @@ public:
     // Whether the cell is drawn highlighted now.
     bool JeZvyraznena(int sloupec, int radek) const;
 
+    // The handling of leaving the grid (write-back, posted exit messages).
+    void Opusteni() { OpustenGrid(); }
+
     // Receives the posted listener messages ("PoExitu,KEY",
     // "PoEntruIExitu,KEY", "PoEntru,KEY").
     void Posluchac(const QString& zprava);

@@ -315,3 +315,27 @@ TEST(ComboBoxMuj, ItemsFromAndIntoASet)
     ASSERT_EQ(mnozina->GetCount(), 3);
     EXPECT_EQ(mnozina->GetElement(2)->GetPropertyAsString("NAZEV"), "buk");
 }
+
+TEST(JednoPole, LeavingCalledDirectlyWritesTheTypedText)
+{
+    Formular f("NAZEV");
+    QTest::keyClicks(f.pole, "y");
+    EXPECT_EQ(f.prvek->GetNAZEV(), "smrk");
+    VyvolejOpusteni(f.pole);
+    EXPECT_EQ(f.prvek->GetNAZEV(), "smrky");
+    EXPECT_FALSE(f.pole->Zmeneno);
+    EXPECT_EQ(f.okno.focusWidget(), f.pole);
+    VyvolejOpusteni(f.za); // not a data-entry control: nothing happens
+    EXPECT_EQ(TPokusnyPrvek::ZapisuNazvu, 1);
+}
+
+TEST(Rozvrzeni, CentreAndPlaceBelow)
+{
+    QWidget a, b;
+    a.setGeometry(10, 20, 100, 30);
+    b.setGeometry(0, 0, 40, 10);
+    EXPECT_EQ(StredOvladace(a), 60);
+    NastavStredOvladace(b, StredOvladace(a));
+    UmistiPod(b, a);
+    EXPECT_EQ(b.pos(), QPoint(40, 50));
+}

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QHeaderView>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -403,4 +404,29 @@ TEST(Kresleni, CentredAndRightAlignedText)
     for (int x = 91 - sirkaI + 1; x < 100; ++x)
         for (int y = 0; y < 20; ++y)
             ASSERT_EQ(obraz.pixelColor(x, y), QColor(Qt::white)) << x;
+}
+
+TEST(StringGridMuj, RowsGrowToFitTheirTextAndShrinkBackWhenItChanges)
+{
+    Formular f;
+    f.grid->VyskaRadkuDleTextu = true;
+    f.grid->setColumnWidth(cNAZEV, 60);
+    f.Prvek(1)->SetNAZEV("smrk ztepilý s dlouhým popisem porostu@$&druhý řádek");
+    f.grid->NactiData();
+    const int vychozi = f.grid->rowHeight(0);
+    f.grid->viewport()->grab();
+    QApplication::processEvents();
+    EXPECT_GT(f.grid->rowHeight(0), vychozi);
+    EXPECT_EQ(f.grid->rowHeight(1), vychozi);
+    f.Prvek(1)->SetNAZEV("smrk");
+    f.grid->NactiData();
+    EXPECT_EQ(f.grid->rowHeight(0), f.grid->verticalHeader()->defaultSectionSize());
+}
+
+TEST(StringGridMuj, CaptionsBreakAtTheLineMarker)
+{
+    Formular f;
+    f.grid->SloupceMN()->Sloupec(f.grid->SloupceMN()->GetCount() - 3)->Nadpis = "Kód@$&dřeviny";
+    f.grid->NastavSloupce();
+    EXPECT_EQ(f.grid->Cells(cKOD, 0), "Kód\ndřeviny");
 }

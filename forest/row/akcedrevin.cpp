@@ -223,11 +223,11 @@ void DopoctiZAL_DR_P(TLHCPrezCele& r, TElement&, const TPropValue&)
     }
 }
 
-template <const char* Operace>
+template <const char* Jmeno>
 void OperaceEtaze(TLHCPrezCele& r, TElement&, const TPropValue&)
 {
     if (TEtaz* etaz = r.LHC->AktualniEtazKdyzJe())
-        ProvedOperaci(*etaz, QString::fromLatin1(Operace));
+        ProvedOperaci(*etaz, QString::fromLatin1(Jmeno));
 }
 constexpr char kUpravProcentaZalesneni[] = "UpravProcentaZalesneni";
 constexpr char kUpravPlochyZalesneni[] = "UpravPlochyZalesneni";

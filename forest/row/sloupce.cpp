@@ -59,6 +59,7 @@ const std::vector<TSloupec>& VsechnySloupce()
         SloupceKontrol(v);
         SloupceAkciOznaceni(v);
         SloupceAkciDrevin(v);
+        SloupceAkciZasob(v);
         return v;
     }();
     return sloupce;

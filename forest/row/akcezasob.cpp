@@ -22,14 +22,6 @@ using framework::TPropValue;
 
 namespace {
 
-qint64 CisloV(TElement* prvek, const char* jmeno)
-{
-    return std::get<qint64>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Int));
-}
-double RealV(TElement* prvek, const char* jmeno)
-{
-    return std::get<double>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Real));
-}
 bool Modra(TObecnyLesniPrvek* prvek, const char* bunka)
 {
     return prvek->VlastnostiMN() && JeModra(BarvaVlastnosti(prvek, QString::fromLatin1(bunka)));

@@ -172,6 +172,19 @@ TPropValue HodnotaVlastnosti(TElement* prvek, const QString& jmeno, TDruhSloupce
     return Prevedena(framework::GetPropValue(*prvek, *info), druh);
 }
 
+QString TextV(TElement* prvek, const char* jmeno)
+{
+    return std::get<QString>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Text));
+}
+qint64 CisloV(TElement* prvek, const char* jmeno)
+{
+    return std::get<qint64>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Int));
+}
+double RealV(TElement* prvek, const char* jmeno)
+{
+    return std::get<double>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Real));
+}
+
 void NastavVlastnost(TElement& prvek, const QString& jmeno, const TPropValue& hodnota)
 {
     const framework::TPropInfo* info = prvek.ClassInfo().FindPropInfo(jmeno);

@@ -98,6 +98,10 @@ framework::TElement* PrvekProZapis(TLHCPrezCele& radek, TUroven uroven);
 framework::TPropValue HodnotaVlastnosti(framework::TElement* prvek, const QString& jmeno, TDruhSloupce druh);
 void NastavVlastnost(framework::TElement& prvek, const QString& jmeno, const framework::TPropValue& hodnota);
 framework::TPropValue Prevedena(const framework::TPropValue& hodnota, TDruhSloupce druh);
+// The same, by kind: text, integer (Booleans as 0 and 1) and real.
+QString TextV(framework::TElement* prvek, const char* jmeno);
+qint64 CisloV(framework::TElement* prvek, const char* jmeno);
+double RealV(framework::TElement* prvek, const char* jmeno);
 
 // Reads and writes one column by its declaration.
 framework::TPropValue CtiSloupec(TLHCPrezCele& radek, const TSloupec& sloupec);

@@ -87,6 +87,7 @@ void SloupceKontrol(std::vector<TSloupec>& cil);  // checks, colours and notices
 void SloupceAkciOznaceni(std::vector<TSloupec>& cil); // actions on designations and classification
 void SloupceAkciDrevin(std::vector<TSloupec>& cil); // actions on species, afforestation and damage rows
 void SloupceAkciZasob(std::vector<TSloupec>& cil);  // actions on stocks, shares, site index and stocking
+void SloupceAkciHS(std::vector<TSloupec>& cil);     // actions on the management set, rotation and MZD
 const std::vector<TSloupec>& VsechnySloupce();
 
 // The element of the level for a read (nullptr: neutral value) or a write.

@@ -100,7 +100,7 @@ void BM_WalkWithCondition(benchmark::State& state)
     TLHCPrezCele radek;
     radek.LHC = lhc.get();
     for (auto _ : state)
-        radek.NastavVlastnostDlePodminky(QStringLiteral("(VEK > 40) AND (ZAST >= 32) AND (POSKOZ_D = 0)"),
+        radek.NastavVlastnostDlePodminky(QStringLiteral("VEK > 40 AND ZAST > 31 AND POSKOZ_D = 0"),
                                          QStringLiteral("HS"), QStringLiteral("45"));
 }
 BENCHMARK(BM_WalkWithCondition)->Unit(benchmark::kMillisecond);

@@ -22,18 +22,6 @@ namespace {
 
 const QString kPrazdnyKod = QStringLiteral("   ");
 
-double RealV(TElement* prvek, const char* jmeno)
-{
-    return std::get<double>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Real));
-}
-qint64 CisloV(TElement* prvek, const char* jmeno)
-{
-    return std::get<qint64>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Int));
-}
-QString TextV(TElement* prvek, const char* jmeno)
-{
-    return std::get<QString>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Text));
-}
 void Pis(TElement& prvek, const char* jmeno, const TPropValue& hodnota)
 {
     NastavVlastnost(prvek, QString::fromLatin1(jmeno), hodnota);
@@ -223,11 +211,11 @@ void DopoctiZAL_DR_P(TLHCPrezCele& r, TElement&, const TPropValue&)
     }
 }
 
-template <const char* Operace>
+template <const char* Jmeno>
 void OperaceEtaze(TLHCPrezCele& r, TElement&, const TPropValue&)
 {
     if (TEtaz* etaz = r.LHC->AktualniEtazKdyzJe())
-        ProvedOperaci(*etaz, QString::fromLatin1(Operace));
+        ProvedOperaci(*etaz, QString::fromLatin1(Jmeno));
 }
 constexpr char kUpravProcentaZalesneni[] = "UpravProcentaZalesneni";
 constexpr char kUpravPlochyZalesneni[] = "UpravPlochyZalesneni";

@@ -16,10 +16,6 @@ using framework::TPropValue;
 
 namespace {
 
-QString TextV(TElement* prvek, const char* jmeno)
-{
-    return std::get<QString>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Text));
-}
 
 // Sets the text through the property's setter and marks the element edited
 // when it differs from the stored text.

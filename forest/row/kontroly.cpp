@@ -21,10 +21,6 @@ using enum TUroven;
 namespace {
 
 QString TextV(TElement* prvek, const QString& jmeno) { return std::get<QString>(HodnotaVlastnosti(prvek, jmeno, Text)); }
-qint64 CisloV(TElement* prvek, const char* jmeno)
-{
-    return std::get<qint64>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Int));
-}
 TPropValue Ano(bool b) { return qint64(b ? 1 : 0); }
 
 // A code-list name is in order when it is not empty and does not start with "*".

@@ -59,6 +59,8 @@ const std::vector<TSloupec>& VsechnySloupce()
         SloupceKontrol(v);
         SloupceAkciOznaceni(v);
         SloupceAkciDrevin(v);
+        SloupceAkciZasob(v);
+        SloupceAkciHS(v);
         return v;
     }();
     return sloupce;
@@ -169,6 +171,19 @@ TPropValue HodnotaVlastnosti(TElement* prvek, const QString& jmeno, TDruhSloupce
     if (!info || !info->CanRead())
         return Prevedena(TPropValue{}, druh);
     return Prevedena(framework::GetPropValue(*prvek, *info), druh);
+}
+
+QString TextV(TElement* prvek, const char* jmeno)
+{
+    return std::get<QString>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Text));
+}
+qint64 CisloV(TElement* prvek, const char* jmeno)
+{
+    return std::get<qint64>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Int));
+}
+double RealV(TElement* prvek, const char* jmeno)
+{
+    return std::get<double>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Real));
 }
 
 void NastavVlastnost(TElement& prvek, const QString& jmeno, const TPropValue& hodnota)

@@ -86,6 +86,8 @@ void SloupceEtaze(std::vector<TSloupec>& cil);    // storey, species, damage, af
 void SloupceKontrol(std::vector<TSloupec>& cil);  // checks, colours and notices
 void SloupceAkciOznaceni(std::vector<TSloupec>& cil); // actions on designations and classification
 void SloupceAkciDrevin(std::vector<TSloupec>& cil); // actions on species, afforestation and damage rows
+void SloupceAkciZasob(std::vector<TSloupec>& cil);  // actions on stocks, shares, site index and stocking
+void SloupceAkciHS(std::vector<TSloupec>& cil);     // actions on the management set, rotation and MZD
 const std::vector<TSloupec>& VsechnySloupce();
 
 // The element of the level for a read (nullptr: neutral value) or a write.
@@ -97,6 +99,10 @@ framework::TElement* PrvekProZapis(TLHCPrezCele& radek, TUroven uroven);
 framework::TPropValue HodnotaVlastnosti(framework::TElement* prvek, const QString& jmeno, TDruhSloupce druh);
 void NastavVlastnost(framework::TElement& prvek, const QString& jmeno, const framework::TPropValue& hodnota);
 framework::TPropValue Prevedena(const framework::TPropValue& hodnota, TDruhSloupce druh);
+// The same, by kind: text, integer (Booleans as 0 and 1) and real.
+QString TextV(framework::TElement* prvek, const char* jmeno);
+qint64 CisloV(framework::TElement* prvek, const char* jmeno);
+double RealV(framework::TElement* prvek, const char* jmeno);
 
 // Reads and writes one column by its declaration.
 framework::TPropValue CtiSloupec(TLHCPrezCele& radek, const TSloupec& sloupec);

@@ -17,10 +17,6 @@ using enum TUroven;
 
 namespace {
 
-qint64 Cislo(TElement* prvek, const char* jmeno)
-{
-    return std::get<qint64>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Int));
-}
 
 // The species rows of the current storey; empty when the stand has no stand
 // group or the storey no species row (nothing is created).
@@ -50,8 +46,8 @@ TPropValue POSKOZ_R26(TLHCPrezCele&, TElement* drevina)
     qint64 stupen = 0;
     if (auto* d = dynamic_cast<TDrevina*>(drevina))
         ProPoskozeni(d, [&](TElement* p) {
-            if (Cislo(p, "POSKOZ_D") == 26)
-                stupen = Cislo(p, "POSKOZ_R");
+            if (CisloV(p, "POSKOZ_D") == 26)
+                stupen = CisloV(p, "POSKOZ_R");
         });
     return stupen;
 }
@@ -61,10 +57,10 @@ qint64 PodilPoskozeni(TLHCPrezCele& radek, std::initializer_list<qint64> druhy)
 {
     double suma = 0;
     for (TDrevina* d : DrevinyEtaze(radek)) {
-        const qint64 zast = Cislo(d, "ZAST");
+        const qint64 zast = CisloV(d, "ZAST");
         ProPoskozeni(d, [&](TElement* p) {
-            if (std::find(druhy.begin(), druhy.end(), Cislo(p, "POSKOZ_D")) != druhy.end())
-                suma += double(Cislo(p, "POSKOZ_R")) * double(zast) / 100.0;
+            if (std::find(druhy.begin(), druhy.end(), CisloV(p, "POSKOZ_D")) != druhy.end())
+                suma += double(CisloV(p, "POSKOZ_R")) * double(zast) / 100.0;
         });
     }
     return platform::RoundHalfEven(suma);
@@ -81,22 +77,22 @@ TPropValue POSKOZ_RZaEtaz(TLHCPrezCele& radek, TElement*)
     TPoskozeni* aktualni = radek.PoskozeniKdyzJe();
     if (dreviny.empty() || !aktualni)
         return qint64(0);
-    const qint64 druh = Cislo(aktualni, "POSKOZ_D");
+    const qint64 druh = CisloV(aktualni, "POSKOZ_D");
     TDrevina* drevina = radek.LHC->AktualniDrevinaKdyzJe();
     for (TDrevina* d : dreviny) {
         if (d == drevina)
             break;
         bool ma = false;
-        ProPoskozeni(d, [&](TElement* p) { ma = ma || Cislo(p, "POSKOZ_D") == druh; });
+        ProPoskozeni(d, [&](TElement* p) { ma = ma || CisloV(p, "POSKOZ_D") == druh; });
         if (ma)
             return qint64(0);
     }
     double suma = 0;
     for (TDrevina* d : dreviny) {
-        const double zast = double(Cislo(d, "ZAST"));
+        const double zast = double(CisloV(d, "ZAST"));
         ProPoskozeni(d, [&](TElement* p) {
-            if (Cislo(p, "POSKOZ_D") == druh)
-                suma += double(Cislo(p, "POSKOZ_R")) / 100.0 * zast / 100.0;
+            if (CisloV(p, "POSKOZ_D") == druh)
+                suma += double(CisloV(p, "POSKOZ_R")) / 100.0 * zast / 100.0;
         });
     }
     return platform::RoundHalfEven(100.0 * suma);

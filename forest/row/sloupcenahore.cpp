@@ -13,16 +13,12 @@ using enum TUroven;
 
 namespace {
 
-QString TextVlastnosti(TElement* prvek, const char* jmeno)
-{
-    return std::get<QString>(HodnotaVlastnosti(prvek, QString::fromLatin1(jmeno), Text));
-}
 
 // A piece of 255 characters of the owner name.
 template <int Kus>
 TPropValue CastMAJ_NAZ(TLHCPrezCele&, TElement* porost)
 {
-    return TextVlastnosti(porost, "MAJ_NAZ").mid(Kus * 255, 255);
+    return TextV(porost, "MAJ_NAZ").mid(Kus * 255, 255);
 }
 
 // Special-status flag n: a row of the stand whose ZVL_STATUT is n.
@@ -35,7 +31,7 @@ TPropValue ExistujeZvlSt(TLHCPrezCele&, TElement* porost)
         return qint64(0);
     const QString hledany = QString::number(N);
     for (int i = 0; i < statusy->Count(); ++i)
-        if (TextVlastnosti(statusy->Element(i), "ZVL_STATUT").trimmed().compare(hledany, Qt::CaseInsensitive) == 0)
+        if (TextV(statusy->Element(i), "ZVL_STATUT").trimmed().compare(hledany, Qt::CaseInsensitive) == 0)
             return qint64(1);
     return qint64(0);
 }

@@ -234,5 +234,61 @@ TEST_F(ActionsTest, DuplicateOutsideTheAlphabetEndsWithMinus)
               QStringLiteral("Oddělení už obsahuje celou abecedu dílců. Přejmenovávám dílec na \"-\"."));
 }
 
+// Which stock columns are typed in (clAqua) decides the way of entry and
+// whether two ways conflict; the read leaves the stored way alone.
+TEST_F(ActionsTest, StockConflicts)
+{
+    TDrevina* d = Species(etaz_, QStringLiteral("SM"), 50);
+    d->ZajistiVlastnosti();
+    struct Case {
+        std::initializer_list<const char*> typed;
+        const char* conflict;
+    };
+    const Case cases[] = {{{"VYCETNI_ZAKLADNA"}, "0"},         {{"VYCETNI_ZAKLADNA", "ZAST"}, "1"},
+                          {{"DR_ZAS_HA", "DR_ZAS_CEL"}, "1"},  {{}, "0"},
+                          {{"ZAST"}, "0"}};
+    Set(d, "ZPZADZAS", QStringLiteral("dleVsHA"));
+    const QString stored = Get(d, "ZPZADZAS");
+    for (const Case& c : cases) {
+        NulujBarvy(d);
+        for (const char* cell : c.typed)
+            NastavBarvuVlastnosti(d, QString::fromLatin1(cell), clAqua);
+        EXPECT_EQ(Row("KonfliktBarevVZasobach"), QString::fromLatin1(c.conflict));
+    }
+    EXPECT_EQ(Get(d, "ZPZADZAS"), stored);
+}
+
+TEST_F(ActionsTest, AllStocksOfTheStoreyNoticeTheConflictOnce)
+{
+    for (const char* kod : {"SM", "BK", "DB"})
+        Species(etaz_, QString::fromLatin1(kod), 30)->ZajistiVlastnosti();
+    auto* second = dynamic_cast<TDrevina*>(etaz_->GetDrevinaMN()->Element(1));
+    NastavBarvuVlastnosti(second, QStringLiteral("ZAST"), clAqua);
+    NastavBarvuVlastnosti(second, QStringLiteral("DR_ZAS_HA"), clAqua);
+    Run("VypoctiVsechnyZasobyvEtazi");
+    EXPECT_EQ(ui_.Texts(QStringLiteral("warn")).size(), 1);
+    EXPECT_EQ(etaz_->GetDrevinaMN()->AktualniPrvek(), etaz_->GetDrevinaMN()->Element(2));
+}
+
+TEST_F(ActionsTest, ThinningVolumesFromTheTypedInColumn)
+{
+    TDrevina* d = Species(etaz_, QStringLiteral("SM"), 50);
+    d->ZajistiVlastnosti();
+    NastavBarvuVlastnosti(d, QStringLiteral("DR_TV"), clAqua);
+    Set(etaz_, "TV_P", QStringLiteral("0"));
+    d->N_ProcentoTV = 7;
+    Run("DopoctiTVHa_Proc");
+    EXPECT_EQ(Get(d, "N_ObjemHaTV"), QStringLiteral("0"));
+    EXPECT_EQ(d->N_ProcentoTV, 0); // no total stock
+    EXPECT_EQ(BarvaNaCislo(BarvaVlastnosti(d, QStringLiteral("N_ProcentoTV"))), 0);
+
+    Set(etaz_, "M_Z_ZASOBY", QStringLiteral("2"));
+    Run("M_Z_ZASOBYVypln4");
+    EXPECT_EQ(Get(etaz_, "M_Z_ZASOBY"), QStringLiteral("2"));
+    Set(etaz_, "M_Z_ZASOBY", QStringLiteral("0"));
+    Run("M_Z_ZASOBYVypln4");
+    EXPECT_EQ(Get(etaz_, "M_Z_ZASOBY"), QStringLiteral("4"));
+}
+
 } // namespace
 } // namespace forest

@@ -111,6 +111,35 @@ TEST_F(RowTest, SpecialStatusFlags)
     EXPECT_EQ(Row("ExistujeZVL_ST_1"), QStringLiteral("False"));
 }
 
+// Columns that read or write another property of their level element.
+TEST_F(RowTest, ColumnsOfAnotherName)
+{
+    TPorostniSkupina* psk = Group(por_, QStringLiteral(" 1a"), 2.0);
+    auto* ost = New<TOstatni>(por_->GetOstatniMN(), QStringLiteral("5"));
+    Set(ost, "OST", QStringLiteral("5"));
+    struct Case {
+        const char* column;
+        const char* written; // nullptr: read only
+        const char* read;
+    };
+    const Case cases[] = {
+        {"ODD_ID", "77", "77"},   {"PSK_P0", "1,25", "1,25"}, {"PSK_V", "3", "3"},
+        {"OP", nullptr, "5"},     {"OST", nullptr, "5"},      {"ProcentoTODleObmObn", nullptr, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        if (c.written)
+            SetRow(c.column, QString::fromLatin1(c.written));
+        EXPECT_EQ(Row(c.column), QString::fromLatin1(c.read));
+    }
+    EXPECT_EQ(lhc_->AktualniOddeleniKdyzJe()->RId(), 77);
+    EXPECT_DOUBLE_EQ(psk->Plocha0, 1.25);
+    // read-only columns refuse a write
+    EXPECT_FALSE(TLHCPrezCele::StaticClass().FindPropInfo(QStringLiteral("OP"))->CanWrite());
+    EXPECT_FALSE(TLHCPrezCele::StaticClass().FindPropInfo(QStringLiteral("LHC_NAZ"))->CanWrite());
+    EXPECT_FALSE(TLHCPrezCele::StaticClass().FindPropInfo(QStringLiteral("OzviSeNaLT"))->CanRead());
+}
+
 TEST_F(RowTest, NoSpecialStatusGivesFalseForAll)
 {
     for (int n = 1; n <= 62; ++n)

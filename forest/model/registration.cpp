@@ -17,6 +17,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
+#include "forest/model/stockentry.h"
 #include "forest/model/stocks.h"
 #include "forest/model/unittree.h"
 #include "forest/model/volumes.h"
@@ -82,6 +83,7 @@ void RegisterForestModelClasses()
         InstallAreas();
         InstallVolumes();
         InstallStocks();
+        InstallStockEntry();
         InstallDesignations();
         InstallCategories();
         InstallMzd();

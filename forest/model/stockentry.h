@@ -1,0 +1,25 @@
+#pragma once
+// How the stocks of species rows were entered and their recomputation: the
+// yield-table stocks and control values of a row, its marker of how the
+// stock was entered (stored, or told by the colours of its cells), and the
+// recomputation of every stock of a storey from what was entered. Every
+// computation here works on the values over bark.
+#include "forest/model/standgroup.h"
+
+namespace forest {
+
+// The marker of a row: from its cell colours when it has cell properties,
+// else from the stored digits.
+TZpZadZas ZpZadZas(TDrevina& drevina);
+// 0 when no row of the storey was entered by hand, 1 when every row was,
+// 2 when some were.
+qint32 ZpusobZadaniZasob(TEtaz& etaz);
+// The row that takes what is left of the shares to 100; nullptr without rows.
+TDrevina* DrevinaProDorovnaniZastoupeni(TEtaz& etaz);
+// Recomputes every stock of the storey from what was entered, then its
+// thinning and felling volumes.
+void VypoctiZasoby(TEtaz& etaz);
+
+void InstallStockEntry();
+
+} // namespace forest

@@ -17,6 +17,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
+#include "forest/model/stockedits.h"
 #include "forest/model/stockentry.h"
 #include "forest/model/stocks.h"
 #include "forest/model/unittree.h"
@@ -84,6 +85,7 @@ void RegisterForestModelClasses()
         InstallVolumes();
         InstallStocks();
         InstallStockEntry();
+        InstallStockEdits();
         InstallDesignations();
         InstallCategories();
         InstallMzd();

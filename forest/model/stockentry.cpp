@@ -4,13 +4,13 @@
 #include "dialogs/utils/texthelpers.h"
 #include "forest/base/vlastnosti.h"
 #include "forest/model/areas.h"
+#include "forest/model/lookups.h"
 #include "forest/model/members.h"
 #include "forest/model/operations.h"
 #include "forest/model/propertytable.h"
 #include "forest/model/sets.h"
 #include "forest/model/settings.h"
 #include "forest/model/volumes.h"
-#include "framework/kernel/propaccess.h"
 #include "platform/text/rounding.h"
 #include "platform/ui/interaction.h"
 
@@ -18,16 +18,6 @@
 
 namespace forest {
 namespace {
-
-qint32 Zaokrouhli(double x) { return qint32(platform::RoundHalfEven(x)); }
-
-double PlochaSkupiny(TEtaz* etaz)
-{
-    TPorostniSkupina* skupina = etaz ? etaz->OwnerPorostniSkupina() : nullptr;
-    return skupina ? PlochaPrvku(*skupina) : 0;
-}
-
-double PlochaSkupiny(TDrevina& d) { return PlochaSkupiny(d.OwnerEtaz()); }
 
 qint32 Zakmeneni(TDrevina& d)
 {
@@ -42,28 +32,6 @@ double TabulkovaZasobaPodilu(TDrevina& d)
     const double zh = ObjemyDreviny(d.GetDR_ZKR(), d.TLOUSTKA, d.VYSKA).Zh;
     return Zakmeneni(d) / 10.0 * (d.ZAST / 100.0 * zh);
 }
-
-qint32 VypoctenaZasobaHa(TDrevina& d) { return Zaokrouhli(TabulkovaZasobaPodilu(d)); }
-qint32 VypoctenaZasobaCelkem(TDrevina& d) { return Zaokrouhli(TabulkovaZasobaPodilu(d) * PlochaSkupiny(d)); }
-
-qint32 PocetKmenuVypocteny(TDrevina& d)
-{
-    const double hmot = ObjemyDreviny(d.GetDR_ZKR(), d.TLOUSTKA, d.VYSKA).Vh;
-    return hmot <= 0.0001 ? 0 : Zaokrouhli(d.StoredDR_ZAS_CEL / hmot);
-}
-
-// The yield-table basal area per hectare (0 when the merchantable volume of
-// the mean stem is none, as for small trees).
-double TabulkovaZakladna(TDrevina& d) { return TabulkovaKruhovaZakladna(d.GetDR_ZKR(), d.VYSKA, d.TLOUSTKA); }
-
-// The mean stem volume of the code list's equation (HMOT).
-double ObjemStredniho(TDrevina& d)
-{
-    const framework::TPropInfo* info = d.ClassInfo().FindPropInfo(QStringLiteral("HMOT"));
-    return info ? detail::FromValue<double>(framework::GetPropValue(d, *info)) : 0;
-}
-
-bool Modra(TDrevina& d, const char* vlastnost) { return JeModra(BarvaVlastnosti(&d, QLatin1String(vlastnost))); }
 
 QString Oznaceni(TDrevina& d) { return d.GetPropertyAsString(QStringLiteral("CeleOznaceni")); }
 
@@ -174,7 +142,7 @@ void PrepoctiRadek(TDrevina& d, double plocha)
         d.VYCETNI_ZAKLADNA = ZakladnaZeZasoby(d, d.StoredDR_ZAS_HA);
         break;
     case TZpZadZas::DleKmenu:
-        d.StoredDR_ZAS_CEL = Zaokrouhli(ObjemStredniho(d) * d.POCET_KMENU);
+        d.StoredDR_ZAS_CEL = Zaokrouhli(Realne(d, "HMOT") * d.POCET_KMENU);
         d.StoredDR_ZAS_HA = Zaokrouhli(d.StoredDR_ZAS_CEL / plocha);
         d.VYCETNI_ZAKLADNA = ZakladnaZeZasoby(d, d.StoredDR_ZAS_HA);
         break;
@@ -202,6 +170,29 @@ qint32 SoucetZastoupeni(const std::vector<TDrevina*>& rady)
 }
 
 } // namespace
+
+qint32 Zaokrouhli(double x) { return qint32(platform::RoundHalfEven(x)); }
+
+double PlochaSkupiny(TEtaz* etaz)
+{
+    TPorostniSkupina* skupina = etaz ? etaz->OwnerPorostniSkupina() : nullptr;
+    return skupina ? PlochaPrvku(*skupina) : 0;
+}
+
+double PlochaSkupiny(TDrevina& d) { return PlochaSkupiny(d.OwnerEtaz()); }
+
+qint32 VypoctenaZasobaHa(TDrevina& d) { return Zaokrouhli(TabulkovaZasobaPodilu(d)); }
+qint32 VypoctenaZasobaCelkem(TDrevina& d) { return Zaokrouhli(TabulkovaZasobaPodilu(d) * PlochaSkupiny(d)); }
+
+qint32 PocetKmenuVypocteny(TDrevina& d)
+{
+    const double hmot = ObjemyDreviny(d.GetDR_ZKR(), d.TLOUSTKA, d.VYSKA).Vh;
+    return hmot <= 0.0001 ? 0 : Zaokrouhli(d.StoredDR_ZAS_CEL / hmot);
+}
+
+double TabulkovaZakladna(TDrevina& d) { return TabulkovaKruhovaZakladna(d.GetDR_ZKR(), d.VYSKA, d.TLOUSTKA); }
+
+bool Modra(TDrevina& d, const char* vlastnost) { return JeModra(BarvaVlastnosti(&d, QLatin1String(vlastnost))); }
 
 TZpZadZas ZpZadZas(TDrevina& d)
 {

@@ -8,6 +8,23 @@
 
 namespace forest {
 
+// Halves to even, as every rounding of the stocks.
+qint32 Zaokrouhli(double x);
+// The area of the stand group of the storey (of the row).
+double PlochaSkupiny(TEtaz* etaz);
+double PlochaSkupiny(TDrevina& drevina);
+// The stocks of the row's share by the yield tables at the storey's
+// stocking: per hectare and in the group.
+qint32 VypoctenaZasobaHa(TDrevina& drevina);
+qint32 VypoctenaZasobaCelkem(TDrevina& drevina);
+// The stems of the row's total stock at the tables' mean stem; 0 without one.
+qint32 PocetKmenuVypocteny(TDrevina& drevina);
+// The yield-table basal area per hectare (0 when the merchantable volume of
+// the mean stem is none, as for small trees).
+double TabulkovaZakladna(TDrevina& drevina);
+// Whether the row's cell of the property holds a value typed by hand.
+bool Modra(TDrevina& drevina, const char* vlastnost);
+
 // The marker of a row: from its cell colours when it has cell properties,
 // else from the stored digits.
 TZpZadZas ZpZadZas(TDrevina& drevina);

@@ -17,6 +17,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
+#include "forest/model/fellings.h"
 #include "forest/model/stockedits.h"
 #include "forest/model/stockentry.h"
 #include "forest/model/stocks.h"
@@ -86,6 +87,7 @@ void RegisterForestModelClasses()
         InstallStocks();
         InstallStockEntry();
         InstallStockEdits();
+        InstallFellings();
         InstallDesignations();
         InstallCategories();
         InstallMzd();

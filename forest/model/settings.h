@@ -27,6 +27,9 @@ struct TNastaveniModelu {
     // The relative site class of the data editor follows the valuation
     // tables of 2008.
     bool BON_R_DleVyhlOcen2008 = false;
+    // The computed thinning spares valuable admixed species (phs.ini,
+    // ObecneParametry, ZasetrovatHodnotnePrimesy=ANO).
+    bool ZasetrovatHodnotnePrimesy = false;
 };
 
 TNastaveniModelu& NastaveniModelu();

@@ -49,4 +49,20 @@ TEST(Fellings, FellingVolumes)
     });
 }
 
+TEST(Fellings, KindOfTransport)
+{
+    Over({
+        {"an ordinary stand: D", "ETAZ 1 ?ODVOZ_TEZ ODVOZ_TEZ=I ?ODVOZ_TEZ", "ODVOZ_TEZ=D\nODVOZ_TEZ=D\n"},
+        {"category 21x", "KTG \" 21 b\"\nETAZ 1 ?ODVOZ_TEZ", "ODVOZ_TEZ=I\n"},
+        {"category 32a", "KTG 32a\nETAZ 1 ?ODVOZ_TEZ", "ODVOZ_TEZ=D\n"},
+        {"special statuses 6, 10, 11 and 2", "ZVL 10\nETAZ 1 ?ODVOZ_TEZ", "ODVOZ_TEZ=I\n"},
+        {"special status 2", "ZVL 2\nETAZ 1 ?ODVOZ_TEZ", "ODVOZ_TEZ=I\n"},
+        {"special status 2 for Kravnik", "LHC 1 VerzeProKravnik1=True\nODD 1\nDIL a\nPOR 1\nZVL 2\nPSK 1\nETAZ 1 ?ODVOZ_TEZ", "ODVOZ_TEZ=D\n"},
+        {"reserve 125 and 10: I, reserve 0: D", "PSK 1 NPR_KODLom=125\nETAZ 1 ?ODVOZ_TEZ\nPSK 1 NPR_KODLom=10\nETAZ 1 ?ODVOZ_TEZ\nPSK 1 NPR_KODLom=0\nETAZ 1 ?ODVOZ_TEZ",
+         "ODVOZ_TEZ=I\nODVOZ_TEZ=I\nODVOZ_TEZ=D\n"},
+        {"nature reserve, zones 1", "PSK 1 PR_KOD=3\nETAZ 1 ?ODVOZ_TEZ\nPSK 1 PR_KOD=0 CHKO_Z_KOD=1\nETAZ 1 ?ODVOZ_TEZ\nPSK 1 CHKO_Z_KOD=2 NP_Z_KOD=1\nETAZ 1 ?ODVOZ_TEZ\nPSK 1 NP_Z_KOD=2\nETAZ 1 ?ODVOZ_TEZ",
+         "ODVOZ_TEZ=I\nODVOZ_TEZ=I\nODVOZ_TEZ=I\nODVOZ_TEZ=D\n"},
+    });
+}
+
 } // namespace

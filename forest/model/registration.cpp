@@ -17,6 +17,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
+#include "forest/model/editactions.h"
 #include "forest/model/fellings.h"
 #include "forest/model/stockedits.h"
 #include "forest/model/stockentry.h"
@@ -88,6 +89,7 @@ void RegisterForestModelClasses()
         InstallStockEntry();
         InstallStockEdits();
         InstallFellings();
+        InstallEditActions();
         InstallDesignations();
         InstallCategories();
         InstallMzd();

@@ -1,8 +1,10 @@
 #include "forest/model/editactions.h"
 
+#include "dialogs/questions/questions.h"
 #include "dialogs/utils/numberhelpers.h"
 #include "dialogs/utils/texthelpers.h"
 #include "forest/base/vlastnosti.h"
+#include "forest/model/areas.h"
 #include "forest/model/inputs.h"
 #include "forest/model/members.h"
 #include "forest/model/operations.h"
@@ -11,6 +13,8 @@
 #include "forest/model/settings.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/stockentry.h"
+
+#include <cstdlib>
 
 namespace forest {
 namespace {
@@ -92,10 +96,65 @@ void ZMapy(QString& ulozeny, const QString& hodnota, F lepsi)
         ulozeny = dialogs::DeleteSpaces(hodnota);
 }
 
+// A share typed by hand that a computation changed turns yellow.
+void OznacZmenenouBunkuZAST(TDrevina& d)
+{
+    if (Modra(d, "ZAST"))
+        NastavBarvuVlastnosti(&d, QStringLiteral("ZAST"), clYellow);
+}
+
+void VypoctiZastoupeni(TEtaz& e)
+{
+    const auto rady = Cleny<TDrevina>(e.GetDrevinaMN());
+    if (rady.empty() || (rady.size() == 1 && dialogs::DeleteSpaces(rady.front()->GetDR_ZKR()).isEmpty()))
+        return;
+    const double redukovana = RedukovanaPlochaEtaze(e);
+    for (TDrevina* d : rady) {
+        d->Volny = d->ZAST;
+        if (!Modra(*d, "ZAST") && redukovana > 0.00001)
+            d->ZAST = Zaokrouhli(RedukovanaPlochaDrDleZasoby(*d) / redukovana * 100);
+    }
+    const qint32 soucet = SoucetZastoupeni(rady);
+    if (soucet != 100) {
+        TDrevina* b = DrevinaProDorovnaniZastoupeni(e);
+        const bool rucne = Modra(*b, "ZAST");
+        const bool daleko = std::abs(soucet - 100) > 50;
+        const bool zaporne = b->ZAST - soucet + 100 < 0;
+        if (rucne || daleko || zaporne) {
+            dialogs::TDotazAnoNe dotaz;
+            dotaz.Titulek = QStringLiteral("Dotaz na změnu zastoupení.");
+            if (rucne)
+                dotaz.Radek1 = QStringLiteral("U dřeviny ") + b->GetDR_ZKR()
+                               + QStringLiteral(" se bude měnit zastoupení, přestože byla zadána ručně.");
+            if (daleko)
+                dotaz.Radek1 = QStringLiteral("Součet zastoupení jednotlivých dřevin je roven ") + QString::number(soucet)
+                               + QStringLiteral(", a měl by být 100");
+            if (zaporne)
+                dotaz.Radek1 = QStringLiteral("Po přepočtu bude zastoupení dřeviny ") + b->GetDR_ZKR()
+                               + QStringLiteral(" záporné.");
+            dotaz.Radek2 = QStringLiteral("Má se zastoupení přesto změnit?");
+            if (!dialogs::Dotazy().AnoNe(dotaz).Potvrzeno) {
+                for (TDrevina* d : rady)
+                    d->ZAST = d->Volny;
+                return;
+            }
+        }
+        b->ZAST += 100 - soucet;
+        b->SetBylEditovan(true);
+        OznacZmenenouBunkuZAST(*b);
+    }
+    for (TDrevina* d : rady)
+        if (d->ZAST != d->Volny) {
+            d->SetBylEditovan(true);
+            OznacZmenenouBunkuZAST(*d);
+        }
+}
+
 } // namespace
 
 void InstallEditActions()
 {
+    RegistrujOperaci<TEtaz>("VypoctiZastoupeni", VypoctiZastoupeni);
     RegistrujOperaci<TEtaz>("ZrusTV", ZrusTV);
     RegistrujOperaci<TEtaz>("ZrusTVDrevin", ZrusTVDrevin);
     RegistrujOperaci<TEtaz>("ZrusTO", ZrusTO);

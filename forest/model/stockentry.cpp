@@ -161,6 +161,8 @@ void PrepoctiRadek(TDrevina& d, double plocha)
     }
 }
 
+} // namespace
+
 qint32 SoucetZastoupeni(const std::vector<TDrevina*>& rady)
 {
     qint32 soucet = 0;
@@ -168,8 +170,6 @@ qint32 SoucetZastoupeni(const std::vector<TDrevina*>& rady)
         soucet += d->ZAST;
     return soucet;
 }
-
-} // namespace
 
 qint32 Zaokrouhli(double x) { return qint32(platform::RoundHalfEven(x)); }
 

@@ -6,6 +6,8 @@
 // computation here works on the values over bark.
 #include "forest/model/standgroup.h"
 
+#include <vector>
+
 namespace forest {
 
 // Halves to even, as every rounding of the stocks.
@@ -22,6 +24,8 @@ qint32 PocetKmenuVypocteny(TDrevina& drevina);
 // The yield-table basal area per hectare (0 when the merchantable volume of
 // the mean stem is none, as for small trees).
 double TabulkovaZakladna(TDrevina& drevina);
+// The sum of the rows' shares.
+qint32 SoucetZastoupeni(const std::vector<TDrevina*>& rady);
 // Whether the row's cell of the property holds a value typed by hand.
 bool Modra(TDrevina& drevina, const char* vlastnost);
 

@@ -15,13 +15,17 @@ struct TPripad {
     const char* Nazev;
     QString Radky;
     QString Ocekavane;
-    QString Zpravy = {}; // the error stream (messages and questions) of the case; not checked when empty
+    // The error stream (messages and questions) of the case; not checked
+    // when empty, "-" when there must be none.
+    QString Zpravy = {};
 };
 
-inline void OverPripady(const std::vector<TPripad>& pripady, const QString& zacatek)
+// Each case runs on its own, the questions answered from `odpovedi` in turn.
+inline void OverPripady(const std::vector<TPripad>& pripady, const QString& zacatek, const QStringList& odpovedi = {})
 {
     for (const TPripad& p : pripady) {
         TNastaveni nastaveni;
+        nastaveni.Odpovedi = odpovedi;
         nastaveni.Ciselnik = QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK");
         nastaveni.Phs = QStringLiteral(VARDO_SAMPLES_DIR "/PHS");
         QString out, err;
@@ -30,7 +34,7 @@ inline void OverPripady(const std::vector<TPripad>& pripady, const QString& zaca
         EXPECT_EQ(vysledek, 0) << p.Nazev << ": " << err.toStdString();
         EXPECT_EQ(out, p.Ocekavane) << p.Nazev;
         if (!p.Zpravy.isEmpty())
-            EXPECT_EQ(err, p.Zpravy) << p.Nazev;
+            EXPECT_EQ(err, p.Zpravy == QLatin1String("-") ? QString() : p.Zpravy) << p.Nazev;
     }
 }
 

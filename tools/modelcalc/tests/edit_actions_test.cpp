@@ -30,4 +30,24 @@ TEST(EditActions, ClearingProposingAndTheFellingMap)
     }, kEtaz);
 }
 
+TEST(EditActions, SharesFromTheReducedAreas)
+{
+    // Storeys of no reduced area keep their shares and go to the balancing.
+    const QString bezPlochy = QStringLiteral("LHC 1\nODD 1\nDIL a\nPOR 1\nPSK 1 PSK_P=2\nETAZ 1 ETAZ_PP=0\n");
+    modelcalc::tests::OverPripady({
+        {"from the reduced areas", "ETAZ 1 ETAZ_PP=2\nDR SM ZAS_TAB_HA=100 DR_ZAS_CEL=70 ZAST=5\nDR BK ZAS_TAB_HA=100 DR_ZAS_CEL=130 ZAST=5\nETAZ 1 !VypoctiZastoupeni\nDR SM ?ZAST\nDR BK ?ZAST",
+         "ZAST=35\nZAST=65\n", "-"},
+        {"103: the free share of 40 becomes 37, no question", "DR SM ZAST=40 ZPZADZAS=5\nDR BK ZAST=63\nETAZ 1 !VypoctiZastoupeni\nDR SM ?ZAST\nDR BK ?ZAST",
+         "ZAST=37\nZAST=63\n", "-"},
+        {"160: asked, declined, every share back; asked again, confirmed",
+         "DR SM ZAST=100 ZPZADZAS=5\nDR BK ZAST=60\nETAZ 1 !VypoctiZastoupeni\nDR SM ?ZAST\nDR BK ?ZAST\nETAZ 1 !VypoctiZastoupeni\nDR SM ?ZAST",
+         "ZAST=100\nZAST=60\nZAST=40\n",
+         "ASK: Součet zastoupení jednotlivých dřevin je roven 160, a měl by být 100\nMá se zastoupení přesto změnit?\n -> Ne\n"
+         "ASK: Součet zastoupení jednotlivých dřevin je roven 160, a měl by být 100\nMá se zastoupení přesto změnit?\n -> Ano\n"},
+        {"a negative share is asked about; declined, unchanged", "DR SM ZAST=5 ZPZADZAS=5\nDR BK ZAST=120\nETAZ 1 !VypoctiZastoupeni\nDR SM ?ZAST",
+         "ZAST=5\n", "ASK: Po přepočtu bude zastoupení dřeviny SM záporné.\nMá se zastoupení přesto změnit?\n -> Ne\n"},
+        {"one row without a species code is left alone", "DR \"\" ZAST=30\nETAZ 1 !VypoctiZastoupeni\nDR \"\" ?ZAST", "ZAST=30\n"},
+    }, bezPlochy, {QStringLiteral("Ne"), QStringLiteral("Ano")});
+}
+
 } // namespace

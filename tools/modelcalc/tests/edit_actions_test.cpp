@@ -26,6 +26,7 @@ TEST(EditActions, ClearingProposingAndTheFellingMap)
         {"the map's urgency: the most urgent wins, none is nothing",
          "ETAZ 1 TO_NAL_P0135=3 ?TO_NAL TO_NAL_P0135=x ?TO_NAL TO_NAL= TO_NAL_P0135=\" 3\" ?TO_NAL TO_NAL_P0135=1 ?TO_NAL",
          "TO_NAL=1\nTO_NAL=1\nTO_NAL=3\nTO_NAL=1\n"},
+        {"plain setters", "PSK 1 LT=5k1 ?LT DAN=ab ?DAN\nETAZ 1\nZAL BK ZAL_P=0.123 ?ZAL_P", "LT=5K1\nDAN=AB\nZAL_P=0,123\n"},
         {"the map's method: the greatest wins", "ETAZ 1 TO_ZPUSOB_P0135=5 ?TO_ZPUSOB TO_ZPUSOB_P0135=2 ?TO_ZPUSOB", "TO_ZPUSOB=5\nTO_ZPUSOB=5\n"},
     }, kEtaz);
 }

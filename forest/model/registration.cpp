@@ -21,6 +21,10 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
 #include "forest/model/statuses.h"
+#include "forest/model/editactions.h"
+#include "forest/model/fellings.h"
+#include "forest/model/stockedits.h"
+#include "forest/model/stockentry.h"
 #include "forest/model/stocks.h"
 #include "forest/model/unittree.h"
 #include "forest/model/volumes.h"
@@ -86,6 +90,10 @@ void RegisterForestModelClasses()
         InstallAreas();
         InstallVolumes();
         InstallStocks();
+        InstallStockEntry();
+        InstallStockEdits();
+        InstallFellings();
+        InstallEditActions();
         InstallDesignations();
         InstallCategories();
         InstallMzd();

@@ -18,6 +18,8 @@ const std::vector<TPrepinacModelu>& PrepinaceModelu()
         {"DoplnujTextyZKategPor", &TNastaveniModelu::DoplnujTextyZKategPor},
         {"VDatovemEditoru", &TNastaveniModelu::VDatovemEditoru},
         {"BON_R_DleVyhlOcen2008", &TNastaveniModelu::BON_R_DleVyhlOcen2008},
+        {"ZasetrovatHodnotnePrimesy", &TNastaveniModelu::ZasetrovatHodnotnePrimesy},
+        {"ExportDoXML", &TNastaveniModelu::ExportDoXML},
     };
     return prepinace;
 }

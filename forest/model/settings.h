@@ -37,6 +37,9 @@ struct TNastaveniModelu {
     // The program directory whose "ciselnik" holds the unit-code mapping
     // tables; empty: the directory of the running program.
     QString AdresarProgramu;
+    // The computed thinning spares valuable admixed species (phs.ini,
+    // ObecneParametry, ZasetrovatHodnotnePrimesy=ANO).
+    bool ZasetrovatHodnotnePrimesy = false;
 };
 
 TNastaveniModelu& NastaveniModelu();

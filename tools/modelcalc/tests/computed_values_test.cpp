@@ -1,36 +1,16 @@
 // Computed values of the entities on the sample code lists and the sample
 // unit tables, each case a unit written by hand in modelcalc lines and the
 // values it prints; hand-computed from the rules of each topic.
-#include "tools/modelcalc/calculator.h"
-
-#include "forest/model/tests/printers.h"
-
-#include <gtest/gtest.h>
+#include "tools/modelcalc/tests/cases.h"
 
 namespace {
 
-struct TPripad {
-    const char* Nazev;
-    QString Radky;
-    QString Ocekavane;
-};
+using modelcalc::tests::TPripad;
 
 // A stand 2a1 with group 1, storey 1 and spruce, below which each case adds its lines.
 const QString kPorost = QStringLiteral("LHC 601\nODD 2\nDIL a\nPOR 1\nPSK 1\nETAZ 1\nDR SM\n");
 
-void Over(const std::vector<TPripad>& pripady)
-{
-    for (const TPripad& p : pripady) {
-        modelcalc::TNastaveni nastaveni;
-        nastaveni.Ciselnik = QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK");
-        nastaveni.Phs = QStringLiteral(VARDO_SAMPLES_DIR "/PHS");
-        QString out, err;
-        QTextStream o(&out), e(&err);
-        const int vysledek = modelcalc::Spust((kPorost + p.Radky).split(QLatin1Char('\n')), nastaveni, o, e);
-        EXPECT_EQ(vysledek, 0) << p.Nazev << ": " << err.toStdString();
-        EXPECT_EQ(out, p.Ocekavane) << p.Nazev;
-    }
-}
+void Over(const std::vector<TPripad>& pripady) { modelcalc::tests::OverPripady(pripady, kPorost); }
 
 TEST(ComputedValues, CodesCadastreOfficesAndRegions)
 {

@@ -67,6 +67,8 @@ public:
 
     // Whether a deleted-row list of the element has members.
     bool GetMaSmazany() override;
+    // The cell-property set: the class's fixed list of cells where it has one.
+    void VytvorVlastnosti() override;
 
     // A list arriving as a child takes its place (see above).
     void SetNextElement(framework::TElement* element) override;

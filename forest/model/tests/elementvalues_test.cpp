@@ -186,6 +186,35 @@ TEST_F(ElementValuesTest, DeepCopiesKeepValuesAndColours)
     EXPECT_EQ(jenStatusy->GetZvlStMN()->GetCount(), 1);
 }
 
+TEST_F(ElementValuesTest, FixedCellLists)
+{
+    auto* s = Group(por, QStringLiteral("1"), 1);
+    auto* e = Storey(s, QStringLiteral("1"));
+    auto* bzl = New<TBezlesi>(por->GetBezlesiMN(), QStringLiteral("1"));
+    struct Case {
+        TObecnyLesniPrvek* Prvek;
+        int Pocet;
+        const char* Prvni;
+        const char* Posledni;
+    };
+    const Case cases[] = {
+        {s, 26 + 12, "VLAS PSK", "VLAS MNG_REZIM"},
+        {e, 34, "VLAS ETAZ", "VLAS MZDs"},
+        {bzl, 17 + 12, "VLAS BZL", "VLAS MNG_REZIM"},
+        {por, 19, "VLAS POR", "VLAS POR_TEXT_Vse"},
+    };
+    for (const Case& c : cases) {
+        c.Prvek->ZajistiVlastnosti();
+        TVlastnostiMN* v = c.Prvek->VlastnostiMN();
+        ASSERT_EQ(v->GetCount(), c.Pocet) << c.Prvni;
+        EXPECT_EQ(v->GetElement(0)->GetName(), QString::fromLatin1(c.Prvni));
+        EXPECT_EQ(v->GetElement(c.Pocet - 1)->GetName(), QString::fromLatin1(c.Posledni));
+    }
+    // A class without a list keeps one cell per property.
+    lhc->ZajistiVlastnosti();
+    EXPECT_GT(lhc->VlastnostiMN()->GetCount(), 0);
+}
+
 TEST_F(ElementValuesTest, LevelContainmentAndPrintModes)
 {
     const std::tuple<int, int, bool> cases[] = {

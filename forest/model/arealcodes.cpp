@@ -359,9 +359,7 @@ void PriponyRadku(const char* pripona)
 {
     for (const char* zaklad : {"KU_KOD", "LES_URAD", "CISLO_TEL", "OCHR_PRIR"}) {
         const QByteArray jmeno = QByteArray(zaklad) + pripona;
-        static std::vector<QByteArray> jmena; // the notes keep the name as given
-        jmena.push_back(jmeno);
-        Pripona<T>(jmena.back().constData(), QByteArray(zaklad) == "CISLO_TEL" ? "CISLO_TEL_Lom" : zaklad);
+        Pripona<T>(jmeno.constData(), QByteArray(zaklad) == "CISLO_TEL" ? "CISLO_TEL_Lom" : zaklad);
     }
 }
 
@@ -451,21 +449,21 @@ void InstallArealCodes()
     // Nature protection: the "$" forms, the "0" of the exchange format, the
     // printed names and the checks.
     for (const TMnozinaOchrany& m : kMnozinyOchrany) {
-        static std::vector<QByteArray> jmena;
         const auto mnozina = m.Mnozina;
-        jmena.push_back(QByteArray(m.Jmeno) + "_KOD");
-        InstallReader<TLesniPlosnyPrvek>(jmena.back().constData(), [mnozina](TLesniPlosnyPrvek& p) {
+        const QByteArray kod = QByteArray(m.Jmeno) + "_KOD";
+        InstallReader<TLesniPlosnyPrvek>(kod.constData(), [mnozina](TLesniPlosnyPrvek& p) {
             return SpojenaCisla((p.*mnozina)(), "CISLO_LongInt", kDolar);
         });
-        InstallWriter<TLesniPlosnyPrvek, QString>(jmena.back().constData(), [mnozina](TLesniPlosnyPrvek& p, const QString& t) {
+        InstallWriter<TLesniPlosnyPrvek, QString>(kod.constData(), [mnozina](TLesniPlosnyPrvek& p, const QString& t) {
             NastavKodZTextu((p.*mnozina)(), t, kDolar);
         });
-        jmena.push_back(QByteArray(m.Jmeno) + "_KOD_XML");
-        InstallReader<TLesniPlosnyPrvek>(jmena.back().constData(), [mnozina](TLesniPlosnyPrvek& p) {
+        // The exchange form: "0" for no codes, both ways.
+        const QByteArray xml = kod + "_XML";
+        InstallReader<TLesniPlosnyPrvek>(xml.constData(), [mnozina](TLesniPlosnyPrvek& p) {
             const QString kody = SpojenaCisla((p.*mnozina)(), "CISLO_LongInt", kDolar);
             return kody.isEmpty() ? QStringLiteral("0") : kody;
         });
-        InstallWriter<TLesniPlosnyPrvek, QString>(jmena.back().constData(), [mnozina](TLesniPlosnyPrvek& p, const QString& t) {
+        InstallWriter<TLesniPlosnyPrvek, QString>(xml.constData(), [mnozina](TLesniPlosnyPrvek& p, const QString& t) {
             NastavKodZTextu((p.*mnozina)(), dialogs::DeleteSpaces(t) == QLatin1String("0") ? QString() : t, kDolar);
         });
     }

@@ -87,7 +87,70 @@ std::optional<QString> SeznamTake(TPorostniSkupina& s, const QString& klic, bool
     return text.mid(kde + klic.size());
 }
 
+template <class T>
+T* Kopie(T& prvek)
+{
+    return dynamic_cast<T*>(prvek.KopiePrvku());
+}
+
+// Copies of the members of one list into the copy's list of the same kind.
+template <class T, class F>
+void KopirujCleny(TLesniMnozina* zdroj, TLesniMnozina* cil, F kopie)
+{
+    for (T* clen : Cleny<T>(zdroj))
+        if (T* novy = kopie(*clen))
+            cil->SetNextElement(novy);
+}
+
 } // namespace
+
+TDrevina* KopieVcetnePoskozeni(TDrevina& d)
+{
+    TDrevina* kopie = Kopie(d);
+    if (kopie)
+        KopirujCleny<TPoskozeni>(d.PoskozeniMN(), kopie->PoskozeniMN(), Kopie<TPoskozeni>);
+    return kopie;
+}
+
+TEtaz* KopieVcetneDrevin(TEtaz& e)
+{
+    TEtaz* kopie = Kopie(e);
+    if (!kopie)
+        return nullptr;
+    KopirujCleny<TDrevina>(e.GetDrevinaMN(), kopie->GetDrevinaMN(), KopieVcetnePoskozeni);
+    KopirujCleny<TZalesneni>(e.GetZalesneniMN(), kopie->GetZalesneniMN(), Kopie<TZalesneni>);
+    return kopie;
+}
+
+TPorostniSkupina* KopieVcetneEtazi(TPorostniSkupina& s)
+{
+    TPorostniSkupina* kopie = Kopie(s);
+    if (kopie)
+        KopirujCleny<TEtaz>(s.GetEtazMN(), kopie->GetEtazMN(), KopieVcetneDrevin);
+    return kopie;
+}
+
+TPorost* KopieVcetneZvlStAKategorii(TPorost& p)
+{
+    TPorost* kopie = Kopie(p);
+    if (!kopie)
+        return nullptr;
+    KopirujCleny<TZvlSt>(p.GetZvlStMN(), kopie->GetZvlStMN(), Kopie<TZvlSt>);
+    KopirujCleny<TKategorie1>(p.GetKategorie1MN(), kopie->GetKategorie1MN(), Kopie<TKategorie1>);
+    return kopie;
+}
+
+TPorost* KopieVcetnePodrizenych(TPorost& p)
+{
+    TPorost* kopie = KopieVcetneZvlStAKategorii(p);
+    if (!kopie)
+        return nullptr;
+    KopirujCleny<TPorostniSkupina>(p.GetPorostniSkupinaMN(), kopie->GetPorostniSkupinaMN(), KopieVcetneEtazi);
+    KopirujCleny<TBezlesi>(p.GetBezlesiMN(), kopie->GetBezlesiMN(), Kopie<TBezlesi>);
+    KopirujCleny<TJinyPozemek>(p.GetJinyPozemekMN(), kopie->GetJinyPozemekMN(), Kopie<TJinyPozemek>);
+    KopirujCleny<TOstatni>(p.GetOstatniMN(), kopie->GetOstatniMN(), Kopie<TOstatni>);
+    return kopie;
+}
 
 QString DalsiVolnePismenoPorostu(TPorostMN* porosty)
 {

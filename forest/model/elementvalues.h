@@ -7,8 +7,21 @@
 
 namespace forest {
 
+class TDrevina;
+class TEtaz;
+class TPorost;
 class TPorostMN;
 class TPorostniSkupina;
+
+// Deep copies (values and cell colours, not yet stored) that the caller
+// owns: a species row with its damage rows, a storey with its species and
+// afforestation rows, a stand group with its storeys, a stand with its
+// statuses and categories, and a stand with everything below it.
+TDrevina* KopieVcetnePoskozeni(TDrevina& drevina);
+TEtaz* KopieVcetneDrevin(TEtaz& etaz);
+TPorostniSkupina* KopieVcetneEtazi(TPorostniSkupina& skupina);
+TPorost* KopieVcetneZvlStAKategorii(TPorost& porost);
+TPorost* KopieVcetnePodrizenych(TPorost& porost);
 
 // The first character from "a" on that no stand of the list has as POR
 // (compared exactly).

@@ -1,5 +1,7 @@
 #include "forest/model/entitybase.h"
 
+#include "forest/base/vlastnosti.h"
+#include "forest/model/cellsets.h"
 #include "forest/model/propertytable.h"
 #include "framework/kernel/classes.h"
 #include "forest/model/sets.h"
@@ -270,6 +272,18 @@ void TLesniPrvek::SetNextElement(TElement* element)
             FreeElement(stavajici);
         return;
     }
+}
+
+void TLesniPrvek::VytvorVlastnosti()
+{
+    inherited::VytvorVlastnosti();
+    const QStringList* bunky = PevneBunky(&ClassInfo());
+    TVlastnostiMN* vlastnosti = VlastnostiMN();
+    if (!bunky || !vlastnosti)
+        return;
+    vlastnosti->Vyprazdni();
+    for (const QString& bunka : *bunky)
+        vlastnosti->SetNovyPrvek(bunka);
 }
 
 bool TLesniPrvek::GetMaSmazany()

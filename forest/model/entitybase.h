@@ -12,6 +12,7 @@
 // being read) takes its place when the place is free or holds an empty list.
 // Lists of the same class on one entity (the deleted-row lists, the code
 // lists) bear their role as their name, so they find their places again.
+#include <QStringList>
 #include "forest/base/lesnimnozina.h"
 
 #include <vector>
@@ -66,6 +67,8 @@ public:
 
     // Whether a deleted-row list of the element has members.
     bool GetMaSmazany() override;
+    // The cell-property set: the class's fixed list of cells where it has one.
+    void VytvorVlastnosti() override;
 
     // A list arriving as a child takes its place (see above).
     void SetNextElement(framework::TElement* element) override;
@@ -246,6 +249,10 @@ public:
 // A description-text record of stands.
 class TOwPopisText : public framework::TOwnerEntity {
     VARDO_CLASS(TOwPopisText, TOwnerEntity)
+public:
+    // The record's nine lines; the first is its key (compartment in
+    // characters 9 to 11, subcompartment letter in character 12).
+    QStringList Radky;
 };
 
 } // namespace forest

@@ -14,6 +14,7 @@
 #include "forest/model/mzd.h"
 #include "forest/model/names.h"
 #include "forest/model/owners.h"
+#include "forest/model/printtexts.h"
 #include "forest/model/propertyrecursors.h"
 #include "forest/model/protection.h"
 #include "forest/model/texts.h"
@@ -108,6 +109,7 @@ void RegisterForestModelClasses()
         InstallExchange();
         InstallStatuses();
         InstallElementValues();
+        InstallPrintTexts();
         return true;
     }();
     (void)registered;

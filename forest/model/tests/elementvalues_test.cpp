@@ -1,5 +1,6 @@
 // Fixed-width area texts, counts, square metres of parcel parts, the
 // first free stand letter, "také::" lists and level containment.
+#include "forest/base/vlastnosti.h"
 #include "forest/model/elementvalues.h"
 #include "forest/model/operations.h"
 #include "forest/model/tests/modeltree.h"
@@ -140,6 +141,78 @@ TEST_F(ElementValuesTest, AlsoKnownAsLists)
     EXPECT_FALSE(jedinecna);
     EXPECT_EQ(NajdiSkupinuDleTake(por->OwnerDilec()->GetPorostMN(), QStringLiteral("9b"), jedinecna, chyba), nullptr);
     EXPECT_TRUE(jedinecna);
+}
+
+TEST_F(ElementValuesTest, DeepCopiesKeepValuesAndColours)
+{
+    auto* s = Group(por, QStringLiteral("1"), 1.5);
+    auto* e = Storey(s, QStringLiteral("1"));
+    e->VEK = 40;
+    auto* d = Species(e, QStringLiteral("SM"), 60);
+    d->ZajistiVlastnosti();
+    NastavBarvuVlastnosti(d, QStringLiteral("ZAST"), clAqua);
+    New<TPoskozeni>(d->PoskozeniMN(), QStringLiteral("1"))->POSKOZ_R = 30;
+    Species(e, QStringLiteral("BK"), 40);
+    Planting(e, QStringLiteral("DB"), 100, 0.2);
+    Set(por, "ZVL_STATUT", QStringLiteral("5"));
+    New<TKategorie1>(por->GetKategorie1MN(), QStringLiteral("10a"))->KATEGORIE = QStringLiteral("10a");
+    New<TBezlesi>(por->GetBezlesiMN(), QStringLiteral("1"))->StoredPlocha = 0.3;
+
+    framework::TOwned<TPorost> kopie(KopieVcetnePodrizenych(*por));
+    ASSERT_TRUE(kopie);
+    EXPECT_EQ(kopie->GetZvlStMN()->GetCount(), 1);
+    EXPECT_EQ(kopie->GetKategorie1MN()->GetCount(), 1);
+    EXPECT_EQ(kopie->GetBezlesiMN()->GetCount(), 1);
+    auto* ks = dynamic_cast<TPorostniSkupina*>(kopie->GetPorostniSkupinaMN()->GetElement(0));
+    ASSERT_TRUE(ks);
+    EXPECT_NE(ks, s);
+    EXPECT_DOUBLE_EQ(ks->StoredPlocha, 1.5);
+    auto* ke = dynamic_cast<TEtaz*>(ks->GetEtazMN()->GetElement(0));
+    ASSERT_TRUE(ke);
+    EXPECT_EQ(ke->VEK, 40);
+    EXPECT_EQ(ke->GetDrevinaMN()->GetCount(), 2);
+    EXPECT_EQ(ke->GetZalesneniMN()->GetCount(), 1);
+    auto* kd = dynamic_cast<TDrevina*>(ke->GetDrevinaMN()->GetElement(0));
+    EXPECT_EQ(kd->ZAST, 60);
+    EXPECT_EQ(BarvaVlastnosti(kd, QStringLiteral("ZAST")), clAqua);
+    ASSERT_EQ(kd->PoskozeniMN()->GetCount(), 1);
+    EXPECT_EQ(dynamic_cast<TPoskozeni*>(kd->PoskozeniMN()->GetElement(0))->POSKOZ_R, 30);
+    // The original keeps its own rows.
+    EXPECT_EQ(d->PoskozeniMN()->GetCount(), 1);
+    EXPECT_EQ(e->GetDrevinaMN()->GetCount(), 2);
+
+    framework::TOwned<TPorost> jenStatusy(KopieVcetneZvlStAKategorii(*por));
+    EXPECT_EQ(jenStatusy->GetPorostniSkupinaMN()->GetCount(), 0);
+    EXPECT_EQ(jenStatusy->GetZvlStMN()->GetCount(), 1);
+}
+
+TEST_F(ElementValuesTest, FixedCellLists)
+{
+    auto* s = Group(por, QStringLiteral("1"), 1);
+    auto* e = Storey(s, QStringLiteral("1"));
+    auto* bzl = New<TBezlesi>(por->GetBezlesiMN(), QStringLiteral("1"));
+    struct Case {
+        TObecnyLesniPrvek* Prvek;
+        int Pocet;
+        const char* Prvni;
+        const char* Posledni;
+    };
+    const Case cases[] = {
+        {s, 26 + 12, "VLAS PSK", "VLAS MNG_REZIM"},
+        {e, 34, "VLAS ETAZ", "VLAS MZDs"},
+        {bzl, 17 + 12, "VLAS BZL", "VLAS MNG_REZIM"},
+        {por, 19, "VLAS POR", "VLAS POR_TEXT_Vse"},
+    };
+    for (const Case& c : cases) {
+        c.Prvek->ZajistiVlastnosti();
+        TVlastnostiMN* v = c.Prvek->VlastnostiMN();
+        ASSERT_EQ(v->GetCount(), c.Pocet) << c.Prvni;
+        EXPECT_EQ(v->GetElement(0)->GetName(), QString::fromLatin1(c.Prvni));
+        EXPECT_EQ(v->GetElement(c.Pocet - 1)->GetName(), QString::fromLatin1(c.Posledni));
+    }
+    // A class without a list keeps one cell per property.
+    lhc->ZajistiVlastnosti();
+    EXPECT_GT(lhc->VlastnostiMN()->GetCount(), 0);
 }
 
 TEST_F(ElementValuesTest, LevelContainmentAndPrintModes)

@@ -15,6 +15,7 @@
 #include "storage/paradox98/tableset.h"
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace storage {
@@ -119,34 +120,57 @@ QString Text(const TTable& t, const QString& sloupec)
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
-// The generic pass: every value column into its property, then the colours.
-void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
+// The columns of an open table matched to their properties once, so a row
+// is read without looking its fields and names up again.
+struct TMapaSloupcu {
+    struct THodnota {
+        platform::db::TField* Pole;
+        QString Vlastnost;
+    };
+    std::vector<THodnota> Hodnoty; // value columns and their properties
+    std::vector<THodnota> Barvy;   // _br columns and the cells they colour
+};
+
+TMapaSloupcu MapujSloupce(const TTabulkaSady& decl, const TTable& t)
 {
+    TMapaSloupcu m;
     for (const TSloupecSady& s : decl.Sloupce) {
-        if (JeZvlastni(decl, s.Jmeno))
-            continue;
         platform::db::TField* f = t.FindField(s.Jmeno);
-        const QString vlastnost = Vlastnost(decl, s.Jmeno);
-        if (!f || f->IsNull() || !prvek.HasProperty(vlastnost))
+        if (!f)
+            continue;
+        if (s.Jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
+            m.Barvy.push_back({f, Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3))});
+        else if (!JeZvlastni(decl, s.Jmeno))
+            m.Hodnoty.push_back({f, Vlastnost(decl, s.Jmeno)});
+    }
+    return m;
+}
+
+// The generic pass: every value column into its property, then the colours.
+void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
+{
+    for (const TMapaSloupcu::THodnota& h : m.Hodnoty) {
+        if (h.Pole->IsNull() || !prvek.HasProperty(h.Vlastnost))
             continue;
         try {
-            prvek.SetPropertyAsString(vlastnost, f->AsString());
+            prvek.SetPropertyAsString(h.Vlastnost, h.Pole->AsString());
         } catch (const std::exception&) {
             // A value the property refuses is left as it was.
         }
     }
     if (bezBarev)
         return;
-    for (const TSloupecSady& s : decl.Sloupce) {
-        if (!s.Jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
-            continue;
-        platform::db::TField* f = t.FindField(s.Jmeno);
-        if (!f || f->IsNull())
+    for (const TMapaSloupcu::THodnota& b : m.Barvy) {
+        if (b.Pole->IsNull())
             continue;
         prvek.ZajistiVlastnosti();
-        const QString bunka = Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3));
-        forest::NastavBarvuVlastnosti(&prvek, bunka, forest::CisloNaBarvu(qint32(f->AsInteger()), forest::clInfoBk));
+        forest::NastavBarvuVlastnosti(&prvek, b.Vlastnost, forest::CisloNaBarvu(qint32(b.Pole->AsInteger()), forest::clInfoBk));
     }
+}
+
+void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
+{
+    CtiSloupce(MapujSloupce(decl, t), prvek, bezBarev);
 }
 
 void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
@@ -186,37 +210,73 @@ public:
 
     // Reads the rows of every child table of `decl` below the row `id`
     // into the sets of `rodic`.
-    void Deti(const TTabulkaSady& decl, qint32 id, TObecnyLesniPrvek& rodic)
+    void Deti(const TTabulkaSady& decl, qint32 id, TObecnyLesniPrvek& rodic) { Deti(decl, {{id, &rodic}}); }
+
+private:
+    using TRodice = std::vector<std::pair<qint32, TObecnyLesniPrvek*>>;
+
+    // Reads one level below all the `rodice` (rows of `decl`) at once: each
+    // child table is read in a few ranges over the parents' IDs rather than
+    // in one range per parent, and each row goes to its parent's set.
+    void Deti(const TTabulkaSady& decl, const TRodice& rodice)
     {
+        if (rodice.empty())
+            return;
         for (const TTabulkaSady* dite : PodrizeneTabulky(decl.Soubor)) {
             if (dite->Soubor == kNavrh)
                 continue; // after the species, below
             if (dite->Soubor == QLatin1String("POR_POZN.DB") || dite->Soubor == QLatin1String("PS_POZN.DB")) {
-                Poznamky(*dite, id, rodic);
+                Poznamky(*dite, rodice);
                 continue;
             }
             const TUroven* u = UrovenTabulky(dite->Soubor);
-            forest::TLesniMnozina* mnozina = u ? u->Mnozina(&rodic) : nullptr;
-            if (!mnozina)
+            if (!u)
                 continue;
-            TTable& t = ovr_.Tabulka(dite->Soubor);
-            NastavRozsah(t, id);
-            std::vector<std::pair<qint32, TObecnyLesniPrvek*>> nactene;
-            for (; !t.Eof(); t.Next()) {
-                TObecnyLesniPrvek* prvek = Radek(*dite, *u, t, *mnozina, rodic);
-                if (prvek)
+            TRodice nactene;
+            ProjdiRadky(ovr_.Tabulka(dite->Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic) {
+                forest::TLesniMnozina* mnozina = u->Mnozina(&rodic);
+                if (!mnozina)
+                    return;
+                if (TObecnyLesniPrvek* prvek = Radek(*dite, *u, t, *mnozina, rodic))
                     nactene.emplace_back(prvek->RId(), prvek);
-            }
-            t.CancelRange();
-            for (auto& [rid, prvek] : nactene)
-                if (dite->Citac.size())
-                    Deti(*dite, rid, *prvek);
+            });
+            if (dite->Citac.size())
+                Deti(*dite, nactene);
         }
-        if (PodrizeneTabulky(decl.Soubor).size() && decl.Soubor == QLatin1String("ETAZ.DB"))
-            Navrhy(id, rodic);
+        if (decl.Soubor == QLatin1String("ETAZ.DB"))
+            for (const auto& [id, rodic] : rodice)
+                Navrhy(id, *rodic);
     }
 
-private:
+    // Calls `f` for every row of `t` whose VAZBA is one of the parents' IDs,
+    // in the table's key order. The parents' IDs are split into runs without
+    // large gaps, one range per run, so scattered IDs never make a range
+    // span rows of other parents in bulk.
+    template <typename F>
+    static void ProjdiRadky(TTable& t, const TRodice& rodice, F&& f)
+    {
+        constexpr qint32 kMezera = 64;
+        std::map<qint32, TObecnyLesniPrvek*> podleId;
+        for (const auto& [id, rodic] : rodice)
+            podleId.emplace(id, rodic);
+        platform::db::TField* vazba = nullptr;
+        for (auto it = podleId.begin(); it != podleId.end();) {
+            auto konec = std::next(it);
+            qint32 posledni = it->first;
+            while (konec != podleId.end() && konec->first - posledni <= kMezera)
+                posledni = (konec++)->first;
+            t.SetRange({it->first}, {posledni});
+            t.First();
+            if (!vazba)
+                vazba = &t.FieldByName(kVazba);
+            for (; !t.Eof(); t.Next())
+                if (auto rodic = podleId.find(qint32(vazba->AsInteger())); rodic != podleId.end())
+                    f(t, *rodic->second);
+            t.CancelRange();
+            it = konec;
+        }
+    }
+
     TObecnyLesniPrvek* Radek(const TTabulkaSady& decl, const TUroven& u, TTable& t, forest::TLesniMnozina& mnozina,
                              TObecnyLesniPrvek& rodic)
     {
@@ -258,7 +318,7 @@ private:
                            .arg(oznaceni, decl.Jmeno(), kde);
             return nullptr;
         }
-        CtiSloupce(decl, t, *e, bezBarev_);
+        CtiSloupce(Mapa(decl, t), *e, bezBarev_);
         if (decl.Soubor == QLatin1String("DREVINA.DB"))
             PodKurou(t, *e);
         e->SetRId(decl.Citac.isEmpty() ? 0 : qint32(t.FieldByName(kId).AsInteger()));
@@ -282,18 +342,20 @@ private:
         e.SetPropertyAsInteger(QStringLiteral("DR_ZAS_HA"), forest::BezKuryNaSKurou(ha, dr));
     }
 
-    void Poznamky(const TTabulkaSady& decl, qint32 id, TObecnyLesniPrvek& rodic)
+    void Poznamky(const TTabulkaSady& decl, const TRodice& rodice)
     {
-        TTable& t = ovr_.Tabulka(decl.Soubor);
-        NastavRozsah(t, id);
-        QStringList radky;
-        for (; !t.Eof(); t.Next())
-            radky << Text(t, QStringLiteral("POZNAMKA"));
-        t.CancelRange();
+        std::map<TObecnyLesniPrvek*, QStringList> radkyRodicu;
+        ProjdiRadky(ovr_.Tabulka(decl.Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic) {
+            radkyRodicu[&rodic] << Text(t, QStringLiteral("POZNAMKA"));
+        });
+        for (auto& [rodic, radky] : radkyRodicu)
+            Poznamka(decl, radky, *rodic);
+    }
+
+    static void Poznamka(const TTabulkaSady& decl, const QStringList& radky, TObecnyLesniPrvek& rodic)
+    {
         const QString vlastnost = decl.Soubor == QLatin1String("PS_POZN.DB") ? QStringLiteral("PSK_TEXT")
                                                                              : QStringLiteral("POR_TEXT");
-        if (radky.isEmpty())
-            return;
         if (auto* porost = dynamic_cast<forest::TPorost*>(&rodic))
             porost->PorText()->Lines = radky;
         else if (rodic.HasProperty(vlastnost))
@@ -385,9 +447,18 @@ private:
         return nullptr;
     }
 
+    const TMapaSloupcu& Mapa(const TTabulkaSady& decl, const TTable& t)
+    {
+        auto it = mapy_.find(&t);
+        if (it == mapy_.end())
+            it = mapy_.emplace(&t, MapujSloupce(decl, t)).first;
+        return it->second;
+    }
+
     TOvr98& ovr_;
     bool bezBarev_;
     QStringList& zpravy_;
+    std::map<const TTable*, TMapaSloupcu> mapy_;
 };
 
 } // namespace

@@ -49,16 +49,22 @@ forest::TNastaveniCelku Nastaveni()
     return n;
 }
 
+bool Otevri(forest::TLesniCelek& celek, benchmark::State& state)
+{
+    QString chyba;
+    if (celek.Otevri(Zdroj(), chyba))
+        return true;
+    state.SkipWithError(qPrintable(chyba));
+    return false;
+}
+
 void BM_OpenUnit(benchmark::State& state)
 {
     Priprav();
     for (auto _ : state) {
         forest::TLesniCelek celek(Nastaveni());
-        QString chyba;
-        if (!celek.Otevri(Zdroj(), chyba)) {
-            state.SkipWithError(qPrintable(chyba));
+        if (!Otevri(celek, state))
             return;
-        }
         QStringList zpravy;
         benchmark::DoNotOptimize(celek.NactiDalsiOddeleni(zpravy));
     }
@@ -70,11 +76,8 @@ void BM_WalkUnitIntoTree(benchmark::State& state)
     long prvku = 0;
     for (auto _ : state) {
         forest::TLesniCelek celek(Nastaveni());
-        QString chyba;
-        if (!celek.Otevri(Zdroj(), chyba)) {
-            state.SkipWithError(qPrintable(chyba));
+        if (!Otevri(celek, state))
             return;
-        }
         QStringList zpravy;
         prvku = 0;
         while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy))

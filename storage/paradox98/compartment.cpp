@@ -244,8 +244,7 @@ private:
                 Deti(*dite, nactene);
         }
         if (decl.Soubor == QLatin1String("ETAZ.DB"))
-            for (const auto& [id, rodic] : rodice)
-                Navrhy(id, *rodic);
+            Navrhy(rodice);
     }
 
     // Calls `f` for every row of `t` whose VAZBA is one of the parents' IDs,
@@ -364,75 +363,79 @@ private:
 
     // The proposal rows of a storey: cleaning, thinning and felling into the
     // storey and its species, afforestation rows as elements.
-    void Navrhy(qint32 id, TObecnyLesniPrvek& etaz)
+    void Navrhy(const TRodice& etaze)
     {
-        auto* e = dynamic_cast<forest::TEtaz*>(&etaz);
-        if (!e)
-            return;
-        TTable& t = ovr_.Tabulka(kNavrh);
-        NastavRozsah(t, id);
-        std::map<QString, int> poradi; // pairs a species' rows by position
-        for (; !t.Eof(); t.Next()) {
-            const int druh = int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger());
-            const QString dr = Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed();
-            const QString plocha = Text(t, QStringLiteral("N_Plocha"));
-            auto nastav = [&](const char* vlastnost, const QString& hodnota) {
-                if (!hodnota.isEmpty())
-                    etaz.SetPropertyAsString(QLatin1String(vlastnost), hodnota);
-            };
-            if (druh == 12) {
-                nastav("PRO_P", plocha);
-                nastav("PRO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
-                nastav("PRO_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
-            } else if (druh == 10 || druh == 11) {
-                const bool tv = druh == 11;
-                const bool nesePlochu = t.FieldByName(QStringLiteral("N_Plocha")).AsFloat() > 0.001;
-                if (nesePlochu)
-                    nastav(tv ? "TV_P" : "TO_P", plocha);
-                nastav(tv ? "TV_NAL" : "TO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
-                if (tv)
-                    nastav("TV_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
-                else
-                    nastav("TO_DUVOD", Text(t, QStringLiteral("Duvod")).trimmed());
-                TObecnyLesniPrvek* drevina = Drevina(*e, dr, poradi[QString::number(druh) + dr]++);
-                if (!drevina) {
-                    zpravy_ << e->GetPropertyAsString(QStringLiteral("CeleOznaceni")) + QStringLiteral(" ") + dr +
-                                   QStringLiteral(" chybí v TO dřevina. Zruš TO a navrhni jej znovu.");
-                    continue;
-                }
-                drevina->SetPropertyAsString(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
-                                             Text(t, QStringLiteral("N_Objem")));
-                if (tv) {
-                    drevina->SetPropertyAsString(QStringLiteral("N_ProcentoTV"), Text(t, QStringLiteral("N_Procento")));
-                    drevina->SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(t, QStringLiteral("N_ObjemHa")));
-                }
-                drevina->SetPropertyAsString(tv ? QStringLiteral("ZpZadTV") : QStringLiteral("ZpZadTO"),
-                                             Text(t, QStringLiteral("ZpZadTV")));
-                drevina->SetPropertyAsBoolean(tv ? QStringLiteral("JedinaProTV_P") : QStringLiteral("JedinaProTO_P"),
-                                              nesePlochu);
-                drevina->SetBylEditovan(false);
-            } else if (druh >= 0 && druh <= 7) {
-                forest::TLesniMnozina* zal = e->GetZalesneniMN();
-                zal->SetNovyPrvek(dr);
-                auto* z = dynamic_cast<TObecnyLesniPrvek*>(zal->AktualniPrvek());
-                if (!z) {
-                    zpravy_ << QStringLiteral("Opakované zalesnění \"%1\" v %2; řádek je vynechán.")
-                                   .arg(dr, e->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
-                    continue;
-                }
-                z->SetPropertyAsString(QStringLiteral("ZAL_DR"), dr);
-                z->SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QString::number(druh));
-                z->SetPropertyAsString(QStringLiteral("ZAL_P"), plocha);
-                z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), Text(t, QStringLiteral("N_Procento")));
-                z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
-                z->SetRId(qint32(t.FieldByName(kId).AsInteger()));
-                z->SetVazba(id);
-                z->SetPuvodni_oznaceni(QString::number(druh));
-                z->SetBylEditovan(false);
+        std::map<TObecnyLesniPrvek*, std::map<QString, int>> poradi; // pairs a species' rows by position
+        ProjdiRadky(ovr_.Tabulka(kNavrh), etaze, [&](TTable& t, TObecnyLesniPrvek& etaz) {
+            if (auto* e = dynamic_cast<forest::TEtaz*>(&etaz))
+                Navrh(t, e, poradi[&etaz]);
+        });
+        for (const auto& [id, etaz] : etaze)
+            if (dynamic_cast<forest::TEtaz*>(etaz))
+                etaz->SetBylEditovan(false);
+    }
+
+    // One proposal row of the storey `e`.
+    void Navrh(TTable& t, forest::TEtaz* e, std::map<QString, int>& poradi)
+    {
+        TObecnyLesniPrvek& etaz = *e;
+        const int druh = int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger());
+        const QString dr = Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed();
+        const QString plocha = Text(t, QStringLiteral("N_Plocha"));
+        auto nastav = [&](const char* vlastnost, const QString& hodnota) {
+            if (!hodnota.isEmpty())
+                etaz.SetPropertyAsString(QLatin1String(vlastnost), hodnota);
+        };
+        if (druh == 12) {
+            nastav("PRO_P", plocha);
+            nastav("PRO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
+            nastav("PRO_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
+        } else if (druh == 10 || druh == 11) {
+            const bool tv = druh == 11;
+            const bool nesePlochu = t.FieldByName(QStringLiteral("N_Plocha")).AsFloat() > 0.001;
+            if (nesePlochu)
+                nastav(tv ? "TV_P" : "TO_P", plocha);
+            nastav(tv ? "TV_NAL" : "TO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
+            if (tv)
+                nastav("TV_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
+            else
+                nastav("TO_DUVOD", Text(t, QStringLiteral("Duvod")).trimmed());
+            TObecnyLesniPrvek* drevina = Drevina(*e, dr, poradi[QString::number(druh) + dr]++);
+            if (!drevina) {
+                zpravy_ << e->GetPropertyAsString(QStringLiteral("CeleOznaceni")) + QStringLiteral(" ") + dr +
+                               QStringLiteral(" chybí v TO dřevina. Zruš TO a navrhni jej znovu.");
+                return;
             }
+            drevina->SetPropertyAsString(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
+                                         Text(t, QStringLiteral("N_Objem")));
+            if (tv) {
+                drevina->SetPropertyAsString(QStringLiteral("N_ProcentoTV"), Text(t, QStringLiteral("N_Procento")));
+                drevina->SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(t, QStringLiteral("N_ObjemHa")));
+            }
+            drevina->SetPropertyAsString(tv ? QStringLiteral("ZpZadTV") : QStringLiteral("ZpZadTO"),
+                                         Text(t, QStringLiteral("ZpZadTV")));
+            drevina->SetPropertyAsBoolean(tv ? QStringLiteral("JedinaProTV_P") : QStringLiteral("JedinaProTO_P"),
+                                          nesePlochu);
+            drevina->SetBylEditovan(false);
+        } else if (druh >= 0 && druh <= 7) {
+            forest::TLesniMnozina* zal = e->GetZalesneniMN();
+            zal->SetNovyPrvek(dr);
+            auto* z = dynamic_cast<TObecnyLesniPrvek*>(zal->AktualniPrvek());
+            if (!z) {
+                zpravy_ << QStringLiteral("Opakované zalesnění \"%1\" v %2; řádek je vynechán.")
+                               .arg(dr, e->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
+                return;
+            }
+            z->SetPropertyAsString(QStringLiteral("ZAL_DR"), dr);
+            z->SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QString::number(druh));
+            z->SetPropertyAsString(QStringLiteral("ZAL_P"), plocha);
+            z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), Text(t, QStringLiteral("N_Procento")));
+            z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
+            z->SetRId(qint32(t.FieldByName(kId).AsInteger()));
+            z->SetVazba(qint32(t.FieldByName(kVazba).AsInteger()));
+            z->SetPuvodni_oznaceni(QString::number(druh));
+            z->SetBylEditovan(false);
         }
-        t.CancelRange();
-        etaz.SetBylEditovan(false);
     }
 
     // The n-th species of the storey with that code (0 the first).

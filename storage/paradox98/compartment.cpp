@@ -280,12 +280,13 @@ private:
                              TObecnyLesniPrvek& rodic)
     {
         const QString oznaceni = Text(t, decl.Oznaceni).trimmed();
-        const QString kde = rodic.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+        // Where the row lies, for the messages only.
+        auto kde = [&rodic] { return rodic.GetPropertyAsString(QStringLiteral("CeleOznaceni")); };
         if (decl.Soubor == QLatin1String("POSKOZ.DB") && t.FieldByName(QStringLiteral("Druh_poskozeni")).AsInteger() == 0 &&
             t.FieldByName(QStringLiteral("Stupen_poskozeni")).AsInteger() == 0)
             return nullptr; // an empty damage row
         if (decl.Soubor == QLatin1String("BEZLESI.DB") && oznaceni.toInt() == 0) {
-            zpravy_ << QStringLiteral("Chybné označení bezlesí \"%1\" v %2; řádek je vynechán.").arg(oznaceni, kde);
+            zpravy_ << QStringLiteral("Chybné označení bezlesí \"%1\" v %2; řádek je vynechán.").arg(oznaceni, kde());
             return nullptr;
         }
         TElement* prvek = nullptr;
@@ -314,7 +315,7 @@ private:
         auto* e = dynamic_cast<TObecnyLesniPrvek*>(prvek);
         if (!e) {
             zpravy_ << QStringLiteral("Opakované označení \"%1\" (%2) v %3; řádek je vynechán.")
-                           .arg(oznaceni, decl.Jmeno(), kde);
+                           .arg(oznaceni, decl.Jmeno(), kde());
             return nullptr;
         }
         CtiSloupce(Mapa(decl, t), *e, bezBarev_);

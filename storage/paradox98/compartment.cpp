@@ -15,6 +15,7 @@
 #include "storage/paradox98/tableset.h"
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace storage {
@@ -119,34 +120,57 @@ QString Text(const TTable& t, const QString& sloupec)
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
-// The generic pass: every value column into its property, then the colours.
-void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
+// The columns of an open table matched to their properties once, so a row
+// is read without looking its fields and names up again.
+struct TMapaSloupcu {
+    struct THodnota {
+        platform::db::TField* Pole;
+        QString Vlastnost;
+    };
+    std::vector<THodnota> Hodnoty; // value columns and their properties
+    std::vector<THodnota> Barvy;   // _br columns and the cells they colour
+};
+
+TMapaSloupcu MapujSloupce(const TTabulkaSady& decl, const TTable& t)
 {
+    TMapaSloupcu m;
     for (const TSloupecSady& s : decl.Sloupce) {
-        if (JeZvlastni(decl, s.Jmeno))
-            continue;
         platform::db::TField* f = t.FindField(s.Jmeno);
-        const QString vlastnost = Vlastnost(decl, s.Jmeno);
-        if (!f || f->IsNull() || !prvek.HasProperty(vlastnost))
+        if (!f)
+            continue;
+        if (s.Jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
+            m.Barvy.push_back({f, Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3))});
+        else if (!JeZvlastni(decl, s.Jmeno))
+            m.Hodnoty.push_back({f, Vlastnost(decl, s.Jmeno)});
+    }
+    return m;
+}
+
+// The generic pass: every value column into its property, then the colours.
+void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
+{
+    for (const TMapaSloupcu::THodnota& h : m.Hodnoty) {
+        if (h.Pole->IsNull() || !prvek.HasProperty(h.Vlastnost))
             continue;
         try {
-            prvek.SetPropertyAsString(vlastnost, f->AsString());
+            prvek.SetPropertyAsString(h.Vlastnost, h.Pole->AsString());
         } catch (const std::exception&) {
             // A value the property refuses is left as it was.
         }
     }
     if (bezBarev)
         return;
-    for (const TSloupecSady& s : decl.Sloupce) {
-        if (!s.Jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
-            continue;
-        platform::db::TField* f = t.FindField(s.Jmeno);
-        if (!f || f->IsNull())
+    for (const TMapaSloupcu::THodnota& b : m.Barvy) {
+        if (b.Pole->IsNull())
             continue;
         prvek.ZajistiVlastnosti();
-        const QString bunka = Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3));
-        forest::NastavBarvuVlastnosti(&prvek, bunka, forest::CisloNaBarvu(qint32(f->AsInteger()), forest::clInfoBk));
+        forest::NastavBarvuVlastnosti(&prvek, b.Vlastnost, forest::CisloNaBarvu(qint32(b.Pole->AsInteger()), forest::clInfoBk));
     }
+}
+
+void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
+{
+    CtiSloupce(MapujSloupce(decl, t), prvek, bezBarev);
 }
 
 void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
@@ -186,47 +210,83 @@ public:
 
     // Reads the rows of every child table of `decl` below the row `id`
     // into the sets of `rodic`.
-    void Deti(const TTabulkaSady& decl, qint32 id, TObecnyLesniPrvek& rodic)
+    void Deti(const TTabulkaSady& decl, qint32 id, TObecnyLesniPrvek& rodic) { Deti(decl, {{id, &rodic}}); }
+
+private:
+    using TRodice = std::vector<std::pair<qint32, TObecnyLesniPrvek*>>;
+
+    // Reads one level below all the `rodice` (rows of `decl`) at once: each
+    // child table is read in a few ranges over the parents' IDs rather than
+    // in one range per parent, and each row goes to its parent's set.
+    void Deti(const TTabulkaSady& decl, const TRodice& rodice)
     {
+        if (rodice.empty())
+            return;
         for (const TTabulkaSady* dite : PodrizeneTabulky(decl.Soubor)) {
             if (dite->Soubor == kNavrh)
                 continue; // after the species, below
             if (dite->Soubor == QLatin1String("POR_POZN.DB") || dite->Soubor == QLatin1String("PS_POZN.DB")) {
-                Poznamky(*dite, id, rodic);
+                Poznamky(*dite, rodice);
                 continue;
             }
             const TUroven* u = UrovenTabulky(dite->Soubor);
-            forest::TLesniMnozina* mnozina = u ? u->Mnozina(&rodic) : nullptr;
-            if (!mnozina)
+            if (!u)
                 continue;
-            TTable& t = ovr_.Tabulka(dite->Soubor);
-            NastavRozsah(t, id);
-            std::vector<std::pair<qint32, TObecnyLesniPrvek*>> nactene;
-            for (; !t.Eof(); t.Next()) {
-                TObecnyLesniPrvek* prvek = Radek(*dite, *u, t, *mnozina, rodic);
-                if (prvek)
+            TRodice nactene;
+            ProjdiRadky(ovr_.Tabulka(dite->Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic) {
+                forest::TLesniMnozina* mnozina = u->Mnozina(&rodic);
+                if (!mnozina)
+                    return;
+                if (TObecnyLesniPrvek* prvek = Radek(*dite, *u, t, *mnozina, rodic))
                     nactene.emplace_back(prvek->RId(), prvek);
-            }
-            t.CancelRange();
-            for (auto& [rid, prvek] : nactene)
-                if (dite->Citac.size())
-                    Deti(*dite, rid, *prvek);
+            });
+            if (dite->Citac.size())
+                Deti(*dite, nactene);
         }
-        if (PodrizeneTabulky(decl.Soubor).size() && decl.Soubor == QLatin1String("ETAZ.DB"))
-            Navrhy(id, rodic);
+        if (decl.Soubor == QLatin1String("ETAZ.DB"))
+            Navrhy(rodice);
     }
 
-private:
+    // Calls `f` for every row of `t` whose VAZBA is one of the parents' IDs,
+    // in the table's key order. The parents' IDs are split into runs without
+    // large gaps, one range per run, so scattered IDs never make a range
+    // span rows of other parents in bulk.
+    template <typename F>
+    static void ProjdiRadky(TTable& t, const TRodice& rodice, F&& f)
+    {
+        constexpr qint32 kMezera = 64;
+        std::map<qint32, TObecnyLesniPrvek*> podleId;
+        for (const auto& [id, rodic] : rodice)
+            podleId.emplace(id, rodic);
+        platform::db::TField* vazba = nullptr;
+        for (auto it = podleId.begin(); it != podleId.end();) {
+            auto konec = std::next(it);
+            qint32 posledni = it->first;
+            while (konec != podleId.end() && konec->first - posledni <= kMezera)
+                posledni = (konec++)->first;
+            t.SetRange({it->first}, {posledni});
+            t.First();
+            if (!vazba)
+                vazba = &t.FieldByName(kVazba);
+            for (; !t.Eof(); t.Next())
+                if (auto rodic = podleId.find(qint32(vazba->AsInteger())); rodic != podleId.end())
+                    f(t, *rodic->second);
+            t.CancelRange();
+            it = konec;
+        }
+    }
+
     TObecnyLesniPrvek* Radek(const TTabulkaSady& decl, const TUroven& u, TTable& t, forest::TLesniMnozina& mnozina,
                              TObecnyLesniPrvek& rodic)
     {
         const QString oznaceni = Text(t, decl.Oznaceni).trimmed();
-        const QString kde = rodic.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+        // Where the row lies, for the messages only.
+        auto kde = [&rodic] { return rodic.GetPropertyAsString(QStringLiteral("CeleOznaceni")); };
         if (decl.Soubor == QLatin1String("POSKOZ.DB") && t.FieldByName(QStringLiteral("Druh_poskozeni")).AsInteger() == 0 &&
             t.FieldByName(QStringLiteral("Stupen_poskozeni")).AsInteger() == 0)
             return nullptr; // an empty damage row
         if (decl.Soubor == QLatin1String("BEZLESI.DB") && oznaceni.toInt() == 0) {
-            zpravy_ << QStringLiteral("Chybné označení bezlesí \"%1\" v %2; řádek je vynechán.").arg(oznaceni, kde);
+            zpravy_ << QStringLiteral("Chybné označení bezlesí \"%1\" v %2; řádek je vynechán.").arg(oznaceni, kde());
             return nullptr;
         }
         TElement* prvek = nullptr;
@@ -255,10 +315,10 @@ private:
         auto* e = dynamic_cast<TObecnyLesniPrvek*>(prvek);
         if (!e) {
             zpravy_ << QStringLiteral("Opakované označení \"%1\" (%2) v %3; řádek je vynechán.")
-                           .arg(oznaceni, decl.Jmeno(), kde);
+                           .arg(oznaceni, decl.Jmeno(), kde());
             return nullptr;
         }
-        CtiSloupce(decl, t, *e, bezBarev_);
+        CtiSloupce(Mapa(decl, t), *e, bezBarev_);
         if (decl.Soubor == QLatin1String("DREVINA.DB"))
             PodKurou(t, *e);
         e->SetRId(decl.Citac.isEmpty() ? 0 : qint32(t.FieldByName(kId).AsInteger()));
@@ -282,18 +342,20 @@ private:
         e.SetPropertyAsInteger(QStringLiteral("DR_ZAS_HA"), forest::BezKuryNaSKurou(ha, dr));
     }
 
-    void Poznamky(const TTabulkaSady& decl, qint32 id, TObecnyLesniPrvek& rodic)
+    void Poznamky(const TTabulkaSady& decl, const TRodice& rodice)
     {
-        TTable& t = ovr_.Tabulka(decl.Soubor);
-        NastavRozsah(t, id);
-        QStringList radky;
-        for (; !t.Eof(); t.Next())
-            radky << Text(t, QStringLiteral("POZNAMKA"));
-        t.CancelRange();
+        std::map<TObecnyLesniPrvek*, QStringList> radkyRodicu;
+        ProjdiRadky(ovr_.Tabulka(decl.Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic) {
+            radkyRodicu[&rodic] << Text(t, QStringLiteral("POZNAMKA"));
+        });
+        for (auto& [rodic, radky] : radkyRodicu)
+            Poznamka(decl, radky, *rodic);
+    }
+
+    static void Poznamka(const TTabulkaSady& decl, const QStringList& radky, TObecnyLesniPrvek& rodic)
+    {
         const QString vlastnost = decl.Soubor == QLatin1String("PS_POZN.DB") ? QStringLiteral("PSK_TEXT")
                                                                              : QStringLiteral("POR_TEXT");
-        if (radky.isEmpty())
-            return;
         if (auto* porost = dynamic_cast<forest::TPorost*>(&rodic))
             porost->PorText()->Lines = radky;
         else if (rodic.HasProperty(vlastnost))
@@ -302,75 +364,79 @@ private:
 
     // The proposal rows of a storey: cleaning, thinning and felling into the
     // storey and its species, afforestation rows as elements.
-    void Navrhy(qint32 id, TObecnyLesniPrvek& etaz)
+    void Navrhy(const TRodice& etaze)
     {
-        auto* e = dynamic_cast<forest::TEtaz*>(&etaz);
-        if (!e)
-            return;
-        TTable& t = ovr_.Tabulka(kNavrh);
-        NastavRozsah(t, id);
-        std::map<QString, int> poradi; // pairs a species' rows by position
-        for (; !t.Eof(); t.Next()) {
-            const int druh = int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger());
-            const QString dr = Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed();
-            const QString plocha = Text(t, QStringLiteral("N_Plocha"));
-            auto nastav = [&](const char* vlastnost, const QString& hodnota) {
-                if (!hodnota.isEmpty())
-                    etaz.SetPropertyAsString(QLatin1String(vlastnost), hodnota);
-            };
-            if (druh == 12) {
-                nastav("PRO_P", plocha);
-                nastav("PRO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
-                nastav("PRO_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
-            } else if (druh == 10 || druh == 11) {
-                const bool tv = druh == 11;
-                const bool nesePlochu = t.FieldByName(QStringLiteral("N_Plocha")).AsFloat() > 0.001;
-                if (nesePlochu)
-                    nastav(tv ? "TV_P" : "TO_P", plocha);
-                nastav(tv ? "TV_NAL" : "TO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
-                if (tv)
-                    nastav("TV_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
-                else
-                    nastav("TO_DUVOD", Text(t, QStringLiteral("Duvod")).trimmed());
-                TObecnyLesniPrvek* drevina = Drevina(*e, dr, poradi[QString::number(druh) + dr]++);
-                if (!drevina) {
-                    zpravy_ << e->GetPropertyAsString(QStringLiteral("CeleOznaceni")) + QStringLiteral(" ") + dr +
-                                   QStringLiteral(" chybí v TO dřevina. Zruš TO a navrhni jej znovu.");
-                    continue;
-                }
-                drevina->SetPropertyAsString(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
-                                             Text(t, QStringLiteral("N_Objem")));
-                if (tv) {
-                    drevina->SetPropertyAsString(QStringLiteral("N_ProcentoTV"), Text(t, QStringLiteral("N_Procento")));
-                    drevina->SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(t, QStringLiteral("N_ObjemHa")));
-                }
-                drevina->SetPropertyAsString(tv ? QStringLiteral("ZpZadTV") : QStringLiteral("ZpZadTO"),
-                                             Text(t, QStringLiteral("ZpZadTV")));
-                drevina->SetPropertyAsBoolean(tv ? QStringLiteral("JedinaProTV_P") : QStringLiteral("JedinaProTO_P"),
-                                              nesePlochu);
-                drevina->SetBylEditovan(false);
-            } else if (druh >= 0 && druh <= 7) {
-                forest::TLesniMnozina* zal = e->GetZalesneniMN();
-                zal->SetNovyPrvek(dr);
-                auto* z = dynamic_cast<TObecnyLesniPrvek*>(zal->AktualniPrvek());
-                if (!z) {
-                    zpravy_ << QStringLiteral("Opakované zalesnění \"%1\" v %2; řádek je vynechán.")
-                                   .arg(dr, e->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
-                    continue;
-                }
-                z->SetPropertyAsString(QStringLiteral("ZAL_DR"), dr);
-                z->SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QString::number(druh));
-                z->SetPropertyAsString(QStringLiteral("ZAL_P"), plocha);
-                z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), Text(t, QStringLiteral("N_Procento")));
-                z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
-                z->SetRId(qint32(t.FieldByName(kId).AsInteger()));
-                z->SetVazba(id);
-                z->SetPuvodni_oznaceni(QString::number(druh));
-                z->SetBylEditovan(false);
+        std::map<TObecnyLesniPrvek*, std::map<QString, int>> poradi; // pairs a species' rows by position
+        ProjdiRadky(ovr_.Tabulka(kNavrh), etaze, [&](TTable& t, TObecnyLesniPrvek& etaz) {
+            if (auto* e = dynamic_cast<forest::TEtaz*>(&etaz))
+                Navrh(t, e, poradi[&etaz]);
+        });
+        for (const auto& [id, etaz] : etaze)
+            if (dynamic_cast<forest::TEtaz*>(etaz))
+                etaz->SetBylEditovan(false);
+    }
+
+    // One proposal row of the storey `e`.
+    void Navrh(TTable& t, forest::TEtaz* e, std::map<QString, int>& poradi)
+    {
+        TObecnyLesniPrvek& etaz = *e;
+        const int druh = int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger());
+        const QString dr = Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed();
+        const QString plocha = Text(t, QStringLiteral("N_Plocha"));
+        auto nastav = [&](const char* vlastnost, const QString& hodnota) {
+            if (!hodnota.isEmpty())
+                etaz.SetPropertyAsString(QLatin1String(vlastnost), hodnota);
+        };
+        if (druh == 12) {
+            nastav("PRO_P", plocha);
+            nastav("PRO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
+            nastav("PRO_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
+        } else if (druh == 10 || druh == 11) {
+            const bool tv = druh == 11;
+            const bool nesePlochu = t.FieldByName(QStringLiteral("N_Plocha")).AsFloat() > 0.001;
+            if (nesePlochu)
+                nastav(tv ? "TV_P" : "TO_P", plocha);
+            nastav(tv ? "TV_NAL" : "TO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
+            if (tv)
+                nastav("TV_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
+            else
+                nastav("TO_DUVOD", Text(t, QStringLiteral("Duvod")).trimmed());
+            TObecnyLesniPrvek* drevina = Drevina(*e, dr, poradi[QString::number(druh) + dr]++);
+            if (!drevina) {
+                zpravy_ << e->GetPropertyAsString(QStringLiteral("CeleOznaceni")) + QStringLiteral(" ") + dr +
+                               QStringLiteral(" chybí v TO dřevina. Zruš TO a navrhni jej znovu.");
+                return;
             }
+            drevina->SetPropertyAsString(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
+                                         Text(t, QStringLiteral("N_Objem")));
+            if (tv) {
+                drevina->SetPropertyAsString(QStringLiteral("N_ProcentoTV"), Text(t, QStringLiteral("N_Procento")));
+                drevina->SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(t, QStringLiteral("N_ObjemHa")));
+            }
+            drevina->SetPropertyAsString(tv ? QStringLiteral("ZpZadTV") : QStringLiteral("ZpZadTO"),
+                                         Text(t, QStringLiteral("ZpZadTV")));
+            drevina->SetPropertyAsBoolean(tv ? QStringLiteral("JedinaProTV_P") : QStringLiteral("JedinaProTO_P"),
+                                          nesePlochu);
+            drevina->SetBylEditovan(false);
+        } else if (druh >= 0 && druh <= 7) {
+            forest::TLesniMnozina* zal = e->GetZalesneniMN();
+            zal->SetNovyPrvek(dr);
+            auto* z = dynamic_cast<TObecnyLesniPrvek*>(zal->AktualniPrvek());
+            if (!z) {
+                zpravy_ << QStringLiteral("Opakované zalesnění \"%1\" v %2; řádek je vynechán.")
+                               .arg(dr, e->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
+                return;
+            }
+            z->SetPropertyAsString(QStringLiteral("ZAL_DR"), dr);
+            z->SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QString::number(druh));
+            z->SetPropertyAsString(QStringLiteral("ZAL_P"), plocha);
+            z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), Text(t, QStringLiteral("N_Procento")));
+            z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
+            z->SetRId(qint32(t.FieldByName(kId).AsInteger()));
+            z->SetVazba(qint32(t.FieldByName(kVazba).AsInteger()));
+            z->SetPuvodni_oznaceni(QString::number(druh));
+            z->SetBylEditovan(false);
         }
-        t.CancelRange();
-        etaz.SetBylEditovan(false);
     }
 
     // The n-th species of the storey with that code (0 the first).
@@ -385,9 +451,18 @@ private:
         return nullptr;
     }
 
+    const TMapaSloupcu& Mapa(const TTabulkaSady& decl, const TTable& t)
+    {
+        auto it = mapy_.find(&t);
+        if (it == mapy_.end())
+            it = mapy_.emplace(&t, MapujSloupce(decl, t)).first;
+        return it->second;
+    }
+
     TOvr98& ovr_;
     bool bezBarev_;
     QStringList& zpravy_;
+    std::map<const TTable*, TMapaSloupcu> mapy_;
 };
 
 } // namespace

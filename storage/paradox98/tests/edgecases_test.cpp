@@ -15,6 +15,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -128,6 +129,52 @@ TEST_F(EdgeCases, SpeciesRows)
         EXPECT_EQ(int(text.count(QString::fromUtf8(p.Hleda))), p.Pocet) << p.Hleda << "\n" << text.toStdString();
     ASSERT_EQ(zpravy.size(), 1);
     EXPECT_TRUE(zpravy[0].contains(QStringLiteral("\"SM\""))) << zpravy[0].toStdString();
+}
+
+// Rows of two compartments whose IDs interleave (8b2's group and note lie
+// between the IDs of 7's stands) and a stand far from its siblings: each row
+// lands below its own parent, the notes and the proposal rows too, and
+// nothing of one compartment shows in the other.
+TEST_F(EdgeCases, InterleavedIdsLandBelowTheirOwnParents)
+{
+    Pridej(ovr_, "ODDELENI.DB", {{"VAZBA", 1}, {"ODD", 8}, {"ID", 2}});
+    Pridej(ovr_, "DILEC.DB", {{"VAZBA", 2}, {"DIL", QStringLiteral("b")}, {"ID", 200}});
+    Pridej(ovr_, "DILEC.DB", {{"VAZBA", 1}, {"DIL", QStringLiteral("c")}, {"ID", 2}});
+    Pridej(ovr_, "POROST.DB", {{"VAZBA", 200}, {"POR", QStringLiteral("2")}, {"ID", 3}});
+    Pridej(ovr_, "POROST.DB", {{"VAZBA", 2}, {"POR", QStringLiteral("3")}, {"ID", 5}});
+    Pridej(ovr_, "POROST.DB", {{"VAZBA", 2}, {"POR", QStringLiteral("4")}, {"ID", 150}});
+    Pridej(ovr_, "POR_POZN.DB", {{"VAZBA", 3}, {"ID", 1}, {"POZNAMKA", QStringLiteral("osmička")}});
+    Pridej(ovr_, "POR_POZN.DB", {{"VAZBA", 5}, {"ID", 2}, {"POZNAMKA", QStringLiteral("sedmička")}});
+    Pridej(ovr_, "POR_POZN.DB", {{"VAZBA", 150}, {"ID", 3}, {"POZNAMKA", QStringLiteral("daleko")}});
+    Pridej(ovr_, "PS.DB", {{"VAZBA", 3}, {"PSK", QStringLiteral("8b2")}, {"ID", 90}, {"PSK_P", 1.5}});
+    Pridej(ovr_, "ETAZ.DB", {{"VAZBA", 90}, {"ETAZ", QStringLiteral("1")}, {"ID", 2}, {"VEK", 30}});
+    Pridej(ovr_, "NAVRH.DB", {{"Vazba", 2}, {"N_Druh_vykonu", 12}, {"ID", 1}, {"N_Plocha", 0.7}});
+    Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 12}, {"ID", 2}, {"N_Plocha", 0.3}});
+    QStringList zpravy;
+    const QStringList radky = Nacti(zpravy);
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(QLatin1Char('\n')).toStdString();
+    // Each line of the tree in order, with what it must hold.
+    const std::vector<std::vector<const char*>> ocekavane = {
+        {"LHC "},
+        {" ODD=7"},
+        {"ODD 7a DIL=a"},
+        {"Porost: ODD 7a1 POR=1 "},
+        {"Skup: 7a1 PSK=7a1", "PSK_P=2.5"},
+        {"Skup: 7a1 Etáž", "VEK=60", "PRO_P=0.3"},
+        {"ODD 7c DIL=c"},
+        {"Porost: ODD 7c3 POR=3", "POR_TEXT_Vse=sedmička"},
+        {"Porost: ODD 7c4 POR=4", "POR_TEXT_Vse=daleko"},
+        {" ODD=8"},
+        {"ODD 8b DIL=b"},
+        {"Porost: ODD 8b2 POR=2", "POR_TEXT_Vse=osmička"},
+        {"Skup: 8b2 PSK=8b2", "PSK_P=1.5"},
+        {"Skup: 8b2 Etáž", "VEK=30", "PRO_P=0.7"},
+    };
+    const std::string strom = radky.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(radky.size(), qsizetype(ocekavane.size())) << strom;
+    for (size_t i = 0; i < ocekavane.size(); ++i)
+        for (const char* cast : ocekavane[i])
+            EXPECT_TRUE(radky[qsizetype(i)].contains(QString::fromUtf8(cast))) << i << ": " << cast << "\n" << strom;
 }
 
 // A header table written without the optional columns (no LHP_LIC, LHO,

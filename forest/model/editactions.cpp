@@ -161,7 +161,6 @@ void InstallEditActions()
     RegistrujOperaci<TEtaz>("NavrhniTVNaZbylouPlochu", NavrhniTVNaZbylouPlochu);
     RegistrujOperaci<TEtaz>("VypoctiDR_TOPoTBH", VypoctiDR_TOPoTBH);
     // Plain setters: codes in upper case, an afforestation row's area as given.
-    InstallWriter<TLesniPlosnyPrvek, QString>("LT", [](TLesniPlosnyPrvek& p, const QString& lt) { p.SetLT(lt); });
     InstallWriter<TPorostniSkupina, QString>("DAN", [](TPorostniSkupina& s, const QString& dan) { s.SetDAN(dan); });
     InstallWriter<TZalesneni, double>("ZAL_P", [](TZalesneni& z, double plocha) { z.ZAL_P = plocha; });
     InstallWriter<TEtaz, QString>("TO_NAL_P0135", [](TEtaz& e, const QString& hodnota) {

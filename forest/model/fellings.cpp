@@ -134,38 +134,6 @@ void NastavTO_P(TEtaz& e, double hodnota)
     e.TO_P = hodnota;
 }
 
-// Whether some member of the set reads a property that passes the test.
-template <class F>
-bool NektryClen(framework::TEntity* mnozina, const char* vlastnost, F test)
-{
-    for (int i = 0; mnozina && i < mnozina->GetCount(); ++i)
-        if (framework::TElement* clen = mnozina->GetElement(i); clen && test(dialogs::DeleteSpaces(Text(*clen, vlastnost))))
-            return true;
-    return false;
-}
-
-// "I" for the felling of a storey in a protected or special stand, else "D".
-QString OdvozTezby(TEtaz& e)
-{
-    TPorost* porost = e.OwnerPorost();
-    TPorostniSkupina* skupina = e.OwnerPorostniSkupina();
-    TLHC* lhc = e.OwnerLHC();
-    const bool kravnik = lhc && lhc->VerzeProKravnik1;
-    if (porost && NektryClen(porost->GetKategorie1MN(), "KATEGORIE", [](const QString& k) { return k.startsWith(QLatin1String("21")); }))
-        return QStringLiteral("I");
-    if (porost && NektryClen(porost->GetZvlStMN(), "ZVL_STATUT", [kravnik](const QString& z) {
-            const int statut = dialogs::DigitsToInt(z);
-            return statut == 6 || statut == 10 || statut == 11 || (statut == 2 && !kravnik);
-        }))
-        return QStringLiteral("I");
-    // Any reserve code other than 0 (every digit of a code counts, not only 1 to 9).
-    if (skupina && NektryClen(skupina->GetNPR_KODmn(), "CISLO_LongInt", [](const QString& k) { return k.toLongLong() != 0; }))
-        return QStringLiteral("I");
-    if (skupina && (skupina->PR_KOD > 0 || skupina->CHKO_Z_KOD == 1 || skupina->NP_Z_KOD == 1))
-        return QStringLiteral("I");
-    return QStringLiteral("D");
-}
-
 } // namespace
 
 void VypoctiProbirku(TDrevina& d)
@@ -268,9 +236,6 @@ void InstallFellings()
     });
     InstallReader<TEtaz>("M_TEZ_PROC", [](TEtaz& e) { return e.StoredM_TEZ_PROC == -1 ? Cislo(e, "PROC_HS") : e.StoredM_TEZ_PROC; });
     InstallWriter<TEtaz, qint32>("M_TEZ_PROC", [](TEtaz& e, qint32 x) { e.StoredM_TEZ_PROC = x; });
-    InstallReader<TEtaz>("ODVOZ_TEZ", OdvozTezby);
-    // The kind of transport is always derived: a written text is not consulted.
-    InstallWriter<TEtaz, QString>("ODVOZ_TEZ", [](TEtaz&, const QString&) {});
     InstallReader<TEtaz>("ExistujeJedinaProTO_P", [](TEtaz& e) { return ExistujeJedina(e, &TDrevina::JedinaProTO_P, "TO_P"); });
     InstallReader<TEtaz>("ExistujeJedinaProTV_P", [](TEtaz& e) { return ExistujeJedina(e, &TDrevina::JedinaProTV_P, "TV_P"); });
 

@@ -23,7 +23,6 @@ const framework::TClassInfo& TridaCiselVardaNeboZaklad()
 }
 } // namespace
 
-    qint32 KontrolaP0110 = 0;
 VARDO_DESCRIBE(TLesniPrvek)
 {
     TPropertyTable t(c);
@@ -55,7 +54,6 @@ VARDO_DESCRIBE(TLesniSlozenyPrvek)
     qint32 PP_KOD = 0;
     qint32 PR_KOD = 0;
     qint32 SCHU_KOD = 0;
-    qint32 LVS = 0;
 VARDO_DESCRIBE(TLesniPlosnyPrvek)
 {
     TPropertyTable t(c);
@@ -136,7 +134,6 @@ VARDO_DESCRIBE(TLesniPlosnyPrvek)
 }
 
     qint32 MAJ_KOD_PUV = 0;
-    qint32 MAJ_DRUH_PUV = 0;
 VARDO_DESCRIBE(TLesniPlosnyNeporostniPrvek)
 {
     TPropertyTable t(c);
@@ -167,21 +164,18 @@ VARDO_DESCRIBE(TCastParcely)
     t.Integer("PAR_V", R, "accessors");
 }
 
-    qint32 CISLO_LongInt = 0;
 VARDO_DESCRIBE(TNasobny_LongInt)
 {
     TPropertyTable t(c);
     t.Integer("CISLO_LongInt", &Self::CISLO_LongInt).SetBy("accessors");
 }
 
-    qint32 CISLO_TEL = 0;
 VARDO_DESCRIBE(TNasobny_Vlastnik)
 {
     TPropertyTable t(c);
     t.Integer("CISLO_TEL", &Self::CISLO_TEL).SetBy("accessors");
 }
 
-    qint32 Soucet = 0;
 VARDO_DESCRIBE(TRadekPole)
 {
     TPropertyTable t(c);

@@ -4,7 +4,6 @@
 
 namespace forest {
 
-    qint32 BZL = 0;
 VARDO_DESCRIBE(TBezlesi)
 {
     TPropertyTable t(c);
@@ -49,7 +48,6 @@ VARDO_DESCRIBE(TBezlesi)
     t.String("LES_URAD_BZL_nazev", R, "codes");
 }
 
-    qint32 JP = 0;
 VARDO_DESCRIBE(TJinyPozemek)
 {
     TPropertyTable t(c);
@@ -94,7 +92,6 @@ VARDO_DESCRIBE(TJinyPozemek)
     t.String("CeleOznaceni", R, "designations");
 }
 
-    qint32 OST = 0;
 VARDO_DESCRIBE(TOstatni)
 {
     TPropertyTable t(c);

@@ -34,7 +34,6 @@ const framework::TEnumInfo& TZpZadTVEnum()
     qint32 SRAFA = 0;
     qint32 ZPUSOB_P0135 = 0;
     qint32 Rok_Sum = 0;
-    qint32 PocetCasti = 0;
 VARDO_DESCRIBE(TPorostniSkupina)
 {
     TPropertyTable t(c);
@@ -132,7 +131,6 @@ VARDO_DESCRIBE(TPorostniSkupina)
     qint32 ProcentoTBH = 0;
     qint32 ZP_TEZ_ST = 0;
     qint32 TER_TYP_ST = 0;
-    qint32 NALEH_ST = 0;
 VARDO_DESCRIBE(TEtaz)
 {
     TPropertyTable t(c);
@@ -281,7 +279,6 @@ VARDO_DESCRIBE(TEtaz)
     qint32 Volny = 0;
     qint32 HK = 0;
     qint32 GEN_PUVOD = 0;
-    qint32 RS_KLON = 0;
 VARDO_DESCRIBE(TDrevina)
 {
     TPropertyTable t(c);
@@ -403,7 +400,6 @@ VARDO_DESCRIBE(TDrevina)
 }
 
     qint32 ZAL_DR_P = 0;
-    qint32 ZpZadZal = 0;
 VARDO_DESCRIBE(TZalesneni)
 {
     TPropertyTable t(c);
@@ -423,7 +419,6 @@ VARDO_DESCRIBE(TZalesneni)
 
     qint32 POSKOZ_D = 0;
     qint32 POSKOZ_R = 0;
-    qint32 POSKOZ_ST = 0;
 VARDO_DESCRIBE(TPoskozeni)
 {
     TPropertyTable t(c);

@@ -29,7 +29,6 @@ using framework::TElement;
     qint32 LHC_IND_TV = 0;
     qint32 LHC_IND_TO = 0;
     qint32 LHC_MAX = 0;
-    qint32 LHP_NEZDAR = 0;
 VARDO_DESCRIBE(TLHC)
 {
     TPropertyTable t(c);
@@ -86,7 +85,6 @@ VARDO_DESCRIBE(TLHC)
 }
 
     qint32 ODD = 0;
-    qint32 ODD_ID = 0;
 VARDO_DESCRIBE(TOddeleni)
 {
     TPropertyTable t(c);
@@ -115,7 +113,6 @@ VARDO_DESCRIBE(TDilec)
     qint32 HIST_LHC = 0;
     qint32 DRUH_UZIV_ST = 0;
     qint32 PoradiAktualnihoKatastruZeSkupin = 0;
-    qint32 CISLO_ZONY = 0;
 VARDO_DESCRIBE(TPorost)
 {
     TPropertyTable t(c);

@@ -5,6 +5,7 @@
 #include "forest/codelists/ciselnik.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/registrace.h"
+#include "forest/codelists/tabulkyphs.h"
 #include "forest/model/landrows.h"
 #include "forest/model/operations.h"
 #include "forest/model/propertytable.h"
@@ -19,10 +20,8 @@
 #include "framework/kernel/kernel.h"
 #include "framework/model/modeltools.h"
 #include "framework/recursors/recursors.h"
-#include "platform/fs/paths.h"
 #include "platform/ui/interaction.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 #include <exception>
@@ -32,7 +31,6 @@
 
 namespace modelcalc {
 
-using forest::TCis;
 using forest::TLesniMnozina;
 using framework::TElement;
 
@@ -156,22 +154,6 @@ bool JePod(const TUroven& nizsi, const TUroven& vyssi)
     return false;
 }
 
-// The per-unit tables of the management-set directory, by the tables the
-// code-list object publishes for them.
-struct TPripojena {
-    TCis Id;
-    const char* Soubor;
-};
-constexpr TPripojena kPripojene[] = {
-    {TCis::Tb_PorPO, "PorPO.DB"},       {TCis::Tb_PorPR, "PorPR.DB"},     {TCis::Tb_PorPP, "PorPP.DB"},
-    {TCis::Tb_PorNPP, "PorNPP.DB"},     {TCis::Tb_PorNPR, "PorNPR.DB"},   {TCis::Tb_PorEVL, "PorEVL.DB"},
-    {TCis::Tb_PorSCHU, "PorSCHU.DB"},   {TCis::Tb_PorNP, "PorNP.DB"},     {TCis::Tb_PorCHKO, "PorCHKO.DB"},
-    {TCis::Tb_PorZvl, "PorZvl.DB"},     {TCis::Tb_PorKtg, "PorKtg.DB"},   {TCis::Tb_PorKtg1, "KATEGPOR.DB"},
-    {TCis::tb_PLT_LT, "PLT_LT.DB"},     {TCis::tb_Majetky, "MAJETKY.DB"}, {TCis::tb_Katastry, "KATASTRY.DB"},
-    {TCis::tb_OLH, "OLH.DB"},           {TCis::Tb_HS, "TAB_HS.DB"},       {TCis::Tb_OrgUr1, "ORGUR1.DB"},
-    {TCis::Tb_OrgUr2, "ORGUR2.DB"},     {TCis::Tb_OrgUr3, "ORGUR3.DB"},   {TCis::TB_Mel_Drev, "MEL_DREV.DB"},
-};
-
 class TKalkulator {
 public:
     TKalkulator(const TNastaveni& nastaveni, QTextStream& out, QTextStream& err)
@@ -246,13 +228,7 @@ private:
             auto* kontejner = new forest::TCiselVardo();
             kontejner->SetName(QStringLiteral("CiselVardo"));
             koren_->SetNextElement(kontejner);
-            for (const TPripojena& p : kPripojene) {
-                const QString soubor = platform::ResolveInDir(nastaveni_.Phs, QLatin1String(p.Soubor));
-                if (nastaveni_.Phs.isEmpty() || !QFileInfo::exists(soubor))
-                    continue;
-                tabulky_.emplace_back(new forest::TTabulka(nastaveni_.Phs, QFileInfo(soubor).fileName()));
-                ciselnik->PripojTabulku(p.Id, tabulky_.back().get());
-            }
+            forest::PripojTabulkyPHS(*ciselnik, nastaveni_.Phs, tabulky_);
         }
         return koren_.get();
     }

@@ -9,6 +9,7 @@
 // builds every compartment the same way and reads, on every element, every
 // readable computed property of the catalogue (the accessors excepted) by
 // name. The difference of the two is the cost of the computed values.
+#include "bench/model/modelbench.h"
 #include "forest/base/registrace.h"
 #include "forest/codelists/registrace.h"
 #include "forest/model/propertytable.h"
@@ -39,12 +40,7 @@ constexpr int kOddeleni = 200;
 constexpr int kDilcu = 5;
 constexpr int kPorostuVDilci = 10;
 
-template <class T>
-T* Novy(TLesniMnozina* mnozina, const QString& klic)
-{
-    mnozina->SetNovyPrvek(klic);
-    return static_cast<T*>(mnozina->AktualniPrvek());
-}
+using modelbench::Novy;
 
 // One compartment of the generated unit, made current in the unit (the
 // compartment before it is freed).
@@ -159,17 +155,4 @@ BENCHMARK(BM_ReadComputedValues)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    framework::RegisterKernelClasses();
-    framework::RegisterRecursorClasses();
-    framework::RegisterModelClasses();
-    RegisterForestBaseClasses();
-    RegisterForestCodelistClasses();
-    RegisterForestModelClasses();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return modelbench::RunBenchmarks(argc, argv); }

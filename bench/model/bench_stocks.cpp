@@ -6,6 +6,7 @@
 // the shares of their rows. BM_VypoctiZasoby: TEtaz.VypoctiZasoby on every
 // storey (stocks, shares and stocking from the reduced areas, thinning and
 // felling).
+#include "bench/model/modelbench.h"
 #include "forest/base/registrace.h"
 #include "forest/codelists/registrace.h"
 #include "forest/model/members.h"
@@ -28,12 +29,7 @@ namespace {
 
 using namespace forest;
 
-template <class T>
-T* Novy(TLesniMnozina* mnozina, const QString& klic)
-{
-    mnozina->SetNovyPrvek(klic);
-    return static_cast<T*>(mnozina->AktualniPrvek());
-}
+using modelbench::Novy;
 
 struct TJednotka {
     framework::TOwned<TLHC> Lhc{new TLHCMoje()};
@@ -100,17 +96,4 @@ BENCHMARK(BM_VypoctiZasoby)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    framework::RegisterKernelClasses();
-    framework::RegisterRecursorClasses();
-    framework::RegisterModelClasses();
-    RegisterForestBaseClasses();
-    RegisterForestCodelistClasses();
-    RegisterForestModelClasses();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return modelbench::RunBenchmarks(argc, argv); }

@@ -80,12 +80,11 @@ static TElement* MajetekPorostu(TPorost* porost)
 
 TElement* PrvekProCteni(TLHCPrezCele& radek, TUroven uroven)
 {
-    TLHC* lhc = radek.LHC;
-    if (!lhc)
+    if (!radek.LHC)
         return nullptr;
+    // Rows below the storey are read only when they exist; every other
+    // level is read as it is written.
     switch (uroven) {
-    case TUroven::Radek: return &radek;
-    case TUroven::LHC: return lhc;
     case TUroven::Drevina: return radek.DrevinaKdyzJe();
     case TUroven::Poskozeni: return radek.PoskozeniKdyzJe();
     case TUroven::Zalesneni: return radek.ZalesneniKdyzJe();

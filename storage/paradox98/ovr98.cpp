@@ -3,6 +3,7 @@
 #include "platform/fs/paths.h"
 #include "storage/paradox98/tableset.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace storage {
@@ -24,12 +25,13 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
 {
     Zavri();
     adresar_ = adresar;
+    upravene_.clear();
     for (const TTabulkaSady& decl : TabulkySady()) {
         if (decl.Skupina != TSkupinaTabulek::Data)
             continue;
         try {
             if (!QFileInfo::exists(platform::ResolveInDir(adresar, decl.Soubor)))
-                VytvorTabulku(adresar, decl);
+                VytvorTabulku(adresar, decl, Edice);
             auto tabulka = std::make_unique<TTable>(decl.Jmeno());
             tabulka->SetDatabaseName(adresar);
             tabulka->SetTableName(decl.Soubor);
@@ -41,8 +43,30 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
             return false;
         }
     }
+    // The management-set directory (the data directory's sibling PHS) and
+    // the unit's tables are brought up to the declared layout.
+    try {
+        const QString phs = AdresarPHS();
+        if (QFileInfo(phs).isDir())
+            DoplnTabulkyPHS(phs);
+        if (!DoplnChybejiciSloupce()) {
+            chyba = QStringLiteral("Tabulku ETAZ.DB v adresáři %1 nelze doplnit.").arg(adresar);
+            Zavri();
+            return false;
+        }
+    } catch (const EDatabaseError& e) {
+        chyba = QStringLiteral("Tabulky v adresáři %1 nelze doplnit: %2").arg(adresar, e.Message());
+        Zavri();
+        return false;
+    }
     otevreny_ = true;
     return true;
+}
+
+QString TOvr98::AdresarPHS() const
+{
+    QDir d(adresar_);
+    return d.cdUp() ? platform::ResolveInDir(d.path(), QStringLiteral("PHS")) : QString();
 }
 
 TTable& TOvr98::Tabulka(const QString& soubor)

@@ -972,6 +972,7 @@ private:
 bool UlozOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, QString& chyba)
 {
     forest::TSKurou sKurou; // values are stored over bark
+    TBezUdalostiDrevin bezUdalosti(ovr); // rows are written as they are, bound again on every path
     TUkladac ukladac(ovr, bezBarev);
     forest::TLHC* lhc = oddeleni.OwnerLHC();
     try {
@@ -1017,6 +1018,7 @@ bool UlozZmenyOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBa
     if (!oddeleni.BylEditovanNeboNoveVytvorenRekurz())
         return true; // nothing changed: nothing is written
     forest::TSKurou sKurou;
+    TBezUdalostiDrevin bezUdalosti(ovr);
     TUkladac ukladac(ovr, bezBarev);
     QStringList chybi;
     try {

@@ -15,9 +15,12 @@ TOvr98::~TOvr98() { Zavri(); }
 
 void TOvr98::Zavri()
 {
+    pocitadlo_.reset();
     for (auto& [jmeno, tabulka] : tabulky_)
         tabulka->Close();
     tabulky_.clear();
+    RozsahNavrhu = nullptr;
+    udalostiDrevin_ = false;
     otevreny_ = false;
 }
 
@@ -43,6 +46,15 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
             return false;
         }
     }
+    try {
+        OtevriPohledy();
+        PripojUdalosti();
+        NastavRozsahy();
+    } catch (const EDatabaseError& e) {
+        chyba = QStringLiteral("Pohledy tabulky NAVRH.DB v adresáři %1 nelze otevřít: %2").arg(adresar, e.Message());
+        Zavri();
+        return false;
+    }
     // The management-set directory (the data directory's sibling PHS) and
     // the unit's tables are brought up to the declared layout.
     try {
@@ -67,6 +79,27 @@ QString TOvr98::AdresarPHS() const
 {
     QDir d(adresar_);
     return d.cdUp() ? platform::ResolveInDir(d.path(), QStringLiteral("PHS")) : QString();
+}
+
+void TOvr98::OtevriPohledy()
+{
+    std::vector<QString> jmena;
+    for (const TPohledNavrhu& p : PohledyNavrhu())
+        jmena.push_back(p.Komponenta);
+    jmena.push_back(QStringLiteral("Tb_navrh1"));
+    for (const QString& jmeno : jmena) {
+        auto t = std::make_unique<TTable>(jmeno);
+        t->SetDatabaseName(adresar_);
+        t->SetTableName(QStringLiteral("NAVRH.DB"));
+        t->Open();
+        tabulky_[jmeno.toUpper()] = std::move(t);
+    }
+}
+
+TTable* TOvr98::NajdiTabulku(const QString& soubor)
+{
+    auto it = tabulky_.find(soubor.toUpper());
+    return it == tabulky_.end() ? nullptr : it->second.get();
 }
 
 TTable& TOvr98::Tabulka(const QString& soubor)

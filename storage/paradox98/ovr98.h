@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -30,9 +31,13 @@ public:
     // The management-set directory: the data directory's sibling "PHS".
     QString AdresarPHS() const;
 
-    // The open table of that file name ("POROST.DB"); throws EDatabaseError
-    // when the module has none.
+    // The open table of that file name ("POROST.DB") or the view of that
+    // name (TB_NAVRH, TB_TEZOB, TB_Pror, TB_ZAL on NAVRH.DB, limited to the
+    // current storey and their kinds; Tb_navrh1, every kind of the storey);
+    // throws EDatabaseError when the module has none.
     platform::db::TTable& Tabulka(const QString& soubor);
+    // The same, nullptr when the module has none.
+    platform::db::TTable* NajdiTabulku(const QString& soubor);
 
     // The next ID of counter `citac` in ID.DB, written there at once. A
     // counter that would pass `kNejvyssiID` is refused with a Czech message
@@ -40,8 +45,27 @@ public:
     qint32 NoveID(const QString& citac);
     static constexpr qint32 kNejvyssiID = 900000;
 
+    // Gives the row on which `t` stands (inserting or editing) the next ID of
+    // counter `citac`, posts it and puts the table back into edit mode.
+    void PridelID(platform::db::TTable& t, const QString& citac);
+
     // The edition switches; they choose the edition's columns.
     TEdice Edice;
+
+    // ---- Table events (events.cpp) ------------------------------------------
+    // The range step, called after the species table and the views open,
+    // around every edit and after every post and move of ETAZ.DB; set to
+    // NastavRozsahyNavrhu at creation, replaceable by a host.
+    std::function<void(TOvr98&)> RozsahNavrhu;
+    void NastavRozsahy();
+    // Called after a row is inserted into TB_ZAL, resp. DREVINA.DB, when set.
+    std::function<void(platform::db::TTable&)> PoVlozeniZalesneni;
+    std::function<void(platform::db::TTable&)> PoVlozeniDreviny;
+    // The handlers of DREVINA.DB, TB_NAVRH, TB_TEZOB and POSKOZ.DB (species
+    // and proposal defaults, the damage check); bound at creation. The
+    // savers of whole compartments write without them (TBezUdalostiDrevin).
+    void PripojUdalostiDrevin(bool pripojit);
+    bool UdalostiDrevinPripojeny() const { return udalostiDrevin_; }
 
     // ---- Upgrades of the tables to the declared layout (upgrades.cpp) -----
     // Every check looks for a column by name on the table as it is, so each
@@ -74,7 +98,25 @@ public:
     // (widened text columns as "<NAME"), with every edition on.
     static std::map<QString, QStringList> SloupceUprav();
 
+    // ---- Whole-set operations (rows.cpp) -------------------------------------
+    // Posts every pending edit and closes every table of the module.
+    void UlozAZavriTabulky();
+    enum class TVymazani { Vymazano, Zruseno, Ukoncit, Chyba };
+    // Empties every table of the unit (the counters of ID.DB keep their
+    // values), then runs the upgrade chain. With `ptatSe` the user is asked
+    // first, unless the set holds no compartment or only compartment 0;
+    // "Ne" answers Zruseno, the third button (Cancel, "ukončit") Ukoncit:
+    // the host then ends. Every table is checked to be writable before any
+    // is emptied; Chyba with `chyba` set otherwise.
+    TVymazani VymazVseZeZdroje(bool ptatSe, QString& chyba);
+
 private:
+    void OtevriPohledy();
+    void PripojUdalosti();
+    // Species rows of the storey on which ETAZ.DB stands.
+    int PocetDrevinEtaze();
+    bool JeDuplicitniPoskozeni(platform::db::TTable& t);
+
     // Adds those of `sloupce` that `soubor` (of `adresar`, the data
     // directory by default) lacks, typed as the declaration says. Closes and
     // reopens the module's components on that file. False when none lacked.
@@ -89,11 +131,31 @@ private:
     void Zmen(const QString& cesta, const std::vector<platform::db::TAlterOperation>& operace);
 
     QStringList upravene_;
+    bool udalostiDrevin_ = false;
+    std::unique_ptr<platform::db::TTable> pocitadlo_; // counts a storey's species
     // While set, the upgrades record what they would add instead of adding it.
     std::map<QString, QStringList>* zaznam_ = nullptr;
     QString adresar_;
     bool otevreny_ = false;
     std::map<QString, std::unique_ptr<platform::db::TTable>> tabulky_; // by upper-case file name
+};
+
+// Limits the proposal views to the storey on which ETAZ.DB stands, each to
+// its kinds and to IDs up to kNejvyssiID.
+void NastavRozsahyNavrhu(TOvr98& ovr);
+
+// Unbinds the species and proposal handlers for its lifetime and binds them
+// again when it ends, whichever way the scope is left.
+class TBezUdalostiDrevin {
+public:
+    explicit TBezUdalostiDrevin(TOvr98& ovr);
+    ~TBezUdalostiDrevin();
+    TBezUdalostiDrevin(const TBezUdalostiDrevin&) = delete;
+    TBezUdalostiDrevin& operator=(const TBezUdalostiDrevin&) = delete;
+
+private:
+    TOvr98& ovr_;
+    bool byly_;
 };
 
 // Writes the unit's tables as a set from before every upgrade (no column

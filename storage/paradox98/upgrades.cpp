@@ -126,6 +126,8 @@ void TOvr98::Zmen(const QString& cesta, const std::vector<TAlterOperation>& oper
     // Every component of this module on that file is closed while the file
     // is rewritten and opened again afterwards, also when it fails.
     std::vector<TTable*> zavrene;
+    if (pocitadlo_)
+        pocitadlo_->Close();
     for (auto& [jmeno, t] : tabulky_)
         if (t->Active() && QFileInfo(t->FilePath()) == QFileInfo(cesta)) {
             t->Close();
@@ -134,6 +136,8 @@ void TOvr98::Zmen(const QString& cesta, const std::vector<TAlterOperation>& oper
     auto otevri = [&] {
         for (TTable* t : zavrene)
             t->Open();
+        if (!zavrene.empty())
+            NastavRozsahy();
     };
     try {
         platform::db::AlterTable(cesta, operace);

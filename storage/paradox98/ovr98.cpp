@@ -1,5 +1,6 @@
 #include "storage/paradox98/ovr98.h"
 
+#include "platform/db/session.h"
 #include "platform/fs/paths.h"
 #include "storage/paradox98/tableset.h"
 
@@ -11,11 +12,21 @@ namespace storage {
 using platform::db::EDatabaseError;
 using platform::db::TTable;
 
-TOvr98::~TOvr98() { Zavri(); }
+TOvr98::~TOvr98()
+{
+    try {
+        UlozAZavriTabulky();
+    } catch (const EDatabaseError&) {
+        // A pending row that cannot be posted is dropped with the module.
+    }
+    Zavri();
+}
 
 void TOvr98::Zavri()
 {
     pocitadlo_.reset();
+    hledace_.clear();
+    zdroje_.clear();
     for (auto& [jmeno, tabulka] : tabulky_)
         tabulka->Close();
     tabulky_.clear();
@@ -29,15 +40,24 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
     Zavri();
     adresar_ = adresar;
     upravene_.clear();
+    if (phsZNastaveni_.isEmpty()) {
+        QDir d(adresar_);
+        phs_ = d.cdUp() ? platform::ResolveInDir(d.path(), QStringLiteral("PHS")) : QString();
+    } else {
+        phs_ = phsZNastaveni_;
+        phsZNastaveni_.clear();
+    }
+    jenProCteni_ = NastaveniOvr98().JenProCteni;
     for (const TTabulkaSady& decl : TabulkySady()) {
         if (decl.Skupina != TSkupinaTabulek::Data)
             continue;
         try {
-            if (!QFileInfo::exists(platform::ResolveInDir(adresar, decl.Soubor)))
+            if (!jenProCteni_ && !QFileInfo::exists(platform::ResolveInDir(adresar, decl.Soubor)))
                 VytvorTabulku(adresar, decl, Edice);
             auto tabulka = std::make_unique<TTable>(decl.Jmeno());
             tabulka->SetDatabaseName(adresar);
             tabulka->SetTableName(decl.Soubor);
+            tabulka->SetReadOnly(jenProCteni_);
             tabulka->Open();
             tabulky_[decl.Soubor.toUpper()] = std::move(tabulka);
         } catch (const EDatabaseError& e) {
@@ -50,6 +70,7 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
         OtevriPohledy();
         PripojUdalosti();
         NastavRozsahy();
+        VytvorHledace();
     } catch (const EDatabaseError& e) {
         chyba = QStringLiteral("Pohledy tabulky NAVRH.DB v adresáři %1 nelze otevřít: %2").arg(adresar, e.Message());
         Zavri();
@@ -57,6 +78,10 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
     }
     // The management-set directory (the data directory's sibling PHS) and
     // the unit's tables are brought up to the declared layout.
+    if (jenProCteni_) {
+        otevreny_ = true;
+        return true; // a read-only set is read as it is
+    }
     try {
         const QString phs = AdresarPHS();
         if (QFileInfo(phs).isDir())
@@ -75,10 +100,59 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
     return true;
 }
 
-QString TOvr98::AdresarPHS() const
+void TOvr98::VytvorHledace()
 {
+    static const char* const kHledace[][3] = {
+        {"HledejNavrh", "TB_NAVRH", "N_Zkratka_Dreviny"}, {"HledejTezbu", "TB_TEZOB", "N_Zkratka_Dreviny"},
+        {"HledejDrevinu", "DREVINA.DB", "DR_ZKR"},         {"HledejOddeleni", "ODDELENI.DB", "ODD"},
+        {"HledejDilec", "DILEC.DB", "DIL"},                {"HledejPorost", "POROST.DB", "POR"},
+        {"HledejPS", "PS.DB", "PSK"},                      {"HledejBezlesi", "BEZLESI.DB", "BZL"},
+        {"HledejOstPoz", "OST_POZ.DB", "OST"},             {"HledejJinePoz", "JINE_POZ.DB", "JP"},
+        {"HledejPrekryv", "PREKRYV.DB", "Ktg_Str"},        {"HledejZvlSt", "ZvlSt.DB", "ZVL_STATUT"},
+        {"HledejPoskozeni", "POSKOZ.DB", "POSKOZ_D"},
+    };
+    for (const auto& h : kHledace) {
+        const QString tabulka = QString::fromLatin1(h[1]).toUpper();
+        auto& zdroj = zdroje_[tabulka];
+        if (!zdroj)
+            zdroj = std::make_unique<platform::db::TDataSource>(&Tabulka(tabulka));
+        dialogs::TKSekvenFind& f = hledace_[QLatin1String(h[0])];
+        f.SetDataSource(zdroj.get());
+        f.SetDataField(QLatin1String(h[2]));
+        f.SetFindStyle(dialogs::TFindStyle::FromTop);
+    }
+}
+
+dialogs::TKSekvenFind* TOvr98::Hledej(const QString& jmeno)
+{
+    auto it = hledace_.find(jmeno);
+    return it == hledace_.end() ? nullptr : &it->second;
+}
+
+void TOvr98::PrejmenujDatabazi(const QString& aliasNeboAdresar)
+{
+    platform::db::TSession& session = platform::db::TSession::Default();
+    const QString adresar =
+        session.IsAlias(aliasNeboAdresar) ? session.DatabaseDirectory(aliasNeboAdresar) : aliasNeboAdresar;
+    if (!QFileInfo(adresar).isDir())
+        return; // the database cannot be opened: nothing changes
+    try {
+        UlozAZavriTabulky();
+    } catch (const EDatabaseError&) {
+    }
+    pocitadlo_.reset();
+    adresar_ = adresar;
     QDir d(adresar_);
-    return d.cdUp() ? platform::ResolveInDir(d.path(), QStringLiteral("PHS")) : QString();
+    phs_ = d.cdUp() ? platform::ResolveInDir(d.path(), QStringLiteral("PHS")) : QString();
+    for (auto& [jmeno, t] : tabulky_) {
+        t->SetDatabaseName(adresar_);
+        try {
+            t->Open();
+        } catch (const EDatabaseError&) {
+            // left closed
+        }
+    }
+    NastavRozsahy();
 }
 
 void TOvr98::OtevriPohledy()

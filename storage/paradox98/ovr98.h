@@ -1,7 +1,9 @@
 #pragma once
 // The second-generation data module: the unit's tables of one data
 // directory, opened from the table-set declaration, and the ID counters.
+#include "dialogs/tables/sekvenfind.h"
 #include "platform/db/table.h"
+#include "storage/paradox98/settings.h"
 #include "storage/paradox98/tableset.h"
 
 #include <QString>
@@ -25,11 +27,35 @@ public:
     // opened is never created anew: creation fails naming the table and
     // the reason, and the module is left closed (`Otevreny` false).
     bool Vytvor(const QString& adresar, QString& chyba);
+    // Creation from the settings files (settings.cpp): the data directory of
+    // vzv.ini [DATABASE] (asked unless MANAGER is "NE" or the host said so;
+    // nothing chosen fails the creation, the host ends), the edition
+    // switches and options of phs.ini in the management-set directory, the
+    // mixture rules, the organisation-level tables, then Vytvor(directory).
+    bool Vytvor(const TVytvoreniOvr98& volby, QString& chyba);
     void Zavri();
     bool Otevreny() const { return otevreny_; }
     const QString& Adresar() const { return adresar_; }
-    // The management-set directory: the data directory's sibling "PHS".
-    QString AdresarPHS() const;
+    // The management-set directory: the data directory's sibling "PHS" (as
+    // the settings gave it when created from them).
+    QString AdresarPHS() const { return phs_; }
+    bool VerzeProVelbor() const { return velbor_; }
+    bool VerzeProMirtal() const { return mirtal_; }
+    TRevizeOvr98 Revize() const { return revize_; }
+    // The code lists this module reads in place of the shared ones, and the
+    // code-list directory (creation from settings fills them).
+    QString SouborTechnTyp = QStringLiteral("CIS_TETY.DB");
+    QString SouborZvlStat = QStringLiteral("ZVL_STAT.DB");
+    QString SouborNalehavosti = QStringLiteral("CIS_NALEKomb.DB");
+    QString AdresarCiselniku;
+
+    // The thirteen sequential finders ("HledejDrevinu" ... ), each over one
+    // table and column; nullptr for another name.
+    dialogs::TKSekvenFind* Hledej(const QString& jmeno);
+    // Moves the module onto another database: an alias of the session or a
+    // directory. Every table is opened there again; one that cannot be
+    // opened is left closed. Never raises.
+    void PrejmenujDatabazi(const QString& aliasNeboAdresar);
 
     // The open table of that file name ("POROST.DB") or the view of that
     // name (TB_NAVRH, TB_TEZOB, TB_Pror, TB_ZAL on NAVRH.DB, limited to the
@@ -112,6 +138,7 @@ public:
 
 private:
     void OtevriPohledy();
+    void VytvorHledace();
     void PripojUdalosti();
     // Species rows of the storey on which ETAZ.DB stands.
     int PocetDrevinEtaze();
@@ -131,6 +158,14 @@ private:
     void Zmen(const QString& cesta, const std::vector<platform::db::TAlterOperation>& operace);
 
     QStringList upravene_;
+    QString phs_;
+    QString phsZNastaveni_;
+    bool jenProCteni_ = false;
+    bool velbor_ = false;
+    bool mirtal_ = false;
+    TRevizeOvr98 revize_ = TRevizeOvr98::Uplna;
+    std::map<QString, std::unique_ptr<platform::db::TDataSource>> zdroje_;
+    std::map<QString, dialogs::TKSekvenFind> hledace_;
     bool udalostiDrevin_ = false;
     std::unique_ptr<platform::db::TTable> pocitadlo_; // counts a storey's species
     // While set, the upgrades record what they would add instead of adding it.

@@ -371,10 +371,16 @@ void TOvr98::DoplnTabulkyPHS(const QString& phs)
     else if (pridano)
         Oznam(false, QStringLiteral(
             "V tabulce OLH vyplňte kolonky ICO_RC,OKR_URAD,CIS_LIC(číslo licence).Použijte program Zevlo98."));
+    // The oldest programs leave the management sets and the per-stand
+    // tables alone; some do not know the DTO column.
+    if (revize_ == TRevizeOvr98::Nejstarsi)
+        return;
     pridej("TAB_HS.DB", "ODVOZ_TEZ");
-    try {
-        pridej("TAB_HS.DB", "SEST_DTO");
-    } catch (const EDatabaseError&) {
+    if (revize_ != TRevizeOvr98::BezPrimesi) {
+        try {
+            pridej("TAB_HS.DB", "SEST_DTO");
+        } catch (const EDatabaseError&) {
+        }
     }
     for (const char* soubor : {"CisSCHU.db", "PorPO.DB", "PorPP.DB", "PorPR.DB", "PorNPR.DB", "PorNPP.DB", "PorEVL.DB",
                                "PorSCHU.DB", "PorCHKO.DB", "PorNP.DB", "PorZvl.DB", "PorKtg.DB"})

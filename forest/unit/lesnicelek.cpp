@@ -5,9 +5,7 @@
 #include "forest/codelists/tabulka.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
-#include "platform/db/session.h"
 #include "platform/fs/paths.h"
-#include "platform/ini/inifile.h"
 #include "storage/paradox98/codelists.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
@@ -127,15 +125,14 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
         chyba = QStringLiteral("V adresáři %1 nebyla rozpoznána žádná data lesního celku.").arg(adresar);
         return false;
     }
-    // The table password is a setting ([DATABASE] of vzv.ini), never shown.
-    const QString ini = platform::ResolveInDir(VychoziAdresar(nastaveni_.AdresarNastaveni, {}), QStringLiteral("vzv.ini"));
-    if (QFileInfo::exists(ini)) {
-        const QString heslo = platform::IniFile(ini).ReadString(QStringLiteral("DATABASE"), QStringLiteral("HESLO"));
-        if (!heslo.isEmpty())
-            platform::db::TSession::Default().AddPassword(heslo);
-    }
+    // The module reads vzv.ini (the table password among its settings) and
+    // phs.ini; the directory is the one recognised, nothing is asked.
+    storage::TVytvoreniOvr98 volby;
+    volby.Adresar = adresar;
+    volby.AdresarNastaveni = VychoziAdresar(nastaveni_.AdresarNastaveni, {});
+    volby.AdresarCiselniku = VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik"));
     ovr_ = std::make_unique<storage::TOvr98>();
-    if (!ovr_->Vytvor(adresar, chyba)) {
+    if (!ovr_->Vytvor(volby, chyba)) {
         ovr_.reset(); // a module that failed is never bound
         return false;
     }
@@ -145,8 +142,7 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
     auto* kontejner = new TCiselVardo();
     kontejner->SetName(QStringLiteral("CiselVardo"));
     lhc_->SetNextElement(kontejner);
-    storage::PripojCiselnik_DB98(*ciselnik, VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")),
-                                 PHSNazev(), tabulkyPhs_);
+    storage::PripojCiselnik_DB98(*ciselnik, *ovr_, volby.AdresarCiselniku, PHSNazev(), tabulkyPhs_);
     zdroj_ = std::make_unique<TZdrojParadox98>(*ovr_, nastaveni_.BezBarev);
     return zdroj_->NactiLHC(*lhc_, chyba);
 }

@@ -1,7 +1,11 @@
 // Creation of the data module from vzv.ini and phs.ini: the directory
 // question, access to the management-set data, edition switches, options,
 // mixture rules, the organisation levels and the revisions.
+#include "forest/codelists/ciselnik.h"
+#include "forest/codelists/seznamciselniku.h"
+#include "forest/codelists/tabulka.h"
 #include "forest/model/settings.h"
+#include "storage/paradox98/codelists.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/scriptedinteraction.h"
@@ -298,6 +302,32 @@ TEST_F(Settings, FindersSearchTheirTableAndRenamingMovesTheModule)
     EXPECT_TRUE(ovr.Tabulka(QStringLiteral("ODDELENI.DB")).IsEmpty());
     ovr.PrejmenujDatabazi(tmp_.filePath(QStringLiteral("NENI")));
     EXPECT_EQ(ovr.Adresar(), jiny);
+}
+
+// The code lists the module chose in place of the shared ones are the ones
+// the code-list object answers.
+TEST_F(Settings, TheModulesOwnCodeListsReplaceTheSharedOnes)
+{
+    Vzv(QStringLiteral("MANAGER"), QStringLiteral("NE"));
+    Phs("VerzeProVelbor", QStringLiteral("ANO"));
+    for (const char* soubor : {"TechnTyp.db", "CIS_NALEKomb.DB"}) {
+        TTable t;
+        t.SetDatabaseName(ciselnik_);
+        t.SetTableName(QLatin1String(soubor));
+        t.SetTableType(platform::db::TTableType::ttParadox);
+        t.FieldDefs().Add(QStringLiteral("Kod"), platform::db::TFieldType::ftSmallint);
+        t.CreateTable();
+    }
+    storage::TOvr98 ovr;
+    ASSERT_TRUE(Vytvor(ovr)) << chyba_.toStdString();
+    framework::TOwned<forest::tciselnik> ciselnik(new forest::tciselnik());
+    std::vector<framework::TOwned<forest::TTabulka>> tabulky;
+    storage::PripojCiselnik_DB98(*ciselnik, ovr, ciselnik_, ovr.AdresarPHS(), tabulky);
+    ASSERT_NE(ciselnik->Tabulka(forest::TCis::tb_TeTy1), nullptr);
+    EXPECT_EQ(ciselnik->Tabulka(forest::TCis::tb_TeTy1)->TableName(), QStringLiteral("TechnTyp.db"));
+    ASSERT_NE(ciselnik->Tabulka(forest::TCis::tb_nal), nullptr);
+    EXPECT_EQ(ciselnik->Tabulka(forest::TCis::tb_nal)->TableName(), QStringLiteral("CIS_NALEKomb.DB"));
+    ciselnik.reset();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "storage/paradox98/codelists.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/phslists.h"
 #include "storage/paradox98/tableset.h"
 
 #include <QCoreApplication>
@@ -143,6 +144,15 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
     kontejner->SetName(QStringLiteral("CiselVardo"));
     lhc_->SetNextElement(kontejner);
     storage::PripojCiselnik_DB98(*ciselnik, *ovr_, volby.AdresarCiselniku, PHSNazev(), tabulkyPhs_);
+    // The management-set code lists of the set go into the container.
+    if (!PHSNazev().isEmpty() && QFileInfo::exists(platform::ResolveInDir(PHSNazev(), QStringLiteral("OLH.DB")))) {
+        try {
+            storage::NactiCiselnikyPHS_DB98(*kontejner, *ovr_);
+        } catch (const platform::db::EDatabaseError& e) {
+            chyba = QStringLiteral("Číselníky hospodářských souborů v adresáři %1 nelze načíst: %2").arg(PHSNazev(), e.Message());
+            return false;
+        }
+    }
     zdroj_ = std::make_unique<TZdrojParadox98>(*ovr_, nastaveni_.BezBarev);
     return zdroj_->NactiLHC(*lhc_, chyba);
 }

@@ -1,4 +1,5 @@
 #include "forest/unit/lesnicelek.h"
+#include "forest/unit/zdroj97.h"
 
 #include "forest/codelists/ciselnik.h"
 #include "forest/codelists/ciselvardo.h"
@@ -91,7 +92,7 @@ bool NaplnZeSablony(const QString& sablona, const QString& cil, QString& chyba)
 int RozpoznejZdroj(const QString& adresar)
 {
     if (Existuje(adresar, "LHC.DB") && Existuje(adresar, "ODDELENI.DB") && Existuje(adresar, "POROST.DB"))
-        return kZdrojParadox98;
+        return JeSadaPrvniGenerace(adresar) ? kZdrojParadox97 : kZdrojParadox98;
     return kZdrojNerozpoznan;
 }
 
@@ -123,7 +124,7 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
 {
     adresar_ = adresar;
     druh_ = RozpoznejZdroj(adresar);
-    if (druh_ != kZdrojParadox98) {
+    if (druh_ != kZdrojParadox98 && druh_ != kZdrojParadox97) {
         chyba = QStringLiteral("V adresáři %1 nebyla rozpoznána žádná data lesního celku.").arg(adresar);
         return false;
     }
@@ -134,6 +135,8 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
         if (!heslo.isEmpty())
             platform::db::TSession::Default().AddPassword(heslo);
     }
+    if (druh_ == kZdrojParadox97)
+        return OtevriParadox97(chyba);
     ovr_ = std::make_unique<storage::TOvr98>();
     if (!ovr_->Vytvor(adresar, chyba)) {
         ovr_.reset(); // a module that failed is never bound
@@ -148,6 +151,20 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
     storage::PripojCiselnik_DB98(*ciselnik, VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")),
                                  PHSNazev(), tabulkyPhs_);
     zdroj_ = std::make_unique<TZdrojParadox98>(*ovr_, nastaveni_.BezBarev);
+    return zdroj_->NactiLHC(*lhc_, chyba);
+}
+
+bool TLesniCelek::OtevriParadox97(QString& chyba)
+{
+    lhc_.reset(new TLHCMoje());
+    auto* ciselnik = new tciselnik();
+    lhc_->SetNextElement(ciselnik);
+    auto* kontejner = new TCiselVardo();
+    kontejner->SetName(QStringLiteral("CiselVardo"));
+    lhc_->SetNextElement(kontejner);
+    zdroj_ = VytvorZdroj97(adresar_, nastaveni_, *ciselnik, tabulkyPhs_, chyba);
+    if (!zdroj_)
+        return false;
     return zdroj_->NactiLHC(*lhc_, chyba);
 }
 

@@ -25,8 +25,10 @@ class TOvr98;
 
 namespace forest {
 
-// Data-source kinds (`DruhZdrojeDat`): 2 the second-generation Paradox set,
+// Data-source kinds (`DruhZdrojeDat`): 1 the first-generation Paradox set
+// (forest/unit/zdroj97.h), 2 the second-generation Paradox set,
 // 7 nothing recognised; the others belong to their own stores.
+constexpr int kZdrojParadox97 = 1;
 constexpr int kZdrojParadox98 = 2;
 constexpr int kZdrojNerozpoznan = 7;
 
@@ -82,6 +84,8 @@ public:
     storage::TOvr98* GetOvr98() const { return ovr_.get(); }
 
 private:
+    bool OtevriParadox97(QString& chyba);
+
     TNastaveniCelku nastaveni_;
     int druh_ = kZdrojNerozpoznan;
     QString adresar_;

@@ -12,9 +12,11 @@
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "forest/unit/lesnicelek.h"
+#include "forest/unit/zdroj97.h"
 #include "platform/text/numbers.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
+#include "storage/paradox97/ovr97.h"
 
 #include <QDir>
 
@@ -93,7 +95,14 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         return celek.DruhZdrojeDat() == forest::kZdrojNerozpoznan ? 3 : 1;
     }
     std::unique_ptr<storage::TOvr98> cilovy;
-    if (!cil.isEmpty()) {
+    std::unique_ptr<storage::TOvr> cilovy97; // a target of the first generation's layout
+    if (!cil.isEmpty() && forest::RozpoznejZdroj(cil) == forest::kZdrojParadox97) {
+        cilovy97 = forest::OtevriCil97(cil, chyba);
+        if (!cilovy97 || !forest::UlozHlavickuDo97(*celek.LHC(), *cilovy97, chyba)) {
+            err << chyba << '\n';
+            return 1;
+        }
+    } else if (!cil.isEmpty()) {
         QDir zdrojovy(zdroj);
         zdrojovy.cdUp();
         const QString sablona = QDir(zdrojovy.filePath(QStringLiteral("PRAZDDATA"))).filePath(QStringLiteral("ZDROJ"));
@@ -118,6 +127,10 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
             if (strom)
                 radky << Radek(e);
         });
+        if (cilovy97 && !forest::UlozOddeleniDo97(*odd, *cilovy97, chyba)) {
+            err << chyba << '\n';
+            return 1;
+        }
         if (cilovy && !celek.UlozOddeleniDo(*odd, *cilovy, chyba)) {
             err << chyba << '\n';
             return 1;

@@ -420,7 +420,8 @@ private:
         for (int i = 0; i < dilce->Count(); ++i)
             ma = ma || dynamic_cast<forest::TDilec*>(dilce->Element(i));
         if (!ma)
-            Pridej<forest::TDilec>(dilce, QStringLiteral("-"));
+            if (auto* d = Pridej<forest::TDilec>(dilce, QStringLiteral("-")))
+                d->SetPropertyAsString(QStringLiteral("DIL"), QStringLiteral("-"));
         for (int i = 0; i < dilce->Count(); ++i) {
             auto* d = dynamic_cast<forest::TDilec*>(dilce->Element(i));
             if (!d)
@@ -429,7 +430,8 @@ private:
             for (int j = 0; j < d->GetPorostMN()->Count(); ++j)
                 maPorost = maPorost || dynamic_cast<forest::TPorost*>(d->GetPorostMN()->Element(j));
             if (!maPorost)
-                Pridej<forest::TPorost>(d->GetPorostMN(), QStringLiteral("-"));
+                if (auto* p = Pridej<forest::TPorost>(d->GetPorostMN(), QStringLiteral("-")))
+                    p->SetPOR(QStringLiteral("-"));
         }
     }
 

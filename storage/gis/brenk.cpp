@@ -91,7 +91,6 @@ void tBrenkNacti::UlozCestu(const QString& cesta) const { platform::IniFile(Nast
 void tBrenkNacti::Pokus(const THledani& h, int odd, const QString& dil, const QString& por, const QString& skupina,
                         bool dialog, int uroven)
 {
-    stav_ = Nalezena;
     // The directory of the stored path (the text before its last separator).
     QString ulozena = UlozenaCesta(h.Vychozi);
     ulozena.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -106,6 +105,7 @@ void tBrenkNacti::Pokus(const THledani& h, int odd, const QString& dil, const QS
             return;
         }
     }
+    stav_ = Nalezena; // a cancelled try keeps the status of the one before
     const QString soubor = QString::fromLatin1(h.Soubor).replace(QLatin1String(".DBF"), QLatin1String(".dbf"));
     zkousena_ = platform::ResolveInDir(adresar, soubor);
     TQuery& q = (this->*h.Dotaz)();

@@ -1,4 +1,5 @@
 #include "forest/unit/lesnicelek.h"
+#include "forest/unit/zdroj160.h"
 #include "forest/unit/zdroj97.h"
 
 #include "forest/codelists/ciselnik.h"
@@ -91,6 +92,8 @@ bool NaplnZeSablony(const QString& sablona, const QString& cil, QString& chyba)
 
 int RozpoznejZdroj(const QString& adresar)
 {
+    if (!KodyDiluLHP160(adresar).isEmpty())
+        return kZdrojLHP160;
     if (Existuje(adresar, "LHC.DB") && Existuje(adresar, "ODDELENI.DB") && Existuje(adresar, "POROST.DB"))
         return JeSadaPrvniGenerace(adresar) ? kZdrojParadox97 : kZdrojParadox98;
     return kZdrojNerozpoznan;
@@ -124,7 +127,7 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
 {
     adresar_ = adresar;
     druh_ = RozpoznejZdroj(adresar);
-    if (druh_ != kZdrojParadox98 && druh_ != kZdrojParadox97) {
+    if (druh_ != kZdrojParadox98 && druh_ != kZdrojParadox97 && druh_ != kZdrojLHP160) {
         chyba = QStringLiteral("V adresáři %1 nebyla rozpoznána žádná data lesního celku.").arg(adresar);
         return false;
     }
@@ -135,8 +138,8 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
         if (!heslo.isEmpty())
             platform::db::TSession::Default().AddPassword(heslo);
     }
-    if (druh_ == kZdrojParadox97)
-        return OtevriParadox97(chyba);
+    if (druh_ == kZdrojParadox97 || druh_ == kZdrojLHP160)
+        return OtevriDalsiDruh(chyba);
     ovr_ = std::make_unique<storage::TOvr98>();
     if (!ovr_->Vytvor(adresar, chyba)) {
         ovr_.reset(); // a module that failed is never bound
@@ -154,7 +157,7 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
     return zdroj_->NactiLHC(*lhc_, chyba);
 }
 
-bool TLesniCelek::OtevriParadox97(QString& chyba)
+bool TLesniCelek::OtevriDalsiDruh(QString& chyba)
 {
     lhc_.reset(new TLHCMoje());
     auto* ciselnik = new tciselnik();
@@ -162,7 +165,10 @@ bool TLesniCelek::OtevriParadox97(QString& chyba)
     auto* kontejner = new TCiselVardo();
     kontejner->SetName(QStringLiteral("CiselVardo"));
     lhc_->SetNextElement(kontejner);
-    zdroj_ = VytvorZdroj97(adresar_, nastaveni_, *ciselnik, tabulkyPhs_, chyba);
+    if (druh_ == kZdrojLHP160)
+        ciselnik->SetAdresarCiselniku(VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")));
+    zdroj_ = druh_ == kZdrojLHP160 ? VytvorZdrojLHP160(adresar_, nastaveni_)
+                                   : VytvorZdroj97(adresar_, nastaveni_, *ciselnik, tabulkyPhs_, chyba);
     if (!zdroj_)
         return false;
     return zdroj_->NactiLHC(*lhc_, chyba);

@@ -25,4 +25,12 @@ class TOvr;
 void PripojCiselnik_db(forest::tciselnik& ciselnik, const QString& adresarCiselniku, TOvr& ovr,
                        std::vector<framework::TOwned<forest::TTabulka>>& tabulky);
 
+// Rewrites the six code-list tables of the management-set directory
+// (TAB_HS, ORGUR1, ORGUR2, KATASTRY, OLH, MAJETKY) from the lists of the
+// container. Each table is written whole beside the old one and put in its
+// place only when every row went in: a bad row is named in `chyba`, that
+// table stays as it was, the others are still written. False when any
+// table could not be written.
+bool UlozCiselnikyPHS_db(forest::TCiselVardo& kontejner, TOvr& ovr, QString& chyba);
+
 } // namespace storage

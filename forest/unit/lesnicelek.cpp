@@ -138,39 +138,38 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
         if (!heslo.isEmpty())
             platform::db::TSession::Default().AddPassword(heslo);
     }
-    if (druh_ == kZdrojParadox97 || druh_ == kZdrojLHP160)
-        return OtevriDalsiDruh(chyba);
-    ovr_ = std::make_unique<storage::TOvr98>();
-    if (!ovr_->Vytvor(adresar, chyba)) {
-        ovr_.reset(); // a module that failed is never bound
-        return false;
-    }
     lhc_.reset(new TLHCMoje());
     auto* ciselnik = new tciselnik();
     lhc_->SetNextElement(ciselnik);
     auto* kontejner = new TCiselVardo();
     kontejner->SetName(QStringLiteral("CiselVardo"));
     lhc_->SetNextElement(kontejner);
+    if (druh_ == kZdrojParadox97 || druh_ == kZdrojLHP160)
+        return OtevriDalsiDruh(*ciselnik, chyba);
+    ovr_ = std::make_unique<storage::TOvr98>();
+    if (!ovr_->Vytvor(adresar, chyba)) {
+        ovr_.reset(); // a module that failed is never bound
+        lhc_.reset();
+        return false;
+    }
     storage::PripojCiselnik_DB98(*ciselnik, VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")),
                                  PHSNazev(), tabulkyPhs_);
     zdroj_ = std::make_unique<TZdrojParadox98>(*ovr_, nastaveni_.BezBarev);
     return zdroj_->NactiLHC(*lhc_, chyba);
 }
 
-bool TLesniCelek::OtevriDalsiDruh(QString& chyba)
+bool TLesniCelek::OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba)
 {
-    lhc_.reset(new TLHCMoje());
-    auto* ciselnik = new tciselnik();
-    lhc_->SetNextElement(ciselnik);
-    auto* kontejner = new TCiselVardo();
-    kontejner->SetName(QStringLiteral("CiselVardo"));
-    lhc_->SetNextElement(kontejner);
     if (druh_ == kZdrojLHP160)
-        ciselnik->SetAdresarCiselniku(VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")));
+        ciselnik.SetAdresarCiselniku(VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")));
     zdroj_ = druh_ == kZdrojLHP160 ? VytvorZdrojLHP160(adresar_, nastaveni_)
-                                   : VytvorZdroj97(adresar_, nastaveni_, *ciselnik, tabulkyPhs_, chyba);
-    if (!zdroj_)
+                                   : VytvorZdroj97(adresar_, nastaveni_, ciselnik, tabulkyPhs_, chyba);
+    if (!zdroj_) {
+        if (chyba.isEmpty())
+            chyba = QStringLiteral("Data lesního celku v adresáři %1 nelze otevřít.").arg(adresar_);
+        lhc_.reset();
         return false;
+    }
     return zdroj_->NactiLHC(*lhc_, chyba);
 }
 

@@ -87,7 +87,7 @@ public:
 
 private:
     // Kinds 0 and 1, whose sources live in their own files.
-    bool OtevriDalsiDruh(QString& chyba);
+    bool OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba);
 
     TNastaveniCelku nastaveni_;
     int druh_ = kZdrojNerozpoznan;

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <array>
+
 namespace storage {
 
 namespace {
@@ -21,10 +23,14 @@ constexpr int kSirky[65] = {5, 1, 2, 2, 1, 2, 3, 1, 2, 3, 2, 2, 1, 1, 5, 3, 4, 3
 
 TPole Pole(int n)
 {
-    int od = 1;
-    for (int i = 0; i < n - 1; ++i)
-        od += kSirky[i];
-    return {od, kSirky[n - 1]};
+    static const std::array<int, 65> kOd = [] {
+        std::array<int, 65> od{};
+        od[0] = 1;
+        for (int i = 1; i < 65; ++i)
+            od[i] = od[i - 1] + kSirky[i - 1];
+        return od;
+    }();
+    return {kOd[n - 1], kSirky[n - 1]};
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 #include "storage/paradox97/ovr97.h"
 #include "storage/paradox97/tableset97.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace storage {
@@ -81,23 +85,6 @@ qint64 Cislo(const TTable& t, const QString& sloupec)
     return f && !f->IsNull() ? qint64(f->AsFloat()) : 0;
 }
 
-void CtiSloupce(const TTabulkaSady& decl, const TTable& t, TObecnyLesniPrvek& e)
-{
-    for (const TSloupecSady& s : decl.Sloupce) {
-        if (JeZvlastni(decl, s.Jmeno))
-            continue;
-        platform::db::TField* f = t.FindField(s.Jmeno);
-        const QString vlastnost = Vlastnost(e, s.Jmeno);
-        if (!f || f->IsNull() || vlastnost.isEmpty())
-            continue;
-        try {
-            e.SetPropertyAsString(vlastnost, f->AsString());
-        } catch (const std::exception&) {
-            // A value the property refuses is left as it was.
-        }
-    }
-}
-
 void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& e)
 {
     for (const TSloupecSady& s : decl.Sloupce) {
@@ -115,18 +102,60 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& e)
     }
 }
 
-template <typename F>
-void ProjdiDeti(TTable& t, qint64 vazba, F&& f)
-{
-    t.SetRange({double(vazba)}, {double(vazba)});
-    std::vector<qint64> radky;
-    for (t.First(); !t.Eof(); t.Next())
-        radky.push_back(t.RowId());
-    t.CancelRange();
-    for (qint64 r : radky)
-        if (t.GotoRowId(r))
-            f(t);
-}
+// The rows of a compartment's tables by parent, read level by level before
+// the compartment is built: each child table in a few ranges over its
+// parents' IDs (runs without large gaps) rather than one range per parent.
+class TRadkyOddeleni {
+public:
+    TRadkyOddeleni(TOvr& ovr, qint64 idOddeleni) { Uroven(ovr, QStringLiteral("ODDELENI.DB"), {idOddeleni}); }
+
+    // The rows of `t` under the parent `vazba`, in the table's key order.
+    const std::vector<qint64>& Radky(const TTable& t, qint64 vazba) const
+    {
+        static const std::vector<qint64> zadne;
+        auto it = radky_.find(&t);
+        if (it == radky_.end())
+            return zadne;
+        auto r = it->second.find(vazba);
+        return r == it->second.end() ? zadne : r->second;
+    }
+
+private:
+    void Uroven(TOvr& ovr, const QString& soubor, std::vector<qint64> rodice)
+    {
+        std::sort(rodice.begin(), rodice.end());
+        rodice.erase(std::unique(rodice.begin(), rodice.end()), rodice.end());
+        if (rodice.empty())
+            return;
+        for (const TTabulkaSady* dite : PodrizeneTabulky97(soubor)) {
+            TTable& t = ovr.Tabulka(dite->Soubor);
+            auto& podle = radky_[&t];
+            std::vector<qint64> ids;
+            platform::db::TField* vazba = &t.Fields(0);
+            platform::db::TField* id = t.FindField(kId);
+            constexpr qint64 kMezera = 64;
+            for (size_t i = 0; i < rodice.size();) {
+                size_t j = i + 1;
+                while (j < rodice.size() && rodice[j] - rodice[j - 1] <= kMezera)
+                    ++j;
+                t.SetRange({double(rodice[i])}, {double(rodice[j - 1])});
+                for (t.First(); !t.Eof(); t.Next()) {
+                    const qint64 v = qint64(vazba->AsFloat());
+                    if (!std::binary_search(rodice.begin(), rodice.end(), v))
+                        continue;
+                    podle[v].push_back(t.RowId());
+                    if (id)
+                        ids.push_back(qint64(id->AsFloat()));
+                }
+                t.CancelRange();
+                i = j;
+            }
+            Uroven(ovr, dite->Soubor, std::move(ids));
+        }
+    }
+
+    std::map<const TTable*, std::unordered_map<qint64, std::vector<qint64>>> radky_;
+};
 
 template <class P>
 P* Pridej(forest::TLesniMnozina* mn, const QString& jmeno, bool vzdy = false)
@@ -148,7 +177,10 @@ void Identita(TObecnyLesniPrvek& e, const TTable& t)
 
 class TNacitac97 {
 public:
-    TNacitac97(TOvr& ovr, QStringList& zpravy) : ovr_(ovr), zpravy_(zpravy) {}
+    TNacitac97(TOvr& ovr, QStringList& zpravy, qint64 idOddeleni)
+        : ovr_(ovr), zpravy_(zpravy), radky_(ovr, idOddeleni)
+    {
+    }
 
     void Oddeleni(forest::TOddeleni& odd, qint64 id)
     {
@@ -164,6 +196,39 @@ public:
     }
 
 private:
+    // The generic pass with the table's columns matched to the class's
+    // properties once per compartment.
+    void Cti(const TTabulkaSady& decl, const TTable& t, TObecnyLesniPrvek& e)
+    {
+        auto& mapa = mapy_[{&t, e.ClassName()}];
+        if (!mapa.has_value()) {
+            mapa.emplace();
+            for (const TSloupecSady& s : decl.Sloupce) {
+                platform::db::TField* f = t.FindField(s.Jmeno);
+                const QString vlastnost = JeZvlastni(decl, s.Jmeno) ? QString() : Vlastnost(e, s.Jmeno);
+                if (f && !vlastnost.isEmpty())
+                    mapa->emplace_back(f, vlastnost);
+            }
+        }
+        for (const auto& [f, vlastnost] : *mapa) {
+            if (f->IsNull())
+                continue;
+            try {
+                e.SetPropertyAsString(vlastnost, f->AsString());
+            } catch (const std::exception&) {
+                // A value the property refuses is left as it was.
+            }
+        }
+    }
+
+    template <typename F>
+    void ProjdiDeti(TTable& t, qint64 vazba, F&& f)
+    {
+        for (qint64 r : radky_.Radky(t, vazba))
+            if (t.GotoRowId(r))
+                f(t);
+    }
+
     static QString Kde(TObecnyLesniPrvek& e) { return e.GetPropertyAsString(kOznaceni).trimmed(); }
 
     void Dilec(forest::TOddeleni& odd, TTable& t)
@@ -172,7 +237,7 @@ private:
         auto* dilec = Pridej<forest::TDilec>(odd.DilecMN(), dil);
         if (!dilec)
             return; // a repeated subcompartment is skipped silently
-        CtiSloupce(*TabulkaSady97(QStringLiteral("DILEC.DB")), t, *dilec);
+        Cti(*TabulkaSady97(QStringLiteral("DILEC.DB")), t, *dilec);
         Identita(*dilec, t);
         ProjdiDeti(ovr_.Tabulka(QStringLiteral("POROST.DB")), Cislo(t, kId), [&](TTable& p) { Porost(*dilec, p); });
     }
@@ -185,7 +250,7 @@ private:
             zpravy_ << Kde(dilec) + QStringLiteral(" vyskytuje se duplicitní označení porostu.");
             return;
         }
-        CtiSloupce(*TabulkaSady97(QStringLiteral("POROST.DB")), t, *porost);
+        Cti(*TabulkaSady97(QStringLiteral("POROST.DB")), t, *porost);
         Identita(*porost, t);
         const qint64 id = Cislo(t, kId);
         QStringList radky;
@@ -205,7 +270,7 @@ private:
                 kategorieDal = false; // the stand's later overlaps are not read
                 return;
             }
-            CtiSloupce(*TabulkaSady97(QStringLiteral("PREKRYV.DB")), p, *k);
+            Cti(*TabulkaSady97(QStringLiteral("PREKRYV.DB")), p, *k);
             Identita(*k, p);
         });
         ProjdiDeti(ovr_.Tabulka(QStringLiteral("BEZLESI.DB")), id, [&](TTable& p) { Bezlesi(*porost, p); });
@@ -227,7 +292,7 @@ private:
         if (!e)
             return;
         try {
-            CtiSloupce(*TabulkaSady97(QStringLiteral("BEZLESI.DB")), t, *e);
+            Cti(*TabulkaSady97(QStringLiteral("BEZLESI.DB")), t, *e);
             Identita(*e, t);
         } catch (const std::exception&) {
             zpravy_ << QStringLiteral("Chyba při načítání bezlesí : ") + Kde(*e);
@@ -241,7 +306,7 @@ private:
         if (!e)
             return; // a repeated remaining-land number is skipped
         try {
-            CtiSloupce(decl, t, *e);
+            Cti(decl, t, *e);
             Identita(*e, t);
         } catch (const std::exception&) {
             zpravy_ << (jine ? QStringLiteral("Chyba při načítání jiného pozemku : ")
@@ -263,7 +328,7 @@ private:
             zpravy_ << Kde(porost) + QStringLiteral(" vyskytuje se duplicitní označení porostní skupiny.");
             return;
         }
-        CtiSloupce(*TabulkaSady97(QStringLiteral("PS.DB")), t, *sk);
+        Cti(*TabulkaSady97(QStringLiteral("PS.DB")), t, *sk);
         Identita(*sk, t);
         const qint64 id = Cislo(t, kId);
         bool prvni = true;
@@ -283,7 +348,7 @@ private:
             zpravy_ << Kde(sk) + QStringLiteral(" vyskytuje se duplicitní označení etáže.");
             return;
         }
-        CtiSloupce(*TabulkaSady97(QStringLiteral("ETAZ.DB")), t, *etaz);
+        Cti(*TabulkaSady97(QStringLiteral("ETAZ.DB")), t, *etaz);
         if (Text(t, QStringLiteral("MZD")).isEmpty() && etaz->HasProperty(QStringLiteral("MZDs")))
             etaz->SetPropertyAsString(QStringLiteral("MZDs"), QString());
         Identita(*etaz, t);
@@ -363,7 +428,7 @@ private:
             return;
         }
         try {
-            CtiSloupce(*TabulkaSady97(QStringLiteral("DREVINA.DB")), t, *e);
+            Cti(*TabulkaSady97(QStringLiteral("DREVINA.DB")), t, *e);
             Identita(*e, t);
         } catch (const std::exception&) {
             zpravy_ << QStringLiteral("Chyba při načítání dřeviny : ") + Kde(*e);
@@ -376,7 +441,7 @@ private:
                 zpravy_ << Kde(*e) + QStringLiteral(" vyskytuje se duplicitní označení poškození.");
                 return;
             }
-            CtiSloupce(*TabulkaSady97(QStringLiteral("POSKOZ.DB")), p, *d);
+            Cti(*TabulkaSady97(QStringLiteral("POSKOZ.DB")), p, *d);
             d->SetRId(0);
             d->SetVazba(qint32(Cislo(p, QStringLiteral("Vazba"))));
         });
@@ -448,6 +513,8 @@ private:
 
     TOvr& ovr_;
     QStringList& zpravy_;
+    TRadkyOddeleni radky_;
+    std::map<std::pair<const TTable*, QString>, std::optional<std::vector<std::pair<platform::db::TField*, QString>>>> mapy_;
 };
 
 } // namespace
@@ -527,7 +594,7 @@ forest::TOddeleni* NactiOddeleni_db(forest::TLHC& lhc, TOvr& ovr, QStringList& z
     odd->SetODD(cislo.toInt());
     odd->SetRId(qint32(id));
     odd->SetVazba(qint32(vazba));
-    TNacitac97(ovr, zpravy).Oddeleni(*odd, id);
+    TNacitac97(ovr, zpravy, id).Oddeleni(*odd, id);
     odd->NulujBylEditovanRekurz();
     if (t.GotoRowId(radek))
         t.Next();

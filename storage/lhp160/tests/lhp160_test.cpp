@@ -18,6 +18,9 @@
 #include "platform/text/numbers.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "storage/lhp160/builder.h"
+#include "storage/lhp160/popisy.h"
+#include "platform/ini/inifile.h"
+#include "forest/model/entitybase.h"
 #include "storage/lhp160/reader.h"
 #include "storage/paradox98/compartment.h"
 
@@ -364,6 +367,29 @@ TEST(Lhp160Builder, ARepeatedSubcompartmentIsReportedOnceAndSkipped)
     Strom(c, zpravy);
     EXPECT_EQ(zpravy, QStringList{QStringLiteral("nelze přidat stejný dílec")});
     EXPECT_TRUE(c.JeKonec());
+}
+
+TEST(Lhp160Reader, DescriptionFilesAreChosenAndReadWhole)
+{
+    Registruj();
+    QTemporaryDir tmp;
+    const QString soubor = tmp.filePath(QStringLiteral("popisy.tlh"));
+    Zapis(soubor, Popis({QStringLiteral("      001a"), QStringLiteral("smrková tyčovina")}) +
+                      Popis({QStringLiteral("      002b"), QStringLiteral("buková kmenovina")}) + QByteArray(100, 'x'));
+    platform::ScriptedInteraction ui;
+    ui.QueuePath(soubor);
+    const QStringList vybrane = storage::VyberSouboryTLH(tmp.path());
+    EXPECT_EQ(vybrane, QStringList{soubor});
+    EXPECT_EQ(ui.Texts(QStringLiteral("file")),
+              QStringList{QStringLiteral("Vyhledej a označ(vymodři) soubory textů v popisu porostů - TLH .")});
+    EXPECT_EQ(platform::IniFile(tmp.filePath(QStringLiteral("vzv.ini")))
+                  .ReadString(QStringLiteral("DATABASE"), QStringLiteral("Popisy_TLH")),
+              tmp.path());
+    QStringList zpravy;
+    const auto popisy = storage::NactiPopisyTLH(QStringList(vybrane) << tmp.filePath(QStringLiteral("chybi.tlh")), zpravy);
+    ASSERT_EQ(popisy.size(), 2u); // the cut record at the end is not one
+    EXPECT_EQ(popisy[1]->Radky.value(1), QStringLiteral("buková kmenovina"));
+    EXPECT_EQ(zpravy.size(), 3); // two status lines, one missing file
 }
 
 TEST(Lhp160Walk, PartFilesAreWalkedInTurn)

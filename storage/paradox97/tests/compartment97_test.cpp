@@ -200,6 +200,27 @@ TEST(Compartment97, RepeatedSpeciesOfAStorey)
     }
 }
 
+TEST(Compartment97, ARepeatedStoreyIsReportedAndSkipped)
+{
+    TJednoOddeleni s;
+    const qint64 etaz = s.Etaz();
+    TTable& etaze = s.Ovr->Tabulka(QStringLiteral("ETAZ.DB"));
+    ASSERT_TRUE(etaze.Locate(QStringLiteral("ID"), {double(etaz)}));
+    const qint64 skupina = qint64(etaze.FieldByName(QStringLiteral("VAZBA")).AsFloat());
+    const qint64 druha = Radek(*s.Ovr, QStringLiteral("ETAZ.DB"), skupina, {QStringLiteral("ETAZ=1"), QStringLiteral("VEK=90")});
+    Radek(*s.Ovr, QStringLiteral("DREVINA.DB"), druha, {QStringLiteral("DR_ZKR=SM")});
+    QStringList zpravy;
+    forest::TOddeleni* odd = s.Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    auto etazeSkupiny =
+        Cleny<forest::TEtaz>(Cleny<forest::TPorostniSkupina>(PrvniPorost(*odd)->GetPorostniSkupinaMN()).front()->GetEtazMN());
+    ASSERT_EQ(etazeSkupiny.size(), 1u);
+    EXPECT_EQ(etazeSkupiny.front()->GetPropertyAsInteger(QStringLiteral("VEK")), 50);
+    EXPECT_EQ(etazeSkupiny.front()->GetDrevinaMN()->Count(), 0); // the repeated storey's species are skipped with it
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy.front().endsWith(QStringLiteral(" vyskytuje se duplicitní označení etáže.")));
+}
+
 TEST(Compartment97, AHeaderWithoutFellingBudgetsLoadsMinusOne)
 {
     QTemporaryDir tmp;

@@ -1,4 +1,6 @@
 #include "forest/unit/lesnicelek.h"
+#include "forest/unit/zdroj160.h"
+#include "forest/unit/zdroj97.h"
 
 #include "forest/codelists/ciselnik.h"
 #include "forest/codelists/ciselvardo.h"
@@ -89,8 +91,10 @@ bool NaplnZeSablony(const QString& sablona, const QString& cil, QString& chyba)
 
 int RozpoznejZdroj(const QString& adresar)
 {
+    if (!KodyDiluLHP160(adresar).isEmpty())
+        return kZdrojLHP160;
     if (Existuje(adresar, "LHC.DB") && Existuje(adresar, "ODDELENI.DB") && Existuje(adresar, "POROST.DB"))
-        return kZdrojParadox98;
+        return JeSadaPrvniGenerace(adresar) ? kZdrojParadox97 : kZdrojParadox98;
     return kZdrojNerozpoznan;
 }
 
@@ -122,9 +126,25 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
 {
     adresar_ = adresar;
     druh_ = RozpoznejZdroj(adresar);
-    if (druh_ != kZdrojParadox98) {
+    if (druh_ != kZdrojParadox98 && druh_ != kZdrojParadox97 && druh_ != kZdrojLHP160) {
         chyba = QStringLiteral("V adresáři %1 nebyla rozpoznána žádná data lesního celku.").arg(adresar);
         return false;
+    }
+    lhc_.reset(new TLHCMoje());
+    auto* ciselnik = new tciselnik();
+    lhc_->SetNextElement(ciselnik);
+    auto* kontejner = new TCiselVardo();
+    kontejner->SetName(QStringLiteral("CiselVardo"));
+    lhc_->SetNextElement(kontejner);
+    if (druh_ == kZdrojParadox97 || druh_ == kZdrojLHP160) {
+        // The table password is a setting ([DATABASE] of vzv.ini), never shown.
+        const QString ini = platform::ResolveInDir(VychoziAdresar(nastaveni_.AdresarNastaveni, {}), QStringLiteral("vzv.ini"));
+        if (QFileInfo::exists(ini)) {
+            const QString heslo = platform::IniFile(ini).ReadString(QStringLiteral("DATABASE"), QStringLiteral("HESLO"));
+            if (!heslo.isEmpty())
+                platform::db::TSession::Default().AddPassword(heslo);
+        }
+        return OtevriDalsiDruh(*ciselnik, chyba);
     }
     // The module reads vzv.ini (the table password among its settings) and
     // phs.ini; the directory is the one recognised, nothing is asked.
@@ -135,14 +155,9 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
     ovr_ = std::make_unique<storage::TOvr98>();
     if (!ovr_->Vytvor(volby, chyba)) {
         ovr_.reset(); // a module that failed is never bound
+        lhc_.reset();
         return false;
     }
-    lhc_.reset(new TLHCMoje());
-    auto* ciselnik = new tciselnik();
-    lhc_->SetNextElement(ciselnik);
-    auto* kontejner = new TCiselVardo();
-    kontejner->SetName(QStringLiteral("CiselVardo"));
-    lhc_->SetNextElement(kontejner);
     storage::PripojCiselnik_DB98(*ciselnik, *ovr_, volby.AdresarCiselniku, PHSNazev(), tabulkyPhs_);
     // The management-set code lists of the set go into the container.
     if (!PHSNazev().isEmpty() && QFileInfo::exists(platform::ResolveInDir(PHSNazev(), QStringLiteral("OLH.DB")))) {
@@ -154,6 +169,21 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
         }
     }
     zdroj_ = std::make_unique<TZdrojParadox98>(*ovr_, nastaveni_.BezBarev);
+    return zdroj_->NactiLHC(*lhc_, chyba);
+}
+
+bool TLesniCelek::OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba)
+{
+    if (druh_ == kZdrojLHP160)
+        ciselnik.SetAdresarCiselniku(VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")));
+    zdroj_ = druh_ == kZdrojLHP160 ? VytvorZdrojLHP160(adresar_, nastaveni_)
+                                   : VytvorZdroj97(adresar_, nastaveni_, ciselnik, tabulkyPhs_, chyba);
+    if (!zdroj_) {
+        if (chyba.isEmpty())
+            chyba = QStringLiteral("Data lesního celku v adresáři %1 nelze otevřít.").arg(adresar_);
+        lhc_.reset();
+        return false;
+    }
     return zdroj_->NactiLHC(*lhc_, chyba);
 }
 

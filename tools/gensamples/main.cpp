@@ -6,6 +6,7 @@
 // only a large unit (the sample repeated to about N stands) there.
 #include "tools/gensamples/samplegenerator.h"
 #include "tools/gensamples/unitgenerator.h"
+#include "tools/gensamples/unitgenerator97.h"
 
 #include <QDir>
 
@@ -31,12 +32,14 @@ int main(int argc, char** argv)
             // A large unit only: the sample repeated to about N stands.
             const int kopii = (porostu + gensamples::kPorostuVzorku - 1) / gensamples::kPorostuVzorku;
             gensamples::GenerateUnit(QDir(args[1]).filePath(QStringLiteral("unit")), args[2], kopii);
+            gensamples::GenerateUnit97(QDir(args[1]).filePath(QStringLiteral("unit")), args[2], kopii);
             std::printf("gensamples: a unit of %d stands written into %s\n", kopii * gensamples::kPorostuVzorku,
                         qPrintable(args[2]));
             return 0;
         }
         int written = gensamples::GenerateSamples(args[1], args[2]);
         written += gensamples::GenerateUnit(QDir(args[1]).filePath(QStringLiteral("unit")), args[2]);
+        written += gensamples::GenerateUnit97(QDir(args[1]).filePath(QStringLiteral("unit")), args[2]);
         std::printf("gensamples: %d tables written into %s\n", written, qPrintable(args[2]));
         return 0;
     } catch (const std::exception& e) {

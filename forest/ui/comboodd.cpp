@@ -9,6 +9,8 @@
 #include "forest/ui/kurzor.h"
 #include "platform/ui/interaction.h"
 
+#include <QPointer>
+
 #include <functional>
 
 namespace forest::ui {
@@ -172,6 +174,7 @@ TVyrizeniOddeleni TComboBoxMujOdd::PrepniNa(const QString& cislo)
         return TVyrizeniOddeleni::Zustat;
     }
     QWidget* formular = window();
+    const QPointer<QWidget> fokus = formular->focusWidget();
     formular->setEnabled(false);
     TVyrizeniOddeleni vyrizeni = TVyrizeniOddeleni::Ulozeno;
     if (drzene) {
@@ -188,6 +191,8 @@ TVyrizeniOddeleni TComboBoxMujOdd::PrepniNa(const QString& cislo)
             platform::Ui().Warn(z);
     }
     formular->setEnabled(true);
+    if (fokus)
+        fokus->setFocus(Qt::OtherFocusReason); // disabling the form took it away
     UkazDrzene();
     if (vyrizeni != TVyrizeniOddeleni::Zustat)
         emit Prepnuto();

@@ -97,3 +97,23 @@ TEST_F(FormProbe, ASwitchAsksAndKeepsTheEditsOnNe)
                                     "message: Dotaz na uložení. | V oddělení 1 jsou neuložené změny. | Mají se zahodit ?",
                                     "beeps: 0", "focus: CobODD"}));
 }
+
+TEST_F(FormProbe, TheSampleRulesMoveTheCursor)
+{
+    const QString pravidla = QStringLiteral(VARDO_SAMPLE_SOURCES_DIR "/PohKurz.kem");
+    const QString formular = "rules " + pravidla + "\n"
+                             "bind EditZast DR ZAST I 3 0\n"
+                             "bind EditVyska DR VYSKA I 2 0\n"
+                             "bind EditTloustka DR TLOUSTKA I 2 0\n";
+    // not full: the forward rule does not hold and a field has no default move
+    Vysledek v = Spust(formular + "focus EditZast\nkey Enter\n");
+    ASSERT_EQ(v.kod, 0) << v.chyby.toStdString();
+    EXPECT_EQ(v.radky.value(v.radky.size() - 1), "focus: EditZast");
+    // full: the forward rule jumps before the actions
+    v = Spust(formular + "focus EditZast\nkey Backspace\nkey Backspace\ntype 100\nkey Enter\nprint DR ZAST\n");
+    EXPECT_EQ(v.radky, QStringList({"DR.ZAST = 100 (5)", "beeps: 0", "focus: EditTloustka"}));
+    // ordinary rules, one after the other
+    v = Spust(formular + "focus EditVyska\nkey Enter\nkey Enter\n");
+    EXPECT_EQ(v.radky.value(v.radky.size() - 1), "focus: EditZast");
+    EXPECT_EQ(v.radky.value(0), "beeps: 0") << v.radky.join("\n").toStdString(); // no message: the script is sound
+}

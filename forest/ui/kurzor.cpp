@@ -3,7 +3,10 @@
 #include "forest/ui/jednopole.h"
 #include "forest/ui/stringgridmuj.h"
 
+#include "platform/ui/interaction.h"
+
 #include <QComboBox>
+#include <QLabel>
 #include <QWidget>
 
 namespace forest::ui {
@@ -29,19 +32,50 @@ TPravidlaKurzoru& PravidlaKurzoru()
 
 void SetPravidlaKurzoru(TPravidlaKurzoru* pravidla) { instalovana = pravidla; }
 
+namespace {
+
+// The first control of that name (any letter case), the form itself
+// first, then its components in order. A component of that name that is
+// no input control (a label) is reported and the search goes on.
+QWidget* OvladacJmenem(QWidget* formular, const QString& jmeno)
+{
+    const QString hledane = jmeno.toUpper();
+    QList<QObject*> kandidati{formular};
+    kandidati += formular->findChildren<QObject*>();
+    for (QObject* o : kandidati) {
+        if (o->objectName().toUpper() != hledane)
+            continue;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !qobject_cast<QLabel*>(w))
+            return w;
+        platform::Ui().Inform(QStringLiteral("Nastavovaná kontrola \"") + jmeno + QStringLiteral("\" neni typu TWinControl"));
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void PresunKurzor(QWidget* formular, const QString& cil, bool rozbalit)
 {
     if (!formular || cil.isEmpty() || cil == kBezPravidel)
         return;
     const QString jmeno = cil.section(QLatin1Char('#'), 0, 0);
     const QString property = cil.section(QLatin1Char('#'), 1);
-    QWidget* ovladac = formular->objectName() == jmeno ? formular : formular->findChild<QWidget*>(jmeno);
+    QWidget* ovladac = OvladacJmenem(formular, jmeno);
     if (!ovladac)
         return;
-    if (auto* grid = qobject_cast<TStringGridMuj*>(ovladac); grid && !property.isEmpty()) {
-        const int sloupec = grid->SloupecProperty(property);
-        if (sloupec >= 0 && grid->Row() > 0)
-            grid->SetCell(sloupec, grid->Row());
+    if (ovladac->isHidden() && ovladac != formular)
+        ovladac->show();
+    if (auto* grid = qobject_cast<TStringGridMuj*>(ovladac)) {
+        // The row of the set's current element, the column of the property.
+        const int radek = grid->RadekAktualnihoPrvku() > 0 ? grid->RadekAktualnihoPrvku() : grid->Row();
+        const int sloupec = property.isEmpty() ? grid->Col() : grid->SloupecProperty(property);
+        if (radek > 0 && sloupec >= 0) {
+            const bool puvodne = grid->ZpracovavatVyber;
+            grid->ZpracovavatVyber = false;
+            grid->SetCell(sloupec, radek);
+            grid->ZpracovavatVyber = puvodne;
+        }
     }
     ovladac->setFocus(Qt::OtherFocusReason);
     if (auto* combo = qobject_cast<QComboBox*>(ovladac); combo && rozbalit)

@@ -130,11 +130,11 @@ void TDelegatGridu::paint(QPainter* p, const QStyleOptionViewItem& option, const
     const bool vejde = VypisTextDoBunkyZmensit(*p, r.left() + 1, r.right() - 1, text, sloupec->PoziceTisku,
                                                r.bottom(), r.top());
     if (!vejde && grid_->VyskaRadkuDleTextu) {
-        // The row grows by 2 pixels at a time until the text fits.
-        QPainter mereni(const_cast<QWidget*>(option.widget));
-        mereni.setFont(grid_->font());
+        // The row grows by 2 pixels at a time until the text fits (measured
+        // with the cell's own painter: a second one on the widget would be
+        // inactive during the paint and measure nothing).
         int dolni = r.bottom();
-        while (!ZalomATiskniText(mereni, r.left() + 1, r.right() - 1, text, sloupec->PoziceTisku, dolni, r.top(),
+        while (!ZalomATiskniText(*p, r.left() + 1, r.right() - 1, text, sloupec->PoziceTisku, dolni, r.top(),
                                  false)
                     .VejdeSe &&
                dolni - r.top() < 2000)

@@ -1,0 +1,259 @@
+#include "forest/ui/pravidla.h"
+
+#include "dialogs/conditions/conditions.h"
+#include "forest/row/lhcprezcele.h"
+#include "framework/command/commandline.h"
+#include "framework/kernel/classbuilder.h"
+#include "framework/kernel/classes.h"
+#include "framework/kernel/errors.h"
+#include "framework/kernel/models.h"
+#include "framework/kernel/world.h"
+#include "platform/fs/paths.h"
+#include "platform/text/codepage.h"
+#include "platform/ui/interaction.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace forest::ui {
+
+VARDO_DESCRIBE(TPohybKurzoru) { (void)c; }
+VARDO_DESCRIBE(TOkynkoTlacitko) { (void)c; }
+VARDO_DESCRIBE(TPodminkaSkoku) { c.String("Podminka", &Self::Podminka); }
+VARDO_DESCRIBE(TAkcePoExitu) { (void)c; }
+VARDO_DESCRIBE(TAkcePoEntru) { (void)c; }
+VARDO_DESCRIBE(TAkcePoEntruIhned) { (void)c; }
+
+void RegisterCursorRuleClasses()
+{
+    static const bool registered = [] {
+        framework::RegisterElementClass(TOkynkoTlacitko::StaticClass());
+        framework::RegisterElementClass(TPodminkaSkoku::StaticClass());
+        framework::RegisterElementClass(TPohybKurzoru::StaticClass());
+        framework::RegisterElementClass(TAkcePoExitu::StaticClass());
+        framework::RegisterElementClass(TAkcePoEntru::StaticClass());
+        framework::RegisterElementClass(TAkcePoEntruIhned::StaticClass());
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace {
+
+using framework::TElement;
+using framework::TEntity;
+
+QString BezMezer(const QString& text)
+{
+    QString vysledek = text;
+    vysledek.remove(QLatin1Char(' '));
+    return vysledek;
+}
+
+framework::TObjectModel* ObjektovyModel()
+{
+    framework::TVardoClasses* registr = framework::ObjectClasses();
+    auto* svet = registr ? dynamic_cast<framework::TWorld*>(registr->FindOwnerByClass(&framework::TWorld::StaticClass()))
+                         : nullptr;
+    return svet ? svet->GetObjectModel() : nullptr;
+}
+
+// The rule list of a control key, nullptr when there is none.
+TEntity* PravidlaOvladace(const QString& klic)
+{
+    TPohybKurzoru* koren = PohybKurzoruVModelu();
+    return koren ? dynamic_cast<TEntity*>(koren->FindElementByName(klic)) : nullptr;
+}
+
+std::vector<TElement*> Prvky(TEntity& entita)
+{
+    std::vector<TElement*> prvky;
+    for (int i = 0; i < entita.Count(); ++i)
+        if (TElement* e = entita.Element(i))
+            prvky.push_back(e);
+    return prvky;
+}
+
+QString Prikaz(QString jmeno)
+{
+    while (jmeno.endsWith(QLatin1Char('%')))
+        jmeno.chop(1);
+    return jmeno;
+}
+
+} // namespace
+
+TPohybKurzoru* PohybKurzoruVModelu()
+{
+    framework::TObjectModel* model = ObjektovyModel();
+    return model ? dynamic_cast<TPohybKurzoru*>(model->FindElementByName(kPohybKurzoru)) : nullptr;
+}
+
+bool TPravidlaZModelu::PodminkaPlati(const QString& podminka)
+{
+    if (BezMezer(podminka).toUpper() == QLatin1String("VZDY"))
+        return true;
+    framework::TOwned<framework::TCondition> podm = dialogs::CreateCondition(podminka);
+    framework::TOwned<TLHCPrezCele> radek(new TLHCPrezCele);
+    radek->LHC = LHC;
+    return dialogs::ConditionHolds(radek.get(), podm.get());
+}
+
+void TPravidlaZModelu::ProvedAkci(const QString& prikaz)
+{
+    framework::TOwned<TLHCPrezCele> radek(new TLHCPrezCele);
+    radek->LHC = LHC;
+    radek->SetPropertyAsBoolean(Prikaz(prikaz), true);
+}
+
+QString TPravidlaZModelu::CilSkoku(const QString& klic, TPruchod pruchod)
+{
+    TEntity* pravidla = PravidlaOvladace(klic);
+    if (!pravidla)
+        return kBezPravidel;
+    for (TElement* e : Prvky(*pravidla)) {
+        if (&e->ClassInfo() != &TPodminkaSkoku::StaticClass())
+            continue;
+        auto& pravidlo = static_cast<TPodminkaSkoku&>(*e);
+        const qsizetype oddelovac = pravidlo.Podminka.indexOf(QStringLiteral("::"));
+        const QString podminka = oddelovac < 0 ? pravidlo.Podminka : pravidlo.Podminka.left(oddelovac);
+        const QString smer = oddelovac < 0 ? QString() : BezMezer(pravidlo.Podminka.mid(oddelovac + 2)).toUpper();
+        const bool napred = smer == QLatin1String("NAPRED");
+        // A control's forward rules count only while they lead its list,
+        // its ordinary rules only while they lead it.
+        if (napred != (pruchod == TPruchod::PredAkcemi))
+            return {};
+        bool plati = false;
+        try {
+            plati = PodminkaPlati(podminka);
+        } catch (const std::exception&) {
+            platform::Ui().Inform(QStringLiteral("Nedokážu vyhodnotit podminku \"") + podminka + QStringLiteral("\"."));
+            return {};
+        }
+        if (plati) {
+            for (TElement* cil : Prvky(pravidlo))
+                if (cil->InheritsFrom(&TOkynkoTlacitko::StaticClass()))
+                    return cil->Name();
+            return {};
+        }
+    }
+    return {};
+}
+
+bool TPravidlaZModelu::ProvedAkce(const QString& klic, framework::TClassRef trida, bool* obnovObrazovku)
+{
+    TEntity* pravidla = PravidlaOvladace(klic);
+    if (!pravidla)
+        return false;
+    bool probehlo = false;
+    for (TElement* e : Prvky(*pravidla)) {
+        if (&e->ClassInfo() != trida)
+            continue;
+        if (!PodminkaPlati(static_cast<TPodminkaSkoku&>(*e).Podminka))
+            continue;
+        const QString prikaz = Prikaz(e->Name());
+        ProvedAkci(prikaz);
+        probehlo = true;
+        if (obnovObrazovku && BezMezer(prikaz).toLower() == QLatin1String("obnovobrazovku"))
+            *obnovObrazovku = true;
+    }
+    return probehlo;
+}
+
+bool TPravidlaZModelu::ProvedAkcePoEntruIhned(const QString& klic, bool& obnovObrazovku)
+{
+    obnovObrazovku = false;
+    return ProvedAkce(klic, &TAkcePoEntruIhned::StaticClass(), &obnovObrazovku);
+}
+
+bool TPravidlaZModelu::ProvedAkcePoEntruIhned(const QString& klic)
+{
+    bool obnovit = false;
+    return ProvedAkcePoEntruIhned(klic, obnovit);
+}
+
+bool TPravidlaZModelu::ProvedAkcePoEntru(const QString& klic)
+{
+    return ProvedAkce(klic, &TAkcePoEntru::StaticClass(), nullptr);
+}
+
+bool TPravidlaZModelu::ProvedAkcePoExitu(const QString& klic)
+{
+    return ProvedAkce(klic, &TAkcePoExitu::StaticClass(), nullptr);
+}
+
+namespace {
+
+// Runs the script line by line; every error names the file and the line.
+// With `doPrvniChyby` the script ends at its first error.
+bool SpustSkript(const QString& soubor, bool doPrvniChyby)
+{
+    RegisterCursorRuleClasses();
+    QFile f(platform::MapPath(soubor));
+    if (!f.open(QIODevice::ReadOnly)) {
+        platform::Ui().Error(QStringLiteral("Skriptový soubor ") + soubor + QStringLiteral(" nenalezen !"));
+        return false;
+    }
+    static const QRegularExpression konecRadku(QStringLiteral("\r\n|\r|\n"));
+    const QStringList radky = platform::FromCp1250(f.readAll()).split(konecRadku);
+    const QString jmeno = QFileInfo(soubor).fileName();
+    framework::TOwned<framework::TCommandLine> prikazy(new framework::TCommandLine);
+    prikazy->SetByDDE(true);
+    bool vsechnyProsly = true;
+    auto ohlas = [&](int i, const QString& text) {
+        platform::Ui().Error(QStringLiteral("Soubor ") + jmeno + QStringLiteral(", řádek.č.") + QString::number(i + 1)
+                             + QStringLiteral(":\r\n\"") + radky[i] + QStringLiteral("\"\r\r\nChyba: ") + text);
+        vsechnyProsly = false;
+    };
+    static const QRegularExpression chyba(QStringLiteral("^ERROR \\d+: "));
+    for (int i = 0; i < radky.size(); ++i) {
+        if (radky[i].isEmpty())
+            continue;
+        try {
+            prikazy->ExecuteLine(radky[i]);
+        } catch (const std::exception& e) {
+            ohlas(i, framework::MessageOf(e));
+            return false; // raised inside a path or a call: the script ends
+        }
+        for (const QString& vysledek : prikazy->GetResults())
+            if (chyba.match(vysledek).hasMatch())
+                ohlas(i, QString(vysledek).remove(chyba));
+        if (!vsechnyProsly && doPrvniChyby)
+            return false;
+    }
+    return vsechnyProsly;
+}
+
+} // namespace
+
+bool NactiPohybKurzoru(const QString& soubor) { return SpustSkript(soubor, false); }
+
+bool NahradPohybKurzoru(const QString& soubor)
+{
+    framework::TObjectModel* model = ObjektovyModel();
+    if (!model)
+        return false;
+    const std::vector<TElement*> predtim = Prvky(*model);
+    // The rules in force step aside under another name while the script
+    // builds its own, so that it finds only what it creates.
+    framework::TWeakRef<TPohybKurzoru> puvodni(PohybKurzoruVModelu());
+    static const QString kOdlozene = QStringLiteral("PohybKurzoru (odložené)");
+    if (puvodni.Get())
+        puvodni.Get()->SetName(kOdlozene);
+    const bool proslo = SpustSkript(soubor, true);
+    if (!proslo) {
+        for (TElement* e : Prvky(*model))
+            if (std::find(predtim.begin(), predtim.end(), e) == predtim.end())
+                model->FreeElement(e);
+    } else if (puvodni.Get()) {
+        model->FreeElement(puvodni.Get());
+    }
+    if (puvodni.Get())
+        puvodni.Get()->SetName(kPohybKurzoru);
+    return proslo;
+}
+
+} // namespace forest::ui

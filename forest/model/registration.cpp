@@ -10,6 +10,7 @@
 #include "forest/model/exchange.h"
 #include "forest/model/forms.h"
 #include "forest/model/inputs.h"
+#include "forest/model/korekce.h"
 #include "forest/model/landrows.h"
 #include "forest/model/mzd.h"
 #include "forest/model/names.h"
@@ -110,6 +111,7 @@ void RegisterForestModelClasses()
         InstallStatuses();
         InstallElementValues();
         InstallPrintTexts();
+        InstallKorekce();
         return true;
     }();
     (void)registered;

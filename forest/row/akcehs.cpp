@@ -9,6 +9,7 @@
 #include "forest/codelists/cishs.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/pravidlaphs.h"
+#include "forest/model/korekce.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/row/lhcprezcele.h"
@@ -32,20 +33,7 @@ bool Modra(TObecnyLesniPrvek* prvek, const char* bunka)
 }
 
 // The row of the management-set code list of the storey's HS, made current.
-TCisHs* RadekHS(TEtaz* etaz)
-{
-    TCiselVardo* c = Ciselniky(etaz);
-    TLesniMnozina* cishs = c ? static_cast<TLesniMnozina*>(c->CisHs()) : nullptr;
-    if (!cishs)
-        return nullptr;
-    const qint64 hs = CisloV(etaz, "HS");
-    for (int i = 0; i < cishs->Count(); ++i)
-        if (auto* r = dynamic_cast<TCisHs*>(cishs->Element(i)); r && r->CISLO_HS == hs) {
-            cishs->SetAktualniPrvek(r);
-            return r;
-        }
-    return nullptr;
-}
+TCisHs* RadekHS(TEtaz* etaz) { return etaz ? ClenCiselnikuHS(*etaz) : nullptr; }
 
 TPropValue MusiBytMZDi(TLHCPrezCele& r, TElement*) { return qint64(CisloV(r.LHC->AktualniEtazVzdy(), "MusiBytMZD")); }
 

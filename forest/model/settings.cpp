@@ -16,6 +16,7 @@ const std::vector<TPrepinacModelu>& PrepinaceModelu()
         {"ZasobyBezKury", &TNastaveniModelu::ZasobyBezKury},
         {"DoplnovatKtgZvlOchrZeSamostTabulek", &TNastaveniModelu::DoplnovatKtgZvlOchrZeSamostTabulek},
         {"DoplnujTextyZKategPor", &TNastaveniModelu::DoplnujTextyZKategPor},
+        {"ProbirkyZTabulky", &TNastaveniModelu::ProbirkyZTabulky},
         {"VDatovemEditoru", &TNastaveniModelu::VDatovemEditoru},
         {"BON_R_DleVyhlOcen2008", &TNastaveniModelu::BON_R_DleVyhlOcen2008},
         {"ZasetrovatHodnotnePrimesy", &TNastaveniModelu::ZasetrovatHodnotnePrimesy},

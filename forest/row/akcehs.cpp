@@ -13,6 +13,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/row/lhcprezcele.h"
+#include "forest/row/podminky.h"
 #include "forest/row/sloupce.h"
 
 namespace forest {
@@ -62,11 +63,7 @@ void VypoctiHOSP_ZP(TLHCPrezCele& r, TElement&, const TPropValue&)
 void PocitatMzdDleKestriny(TLHCPrezCele& r, TElement&, const TPropValue&) { r.LHC->VypMzdDleKestriny1 = true; }
 
 // Whether the rule's condition holds on the row at its current position.
-bool PlatiPravidlo(TLHCPrezCele& r, TSpecPodHSPhs* pravidlo)
-{
-    framework::TOwned<framework::TCondition> p = dialogs::CreateCondition(pravidlo->PodminHS);
-    return dialogs::ConditionHolds(&r, p.get());
-}
+bool PlatiPravidlo(TLHCPrezCele& r, TSpecPodHSPhs* pravidlo) { return PodminkaPlati(r, pravidlo->PodminHS); }
 
 void VypoctiHospSoub(TLHCPrezCele& r, TElement&, const TPropValue&)
 {

@@ -205,6 +205,8 @@ void SloupceAkciOznaceni(std::vector<TSloupec>& v)
     v.push_back(Akce("DoplnSLT", &DoplnSLT));
     v.push_back(Akce("DoplnSLT1", &DoplnSLT));
     v.push_back(Akce("DoplnTerenniSkupinu", &DoplnTerenniSkupinu));
+    SloupceAkciPLT(v);
+    SloupceAkciKategorii(v);
     v.push_back(Akce("DuplicitaDIL", &Duplicita<false>));
     v.push_back(Akce("DuplicitaPOR", &Duplicita<true>));
 }

@@ -29,6 +29,7 @@
 #include "forest/model/stocks.h"
 #include "forest/model/unittree.h"
 #include "forest/model/volumes.h"
+#include "forest/model/hospsoubor.h"
 #include "framework/kernel/classes.h"
 
 namespace forest {
@@ -110,6 +111,7 @@ void RegisterForestModelClasses()
         InstallStatuses();
         InstallElementValues();
         InstallPrintTexts();
+        InstallHospSoubor();
         return true;
     }();
     (void)registered;

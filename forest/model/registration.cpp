@@ -30,6 +30,7 @@
 #include "forest/model/stocks.h"
 #include "forest/model/unittree.h"
 #include "forest/model/volumes.h"
+#include "forest/model/hospsoubor.h"
 #include "framework/kernel/classes.h"
 
 namespace forest {
@@ -111,6 +112,7 @@ void RegisterForestModelClasses()
         InstallStatuses();
         InstallElementValues();
         InstallPrintTexts();
+        InstallHospSoubor();
         InstallKorekce();
         return true;
     }();

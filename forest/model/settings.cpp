@@ -21,6 +21,7 @@ const std::vector<TPrepinacModelu>& PrepinaceModelu()
         {"BON_R_DleVyhlOcen2008", &TNastaveniModelu::BON_R_DleVyhlOcen2008},
         {"ZasetrovatHodnotnePrimesy", &TNastaveniModelu::ZasetrovatHodnotnePrimesy},
         {"ExportDoXML", &TNastaveniModelu::ExportDoXML},
+        {"PocitatHSdleJastrelPostaru", &TNastaveniModelu::PocitatHSdleJastrelPostaru},
     };
     return prepinace;
 }

@@ -44,6 +44,9 @@ struct TNastaveniModelu {
     // The computed thinning spares valuable admixed species (phs.ini,
     // ObecneParametry, ZasetrovatHodnotnePrimesy=ANO).
     bool ZasetrovatHodnotnePrimesy = false;
+    // A storey's management set by the rules follows the older rules
+    // (phs.ini, ObecneParametry, PocitatHSdleJastrelPostaru, "ANO" by default).
+    bool PocitatHSdleJastrelPostaru = true;
 };
 
 TNastaveniModelu& NastaveniModelu();

@@ -72,6 +72,7 @@ void RegisterForestRowClasses()
                                                radek.NastavVlastnostDlePodminky(argumenty[0], argumenty[1],
                                                                                 argumenty[2]);
                                        });
+        InstalujTovarnuRadku();
         return true;
     }();
     (void)registered;

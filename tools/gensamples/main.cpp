@@ -2,8 +2,10 @@
 // management-set tables of <sourcesdir> (tables.ini and the CSV files) as
 // Paradox tables into <outdir>/CISELNIK and <outdir>/PHS, and the sample
 // forest unit of <sourcesdir>/unit into <outdir>/ZDROJ beside the empty
-// template set <outdir>/PRAZDDATA/{ZDROJ,PHS}. With --porostu N it writes
+// template set <outdir>/PRAZDDATA/{ZDROJ,PHS}, and the sample management-set
+// rules of <sourcesdir>/rules as model files into <outdir>/PHS. With --porostu N it writes
 // only a large unit (the sample repeated to about N stands) there.
+#include "tools/gensamples/rulesgenerator.h"
 #include "tools/gensamples/samplegenerator.h"
 #include "tools/gensamples/unitgenerator.h"
 #include "tools/gensamples/unitgenerator97.h"
@@ -40,6 +42,8 @@ int main(int argc, char** argv)
         int written = gensamples::GenerateSamples(args[1], args[2]);
         written += gensamples::GenerateUnit(QDir(args[1]).filePath(QStringLiteral("unit")), args[2]);
         written += gensamples::GenerateUnit97(QDir(args[1]).filePath(QStringLiteral("unit")), args[2]);
+        written += gensamples::GenerateRules(QDir(args[1]).filePath(QStringLiteral("rules")),
+                                             QDir(args[2]).filePath(QStringLiteral("PHS")));
         std::printf("gensamples: %d tables written into %s\n", written, qPrintable(args[2]));
         return 0;
     } catch (const std::exception& e) {

@@ -490,6 +490,12 @@ void TMainForm::ConnectCommands()
             connect(button, &QPushButton::clicked, this, [this, button] {
                 popupCisPHS_->popup(panel_->mapToGlobal(QPoint(button->x() - 100, button->y() + button->height())));
             });
+        } else if (name.startsWith(QLatin1String("ButPr")) && name != QLatin1String("ButPror")) {
+            static const QHash<QString, TLevel> kLevels{
+                {QStringLiteral("ButPrOdd"), TLevel::Compartment},  {QStringLiteral("ButPrDil"), TLevel::Subcompartment},
+                {QStringLiteral("ButPrPor"), TLevel::Stand},        {QStringLiteral("ButPrPSK"), TLevel::StandGroup},
+                {QStringLiteral("ButPrEtaz"), TLevel::Storey}};
+            connect(button, &QPushButton::clicked, this, [this, level = kLevels.value(name)] { CreateAt(level); });
         } else if (name == QLatin1String("ButUlOdd")) {
             connect(button, &QPushButton::clicked, this, [this] { SaveCompartment(); });
         } else if (name == QLatin1String("ButSvet")) {

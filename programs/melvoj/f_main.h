@@ -98,6 +98,16 @@ public:
     // The level selectors' change handling before they move: false when the
     // move must not happen (a failed save).
     bool BeforeLevelMove(TLevel level, const QString& picked);
+    // Creating elements ("Pr"); each new element gets one child down to
+    // the storey. VytvorOddeleni answers whether a compartment was added.
+    bool VytvorOddeleni();
+    void VytvorDilec(const QString& name);
+    void VytvorPorost();
+    void VytvorSkupinu();
+    void VytvorEtaz();
+    // The "Pr" button of a level: the level's save check, the creation, a
+    // refresh and the focus in the level's number field.
+    void CreateAt(TLevel level);
     // The page-key moves.
     void DalsiSkupina();
     void PredchoziSkupina();

@@ -348,5 +348,51 @@ TEST(Editor, SaveRulesWhenThePositionLeavesAnEditedCompartment)
     }
 }
 
+TEST(Editor, PrCreatesOneElementDownToTheStoreyAndASecondSaveAddsNoRow)
+{
+    struct TCase {
+        const char* button;
+        std::map<std::string, int> added; // rows added by the first save
+        const char* again;                // the message of a second "Pr"
+    };
+    const TCase cases[] = {
+        {"ButPrEtaz", {{"ETAZ.DB", 1}}, "Etaz \"xxx\" existuje. Zobrazuji existujicí etáž."},
+        {"ButPrPSK", {{"PS.DB", 1}, {"ETAZ.DB", 1}},
+         "Porostní skupina \"xxx\" existuje. Zobrazuji existujicí porostní skupinu."},
+        {"ButPrPor", {{"POROST.DB", 1}, {"PS.DB", 1}, {"ETAZ.DB", 1}}, "Porost \"-\" existuje. Zobrazuji existujicí porost."},
+        {"ButPrDil", {{"DILEC.DB", 1}, {"POROST.DB", 1}, {"PS.DB", 1}, {"ETAZ.DB", 1}},
+         "Dílec \"-\" existuje. Zobrazuji existujicí dílec."},
+        {"ButPrOdd", {{"ODDELENI.DB", 1}, {"DILEC.DB", 1}, {"POROST.DB", 1}, {"PS.DB", 1}, {"ETAZ.DB", 1}},
+         "Oddělení 0 už existuje. Napřed vyplň stávající oddělení."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy;
+        auto expected = RowCounts(copy.data);
+        for (const auto& [table, n] : c.added)
+            expected[table] += n;
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        QTest::mouseClick(editor.Get<QPushButton>(c.button), Qt::LeftButton);
+        const QString designation = editor.Shown("StGrm1ETAZ");
+        EXPECT_EQ(designation, QStringLiteral("xxx")); // the model keeps storeys in lower case
+        QTest::mouseClick(editor.Get<QPushButton>("ButUlOdd"), Qt::LeftButton);
+        EXPECT_EQ(RowCounts(copy.data), expected);
+        const qint32 storey = editor.form->CurrentAt(TLevel::Storey)->RId();
+        EXPECT_GT(storey, 0); // the new row's ID, so that the next save updates it
+        EXPECT_EQ(Cell(copy.data, "ETAZ.DB", storey, "ETAZ"), QStringLiteral("xxx"));
+
+        ui.Clear();
+        QTest::mouseClick(editor.Get<QPushButton>(c.button), Qt::LeftButton);
+        EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{QString::fromUtf8(c.again)});
+        editor.Set("StGrm1VEK", QStringLiteral("12"));
+        QTest::mouseClick(editor.Get<QPushButton>("ButUlOdd"), Qt::LeftButton);
+        EXPECT_EQ(RowCounts(copy.data), expected);
+        EXPECT_EQ(Cell(copy.data, "ETAZ.DB", storey, "VEK"), QStringLiteral("12"));
+        editor.form->close();
+    }
+}
+
 } // namespace
 } // namespace melvoj

@@ -108,6 +108,10 @@ public:
     // The "Pr" button of a level: the level's save check, the creation, a
     // refresh and the focus in the level's number field.
     void CreateAt(TLevel level);
+    // Ctrl+Del in a level's number field: the guards, the question, and the
+    // element removed (a compartment from the store at once).
+    void DeleteAt(TLevel level);
+    static QString DeletionField(TLevel level);
     // The page-key moves.
     void DalsiSkupina();
     void PredchoziSkupina();
@@ -151,6 +155,7 @@ private:
     void SelectLast(TLevel level);
     void SelectFirst(TLevel level);
     bool CloseWithSave();
+    void DeleteCompartment();
     QComboBox* Combo(const char* name) const;
     QString VzvIni() const;
     QString PhsIni() const;

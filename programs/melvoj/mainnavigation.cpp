@@ -397,6 +397,15 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (widget && widget->window() == this && key->key() == Qt::Key_Delete &&
+        (key->modifiers() & Qt::ControlModifier)) {
+        for (TLevel level : {TLevel::Compartment, TLevel::Subcompartment, TLevel::Stand, TLevel::StandGroup,
+                             TLevel::Storey})
+            if (widget->objectName() == DeletionField(level)) {
+                DeleteAt(level);
+                return true; // the field's text is never edited by the key
+            }
+    }
     if (!widget || widget->window() != this || (key->key() != Qt::Key_PageDown && key->key() != Qt::Key_PageUp))
         return QWidget::eventFilter(watched, event);
     // The cell being edited reaches the model before the move.

@@ -7,6 +7,9 @@
 #include "platform/db/field.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/tableset.h"
+
+#include "forest/model/standgroup.h"
 
 #include <algorithm>
 
@@ -79,6 +82,7 @@ void TUnitSession::Release()
     if (BeforeRelease)
         BeforeRelease();
     lhc->GetOddeleniMN()->Vyprazdni();
+    deleted_.clear(); // deletions not saved go with the compartment
 }
 
 forest::TOddeleni* TUnitSession::Load(int number, QStringList& messages)
@@ -105,10 +109,99 @@ forest::TOddeleni* TUnitSession::LoadFirst(QStringList& messages)
     return nullptr;
 }
 
+namespace {
+
+// The table that holds the rows of an element's level.
+QString TableOf(forest::TObecnyLesniPrvek* element)
+{
+    if (dynamic_cast<forest::TOddeleni*>(element))
+        return QStringLiteral("ODDELENI.DB");
+    if (dynamic_cast<forest::TDilec*>(element))
+        return QStringLiteral("DILEC.DB");
+    if (dynamic_cast<forest::TPorost*>(element))
+        return QStringLiteral("POROST.DB");
+    if (dynamic_cast<forest::TPorostniSkupina*>(element))
+        return QStringLiteral("PS.DB");
+    if (dynamic_cast<forest::TEtaz*>(element))
+        return QStringLiteral("ETAZ.DB");
+    return {};
+}
+
+} // namespace
+
+void TUnitSession::Delete(forest::TObecnyLesniPrvek* element)
+{
+    if (!element)
+        return;
+    const QString table = TableOf(element);
+    if (!table.isEmpty() && !element->BylNoveVytvoren() && element->RId() > 0)
+        deleted_.push_back({table, element->RId()});
+    framework::Free(element);
+}
+
+bool TUnitSession::DeleteRows(const QString& table, qint32 id, QString& error)
+{
+    storage::TOvr98* ovr = unit_->GetOvr98();
+    try {
+        // The rows below first, each child table by its link to this row.
+        for (const storage::TTabulkaSady* child : storage::PodrizeneTabulky(table)) {
+            auto& rows = ovr->Tabulka(child->Soubor);
+            const QString link = child->Sloupce.front().Jmeno;
+            QList<qint32> ids;
+            for (rows.First(); !rows.Eof();) {
+                if (rows.FieldByName(link).AsInteger() != id) {
+                    rows.Next();
+                    continue;
+                }
+                if (!child->Citac.isEmpty())
+                    ids << qint32(rows.FieldByName(QStringLiteral("ID")).AsInteger());
+                rows.Delete();
+            }
+            for (qint32 below : ids)
+                if (!DeleteRows(child->Soubor, below, error))
+                    return false;
+        }
+        auto& rows = ovr->Tabulka(table);
+        for (rows.First(); !rows.Eof(); rows.Next())
+            if (rows.FieldByName(QStringLiteral("ID")).AsInteger() == id) {
+                rows.Delete();
+                break;
+            }
+    } catch (const std::exception& e) {
+        error = QStringLiteral("Řádek %1 tabulky %2 nelze smazat: %3").arg(id).arg(table, QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool TUnitSession::DeleteCompartment(int number, QString& error)
+{
+    storage::TOvr98* ovr = unit_->GetOvr98();
+    if (!ovr || !LHC())
+        return false;
+    QList<qint32> ids;
+    auto& table = ovr->Tabulka(QStringLiteral("ODDELENI.DB"));
+    for (table.First(); !table.Eof(); table.Next())
+        if (table.FieldByName(QStringLiteral("ODD")).AsString().trimmed() == QString::number(number))
+            ids << qint32(table.FieldByName(QStringLiteral("ID")).AsInteger());
+    if (ids.isEmpty()) {
+        error = QStringLiteral("Oddělení %1 není v tabulce ODDELENI.DB.").arg(number);
+        return false;
+    }
+    forest::TOddeleni* held = Current();
+    if (held && held->ODD == number)
+        Release();
+    for (qint32 id : ids)
+        if (!DeleteRows(QStringLiteral("ODDELENI.DB"), id, error))
+            return false;
+    RemoveFromList(number);
+    return true;
+}
+
 bool TUnitSession::HasChanges() const
 {
     forest::TOddeleni* odd = Current();
-    return odd && (odd->BylEditovanNeboNoveVytvorenRekurz() || odd->GetMaSmazanyRekurz());
+    return odd && (!deleted_.empty() || odd->BylEditovanNeboNoveVytvorenRekurz() || odd->GetMaSmazanyRekurz());
 }
 
 bool TUnitSession::Save(QString& error)
@@ -119,7 +212,14 @@ bool TUnitSession::Save(QString& error)
         error = QStringLiteral("Není načteno žádné oddělení.");
         return false;
     }
-    return storage::UlozZmenyOddeleni_DB98(*odd, *ovr, /*bezBarev=*/false, error);
+    if (!storage::UlozZmenyOddeleni_DB98(*odd, *ovr, /*bezBarev=*/false, error))
+        return false;
+    while (!deleted_.empty()) {
+        if (!DeleteRows(deleted_.back().table, deleted_.back().id, error))
+            return false; // kept for the next save
+        deleted_.pop_back();
+    }
+    return true;
 }
 
 } // namespace melvoj

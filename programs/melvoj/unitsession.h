@@ -11,6 +11,7 @@
 namespace forest {
 class TLesniCelek;
 class TLHC;
+class TObecnyLesniPrvek;
 class TOddeleni;
 struct TNastaveniCelku;
 } // namespace forest
@@ -52,6 +53,14 @@ public:
     forest::TOddeleni* LoadFirst(QStringList& messages);
     void Release();
 
+    // Takes an element of the held compartment out of its set and frees
+    // it; its stored rows (and those below them) are deleted by the next
+    // save. A new element has no rows and is simply dropped.
+    void Delete(forest::TObecnyLesniPrvek* element);
+    // Deletes a compartment's rows, and every row below them, at once;
+    // false with a Czech message when the store refuses.
+    bool DeleteCompartment(int number, QString& error);
+
     // The held compartment or anything below it was edited, created or
     // holds deletions not yet saved.
     bool HasChanges() const;
@@ -60,8 +69,15 @@ public:
     bool Save(QString& error);
 
 private:
+    bool DeleteRows(const QString& table, qint32 id, QString& error);
+
     std::unique_ptr<forest::TLesniCelek> unit_;
     QStringList list_;
+    struct TRow {
+        QString table;
+        qint32 id;
+    };
+    std::vector<TRow> deleted_; // stored rows of elements deleted since the last save
 };
 
 } // namespace melvoj

@@ -394,5 +394,61 @@ TEST(Editor, PrCreatesOneElementDownToTheStoreyAndASecondSaveAddsNoRow)
     }
 }
 
+TEST(Editor, CtrlDelDeletesTheCurrentElementWithItsGuardsAndQuestion)
+{
+    using A = platform::Answer;
+    struct TCase {
+        const char* start; // "new": the compartment "Pr" adds; else the stand of compartment 1 to choose
+        const char* field;
+        std::vector<A> answers;
+        const char* guard; // the refusal shown instead of the question
+        std::map<std::string, int> removed;
+        bool saveNeeded;
+    };
+    const TCase cases[] = {
+        {"new", "stGrm1DIL", {}, "V oddělění musí být alespoň jeden dílec. Smažte celé oddělení.", {}, false},
+        {"new", "StGrm1POR", {}, "V dílci musí být alespoň jeden porost. Smažte celý dílec.", {}, false},
+        {"new", "StGrm1ETAZ", {}, "V por.skupině musí být alespoň jedna etáž. Smažte celou por.skupinu.", {}, false},
+        {"1", "stGrm1DIL", {A::No}, nullptr, {}, true},
+        {"1", "stGrm1DIL", {A::Yes}, nullptr, {{"DILEC.DB", 1}, {"POROST.DB", 3}, {"PS.DB", 4}, {"ETAZ.DB", 5}}, true},
+        {"1", "StGrm1POR", {A::Yes}, nullptr, {{"POROST.DB", 1}, {"PS.DB", 1}, {"ETAZ.DB", 1}}, true},
+        {"1", "StGrm1PSK", {A::Yes}, nullptr, {{"PS.DB", 1}, {"ETAZ.DB", 1}}, true},
+        {"2", "StGrm1ETAZ", {A::Yes}, nullptr, {{"ETAZ.DB", 1}}, true},
+        // A compartment goes from the store at once, with everything below it.
+        {"1", "StGrm1ODD", {A::Yes}, nullptr,
+         {{"ODDELENI.DB", 1}, {"DILEC.DB", 2}, {"POROST.DB", 5}, {"PS.DB", 6}, {"ETAZ.DB", 7}}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.field);
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy;
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        if (QLatin1String(c.start) == QLatin1String("new"))
+            QTest::mouseClick(editor.Get<QPushButton>("ButPrOdd"), Qt::LeftButton);
+        else
+            editor.Choose("CobMunPOR", QString::fromLatin1(c.start));
+        auto expected = RowCounts(copy.data);
+        for (const auto& [table, n] : c.removed)
+            expected[table] -= n;
+        ui.Clear();
+        for (A a : c.answers)
+            ui.QueueAnswer(a);
+        QTest::keyClick(editor.Field(c.field), Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(ui.Texts(QStringLiteral("inform")), c.guard ? QStringList{QString::fromUtf8(c.guard)} : QStringList{});
+        EXPECT_EQ(ui.Texts(QStringLiteral("ask")).size(), c.guard ? 0 : 1);
+        if (c.saveNeeded)
+            QTest::mouseClick(editor.Get<QPushButton>("ButUlOdd"), Qt::LeftButton);
+        auto counts = RowCounts(copy.data);
+        // The species rows of a deleted storey go with it.
+        if (c.removed.count("ETAZ.DB"))
+            EXPECT_LT(counts["DREVINA.DB"], expected["DREVINA.DB"]);
+        counts["DREVINA.DB"] = expected["DREVINA.DB"];
+        EXPECT_EQ(counts, expected);
+        EXPECT_FALSE(editor.form->Session()->HasChanges());
+        editor.form->close();
+    }
+}
+
 } // namespace
 } // namespace melvoj

@@ -144,7 +144,42 @@ constexpr TGridBinding kGrids[] = {
     {"stGrmZalesneni", true, kAfforestation}, {"stGrmPoskozeni", true, kDamage},
 };
 
+using S = TListSource;
+
+constexpr TCodeListBinding kCodeLists[] = {
+    {"CobMAJ_DRUH", S::CodeLists, "Druh_VLA.DB", 0, "POPIS", nullptr, 25},
+    {"CobPAS_OHR", S::CodeLists, "Cis_PAOH.DB", 3, "POPIS", "KOD"},
+    {"CobLES_OBL", S::CodeLists, "Cis_LEOB.DB", 0, "POPIS", nullptr, 18},
+    {"CobLES_PODOBL", S::CodeLists, "Cis_PODOB.DB", 0, "POPIS", nullptr, 18},
+    {"CobSDR_POR", S::CodeLists, "SDR_POR.DB", 0, "POPIS"},
+    {"CobDRUH_POZ", S::CodeLists, "Druh_Poz.DB", 0, "POPIS", nullptr, 12},
+    {"CobLVS", S::CodeLists, "CIS_LVS.DB", 3, "POPIS", "KOD", 12},
+    {"CobTER_TYP", S::CodeLists, "CIS_TETY.DB", 0, "POPIS", nullptr, 12},
+    {"CobHOSP_ZP", S::CodeLists, "ZPUSOB.DB", 0, "POPIS", nullptr, 12},
+    {"CobKVAL_P", S::CodeLists, "KVAL_P.DB", 0, "POPIS", nullptr, 12},
+    {"CobTypManag", S::CodeLists, "CISMANAG.DB", 0, "POPIS", nullptr, 12},
+    {"CobPOT_VLAST", S::CodeLists, "POT_VLA.DB", 0, "POPIS", nullptr, 10},
+    {"CobDAN", S::CodeLists, "Cis_Dan.DB", 0, "POPIS", nullptr, 12},
+    {"CobPLT", S::CodeLists, "Cis_PLT.DB", 3, "POPIS", "KOD", 12},
+    {"CobM_Z_ZASOBY", S::CodeLists, "CIS_ZJZ.DB", 0, "POPIS", nullptr, 12},
+    {"CobPRO_NAL", S::CodeLists, "CIS_NALEKomb.DB", 0, "POPIS", nullptr, 12},
+    {"CobTV_NAL", S::CodeLists, "Cis_NaleKomb.DB", 0, "POPIS", nullptr, 12},
+    {"CobTO_NAL", S::CodeLists, "Cis_NaleKomb.DB", 0, "POPIS", nullptr, 12},
+    {"CobTO_ZPUSOB", S::CodeLists, "Zp_TEZBY.DB", 0, "POPIS", nullptr, 12},
+    {"CobTO_DUVOD", S::CodeLists, "DUV_TEZB.DB", 0, "POPIS", nullptr, 12},
+    {"CobZAL_DRUH", S::CodeLists, "DRUH_ZAL.DB", 0, "POPIS", nullptr, 12},
+    {"CobHOSP_TV", S::CodeLists, "TVAR.DB", 0, "POPIS", nullptr, 12},
+    {"CobGEN_KLAS", S::CodeLists, "Gen_Klas.DB", 3, "POPIS", "KOD"},
+    {"CobIMISE", S::CodeLists, "Imise.DB", 3, "POPIS", "KOD_ST"},
+    {"cobPOSKOZ_D", S::CodeLists, "CIS_POSK.DB", 3, "POPIS", "KOD"},
+    {"CobMAJ_KOD", S::ManagementSet, "MAJETKY.DB", 3, "MAJ_NAZ", "MAJ_KOD", 25},
+    {"CobOLH", S::ManagementSet, "OLH.DB", 4, "POPIS", "KOD", 18},
+    {"CobHS", S::ManagementSet, "Tab_HS.DB", 2, "CISLO_HS", nullptr, 12},
+};
+
 } // namespace
+
+std::span<const TCodeListBinding> CodeListBindings() { return kCodeLists; }
 
 std::span<const TFieldBinding> FieldBindings() { return kFields; }
 std::span<const TGridBinding> GridBindings() { return kGrids; }

@@ -44,4 +44,22 @@ struct TGridBinding {
 // The six row grids with their shown columns.
 std::span<const TGridBinding> GridBindings();
 
+// Where a code-list combo takes its items: a table of the program's code
+// lists, or one of the unit's management-set directory filled at opening.
+enum class TListSource { CodeLists, ManagementSet };
+
+struct TCodeListBinding {
+    const char* combo;
+    TListSource source;
+    const char* table;
+    int mode;                       // item mode of the combo
+    const char* column;             // the items
+    const char* valueColumn = nullptr; // modes 3 and 4: the values
+    int rows = 0;                   // rows shown when dropped (0: the default)
+};
+
+// The lists of the code-list combos known when the window is built or
+// the unit is opened (the cadastre lists follow the current stand group).
+std::span<const TCodeListBinding> CodeListBindings();
+
 } // namespace melvoj

@@ -122,6 +122,7 @@ TMainForm::TMainForm(const QString& programDirectory, script::TOldMainTool* tool
     ConnectCommands();
     ConnectNavigation();
     ApplyEditions({});
+    FillCodeLists(TListSource::CodeLists, platform::ResolveInDir(programDirectory_, QStringLiteral("ciselnik")));
 
     framework::TFileVersion version;
     version.SetFileName(platform::ProgramFile());

@@ -155,6 +155,10 @@ private:
     void SelectLast(TLevel level);
     void SelectFirst(TLevel level);
     bool CloseWithSave();
+    // Fills the code-list combos of one source from its directory; the
+    // files that are missing are reported once.
+    void FillCodeLists(TListSource source, const QString& directory);
+    void FillCadastreLists();
     void DeleteCompartment();
     QComboBox* Combo(const char* name) const;
     QString VzvIni() const;

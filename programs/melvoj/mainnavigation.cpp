@@ -90,6 +90,15 @@ void TMainForm::ConnectNavigation()
         }
     }
 
+    // The in-grid code-list combos and the column each writes into.
+    for (const auto& [combo, grid, column] : {std::tuple{"CobZVL_STATUT", "stGrmZvlSt", "ZVL_STATUT"},
+                                              std::tuple{"CobGEN_KLAS", "stGrmDrevina", "GEN_KLAS"},
+                                              std::tuple{"CobIMISE", "stGrmDrevina", "IMISE"},
+                                              std::tuple{"cobPOSKOZ_D", "stGrmPoskozeni", "POSKOZ_D"}}) {
+        auto* inGrid = panel_->findChild<forest::ui::TComboBoxCiselnikProGrid*>(QString::fromLatin1(combo));
+        inGrid->Grid = panel_->findChild<forest::ui::TStringGridMuj*>(QString::fromLatin1(grid));
+        inGrid->JmenoHlProperty = QString::fromLatin1(column);
+    }
     connect(Combo("CobODD"), &QComboBox::activated, this, [this](int index) {
         if (!ChooseCompartment(Combo("CobODD")->itemText(index)))
             Refresh(); // the selector shows the held compartment again

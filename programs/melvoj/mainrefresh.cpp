@@ -17,7 +17,10 @@
 #include "platform/ui/interaction.h"
 #include "programs/melvoj/unitsession.h"
 
+#include "platform/db/table.h"
+
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace melvoj {
@@ -46,6 +49,78 @@ QString TMainForm::PhsIni() const
 QComboBox* TMainForm::Combo(const char* name) const
 {
     return panel_->findChild<QComboBox*>(QString::fromLatin1(name));
+}
+
+namespace {
+
+// Fills one combo from a table of the directory; false when the file is
+// not there.
+bool FillFrom(forest::ui::TComboBoxMuj& combo, const QString& directory, const QString& file, int mode,
+              const char* column, const char* valueColumn)
+{
+    const QString path = platform::ResolveInDir(directory, file);
+    if (directory.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    combo.clear();
+    combo.HodnotyJinehoSloupce.clear();
+    combo.NastavZpPrevodu(quint8(mode));
+    platform::db::TTable table;
+    table.SetDatabaseName(QFileInfo(path).absolutePath());
+    table.SetTableName(QFileInfo(path).fileName());
+    table.SetReadOnly(true);
+    QString values = valueColumn ? QString::fromLatin1(valueColumn) : QString();
+    if (values == QLatin1String("KOD_ST")) {
+        // The immission list names its codes KOD_ST, or KOD where it was converted.
+        table.Open();
+        if (!table.FindField(values))
+            values = QStringLiteral("KOD");
+    }
+    if (!values.isEmpty())
+        combo.NactiZTabulkyIJinySloupec(table, QLatin1String(column), values);
+    else
+        combo.NactiZTabulky(table, QLatin1String(column));
+    return true;
+}
+
+} // namespace
+
+void TMainForm::FillCodeLists(TListSource source, const QString& directory)
+{
+    QStringList missing;
+    for (const TCodeListBinding& list : CodeListBindings()) {
+        if (list.source != source)
+            continue;
+        auto* combo = panel_->findChild<forest::ui::TComboBoxMuj*>(QString::fromLatin1(list.combo));
+        if (!combo)
+            continue;
+        if (list.rows > 0)
+            combo->setMaxVisibleItems(list.rows);
+        if (!FillFrom(*combo, directory, QString::fromLatin1(list.table), list.mode, list.column, list.valueColumn))
+            missing << QString::fromLatin1(list.table);
+    }
+    if (!missing.isEmpty()) {
+        missing.removeDuplicates();
+        platform::Ui().Warn(QStringLiteral("V adresáři \"%1\" chybí číselníky: %2.").arg(directory, missing.join(QStringLiteral(", "))),
+                            kCaption);
+    }
+}
+
+void TMainForm::FillCadastreLists()
+{
+    auto* psk = static_cast<forest::TPorostniSkupina*>(CurrentAt(TLevel::StandGroup));
+    if (!psk || !session_)
+        return;
+    auto* cadastre = panel_->findChild<forest::ui::TComboBoxMuj*>(QStringLiteral("CobKU_KOD"));
+    auto* office = panel_->findChild<forest::ui::TComboBoxMuj*>(QStringLiteral("CobLES_URAD"));
+    const QString codeLists = platform::ResolveInDir(programDirectory_, QStringLiteral("ciselnik"));
+    // Six-digit cadastre codes use the program's lists, longer ones the unit's own.
+    if (psk->GetPropertyAsInteger(QStringLiteral("KU_KOD")) <= 1000000) {
+        FillFrom(*cadastre, codeLists, QStringLiteral("KU6.DB"), 4, "POPIS", "KOD");
+        FillFrom(*office, codeLists, QStringLiteral("ORP.DB"), 0, "POPIS", nullptr);
+    } else {
+        FillFrom(*cadastre, session_->Unit().PHSNazev(), QStringLiteral("KATASTRY.DB"), 4, "POPIS", "KOD");
+        FillFrom(*office, codeLists, QStringLiteral("Cis_LDU.DB"), 0, "POPIS", nullptr);
+    }
 }
 
 bool TMainForm::OpenUnit()
@@ -85,7 +160,11 @@ bool TMainForm::OpenUnit()
         session_->LoadFirst(messages);
     if (!messages.isEmpty())
         platform::Ui().Warn(messages.join(QLatin1Char('\n')), kCaption);
+    FillCodeLists(TListSource::ManagementSet, session_->Unit().PHSNazev());
+    if (auto* statuses = panel_->findChild<forest::ui::TComboBoxMuj*>(QStringLiteral("CobZVL_STATUT")))
+        FillFrom(*statuses, unitSettings.AdresarCiselniku, QStringLiteral("ZVL_STAT.DB"), 3, "POPIS", "KOD");
     RestorePosition();
+    FillCadastreLists();
     return true;
 }
 

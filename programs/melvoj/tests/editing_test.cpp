@@ -8,6 +8,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
+#include "forest/ui/comboboxy.h"
 #include "forest/ui/jednopole.h"
 #include "forest/ui/stringgridmuj.h"
 #include "forest/unit/lesnicelek.h"
@@ -174,6 +175,12 @@ TEST(Editor, OpensTheSampleAtItsFirstCompartmentAndShowsThePosition)
     EXPECT_TRUE(editor.Field("StGrm1POR_P")->isReadOnly()); // a computed value
     EXPECT_GT(editor.Get<QTableWidget>("stGrmDrevina")->rowCount(), 0);
     EXPECT_TRUE(editor.form->windowTitle().endsWith(QLatin1Char(' ') + copy.data));
+    // Code lists of the program, of the management set and of the stand group's cadastre.
+    for (const char* combo : {"CobHOSP_TV", "CobPAS_OHR", "CobIMISE", "CobMAJ_KOD", "CobOLH", "CobHS", "CobKU_KOD",
+                              "CobLES_URAD", "CobZVL_STATUT"})
+        EXPECT_GT(editor.Get<QComboBox>(combo)->count(), 0) << combo;
+    const auto* owners = editor.Get<forest::ui::TComboBoxMuj>("CobMAJ_KOD");
+    EXPECT_EQ(owners->HodnotyJinehoSloupce.size(), owners->count()); // item mode 3: a value per item
 }
 
 TEST(Editor, TypedValuesAreSavedWithTheirMarksAndComeBackAtTheSamePlace)

@@ -160,6 +160,8 @@ private:
     void FillCodeLists(TListSource source, const QString& directory);
     void FillCadastreLists();
     void DeleteCompartment();
+    void RememberCompartmentNumber();
+    void CompartmentNumberLeft();
     QComboBox* Combo(const char* name) const;
     QString VzvIni() const;
     QString PhsIni() const;
@@ -177,6 +179,7 @@ private:
     double ratio_ = 1.0;
     TEditorSettings settings_;
     TLastPosition position_;
+    QString rememberedNumber_; // the compartment number field's text when it was entered
     std::unique_ptr<TUnitSession> session_;
 };
 

@@ -58,6 +58,7 @@ void TMainForm::DeleteAt(TLevel level)
     if (level == TLevel::Compartment) {
         DeleteCompartment();
         Refresh();
+        RememberCompartmentNumber();
         return;
     }
     forest::TObecnyLesniPrvek* element = CurrentAt(level);

@@ -402,6 +402,14 @@ void TMainForm::StepCompartment(int step)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && session_ &&
+        watched->objectName() == QLatin1String("StGrm1ODD") && static_cast<QWidget*>(watched)->window() == this) {
+        if (event->type() == QEvent::FocusIn)
+            RememberCompartmentNumber();
+        else // after the field has written the number into the compartment
+            QMetaObject::invokeMethod(this, [this] { CompartmentNumberLeft(); }, Qt::QueuedConnection);
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress || !session_)
         return QWidget::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -457,5 +457,43 @@ TEST(Editor, CtrlDelDeletesTheCurrentElementWithItsGuardsAndQuestion)
     }
 }
 
+TEST(Editor, CompartmentNumberRenumbersAtOnceOrShowsTheCompartmentThatHasIt)
+{
+    using A = platform::Answer;
+    struct TCase {
+        const char* typed;
+        std::vector<A> answers;
+        QStringList list;     // the compartment list afterwards
+        const char* shown;    // the compartment shown afterwards
+        const char* stored;   // ODD of the first compartment's row
+        QStringList informed;
+    };
+    const TCase cases[] = {
+        {"7", {}, {"  2", "  3", "  4", "  7"}, "7", "7", {}},
+        {"2", {A::Yes}, {"  1", "  2", "  3", "  4"}, "2", "1",
+         {QStringLiteral("Oddělení   2 již je v seznamu. Zobrazuji stávající oddělení.")}},
+        {"2", {A::No}, {"  1", "  2", "  3", "  4"}, "1", "1", {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy;
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        const qint32 id = editor.form->CurrentAt(TLevel::Compartment)->RId();
+        for (A a : c.answers)
+            ui.QueueAnswer(a);
+        editor.Set("StGrm1ODD", QString::fromLatin1(c.typed));
+        QTest::qWait(10);
+        EXPECT_EQ(editor.form->Session()->CompartmentList(), c.list);
+        EXPECT_EQ(editor.Shown("StGrm1ODD"), QLatin1String(c.shown));
+        EXPECT_EQ(Cell(copy.data, "ODDELENI.DB", id, "ODD"), QLatin1String(c.stored));
+        EXPECT_EQ(ui.Texts(QStringLiteral("inform")), c.informed);
+        if (QLatin1String(c.typed) == QLatin1String("7"))
+            EXPECT_EQ(Cell(copy.data, "ODDELENI.DB", id, "ODD_br"), QStringLiteral("5"));
+        editor.form->Session()->Release();
+    }
+}
+
 } // namespace
 } // namespace melvoj

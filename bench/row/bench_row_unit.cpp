@@ -11,6 +11,7 @@
 // BM_ElementWalk (baseline): every storey and species row visited, one value
 // read from each. BM_AllCorrections: every correction of the compartment
 // that needs no outside table, one after the other.
+#include "bench/model/modelbench.h"
 #include "forest/base/registrace.h"
 #include "forest/codelists/ciselnik.h"
 #include "forest/codelists/ciselvardo.h"
@@ -47,12 +48,7 @@ using namespace forest;
 
 constexpr int kOddeleni = 100;
 
-template <class T>
-T* Novy(TLesniMnozina* mnozina, const QString& klic)
-{
-    mnozina->SetNovyPrvek(klic);
-    return static_cast<T*>(mnozina->AktualniPrvek());
-}
+using modelbench::Novy;
 
 struct TJednotka {
     framework::TOwned<TLHC> lhc;
@@ -148,16 +144,7 @@ void KazdaEtaz(TOddeleni& odd, F krok)
     }
 }
 
-void Registruj()
-{
-    framework::RegisterKernelClasses();
-    framework::RegisterRecursorClasses();
-    framework::RegisterModelClasses();
-    RegisterForestBaseClasses();
-    RegisterForestCodelistClasses();
-    RegisterForestModelClasses();
-    RegisterForestRowClasses();
-}
+void Registruj() { RegisterForestRowClasses(); }
 
 // Runs `prace` on every compartment of the unit, timing only it.
 template <class F>
@@ -284,11 +271,4 @@ BENCHMARK(BM_AllCorrections)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return modelbench::RunBenchmarks(argc, argv); }

@@ -7,6 +7,7 @@
 // BM_WalkPositionsOnly (the baseline): the same walk with a step that does
 // nothing. BM_WalkWithCondition: the walk evaluating a condition of three
 // comparisons on every position and setting a storey value where it holds.
+#include "bench/model/modelbench.h"
 #include "forest/base/registrace.h"
 #include "forest/model/landrows.h"
 #include "forest/model/registration.h"
@@ -26,12 +27,7 @@ namespace {
 
 using namespace forest;
 
-template <class T>
-T* Novy(TLesniMnozina* mnozina, const QString& klic)
-{
-    mnozina->SetNovyPrvek(klic);
-    return static_cast<T*>(mnozina->AktualniPrvek());
-}
+using modelbench::Novy;
 
 framework::TOwned<TLHC> Jednotka()
 {
@@ -68,18 +64,8 @@ framework::TOwned<TLHC> Jednotka()
     return lhc;
 }
 
-void Registruj()
-{
-    framework::RegisterKernelClasses();
-    framework::RegisterRecursorClasses();
-    framework::RegisterModelClasses();
-    RegisterForestBaseClasses();
-    RegisterForestModelClasses();
-}
-
 void BM_WalkPositionsOnly(benchmark::State& state)
 {
-    Registruj();
     framework::TOwned<TLHC> lhc = Jednotka();
     TLHCPrezCele radek;
     radek.LHC = lhc.get();
@@ -95,7 +81,6 @@ BENCHMARK(BM_WalkPositionsOnly)->Unit(benchmark::kMillisecond);
 
 void BM_WalkWithCondition(benchmark::State& state)
 {
-    Registruj();
     framework::TOwned<TLHC> lhc = Jednotka();
     TLHCPrezCele radek;
     radek.LHC = lhc.get();
@@ -107,11 +92,4 @@ BENCHMARK(BM_WalkWithCondition)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return modelbench::RunBenchmarks(argc, argv); }

@@ -211,6 +211,17 @@ TEST_F(KorekceTest, ColouringTheHandEnteredValues)
     EXPECT_EQ(BarvaVlastnosti(zal, QStringLiteral("ZAL_DR_P")), clAqua);
     EXPECT_TRUE(zal->BylEditovan());
 
+    // A thinning by percentage gets its percentage cell marked, once none of
+    // the three thinning cells is.
+    TDrevina* bk = Species(etaz, QStringLiteral("BK"), 0);
+    bk->VytvorVlastnosti();
+    bk->N_ProcentoTV = 10;
+    bk->SetBylEditovan(false);
+    ObarviZadaneHodnoty(*Odd());
+    EXPECT_EQ(Get(bk, "ZpZadTVT"), QStringLiteral("TVDleProc"));
+    EXPECT_EQ(BarvaVlastnosti(bk, QStringLiteral("N_ProcentoTV")), clAqua);
+    EXPECT_TRUE(bk->BylEditovan());
+
     // The way of stock determination moves the blue cell to the total stock.
     etaz->M_Z_ZASOBY = 1;
     PrevedZpZadZasEtaziNaDreviny(*Odd());

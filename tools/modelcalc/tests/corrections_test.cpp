@@ -167,6 +167,28 @@ TEST(Corrections, LosingTheThinningOfDeductiveStoreys)
     }, probirky);
 }
 
+TEST(Corrections, CategoriesAndStatusesFromTheStandKeyedTables)
+{
+    // The sample tables name categories 32e for stand 2a1, 32c for the rest
+    // of subcompartment 2a, status 10 for 2a1 and 8 for the whole unit.
+    const QString porosty = QStringLiteral("LHC 1\nODD 2\nDIL a\nPOR 1\nKTG 10\nZVL 5\nPOR 2\nKTG 10\n");
+    modelcalc::tests::OverPripady({
+        {"the compartment's stands rebuilt from the most specific rows",
+         "ODD 2 !DoplnKategoriePorostu !DoplnZvlSt\nDIL a\nPOR 1\nMN KTG ?KategorieVcetnePrekryvu\n"
+         "MN ZVL ?ZvlStVcetnePrekryvu\nPOR 2\nMN KTG ?KategorieVcetnePrekryvu\nMN ZVL ?ZvlStVcetnePrekryvu",
+         "KategorieVcetnePrekryvu=32e\nZvlStVcetnePrekryvu=10\nKategorieVcetnePrekryvu=32c\nZvlStVcetnePrekryvu=8\n"},
+        {"the row's action on the current stand, with the table's texts appended",
+         "SET DoplnujTextyZKategPor=1\nDIL a\nPOR 1 POR_TEXT_Vse=x\nROW DoplnKategorii=1\nPOR 1 ?POR_TEXT_Vse\n"
+         "MN KTG ?KategorieVcetnePrekryvu\nSET DoplnujTextyZKategPor=0",
+         "POR_TEXT_Vse=xles v NPR\nKategorieVcetnePrekryvu=32e\n"},
+        {"statuses from the stand's record; the blank row just added stays, current",
+         "SET DoplnovatKtgZvlOchrZeSamostTabulek=0\nDIL a\nPOR 1\nZVL \"\"\nROW DoplnZvlSt=1\n"
+         "MN ZVL ?ZvlStVcetnePrekryvu ?PocetPrvku ?PoradiAktualnihoPrvku ?JmenoAktualnihoPrvku\n"
+         "SET DoplnovatKtgZvlOchrZeSamostTabulek=1",
+         "ZvlStVcetnePrekryvu=7\nPocetPrvku=2\nPoradiAktualnihoPrvku=1\nJmenoAktualnihoPrvku=\n"},
+    }, porosty);
+}
+
 TEST(Corrections, CadastreAndOfficeCodes)
 {
     const QString ciselnik = QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK/");

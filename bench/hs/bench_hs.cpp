@@ -7,26 +7,16 @@
 // BM_HSdleJastrelNas: the set by the current rules (the vote of the three
 // species, main and supporting lookups). BM_HSdleJastrelNasStary: the set
 // by the older rules with their tries of category-and-status texts.
-#include "forest/base/registrace.h"
+#include "bench/model/modelbench.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/pravidlaphs.h"
-#include "forest/codelists/registrace.h"
 #include "forest/model/hospsoubor.h"
 #include "forest/model/members.h"
-#include "forest/model/registration.h"
-#include "forest/model/sets.h"
 #include "forest/model/settings.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
 #include "forest/row/lhcprezcele.h"
-#include "framework/kernel/kernel.h"
-#include "framework/model/modeltools.h"
-#include "framework/recursors/recursors.h"
-
-#include <QCoreApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -39,12 +29,7 @@ const QString kKategorie[] = {QStringLiteral("10"), QStringLiteral("21a"), QStri
 const QString kStatusy[] = {QString(), QStringLiteral("3"), QStringLiteral("55")};
 const QString kTypy[] = {QStringLiteral("5K1"), QStringLiteral("5S"), QStringLiteral("3B2"), QStringLiteral("4I")};
 
-template <class T>
-T* Novy(TLesniMnozina* mnozina, const QString& klic)
-{
-    mnozina->SetNovyPrvek(klic);
-    return static_cast<T*>(mnozina->AktualniPrvek());
-}
+using modelbench::Novy;
 
 class TRadky : public TTovarnaRadkuPodminek {
 public:
@@ -138,20 +123,9 @@ std::vector<TEtaz*> Etaze(TLHC& lhc)
     return etaze;
 }
 
-void Registruj()
-{
-    framework::RegisterKernelClasses();
-    framework::RegisterRecursorClasses();
-    framework::RegisterModelClasses();
-    RegisterForestBaseClasses();
-    RegisterForestCodelistClasses();
-    RegisterForestModelClasses();
-    NastavTovarnuRadkuPodminek(std::make_unique<TRadky>());
-}
-
 void Cti(benchmark::State& state, const QString& vlastnost, bool postaru)
 {
-    Registruj();
+    NastavTovarnuRadkuPodminek(std::make_unique<TRadky>());
     NastaveniModelu().PocitatHSdleJastrelPostaru = postaru;
     framework::TOwned<TLHC> lhc = Jednotka();
     const std::vector<TEtaz*> etaze = Etaze(*lhc);
@@ -183,11 +157,4 @@ BENCHMARK(BM_HSdleJastrelNasStary)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return modelbench::RunBenchmarks(argc, argv); }

@@ -30,6 +30,7 @@
 #include "forest/model/unittree.h"
 #include "forest/model/volumes.h"
 #include "forest/model/hospsoubor.h"
+#include "forest/model/filtry.h"
 #include "framework/kernel/classes.h"
 
 namespace forest {
@@ -112,6 +113,7 @@ void RegisterForestModelClasses()
         InstallElementValues();
         InstallPrintTexts();
         InstallHospSoubor();
+        InstallFiltry();
         return true;
     }();
     (void)registered;

@@ -201,6 +201,8 @@ public:
         return it == index.constEnd() ? zadne : *it;
     }
     const TPripravenyRadek& Radek(int i) const { return radky_[size_t(i)]; }
+    // Whether the table prepared still exists.
+    bool Zije() const { return tabulka_.Get() != nullptr; }
 
 private:
     // Whether the rows are those prepared, with the same texts.
@@ -238,6 +240,8 @@ private:
 TPripravenaPravidla& PripravenaPravidla(TDrKtgPhsMN& tabulka)
 {
     static QHash<const void*, std::shared_ptr<TPripravenaPravidla>> vsechna;
+    if (!vsechna.contains(&tabulka))
+        vsechna.removeIf([](const auto& zaznam) { return !zaznam.value()->Zije(); }); // tables freed since
     std::shared_ptr<TPripravenaPravidla>& p = vsechna[&tabulka];
     if (!p)
         p = std::make_shared<TPripravenaPravidla>();

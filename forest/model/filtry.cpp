@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <set>
 
 namespace forest {
 
@@ -78,8 +77,8 @@ bool Obsahuje(std::initializer_list<qint32> tridy, qint32 trida)
 
 // ---------------------------------------------------------------- walks
 
-// The member of the set at the index (nullptr past the end): a freed member
-// makes the next one move into its place.
+// Frees the members of the class that are not to be kept; after a freed
+// member the walk goes on with the one that moved into its place.
 template <class T>
 void ProjdiAVolni(TLesniMnozina* mnozina, const std::function<bool(T&)>& ponechat)
 {

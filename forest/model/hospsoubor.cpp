@@ -17,7 +17,6 @@
 
 #include <QHash>
 
-#include <optional>
 #include <vector>
 
 namespace forest {

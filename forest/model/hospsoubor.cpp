@@ -17,7 +17,6 @@
 
 #include <QHash>
 
-#include <optional>
 #include <vector>
 
 namespace forest {
@@ -28,6 +27,14 @@ std::unique_ptr<TTovarnaRadkuPodminek>& Tovarna()
 {
     static std::unique_ptr<TTovarnaRadkuPodminek> tovarna;
     return tovarna;
+}
+
+// A rule set of the container that has rows; nullptr otherwise (its
+// children are its rows, so their count is enough).
+template <class S>
+S* MaRadky(S* sada)
+{
+    return sada && sada->GetCount() > 0 ? sada : nullptr;
 }
 
 QString BezMezer(const QString& text) { return QString(text).remove(QLatin1Char(' ')); }
@@ -154,12 +161,9 @@ public:
     // The prepared rows of the table, up to date.
     void Obnov(TDrKtgPhsMN& tabulka)
     {
-        const std::vector<TDrKtgPhs*> radky = Cleny<TDrKtgPhs>(&tabulka);
-        bool platne = tabulka_.Get() == &tabulka && radky.size() == podpisy_.size();
-        for (size_t i = 0; platne && i < radky.size(); ++i)
-            platne = StejnyPodpis(podpisy_[i], PodpisRadku(radky[i]));
-        if (platne)
+        if (tabulka_.Get() == &tabulka && Platne(tabulka))
             return;
+        const std::vector<TDrKtgPhs*> radky = Cleny<TDrKtgPhs>(&tabulka);
         tabulka_ = &tabulka;
         podpisy_.clear();
         radky_.clear();
@@ -196,8 +200,28 @@ public:
         return it == index.constEnd() ? zadne : *it;
     }
     const TPripravenyRadek& Radek(int i) const { return radky_[size_t(i)]; }
+    // Whether the table prepared still exists.
+    bool Zije() const { return tabulka_.Get() != nullptr; }
 
 private:
+    // Whether the rows are those prepared, with the same texts.
+    bool Platne(TDrKtgPhsMN& tabulka) const
+    {
+        size_t j = 0;
+        const int pocet = tabulka.GetCount();
+        for (int i = 0; i < pocet; ++i) {
+            framework::TElement* clen = tabulka.GetElement(i);
+            if (j < podpisy_.size() && clen == podpisy_[j].Radek) {
+                if (!StejnyPodpis(podpisy_[j], PodpisRadku(static_cast<TDrKtgPhs*>(clen))))
+                    return false;
+                ++j;
+            } else if (clen && clen->Is<TDrKtgPhs>()) {
+                return false;
+            }
+        }
+        return j == podpisy_.size();
+    }
+
     static void PridejIndex(QHash<QString, std::vector<int>>& index, const QString& drevina, int radek)
     {
         std::vector<int>& radky = index[drevina];
@@ -215,6 +239,8 @@ private:
 TPripravenaPravidla& PripravenaPravidla(TDrKtgPhsMN& tabulka)
 {
     static QHash<const void*, std::shared_ptr<TPripravenaPravidla>> vsechna;
+    if (!vsechna.contains(&tabulka))
+        vsechna.removeIf([](const auto& zaznam) { return !zaznam.value()->Zije(); }); // tables freed since
     std::shared_ptr<TPripravenaPravidla>& p = vsechna[&tabulka];
     if (!p)
         p = std::make_shared<TPripravenaPravidla>();
@@ -286,8 +312,22 @@ struct TOdvozeni {
         return proc;
     }
 
+    // The prepared rows of the table, checked once a derivation.
+    const TPripravenaPravidla& Pravidla(TDrKtgPhsMN& tabulka)
+    {
+        if (!pravidla_ || tabulkaPravidel_ != &tabulka) {
+            pravidla_ = &PripravenaPravidla(tabulka);
+            tabulkaPravidel_ = &tabulka;
+        }
+        return *pravidla_;
+    }
+
     bool MaKategorii(const QString& kod) const { return Kategorie.contains(kod); }
     bool MaStatus(const QString& kod) const { return Statusy.contains(kod); }
+
+private:
+    const TPripravenaPravidla* pravidla_ = nullptr;
+    const TDrKtgPhsMN* tabulkaPravidel_ = nullptr;
 };
 
 // The nature-protection columns of a row checked column by column.
@@ -297,7 +337,7 @@ bool SplnujeOchranu(TDrKtgPhs& r, TPorostniSkupina& s);
 qint32 RadekSoucasnychPravidel(TOdvozeni& o, TDrKtgPhsMN& tabulka, const QString& drevina, bool podpurne,
                                framework::TElement* volic)
 {
-    const TPripravenaPravidla& pravidla = PripravenaPravidla(tabulka);
+    const TPripravenaPravidla& pravidla = o.Pravidla(tabulka);
     const bool dohromady = tabulka.GetKTGaZvlStDohromady();
     const std::vector<int>& kandidati = pravidla.Kandidati(drevina, podpurne);
     for (auto it = kandidati.rbegin(); it != kandidati.rend(); ++it) {
@@ -329,7 +369,7 @@ qint32 RadekSoucasnychPravidel(TOdvozeni& o, TDrKtgPhsMN& tabulka, const QString
 // The set of a row number and forest-type column; the reason of a failure.
 qint32 HSZRadku(TCiselVardo& kontejner, qint32 cisloRadku, qint32 sloupec, QString& duvod)
 {
-    THospSoubPhsMN* matice = NeprazdnaSada(kontejner.HospSoubPhs());
+    THospSoubPhsMN* matice = MaRadky(kontejner.HospSoubPhs());
     const qint32 index = matice ? matice->IndexRadku(cisloRadku) : -1;
     if (index < 0) {
         duvod = QStringLiteral("V Jastrel neexistuje řádek číslo ") + QString::number(cisloRadku);
@@ -362,14 +402,14 @@ qint32 CisloHSDleJastrel(TOdvozeni& o, const QString& kod, bool podpurne, framew
     duvod.clear();
     TCiselVardo& kontejner = *o.Kontejner;
     const QString drevina = BezMezer(kod);
-    TDrKtgPhsMN* tabulka = NeprazdnaSada(kontejner.DrKtgPhs());
+    TDrKtgPhsMN* tabulka = MaRadky(kontejner.DrKtgPhs());
     const qint32 cisloRadku = tabulka ? RadekSoucasnychPravidel(o, *tabulka, drevina, podpurne, volic) : -1;
     if (cisloRadku < 0) {
         duvod = QStringLiteral("V JASTREL jsem nenašel odpovídající řádek pro kategorii, zvl.st. a ochranu přírody.") +
                 o.ProcBezPodminek();
         return 0;
     }
-    TLesTypPhsMN* typy = NeprazdnaSada(kontejner.LesTypPhs());
+    TLesTypPhsMN* typy = MaRadky(kontejner.LesTypPhs());
     if (!typy) {
         duvod = kChybiTypy;
         return 0;
@@ -384,7 +424,7 @@ qint32 HSDrevinyStary(TOdvozeni& o, const QString& kombinace, const QString& kod
 {
     duvod.clear();
     TCiselVardo& kontejner = *o.Kontejner;
-    TLesTypPhsMN* typy = NeprazdnaSada(kontejner.LesTypPhs());
+    TLesTypPhsMN* typy = MaRadky(kontejner.LesTypPhs());
     if (!typy) {
         platform::Ui().Inform(kChybiTypy);
         return 0;
@@ -392,7 +432,7 @@ qint32 HSDrevinyStary(TOdvozeni& o, const QString& kombinace, const QString& kod
     const qint32 sloupec = SloupecSkupiny(o, *typy, duvod);
     if (sloupec < 0)
         return 0;
-    TDrKtgPhsMN* tabulka = NeprazdnaSada(kontejner.DrKtgPhs());
+    TDrKtgPhsMN* tabulka = MaRadky(kontejner.DrKtgPhs());
     if (!tabulka) {
         platform::Ui().Inform(QStringLiteral("Chybí údaje v JASTREL(DrKtgPhsMN)."));
         return 0;
@@ -400,7 +440,7 @@ qint32 HSDrevinyStary(TOdvozeni& o, const QString& kombinace, const QString& kod
     const QString drevina = BezMezer(kod);
     // The last matching row of the table: the candidates from the end.
     qint32 cisloRadku = -1;
-    const TPripravenaPravidla& pravidla = PripravenaPravidla(*tabulka);
+    const TPripravenaPravidla& pravidla = o.Pravidla(*tabulka);
     const std::vector<int>& kandidati = pravidla.Kandidati(drevina, podpurne);
     for (auto it = kandidati.rbegin(); it != kandidati.rend() && cisloRadku < 0; ++it) {
         const TPripravenyRadek& p = pravidla.Radek(*it);
@@ -412,7 +452,7 @@ qint32 HSDrevinyStary(TOdvozeni& o, const QString& kombinace, const QString& kod
                 QStringLiteral("\" jsem v Jastrel nenašel odpovídající řádek.") + o.ProcBezPodminek();
         return 0;
     }
-    if (!NeprazdnaSada(kontejner.HospSoubPhs())) {
+    if (!MaRadky(kontejner.HospSoubPhs())) {
         platform::Ui().Inform(QStringLiteral("Chybí údaje v JASTREL(HospSoubPhsMN)."));
         return 0;
     }

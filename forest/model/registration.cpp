@@ -31,6 +31,7 @@
 #include "forest/model/unittree.h"
 #include "forest/model/volumes.h"
 #include "forest/model/hospsoubor.h"
+#include "forest/model/filtry.h"
 #include "framework/kernel/classes.h"
 
 namespace forest {
@@ -114,6 +115,7 @@ void RegisterForestModelClasses()
         InstallPrintTexts();
         InstallHospSoubor();
         InstallKorekce();
+        InstallFiltry();
         return true;
     }();
     (void)registered;

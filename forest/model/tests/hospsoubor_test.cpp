@@ -148,6 +148,17 @@ TEST_F(HospSouborTest, TheVoteOfTheSpecies)
     }
 }
 
+TEST_F(HospSouborTest, MoreDistinctSetsThanTheOldTwentyOneSlots)
+{
+    Kategorie(QStringLiteral("10"));
+    for (int i = 1; i <= 25; ++i) {
+        const QString kod = QStringLiteral("D%1").arg(i);
+        Species(etaz_, kod, i == 25 ? 52 : 2);
+        Pravidlo(100 + i, QStringLiteral("10"), kod);
+    }
+    EXPECT_EQ(HS(), 125);
+}
+
 TEST_F(HospSouborTest, AfforestationRowsVoteWhenThereAreNoSpecies)
 {
     Kategorie(QStringLiteral("10"));

@@ -325,19 +325,42 @@ void TOvr::ZmenaHS(qint32 hs)
     etaz.FieldByName(QStringLiteral("MZD")).SetAsInteger(qint64(tabHs->FieldByName(QStringLiteral("POD_MEL_DR")).AsFloat()));
 }
 
-bool TOvr::PridejTezbu(qint64 etazId, int druh, int vek)
+int TOvr::RadkuTezby(qint64 etazId, int druh)
 {
     TTable& navrh = Tabulka(kNavrh);
-    TTable& drevina = Tabulka(QStringLiteral("DREVINA.DB"));
     dialogs::UlozPokudEdituje(navrh);
     navrh.SetRange({double(etazId), druh}, {double(etazId), druh});
     const int radku = navrh.RecordCount();
     navrh.CancelRange();
+    return radku;
+}
+
+QStringList TOvr::DrevinyEtaze(qint64 etazId)
+{
+    TTable& drevina = Tabulka(QStringLiteral("DREVINA.DB"));
+    dialogs::UlozPokudEdituje(drevina);
     drevina.SetRange({double(etazId)}, {double(etazId)});
     QStringList dreviny;
     for (drevina.First(); !drevina.Eof(); drevina.Next())
         dreviny << drevina.FieldByName(QStringLiteral("DR_ZKR")).AsString();
     drevina.CancelRange();
+    return dreviny;
+}
+
+void TOvr::PoUlozeniDreviny(qint64 etazId, int vek)
+{
+    const qsizetype dreviny = DrevinyEtaze(etazId).size();
+    for (const int druh : {11, 10}) {
+        const int radku = RadkuTezby(etazId, druh);
+        if (radku > 0 && radku < dreviny)
+            PridejTezbu(etazId, druh, vek);
+    }
+}
+
+bool TOvr::PridejTezbu(qint64 etazId, int druh, int vek)
+{
+    const int radku = RadkuTezby(etazId, druh);
+    const QStringList dreviny = DrevinyEtaze(etazId);
     if (radku >= dreviny.size()) {
         platform::Ui().Warn(QStringLiteral("Nelze přidávat, chybí další dřevina."));
         return false;

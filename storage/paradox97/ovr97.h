@@ -89,6 +89,11 @@ public:
     // with the next species and the view's defaults, posted and left in
     // edit state. Answers whether the row was added.
     bool PridejTezbu(qint64 etazId, int druh, int vek);
+    // After a species row of the storey was posted: a felling view that
+    // holds rows, but fewer than the storey has species, gets the row of
+    // the next species (tending and regeneration felling alike). A storey
+    // without felling rows gets none.
+    void PoUlozeniDreviny(qint64 etazId, int vek);
     // Whether an afforestation row may be stored: kinds 1 to 5 need a
     // known species (or none), other kinds are never stored. `kde` names
     // the storey for the message.
@@ -104,6 +109,8 @@ private:
     void OtevriPHS(const TNastaveniOvr& nastaveni);
     bool MaVsechnySloupce(platform::db::TTable& t, const QString& soubor) const;
     void NastavUdalosti();
+    int RadkuTezby(qint64 etazId, int druh);
+    QStringList DrevinyEtaze(qint64 etazId);
 
     QString adresar_;
     QString phs_;

@@ -200,6 +200,24 @@ TEST(Compartment97, RepeatedSpeciesOfAStorey)
     }
 }
 
+TEST(Compartment97, ACompartmentIsFoundByItsNumber)
+{
+    storagetest97::RegistrujTridy();
+    QTemporaryDir tmp;
+    auto ovr = storagetest97::Otevri(storagetest97::KopieSady(tmp, QStringLiteral("ZDROJ97")));
+    framework::TOwned<forest::TLHC> lhc(new forest::TLHCMoje());
+    ASSERT_TRUE(storage::NactiLHC_db(*lhc, *ovr));
+    QStringList zpravy;
+    struct TPripad {
+        const char* Cislo;
+        int Odd; // 0: none
+    };
+    for (const TPripad p : {TPripad{"3", 3}, TPripad{"  1", 1}, TPripad{"12", 0}, TPripad{"x", 0}}) {
+        forest::TOddeleni* odd = storage::NactiOddeleniCislo_db(QLatin1String(p.Cislo), *lhc, *ovr, zpravy);
+        EXPECT_EQ(odd ? odd->ODD : 0, p.Odd) << p.Cislo;
+    }
+}
+
 TEST(Compartment97, ARepeatedStoreyIsReportedAndSkipped)
 {
     TJednoOddeleni s;

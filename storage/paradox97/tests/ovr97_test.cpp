@@ -155,6 +155,23 @@ TEST(Ovr97, EditingRulesOfStoreysAndProposals)
     EXPECT_FALSE(ovr->PridejTezbu(etaz, 10, 40));
     EXPECT_EQ(ui.Texts(QStringLiteral("warn")), QStringList{QStringLiteral("Nelze přidávat, chybí další dřevina.")});
 
+    // A new species gets its felling row where the storey has felling rows.
+    const qint64 bez = Radek(*ovr, QStringLiteral("ETAZ.DB"), 3, {QStringLiteral("ETAZ=9")});
+    Radek(*ovr, QStringLiteral("DREVINA.DB"), bez, {QStringLiteral("DR_ZKR=SM")});
+    Radek(*ovr, QStringLiteral("DREVINA.DB"), bez, {QStringLiteral("DR_ZKR=BK")});
+    ovr->PoUlozeniDreviny(bez, 40);
+    Radek(*ovr, QStringLiteral("DREVINA.DB"), etaz, {QStringLiteral("DR_ZKR=JD")});
+    ovr->PoUlozeniDreviny(etaz, 40);
+    TTable& vsechny = ovr->Tabulka(QStringLiteral("NAVRH.DB"));
+    int uStoreye = 0, bezTezby = 0;
+    for (vsechny.First(); !vsechny.Eof(); vsechny.Next()) {
+        const qint64 v = qint64(vsechny.FieldByName(QStringLiteral("Vazba")).AsFloat());
+        uStoreye += v == etaz;
+        bezTezby += v == bez;
+    }
+    EXPECT_EQ(uStoreye, 3); // the third species' regeneration felling; no tending felling was there
+    EXPECT_EQ(bezTezby, 0);
+
     // Tending felling: urgency 1 below age 41, else 2.
     struct TNalehavost {
         int Vek;

@@ -6,6 +6,10 @@
 // the shares of their rows. BM_VypoctiZasoby: TEtaz.VypoctiZasoby on every
 // storey (stocks, shares and stocking from the reduced areas, thinning and
 // felling).
+//
+// The computation writes into the rows it reads, so every repetition of
+// both gets a unit of its own, built and freed outside the timing: each
+// walks the same tree as the first.
 #include "bench/model/modelbench.h"
 #include "forest/base/registrace.h"
 #include "forest/codelists/registrace.h"
@@ -23,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -68,27 +73,37 @@ struct TJednotka {
     }
 };
 
-TJednotka& Jednotka()
+// Runs the walk once per repetition on a newly built unit.
+template <class Walk>
+void NaNoveJednotce(benchmark::State& state, Walk walk)
 {
-    static TJednotka jednotka;
-    return jednotka;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto jednotka = std::make_unique<TJednotka>();
+        state.ResumeTiming();
+        walk(*jednotka);
+        state.PauseTiming();
+        jednotka.reset();
+        state.ResumeTiming();
+    }
 }
 
 void BM_WalkStoreys(benchmark::State& state)
 {
-    for (auto _ : state) {
+    NaNoveJednotce(state, [](TJednotka& jednotka) {
         qint64 soucet = 0;
-        for (TEtaz* e : Jednotka().Etaze)
+        for (TEtaz* e : jednotka.Etaze)
             soucet += SoucetZastoupeni(Cleny<TDrevina>(e->GetDrevinaMN()));
         benchmark::DoNotOptimize(soucet);
-    }
+    });
 }
 
 void BM_VypoctiZasoby(benchmark::State& state)
 {
-    for (auto _ : state)
-        for (TEtaz* e : Jednotka().Etaze)
+    NaNoveJednotce(state, [](TJednotka& jednotka) {
+        for (TEtaz* e : jednotka.Etaze)
             VypoctiZasoby(*e);
+    });
 }
 
 BENCHMARK(BM_WalkStoreys)->Unit(benchmark::kMillisecond);

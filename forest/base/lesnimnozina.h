@@ -19,7 +19,13 @@ public:
 
     // Member class (elements of other classes are refused) and name prefix.
     framework::TClassRef TridaPrvku() const { return tridaPrvku_; }
-    void SetTridaPrvku(framework::TClassRef trida) { tridaPrvku_ = trida; }
+    // The member class decides where code-list look-ups search: cached
+    // look-ups start again.
+    void SetTridaPrvku(framework::TClassRef trida)
+    {
+        tridaPrvku_ = trida;
+        framework::StructureChanged();
+    }
     const QString& PredponaName() const { return PredponaName_; }
     void SetPredponaName(const QString& predpona) { PredponaName_ = predpona; }
     // The member name of a key: prefix, blank, key.

@@ -113,35 +113,57 @@ TOwnerEntity* LastOwnerAnswer(TObecnyLesniPrvek& element, Ask ask)
 
 } // namespace
 
+// The walks below run for every code-list name of every element, so each
+// element keeps its answer until the model's structure changes. The stamp
+// is read before the walk: a walk that itself changed the structure is not
+// kept.
+template <class Hledej>
+TOwnerEntity* TObecnyLesniPrvek::Zapamatovany(TNalezenyPrvek& pamet, TClassRef trida, Hledej hledej)
+{
+    const quint64 razitko = framework::StructureStamp();
+    if (pamet.razitko == razitko && pamet.trida == trida)
+        return pamet.prvek;
+    TOwnerEntity* prvek = hledej();
+    pamet = {razitko, trida, prvek};
+    return prvek;
+}
+
 TOwnerEntity* TObecnyLesniPrvek::GetCiselnik()
 {
     const TClassRef trida = TridaCiselniku();
     if (!trida)
         return nullptr;
-    // A set holds members of its member class only: it is looked into only
-    // when a code-list object could be one.
-    const bool mnozinaBezCiselniku = Is<TLesniMnozina>() && [this, trida] {
-        const TClassRef clen = static_cast<TLesniMnozina*>(this)->TridaPrvku();
-        return clen && !trida->InheritsFrom(clen) && !clen->InheritsFrom(trida);
-    }();
-    if (!mnozinaBezCiselniku)
-        if (TOwnerEntity* own = LastChild(*this, [trida](TElement* e) { return e->InheritsFrom(trida); }))
-            return own;
-    return FirstOwnerAnswer(*this, [](TObecnyLesniPrvek* o) { return o->GetCiselnik(); });
+    return Zapamatovany(ciselnik_, trida, [this, trida]() -> TOwnerEntity* {
+        // A set holds members of its member class only: it is looked into
+        // only when a code-list object could be one.
+        const bool mnozinaBezCiselniku = Is<TLesniMnozina>() && [this, trida] {
+            const TClassRef clen = static_cast<TLesniMnozina*>(this)->TridaPrvku();
+            return clen && !trida->InheritsFrom(clen) && !clen->InheritsFrom(trida);
+        }();
+        if (!mnozinaBezCiselniku)
+            if (TOwnerEntity* own = LastChild(*this, [trida](TElement* e) { return e->InheritsFrom(trida); }))
+                return own;
+        return FirstOwnerAnswer(*this, [](TObecnyLesniPrvek* o) { return o->GetCiselnik(); });
+    });
 }
 
 TOwnerEntity* TObecnyLesniPrvek::GetciselVardoOwnEnt()
 {
-    if (TOwnerEntity* own = LastChild(*this, [](TElement* e) { return e->Name() == QLatin1String("CiselVardo"); }))
-        return own;
-    return FirstOwnerAnswer(*this, [](TObecnyLesniPrvek* o) { return o->GetciselVardoOwnEnt(); });
+    return Zapamatovany(ciselVardo_, nullptr, [this]() -> TOwnerEntity* {
+        if (TOwnerEntity* own =
+                LastChild(*this, [](TElement* e) { return e->Name() == QLatin1String("CiselVardo"); }))
+            return own;
+        return FirstOwnerAnswer(*this, [](TObecnyLesniPrvek* o) { return o->GetciselVardoOwnEnt(); });
+    });
 }
 
 TOwnerEntity* TObecnyLesniPrvek::GetLHCOwnEnt()
 {
-    if (TOwnerEntity* own = LastChild(*this, [](TElement* e) { return e->Name() == QLatin1String("TLHC"); }))
-        return own;
-    return LastOwnerAnswer(*this, [](TObecnyLesniPrvek* o) { return o->GetLHCOwnEnt(); });
+    return Zapamatovany(lhc_, nullptr, [this]() -> TOwnerEntity* {
+        if (TOwnerEntity* own = LastChild(*this, [](TElement* e) { return e->Name() == QLatin1String("TLHC"); }))
+            return own;
+        return LastOwnerAnswer(*this, [](TObecnyLesniPrvek* o) { return o->GetLHCOwnEnt(); });
+    });
 }
 
 TOwnerEntity* TObecnyLesniPrvek::GetSeznamExportStandard()
@@ -171,9 +193,10 @@ TEntity* TObecnyLesniPrvek::NajdiVlastnikaTridy(TClassRef trida)
     for (int i = 0; i < GetOwnersCount(); ++i)
         if (TEntity* owner = GetOwner(i); owner && owner->InheritsFrom(trida))
             return owner;
-    for (TObecnyLesniPrvek* owner : LesniVlastnici())
-        if (TEntity* found = owner->NajdiVlastnikaTridy(trida))
-            return found;
+    for (int i = 0; i < GetOwnersCount(); ++i)
+        if (TEntity* owner = GetOwner(i); owner && owner->Is<TObecnyLesniPrvek>())
+            if (TEntity* found = static_cast<TObecnyLesniPrvek*>(owner)->NajdiVlastnikaTridy(trida))
+                return found;
     return nullptr;
 }
 

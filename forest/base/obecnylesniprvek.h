@@ -126,6 +126,19 @@ protected:
     void BeforeDestruction() override;
 
 private:
+    // The answer of an owner-and-child walk, kept while no list, owner or
+    // name in the model has changed since (framework::StructureStamp).
+    struct TNalezenyPrvek {
+        quint64 razitko = ~quint64(0); // never found
+        framework::TClassRef trida = nullptr;
+        framework::TOwnerEntity* prvek = nullptr;
+    };
+    template <class Hledej>
+    framework::TOwnerEntity* Zapamatovany(TNalezenyPrvek& pamet, framework::TClassRef trida, Hledej hledej);
+    TNalezenyPrvek ciselnik_;
+    TNalezenyPrvek ciselVardo_;
+    TNalezenyPrvek lhc_;
+
     framework::TWeakRef<TVlastnostiMN> vlastnosti_;
     quint8 druhZdroje_ = kDruhZdrojeNenastaven;
     bool Zobrazovat_ = true;

@@ -71,20 +71,11 @@ TClassInfo::TClassInfo(QString name, TClassRef parent, int instanceSize, TFactor
     if (parent_) {
         props_ = parent_->props_;
         byName_ = parent_->byName_;
+        byDeclaredName_ = parent_->byDeclaredName_;
         depth_ = parent_->depth_ + 1;
+        ancestors_ = parent_->ancestors_;
     }
-}
-
-bool TClassInfo::InheritsFrom(TClassRef cls) const
-{
-    // Only the ancestor as deep as `cls` can be it: class tests run on every
-    // member walk and owner search, so the walk goes no further.
-    if (!cls || cls->depth_ > depth_)
-        return false;
-    TClassRef c = this;
-    for (int steps = depth_ - cls->depth_; steps > 0; --steps)
-        c = c->parent_;
-    return c == cls;
+    ancestors_.push_back(this);
 }
 
 bool TClassInfo::IsElementClass() const { return InheritsFrom(&TElement::StaticClass()); }
@@ -96,7 +87,14 @@ TPersistent* TClassInfo::CreateBare() const
     return Create();
 }
 
-int TClassInfo::FindProp(const QString& name) const { return byName_.value(AsciiUpper(name), -1); }
+int TClassInfo::FindProp(const QString& name) const
+{
+    // Names are mostly asked for as they are declared: that costs no
+    // upper-cased copy.
+    if (const auto it = byDeclaredName_.constFind(name); it != byDeclaredName_.cend())
+        return *it;
+    return byName_.value(AsciiUpper(name), -1);
+}
 
 const TPropInfo* TClassInfo::FindPropInfo(const QString& name) const
 {
@@ -118,6 +116,7 @@ TPropInfo& TClassInfo::AddProp(TPropInfo prop)
         props_.push_back(&added);
         byName_.insert(key, added.Index);
     }
+    byDeclaredName_.insert(added.Name, added.Index);
     return added;
 }
 

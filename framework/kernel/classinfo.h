@@ -108,8 +108,13 @@ public:
     const QString& Name() const { return name_; }
     TClassRef Parent() const { return parent_; }
     int InstanceSize() const { return instanceSize_; }
-    // This class or one of its ancestors is `cls`.
-    bool InheritsFrom(TClassRef cls) const;
+    // This class or one of its ancestors is `cls`. Class tests run on every
+    // member walk and owner search: one look into the table of ancestors by
+    // the depth of `cls` answers it.
+    bool InheritsFrom(TClassRef cls) const
+    {
+        return cls && cls->depth_ <= depth_ && ancestors_[size_t(cls->depth_)] == cls;
+    }
     bool IsElementClass() const;
 
     // The virtual constructor: a new object with its creation logic run;
@@ -134,12 +139,16 @@ private:
     QString name_;
     TClassRef parent_;
     int depth_ = 0; // the number of ancestors
+    std::vector<TClassRef> ancestors_; // by depth, from the root to this class
     int instanceSize_;
     TFactory create_;
     TFactory createBare_;
     std::deque<TPropInfo> own_;
     std::vector<const TPropInfo*> props_;
-    QHash<QString, int> byName_;
+    QHash<QString, int> byName_;         // by the upper-cased name
+    QHash<QString, int> byDeclaredName_; // by every spelling a declaration used
 };
+
+inline bool TPersistent::InheritsFrom(TClassRef cls) const { return ClassInfo().InheritsFrom(cls); }
 
 } // namespace framework

@@ -202,6 +202,7 @@ TEntity* TOwnerList::At(int index) const
 
 void TOwnerList::Add(TEntity* owner)
 {
+    StructureChanged();
     if (!list_ && !single_ && owner) {
         single_ = owner;
         return;
@@ -215,6 +216,7 @@ void TOwnerList::Insert(int index, TEntity* owner)
 {
     if (index < 0 || index > Count())
         throw EListError::OutOfBounds(index);
+    StructureChanged();
     if (index == 0) {
         Add(owner);
         return;
@@ -226,6 +228,7 @@ void TOwnerList::Insert(int index, TEntity* owner)
 
 void TOwnerList::Remove(TEntity* owner)
 {
+    StructureChanged();
     if (!list_) {
         if (owner && single_ == owner)
             single_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -27,6 +28,17 @@ class TWriter;
 // element and from every number the model saver gives.
 qint32 NewMark();
 qint32 CurrentMark();
+
+// A count that moves on whenever any entity's list of elements, any owner
+// list or any element's name changes. A look-up that walks owners and
+// children (the shared objects of a unit) may keep its answer for as long
+// as the count reads the same: no element it passed can have been freed,
+// moved or renamed meanwhile.
+namespace detail {
+inline std::atomic<quint64> structureStamp{0};
+}
+inline quint64 StructureStamp() { return detail::structureStamp.load(std::memory_order_relaxed); }
+inline void StructureChanged() { detail::structureStamp.fetch_add(1, std::memory_order_relaxed); }
 
 class TElement : public TPersistent {
     VARDO_CLASS(TElement, TPersistent)
@@ -129,6 +141,7 @@ public:
     template <class Leave>
     void LeaveAll(Leave leave)
     {
+        StructureChanged();
         TEntity* single = std::exchange(single_, nullptr);
         const std::unique_ptr<TOwners> list = std::move(list_);
         if (single)
@@ -164,13 +177,18 @@ public:
     using Base::Base;
     int GetSize() override { return Base::GetSize() + (name_.isEmpty() ? 0 : int(name_.size()) + 1); }
     QString GetName() override { return name_.isEmpty() ? this->ClassName() : name_; }
-    void SetName(const QString& name) override { name_ = name; }
+    void SetName(const QString& name) override
+    {
+        name_ = name;
+        StructureChanged();
+    }
     bool IsNameStored() override { return !name_.isEmpty(); }
     QString OwnName() override { return name_; }
     void LoadFromReader(TReader& reader, TEntity& elementTable) override
     {
         Base::LoadFromReader(reader, elementTable);
         name_ = reader.ReadString();
+        StructureChanged();
     }
     void SaveToWriter(TWriter& writer) override
     {

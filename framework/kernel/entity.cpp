@@ -14,6 +14,7 @@ namespace {
 
 void RemoveFirst(std::vector<TElement*>& list, TElement* element)
 {
+    StructureChanged();
     auto it = std::find(list.begin(), list.end(), element);
     if (it != list.end())
         list.erase(it);
@@ -69,8 +70,11 @@ void TEntity::BeforeDestruction()
     inherited::BeforeDestruction();
 }
 
+// Every change of the list goes through here (or through RemoveFirst), so
+// the structure stamp moves on with it.
 std::vector<TElement*>& TEntity::List()
 {
+    StructureChanged();
     if (!list_)
         list_ = std::make_unique<std::vector<TElement*>>();
     return *list_;
@@ -97,6 +101,7 @@ void TEntity::PutElement(int index, TElement* element)
     }
     if (index < 0 || index >= GetCount())
         throw EListError::OutOfBounds(index);
+    StructureChanged();
     (*list_)[size_t(index)] = element;
 }
 
@@ -130,6 +135,7 @@ void TEntity::ReleaseAll(bool processMessages)
         while (list_ && !list_->empty()) {
             TElement* element = list_->back();
             list_->pop_back();
+            StructureChanged();
             Release(element);
         }
     } catch (const std::exception& error) {
@@ -231,7 +237,7 @@ void TEntity::InsertUnowned(int index, TElement* element)
     }
     if (index < 0 || index > int(list_->size()))
         throw EListError::OutOfBounds(index);
-    list_->insert(list_->begin() + index, element);
+    List().insert(list_->begin() + index, element);
 }
 
 void TEntity::InsertElement(int index, TElement* element)
@@ -342,7 +348,7 @@ int TEntity::CountMarked()
 void TEntity::ClearList()
 {
     if (!IsEmpty())
-        list_->clear();
+        List().clear();
 }
 
 int TEntity::CountOfClass(TClassRef cls)

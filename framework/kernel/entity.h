@@ -68,7 +68,12 @@ protected:
     void AppendUnowned(TElement* element);
     void InsertUnowned(int index, TElement* element);
     std::vector<TElement*>& List();
-    std::vector<TElement*>* ExistingList() { return list_.get(); }
+    // Both give the list to change: the structure stamp moves on.
+    std::vector<TElement*>* ExistingList()
+    {
+        StructureChanged();
+        return list_.get();
+    }
 
 private:
     struct TBusyGuard {

@@ -110,8 +110,6 @@ const TClassInfo& TPersistent::ClassInfo() const { return StaticClass(); }
 
 QString TPersistent::ClassName() const { return ClassInfo().Name(); }
 
-bool TPersistent::InheritsFrom(TClassRef cls) const { return ClassInfo().InheritsFrom(cls); }
-
 void Free(TPersistent* object)
 {
     if (!object)

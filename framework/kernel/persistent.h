@@ -30,8 +30,9 @@ public:
     static const TClassInfo& StaticClass();
     virtual const TClassInfo& ClassInfo() const;
     QString ClassName() const;
-    // An instance of the class or of one of its descendants.
-    bool InheritsFrom(TClassRef cls) const;
+    // An instance of the class or of one of its descendants (defined with
+    // the class descriptions, classinfo.h, so that it is inlined).
+    inline bool InheritsFrom(TClassRef cls) const;
     template <class T>
     bool Is() const { return InheritsFrom(&T::StaticClass()); }
 
@@ -81,3 +82,6 @@ private:
 };
 
 } // namespace framework
+
+// The class descriptions complete TPersistent::InheritsFrom.
+#include "framework/kernel/classinfo.h"

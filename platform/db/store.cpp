@@ -229,6 +229,7 @@ void TTableStore::CheckWritable() const
 void TTableStore::LoadAll()
 {
     TTableLock lock(*this, false);
+    diskLooked_.start();
     AssignRows(Load(), false);
     AfterLoad();
     RebuildIndexes({});
@@ -325,9 +326,15 @@ void TTableStore::Reload()
     ++generation_;
 }
 
+bool TTableStore::LookAtDisk()
+{
+    diskLooked_.start();
+    return ChangedOnDisk();
+}
+
 void TTableStore::ReloadIfChanged()
 {
-    if (!broken_ && !ChangedOnDisk())
+    if (!broken_ && !LookAtDisk())
         return;
     if (!broken_ && ReadChangedBlocksOnly() && ReloadChangedParts())
         ++generation_;
@@ -373,10 +380,16 @@ std::vector<TRowId> TTableStore::ExchangeRows(const std::vector<TRowId>& gone, s
 
 void TTableStore::SyncWithDisk()
 {
-    if (!broken_ && !ChangedOnDisk())
+    if (!broken_ && !LookAtDisk())
         return;
     TTableLock lock(*this, false);
     ReloadIfChanged();
+}
+
+void TTableStore::SyncWithDiskAtMostEvery(qint64 interval)
+{
+    if (broken_ || !diskLooked_.isValid() || diskLooked_.elapsed() >= interval)
+        SyncWithDisk();
 }
 
 void TTableStore::AllowRepairs()

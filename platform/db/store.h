@@ -12,6 +12,7 @@
 #include "platform/db/tablefiles.h"
 #include "platform/db/types.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QVariant>
 
@@ -104,6 +105,11 @@ public:
     size_t RowsReadLastTime() const { return rowsRead_; }
     // Reads the file again when another process changed it.
     void SyncWithDisk();
+    // The same, unless the file was looked at less than `interval`
+    // milliseconds ago (by any look of this store: a sync, a write, another
+    // table of the same file). Walks that position a table many times a
+    // second look at the disk once an interval, not at every positioning.
+    void SyncWithDiskAtMostEvery(qint64 interval);
 
 protected:
     TTableStore(QString path, TTableFormat format);
@@ -188,8 +194,11 @@ private:
     std::string KeyOfRecord(const std::string& record, const std::vector<int>& columns) const;
     void IndexRow(TRowId row);
     void UnindexRow(TRowId row);
+    // ChangedOnDisk, remembering when the disk was looked at.
+    bool LookAtDisk();
 
     std::vector<std::unique_ptr<TKeyIndex>> indexes_;
+    QElapsedTimer diskLooked_; // the last look at the file (invalid: none yet)
     quint64 generation_ = 1;
     const quint64 serial_;
     bool broken_ = false;

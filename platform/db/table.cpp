@@ -36,6 +36,11 @@ struct TTable::Range {
 
 namespace {
 
+// How old a look at the disk may be before First and ChangeStamp look
+// again for another program's change (Open, Refresh and every write always
+// look).
+constexpr qint64 kDiskLookInterval = 200;
+
 QStringList SplitNames(const QString& names)
 {
     QStringList list;
@@ -260,6 +265,14 @@ void TTable::BuildFields()
         }
     }
     fields_ = std::move(fields);
+    fieldsByName_.clear();
+    fieldsByFoldedName_.clear();
+    // The first field of a name wins, as a search from the first finds it.
+    for (const auto& f : fields_)
+        if (const QString folded = f->FieldName().toCaseFolded(); !fieldsByFoldedName_.contains(folded))
+            fieldsByFoldedName_.insert(folded, f.get());
+    for (const auto& f : fields_)
+        fieldsByName_.insert(f->FieldName(), fieldsByFoldedName_.value(f->FieldName().toCaseFolded()));
 }
 
 TField& TTable::Fields(int index) const
@@ -272,10 +285,10 @@ TField& TTable::Fields(int index) const
 
 TField* TTable::FindField(const QString& name) const
 {
-    for (const auto& f : fields_)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+    // Names are mostly asked for as they are declared: no folded copy then.
+    if (TField* f = fieldsByName_.value(name))
+        return f;
+    return fieldsByFoldedName_.value(name.toCaseFolded());
 }
 
 TField& TTable::FieldByName(const QString& name) const
@@ -500,7 +513,7 @@ void TTable::First()
     CheckActive();
     CheckBrowseMode();
     Fire(BeforeScroll);
-    store_->SyncWithDisk();
+    store_->SyncWithDiskAtMostEvery(kDiskLookInterval);
     MoveToFirst();
     Scrolled();
 }
@@ -610,10 +623,7 @@ quint64 TTable::ChangeStamp()
 {
     if (!store_ || !Active())
         return 0;
-    if (!diskChecked_.isValid() || diskChecked_.elapsed() >= 200) {
-        store_->SyncWithDisk();
-        diskChecked_.start();
-    }
+    store_->SyncWithDiskAtMostEvery(kDiskLookInterval);
     return (store_->Serial() << 40) ^ store_->Generation();
 }
 

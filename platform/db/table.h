@@ -24,6 +24,7 @@
 #include "platform/db/types.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QVariant>
 #include <QVariantList>
 
@@ -143,6 +144,8 @@ public:
     void SetMasterFields(const QString& fields);
 
     // ---- Cursor -----------------------------------------------------------
+    // Reads another program's change first when the file was last looked
+    // at 200 ms ago or more (Refresh reads it at once).
     void First();
     void Last();
     void Next();
@@ -172,7 +175,7 @@ public:
     bool GotoRowId(qint64 rowId);
     // A stamp of the rows as they are: it changes whenever they change (in
     // this process at once; another program's change is read from the disk
-    // when 200 ms have passed since the table last looked there) and differs
+    // when 200 ms have passed since the file was last looked at) and differs
     // between two opens; 0 while the table is closed.
     quint64 ChangeStamp();
 
@@ -288,6 +291,10 @@ private:
     TFieldDefs fieldDefs_;
     TIndexDefs indexDefs_;
     std::vector<std::unique_ptr<TField>> fields_;
+    // The fields by name as declared and by case-folded name (the first of
+    // equal names): loaders look fields up for every row.
+    QHash<QString, TField*> fieldsByName_;
+    QHash<QString, TField*> fieldsByFoldedName_;
 
     QString indexName_;
     QString indexFieldNames_;
@@ -304,7 +311,6 @@ private:
     mutable long position_ = -1;  // index into the current order, -1 without row
     mutable quint32 row_ = 0;     // row id at position_
     mutable quint64 seenGeneration_ = 0;
-    QElapsedTimer diskChecked_; // the last look at the disk of ChangeStamp
     mutable QByteArray rowKey_;   // key of row_ in the current order
     mutable bool eof_ = true;
     mutable bool bof_ = true;

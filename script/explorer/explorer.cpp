@@ -10,15 +10,18 @@
 #include "script/kem/kemnodes.h"
 #include "script/shell/maintool.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QPixmap>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -43,7 +46,7 @@ framework::TRegisterClassModel* ClassModel(framework::TClassRef cls)
 } // namespace
 
 TExplorerForm::TExplorerForm(TExplorer* tool)
-    : tool_(tool), tree_(new QTreeWidget), list_(new QTreeWidget), status_(new QLabel)
+    : tool_(tool), tree_(new QTreeWidget), list_(new QTreeWidget), icons_(new QListWidget), status_(new QLabel)
 {
     setWindowTitle(QStringLiteral("Prohlížeč modelu"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -61,10 +64,36 @@ TExplorerForm::TExplorerForm(TExplorer* tool)
     connect(watch, &QPushButton::clicked, this, &TExplorerForm::ToggleWatches);
     toolbar->addWidget(detail);
     toolbar->addWidget(watch);
+    icons_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    icons_->setResizeMode(QListView::Adjust);
+    auto* styles = new QButtonGroup(this);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Ikony", "Obsah pravého okna zobrazí jako ikony"},
+        {"Seznam", "Obsah pravého okna zobrazí jako seznam"},
+        {"Vlastnosti", "Obsah pravého okna zobrazí jako seznam s vlastnostmi"}};
+    for (const auto& [text, hint] : buttons) {
+        auto* button = new QToolButton;
+        button->setText(QString::fromUtf8(text));
+        button->setToolTip(QString::fromUtf8(hint));
+        button->setCheckable(true);
+        styles->addButton(button, int(styleButtons_.size()));
+        styleButtons_ << button;
+        toolbar->addWidget(button);
+    }
+    styleButtons_.front()->setChecked(true); // icons at start
+    connect(styles, &QButtonGroup::idToggled, this, [this](int id, bool down) {
+        if (down)
+            SetListStyle(TListStyle(id));
+    });
     toolbar->addStretch();
     auto* splitter = new QSplitter;
     splitter->addWidget(tree_);
-    splitter->addWidget(list_);
+    auto* detailPane = new QWidget;
+    auto* detailLayout = new QVBoxLayout(detailPane);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    detailLayout->addWidget(list_);
+    detailLayout->addWidget(icons_);
+    splitter->addWidget(detailPane);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(toolbar);
     layout->addWidget(splitter);
@@ -75,7 +104,7 @@ TExplorerForm::TExplorerForm(TExplorer* tool)
     const std::pair<const char*, qint32> menu[] = {{"Zobraz", 30}, {"Vlastnosti", 56}, {"Prohlížej model odtud", 36},
                                                    {"Prohlížej &vlastníky", 37}, {nullptr, 0}, {"KEM", 71},
                                                    {"Load", 26}, {"Save", 25}};
-    for (QTreeWidget* view : {tree_, list_}) {
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{tree_, list_, icons_}) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this, [this, view, menu](const QPoint& at) {
             QMenu popup;
@@ -92,6 +121,7 @@ TExplorerForm::TExplorerForm(TExplorer* tool)
     }
     resize(600, 400);
     LoadImages();
+    ShowListStyle();
 }
 
 // The system register's images: image number = position; a file that
@@ -223,6 +253,10 @@ void TExplorerForm::Selected(QTreeWidgetItem* node)
 
 void TExplorerForm::FillList(TElement* element)
 {
+    struct TMirror {
+        TExplorerForm& form;
+        ~TMirror() { form.MirrorList(); }
+    } mirror{*this};
     list_->clear();
     if (!element)
         return;
@@ -271,10 +305,38 @@ void TExplorerForm::SetListHidden(bool hidden)
     if (hidden == listHidden_)
         return;
     listHidden_ = hidden;
-    list_->setVisible(!hidden);
+    ShowListStyle();
     if (!hidden) {
         tree_->setMinimumWidth(50);
         FillList(Selected());
+    }
+}
+
+void TExplorerForm::SetListStyle(TListStyle style)
+{
+    style_ = style;
+    if (QAbstractButton* button = styleButtons_.value(int(style)); button && !button->isChecked())
+        button->setChecked(true);
+    ShowListStyle();
+}
+
+void TExplorerForm::ShowListStyle()
+{
+    list_->setVisible(!listHidden_ && style_ == TListStyle::Report);
+    icons_->setVisible(!listHidden_ && style_ != TListStyle::Report);
+    icons_->setViewMode(style_ == TListStyle::Icons ? QListView::IconMode : QListView::ListMode);
+    icons_->setFlow(style_ == TListStyle::Icons ? QListView::LeftToRight : QListView::TopToBottom);
+    icons_->setWrapping(style_ == TListStyle::Icons);
+}
+
+void TExplorerForm::MirrorList()
+{
+    icons_->clear();
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* from = list_->topLevelItem(i);
+        auto* item = new QListWidgetItem(from->icon(0), from->text(0));
+        item->setData(HandleRole, from->data(0, HandleRole));
+        icons_->addItem(item);
     }
 }
 

@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
 class QLabel;
+class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -21,11 +23,17 @@ class TExplorer;
 
 class TExplorerForm : public QWidget {
 public:
+    // How the detail list shows its items: as icons (at start), as a list
+    // of names, or as a list with the property columns.
+    enum class TListStyle { Icons, List, Report };
+
     explicit TExplorerForm(TExplorer* tool);
     ~TExplorerForm() override;
     void SetOwnersMode(bool owners) { owners_ = owners; }
     void SetListHidden(bool hidden);
     bool ListHidden() const { return listHidden_; }
+    void SetListStyle(TListStyle style);
+    TListStyle ListStyle() const { return style_; }
     void SetRoot(framework::TElement* element);
     // The element of the selected node; nullptr when none or freed.
     framework::TElement* Selected() const;
@@ -35,7 +43,12 @@ public:
     void ToggleWatches();
 
     QTreeWidget* Tree() const { return tree_; }
+    // The detail list with its columns (shown in the report style) and the
+    // same items as icons or names (shown in the other two styles).
     QTreeWidget* List() const { return list_; }
+    QListWidget* IconList() const { return icons_; }
+    // The three style buttons, in the order icons, list, report.
+    QList<QAbstractButton*> StyleButtons() const { return styleButtons_; }
     QString StatusText() const;
     static framework::TElement* ElementOf(const QTreeWidgetItem* item);
 
@@ -48,6 +61,9 @@ private:
     void Collapse(QTreeWidgetItem* node);
     void Selected(QTreeWidgetItem* node);
     void FillList(framework::TElement* element);
+    // The icon and name views follow the detail list's items.
+    void MirrorList();
+    void ShowListStyle();
     QTreeWidgetItem* NewNode(framework::TElement* element);
     void LoadImages();
     // The class model's image (and, for a node, its selected image); none
@@ -60,6 +76,9 @@ private:
     bool listHidden_ = false;
     QTreeWidget* tree_;
     QTreeWidget* list_;
+    QListWidget* icons_;
+    QList<QAbstractButton*> styleButtons_;
+    TListStyle style_ = TListStyle::Icons;
     QLabel* status_;
     QPointer<TWatchForm> watches_;
     QList<QIcon> images_;

@@ -4,6 +4,7 @@
 #include "framework/kernel/entity.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/ui/interaction.h"
+#include "script/dataview/viewdata.h"
 #include "script/kem/kemnodes.h"
 
 #include <QCloseEvent>
@@ -19,6 +20,16 @@ namespace script {
 
 using framework::TElement;
 using framework::TPersistent;
+
+namespace {
+TTabulkaObjektu& TabulkaObjektu()
+{
+    static TTabulkaObjektu tabulka;
+    return tabulka;
+}
+} // namespace
+
+void SetTableOfObject(TTabulkaObjektu tabulka) { TabulkaObjektu() = std::move(tabulka); }
 
 TFProp::TFProp(TObjectPropertyEditor* tool) : tool_(tool), className_(new QLabel), pages_(new QTabWidget)
 {
@@ -186,7 +197,13 @@ void TObjectPropertyEditor::CellChosen(int column, int row)
         return;
     TFProp* form = GetForm();
     if (column == 0) {
+        // The class name, then, for an object that stands for a table, its
+        // records in the data viewer (modal).
         platform::Ui().Inform(object->ClassName());
+        if (platform::db::TTable* table = TabulkaObjektu() ? TabulkaObjektu()(*object) : nullptr) {
+            auto* viewer = new TF_ViewData(*table, form); // frees itself when closed
+            viewer->exec();
+        }
         return;
     }
     form->SelRow = row;

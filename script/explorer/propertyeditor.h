@@ -10,13 +10,26 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QTabWidget;
 class QTableWidget;
 
+namespace platform::db {
+class TTable;
+}
+
 namespace script {
 
 class TObjectPropertyEditor;
+
+// The table an edited object stands for (a code-list table, a data set),
+// nullptr for any other object. The shell knows no such classes: a program
+// whose objects stand for tables installs the answer, and the editor's
+// name column then opens the data viewer on the table.
+using TTabulkaObjektu = std::function<platform::db::TTable*(framework::TPersistent&)>;
+void SetTableOfObject(TTabulkaObjektu tabulka);
 
 // Code of a double click in a grid, posted to the editor.
 constexpr qint32 GridDoubleClick = 66;

@@ -10,9 +10,12 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
+#include "framework/kernel/propaccess.h"
 #include "platform/text/numbers.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tableset.h"
+
+#include <QHash>
 
 #include <functional>
 #include <map>
@@ -72,6 +75,30 @@ QString Vlastnost(const TTabulkaSady& t, const QString& sloupec)
     return sloupec;
 }
 
+// The child tables of a table of the set, found once for every name a
+// table or a parent link of the set uses: the loader and the walks ask for
+// them at every level of every compartment. A name no table links to as
+// its parent has no child tables.
+const std::vector<const TTabulkaSady*>& Podrizene(const TTabulkaSady& decl)
+{
+    auto klic = [](const QString& soubor) {
+        const bool pripona = soubor.endsWith(QLatin1String(".db"), Qt::CaseInsensitive);
+        return (pripona ? soubor.left(soubor.size() - 3) : soubor).toCaseFolded();
+    };
+    static const QHash<QString, std::vector<const TTabulkaSady*>> deti = [&klic] {
+        QHash<QString, std::vector<const TTabulkaSady*>> h;
+        for (const TTabulkaSady& t : TabulkySady()) {
+            h.insert(klic(t.Soubor), PodrizeneTabulky(t.Soubor));
+            if (!t.Rodic.isEmpty())
+                h.insert(klic(t.Rodic), PodrizeneTabulky(t.Rodic));
+        }
+        return h;
+    }();
+    static const std::vector<const TTabulkaSady*> zadne;
+    const auto it = deti.constFind(klic(decl.Soubor));
+    return it == deti.cend() ? zadne : *it;
+}
+
 // A level of the tree below the compartment: its table and the set of its
 // elements under the parent element.
 struct TUroven {
@@ -128,6 +155,19 @@ struct TMapaSloupcu {
     struct THodnota {
         platform::db::TField* Pole;
         QString Vlastnost;
+        // The property's description in the class of the last element the
+        // column went into (the rows of a table fill elements of one class):
+        // a row sets its values without looking their names up.
+        mutable framework::TClassRef Trida = nullptr;
+        mutable const framework::TPropInfo* Info = nullptr;
+        const framework::TPropInfo* VlastnostPrvku(const TObecnyLesniPrvek& prvek) const
+        {
+            if (&prvek.ClassInfo() != Trida) {
+                Trida = &prvek.ClassInfo();
+                Info = Trida->FindPropInfo(Vlastnost);
+            }
+            return Info;
+        }
     };
     std::vector<THodnota> Hodnoty; // value columns and their properties
     std::vector<THodnota> Barvy;   // _br columns and the cells they colour
@@ -151,11 +191,16 @@ TMapaSloupcu MapujSloupce(const TTabulkaSady& decl, const TTable& t)
 // The generic pass: every value column into its property, then the colours.
 void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
+    // The forest elements take their values by name as their class
+    // describes them (they override neither look-up nor setter by name).
     for (const TMapaSloupcu::THodnota& h : m.Hodnoty) {
-        if (h.Pole->IsNull() || !prvek.HasProperty(h.Vlastnost))
+        if (h.Pole->IsNull())
+            continue;
+        const framework::TPropInfo* info = h.VlastnostPrvku(prvek);
+        if (!info)
             continue;
         try {
-            prvek.SetPropertyAsString(h.Vlastnost, h.Pole->AsString());
+            framework::SetPropInfoText(&prvek, *info, h.Pole->AsString());
         } catch (const std::exception&) {
             // A value the property refuses is left as it was.
         }
@@ -228,7 +273,7 @@ private:
     {
         if (rodice.empty())
             return;
-        for (const TTabulkaSady* dite : PodrizeneTabulky(decl.Soubor)) {
+        for (const TTabulkaSady* dite : Podrizene(decl)) {
             if (dite->Soubor == kNavrh)
                 continue; // after the species, below
             if (dite->Soubor == QLatin1String("POR_POZN.DB") || dite->Soubor == QLatin1String("PS_POZN.DB")) {
@@ -691,7 +736,7 @@ public:
             return;
         }
         bool zmenaPodrizenych = false;
-        for (const TTabulkaSady* dite : PodrizeneTabulky(decl.Soubor)) {
+        for (const TTabulkaSady* dite : Podrizene(decl)) {
             if (dite->Soubor == kNavrh)
                 continue;
             if (dite->Soubor == QLatin1String("POR_POZN.DB") || dite->Soubor == QLatin1String("PS_POZN.DB")) {
@@ -771,7 +816,7 @@ private:
 
     void Deti(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 id)
     {
-        for (const TTabulkaSady* dite : PodrizeneTabulky(decl.Soubor)) {
+        for (const TTabulkaSady* dite : Podrizene(decl)) {
             if (dite->Soubor == kNavrh)
                 continue;
             if (dite->Soubor == QLatin1String("POR_POZN.DB") || dite->Soubor == QLatin1String("PS_POZN.DB")) {
@@ -993,7 +1038,7 @@ namespace {
 void Projdi(const TTabulkaSady& decl, TObecnyLesniPrvek& e, const std::function<void(TObecnyLesniPrvek&)>& f)
 {
     f(e);
-    for (const TTabulkaSady* dite : PodrizeneTabulky(decl.Soubor)) {
+    for (const TTabulkaSady* dite : Podrizene(decl)) {
         if (dite->Soubor == QLatin1String("DREVINA.DB"))
             if (auto* etaz = dynamic_cast<forest::TEtaz*>(&e))
                 for (TObecnyLesniPrvek* z : Cleny(etaz->GetZalesneniMN()))

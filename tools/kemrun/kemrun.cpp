@@ -1,6 +1,9 @@
 #include "tools/kemrun/kemrun.h"
 
 #include "dialogs/unitlist/seznamcelku.h"
+#include "forest/model/sets.h"
+#include "forest/model/unittree.h"
+#include "forest/unit/lesnicelek.h"
 #include "framework/kernel/modellock.h"
 #include "framework/kernel/world.h"
 #include "script/kem/kemcompiler.h"
@@ -10,11 +13,67 @@
 #include "tools/cmdrun/cmdrun.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
 
+#include <memory>
+
 namespace kemrun {
+namespace {
+
+// The code lists of a unit's set: CISELNIK beside the set's directory (as
+// the samples lie), else where the unit object looks by default.
+forest::TNastaveniCelku NastaveniProData(const QString& adresar)
+{
+    forest::TNastaveniCelku nastaveni;
+    QDir nad(QFileInfo(adresar).absoluteFilePath());
+    if (nad.cdUp() && QFileInfo(nad.filePath(QStringLiteral("CISELNIK"))).isDir())
+        nastaveni.AdresarCiselniku = nad.filePath(QStringLiteral("CISELNIK"));
+    return nastaveni;
+}
+
+// The unit of --data in the object model: an element named "TLesniCelek"
+// that holds the unit's header with every compartment loaded (a program
+// walks them all; the programs' own units keep one at a time). The unit
+// object owns the header; the element only refers to it and lets it go
+// before the world frees the element.
+class TDataCelku {
+public:
+    bool Otevri(const QString& adresar, QString& chyba)
+    {
+        celek_ = std::make_unique<forest::TLesniCelek>(NastaveniProData(adresar));
+        if (!celek_->Otevri(adresar, chyba))
+            return false;
+        celek_->LHC()->GetOddeleniMN()->SetNechavatJenJedenPrvek(false);
+        QStringList zpravy;
+        while (celek_->NactiDalsiOddeleni(zpravy)) {
+        }
+        return true;
+    }
+    void VlozDo(framework::TEntity& model)
+    {
+        auto* prvek = new framework::TOwnerEntity;
+        prvek->SetName(QStringLiteral("TLesniCelek"));
+        model.SetNextElement(prvek);
+        prvek->SetNextElement(celek_->LHC());
+        prvek_ = prvek;
+    }
+    // Before the world goes: the header stays the unit object's.
+    void Uvolni()
+    {
+        if (framework::TOwnerEntity* prvek = prvek_.Get())
+            if (forest::TLHC* lhc = celek_->LHC(); lhc && lhc->IsOwnedBy(prvek))
+                prvek->SetElementToRemove(lhc);
+    }
+
+private:
+    std::unique_ptr<forest::TLesniCelek> celek_;
+    framework::TWeakRef<framework::TOwnerEntity> prvek_;
+};
+
+} // namespace
 
 bool ParseArguments(const QStringList& args, TOptions& options, QString& error)
 {
@@ -62,23 +121,35 @@ TOutcome Run(const TOptions& options)
         outcome.Error = options.File + QStringLiteral(": soubor nelze přečíst");
         return outcome;
     }
-    if (!options.DataDir.isEmpty()) {
-        outcome.Exit = Usage;
-        outcome.Error = QStringLiteral("--data: objekt lesního celku zatím není k dispozici");
-        return outcome;
-    }
     cmdrun::RegisterEveryClass();
     script::RegisterPropertyClasses();
     script::RegisterKemClasses();
     dialogs::RegisterUnitListClasses();
     InstallMainThreadModelLock();
     TModelLockGuard lock;
+    // Declared before the world, so that it outlives it.
+    TDataCelku data;
+    if (!options.DataDir.isEmpty()) {
+        QString chyba;
+        if (!data.Otevri(options.DataDir, chyba)) {
+            outcome.Exit = Usage;
+            outcome.Error = QStringLiteral("--data: ") + chyba;
+            return outcome;
+        }
+    }
+    struct TUvolni {
+        TDataCelku& data;
+        ~TUvolni() { data.Uvolni(); }
+    };
     TOwned<TWorld> world(new TWorld);
+    const TUvolni uvolni{data}; // runs before the world is freed
     world->InstallApplicationHooks();
     auto* output = new TStringListElement;
     output->SetName(QStringLiteral("OUTPUT"));
     world->GetObjectModel()->SetNextElement(output);
     TWeakRef<TStringListElement> outputRef(output);
+    if (!options.DataDir.isEmpty())
+        data.VlozDo(*world->GetObjectModel());
 
     std::unique_ptr<script::TKemProgram> program;
     try {

@@ -119,6 +119,51 @@ TEST_F(ForestElement, LooksUpSharedObjectsThroughOwners)
     EXPECT_EQ(seznam->Aktualni, "DIL");
 }
 
+TEST_F(ForestElement, LookUpsFollowEveryChangeOfTheModel)
+{
+    // The answers are kept between look-ups; each change that could alter
+    // one is seen at the next look-up: a code-list object added, freed or
+    // moved, an element moved to other owners, a child renamed, a set's
+    // member class changed.
+    TTestPrvek unit, other;
+    auto* stand = Child<TTestPrvek>(unit);
+    auto* species = Child<TTestPrvek>(*stand);
+    EXPECT_EQ(species->GetCiselnik(), nullptr);
+    auto* ciselnik = Child<TFakeCiselnik>(unit);
+    EXPECT_EQ(species->GetCiselnik(), ciselnik) << "added";
+    auto* closer = Child<TFakeCiselnik>(*stand);
+    EXPECT_EQ(species->GetCiselnik(), closer) << "a nearer one added";
+    stand->FreeElement(closer);
+    EXPECT_EQ(species->GetCiselnik(), ciselnik) << "the nearer one freed";
+    unit.SetElementToRemove(stand);
+    EXPECT_EQ(species->GetCiselnik(), nullptr) << "moved out of the unit";
+    auto* otherCiselnik = Child<TFakeCiselnik>(other);
+    other.SetNextElement(stand);
+    EXPECT_EQ(species->GetCiselnik(), otherCiselnik) << "moved into another unit";
+    other.FreeElement(otherCiselnik);
+    EXPECT_EQ(species->GetCiselnik(), nullptr) << "freed";
+
+    auto* container = Child<TOwnerEntity>(other, "Jiny");
+    auto* header = Child<TOwnerEntity>(other, "Hlavicka");
+    EXPECT_EQ(species->GetciselVardoOwnEnt(), nullptr);
+    EXPECT_EQ(species->GetLHCOwnEnt(), nullptr);
+    container->SetName("CiselVardo");
+    header->SetName("TLHC");
+    EXPECT_EQ(species->GetciselVardoOwnEnt(), container) << "renamed to the container's name";
+    EXPECT_EQ(species->GetLHCOwnEnt(), header) << "renamed to the header's name";
+    container->SetName("Jiny");
+    EXPECT_EQ(species->GetciselVardoOwnEnt(), nullptr) << "renamed away";
+
+    // A set looks among its own members only when a code-list object could be one.
+    TTestMnozina set;
+    set.SetTridaPrvku(&TFakeCiselnik::StaticClass());
+    auto* inSet = Child<TFakeCiselnik>(set);
+    EXPECT_EQ(set.GetCiselnik(), inSet);
+    set.SetTridaPrvku(&TTestPrvek::StaticClass());
+    EXPECT_EQ(set.GetCiselnik(), nullptr) << "its member class changed";
+    unit.FreeElement(ciselnik);
+}
+
 TEST_F(ForestElement, InheritsTheDataSourceKindOnce)
 {
     TTestPrvek owner;

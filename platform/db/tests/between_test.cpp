@@ -93,7 +93,7 @@ TEST(Between, DBaseRowOfAnotherProgramStaysWhenAWriterReadsAgain)
         return 0;
     });
     ASSERT_EQ(ExitCode(b), 0);
-    a.First(); // reads the file again
+    a.Refresh(); // reads the file again
     EXPECT_EQ(a.RecordCount(), 2);
     a.Close();
     EXPECT_EQ(ShapelibIds(path), QSet<QString>({"1", "2"}));
@@ -291,7 +291,7 @@ TEST(Between, AnotherProgramsChangeIsReadBlockByBlock)
             return 0;
         });
         ASSERT_EQ(ExitCode(other), 0);
-        t.First(); // reads the changes
+        t.Refresh(); // reads the changes
         auto store = detail::TTableStore::FindOpen(path);
         ASSERT_NE(store, nullptr);
         EXPECT_LT(store->RowsReadLastTime(), 600u) << keyed;
@@ -314,4 +314,51 @@ TEST(Between, AnotherProgramsChangeIsReadBlockByBlock)
         t.Close();
         EXPECT_EQ(dbtest::CheckParadoxFile(path), QStringList()) << keyed;
     }
+}
+
+namespace {
+// Another program posts the row (VAZBA = ID = n) and ends; its exit code.
+int PostInAnotherProgram(const QString& path, int n)
+{
+    return ExitCode(Child(20, [&] {
+        TTable o;
+        o.SetTableName(path);
+        o.Open();
+        Post(o, n, n);
+        return 0;
+    }));
+}
+} // namespace
+
+TEST(Between, FirstLooksForAnotherProgramsChangeOnceAnInterval)
+{
+    // A walk that positions a table many times a second looks at the disk
+    // once an interval; Refresh looks at once, and so does a First once the
+    // interval has passed.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("NAVRH.DB");
+    dbtest::CreateNumbers(dir.path(), "NAVRH.DB", true);
+    TTable t;
+    t.SetTableName(path);
+    t.Open();
+    Post(t, 1, 1);
+    ASSERT_EQ(PostInAnotherProgram(path, 2), 0);
+    auto store = detail::TTableStore::FindOpen(path);
+    ASSERT_NE(store, nullptr);
+    store->SyncWithDiskAtMostEvery(3600 * 1000); // the post above looked a moment ago
+    EXPECT_EQ(t.RecordCount(), 1);
+    store->SyncWithDiskAtMostEvery(0);
+    EXPECT_EQ(t.RecordCount(), 2);
+
+    ASSERT_EQ(PostInAnotherProgram(path, 3), 0);
+    ::usleep(250 * 1000);
+    t.First();
+    EXPECT_EQ(t.RecordCount(), 3);
+    EXPECT_EQ(Ids(t), QSet<int>({1, 2, 3}));
+
+    ASSERT_EQ(PostInAnotherProgram(path, 4), 0);
+    t.Refresh();
+    EXPECT_EQ(t.RecordCount(), 4);
+    store.reset();
+    t.Close();
 }

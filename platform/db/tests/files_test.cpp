@@ -167,7 +167,7 @@ TEST(Files, AnotherProcessSeesEveryPost)
         c = sawParent ? 'y' : 'n';
         if (::write(toParent[1], &c, 1) != 1 || ::read(toChild[0], &c, 1) != 1)
             ::_exit(2);
-        other.First(); // reads the file again after the parent's post
+        other.Refresh(); // reads the file again after the parent's post
         const bool sawThird = other.FindKey({3, 3});
         ::_exit(sawThird && other.RecordCount() == 3 ? 0 : 3);
     }

@@ -6,13 +6,20 @@
 #include "script/explorer/explorer.h"
 #include "script/kem/kemcompiler.h"
 #include "script/kem/kemexecution.h"
+#include "platform/db/table.h"
+#include "script/dataview/viewdata.h"
 #include "script/explorer/propertyeditor.h"
 #include "script/shell/maintool.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTableView>
+#include <QTimer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -143,6 +150,53 @@ TEST(Explorer, ImagesAndColumnsFromTheClassModels)
     qunsetenv("VARDO_DRIVE_X");
 }
 
+TEST(Explorer, ListStylesIconsListAndReport)
+{
+    TModel m;
+    auto* explorer = new TExplorer;
+    m.tool->AddTool(explorer);
+    explorer->SetInput(m.root);
+    explorer->DoIt();
+    TExplorerForm* form = explorer->GetForm();
+    const QList<QAbstractButton*> buttons = form->StyleButtons();
+    ASSERT_EQ(buttons.size(), 3);
+    const char* hints[] = {"Obsah pravého okna zobrazí jako ikony", "Obsah pravého okna zobrazí jako seznam",
+                           "Obsah pravého okna zobrazí jako seznam s vlastnostmi"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(buttons[i]->toolTip(), QString::fromUtf8(hints[i]));
+    // Icons at start: the icon view shows the items of the detail list.
+    EXPECT_TRUE(buttons[0]->isChecked());
+    EXPECT_EQ(form->ListStyle(), TExplorerForm::TListStyle::Icons);
+    EXPECT_EQ(form->IconList()->viewMode(), QListView::IconMode);
+    EXPECT_TRUE(form->IconList()->isVisibleTo(form));
+    EXPECT_FALSE(form->List()->isVisibleTo(form));
+    ASSERT_EQ(form->IconList()->count(), 2);
+    EXPECT_EQ(form->IconList()->item(0)->text(), QStringLiteral("A"));
+    EXPECT_EQ(form->IconList()->item(1)->text(), QStringLiteral("B"));
+    // One button at a time: list, then report.
+    buttons[1]->click();
+    EXPECT_EQ(form->ListStyle(), TExplorerForm::TListStyle::List);
+    EXPECT_FALSE(buttons[0]->isChecked());
+    EXPECT_EQ(form->IconList()->viewMode(), QListView::ListMode);
+    buttons[2]->click();
+    EXPECT_EQ(form->ListStyle(), TExplorerForm::TListStyle::Report);
+    EXPECT_TRUE(form->List()->isVisibleTo(form));
+    EXPECT_FALSE(form->IconList()->isVisibleTo(form));
+    // A refill for another node reaches every style; a hidden list hides them all.
+    form->SetListStyle(TExplorerForm::TListStyle::Icons);
+    EXPECT_TRUE(buttons[0]->isChecked());
+    QTreeWidgetItem* top = form->Tree()->topLevelItem(0);
+    top->setExpanded(true);
+    form->Tree()->setCurrentItem(top->child(0));
+    ASSERT_EQ(form->IconList()->count(), 2);
+    EXPECT_EQ(form->IconList()->item(0)->text(), QStringLiteral("A1"));
+    form->SetListHidden(true);
+    EXPECT_FALSE(form->IconList()->isVisibleTo(form));
+    EXPECT_FALSE(form->List()->isVisibleTo(form));
+    form->SetListHidden(false);
+    EXPECT_TRUE(form->IconList()->isVisibleTo(form));
+}
+
 TEST(Explorer, OwnersModeListsEveryOwner)
 {
     TModel m;
@@ -260,6 +314,54 @@ TEST(Explorer, OpenedByAScriptOnTheMainThread)
     ASSERT_TRUE(explorer);
     EXPECT_EQ(explorer->GetForm()->thread(), QCoreApplication::instance()->thread());
     EXPECT_EQ(explorer->GetForm()->Tree()->topLevelItem(0)->text(0), QStringLiteral("ROOT"));
+}
+
+TEST(PropertyEditor, NameColumnOfATableOpensTheDataViewer)
+{
+    // The class name first, then the table's records in the viewer
+    // (modal); an object that stands for no table shows only its class.
+    TModel m;
+    platform::ScriptedInteraction ui;
+    QTemporaryDir dir;
+    platform::db::TTable table;
+    table.SetTableName(dir.filePath(QStringLiteral("RADKY.DBF")));
+    table.FieldDefs().Add(QStringLiteral("ID"), platform::db::TFieldType::ftInteger);
+    table.CreateTable();
+    table.Open();
+    for (int id : {1, 2, 3}) {
+        table.Append();
+        table.FieldByName(QStringLiteral("ID")).SetAsInteger(id);
+        table.Post();
+    }
+    SetTableOfObject([&](framework::TPersistent& o) { return &o == m.b ? &table : nullptr; });
+    int viewerRows = -1;
+    auto closeViewer = [&] {
+        QTimer::singleShot(50, [&] {
+            if (auto* viewer = dynamic_cast<TF_ViewData*>(QApplication::activeModalWidget())) {
+                viewerRows = viewer->Grid()->model()->rowCount();
+                viewer->reject();
+            }
+        });
+    };
+    auto* onB = new TObjectPropertyEditor;
+    m.tool->AddTool(onB);
+    onB->SetInput(m.b);
+    onB->DoIt();
+    closeViewer();
+    onB->CellChosen(0, 1);
+    EXPECT_EQ(viewerRows, 3);
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{QStringLiteral("TOwnerEntity")});
+
+    viewerRows = -1;
+    auto* onA = new TObjectPropertyEditor;
+    m.tool->AddTool(onA);
+    onA->SetInput(m.a);
+    onA->DoIt();
+    closeViewer();
+    onA->CellChosen(0, 1);
+    Wait(100);
+    EXPECT_EQ(viewerRows, -1) << "no table, no viewer";
+    SetTableOfObject(nullptr);
 }
 
 } // namespace

@@ -92,4 +92,38 @@ TEST(Kemrun, Samples)
     EXPECT_EQ(walk.Out.toStdString(), "prvek: OUTPUT\nOUTPUT patří do modelu\njméno světa: TWorld\n");
 }
 
+// A copy of a directory of the build's samples (the tests never write
+// beside the build).
+void KopirujVzorek(const char* jmeno, const QTemporaryDir& cil)
+{
+    const QDir zdroj(QString::fromLocal8Bit(qgetenv("VARDO_BINARY_DIR")) + QStringLiteral("/samples/") +
+                     QLatin1String(jmeno));
+    ASSERT_TRUE(zdroj.exists()) << zdroj.path().toStdString();
+    const QString adresar = cil.filePath(QLatin1String(jmeno));
+    ASSERT_TRUE(QDir().mkpath(adresar));
+    for (const QString& soubor : zdroj.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(zdroj.filePath(soubor), QDir(adresar).filePath(soubor)));
+}
+
+TEST(Kemrun, DataPutsTheUnitIntoTheObjectModel)
+{
+    QTemporaryDir dir;
+    KopirujVzorek("ZDROJ", dir);
+    KopirujVzorek("CISELNIK", dir);
+    const TResult unit = RunKemrun({QStringLiteral("--data"), dir.filePath(QStringLiteral("ZDROJ")), Sample("unit.kem")});
+    EXPECT_EQ(unit.Exit, 0) << unit.Err.toStdString();
+    EXPECT_EQ(unit.Out.toStdString(), "celek: Obecní lesy Nové Město na Moravě\nODD 1: 5 porostů\nODD 2: 5 porostů\n"
+                                      "ODD 3: 5 porostů\nODD 4: 10 porostů\noddělení 4, porostů 25\n");
+    // Without --data the name stands for nothing: the program fails at the
+    // first use of the header (error 2, a nil element).
+    const TResult bez = RunKemrun({Sample("unit.kem")});
+    EXPECT_EQ(bez.Exit, 3);
+    // A directory without a unit is refused before anything runs.
+    QTemporaryDir prazdny;
+    const TResult zadny = RunKemrun({QStringLiteral("--data"), prazdny.path(), Sample("routines.kem")});
+    EXPECT_EQ(zadny.Exit, 1);
+    EXPECT_TRUE(zadny.Err.startsWith(QStringLiteral("--data: "))) << zadny.Err.toStdString();
+    EXPECT_TRUE(zadny.Out.isEmpty());
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 // rules and the compartment switch driven by scripts.
 #include "tools/formprobe/formprobe.h"
 
+#include "forest/ui/plochyp0110.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,4 +118,15 @@ TEST_F(FormProbe, TheSampleRulesMoveTheCursor)
     v = Spust(formular + "focus EditVyska\nkey Enter\nkey Enter\n");
     EXPECT_EQ(v.radky.value(v.radky.size() - 1), "focus: EditZast");
     EXPECT_EQ(v.radky.value(0), "beeps: 0") << v.radky.join("\n").toStdString(); // no message: the script is sound
+}
+
+TEST(SampleAreaTable, HoldsTheRowsOfTheSampleUnit)
+{
+    forest::ui::TCteckaP0110Dbf ctecka(VARDO_SAMPLES_DIR "/P0110.DBF");
+    ASSERT_TRUE(ctecka.VyhledejP0110(1, "a", 0, "", ""));
+    EXPECT_EQ(ctecka.Q_P0110().Radky.size(), 5u);
+    EXPECT_EQ(ctecka.Q_P0110().Hodnota(0, "SKUPINA"), "1a1");
+    ASSERT_TRUE(ctecka.VyhledejP0110(2, "a", 0, "", ""));
+    EXPECT_EQ(ctecka.Q_P0110().Radky.size(), 1u);
+    EXPECT_FALSE(ctecka.VyhledejP0110(7, "a", 0, "", ""));
 }

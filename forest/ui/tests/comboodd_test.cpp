@@ -105,6 +105,15 @@ protected:
         UkladatNaDiskPo().clear();
     }
 
+    // The copy opened at its first compartment.
+    TOddeleni* PrvniOddeleni(TLesniCelek& celek)
+    {
+        QString chyba;
+        EXPECT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
+        QStringList zpravy;
+        return celek.NactiDalsiOddeleni(zpravy);
+    }
+
     // The species value of compartment 1 as the tables hold it.
     QString UlozenaZast()
     {
@@ -164,10 +173,7 @@ TEST_F(ComboOdd, SettlesTheHeldCompartmentBeforeSwitching)
         PtatSeNaUkladani() = p.ptat;
         {
             TLesniCelek celek(nastaveni);
-            QString chyba;
-            ASSERT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
-            QStringList zpravy;
-            ASSERT_TRUE(celek.NactiDalsiOddeleni(zpravy));
+            ASSERT_TRUE(PrvniOddeleni(celek));
             TOddeleniCelku oddeleni(celek);
             TSelhavajiciUlozeni selhavajici(oddeleni);
             QWidget okno;
@@ -205,10 +211,7 @@ TEST_F(ComboOdd, TheListAndAChoiceFromIt)
 {
     platform::ScriptedInteraction ui;
     TLesniCelek celek(nastaveni);
-    QString chyba;
-    ASSERT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
-    QStringList zpravy;
-    ASSERT_TRUE(celek.NactiDalsiOddeleni(zpravy));
+    ASSERT_TRUE(PrvniOddeleni(celek));
     TOddeleniCelku oddeleni(celek);
     QWidget okno;
     TComboBoxMujOdd combo(&okno);
@@ -229,10 +232,7 @@ TEST_F(ComboOdd, TheListAndAChoiceFromIt)
 TEST_F(ComboOdd, InputModesFollowTheCellsTypedByHand)
 {
     TLesniCelek celek(nastaveni);
-    QString chyba;
-    ASSERT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
-    QStringList zpravy;
-    TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+    TOddeleni* odd = PrvniOddeleni(celek);
     ASSERT_TRUE(odd);
     auto* smrk = dynamic_cast<TDrevina*>(Najdi(*odd, kSmrk));
     ASSERT_TRUE(smrk);
@@ -266,12 +266,10 @@ TEST_F(ComboOdd, SavedRemovalsAndOneThatCannotBeLocated)
     platform::ScriptedInteraction ui;
     {
         TLesniCelek celek(nastaveni);
-        QString chyba;
-        ASSERT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
-        QStringList zpravy;
-        TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+        TOddeleni* odd = PrvniOddeleni(celek);
         ASSERT_TRUE(odd);
         TOddeleniCelku oddeleni(celek);
+        QString chyba;
         auto* dilB = odd->DilecJmenem("b");
         ASSERT_TRUE(dilB);
         SmazDilec(*odd, *dilB);

@@ -130,3 +130,19 @@ TEST(SampleAreaTable, HoldsTheRowsOfTheSampleUnit)
     EXPECT_EQ(ctecka.Q_P0110().Radky.size(), 1u);
     EXPECT_FALSE(ctecka.VyhledejP0110(7, "a", 0, "", ""));
 }
+
+TEST_F(FormProbe, AGridOverTheSpecies)
+{
+    // Enter without rules moves to the next column and stays on the last
+    const Vysledek v = Spust("grid GridDr DR ZAST:I:3:0 VYSKA:I:2:0\n"
+                             "focus GridDr#ZAST 1\n"
+                             "key Backspace\n"
+                             "key Backspace\n"
+                             "type 4\n"
+                             "key Enter\n"
+                             "key Enter\n"
+                             "key Enter\n"
+                             "print DR ZAST\n");
+    ASSERT_EQ(v.kod, 0) << v.chyby.toStdString();
+    EXPECT_EQ(v.radky, QStringList({"DR.ZAST = 4 (5)", "beeps: 0", "focus: GridDr#VYSKA"}));
+}

@@ -11,6 +11,8 @@
 #include "framework/kernel/world.h"
 #include "platform/ui/scriptedinteraction.h"
 
+#include "bench/ui/offscreen.h"
+
 #include <QApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -127,14 +129,10 @@ BENCHMARK(BM_EnterWith20Rules)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    framework::RegisterKernelClasses();
-    framework::RegisterCommandClasses();
-    forest::RegisterForestBaseClasses();
-    RegisterCursorRuleClasses();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return SpustOffscreen(argc, argv, [] {
+        framework::RegisterKernelClasses();
+        framework::RegisterCommandClasses();
+        forest::RegisterForestBaseClasses();
+        RegisterCursorRuleClasses();
+    });
 }

@@ -10,6 +10,7 @@
 #include "forest/model/exchange.h"
 #include "forest/model/forms.h"
 #include "forest/model/inputs.h"
+#include "forest/model/korekce.h"
 #include "forest/model/landrows.h"
 #include "forest/model/mzd.h"
 #include "forest/model/names.h"
@@ -29,6 +30,7 @@
 #include "forest/model/stocks.h"
 #include "forest/model/unittree.h"
 #include "forest/model/volumes.h"
+#include "forest/model/hospsoubor.h"
 #include "framework/kernel/classes.h"
 
 namespace forest {
@@ -110,6 +112,8 @@ void RegisterForestModelClasses()
         InstallStatuses();
         InstallElementValues();
         InstallPrintTexts();
+        InstallHospSoubor();
+        InstallKorekce();
         return true;
     }();
     (void)registered;

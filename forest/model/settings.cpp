@@ -16,10 +16,12 @@ const std::vector<TPrepinacModelu>& PrepinaceModelu()
         {"ZasobyBezKury", &TNastaveniModelu::ZasobyBezKury},
         {"DoplnovatKtgZvlOchrZeSamostTabulek", &TNastaveniModelu::DoplnovatKtgZvlOchrZeSamostTabulek},
         {"DoplnujTextyZKategPor", &TNastaveniModelu::DoplnujTextyZKategPor},
+        {"ProbirkyZTabulky", &TNastaveniModelu::ProbirkyZTabulky},
         {"VDatovemEditoru", &TNastaveniModelu::VDatovemEditoru},
         {"BON_R_DleVyhlOcen2008", &TNastaveniModelu::BON_R_DleVyhlOcen2008},
         {"ZasetrovatHodnotnePrimesy", &TNastaveniModelu::ZasetrovatHodnotnePrimesy},
         {"ExportDoXML", &TNastaveniModelu::ExportDoXML},
+        {"PocitatHSdleJastrelPostaru", &TNastaveniModelu::PocitatHSdleJastrelPostaru},
     };
     return prepinace;
 }

@@ -20,6 +20,10 @@ struct TNastaveniModelu {
     bool DoplnovatKtgZvlOchrZeSamostTabulek = true;
     // The notes of the category-per-stand table are added to the stand texts.
     bool DoplnujTextyZKategPor = false;
+    // Thinnings are proposed from the thinning rows of the management-set
+    // rules rather than computed (phs.ini, ObecneParametry,
+    // probirky_Z_Tabulky=ANO).
+    bool ProbirkyZTabulky = false;
     // The data editor runs: it sets this so that the values computed for
     // its grid (the relative site class, the planned intervention) ignore
     // the stored ones.
@@ -40,6 +44,9 @@ struct TNastaveniModelu {
     // The computed thinning spares valuable admixed species (phs.ini,
     // ObecneParametry, ZasetrovatHodnotnePrimesy=ANO).
     bool ZasetrovatHodnotnePrimesy = false;
+    // A storey's management set by the rules follows the older rules
+    // (phs.ini, ObecneParametry, PocitatHSdleJastrelPostaru, "ANO" by default).
+    bool PocitatHSdleJastrelPostaru = true;
 };
 
 TNastaveniModelu& NastaveniModelu();

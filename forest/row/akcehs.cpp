@@ -9,9 +9,11 @@
 #include "forest/codelists/cishs.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/pravidlaphs.h"
+#include "forest/model/korekce.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/row/lhcprezcele.h"
+#include "forest/row/podminky.h"
 #include "forest/row/sloupce.h"
 
 namespace forest {
@@ -32,20 +34,7 @@ bool Modra(TObecnyLesniPrvek* prvek, const char* bunka)
 }
 
 // The row of the management-set code list of the storey's HS, made current.
-TCisHs* RadekHS(TEtaz* etaz)
-{
-    TCiselVardo* c = Ciselniky(etaz);
-    TLesniMnozina* cishs = c ? static_cast<TLesniMnozina*>(c->CisHs()) : nullptr;
-    if (!cishs)
-        return nullptr;
-    const qint64 hs = CisloV(etaz, "HS");
-    for (int i = 0; i < cishs->Count(); ++i)
-        if (auto* r = dynamic_cast<TCisHs*>(cishs->Element(i)); r && r->CISLO_HS == hs) {
-            cishs->SetAktualniPrvek(r);
-            return r;
-        }
-    return nullptr;
-}
+TCisHs* RadekHS(TEtaz* etaz) { return etaz ? ClenCiselnikuHS(*etaz) : nullptr; }
 
 TPropValue MusiBytMZDi(TLHCPrezCele& r, TElement*) { return qint64(CisloV(r.LHC->AktualniEtazVzdy(), "MusiBytMZD")); }
 
@@ -74,11 +63,7 @@ void VypoctiHOSP_ZP(TLHCPrezCele& r, TElement&, const TPropValue&)
 void PocitatMzdDleKestriny(TLHCPrezCele& r, TElement&, const TPropValue&) { r.LHC->VypMzdDleKestriny1 = true; }
 
 // Whether the rule's condition holds on the row at its current position.
-bool PlatiPravidlo(TLHCPrezCele& r, TSpecPodHSPhs* pravidlo)
-{
-    framework::TOwned<framework::TCondition> p = dialogs::CreateCondition(pravidlo->PodminHS);
-    return dialogs::ConditionHolds(&r, p.get());
-}
+bool PlatiPravidlo(TLHCPrezCele& r, TSpecPodHSPhs* pravidlo) { return PodminkaPlati(r, pravidlo->PodminHS); }
 
 void VypoctiHospSoub(TLHCPrezCele& r, TElement&, const TPropValue&)
 {

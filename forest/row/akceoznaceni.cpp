@@ -4,6 +4,7 @@
 #include "dialogs/utils/alarm.h"
 #include "dialogs/utils/designations.h"
 #include "dialogs/utils/numberhelpers.h"
+#include "forest/model/korekce.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/row/lhcprezcele.h"
@@ -111,45 +112,13 @@ void DoplnSLT(TLHCPrezCele& r, TElement&, const TPropValue&)
     }
 }
 
-// The terrain group of a terrain type number.
-QString TerenniSkupina(int n, bool velbor, const QString& dosavadni)
-{
-    auto je = [n](std::initializer_list<int> cisla) { return std::find(cisla.begin(), cisla.end(), n) != cisla.end(); };
-    if (velbor) {
-        if (je({11, 21}))
-            return QStringLiteral("U");
-        if (je({12, 22, 32}))
-            return QStringLiteral("S");
-        if (je({13, 23, 31, 33}))
-            return QStringLiteral("F");
-        if (je({15, 16, 25, 26, 35, 36, 45, 46}))
-            return QStringLiteral("L");
-        if (je({29, 39, 49, 59, 69}))
-            return QStringLiteral("E");
-        if (je({41, 42, 43}))
-            return QStringLiteral("K");
-        return dosavadni;
-    }
-    if (n >= 11 && n <= 13)
-        return QStringLiteral("A");
-    if (n == 14)
-        return QStringLiteral("B");
-    if (n == 15)
-        return QStringLiteral("C");
-    if (n >= 21 && n <= 25)
-        return QStringLiteral("D");
-    if (n >= 31 && n <= 35)
-        return QStringLiteral("E");
-    return {};
-}
-
 void DoplnTerenniSkupinu(TLHCPrezCele& r, TElement&, const TPropValue&)
 {
     TPorostniSkupina* psk = r.LHC->AktualniPorostniSkupinaVzdy();
     const QString dosavadni = psk->Terenni_skupina;
     const QString typ = TextV(psk, "TER_TYP");
     psk->Terenni_skupina =
-        typ.isEmpty() ? QString() : TerenniSkupina(dialogs::DigitsToInt(typ), r.LHC->VerzeProVelbor, dosavadni);
+        typ.isEmpty() ? QString() : TerenniSkupinaZTypu(dialogs::DigitsToInt(typ), r.LHC->VerzeProVelbor, dosavadni);
     if (psk->Terenni_skupina != dosavadni)
         psk->SetBylEditovan(true);
 }
@@ -236,6 +205,8 @@ void SloupceAkciOznaceni(std::vector<TSloupec>& v)
     v.push_back(Akce("DoplnSLT", &DoplnSLT));
     v.push_back(Akce("DoplnSLT1", &DoplnSLT));
     v.push_back(Akce("DoplnTerenniSkupinu", &DoplnTerenniSkupinu));
+    SloupceAkciPLT(v);
+    SloupceAkciKategorii(v);
     v.push_back(Akce("DuplicitaDIL", &Duplicita<false>));
     v.push_back(Akce("DuplicitaPOR", &Duplicita<true>));
 }

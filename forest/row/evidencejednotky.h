@@ -1,7 +1,9 @@
 #pragma once
-// The unit's forest-record set, kept by the storage layer above the row:
-// the layer installs the function that finds it; until then the bark-beetle
-// columns read 0.
+// The unit's forest-record set: the records of work done, from which the
+// bark-beetle columns and the storeys' forest-record rows are taken. The
+// unit object keeps the set as a child of its unit (TLHC); a program that
+// keeps it elsewhere installs the function that finds it. Without a set the
+// bark-beetle columns read 0 and storeys have no forest-record rows.
 #include <functional>
 
 namespace dialogs {
@@ -13,7 +15,12 @@ namespace forest {
 class TLHC;
 
 using TEvidenceJednotky = std::function<dialogs::TRadekLHEvidenceMN*(TLHC& lhc)>;
+// Installs the function (an empty one puts back the look-up among the
+// unit's children).
 void NastavEvidenciJednotky(TEvidenceJednotky zdroj);
 dialogs::TRadekLHEvidenceMN* EvidenceJednotky(TLHC& lhc);
+// Gives the storeys their forest-record rows from the unit's set (done once
+// when the row library registers its classes).
+void InstalujRadkyEvidenceEtazi();
 
 } // namespace forest

@@ -2,6 +2,7 @@
 
 #include "forest/base/registrace.h"
 #include "forest/model/operations.h"
+#include "forest/row/evidencejednotky.h"
 #include "forest/row/lhcprezcele.h"
 #include "framework/kernel/classbuilder.h"
 #include "framework/kernel/classes.h"
@@ -72,6 +73,8 @@ void RegisterForestRowClasses()
                                                radek.NastavVlastnostDlePodminky(argumenty[0], argumenty[1],
                                                                                 argumenty[2]);
                                        });
+        InstalujTovarnuRadku();
+        InstalujRadkyEvidenceEtazi();
         return true;
     }();
     (void)registered;

@@ -35,7 +35,10 @@ public:
 };
 
 // Registers the two query-column classes and the row's walk as an
-// operation by name (once).
+// operation by name, and installs the rows on which the management-set
+// rules evaluate their conditions (once).
 void RegisterForestRowClasses();
+// Installs those rows (InstalujTovarnuRadku, tovarnaradku.cpp).
+void InstalujTovarnuRadku();
 
 } // namespace forest

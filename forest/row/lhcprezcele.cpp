@@ -159,17 +159,3 @@ void TLHCPrezCele::NastavVlastnostDlePodminky(const QString& podminka, const QSt
 }
 
 } // namespace forest
-
-namespace forest {
-
-static TEvidenceJednotky& ZdrojEvidence()
-{
-    static TEvidenceJednotky zdroj;
-    return zdroj;
-}
-
-void NastavEvidenciJednotky(TEvidenceJednotky zdroj) { ZdrojEvidence() = std::move(zdroj); }
-
-dialogs::TRadekLHEvidenceMN* EvidenceJednotky(TLHC& lhc) { return ZdrojEvidence() ? ZdrojEvidence()(lhc) : nullptr; }
-
-} // namespace forest

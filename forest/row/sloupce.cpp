@@ -60,6 +60,7 @@ const std::vector<TSloupec>& VsechnySloupce()
         SloupceAkciOznaceni(v);
         SloupceAkciDrevin(v);
         SloupceAkciZasob(v);
+        SloupceAkciNavrhu(v);
         SloupceAkciHS(v);
         return v;
     }();

@@ -85,8 +85,11 @@ void SloupceSkupiny(std::vector<TSloupec>& cil);  // stand group and land rows
 void SloupceEtaze(std::vector<TSloupec>& cil);    // storey, species, damage, afforestation, records
 void SloupceKontrol(std::vector<TSloupec>& cil);  // checks, colours and notices
 void SloupceAkciOznaceni(std::vector<TSloupec>& cil); // actions on designations and classification
+void SloupceAkciPLT(std::vector<TSloupec>& cil);       // within them: forest-type groups
+void SloupceAkciKategorii(std::vector<TSloupec>& cil); // within them: categories, statuses, protection
 void SloupceAkciDrevin(std::vector<TSloupec>& cil); // actions on species, afforestation and damage rows
 void SloupceAkciZasob(std::vector<TSloupec>& cil);  // actions on stocks, shares, site index and stocking
+void SloupceAkciNavrhu(std::vector<TSloupec>& cil); // actions proposing thinning, cleaning, felling, afforestation
 void SloupceAkciHS(std::vector<TSloupec>& cil);     // actions on the management set, rotation and MZD
 const std::vector<TSloupec>& VsechnySloupce();
 

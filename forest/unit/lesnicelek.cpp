@@ -1,4 +1,6 @@
 #include "forest/unit/lesnicelek.h"
+#include "forest/unit/zdroj160.h"
+#include "forest/unit/zdroj97.h"
 
 #include "forest/codelists/ciselnik.h"
 #include "forest/codelists/ciselvardo.h"
@@ -11,6 +13,7 @@
 #include "storage/paradox98/codelists.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/phslists.h"
 #include "storage/paradox98/tableset.h"
 
 #include <QCoreApplication>
@@ -90,8 +93,10 @@ bool NaplnZeSablony(const QString& sablona, const QString& cil, QString& chyba)
 
 int RozpoznejZdroj(const QString& adresar)
 {
+    if (!KodyDiluLHP160(adresar).isEmpty())
+        return kZdrojLHP160;
     if (Existuje(adresar, "LHC.DB") && Existuje(adresar, "ODDELENI.DB") && Existuje(adresar, "POROST.DB"))
-        return kZdrojParadox98;
+        return JeSadaPrvniGenerace(adresar) ? kZdrojParadox97 : kZdrojParadox98;
     return kZdrojNerozpoznan;
 }
 
@@ -123,20 +128,8 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
 {
     adresar_ = adresar;
     druh_ = RozpoznejZdroj(adresar);
-    if (druh_ != kZdrojParadox98) {
+    if (druh_ != kZdrojParadox98 && druh_ != kZdrojParadox97 && druh_ != kZdrojLHP160) {
         chyba = QStringLiteral("V adresáři %1 nebyla rozpoznána žádná data lesního celku.").arg(adresar);
-        return false;
-    }
-    // The table password is a setting ([DATABASE] of vzv.ini), never shown.
-    const QString ini = platform::ResolveInDir(VychoziAdresar(nastaveni_.AdresarNastaveni, {}), QStringLiteral("vzv.ini"));
-    if (QFileInfo::exists(ini)) {
-        const QString heslo = platform::IniFile(ini).ReadString(QStringLiteral("DATABASE"), QStringLiteral("HESLO"));
-        if (!heslo.isEmpty())
-            platform::db::TSession::Default().AddPassword(heslo);
-    }
-    ovr_ = std::make_unique<storage::TOvr98>();
-    if (!ovr_->Vytvor(adresar, chyba)) {
-        ovr_.reset(); // a module that failed is never bound
         return false;
     }
     lhc_.reset(new TLHCMoje());
@@ -145,9 +138,54 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
     auto* kontejner = new TCiselVardo();
     kontejner->SetName(QStringLiteral("CiselVardo"));
     lhc_->SetNextElement(kontejner);
-    storage::PripojCiselnik_DB98(*ciselnik, VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")),
-                                 PHSNazev(), tabulkyPhs_);
+    if (druh_ == kZdrojParadox97 || druh_ == kZdrojLHP160) {
+        // The table password is a setting ([DATABASE] of vzv.ini), never shown.
+        const QString ini = platform::ResolveInDir(VychoziAdresar(nastaveni_.AdresarNastaveni, {}), QStringLiteral("vzv.ini"));
+        if (QFileInfo::exists(ini)) {
+            const QString heslo = platform::IniFile(ini).ReadString(QStringLiteral("DATABASE"), QStringLiteral("HESLO"));
+            if (!heslo.isEmpty())
+                platform::db::TSession::Default().AddPassword(heslo);
+        }
+        return OtevriDalsiDruh(*ciselnik, chyba);
+    }
+    // The module reads vzv.ini (the table password among its settings) and
+    // phs.ini; the directory is the one recognised, nothing is asked.
+    storage::TVytvoreniOvr98 volby;
+    volby.Adresar = adresar;
+    volby.AdresarNastaveni = VychoziAdresar(nastaveni_.AdresarNastaveni, {});
+    volby.AdresarCiselniku = VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik"));
+    ovr_ = std::make_unique<storage::TOvr98>();
+    if (!ovr_->Vytvor(volby, chyba)) {
+        ovr_.reset(); // a module that failed is never bound
+        lhc_.reset();
+        return false;
+    }
+    storage::PripojCiselnik_DB98(*ciselnik, *ovr_, volby.AdresarCiselniku, PHSNazev(), tabulkyPhs_);
+    // The management-set code lists of the set go into the container.
+    if (!PHSNazev().isEmpty() && QFileInfo::exists(platform::ResolveInDir(PHSNazev(), QStringLiteral("OLH.DB")))) {
+        try {
+            storage::NactiCiselnikyPHS_DB98(*kontejner, *ovr_);
+        } catch (const platform::db::EDatabaseError& e) {
+            chyba = QStringLiteral("Číselníky hospodářských souborů v adresáři %1 nelze načíst: %2").arg(PHSNazev(), e.Message());
+            return false;
+        }
+    }
     zdroj_ = std::make_unique<TZdrojParadox98>(*ovr_, nastaveni_.BezBarev);
+    return zdroj_->NactiLHC(*lhc_, chyba);
+}
+
+bool TLesniCelek::OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba)
+{
+    if (druh_ == kZdrojLHP160)
+        ciselnik.SetAdresarCiselniku(VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")));
+    zdroj_ = druh_ == kZdrojLHP160 ? VytvorZdrojLHP160(adresar_, nastaveni_)
+                                   : VytvorZdroj97(adresar_, nastaveni_, ciselnik, tabulkyPhs_, chyba);
+    if (!zdroj_) {
+        if (chyba.isEmpty())
+            chyba = QStringLiteral("Data lesního celku v adresáři %1 nelze otevřít.").arg(adresar_);
+        lhc_.reset();
+        return false;
+    }
     return zdroj_->NactiLHC(*lhc_, chyba);
 }
 

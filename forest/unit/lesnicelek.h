@@ -25,8 +25,12 @@ class TOvr98;
 
 namespace forest {
 
-// Data-source kinds (`DruhZdrojeDat`): 2 the second-generation Paradox set,
+// Data-source kinds (`DruhZdrojeDat`): 0 the LHP 160 part files
+// (forest/unit/zdroj160.h), 1 the first-generation Paradox set
+// (forest/unit/zdroj97.h), 2 the second-generation Paradox set,
 // 7 nothing recognised; the others belong to their own stores.
+constexpr int kZdrojLHP160 = 0;
+constexpr int kZdrojParadox97 = 1;
 constexpr int kZdrojParadox98 = 2;
 constexpr int kZdrojNerozpoznan = 7;
 
@@ -82,6 +86,9 @@ public:
     storage::TOvr98* GetOvr98() const { return ovr_.get(); }
 
 private:
+    // Kinds 0 and 1, whose sources live in their own files.
+    bool OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba);
+
     TNastaveniCelku nastaveni_;
     int druh_ = kZdrojNerozpoznan;
     QString adresar_;

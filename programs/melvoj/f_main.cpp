@@ -6,7 +6,12 @@
 #include "platform/ini/inifile.h"
 #include "platform/print/font.h"
 #include "platform/ui/interaction.h"
+#include "forest/model/sets.h"
+#include "forest/ui/comboboxy.h"
+#include "forest/ui/jednopole.h"
+#include "forest/ui/stringgridmuj.h"
 #include "programs/melvoj/mainlayout.h"
+#include "programs/melvoj/unitsession.h"
 #include "script/shell/maintool.h"
 
 #include <QComboBox>
@@ -49,43 +54,9 @@ int ScaleWide(int value)
     return whole + ((rest > 50 || (rest == 50 && whole % 2 != 0)) ? 1 : 0);
 }
 
-struct TColumn {
-    const char* title;
-    int width;
-    bool hidden = false;
-};
-
-// The columns the window shows in each grid, in the element class's order.
-const QHash<QString, QList<TColumn>>& GridColumns()
-{
-    static const QHash<QString, QList<TColumn>> columns{
-        {QStringLiteral("stGrmKategorie1"), {{"Překryv", 35}}},
-        {QStringLiteral("stGrmZvlSt"), {{"Zvl.Stat.", 25}}},
-        {QStringLiteral("stGrmCISLO_TEL"), {{"Čís.tel.", 25}}},
-        {QStringLiteral("stGrmDrevina"),
-         {{"Dřev.", 30},   {"Zast.", 23}, {"D", 17},       {"H", 17},     {"Bon", 20},      {"Vtab", 28},
-          {"Vs/ha", 28},   {" Vs ", 40},  {" N ", 32},     {"G", 19},     {"Gn.", 17},      {"P", 10},
-          {"Exh.", 19},    {"%S", 23},    {"Kv.", 17},     {"jehlnevi", 12, true}, {"%", 23}, {"TV/Ha", 28},
-          {"TV", 32},      {"TO", 40},    {"Pošk.", 35},   {"GP", 16},    {"GPO", 40},      {"RS", 19}}},
-        {QStringLiteral("stGrmZalesneni"), {{"Dř.zal.", 30}, {"% zal.", 23}, {"pl.", 37}}},
-        {QStringLiteral("stGrmPoskozeni"), {{"Posk.", 30}, {"%", 23}}},
-    };
-    return columns;
-}
-
-// The small grids of the stand and the stand group show no title row.
-bool HasTitleRow(const QString& grid)
-{
-    return grid == QLatin1String("stGrmDrevina") || grid == QLatin1String("stGrmZalesneni") ||
-           grid == QLatin1String("stGrmPoskozeni");
-}
-
 } // namespace
 
-QString UnitNotOpenMessage()
-{
-    return QStringLiteral("Data lesního celku zatím nelze v tomto programu otevřít.");
-}
+QString NotAvailableMessage() { return QStringLiteral("Tento příkaz zatím není v programu k dispozici."); }
 
 QString MainFormTitle(int majorVersion, const TEditions& editions, const QString& dataDirectory)
 {
@@ -149,7 +120,9 @@ TMainForm::TMainForm(const QString& programDirectory, script::TOldMainTool* tool
         ApplyWideScreenControls();
     CreateMenus();
     ConnectCommands();
+    ConnectNavigation();
     ApplyEditions({});
+    FillCodeLists(TListSource::CodeLists, platform::ResolveInDir(programDirectory_, QStringLiteral("ciselnik")));
 
     framework::TFileVersion version;
     version.SetFileName(platform::ProgramFile());
@@ -242,7 +215,15 @@ void TMainForm::CreateDataControls()
         case TControlKind::NavCombo:
         case TControlKind::CodeCombo:
         case TControlKind::GridCombo: {
-            auto* combo = new QComboBox(panel_);
+            QComboBox* combo = nullptr;
+            if (spec.kind == TControlKind::GridCombo)
+                combo = new forest::ui::TComboBoxCiselnikProGrid(panel_);
+            else if (spec.kind == TControlKind::CodeCombo)
+                combo = new forest::ui::TComboBoxCiselnik(panel_);
+            else if (name == QLatin1String("CobODD"))
+                combo = new QComboBox(panel_); // lists the unit's compartment numbers
+            else
+                combo = new forest::ui::TComboBoxMujName(panel_);
             combo->setObjectName(name);
             widget = combo;
             if (spec.kind == TControlKind::GridCombo) {
@@ -258,12 +239,14 @@ void TMainForm::CreateDataControls()
             break;
         }
         case TControlKind::Field: {
-            auto* field = new QLineEdit(panel_);
+            auto* field = new forest::ui::TStringGridMujJednoPole(panel_);
             field->setObjectName(name);
             field->setFont(fieldFont);
             if (spec.limit > 0)
                 field->setMaxLength(spec.limit);
-            field->setReadOnly(true); // nothing is bound until a unit is open
+            field->Omezeni.PocetZnaku = std::max(spec.limit, 0);
+            field->setProperty("ComputedValue", spec.limit < 0);
+            field->SetPouzeCteni(true); // nothing is bound until a unit is open
             const int top = spec.labelTop + kLabelHeight;
             field->setGeometry(spec.left, top, spec.width, spec.height);
             widget = field;
@@ -274,6 +257,11 @@ void TMainForm::CreateDataControls()
                 const int comboWidth = pendingIsCodeList ? spec.width + 15 : pendingWidth;
                 pendingCombo->setGeometry(spec.left, top - 1, comboWidth, 21);
                 field->raise();
+                if (auto* codeList = dynamic_cast<forest::ui::TComboBoxCiselnik*>(pendingCombo)) {
+                    codeList->PripojKPoli(field);
+                    codeList->MinWidth = comboWidth;
+                    codeList->MaxWidth = std::max(comboWidth, pendingCombo->property("MaxWidth").toInt());
+                }
                 if (pendingIsCodeList)
                     centreOn = pendingCombo;
                 pendingCombo = nullptr;
@@ -282,8 +270,10 @@ void TMainForm::CreateDataControls()
             break;
         }
         case TControlKind::Grid: {
-            auto* grid = new QTableWidget(panel_);
+            auto* grid = new forest::ui::TStringGridMuj(panel_);
             grid->setObjectName(name);
+            grid->NastavVzhledEditace();
+            grid->RezimZvyrazneni = 1;
             grid->verticalHeader()->hide();
             grid->verticalHeader()->setDefaultSectionSize(name == QLatin1String("stGrmKategorie1") ? 20 : 18);
             grid->horizontalHeader()->setFont(Face("Small Fonts", 7));
@@ -321,19 +311,82 @@ void TMainForm::CreateDataControls()
     labels_.value(QStringLiteral("StGrm1HS"))->setObjectName(QStringLiteral("LHS"));
 }
 
+namespace {
+
+// An empty set of the grid's element class: the grid takes its column
+// descriptions from it.
+forest::TLesniMnozina* EmptySetFor(const QString& grid)
+{
+    if (grid == QLatin1String("stGrmKategorie1"))
+        return new forest::TKategorie1MN();
+    if (grid == QLatin1String("stGrmZvlSt"))
+        return new forest::TZvlStMN();
+    if (grid == QLatin1String("stGrmCISLO_TEL"))
+        return new forest::TNasobny_VlastnikMN();
+    if (grid == QLatin1String("stGrmDrevina"))
+        return new forest::TDrevinaMN();
+    if (grid == QLatin1String("stGrmZalesneni"))
+        return new forest::TZalesneniMN();
+    return new forest::TPoskozeniMN();
+}
+
+forest::TPoziceTisku Position(TAlign align)
+{
+    switch (align) {
+    case TAlign::Left:
+        return forest::TPoziceTisku::naLevo;
+    case TAlign::Right:
+        return forest::TPoziceTisku::naPravo;
+    case TAlign::Centre:
+        break;
+    }
+    return forest::TPoziceTisku::uprostred;
+}
+
+} // namespace
+
 void TMainForm::CreateGridColumns()
 {
-    const auto& all = GridColumns();
-    for (auto it = all.begin(); it != all.end(); ++it) {
-        auto* grid = panel_->findChild<QTableWidget*>(it.key());
-        grid->setColumnCount(int(it.value().size()));
-        for (int c = 0; c < it.value().size(); ++c) {
-            const TColumn& column = it.value()[c];
-            grid->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(column.title)));
-            grid->setColumnWidth(c, column.width);
-            grid->setColumnHidden(c, column.hidden);
+    for (const TGridBinding& binding : GridBindings()) {
+        const QString name = QString::fromLatin1(binding.name);
+        auto* grid = panel_->findChild<forest::ui::TStringGridMuj*>(name);
+        framework::TOwned<forest::TLesniMnozina> empty(EmptySetFor(name));
+        grid->SetObLesMN(empty.get());
+        grid->VytvorSloupce();
+        forest::TVlastnostiSloupcuMN* columns = grid->SloupceMN();
+        for (int i = 0; columns && i < columns->GetCount(); ++i) {
+            forest::TVlastnostiSloupcu* column = columns->Sloupec(i);
+            if (!column)
+                continue;
+            column->Viditelny = false;
+            for (const TGridColumn& shown : binding.columns) {
+                if (column->JmenoProperty != QLatin1String(shown.property) || shown.hidden)
+                    continue;
+                column->Viditelny = true;
+                column->Nadpis = QString::fromUtf8(shown.title);
+                column->Sirka = shown.width;
+                column->PoziceTisku = Position(shown.align);
+                column->PocetZnaku = shown.limit;
+                column->TypPolozky = QChar::fromLatin1(shown.input);
+                column->DesMista = shown.decimals;
+            }
         }
-        if (!HasTitleRow(it.key()))
+        // The grid shows its columns in the order of the list.
+        int place = 0;
+        for (const TGridColumn& shown : binding.columns) {
+            for (int i = place; columns && i < columns->GetCount(); ++i) {
+                forest::TVlastnostiSloupcu* column = columns->Sloupec(i);
+                if (column && column->JmenoProperty == QLatin1String(shown.property)) {
+                    columns->SetElementToRemove(column);
+                    columns->InsertElement(place++, column);
+                    break;
+                }
+            }
+        }
+        grid->NastavSloupce();
+        grid->SetObLesMN(nullptr);
+        grid->NactiData();
+        if (!binding.titleRow)
             grid->horizontalHeader()->hide();
     }
 }
@@ -438,6 +491,14 @@ void TMainForm::ConnectCommands()
             connect(button, &QPushButton::clicked, this, [this, button] {
                 popupCisPHS_->popup(panel_->mapToGlobal(QPoint(button->x() - 100, button->y() + button->height())));
             });
+        } else if (name.startsWith(QLatin1String("ButPr")) && name != QLatin1String("ButPror")) {
+            static const QHash<QString, TLevel> kLevels{
+                {QStringLiteral("ButPrOdd"), TLevel::Compartment},  {QStringLiteral("ButPrDil"), TLevel::Subcompartment},
+                {QStringLiteral("ButPrPor"), TLevel::Stand},        {QStringLiteral("ButPrPSK"), TLevel::StandGroup},
+                {QStringLiteral("ButPrEtaz"), TLevel::Storey}};
+            connect(button, &QPushButton::clicked, this, [this, level = kLevels.value(name)] { CreateAt(level); });
+        } else if (name == QLatin1String("ButUlOdd")) {
+            connect(button, &QPushButton::clicked, this, [this] { SaveCompartment(); });
         } else if (name == QLatin1String("ButSvet")) {
             // The explorer on the world needs no unit.
             connect(button, &QPushButton::clicked, this, [this] {
@@ -507,9 +568,11 @@ void TMainForm::showEvent(QShowEvent* event)
     if (opened_)
         return;
     opened_ = true;
-    // The unit's data would be opened here; until the unit object exists
-    // the user is told so once, after the window is on the screen.
-    QTimer::singleShot(0, this, [] { platform::Ui().Warn(UnitNotOpenMessage(), QStringLiteral("Melvoj")); });
+    // The unit is opened once the window is on the screen.
+    QTimer::singleShot(0, this, [this] {
+        if (OpenUnit())
+            Refresh();
+    });
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)
@@ -526,7 +589,7 @@ void TMainForm::resizeEvent(QResizeEvent* event)
     resizeGuard_ = true;
 }
 
-void TMainForm::ShowNotYetAvailable() { platform::Ui().Inform(UnitNotOpenMessage(), QStringLiteral("Melvoj")); }
+void TMainForm::ShowNotYetAvailable() { platform::Ui().Inform(NotAvailableMessage(), QStringLiteral("Melvoj")); }
 
 void InstallMainForm()
 {

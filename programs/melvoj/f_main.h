@@ -4,24 +4,36 @@
 // scripted runs find controls by these names), the "Akce" and "Číselníky PHS"
 // menus, the wide-screen mode and the proportional resize.
 //
-// The unit object and the editing controls are not part of this program yet:
-// the fields are plain line edits, the grids plain tables and the combos
-// plain combo boxes, each with its final name, place and size; commands that
-// need a unit's data say that the data cannot be opened yet.
+// When first shown the window opens the unit of vzv.ini [DATABASE] DATA,
+// restores the last position and binds every control to it; one compartment
+// is held in memory and written back by the save policy of the settings.
+#include "programs/melvoj/bindings.h"
+#include "programs/melvoj/settings.h"
+
 #include <QHash>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
+class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+
+namespace forest {
+class TLesniMnozina;
+class TObecnyLesniPrvek;
+} // namespace forest
 
 namespace script {
 class TOldMainTool;
 }
 
 namespace melvoj {
+
+class TUnitSession;
 
 // The edition flags of the unit header that change the title and layout.
 struct TEditions {
@@ -64,10 +76,57 @@ public:
     void ApplyEditions(const TEditions& editions, const QString& dataDirectory = {});
     // Scales every child's place, size and font by m / d.
     void ScaleBy(int m, int d);
+    ~TMainForm() override;
+
+    // The unit open in the window (null before the first show or when its
+    // data could not be opened).
+    TUnitSession* Session() const { return session_.get(); }
+    const TEditorSettings& Settings() const { return settings_; }
+    // The element of the current position at a level (null when none).
+    forest::TObecnyLesniPrvek* CurrentAt(TLevel level) const;
+    // Binds every control to the current position.
+    void Refresh();
+
+    // How asking to save before leaving the compartment ended.
+    enum class TSaveOutcome { NoChange, Saved, Declined, Failed };
+    // Asks (when the settings say so) and saves the held compartment.
+    TSaveOutcome SaveBeforeLeaving();
+    // Saves without a question ("Ulož oddělení").
+    void SaveCompartment();
+    // Loads the compartment of the list entry; false keeps the position.
+    bool ChooseCompartment(const QString& entry);
+    // The level selectors' change handling before they move: false when the
+    // move must not happen (a failed save).
+    bool BeforeLevelMove(TLevel level, const QString& picked);
+    // Creating elements ("Pr"); each new element gets one child down to
+    // the storey. VytvorOddeleni answers whether a compartment was added.
+    bool VytvorOddeleni();
+    void VytvorDilec(const QString& name);
+    void VytvorPorost();
+    void VytvorSkupinu();
+    void VytvorEtaz();
+    // The "Pr" button of a level: the level's save check, the creation, a
+    // refresh and the focus in the level's number field.
+    void CreateAt(TLevel level);
+    // Ctrl+Del in a level's number field: the guards, the question, and the
+    // element removed (a compartment from the store at once).
+    void DeleteAt(TLevel level);
+    static QString DeletionField(TLevel level);
+    // The page-key moves.
+    void DalsiSkupina();
+    void PredchoziSkupina();
+    void DalsiPorost();
+    void PredchoziPorost();
+    void DalsiDilec();
+    void PredchoziDilec();
+    void DalsiOddeleni();
+    void PredchoziOddeleni();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, QRect place);
@@ -76,6 +135,7 @@ private:
     void CreatePanelButtons();
     void CreateDataControls();
     void CreateGridColumns();
+    void ConnectNavigation();
     void PlaceLevelButtons();
     void ApplyWideScreenButtons();
     void ApplyWideScreenControls();
@@ -83,6 +143,28 @@ private:
     void ConnectCommands();
     void CenterLabel(const QString& controlName, const QWidget* over);
     void ShowNotYetAvailable();
+    // Opening on the first show; false when the unit could not be opened.
+    bool OpenUnit();
+    void RestorePosition();
+    void UnbindAll();
+    void BindGrid(const char* name, forest::TLesniMnozina* set);
+    void FillCompartmentCombo();
+    // Moves within one level's set: +1 next, -1 previous; false at its end.
+    bool StepLevel(TLevel level, int step);
+    void StepCompartment(int step);
+    void SelectLast(TLevel level);
+    void SelectFirst(TLevel level);
+    bool CloseWithSave();
+    // Fills the code-list combos of one source from its directory; the
+    // files that are missing are reported once.
+    void FillCodeLists(TListSource source, const QString& directory);
+    void FillCadastreLists();
+    void DeleteCompartment();
+    void RememberCompartmentNumber();
+    void CompartmentNumberLeft();
+    QComboBox* Combo(const char* name) const;
+    QString VzvIni() const;
+    QString PhsIni() const;
 
     QString programDirectory_;
     script::TOldMainTool* tool_ = nullptr;
@@ -93,11 +175,16 @@ private:
     bool wideScreen_ = false;
     bool resizeGuard_ = true;
     bool opened_ = false;
+    bool closeHandling_ = true;
     double ratio_ = 1.0;
+    TEditorSettings settings_;
+    TLastPosition position_;
+    QString rememberedNumber_; // the compartment number field's text when it was entered
+    std::unique_ptr<TUnitSession> session_;
 };
 
-// The message of every command that needs the unit's data.
-QString UnitNotOpenMessage();
+// The message of a command that is not available in this program yet.
+QString NotAvailableMessage();
 
 // Makes the main tool create this window as the program's main window.
 void InstallMainForm();

@@ -14,10 +14,16 @@ class TTabulka;
 
 namespace storage {
 
+class TOvr98;
+
 // Sets the code-list directory and attaches every per-unit table of `phs`
 // that exists; the tables opened are handed to `tabulky`, which must live
-// as long as the code-list object uses them.
-void PripojCiselnik_DB98(forest::tciselnik& ciselnik, const QString& adresarCiselniku, const QString& phs,
-                         std::vector<framework::TOwned<forest::TTabulka>>& tabulky);
+// as long as the code-list object uses them. Where the module chose another
+// file than the shared list names (the special statuses without nature
+// protection, the Velbor technical types, the combined urgencies), that
+// file of the code-list directory is attached in the shared list's place
+// when it exists.
+void PripojCiselnik_DB98(forest::tciselnik& ciselnik, const TOvr98& ovr, const QString& adresarCiselniku,
+                         const QString& phs, std::vector<framework::TOwned<forest::TTabulka>>& tabulky);
 
 } // namespace storage

@@ -59,7 +59,9 @@ bool JeZvlastni(const TTabulkaSady& t, const QString& sloupec)
         return true;
     if (t.Soubor == QLatin1String("POROST.DB"))
         return sloupec == QLatin1String("ZVL_STATUS") || sloupec == QLatin1String("KATEGORIE");
-    return false;
+    // The land kind is kept in its *_DRUH column; the two-letter column that
+    // the upgrades add beside it holds the same property and is left alone.
+    return sloupec.compare(QLatin1String("Vyuziti"), Qt::CaseInsensitive) == 0;
 }
 
 QString Vlastnost(const TTabulkaSady& t, const QString& sloupec)
@@ -181,10 +183,13 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
         const QString vlastnost = Vlastnost(decl, s.Jmeno);
         if (!prvek.HasProperty(vlastnost))
             continue;
+        platform::db::TField* pole = t.FindField(s.Jmeno); // a set not yet upgraded lacks some columns
+        if (!pole)
+            continue;
         QString text = prvek.GetPropertyAsString(vlastnost);
         if (s.Typ == QLatin1Char('A'))
             text = text.left(s.Velikost);
-        t.FieldByName(s.Jmeno).SetAsString(text);
+        pole->SetAsString(text);
     }
     if (bezBarev)
         return;
@@ -193,8 +198,9 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
             continue;
         const forest::TBarva barva =
             forest::BarvaVlastnosti(&prvek, Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3)));
-        if (barva != forest::cl3DLight)
-            t.FieldByName(s.Jmeno).SetAsInteger(forest::BarvaNaCislo(barva));
+        platform::db::TField* pole = t.FindField(s.Jmeno);
+        if (pole && barva != forest::cl3DLight)
+            pole->SetAsInteger(forest::BarvaNaCislo(barva));
     }
 }
 
@@ -966,6 +972,7 @@ private:
 bool UlozOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, QString& chyba)
 {
     forest::TSKurou sKurou; // values are stored over bark
+    TBezUdalostiDrevin bezUdalosti(ovr); // rows are written as they are, bound again on every path
     TUkladac ukladac(ovr, bezBarev);
     forest::TLHC* lhc = oddeleni.OwnerLHC();
     try {
@@ -1011,6 +1018,7 @@ bool UlozZmenyOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBa
     if (!oddeleni.BylEditovanNeboNoveVytvorenRekurz())
         return true; // nothing changed: nothing is written
     forest::TSKurou sKurou;
+    TBezUdalostiDrevin bezUdalosti(ovr);
     TUkladac ukladac(ovr, bezBarev);
     QStringList chybi;
     try {

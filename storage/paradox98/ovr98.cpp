@@ -1,8 +1,10 @@
 #include "storage/paradox98/ovr98.h"
 
+#include "platform/db/session.h"
 #include "platform/fs/paths.h"
 #include "storage/paradox98/tableset.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace storage {
@@ -10,13 +12,26 @@ namespace storage {
 using platform::db::EDatabaseError;
 using platform::db::TTable;
 
-TOvr98::~TOvr98() { Zavri(); }
+TOvr98::~TOvr98()
+{
+    try {
+        UlozAZavriTabulky();
+    } catch (const EDatabaseError&) {
+        // A pending row that cannot be posted is dropped with the module.
+    }
+    Zavri();
+}
 
 void TOvr98::Zavri()
 {
+    pocitadlo_.reset();
+    hledace_.clear();
+    zdroje_.clear();
     for (auto& [jmeno, tabulka] : tabulky_)
         tabulka->Close();
     tabulky_.clear();
+    RozsahNavrhu = nullptr;
+    udalostiDrevin_ = false;
     otevreny_ = false;
 }
 
@@ -24,15 +39,25 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
 {
     Zavri();
     adresar_ = adresar;
+    upravene_.clear();
+    if (phsZNastaveni_.isEmpty()) {
+        QDir d(adresar_);
+        phs_ = d.cdUp() ? platform::ResolveInDir(d.path(), QStringLiteral("PHS")) : QString();
+    } else {
+        phs_ = phsZNastaveni_;
+        phsZNastaveni_.clear();
+    }
+    jenProCteni_ = NastaveniOvr98().JenProCteni;
     for (const TTabulkaSady& decl : TabulkySady()) {
         if (decl.Skupina != TSkupinaTabulek::Data)
             continue;
         try {
-            if (!QFileInfo::exists(platform::ResolveInDir(adresar, decl.Soubor)))
-                VytvorTabulku(adresar, decl);
+            if (!jenProCteni_ && !QFileInfo::exists(platform::ResolveInDir(adresar, decl.Soubor)))
+                VytvorTabulku(adresar, decl, Edice);
             auto tabulka = std::make_unique<TTable>(decl.Jmeno());
             tabulka->SetDatabaseName(adresar);
             tabulka->SetTableName(decl.Soubor);
+            tabulka->SetReadOnly(jenProCteni_);
             tabulka->Open();
             tabulky_[decl.Soubor.toUpper()] = std::move(tabulka);
         } catch (const EDatabaseError& e) {
@@ -41,8 +66,114 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
             return false;
         }
     }
+    try {
+        OtevriPohledy();
+        PripojUdalosti();
+        NastavRozsahy();
+        VytvorHledace();
+    } catch (const EDatabaseError& e) {
+        chyba = QStringLiteral("Pohledy tabulky NAVRH.DB v adresáři %1 nelze otevřít: %2").arg(adresar, e.Message());
+        Zavri();
+        return false;
+    }
+    // The management-set directory (the data directory's sibling PHS) and
+    // the unit's tables are brought up to the declared layout.
+    if (jenProCteni_) {
+        otevreny_ = true;
+        return true; // a read-only set is read as it is
+    }
+    try {
+        const QString phs = AdresarPHS();
+        if (QFileInfo(phs).isDir())
+            DoplnTabulkyPHS(phs);
+        if (!DoplnChybejiciSloupce()) {
+            chyba = QStringLiteral("Tabulku ETAZ.DB v adresáři %1 nelze doplnit.").arg(adresar);
+            Zavri();
+            return false;
+        }
+    } catch (const EDatabaseError& e) {
+        chyba = QStringLiteral("Tabulky v adresáři %1 nelze doplnit: %2").arg(adresar, e.Message());
+        Zavri();
+        return false;
+    }
     otevreny_ = true;
     return true;
+}
+
+void TOvr98::VytvorHledace()
+{
+    static const char* const kHledace[][3] = {
+        {"HledejNavrh", "TB_NAVRH", "N_Zkratka_Dreviny"}, {"HledejTezbu", "TB_TEZOB", "N_Zkratka_Dreviny"},
+        {"HledejDrevinu", "DREVINA.DB", "DR_ZKR"},         {"HledejOddeleni", "ODDELENI.DB", "ODD"},
+        {"HledejDilec", "DILEC.DB", "DIL"},                {"HledejPorost", "POROST.DB", "POR"},
+        {"HledejPS", "PS.DB", "PSK"},                      {"HledejBezlesi", "BEZLESI.DB", "BZL"},
+        {"HledejOstPoz", "OST_POZ.DB", "OST"},             {"HledejJinePoz", "JINE_POZ.DB", "JP"},
+        {"HledejPrekryv", "PREKRYV.DB", "Ktg_Str"},        {"HledejZvlSt", "ZvlSt.DB", "ZVL_STATUT"},
+        {"HledejPoskozeni", "POSKOZ.DB", "POSKOZ_D"},
+    };
+    for (const auto& h : kHledace) {
+        const QString tabulka = QString::fromLatin1(h[1]).toUpper();
+        auto& zdroj = zdroje_[tabulka];
+        if (!zdroj)
+            zdroj = std::make_unique<platform::db::TDataSource>(&Tabulka(tabulka));
+        dialogs::TKSekvenFind& f = hledace_[QLatin1String(h[0])];
+        f.SetDataSource(zdroj.get());
+        f.SetDataField(QLatin1String(h[2]));
+        f.SetFindStyle(dialogs::TFindStyle::FromTop);
+    }
+}
+
+dialogs::TKSekvenFind* TOvr98::Hledej(const QString& jmeno)
+{
+    auto it = hledace_.find(jmeno);
+    return it == hledace_.end() ? nullptr : &it->second;
+}
+
+void TOvr98::PrejmenujDatabazi(const QString& aliasNeboAdresar)
+{
+    platform::db::TSession& session = platform::db::TSession::Default();
+    const QString adresar =
+        session.IsAlias(aliasNeboAdresar) ? session.DatabaseDirectory(aliasNeboAdresar) : aliasNeboAdresar;
+    if (!QFileInfo(adresar).isDir())
+        return; // the database cannot be opened: nothing changes
+    try {
+        UlozAZavriTabulky();
+    } catch (const EDatabaseError&) {
+    }
+    pocitadlo_.reset();
+    adresar_ = adresar;
+    QDir d(adresar_);
+    phs_ = d.cdUp() ? platform::ResolveInDir(d.path(), QStringLiteral("PHS")) : QString();
+    for (auto& [jmeno, t] : tabulky_) {
+        t->SetDatabaseName(adresar_);
+        try {
+            t->Open();
+        } catch (const EDatabaseError&) {
+            // left closed
+        }
+    }
+    NastavRozsahy();
+}
+
+void TOvr98::OtevriPohledy()
+{
+    std::vector<QString> jmena;
+    for (const TPohledNavrhu& p : PohledyNavrhu())
+        jmena.push_back(p.Komponenta);
+    jmena.push_back(QStringLiteral("Tb_navrh1"));
+    for (const QString& jmeno : jmena) {
+        auto t = std::make_unique<TTable>(jmeno);
+        t->SetDatabaseName(adresar_);
+        t->SetTableName(QStringLiteral("NAVRH.DB"));
+        t->Open();
+        tabulky_[jmeno.toUpper()] = std::move(t);
+    }
+}
+
+TTable* TOvr98::NajdiTabulku(const QString& soubor)
+{
+    auto it = tabulky_.find(soubor.toUpper());
+    return it == tabulky_.end() ? nullptr : it->second.get();
 }
 
 TTable& TOvr98::Tabulka(const QString& soubor)

@@ -1,10 +1,14 @@
 #pragma once
 // The second-generation data module: the unit's tables of one data
 // directory, opened from the table-set declaration, and the ID counters.
+#include "dialogs/tables/sekvenfind.h"
 #include "platform/db/table.h"
+#include "storage/paradox98/settings.h"
+#include "storage/paradox98/tableset.h"
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -23,13 +27,43 @@ public:
     // opened is never created anew: creation fails naming the table and
     // the reason, and the module is left closed (`Otevreny` false).
     bool Vytvor(const QString& adresar, QString& chyba);
+    // Creation from the settings files (settings.cpp): the data directory of
+    // vzv.ini [DATABASE] (asked unless MANAGER is "NE" or the host said so;
+    // nothing chosen fails the creation, the host ends), the edition
+    // switches and options of phs.ini in the management-set directory, the
+    // mixture rules, the organisation-level tables, then Vytvor(directory).
+    bool Vytvor(const TVytvoreniOvr98& volby, QString& chyba);
     void Zavri();
     bool Otevreny() const { return otevreny_; }
     const QString& Adresar() const { return adresar_; }
+    // The management-set directory: the data directory's sibling "PHS" (as
+    // the settings gave it when created from them).
+    QString AdresarPHS() const { return phs_; }
+    bool VerzeProVelbor() const { return velbor_; }
+    bool VerzeProMirtal() const { return mirtal_; }
+    TRevizeOvr98 Revize() const { return revize_; }
+    // The code lists this module reads in place of the shared ones, and the
+    // code-list directory (creation from settings fills them).
+    QString SouborTechnTyp = QStringLiteral("CIS_TETY.DB");
+    QString SouborZvlStat = QStringLiteral("ZVL_STAT.DB");
+    QString SouborNalehavosti = QStringLiteral("CIS_NALEKomb.DB");
+    QString AdresarCiselniku;
 
-    // The open table of that file name ("POROST.DB"); throws EDatabaseError
-    // when the module has none.
+    // The thirteen sequential finders ("HledejDrevinu" ... ), each over one
+    // table and column; nullptr for another name.
+    dialogs::TKSekvenFind* Hledej(const QString& jmeno);
+    // Moves the module onto another database: an alias of the session or a
+    // directory. Every table is opened there again; one that cannot be
+    // opened is left closed. Never raises.
+    void PrejmenujDatabazi(const QString& aliasNeboAdresar);
+
+    // The open table of that file name ("POROST.DB") or the view of that
+    // name (TB_NAVRH, TB_TEZOB, TB_Pror, TB_ZAL on NAVRH.DB, limited to the
+    // current storey and their kinds; Tb_navrh1, every kind of the storey);
+    // throws EDatabaseError when the module has none.
     platform::db::TTable& Tabulka(const QString& soubor);
+    // The same, nullptr when the module has none.
+    platform::db::TTable* NajdiTabulku(const QString& soubor);
 
     // The next ID of counter `citac` in ID.DB, written there at once. A
     // counter that would pass `kNejvyssiID` is refused with a Czech message
@@ -37,10 +71,130 @@ public:
     qint32 NoveID(const QString& citac);
     static constexpr qint32 kNejvyssiID = 900000;
 
+    // Gives the row on which `t` stands (inserting or editing) the next ID of
+    // counter `citac`, posts it and puts the table back into edit mode.
+    void PridelID(platform::db::TTable& t, const QString& citac);
+
+    // The edition switches; they choose the edition's columns.
+    TEdice Edice;
+
+    // ---- Table events (events.cpp) ------------------------------------------
+    // The range step, called after the species table and the views open,
+    // around every edit and after every post and move of ETAZ.DB; set to
+    // NastavRozsahyNavrhu at creation, replaceable by a host.
+    std::function<void(TOvr98&)> RozsahNavrhu;
+    void NastavRozsahy();
+    // Called after a row is inserted into TB_ZAL, resp. DREVINA.DB, when set.
+    std::function<void(platform::db::TTable&)> PoVlozeniZalesneni;
+    std::function<void(platform::db::TTable&)> PoVlozeniDreviny;
+    // The handlers of DREVINA.DB, TB_NAVRH, TB_TEZOB and POSKOZ.DB (species
+    // and proposal defaults, the damage check); bound at creation. The
+    // savers of whole compartments write without them (TBezUdalostiDrevin).
+    void PripojUdalostiDrevin(bool pripojit);
+    bool UdalostiDrevinPripojeny() const { return udalostiDrevin_; }
+
+    // ---- Upgrades of the tables to the declared layout (upgrades.cpp) -----
+    // Every check looks for a column by name on the table as it is, so each
+    // is a no-op on an up-to-date set. A table is altered by the dataset
+    // layer's restructure: the new file is written beside the old one and
+    // renamed over it, so a failure leaves the table as it was. Failures
+    // not caught as described pass as EDatabaseError.
+    //
+    // The chain of the unit's tables run at creation (the protection
+    // columns last). False when the storey table could not be brought up
+    // (the user was told; the later tables were left alone).
+    bool DoplnChybejiciSloupce();
+    void DoplnSloupceOchrany();
+    // The marking columns, one pass per table group.
+    void DoplnSloupceBr();
+    void DoplnSloupceEtaze();
+    void DoplnProcHS();
+    void DoplnSloupceFaceBotanLok();
+    void DoplnSloupcePrirStan();
+    // The columns added to KATASTRY, OLH and TAB_HS of the management-set
+    // directory, then every missing per-stand table created there.
+    void DoplnTabulkyPHS(const QString& phs);
+    // Creates a table of the declaration in `adresar` when it does not
+    // exist; a failure is shown as "nemuzu vytvorit tabulku" and answers
+    // false. ZvlSt.DB of the data directory is created through it too.
+    bool VytvorTabulkuSady(const QString& adresar, const QString& soubor);
+    // Tables restructured since the module was created (in order).
+    const QStringList& UpraveneTabulky() const { return upravene_; }
+    // Per table of the declaration, the columns that some upgrade adds
+    // (widened text columns as "<NAME"), with every edition on.
+    static std::map<QString, QStringList> SloupceUprav();
+
+    // ---- Whole-set operations (rows.cpp) -------------------------------------
+    // Posts every pending edit and closes every table of the module.
+    void UlozAZavriTabulky();
+    enum class TVymazani { Vymazano, Zruseno, Ukoncit, Chyba };
+    // Empties every table of the unit (the counters of ID.DB keep their
+    // values), then runs the upgrade chain. With `ptatSe` the user is asked
+    // first, unless the set holds no compartment or only compartment 0;
+    // "Ne" answers Zruseno, the third button (Cancel, "ukončit") Ukoncit:
+    // the host then ends. Every table is checked to be writable before any
+    // is emptied; Chyba with `chyba` set otherwise.
+    TVymazani VymazVseZeZdroje(bool ptatSe, QString& chyba);
+
 private:
+    void OtevriPohledy();
+    void VytvorHledace();
+    void PripojUdalosti();
+    // Species rows of the storey on which ETAZ.DB stands.
+    int PocetDrevinEtaze();
+    bool JeDuplicitniPoskozeni(platform::db::TTable& t);
+
+    // Adds those of `sloupce` that `soubor` (of `adresar`, the data
+    // directory by default) lacks, typed as the declaration says. Closes and
+    // reopens the module's components on that file. False when none lacked.
+    bool PridejSloupce(const QString& soubor, const QStringList& sloupce, const QString& adresar = {});
+    // The same when `zkouska` is missing.
+    bool PridejChybi(const QString& soubor, const QString& zkouska, const QStringList& sloupce);
+    // Widens a text column to `velikost` keeping its values.
+    bool RozsirSloupec(const QString& soubor, const QString& sloupec, int velikost);
+    bool MaSloupec(const QString& soubor, const QString& sloupec, const QString& adresar = {});
+    // Tells the user (an error or a notice), unless only recording.
+    void Oznam(bool chyba, const QString& text);
+    void Zmen(const QString& cesta, const std::vector<platform::db::TAlterOperation>& operace);
+
+    QStringList upravene_;
+    QString phs_;
+    QString phsZNastaveni_;
+    bool jenProCteni_ = false;
+    bool velbor_ = false;
+    bool mirtal_ = false;
+    TRevizeOvr98 revize_ = TRevizeOvr98::Uplna;
+    std::map<QString, std::unique_ptr<platform::db::TDataSource>> zdroje_;
+    std::map<QString, dialogs::TKSekvenFind> hledace_;
+    bool udalostiDrevin_ = false;
+    std::unique_ptr<platform::db::TTable> pocitadlo_; // counts a storey's species
+    // While set, the upgrades record what they would add instead of adding it.
+    std::map<QString, QStringList>* zaznam_ = nullptr;
     QString adresar_;
     bool otevreny_ = false;
     std::map<QString, std::unique_ptr<platform::db::TTable>> tabulky_; // by upper-case file name
 };
+
+// Limits the proposal views to the storey on which ETAZ.DB stands, each to
+// its kinds and to IDs up to kNejvyssiID.
+void NastavRozsahyNavrhu(TOvr98& ovr);
+
+// Unbinds the species and proposal handlers for its lifetime and binds them
+// again when it ends, whichever way the scope is left.
+class TBezUdalostiDrevin {
+public:
+    explicit TBezUdalostiDrevin(TOvr98& ovr);
+    ~TBezUdalostiDrevin();
+    TBezUdalostiDrevin(const TBezUdalostiDrevin&) = delete;
+    TBezUdalostiDrevin& operator=(const TBezUdalostiDrevin&) = delete;
+
+private:
+    TOvr98& ovr_;
+    bool byly_;
+};
+
+// Writes the unit's tables as a set from before every upgrade (no column
+// that an upgrade adds, the land designations 69 characters, no ZvlSt.DB).
+void VytvorSaduPredUpravami(const QString& adresar);
 
 } // namespace storage

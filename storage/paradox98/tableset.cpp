@@ -9,7 +9,8 @@ namespace storage {
 
 namespace {
 
-// "NAME:TYPE,..." with TYPE A<n>, S, I, F or D.
+// "NAME:TYPE,..." with TYPE A<n>, S, I, F or D; ":NP" or ":K" after the
+// type names the edition (national park, Kravnik) whose sets hold the column.
 std::vector<TSloupecSady> Sloupce(const char* text)
 {
     std::vector<TSloupecSady> sloupce;
@@ -17,7 +18,10 @@ std::vector<TSloupecSady> Sloupce(const char* text)
         const qsizetype dvojtecka = s.indexOf(QLatin1Char(':'));
         TSloupecSady c;
         c.Jmeno = s.left(dvojtecka).trimmed();
-        const QString typ = s.mid(dvojtecka + 1).trimmed();
+        const QStringList casti = s.mid(dvojtecka + 1).trimmed().split(QLatin1Char(':'));
+        const QString& typ = casti.front();
+        if (casti.size() > 1)
+            c.Pro = casti[1] == QLatin1String("NP") ? TSloupecSady::TPro::NarodniPark : TSloupecSady::TPro::Kravnik;
         c.Typ = typ.at(0);
         c.Velikost = c.Typ == QLatin1Char('A') ? typ.mid(1).toInt() : 0;
         sloupce.push_back(c);
@@ -43,7 +47,16 @@ TTabulkaSady Tabulka(const char* soubor, const char* rodic, const char* oznaceni
 #define PLOSNE_SLOUPCE(P)                                                                                         \
     "MAJ_KOD:I,MAJ_DRUH:I,KU_KOD:I,LES_URAD:I,KVAL_P:I,POT_VLAST:I," P "_P0:F," P "_P:F," P "_V:F," P               \
     "_VYUZ:A70,SKUPPARC:A10,DRUH_POZ:A2,MAJ_KOD_br:I,MAJ_DRUH_br:I,KU_KOD_br:I,LES_URAD_br:I," P "_P0_br:I," P     \
-    "_P_br:I," P "_V_br:I,KVAL_P_br:I,DRUH_POZ_br:I," P "_VYUZ_br:I,POT_VLAST_br:I,SKUPPARC_br:I"
+    "_P_br:I," P "_V_br:I,KVAL_P_br:I,DRUH_POZ_br:I," P "_VYUZ_br:I,POT_VLAST_br:I,SKUPPARC_br:I,VYUZITI_br:I,"          \
+    "CISLO_TEL:A80,Vyuziti:A2,INV_CIS:A6,INV_CIS_br:I"
+
+// The nature-protection codes of a stand group and of the land rows, each
+// with its marking column; the land beside the stand has no PLT.
+#define OCHRANA_BEZ_PLT                                                                                            \
+    "EVL_KOD:A25,PO_KOD:I,CHKO_KOD:I,CHKO_Z_KOD:I,NP_KOD:I,NP_Z_KOD:I,NPP_KOD:A25,NPR_KOD:A25,PP_KOD:I,PR_KOD:I,"   \
+    "SCHU_KOD:I,EVL_KOD_BR:I,PO_KOD_BR:I,CHKO_KOD_BR:I,CHKO_Z_KOD_BR:I,NP_KOD_BR:I,NP_Z_KOD_BR:I,NPP_KOD_BR:I,"  \
+    "NPR_KOD_BR:I,PP_KOD_BR:I,PR_KOD_BR:I,SCHU_KOD_BR:I,"
+#define OCHRANA_SLOUPCE "PLT:A5,PLT_BR:I," OCHRANA_BEZ_PLT
 
 std::vector<TTabulkaSady> Deklarace()
 {
@@ -60,25 +73,30 @@ std::vector<TTabulkaSady> Deklarace()
                         "MAJ_KOD:I,MAJ_DRUH:I,ORG_UROVEN1:I,ORG_UROVEN2:I,ORG_UROVEN3:I,SDR_POR:A1,DRUH_POZ:I,OLH:I,"
                         "POR_br:I,KATEGORIE_br:I,PAS_OHR_br:I,LES_OBL_br:I,KAT_SPEC_br:I,ZVL_STATUT_br:I,MAJ_KOD_br:I,"
                         "OLH_br:I,MAJ_DRUH_br:I,KTG_STR_br:I,ORG_UROVEN1_br:I,ORG_UROVEN2_br:I,ORG_UROVEN3_br:I,"
-                        "SDR_POR_br:I,DRUH_POZ_br:I,CIL_HS_br:I,LES_PODOBL:A4,LES_PODOBL_br:I"));
+                        "SDR_POR_br:I,DRUH_POZ_br:I,CIL_HS_br:I,LES_PODOBL:A4,LES_PODOBL_br:I,ZONACE:A3:NP,CISLO_ZONY:I:NP"));
     t.push_back(Tabulka("POR_POZN.DB", "POROST.DB", "", "POR_POZN", "VAZBA;ID",
                         "VAZBA:I,ID:I,POZNAMKA:A80,POZNAMKA_br:I"));
     t.push_back(Tabulka("PREKRYV.DB", "POROST.DB", "Ktg_str", "PREKRYV", "VAZBA;ID", "VAZBA:I,ID:I,Ktg_str:A4,Ktg_str_br:I"));
     t.push_back(Tabulka("ZvlSt.DB", "POROST.DB", "ZVL_STATUT", "ZVL_STATUT", "VAZBA;ID",
                         "VAZBA:F,ID:F,ZVL_STATUT:A4,ZVL_STATUT_BR:I,IZVL_STAT:I"));
     t.push_back(Tabulka("BEZLESI.DB", "POROST.DB", "BZL", "BEZLESI", "VAZBA;ID",
-                        "VAZBA:I,ID:I,BZL:I,BZL_DRUH:A3,BZL_br:I,BZL_DRUH_br:I," PLOSNE_SLOUPCE("BZL")));
+                        "VAZBA:I,ID:I,BZL:I,BZL_DRUH:A3,BZL_br:I,BZL_DRUH_br:I," PLOSNE_SLOUPCE("BZL") ","
+                        "LVS:I,LVS_BR:I," OCHRANA_SLOUPCE "LT:A5,LT_BR:I,SLT:A3,SLT_BR:I,MNG_REZIM:A4:NP,MNG_REZIM_br:I:NP"));
     t.push_back(Tabulka("JINE_POZ.DB", "POROST.DB", "JP", "JINE_POZ", "VAZBA;ID",
-                        "VAZBA:I,ID:I,JP:I,JP_PUPFL:A3,JP_DRUH:A3,JP_br:I,JP_PUPFL_br:I,JP_DRUH_br:I," PLOSNE_SLOUPCE("JP")));
+                        "VAZBA:I,ID:I,JP:I,JP_PUPFL:A3,JP_DRUH:A3,JP_br:I,JP_PUPFL_br:I,JP_DRUH_br:I," PLOSNE_SLOUPCE("JP") ","
+                        "Kategorie:A14,LVS:I,LVS_BR:I," OCHRANA_BEZ_PLT "LT:A5,LT_BR:I,MNG_REZIM:A4:NP,MNG_REZIM_br:I:NP"));
     t.push_back(Tabulka("OST_POZ.DB", "POROST.DB", "OST", "OST_POZ", "VAZBA;ID",
-                        "VAZBA:I,ID:I,OST:I,OST_DRUH:A3,OST_br:I,OST_DRUH_br:I," PLOSNE_SLOUPCE("OST")));
+                        "VAZBA:I,ID:I,OST:I,OST_DRUH:A3,OST_br:I,OST_DRUH_br:I," PLOSNE_SLOUPCE("OST") ","
+                        OCHRANA_BEZ_PLT));
     t.push_back(Tabulka("PS.DB", "POROST.DB", "PSK", "PS", "VAZBA;PSK;ID",
                         "VAZBA:I,PSK:A12,ID:I,MAJ_KOD:I,KU_KOD:I,LES_URAD:I,PRIB_VZD:I,HOSP_ZP:I,Uzivatel:I,OLH:I,"
                         "KVAL_P:I,POT_VLAST:I,LT:A5,SLT:A3,HOSP_TVAR:A1,TER_TYP:A2,Terenni_skupina:A2,SKUPPARC:A10,"
                         "DAN:A1,StareOzn:A12,PSK_P:F,PSK_P0:F,PSK_V:F,PSK_br:I,PSK_P_br:I,MAJ_KOD_br:I,KU_KOD_br:I,"
                         "LES_URAD_br:I,LT_br:I,SLT_br:I,PRIB_VZD_br:I,HOSP_TVAR_br:I,HOSP_ZP_br:I,TER_TYP_br:I,"
                         "Terenni_skupina_br:I,Uzivatel_br:I,OLH_br:I,PSK_P0_br:I,PSK_V_br:I,KVAL_P_br:I,POT_VLAST_br:I,"
-                        "SKUPPARC_br:I,DAN_br:I,StareOzn_br:I"));
+                        "SKUPPARC_br:I,DAN_br:I,StareOzn_br:I,CISLO_TEL:A80,TXTNEPIS:A255,TXTNEPIS_br:I,PocCasti:I,LVS:I,LVS_BR:I,"
+                        OCHRANA_SLOUPCE "FACE:A1,BOTANLOK:A10,SEGMVYV:A3,PrirStan:A10,Biotop:A10,RSO:A6,Revize:A10,"
+                        "Prioritni:A4,Rok_Sum:I,StupPriroz:A3,MNG_REZIM:A4:NP,MNG_REZIM_br:I:NP,TYPMANAG:A12:K"));
     t.push_back(Tabulka("PS_POZN.DB", "PS.DB", "", "PS_POZN", "VAZBA;ID", "VAZBA:I,ID:I,POZNAMKA:A80,Poznamka_br:I"));
     t.push_back(Tabulka("ETAZ.DB", "PS.DB", "ETAZ", "ETAZ", "VAZBA;ETAZ;ID",
                         "VAZBA:I,ETAZ:A3,ID:I,HS:I,OBMYTI:I,OBN_DOBA:I,POC_OBNOVY:I,HOSP_ZP:I,VEK:I,ZAKM:I,"
@@ -86,7 +104,8 @@ std::vector<TTabulkaSady> Deklarace()
                         "HOSP_TV:A1,EKOL_HOD:A3,ETAZ_br:I,HS_br:I,ETAZ_PP_br:I,ETAZ_PS_br:I,OBMYTI_br:I,OBN_DOBA_br:I,"
                         "POC_OBNOVY_br:I,HOSP_ZP_br:I,VEK_br:I,ZAKM_br:I,Metoda_zjisteni_zasoby_br:I,"
                         "Rok_zjisteni_zasoby_br:I,MZD_br:I,TO_ZPUSOB_br:I,HOSP_TV_br:I,EKOL_HOD_br:I,PROC_HS_br:I,"
-                        "ZAL_P_Zevlo_br:I,KVAL_HS:I,KVAL_HS_BR:I,PROC_HS:I"));
+                        "ZAL_P_Zevlo_br:I,KVAL_HS:I,KVAL_HS_BR:I,PROC_HS:I,TBH_P:F,TBH_P_br:I,ProcentoTBH:I,"
+                        "ProcentoTBH_br:I,STR_VRS:A3:NP"));
     t.push_back(Tabulka("NAVRH.DB", "ETAZ.DB", "N_Druh_vykonu", "NAVRH", "Vazba;N_Druh_vykonu;ID",
                         "Vazba:I,N_Druh_vykonu:I,ID:I,N_Zkratka_dreviny:A3,N_Nalehavost:A2,N_Objem:I,N_Plocha:F,"
                         "N_Procento:I,N_ObjemHa:I,Pocet_Zasahu:I,Duvod:A2,Druh:A2,ZpZadTV:A1,STAV_ZPRAC:A3,"
@@ -152,6 +171,27 @@ bool StejnySoubor(const QString& a, const QString& b)
 
 } // namespace
 
+bool TSloupecSady::PatriDo(const TEdice& edice) const
+{
+    switch (Pro) {
+    case TPro::NarodniPark:
+        return edice.NarodniPark;
+    case TPro::Kravnik:
+        return edice.Kravnik;
+    default:
+        return true;
+    }
+}
+
+platform::db::TFieldDef TSloupecSady::Definice() const
+{
+    platform::db::TFieldDef d;
+    d.Name = Jmeno;
+    d.DataType = TypPole(Typ);
+    d.Size = Velikost;
+    return d;
+}
+
 const TSloupecSady* TTabulkaSady::Sloupec(const QString& jmeno) const
 {
     for (const TSloupecSady& s : Sloupce)
@@ -187,6 +227,16 @@ const std::vector<TPohledNavrhu>& PohledyNavrhu()
     return pohledy;
 }
 
+const std::vector<TTabulkaSady>& DoplnkyTabulekPHS()
+{
+    static const std::vector<TTabulkaSady> tabulky = {
+        Tabulka("KATASTRY.DB", "", "", "", "", "ORP:I", TSkupinaTabulek::Phs),
+        Tabulka("OLH.DB", "", "", "", "", "ICO_RC:A12,OKR_URAD:A4,CIS_LIC:A12", TSkupinaTabulek::Phs),
+        Tabulka("TAB_HS.DB", "", "", "", "", "ODVOZ_TEZ:A1,SEST_DTO:A2", TSkupinaTabulek::Phs),
+    };
+    return tabulky;
+}
+
 std::vector<const TTabulkaSady*> PodrizeneTabulky(const QString& soubor)
 {
     std::vector<const TTabulkaSady*> deti;
@@ -196,26 +246,27 @@ std::vector<const TTabulkaSady*> PodrizeneTabulky(const QString& soubor)
     return deti;
 }
 
-void VytvorTabulku(const QString& adresar, const TTabulkaSady& decl)
+void VytvorTabulku(const QString& adresar, const TTabulkaSady& decl, const TEdice& edice)
 {
     platform::db::TTable table;
     table.SetDatabaseName(adresar);
     table.SetTableName(decl.Soubor);
     table.SetTableType(platform::db::TTableType::ttParadox);
     for (const TSloupecSady& s : decl.Sloupce)
-        table.FieldDefs().Add(s.Jmeno, TypPole(s.Typ), s.Velikost);
+        if (s.PatriDo(edice))
+            table.FieldDefs().Add(s.Jmeno, TypPole(s.Typ), s.Velikost);
     if (!decl.Klic.isEmpty())
         table.IndexDefs().Add(QString(), decl.Klic.join(QLatin1Char(';')), platform::db::ixPrimary);
     table.CreateTable();
 }
 
-QStringList VytvorChybejiciTabulky(const QString& adresar, TSkupinaTabulek skupina)
+QStringList VytvorChybejiciTabulky(const QString& adresar, TSkupinaTabulek skupina, const TEdice& edice)
 {
     QStringList vytvorene;
     for (const TTabulkaSady& t : TabulkySady()) {
         if (t.Skupina != skupina || QFileInfo::exists(platform::ResolveInDir(adresar, t.Soubor)))
             continue;
-        VytvorTabulku(adresar, t);
+        VytvorTabulku(adresar, t, edice);
         vytvorene << t.Soubor;
     }
     return vytvorene;

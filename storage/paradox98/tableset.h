@@ -4,6 +4,8 @@
 // counter, the views of the proposal table and the per-unit tables of the
 // management-set directory. Creation, the table creators, the loaders and
 // the sample generator all read this declaration; there is no second layout.
+#include "platform/db/types.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,12 +13,24 @@
 
 namespace storage {
 
+// The installation's edition: some columns belong to one edition only.
+struct TEdice {
+    bool NarodniPark = false; // VerzeProNarodniPark
+    bool Kravnik = false;     // VerzeProKravnik
+};
+
 // A column as the table stores it: A<n> alpha, S short, I long integer,
 // F number (double), D date.
 struct TSloupecSady {
+    enum class TPro { Vsechny, NarodniPark, Kravnik };
     QString Jmeno;
     QChar Typ;
     int Velikost = 0;
+    TPro Pro = TPro::Vsechny; // the edition whose sets hold the column
+
+    bool PatriDo(const TEdice& edice) const;
+    // The column as the dataset layer creates it.
+    platform::db::TFieldDef Definice() const;
 };
 
 enum class TSkupinaTabulek { Data, Phs };
@@ -48,14 +62,17 @@ const std::vector<TTabulkaSady>& TabulkySady();
 // The table of that file name (any letter case, with or without ".DB").
 const TTabulkaSady* TabulkaSady(const QString& soubor);
 const std::vector<TPohledNavrhu>& PohledyNavrhu();
+// Tables of the management-set directory that the set expects and never
+// creates, each with only the columns that the upgrades add to it.
+const std::vector<TTabulkaSady>& DoplnkyTabulekPHS();
 // The child tables of a table, in declaration order.
 std::vector<const TTabulkaSady*> PodrizeneTabulky(const QString& soubor);
 
-// Creates the table `decl` empty in `adresar` (replacing nothing: fails with
-// EDatabaseError when it exists).
-void VytvorTabulku(const QString& adresar, const TTabulkaSady& decl);
+// Creates the table `decl` empty in `adresar` with the columns of that
+// edition (by default none of the columns that one edition alone holds).
+void VytvorTabulku(const QString& adresar, const TTabulkaSady& decl, const TEdice& edice = {});
 // Creates every table of a group that is missing in `adresar`; answers the
 // files created.
-QStringList VytvorChybejiciTabulky(const QString& adresar, TSkupinaTabulek skupina);
+QStringList VytvorChybejiciTabulky(const QString& adresar, TSkupinaTabulek skupina, const TEdice& edice = {});
 
 } // namespace storage

@@ -2,10 +2,13 @@
 // management-set tables of <sourcesdir> (tables.ini and the CSV files) as
 // Paradox tables into <outdir>/CISELNIK and <outdir>/PHS, and the sample
 // forest unit of <sourcesdir>/unit into <outdir>/ZDROJ beside the empty
-// template set <outdir>/PRAZDDATA/{ZDROJ,PHS}. With --porostu N it writes
+// template set <outdir>/PRAZDDATA/{ZDROJ,PHS}, and the sample management-set
+// rules of <sourcesdir>/rules as model files into <outdir>/PHS. With --porostu N it writes
 // only a large unit (the sample repeated to about N stands) there.
+#include "tools/gensamples/rulesgenerator.h"
 #include "tools/gensamples/samplegenerator.h"
 #include "tools/gensamples/unitgenerator.h"
+#include "tools/gensamples/unitgenerator97.h"
 
 #include <QDir>
 
@@ -31,12 +34,16 @@ int main(int argc, char** argv)
             // A large unit only: the sample repeated to about N stands.
             const int kopii = (porostu + gensamples::kPorostuVzorku - 1) / gensamples::kPorostuVzorku;
             gensamples::GenerateUnit(QDir(args[1]).filePath(QStringLiteral("unit")), args[2], kopii);
+            gensamples::GenerateUnit97(QDir(args[1]).filePath(QStringLiteral("unit")), args[2], kopii);
             std::printf("gensamples: a unit of %d stands written into %s\n", kopii * gensamples::kPorostuVzorku,
                         qPrintable(args[2]));
             return 0;
         }
         int written = gensamples::GenerateSamples(args[1], args[2]);
         written += gensamples::GenerateUnit(QDir(args[1]).filePath(QStringLiteral("unit")), args[2]);
+        written += gensamples::GenerateUnit97(QDir(args[1]).filePath(QStringLiteral("unit")), args[2]);
+        written += gensamples::GenerateRules(QDir(args[1]).filePath(QStringLiteral("rules")),
+                                             QDir(args[2]).filePath(QStringLiteral("PHS")));
         std::printf("gensamples: %d tables written into %s\n", written, qPrintable(args[2]));
         return 0;
     } catch (const std::exception& e) {

@@ -12,11 +12,18 @@
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "forest/unit/lesnicelek.h"
+#include "forest/unit/zdroj97.h"
 #include "platform/text/numbers.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
+#include "storage/paradox97/ovr97.h"
+
+#include "platform/ini/inifile.h"
+#include "platform/ui/scriptedinteraction.h"
+#include "storage/gis/brenk.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -48,10 +55,56 @@ QString Radek(forest::TObecnyLesniPrvek& e)
     return casti.join(QLatin1Char('\t'));
 }
 
+// --p0110 FILE ODD [DIL POR SKUPINA] and --p0135 FILE ODD: the area table
+// searched without a window (its path given as the stored one), the status
+// and row count, then the rows.
+int HledejVymery(const QStringList& argumenty, QTextStream& out, QTextStream& err)
+{
+    const bool p0135 = argumenty[0] == QLatin1String("--p0135");
+    if (argumenty.size() < 3 || (!p0135 && argumenty.size() != 3 && argumenty.size() != 6) ||
+        (p0135 && argumenty.size() != 3)) {
+        err << "Použití: lhcinfo --p0110 SOUBOR ODD [DIL POR SKUPINA] | --p0135 SOUBOR ODD\n";
+        return 1;
+    }
+    QTemporaryDir nastaveni;
+    platform::IniFile(nastaveni.filePath(QStringLiteral("vzv.ini")))
+        .WriteString(QStringLiteral("DATABASE"), QStringLiteral("BRENK"), QFileInfo(argumenty[1]).absoluteFilePath());
+    // No window: a table that does not serve is not looked for elsewhere.
+    platform::ScriptedInteraction bezOken;
+    bezOken.QueueAnswer(platform::Answer::No);
+    storage::tBrenkNacti brenk(nastaveni.path());
+    const int odd = argumenty[2].toInt();
+    platform::db::TQuery* q = nullptr;
+    if (p0135) {
+        brenk.VyhledejP0135(odd, false);
+        q = &brenk.Q_P0135();
+    } else {
+        const bool cast = argumenty.size() == 6;
+        brenk.VyhledejP0110(odd, cast ? argumenty[3] : QString(), cast ? argumenty[4] : QString(),
+                            cast ? argumenty[5] : QString(), false, cast ? 3 : 0);
+        q = &brenk.Q_P0110();
+    }
+    for (const QString& otazka : bezOken.Texts(QStringLiteral("ask")))
+        err << otazka.section(QLatin1Char('\n'), 0, 0) << '\n';
+    const bool radky = q->Active();
+    out << int(brenk.Stav()) << '\t' << (radky ? q->RecordCount() : 0) << '\n';
+    if (!radky)
+        return brenk.Stav() == storage::tBrenkNacti::Nalezena ? 0 : 2;
+    for (q->First(); !q->Eof(); q->Next()) {
+        QStringList hodnoty;
+        for (int i = 0; i < q->FieldCount(); ++i)
+            hodnoty << q->Fields(i).AsString().trimmed();
+        out << hodnoty.join(QLatin1Char('\t')) << '\n';
+    }
+    return brenk.Stav() == storage::tBrenkNacti::Nalezena ? 0 : 2;
+}
+
 } // namespace
 
 int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
 {
+    if (!argumenty.isEmpty() && (argumenty[0] == QLatin1String("--p0110") || argumenty[0] == QLatin1String("--p0135")))
+        return HledejVymery(argumenty, out, err);
     forest::TNastaveniCelku nastaveni;
     bool strom = false;
     QString cil;
@@ -93,7 +146,14 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         return celek.DruhZdrojeDat() == forest::kZdrojNerozpoznan ? 3 : 1;
     }
     std::unique_ptr<storage::TOvr98> cilovy;
-    if (!cil.isEmpty()) {
+    std::unique_ptr<storage::TOvr> cilovy97; // a target of the first generation's layout
+    if (!cil.isEmpty() && forest::RozpoznejZdroj(cil) == forest::kZdrojParadox97) {
+        cilovy97 = forest::OtevriCil97(cil, chyba);
+        if (!cilovy97 || !forest::UlozHlavickuDo97(*celek.LHC(), *cilovy97, chyba)) {
+            err << chyba << '\n';
+            return 1;
+        }
+    } else if (!cil.isEmpty()) {
         QDir zdrojovy(zdroj);
         zdrojovy.cdUp();
         const QString sablona = QDir(zdrojovy.filePath(QStringLiteral("PRAZDDATA"))).filePath(QStringLiteral("ZDROJ"));
@@ -118,6 +178,10 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
             if (strom)
                 radky << Radek(e);
         });
+        if (cilovy97 && !forest::UlozOddeleniDo97(*odd, *cilovy97, chyba)) {
+            err << chyba << '\n';
+            return 1;
+        }
         if (cilovy && !celek.UlozOddeleniDo(*odd, *cilovy, chyba)) {
             err << chyba << '\n';
             return 1;

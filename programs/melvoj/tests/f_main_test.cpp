@@ -98,13 +98,6 @@ TEST(MainForm, IsTheMainToolsWindowWithItsControlsMenusAndTabOrder)
     EXPECT_EQ(codeLists.first(), QStringLiteral("Číselníky hosp.souborů"));
     EXPECT_EQ(codeLists.last(), QStringLiteral("Ktg, zvlst a ochr. prir."));
 
-    // Shown, the window says once that the unit cannot be opened yet.
-    form->show();
-    QTest::qWait(20);
-    EXPECT_EQ(ui.Texts(QStringLiteral("warn")), QStringList{UnitNotOpenMessage()});
-    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ButUlOdd")), Qt::LeftButton);
-    EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{UnitNotOpenMessage()});
-
     // "Svět" needs no unit: the main tool opens the explorer on the world.
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ButSvet")), Qt::LeftButton);
     QTest::qWait(20);
@@ -114,7 +107,12 @@ TEST(MainForm, IsTheMainToolsWindowWithItsControlsMenusAndTabOrder)
             explorer = found;
     ASSERT_TRUE(explorer);
     explorer->close();
-    form->hide();
+
+    // Shown without a data directory in vzv.ini, the window says so and closes.
+    form->show();
+    QTest::qWait(20);
+    EXPECT_EQ(ui.Texts(QStringLiteral("error")), QStringList{QStringLiteral("V adresáři \"\" nejsou data LHP")});
+    EXPECT_FALSE(form->isVisible());
     framework::Free(script::World());
 }
 
@@ -171,14 +169,13 @@ TEST(MainForm, PlacesFieldsCombosLabelsAndButtonsByTheLayoutRules)
     EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("StGrm1PSK_TEXT"))->maxLength(), 255);
     EXPECT_EQ(form.findChild<QComboBox*>(QStringLiteral("CobTV_NAL"))->property("MaxWidth").toInt(), 420);
 
-    // The species grid shows 23 columns, the needle column hidden.
+    // The species grid shows 23 columns in the element's order, the needle column left out.
     const auto* species = form.findChild<QTableWidget*>(QStringLiteral("stGrmDrevina"));
-    int shown = 0;
-    for (int c = 0; c < species->columnCount(); ++c)
-        shown += species->isColumnHidden(c) ? 0 : 1;
-    EXPECT_EQ(shown, 23);
+    EXPECT_EQ(species->columnCount(), 23);
     EXPECT_EQ(species->horizontalHeaderItem(0)->text(), QStringLiteral("Dřev."));
-    EXPECT_EQ(species->columnWidth(23), 19);
+    EXPECT_EQ(species->horizontalHeaderItem(15)->text(), QStringLiteral("%"));
+    EXPECT_EQ(species->horizontalHeaderItem(22)->text(), QStringLiteral("RS"));
+    EXPECT_EQ(species->columnWidth(22), 19);
 
     // Without a unit: no stand group, no edition-only control, the damage grid and in-grid combos hidden.
     EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("LZadnaSkupina"))->isHidden());
@@ -282,6 +279,8 @@ TEST(MainForm, ResizeKeepsTheProportions)
     TProgramDir dir;
     TMainForm form(dir.dir.path());
     form.show();
+    QTest::qWait(20);
+    form.show(); // without data the first show closes the window; the layout stays
     QTest::qWait(20);
     const QRect field = Place(form, "StGrm1ETAZ_PP");
     form.resize(1442, 1100); // twice the width, more than twice the height: the height follows

@@ -1,0 +1,499 @@
+// The editor on a working copy of the sample unit: opening at the last
+// position, typing into fields and a species cell, saving, and what the
+// tables hold afterwards; the save rules when the position moves.
+#include "programs/melvoj/f_main.h"
+#include "programs/melvoj/unitsession.h"
+
+#include "forest/base/vlastnosti.h"
+#include "forest/model/sets.h"
+#include "forest/model/standgroup.h"
+#include "forest/model/unittree.h"
+#include "forest/ui/comboboxy.h"
+#include "forest/ui/jednopole.h"
+#include "forest/ui/stringgridmuj.h"
+#include "forest/unit/lesnicelek.h"
+#include "platform/db/field.h"
+#include "platform/db/table.h"
+#include "platform/ini/inifile.h"
+#include "platform/ui/scriptedinteraction.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace melvoj {
+namespace {
+
+const QString kSamples = QStringLiteral(VARDO_SAMPLES_DIR);
+
+// Types the text key by key, also characters that have no key of their own.
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void CopyDir(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& f : QDir(from).entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(f.filePath(), QDir(to).filePath(f.fileName()))) << f.filePath().toStdString();
+}
+
+// A program directory with vzv.ini and the code lists, and a working copy
+// of the sample unit with its management-set directory.
+struct TWorkingCopy {
+    QTemporaryDir tmp;
+    QString program, data, phs;
+
+    explicit TWorkingCopy(const QString& settings = {})
+    {
+        program = tmp.filePath(QStringLiteral("program"));
+        data = tmp.filePath(QStringLiteral("LHC/ZDROJ"));
+        phs = tmp.filePath(QStringLiteral("LHC/PHS"));
+        CopyDir(kSamples + QStringLiteral("/ZDROJ"), data);
+        CopyDir(kSamples + QStringLiteral("/PHS"), phs);
+        QDir().mkpath(program);
+        QFile::link(kSamples + QStringLiteral("/CISELNIK"), program + QStringLiteral("/ciselnik"));
+        QFile ini(program + QStringLiteral("/vzv.ini"));
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[DATABASE]\r\nDATA=" + data + "\r\n" + settings).toUtf8());
+    }
+};
+
+// The window on the working copy, shown and opened.
+struct TEditor {
+    std::unique_ptr<TMainForm> form;
+    explicit TEditor(const TWorkingCopy& copy)
+    {
+        form = std::make_unique<TMainForm>(copy.program);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        for (int i = 0; i < 100 && !form->Session(); ++i)
+            QTest::qWait(5);
+    }
+    template <class T = QWidget>
+    T* Get(const char* name) const
+    {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    forest::ui::TStringGridMujJednoPole* Field(const char* name) const
+    {
+        return Get<forest::ui::TStringGridMujJednoPole>(name);
+    }
+    // Types a fresh value into a field and leaves it, as a user does.
+    void Set(const char* name, const QString& text) const
+    {
+        auto* field = Field(name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        TypeText(field, text);
+        Get<QPushButton>("ButUlOdd")->setFocus(); // leaving the field writes it
+    }
+    void Choose(const char* combo, const QString& item) const
+    {
+        auto* c = Get<QComboBox>(combo);
+        const int index = c->findText(item);
+        ASSERT_GE(index, 0) << item.toStdString();
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    }
+    QString Shown(const char* name) const { return Field(name)->text(); }
+};
+
+// The unit as the tables now hold it, opened apart from the window.
+std::unique_ptr<TUnitSession> Reopen(const TWorkingCopy& copy)
+{
+    forest::TNastaveniCelku settings;
+    settings.AdresarNastaveni = copy.program;
+    settings.AdresarCiselniku = kSamples + QStringLiteral("/CISELNIK");
+    settings.BezBarev = false;
+    auto session = std::make_unique<TUnitSession>(settings);
+    QString error;
+    EXPECT_TRUE(session->Open(copy.data, error)) << error.toStdString();
+    return session;
+}
+
+// A table of the working copy, opened apart from the editor's.
+std::unique_ptr<platform::db::TTable> OpenTable(const QString& directory, const char* table)
+{
+    auto t = std::make_unique<platform::db::TTable>();
+    t->SetDatabaseName(directory);
+    t->SetTableName(QString::fromLatin1(table));
+    t->Open();
+    return t;
+}
+
+int Rows(const QString& directory, const char* table) { return OpenTable(directory, table)->RecordCount(); }
+
+// The text of a column in the row of that ID ("?" when there is none).
+QString Cell(const QString& directory, const char* table, qint32 id, const char* column)
+{
+    auto t = OpenTable(directory, table);
+    for (t->First(); !t->Eof(); t->Next())
+        if (t->FieldByName(QStringLiteral("ID")).AsInteger() == id)
+            return t->FieldByName(QString::fromLatin1(column)).AsString().trimmed();
+    return QStringLiteral("?");
+}
+
+const char* const kTables[] = {"ODDELENI.DB", "DILEC.DB", "POROST.DB", "PS.DB", "ETAZ.DB", "DREVINA.DB"};
+
+std::map<std::string, int> RowCounts(const QString& directory)
+{
+    std::map<std::string, int> counts;
+    for (const char* table : kTables)
+        counts[table] = Rows(directory, table);
+    return counts;
+}
+
+TEST(Editor, OpensTheSampleAtItsFirstCompartmentAndShowsThePosition)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    EXPECT_TRUE(ui.Events().isEmpty()) << ui.Events().first().text.toStdString();
+    auto* compartments = editor.Get<QComboBox>("CobODD");
+    EXPECT_EQ(compartments->count(), 4);
+    EXPECT_EQ(compartments->itemText(0), QStringLiteral("  1"));
+    EXPECT_EQ(compartments->currentText(), QStringLiteral("  1"));
+    EXPECT_EQ(editor.Shown("StGrm1ODD"), QStringLiteral("1"));
+    EXPECT_EQ(editor.Shown("stGrm1DIL"), QStringLiteral("a"));
+    EXPECT_EQ(editor.Shown("StGrm1POR"), QStringLiteral("1"));
+    EXPECT_FALSE(editor.Shown("StGrm1VEK").isEmpty());
+    EXPECT_FALSE(editor.Field("StGrm1VEK")->isReadOnly());
+    EXPECT_TRUE(editor.Field("StGrm1POR_P")->isReadOnly()); // a computed value
+    EXPECT_GT(editor.Get<QTableWidget>("stGrmDrevina")->rowCount(), 0);
+    EXPECT_TRUE(editor.form->windowTitle().endsWith(QLatin1Char(' ') + copy.data));
+    // Code lists of the program, of the management set and of the stand group's cadastre.
+    for (const char* combo : {"CobHOSP_TV", "CobPAS_OHR", "CobIMISE", "CobMAJ_KOD", "CobOLH", "CobHS", "CobKU_KOD",
+                              "CobLES_URAD", "CobZVL_STATUT"})
+        EXPECT_GT(editor.Get<QComboBox>(combo)->count(), 0) << combo;
+    const auto* owners = editor.Get<forest::ui::TComboBoxMuj>("CobMAJ_KOD");
+    EXPECT_EQ(owners->HodnotyJinehoSloupce.size(), owners->count()); // item mode 3: a value per item
+}
+
+TEST(Editor, TypedValuesAreSavedWithTheirMarksAndComeBackAtTheSamePlace)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    const auto before = RowCounts(copy.data);
+    qint32 groupId = 0, storeyId = 0, speciesId = 0;
+    {
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        editor.Choose("CobODD", QStringLiteral("  2"));
+        editor.Set("StGrm1StareOzn", QStringLiteral("Žďár 7"));
+        editor.Set("StGrm1VEK", QStringLiteral("57"));
+        auto* species = editor.Get<forest::ui::TStringGridMuj>("stGrmDrevina");
+        species->setFocus();
+        species->SetCell(species->SloupecProperty(QStringLiteral("TLOUSTKA")), 1);
+        species->edit(species->currentIndex());
+        auto* cell = species->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(cell);
+        cell->selectAll();
+        QTest::keyClicks(cell, "23");
+        QTest::keyClick(cell, Qt::Key_Return);
+        editor.Get<QPushButton>("ButUlOdd")->setFocus();
+        groupId = editor.form->CurrentAt(TLevel::StandGroup)->RId();
+        storeyId = editor.form->CurrentAt(TLevel::Storey)->RId();
+        speciesId = static_cast<forest::TObecnyLesniPrvek*>(species->PrvekRadku(1))->RId();
+        QTest::mouseClick(editor.Get<QPushButton>("ButUlOdd"), Qt::LeftButton);
+        EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{QStringLiteral("Oddělení uloženo.")});
+        EXPECT_FALSE(editor.form->Session()->HasChanges());
+        editor.form->close();
+    }
+    // An independent reader of the tables: values, marks typed by hand, no row more or less.
+    EXPECT_EQ(Cell(copy.data, "PS.DB", groupId, "StareOzn"), QStringLiteral("Žďár 7"));
+    EXPECT_EQ(Cell(copy.data, "PS.DB", groupId, "StareOzn_br"), QStringLiteral("5"));
+    EXPECT_EQ(Cell(copy.data, "ETAZ.DB", storeyId, "VEK"), QStringLiteral("57"));
+    EXPECT_EQ(Cell(copy.data, "ETAZ.DB", storeyId, "VEK_br"), QStringLiteral("5"));
+    EXPECT_EQ(Cell(copy.data, "DREVINA.DB", speciesId, "TLOUSTKA"), QStringLiteral("23"));
+    EXPECT_EQ(Cell(copy.data, "DREVINA.DB", speciesId, "TLOUSTKA_br"), QStringLiteral("5"));
+    EXPECT_EQ(RowCounts(copy.data), before);
+    // The position of the closing is kept for the data directory.
+    const platform::IniFile phs(copy.phs + QStringLiteral("/PHS.INI"));
+    EXPECT_EQ(phs.ReadString(copy.data, QStringLiteral("Aktual_ODDELENI")), QStringLiteral("2"));
+
+    // Reopened, the window comes back to compartment 2 and shows the values.
+    TEditor again(copy);
+    ASSERT_TRUE(again.form->Session());
+    EXPECT_EQ(again.Shown("StGrm1ODD"), QStringLiteral("2"));
+    EXPECT_EQ(again.Shown("StGrm1StareOzn"), QStringLiteral("Žďár 7"));
+    EXPECT_EQ(again.Shown("StGrm1VEK"), QStringLiteral("57"));
+    EXPECT_EQ(forest::BarvaVlastnosti(again.form->CurrentAt(TLevel::Storey), QStringLiteral("VEK")), forest::clAqua);
+    again.form->close();
+}
+
+// Where the window stands: compartment, subcompartment and stand, then the stand group.
+QString Position(const TMainForm& form)
+{
+    auto text = [&form](TLevel level, const char* property) {
+        forest::TObecnyLesniPrvek* e = form.CurrentAt(level);
+        return e ? e->GetPropertyAsString(QLatin1String(property)).trimmed() : QStringLiteral("-");
+    };
+    return text(TLevel::Compartment, "ODD") + text(TLevel::Subcompartment, "DIL") + text(TLevel::Stand, "POR") +
+           QLatin1Char(' ') + text(TLevel::StandGroup, "PSK");
+}
+
+// Removes a row behind the editor's back, so that saving it must fail.
+void RemoveRow(const QString& directory, const char* table, qint32 id)
+{
+    auto t = OpenTable(directory, table);
+    for (t->First(); !t->Eof(); t->Next())
+        if (t->FieldByName(QStringLiteral("ID")).AsInteger() == id) {
+            t->Delete();
+            return;
+        }
+    ADD_FAILURE() << "no row " << id;
+}
+
+enum class TMove { Stand, Group, Subcompartment, Compartment, AltPageDown, Close };
+
+TEST(Editor, SaveRulesWhenThePositionLeavesAnEditedCompartment)
+{
+    using A = platform::Answer;
+    struct TCase {
+        const char* policy;
+        const char* ask;
+        std::vector<A> answers;
+        TMove move;
+        bool failing;   // the edited row was removed behind the editor's back
+        bool onDisk;    // the typed value is in the tables
+        bool held;      // the edits are still in memory
+        const char* at; // the position afterwards; "closed" when the window closed
+        int questions;
+    };
+    const TCase cases[] = {
+        {"Oddeleni", "ANO", {}, TMove::Stand, false, false, true, "1a2 1a2", 0},
+        {"Porostu", "ANO", {A::Yes}, TMove::Stand, false, true, false, "1a2 1a2", 1},
+        {"Porostu", "ANO", {A::No}, TMove::Stand, false, false, false, "1a2 1a2", 1},
+        {"Porostu", "NE", {}, TMove::Stand, false, true, false, "1a2 1a2", 0},
+        {"Porostu", "ANO", {}, TMove::Group, false, false, true, "1a3 1a3b", 0},
+        {"PorSkupine", "ANO", {A::Yes}, TMove::Group, false, true, false, "1a3 1a3b", 1},
+        {"PorSkupine", "ANO", {A::No}, TMove::Group, false, false, false, "1a3 1a3b", 1},
+        {"Dilci", "ANO", {A::Yes}, TMove::Subcompartment, false, true, false, "1b1 1b1", 1},
+        {"Dilci", "ANO", {A::No}, TMove::Subcompartment, false, false, false, "1b1 1b1", 1},
+        {"Oddeleni", "ANO", {A::Yes}, TMove::Compartment, false, true, false, "2a1 2a1", 1},
+        {"Oddeleni", "ANO", {A::No}, TMove::Compartment, false, false, false, "2a1 2a1", 1},
+        {"JenTlacit", "ANO", {A::Yes}, TMove::Compartment, false, false, false, "2a1 2a1", 1},
+        {"JenTlacit", "ANO", {A::No}, TMove::Compartment, false, false, true, "1a3 1a3", 1},
+        {"Oddeleni", "NE", {A::Yes}, TMove::AltPageDown, false, true, false, "2a1 2a1", 1},
+        {"Oddeleni", "NE", {A::No}, TMove::AltPageDown, false, false, false, "2a1 2a1", 1},
+        {"Oddeleni", "ANO", {A::Yes}, TMove::Close, false, true, false, "closed", 1},
+        {"Oddeleni", "ANO", {A::No}, TMove::Close, false, false, true, "closed", 1},
+        {"Oddeleni", "NE", {}, TMove::Close, false, true, false, "closed", 0},
+        // A failed save keeps compartment, edits and position; the move does not happen.
+        {"Porostu", "ANO", {A::Yes}, TMove::Stand, true, false, true, "1a3 1a3", 1},
+        {"Oddeleni", "ANO", {A::Yes}, TMove::Compartment, true, false, true, "1a3 1a3", 1},
+        {"Oddeleni", "NE", {A::Yes}, TMove::AltPageDown, true, false, true, "1a3 1a3", 1},
+        {"Oddeleni", "ANO", {A::Yes, A::No}, TMove::Close, true, false, true, "1a3 1a3", 2},
+        {"Oddeleni", "ANO", {A::Yes, A::Yes}, TMove::Close, true, false, true, "closed", 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.policy) + " " + c.ask + " move " + std::to_string(int(c.move)) +
+                     (c.failing ? " failing" : ""));
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy(QStringLiteral("UkladatNaDiskPo=%1\r\nPtatSeNaUkladani=%2\r\n")
+                              .arg(QLatin1String(c.policy), QLatin1String(c.ask)));
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        editor.Choose("CobMunPOR", QStringLiteral("3"));
+        ASSERT_EQ(Position(*editor.form), QStringLiteral("1a3 1a3"));
+        editor.Set("StGrm1VEK", QStringLiteral("77"));
+        const qint32 storey = editor.form->CurrentAt(TLevel::Storey)->RId();
+        ASSERT_TRUE(editor.form->Session()->HasChanges());
+        if (c.failing)
+            RemoveRow(copy.data, "ETAZ.DB", storey);
+        for (A a : c.answers)
+            ui.QueueAnswer(a);
+        switch (c.move) {
+        case TMove::Stand:
+            editor.Choose("CobMunPOR", QStringLiteral("2"));
+            break;
+        case TMove::Group:
+            editor.Choose("CobMunPSK", QStringLiteral("1a3b"));
+            break;
+        case TMove::Subcompartment:
+            editor.Choose("CobMunDIL", QStringLiteral("b"));
+            break;
+        case TMove::Compartment:
+            editor.Choose("CobODD", QStringLiteral("  2"));
+            break;
+        case TMove::AltPageDown:
+            QTest::keyClick(editor.Get<QPushButton>("ButUlOdd"), Qt::Key_PageDown, Qt::AltModifier);
+            break;
+        case TMove::Close:
+            editor.form->close();
+            break;
+        }
+        EXPECT_EQ(Cell(copy.data, "ETAZ.DB", storey, "VEK") == QLatin1String("77"), c.onDisk);
+        EXPECT_EQ(ui.Texts(QStringLiteral("ask")).size(), c.questions);
+        if (QLatin1String(c.at) == QLatin1String("closed")) {
+            EXPECT_FALSE(editor.form->isVisible());
+            continue;
+        }
+        EXPECT_TRUE(editor.form->isVisible());
+        EXPECT_EQ(Position(*editor.form), QLatin1String(c.at));
+        EXPECT_EQ(editor.form->Session()->HasChanges(), c.held);
+        if (c.held && QLatin1String(c.at) == QLatin1String("1a3 1a3"))
+            EXPECT_EQ(editor.form->CurrentAt(TLevel::Storey)->GetPropertyAsString(QStringLiteral("VEK")),
+                      QStringLiteral("77"));
+        if (c.failing)
+            EXPECT_FALSE(ui.Texts(QStringLiteral("error")).isEmpty());
+        editor.form->Session()->Release(); // nothing more to save when the test's window goes
+    }
+}
+
+TEST(Editor, PrCreatesOneElementDownToTheStoreyAndASecondSaveAddsNoRow)
+{
+    struct TCase {
+        const char* button;
+        std::map<std::string, int> added; // rows added by the first save
+        const char* again;                // the message of a second "Pr"
+    };
+    const TCase cases[] = {
+        {"ButPrEtaz", {{"ETAZ.DB", 1}}, "Etaz \"xxx\" existuje. Zobrazuji existujicí etáž."},
+        {"ButPrPSK", {{"PS.DB", 1}, {"ETAZ.DB", 1}},
+         "Porostní skupina \"xxx\" existuje. Zobrazuji existujicí porostní skupinu."},
+        {"ButPrPor", {{"POROST.DB", 1}, {"PS.DB", 1}, {"ETAZ.DB", 1}}, "Porost \"-\" existuje. Zobrazuji existujicí porost."},
+        {"ButPrDil", {{"DILEC.DB", 1}, {"POROST.DB", 1}, {"PS.DB", 1}, {"ETAZ.DB", 1}},
+         "Dílec \"-\" existuje. Zobrazuji existujicí dílec."},
+        {"ButPrOdd", {{"ODDELENI.DB", 1}, {"DILEC.DB", 1}, {"POROST.DB", 1}, {"PS.DB", 1}, {"ETAZ.DB", 1}},
+         "Oddělení 0 už existuje. Napřed vyplň stávající oddělení."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy;
+        auto expected = RowCounts(copy.data);
+        for (const auto& [table, n] : c.added)
+            expected[table] += n;
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        QTest::mouseClick(editor.Get<QPushButton>(c.button), Qt::LeftButton);
+        const QString designation = editor.Shown("StGrm1ETAZ");
+        EXPECT_EQ(designation, QStringLiteral("xxx")); // the model keeps storeys in lower case
+        QTest::mouseClick(editor.Get<QPushButton>("ButUlOdd"), Qt::LeftButton);
+        EXPECT_EQ(RowCounts(copy.data), expected);
+        const qint32 storey = editor.form->CurrentAt(TLevel::Storey)->RId();
+        EXPECT_GT(storey, 0); // the new row's ID, so that the next save updates it
+        EXPECT_EQ(Cell(copy.data, "ETAZ.DB", storey, "ETAZ"), QStringLiteral("xxx"));
+
+        ui.Clear();
+        QTest::mouseClick(editor.Get<QPushButton>(c.button), Qt::LeftButton);
+        EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{QString::fromUtf8(c.again)});
+        editor.Set("StGrm1VEK", QStringLiteral("12"));
+        QTest::mouseClick(editor.Get<QPushButton>("ButUlOdd"), Qt::LeftButton);
+        EXPECT_EQ(RowCounts(copy.data), expected);
+        EXPECT_EQ(Cell(copy.data, "ETAZ.DB", storey, "VEK"), QStringLiteral("12"));
+        editor.form->close();
+    }
+}
+
+TEST(Editor, CtrlDelDeletesTheCurrentElementWithItsGuardsAndQuestion)
+{
+    using A = platform::Answer;
+    struct TCase {
+        const char* start; // "new": the compartment "Pr" adds; else the stand of compartment 1 to choose
+        const char* field;
+        std::vector<A> answers;
+        const char* guard; // the refusal shown instead of the question
+        std::map<std::string, int> removed;
+        bool saveNeeded;
+    };
+    const TCase cases[] = {
+        {"new", "stGrm1DIL", {}, "V oddělění musí být alespoň jeden dílec. Smažte celé oddělení.", {}, false},
+        {"new", "StGrm1POR", {}, "V dílci musí být alespoň jeden porost. Smažte celý dílec.", {}, false},
+        {"new", "StGrm1ETAZ", {}, "V por.skupině musí být alespoň jedna etáž. Smažte celou por.skupinu.", {}, false},
+        {"1", "stGrm1DIL", {A::No}, nullptr, {}, true},
+        {"1", "stGrm1DIL", {A::Yes}, nullptr, {{"DILEC.DB", 1}, {"POROST.DB", 3}, {"PS.DB", 4}, {"ETAZ.DB", 5}}, true},
+        {"1", "StGrm1POR", {A::Yes}, nullptr, {{"POROST.DB", 1}, {"PS.DB", 1}, {"ETAZ.DB", 1}}, true},
+        {"1", "StGrm1PSK", {A::Yes}, nullptr, {{"PS.DB", 1}, {"ETAZ.DB", 1}}, true},
+        {"2", "StGrm1ETAZ", {A::Yes}, nullptr, {{"ETAZ.DB", 1}}, true},
+        // A compartment goes from the store at once, with everything below it.
+        {"1", "StGrm1ODD", {A::Yes}, nullptr,
+         {{"ODDELENI.DB", 1}, {"DILEC.DB", 2}, {"POROST.DB", 5}, {"PS.DB", 6}, {"ETAZ.DB", 7}}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.field);
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy;
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        if (QLatin1String(c.start) == QLatin1String("new"))
+            QTest::mouseClick(editor.Get<QPushButton>("ButPrOdd"), Qt::LeftButton);
+        else
+            editor.Choose("CobMunPOR", QString::fromLatin1(c.start));
+        auto expected = RowCounts(copy.data);
+        for (const auto& [table, n] : c.removed)
+            expected[table] -= n;
+        ui.Clear();
+        for (A a : c.answers)
+            ui.QueueAnswer(a);
+        QTest::keyClick(editor.Field(c.field), Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(ui.Texts(QStringLiteral("inform")), c.guard ? QStringList{QString::fromUtf8(c.guard)} : QStringList{});
+        EXPECT_EQ(ui.Texts(QStringLiteral("ask")).size(), c.guard ? 0 : 1);
+        if (c.saveNeeded)
+            QTest::mouseClick(editor.Get<QPushButton>("ButUlOdd"), Qt::LeftButton);
+        auto counts = RowCounts(copy.data);
+        // The species rows of a deleted storey go with it.
+        if (c.removed.count("ETAZ.DB"))
+            EXPECT_LT(counts["DREVINA.DB"], expected["DREVINA.DB"]);
+        counts["DREVINA.DB"] = expected["DREVINA.DB"];
+        EXPECT_EQ(counts, expected);
+        EXPECT_FALSE(editor.form->Session()->HasChanges());
+        editor.form->close();
+    }
+}
+
+TEST(Editor, CompartmentNumberRenumbersAtOnceOrShowsTheCompartmentThatHasIt)
+{
+    using A = platform::Answer;
+    struct TCase {
+        const char* typed;
+        std::vector<A> answers;
+        QStringList list;     // the compartment list afterwards
+        const char* shown;    // the compartment shown afterwards
+        const char* stored;   // ODD of the first compartment's row
+        QStringList informed;
+    };
+    const TCase cases[] = {
+        {"7", {}, {"  2", "  3", "  4", "  7"}, "7", "7", {}},
+        {"2", {A::Yes}, {"  1", "  2", "  3", "  4"}, "2", "1",
+         {QStringLiteral("Oddělení   2 již je v seznamu. Zobrazuji stávající oddělení.")}},
+        {"2", {A::No}, {"  1", "  2", "  3", "  4"}, "1", "1", {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy;
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        const qint32 id = editor.form->CurrentAt(TLevel::Compartment)->RId();
+        for (A a : c.answers)
+            ui.QueueAnswer(a);
+        editor.Set("StGrm1ODD", QString::fromLatin1(c.typed));
+        QTest::qWait(10);
+        EXPECT_EQ(editor.form->Session()->CompartmentList(), c.list);
+        EXPECT_EQ(editor.Shown("StGrm1ODD"), QLatin1String(c.shown));
+        EXPECT_EQ(Cell(copy.data, "ODDELENI.DB", id, "ODD"), QLatin1String(c.stored));
+        EXPECT_EQ(ui.Texts(QStringLiteral("inform")), c.informed);
+        if (QLatin1String(c.typed) == QLatin1String("7"))
+            EXPECT_EQ(Cell(copy.data, "ODDELENI.DB", id, "ODD_br"), QStringLiteral("5"));
+        editor.form->Session()->Release();
+    }
+}
+
+} // namespace
+} // namespace melvoj

@@ -1,0 +1,225 @@
+#include "programs/melvoj/unitsession.h"
+
+#include "dialogs/utils/numberhelpers.h"
+#include "forest/model/sets.h"
+#include "forest/model/unittree.h"
+#include "forest/unit/lesnicelek.h"
+#include "platform/db/field.h"
+#include "storage/paradox98/compartment.h"
+#include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/tableset.h"
+
+#include "forest/model/standgroup.h"
+
+#include <algorithm>
+
+namespace melvoj {
+
+QString PaddedNumber(int number) { return QString::number(number).rightJustified(3, QLatin1Char(' ')); }
+
+int EntryNumber(const QString& entry) { return dialogs::DigitsToInt(entry); }
+
+TUnitSession::TUnitSession(const forest::TNastaveniCelku& settings)
+    : unit_(std::make_unique<forest::TLesniCelek>(settings))
+{
+}
+
+TUnitSession::~TUnitSession() = default;
+
+bool TUnitSession::Open(const QString& directory, QString& error)
+{
+    if (!unit_->Otevri(directory, error))
+        return false;
+    RebuildCompartmentList();
+    return true;
+}
+
+forest::TLHC* TUnitSession::LHC() const { return unit_->LHC(); }
+
+forest::TOddeleni* TUnitSession::Current() const
+{
+    forest::TLHC* lhc = LHC();
+    return lhc ? lhc->AktualniOddeleniKdyzJe() : nullptr;
+}
+
+void TUnitSession::RebuildCompartmentList()
+{
+    list_.clear();
+    storage::TOvr98* ovr = unit_->GetOvr98();
+    if (!ovr || !LHC())
+        return;
+    QList<int> numbers;
+    auto& table = ovr->Tabulka(QStringLiteral("ODDELENI.DB"));
+    const qint32 unitId = LHC()->RId();
+    for (table.First(); !table.Eof(); table.Next()) {
+        if (unitId != 0 && table.FieldByName(QStringLiteral("VAZBA")).AsInteger() != unitId)
+            continue;
+        const QString text = table.FieldByName(QStringLiteral("ODD")).AsString().trimmed();
+        if (!text.isEmpty() && !numbers.contains(text.toInt()))
+            numbers << text.toInt();
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (int n : numbers)
+        list_ << PaddedNumber(n);
+}
+
+void TUnitSession::AddToList(int number)
+{
+    const QString entry = PaddedNumber(number);
+    if (list_.contains(entry))
+        return;
+    auto at = std::find_if(list_.begin(), list_.end(), [number](const QString& e) { return EntryNumber(e) > number; });
+    list_.insert(at, entry);
+}
+
+void TUnitSession::RemoveFromList(int number) { list_.removeAll(PaddedNumber(number)); }
+
+void TUnitSession::Release()
+{
+    forest::TLHC* lhc = LHC();
+    if (!lhc)
+        return;
+    if (BeforeRelease)
+        BeforeRelease();
+    lhc->GetOddeleniMN()->Vyprazdni();
+    deleted_.clear(); // deletions not saved go with the compartment
+}
+
+forest::TOddeleni* TUnitSession::Load(int number, QStringList& messages)
+{
+    forest::TLHC* lhc = LHC();
+    storage::TOvr98* ovr = unit_->GetOvr98();
+    if (!lhc || !ovr)
+        return nullptr;
+    Release();
+    forest::TOddeleni* odd = storage::NactiOddeleniCislo_DB98(QString::number(number), *lhc, *ovr,
+                                                             /*bezBarev=*/false, messages);
+    if (odd) {
+        lhc->GetOddeleniMN()->SetAktualniPrvek(odd);
+        lhc->GetOddeleniMN()->NastavPrvniPrvkyRekurz(); // a loaded compartment shows its first members
+    }
+    return odd;
+}
+
+forest::TOddeleni* TUnitSession::LoadFirst(QStringList& messages)
+{
+    for (const QString& entry : list_)
+        if (forest::TOddeleni* odd = Load(EntryNumber(entry), messages))
+            return odd;
+    return nullptr;
+}
+
+namespace {
+
+// The table that holds the rows of an element's level.
+QString TableOf(forest::TObecnyLesniPrvek* element)
+{
+    if (dynamic_cast<forest::TOddeleni*>(element))
+        return QStringLiteral("ODDELENI.DB");
+    if (dynamic_cast<forest::TDilec*>(element))
+        return QStringLiteral("DILEC.DB");
+    if (dynamic_cast<forest::TPorost*>(element))
+        return QStringLiteral("POROST.DB");
+    if (dynamic_cast<forest::TPorostniSkupina*>(element))
+        return QStringLiteral("PS.DB");
+    if (dynamic_cast<forest::TEtaz*>(element))
+        return QStringLiteral("ETAZ.DB");
+    return {};
+}
+
+} // namespace
+
+void TUnitSession::Delete(forest::TObecnyLesniPrvek* element)
+{
+    if (!element)
+        return;
+    const QString table = TableOf(element);
+    if (!table.isEmpty() && !element->BylNoveVytvoren() && element->RId() > 0)
+        deleted_.push_back({table, element->RId()});
+    framework::Free(element);
+}
+
+bool TUnitSession::DeleteRows(const QString& table, qint32 id, QString& error)
+{
+    storage::TOvr98* ovr = unit_->GetOvr98();
+    try {
+        // The rows below first, each child table by its link to this row.
+        for (const storage::TTabulkaSady* child : storage::PodrizeneTabulky(table)) {
+            auto& rows = ovr->Tabulka(child->Soubor);
+            const QString link = child->Sloupce.front().Jmeno;
+            QList<qint32> ids;
+            for (rows.First(); !rows.Eof();) {
+                if (rows.FieldByName(link).AsInteger() != id) {
+                    rows.Next();
+                    continue;
+                }
+                if (!child->Citac.isEmpty())
+                    ids << qint32(rows.FieldByName(QStringLiteral("ID")).AsInteger());
+                rows.Delete();
+            }
+            for (qint32 below : ids)
+                if (!DeleteRows(child->Soubor, below, error))
+                    return false;
+        }
+        auto& rows = ovr->Tabulka(table);
+        for (rows.First(); !rows.Eof(); rows.Next())
+            if (rows.FieldByName(QStringLiteral("ID")).AsInteger() == id) {
+                rows.Delete();
+                break;
+            }
+    } catch (const std::exception& e) {
+        error = QStringLiteral("Řádek %1 tabulky %2 nelze smazat: %3").arg(id).arg(table, QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool TUnitSession::DeleteCompartment(int number, QString& error)
+{
+    storage::TOvr98* ovr = unit_->GetOvr98();
+    if (!ovr || !LHC())
+        return false;
+    QList<qint32> ids;
+    auto& table = ovr->Tabulka(QStringLiteral("ODDELENI.DB"));
+    for (table.First(); !table.Eof(); table.Next())
+        if (table.FieldByName(QStringLiteral("ODD")).AsString().trimmed() == QString::number(number))
+            ids << qint32(table.FieldByName(QStringLiteral("ID")).AsInteger());
+    if (ids.isEmpty()) {
+        error = QStringLiteral("Oddělení %1 není v tabulce ODDELENI.DB.").arg(number);
+        return false;
+    }
+    forest::TOddeleni* held = Current();
+    if (held && held->ODD == number)
+        Release();
+    for (qint32 id : ids)
+        if (!DeleteRows(QStringLiteral("ODDELENI.DB"), id, error))
+            return false;
+    RemoveFromList(number);
+    return true;
+}
+
+bool TUnitSession::HasChanges() const
+{
+    forest::TOddeleni* odd = Current();
+    return odd && (!deleted_.empty() || odd->BylEditovanNeboNoveVytvorenRekurz() || odd->GetMaSmazanyRekurz());
+}
+
+bool TUnitSession::Save(QString& error)
+{
+    forest::TOddeleni* odd = Current();
+    storage::TOvr98* ovr = unit_->GetOvr98();
+    if (!odd || !ovr) {
+        error = QStringLiteral("Není načteno žádné oddělení.");
+        return false;
+    }
+    if (!storage::UlozZmenyOddeleni_DB98(*odd, *ovr, /*bezBarev=*/false, error))
+        return false;
+    while (!deleted_.empty()) {
+        if (!DeleteRows(deleted_.back().table, deleted_.back().id, error))
+            return false; // kept for the next save
+        deleted_.pop_back();
+    }
+    return true;
+}
+
+} // namespace melvoj

@@ -1,0 +1,83 @@
+#pragma once
+// What the editor holds of its unit: the unit object, the sorted list of
+// compartment numbers and the one compartment in memory, loaded by number
+// and written back with only what changed.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace forest {
+class TLesniCelek;
+class TLHC;
+class TObecnyLesniPrvek;
+class TOddeleni;
+struct TNastaveniCelku;
+} // namespace forest
+
+namespace melvoj {
+
+// A compartment number as the list holds it: 3 characters, blanks on the left.
+QString PaddedNumber(int number);
+// The number of a list entry from its digits alone (0 without digits).
+int EntryNumber(const QString& entry);
+
+class TUnitSession {
+public:
+    explicit TUnitSession(const forest::TNastaveniCelku& settings);
+    ~TUnitSession();
+    TUnitSession(const TUnitSession&) = delete;
+    TUnitSession& operator=(const TUnitSession&) = delete;
+
+    // Opens the data of the directory; false with a Czech message.
+    bool Open(const QString& directory, QString& error);
+    forest::TLesniCelek& Unit() const { return *unit_; }
+    forest::TLHC* LHC() const;
+    forest::TOddeleni* Current() const;
+
+    // Called before the held compartment is freed, so that nothing keeps
+    // pointing into it.
+    std::function<void()> BeforeRelease;
+
+    // The compartment numbers of the unit, padded and sorted by number.
+    const QStringList& CompartmentList() const { return list_; }
+    void RebuildCompartmentList();
+    void AddToList(int number);
+    void RemoveFromList(int number);
+
+    // Frees the held compartment and loads the one of that number, which
+    // becomes current; nullptr (nothing held) when the store has none.
+    forest::TOddeleni* Load(int number, QStringList& messages);
+    // The first compartment of the list; nullptr when none loads.
+    forest::TOddeleni* LoadFirst(QStringList& messages);
+    void Release();
+
+    // Takes an element of the held compartment out of its set and frees
+    // it; its stored rows (and those below them) are deleted by the next
+    // save. A new element has no rows and is simply dropped.
+    void Delete(forest::TObecnyLesniPrvek* element);
+    // Deletes a compartment's rows, and every row below them, at once;
+    // false with a Czech message when the store refuses.
+    bool DeleteCompartment(int number, QString& error);
+
+    // The held compartment or anything below it was edited, created or
+    // holds deletions not yet saved.
+    bool HasChanges() const;
+    // Writes what changed; false with a Czech message when any row was not
+    // written (the store then undoes the whole call).
+    bool Save(QString& error);
+
+private:
+    bool DeleteRows(const QString& table, qint32 id, QString& error);
+
+    std::unique_ptr<forest::TLesniCelek> unit_;
+    QStringList list_;
+    struct TRow {
+        QString table;
+        qint32 id;
+    };
+    std::vector<TRow> deleted_; // stored rows of elements deleted since the last save
+};
+
+} // namespace melvoj

@@ -1,0 +1,43 @@
+#pragma once
+// Loading and saving of the unit header and of whole compartments between
+// the first-generation tables of the data module and the entity tree.
+#include <QString>
+#include <QStringList>
+
+namespace forest {
+class TLHC;
+class TOddeleni;
+class tciselnik;
+class TCiselVardo;
+class TTabulka;
+} // namespace forest
+
+namespace storage {
+
+class TOvr;
+
+// Reads the single LHC.DB row into the header; false when there is none.
+// ETAT_TO and ETAT_TV are both -1 when the table lacks either column.
+bool NactiLHC_db(forest::TLHC& lhc, TOvr& ovr);
+// Writes the header into the LHC.DB row (appended when missing); ETAT,
+// ETAT_TO and ETAT_TV only where the table has them.
+void UlozLHC_db(forest::TLHC& lhc, TOvr& ovr);
+
+// Loads the compartment on which ODDELENI.DB stands, with its whole tree,
+// into the header's compartment set and moves ODDELENI.DB to the next row.
+// Other and remaining land go to the first stand of the first
+// subcompartment. Repeated designations and bad rows are added to `zpravy`
+// and skipped. Answers the compartment; nullptr at the end of the table or
+// for a repeated compartment number.
+forest::TOddeleni* NactiOddeleni_db(forest::TLHC& lhc, TOvr& ovr, QStringList& zpravy);
+// The compartment with that number under the header row, nullptr when the
+// table has none.
+forest::TOddeleni* NactiOddeleniCislo_db(const QString& cislo, forest::TLHC& lhc, TOvr& ovr, QStringList& zpravy);
+
+// Appends the whole compartment under the header row, every row with a
+// new ID; other and remaining land of every stand go under the compartment
+// row. When a row cannot be written, the rows appended so far are deleted
+// again, `chyba` names the element and the reason and the answer is false.
+bool UlozOddeleni_db(forest::TOddeleni& oddeleni, TOvr& ovr, QString& chyba);
+
+} // namespace storage

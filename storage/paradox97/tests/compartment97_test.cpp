@@ -1,0 +1,378 @@
+// Compartments between the first-generation tables and the entity tree:
+// the sample as its second-generation twin, the loader's rules for
+// repeated and missing rows, and saving into an empty set.
+#include "forest/base/lesnimnozina.h"
+#include "forest/model/landrows.h"
+#include "forest/model/sets.h"
+#include "forest/model/standrows.h"
+#include "forest/model/standgroup.h"
+#include "forest/model/unittree.h"
+#include "forest/unit/lesnicelek.h"
+#include "forest/unit/zdroj97.h"
+#include "platform/db/table.h"
+#include "storage/paradox97/compartment97.h"
+#include "storage/paradox97/tableset97.h"
+#include "storage/paradox97/tests/fixture97.h"
+#include "storage/paradox98/compartment.h"
+#include "storage/paradox98/ovr98.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using forest::TObecnyLesniPrvek;
+using platform::db::TTable;
+using storagetest97::Radek;
+
+struct TStrom {
+    std::map<QString, int> Pocty;
+    QStringList Radky; // class, designation and stored properties of every element
+    QStringList Zpravy;
+};
+
+TStrom Nacti(const QString& adresar)
+{
+    storagetest97::RegistrujTridy();
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.AdresarCiselniku = storagetest97::Vzorky() + QStringLiteral("/CISELNIK");
+    nastaveni.AdresarNastaveni = adresar;
+    forest::TLesniCelek celek(nastaveni);
+    QString chyba;
+    EXPECT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
+    TStrom s;
+    while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(s.Zpravy))
+        storage::ProjdiOddeleni(*odd, [&](TObecnyLesniPrvek& e) {
+            const QString trida = e.ClassName().remove(QStringLiteral("Moje"));
+            ++s.Pocty[trida];
+            s.Radky << trida + QLatin1Char(' ') + e.GetPropertyAsString(QStringLiteral("CeleOznaceni")).trimmed() +
+                           QLatin1Char(' ') + storage::UlozeneVlastnosti(e).join(QLatin1Char(' '));
+        });
+    return s;
+}
+
+// One compartment of a set built row by row, loaded through the module.
+struct TJednoOddeleni {
+    QTemporaryDir Tmp;
+    std::unique_ptr<storage::TOvr> Ovr;
+    framework::TOwned<forest::TLHC> Lhc{new forest::TLHCMoje()};
+    qint64 Odd = 0;
+
+    TJednoOddeleni()
+    {
+        storagetest97::RegistrujTridy();
+        Ovr = storagetest97::Otevri(storagetest97::KopieSady(Tmp, QStringLiteral("PRAZDDATA/ZDROJ97")));
+        Ovr->Tabulka(QStringLiteral("LHC.DB")).Append();
+        Ovr->Tabulka(QStringLiteral("LHC.DB")).FieldByName(QStringLiteral("ID")).SetAsFloat(1);
+        Ovr->Tabulka(QStringLiteral("LHC.DB")).Post();
+        Odd = Radek(*Ovr, QStringLiteral("ODDELENI.DB"), 1, {QStringLiteral("ODD=5")});
+    }
+    forest::TOddeleni* Nacti(QStringList& zpravy)
+    {
+        Ovr->Tabulka(QStringLiteral("ODDELENI.DB")).First();
+        return storage::NactiOddeleni_db(*Lhc, *Ovr, zpravy);
+    }
+    // A stand 5a1 with group 1 and storey 1; answers the storey's ID.
+    qint64 Etaz(qint64* porost = nullptr)
+    {
+        const qint64 dil = Radek(*Ovr, QStringLiteral("DILEC.DB"), Odd, {QStringLiteral("DIL=a")});
+        const qint64 por = Radek(*Ovr, QStringLiteral("POROST.DB"), dil, {QStringLiteral("POR=1")});
+        if (porost)
+            *porost = por;
+        const qint64 ps = Radek(*Ovr, QStringLiteral("PS.DB"), por, {QStringLiteral("PSK=5a1"), QStringLiteral("PSK_P=4")});
+        return Radek(*Ovr, QStringLiteral("ETAZ.DB"), ps, {QStringLiteral("ETAZ=1"), QStringLiteral("VEK=50")});
+    }
+};
+
+template <class T>
+std::vector<T*> Cleny(forest::TLesniMnozina* mn)
+{
+    std::vector<T*> v;
+    for (int i = 0; mn && i < mn->Count(); ++i)
+        if (auto* e = dynamic_cast<T*>(mn->Element(i)))
+            v.push_back(e);
+    return v;
+}
+
+forest::TPorost* PrvniPorost(forest::TOddeleni& odd)
+{
+    auto dilce = Cleny<forest::TDilec>(odd.DilecMN());
+    if (dilce.empty())
+        return nullptr;
+    auto porosty = Cleny<forest::TPorost>(dilce.front()->GetPorostMN());
+    return porosty.empty() ? nullptr : porosty.front();
+}
+
+TEST(Compartment97, TheSampleLoadsAsItsSecondGenerationTwin)
+{
+    const TStrom prvni = Nacti(storagetest97::Vzorky() + QStringLiteral("/ZDROJ97"));
+    TStrom druha = Nacti(storagetest97::Vzorky() + QStringLiteral("/ZDROJ"));
+    // The first generation keeps one special status per stand, in the stand row.
+    druha.Pocty[QStringLiteral("TZvlSt")] = 1;
+    EXPECT_EQ(prvni.Pocty, druha.Pocty);
+    EXPECT_TRUE(prvni.Zpravy.isEmpty()) << prvni.Zpravy.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(Compartment97, OtherLandGoesUnderTheFirstStand)
+{
+    TJednoOddeleni s;
+    const qint64 dil = Radek(*s.Ovr, QStringLiteral("DILEC.DB"), s.Odd, {QStringLiteral("DIL=b")});
+    Radek(*s.Ovr, QStringLiteral("POROST.DB"), dil, {QStringLiteral("POR=2")});
+    Radek(*s.Ovr, QStringLiteral("POROST.DB"), dil, {QStringLiteral("POR=1")});
+    Radek(*s.Ovr, QStringLiteral("JINE_POZ.DB"), s.Odd, {QStringLiteral("JP=1")});
+    Radek(*s.Ovr, QStringLiteral("JINE_POZ.DB"), s.Odd, {QStringLiteral("JP=1")});
+    Radek(*s.Ovr, QStringLiteral("OST_POZ.DB"), s.Odd, {QStringLiteral("OST=3")});
+    Radek(*s.Ovr, QStringLiteral("OST_POZ.DB"), s.Odd, {QStringLiteral("OST=3")});
+    QStringList zpravy;
+    forest::TOddeleni* odd = s.Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    forest::TPorost* prvni = PrvniPorost(*odd);
+    ASSERT_NE(prvni, nullptr);
+    EXPECT_EQ(prvni->POR.trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(Cleny<forest::TJinyPozemek>(prvni->GetJinyPozemekMN()).size(), 2u); // repeats allowed
+    EXPECT_EQ(Cleny<forest::TOstatni>(prvni->GetOstatniMN()).size(), 1u);         // a repeat is skipped
+}
+
+TEST(Compartment97, ACompartmentWithoutSubcompartmentsGetsDashAndDash)
+{
+    TJednoOddeleni s;
+    Radek(*s.Ovr, QStringLiteral("JINE_POZ.DB"), s.Odd, {QStringLiteral("JP=2")});
+    QStringList zpravy;
+    forest::TOddeleni* odd = s.Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    auto dilce = Cleny<forest::TDilec>(odd->DilecMN());
+    ASSERT_EQ(dilce.size(), 1u);
+    EXPECT_EQ(dilce.front()->DIL, QStringLiteral("-"));
+    forest::TPorost* porost = PrvniPorost(*odd);
+    ASSERT_NE(porost, nullptr);
+    EXPECT_EQ(porost->POR, QStringLiteral("-"));
+    EXPECT_EQ(Cleny<forest::TJinyPozemek>(porost->GetJinyPozemekMN()).size(), 1u);
+}
+
+TEST(Compartment97, RepeatedNonForestNumbersAllLoad)
+{
+    TJednoOddeleni s;
+    qint64 por = 0;
+    s.Etaz(&por);
+    for (const char* bzl : {"5", "5", "5", "0"})
+        Radek(*s.Ovr, QStringLiteral("BEZLESI.DB"), por, {QStringLiteral("BZL=") + QLatin1String(bzl)});
+    QStringList zpravy;
+    forest::TOddeleni* odd = s.Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    auto bezlesi = Cleny<forest::TBezlesi>(PrvniPorost(*odd)->GetBezlesiMN());
+    ASSERT_EQ(bezlesi.size(), 3u);
+    for (forest::TBezlesi* b : bezlesi)
+        EXPECT_EQ(b->GetPropertyAsInteger(QStringLiteral("BZL")), 5);
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy.front().endsWith(QStringLiteral(" vyskytuje se chybné označení bezlesi.")));
+}
+
+TEST(Compartment97, RepeatedSpeciesOfAStorey)
+{
+    struct TPripad {
+        const char* Nazev;
+        int ProcSous1;
+        int ProcSous2;
+        size_t Prvku;
+        bool Zprava;
+    };
+    for (const TPripad p : {TPripad{"a snag row", 0, 100, 2, false}, TPripad{"snag first", 100, 0, 2, false},
+                            TPripad{"two live rows", 0, 0, 1, true}}) {
+        TJednoOddeleni s;
+        const qint64 etaz = s.Etaz();
+        Radek(*s.Ovr, QStringLiteral("DREVINA.DB"), etaz,
+              {QStringLiteral("DR_ZKR=BK"), QStringLiteral("ZAST=60"), QStringLiteral("PROC_SOUS=%1").arg(p.ProcSous1)});
+        Radek(*s.Ovr, QStringLiteral("DREVINA.DB"), etaz,
+              {QStringLiteral("DR_ZKR=BK"), QStringLiteral("ZAST=40"), QStringLiteral("PROC_SOUS=%1").arg(p.ProcSous2)});
+        QStringList zpravy;
+        forest::TOddeleni* odd = s.Nacti(zpravy);
+        ASSERT_NE(odd, nullptr) << p.Nazev;
+        auto skupiny = Cleny<forest::TPorostniSkupina>(PrvniPorost(*odd)->GetPorostniSkupinaMN());
+        auto etaze = Cleny<forest::TEtaz>(skupiny.front()->GetEtazMN());
+        auto dreviny = Cleny<forest::TDrevina>(etaze.front()->GetDrevinaMN());
+        EXPECT_EQ(dreviny.size(), p.Prvku) << p.Nazev;
+        EXPECT_EQ(dreviny.front()->GetPropertyAsInteger(QStringLiteral("ZAST")), 60) << p.Nazev; // the earlier row kept
+        EXPECT_EQ(zpravy.size(), p.Zprava ? 1 : 0) << p.Nazev;
+    }
+}
+
+TEST(Compartment97, ARepeatedStoreyIsReportedAndSkipped)
+{
+    TJednoOddeleni s;
+    const qint64 etaz = s.Etaz();
+    TTable& etaze = s.Ovr->Tabulka(QStringLiteral("ETAZ.DB"));
+    ASSERT_TRUE(etaze.Locate(QStringLiteral("ID"), {double(etaz)}));
+    const qint64 skupina = qint64(etaze.FieldByName(QStringLiteral("VAZBA")).AsFloat());
+    const qint64 druha = Radek(*s.Ovr, QStringLiteral("ETAZ.DB"), skupina, {QStringLiteral("ETAZ=1"), QStringLiteral("VEK=90")});
+    Radek(*s.Ovr, QStringLiteral("DREVINA.DB"), druha, {QStringLiteral("DR_ZKR=SM")});
+    QStringList zpravy;
+    forest::TOddeleni* odd = s.Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    auto etazeSkupiny =
+        Cleny<forest::TEtaz>(Cleny<forest::TPorostniSkupina>(PrvniPorost(*odd)->GetPorostniSkupinaMN()).front()->GetEtazMN());
+    ASSERT_EQ(etazeSkupiny.size(), 1u);
+    EXPECT_EQ(etazeSkupiny.front()->GetPropertyAsInteger(QStringLiteral("VEK")), 50);
+    EXPECT_EQ(etazeSkupiny.front()->GetDrevinaMN()->Count(), 0); // the repeated storey's species are skipped with it
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy.front().endsWith(QStringLiteral(" vyskytuje se duplicitní označení etáže.")));
+}
+
+TEST(Compartment97, AHeaderWithoutFellingBudgetsLoadsMinusOne)
+{
+    QTemporaryDir tmp;
+    const QString data = storagetest97::KopieSady(tmp, QStringLiteral("PRAZDDATA/ZDROJ97"));
+    storage::TTabulkaSady decl = *storage::TabulkaSady97(QStringLiteral("LHC.DB"));
+    std::erase_if(decl.Sloupce, [](const storage::TSloupecSady& c) { return c.Jmeno.startsWith(QLatin1String("ETAT")); });
+    QFile::remove(QDir(data).filePath(QStringLiteral("LHC.DB")));
+    QFile::remove(QDir(data).filePath(QStringLiteral("LHC.PX")));
+    storage::VytvorTabulku(data, decl);
+    storagetest97::RegistrujTridy();
+    auto ovr = storagetest97::Otevri(data);
+    TTable& t = ovr->Tabulka(QStringLiteral("LHC.DB"));
+    t.Append();
+    t.FieldByName(QStringLiteral("ID")).SetAsFloat(1);
+    t.FieldByName(QStringLiteral("LHC_KOD")).SetAsFloat(612403);
+    t.FieldByName(QStringLiteral("Puv_Dat")).SetAsString(QStringLiteral("0"));
+    t.Post();
+    framework::TOwned<forest::TLHC> lhc(new forest::TLHCMoje());
+    ASSERT_TRUE(storage::NactiLHC_db(*lhc, *ovr));
+    EXPECT_EQ(lhc->ETAT_TO, -1);
+    EXPECT_EQ(lhc->ETAT_TV, -1);
+    EXPECT_EQ(lhc->LHC_KOD, 612403);
+    EXPECT_EQ(lhc->PUVOD_DAT, QStringLiteral("Zevlo 97"));
+}
+
+// Saves a set unit by unit through lhcinfo's path: header, then every
+// compartment, into `cil` opened by its layout.
+void UlozDo(const QString& zdroj, const QString& cil, bool prvniGenerace)
+{
+    storagetest97::RegistrujTridy();
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.AdresarCiselniku = storagetest97::Vzorky() + QStringLiteral("/CISELNIK");
+    nastaveni.AdresarNastaveni = zdroj;
+    forest::TLesniCelek celek(nastaveni);
+    QString chyba;
+    ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+    QStringList zpravy;
+    if (prvniGenerace) {
+        auto ovr = forest::OtevriCil97(cil, chyba);
+        ASSERT_TRUE(ovr) << chyba.toStdString();
+        ASSERT_TRUE(forest::UlozHlavickuDo97(*celek.LHC(), *ovr, chyba));
+        while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy))
+            ASSERT_TRUE(forest::UlozOddeleniDo97(*odd, *ovr, chyba)) << chyba.toStdString();
+    } else {
+        auto ovr = forest::TLesniCelek::OtevriCil(cil, storagetest97::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), chyba);
+        ASSERT_TRUE(ovr) << chyba.toStdString();
+        ASSERT_TRUE(celek.UlozHlavickuDo(*ovr, chyba));
+        while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy))
+            ASSERT_TRUE(celek.UlozOddeleniDo(*odd, *ovr, chyba)) << chyba.toStdString();
+    }
+}
+
+TEST(Compartment97, SavingIntoAnEmptySetAndReloadingGivesTheSameTree)
+{
+    QTemporaryDir tmp;
+    const QString cil = storagetest97::KopieSady(tmp, QStringLiteral("PRAZDDATA/ZDROJ97"));
+    const QString zdroj = storagetest97::Vzorky() + QStringLiteral("/ZDROJ97");
+    UlozDo(zdroj, cil, true);
+    const TStrom puvodni = Nacti(zdroj);
+    const TStrom ulozeny = Nacti(cil);
+    EXPECT_EQ(ulozeny.Pocty, puvodni.Pocty);
+    // A stand without description lines gets one empty line; nothing else differs.
+    QStringList a = puvodni.Radky, b = ulozeny.Radky;
+    for (QString& r : a)
+        r.remove(QStringLiteral(" POR_TEXT="));
+    for (QString& r : b)
+        r.remove(QStringLiteral(" POR_TEXT="));
+    EXPECT_GT(a.size(), 200);
+    EXPECT_EQ(b, a);
+}
+
+TEST(Compartment97, FirstToSecondGenerationPutsOtherLandUnderStands)
+{
+    QTemporaryDir tmp;
+    const QString cil = tmp.filePath(QStringLiteral("ZDROJ"));
+    UlozDo(storagetest97::Vzorky() + QStringLiteral("/ZDROJ97"), cil, false);
+    TTable jine, porost;
+    for (TTable* t : {&jine, &porost})
+        t->SetDatabaseName(cil);
+    jine.SetTableName(QStringLiteral("JINE_POZ.DB"));
+    porost.SetTableName(QStringLiteral("POROST.DB"));
+    jine.Open();
+    porost.Open();
+    ASSERT_EQ(jine.RecordCount(), 1);
+    jine.First();
+    EXPECT_TRUE(porost.Locate(QStringLiteral("ID"), {jine.FieldByName(QStringLiteral("VAZBA")).AsInteger()}));
+}
+
+TEST(Compartment97, TendingAndRegenerationFellingCarryTheAreaOnTheirFirstRowOnly)
+{
+    TJednoOddeleni s;
+    const qint64 etaz = s.Etaz();
+    Radek(*s.Ovr, QStringLiteral("DREVINA.DB"), etaz, {QStringLiteral("DR_ZKR=SM")});
+    Radek(*s.Ovr, QStringLiteral("DREVINA.DB"), etaz, {QStringLiteral("DR_ZKR=BK")});
+    for (const char* dr : {"SM", "BK"}) {
+        Radek(*s.Ovr, QStringLiteral("NAVRH.DB"), etaz,
+              {QStringLiteral("N_Druh_vykonu=11"), QStringLiteral("N_Zkratka_dreviny=") + QLatin1String(dr),
+               QStringLiteral("N_Plocha=%1").arg(dr[0] == 'S' ? 3 : 0)});
+        Radek(*s.Ovr, QStringLiteral("NAVRH.DB"), etaz,
+              {QStringLiteral("N_Druh_vykonu=10"), QStringLiteral("N_Zkratka_dreviny=") + QLatin1String(dr),
+               QStringLiteral("N_Plocha=%1").arg(dr[0] == 'S' ? 2 : 0), QStringLiteral("N_Nalehavost=2")});
+    }
+    QStringList zpravy;
+    forest::TOddeleni* odd = s.Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    // Save into a second empty set and look at the rows written.
+    QTemporaryDir tmp;
+    auto cil = storagetest97::Otevri(storagetest97::KopieSady(tmp, QStringLiteral("PRAZDDATA/ZDROJ97")));
+    QString chyba;
+    ASSERT_TRUE(storage::UlozOddeleni_db(*odd, *cil, chyba)) << chyba.toStdString();
+    TTable& navrh = cil->Tabulka(QStringLiteral("NAVRH.DB"));
+    navrh.CancelRange();
+    std::map<int, std::vector<double>> plochy;
+    for (navrh.First(); !navrh.Eof(); navrh.Next())
+        plochy[int(navrh.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger())].push_back(
+            navrh.FieldByName(QStringLiteral("N_Plocha")).AsFloat());
+    EXPECT_EQ(plochy[11], (std::vector<double>{3, 0}));
+    EXPECT_EQ(plochy[10], (std::vector<double>{2, 0}));
+    // And read back, the storey has both areas.
+    framework::TOwned<forest::TLHC> lhc(new forest::TLHCMoje());
+    cil->Tabulka(QStringLiteral("ODDELENI.DB")).First();
+    forest::TOddeleni* znovu = storage::NactiOddeleni_db(*lhc, *cil, zpravy);
+    ASSERT_NE(znovu, nullptr);
+    auto* e = Cleny<forest::TEtaz>(Cleny<forest::TPorostniSkupina>(PrvniPorost(*znovu)->GetPorostniSkupinaMN())
+                                       .front()
+                                       ->GetEtazMN())
+                  .front();
+    EXPECT_DOUBLE_EQ(e->TV_P, 3);
+    EXPECT_DOUBLE_EQ(e->TO_P, 2);
+}
+
+TEST(Compartment97, AFailedSaveLeavesNoRowsBehind)
+{
+    TJednoOddeleni s;
+    const qint64 etaz = s.Etaz();
+    Radek(*s.Ovr, QStringLiteral("DREVINA.DB"), etaz, {QStringLiteral("DR_ZKR=SM")});
+    QStringList zpravy;
+    forest::TOddeleni* odd = s.Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    QTemporaryDir tmp;
+    auto cil = storagetest97::Otevri(storagetest97::KopieSady(tmp, QStringLiteral("PRAZDDATA/ZDROJ97")));
+    // The species table cannot take rows: the save fails half-way.
+    cil->Tabulka(QStringLiteral("DREVINA.DB")).Close();
+    cil->Tabulka(QStringLiteral("DREVINA.DB")).SetReadOnly(true);
+    cil->Tabulka(QStringLiteral("DREVINA.DB")).Open();
+    QString chyba;
+    EXPECT_FALSE(storage::UlozOddeleni_db(*odd, *cil, chyba));
+    EXPECT_FALSE(chyba.isEmpty());
+    for (const char* t : {"ODDELENI.DB", "DILEC.DB", "POROST.DB", "PS.DB", "ETAZ.DB", "POR_POZN.DB"}) {
+        cil->Tabulka(QLatin1String(t)).CancelRange();
+        EXPECT_EQ(cil->Tabulka(QLatin1String(t)).RecordCount(), 0) << t;
+    }
+}
+
+} // namespace

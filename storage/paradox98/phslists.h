@@ -1,0 +1,36 @@
+#pragma once
+// The code lists of a unit's management-set directory (forest managers,
+// management sets, soil-improving species, contractually protected areas,
+// organisational levels, thinning rules) between its tables and the unit's
+// code-list container.
+#include <QString>
+
+namespace forest {
+class TCiselVardo;
+}
+
+namespace storage {
+
+class TOvr98;
+
+// Fills the container's lists from the tables of the module's
+// management-set directory. The managers and management sets are read only
+// into empty lists; the soil-improving species, protected areas,
+// organisational levels and thinning rules are refilled, so a second call
+// gives the same lists. The optional ORGUR3.DB and probir.DB are read when
+// they exist, their errors ignored; other errors pass as EDatabaseError.
+void NactiCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr);
+
+// Replaces the rows of TAB_HS, ORGUR1-3, KATASTRY and OLH by the container's
+// lists and adds the owners MAJETKY lacks. Each table's new rows are first
+// written into a table beside it; a row that cannot be written leaves the
+// table as it was and is named in `chyba` (Czech), and the answer is false.
+bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString& chyba);
+
+// The text without leading and trailing blanks, each run of blanks one
+// blank, each blank then the separator.
+QString NahradMezery(const QString& text, const QString& oddelovac);
+// The text with every `znak` replaced by `nahrada`.
+QString NahradZnak(QChar znak, const QString& text, const QString& nahrada);
+
+} // namespace storage

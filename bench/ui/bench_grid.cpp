@@ -5,6 +5,8 @@
 
 #include "framework/kernel/propaccess.h"
 
+#include "bench/ui/offscreen.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -172,12 +174,4 @@ BENCHMARK(BM_GridPaintOneScreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return SpustOffscreen(argc, argv); }

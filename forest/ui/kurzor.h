@@ -4,8 +4,8 @@
 //
 // A control is known to the rules by its key: the control's object name, or
 // for a grid column the grid's name, "#" and the column's property name.
-// Until a program installs its rules, no rules exist: every control moves
-// by its default (a grid to its next column).
+// Until a program installs its rules (pravidla.h), no rules exist: every
+// control moves by its default (a grid to its next column).
 #include <QString>
 
 class QWidget;
@@ -34,10 +34,13 @@ TPravidlaKurzoru& PravidlaKurzoru();
 // Installs rules (not owned; nullptr restores the empty ones).
 void SetPravidlaKurzoru(TPravidlaKurzoru* pravidla);
 
-// Moves the focus to the control of the key within the form: the widget of
-// that object name; for "GRID#PROP" the grid's column of that property in
-// its current row. With `rozbalit` a combo box opens its list. An empty
-// key or an unknown control leaves the focus where it is.
+// Moves the focus to the control of the key within the form: the first
+// widget of that object name in any letter case (the form, then its
+// components in order; a label of that name is reported and passed over);
+// a hidden one is shown. For "GRID#PROP" the grid goes to the row of its
+// set's current element and the column of that property. With `rozbalit` a
+// combo box opens its list. An empty key or an unknown control leaves the
+// focus where it is.
 void PresunKurzor(QWidget* formular, const QString& cil, bool rozbalit);
 
 // Runs the exit handling of a grid or single field as if the focus had

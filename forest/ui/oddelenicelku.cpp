@@ -7,6 +7,7 @@
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "storage/paradox98/compartment.h"
+#include "storage/paradox98/jednotlive.h"
 #include "storage/paradox98/ovr98.h"
 
 namespace forest::ui {
@@ -69,7 +70,7 @@ bool TOddeleniCelku::UlozOddeleni(TOddeleni& oddeleni, QString& chyba)
         return false;
     }
     try {
-        return storage::UlozZmenyOddeleni_DB98(oddeleni, *ovr, bezBarev_, chyba);
+        return storage::UlozOddeleniSeSmazanymi(oddeleni, *ovr, bezBarev_, chyba);
     } catch (const std::exception& e) {
         chyba = framework::MessageOf(e);
         return false;

@@ -12,6 +12,7 @@
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/ui/interaction.h"
+#include "storage/gis/brenk.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -124,6 +125,30 @@ bool TCteckaP0110Dbf::VyhledejP0110(int odd, const QString&, int, const QString&
         platform::Ui().Error(QStringLiteral("Tabulku %1 nelze přečíst: %2").arg(soubor_, framework::MessageOf(e)));
         return false;
     }
+    return !radky_.Radky.empty();
+}
+
+struct TCteckaP0110Gis::TCtecka {
+    explicit TCtecka(const QString& adresar) : Brenk(adresar) {}
+    storage::tBrenkNacti Brenk;
+};
+
+TCteckaP0110Gis::TCteckaP0110Gis(const QString& adresarNastaveni)
+    : ctecka_(std::make_unique<TCtecka>(adresarNastaveni))
+{
+}
+
+TCteckaP0110Gis::~TCteckaP0110Gis() = default;
+
+QString TCteckaP0110Gis::AdresarBrenku() { return ctecka_->Brenk.AdresarBrenku(); }
+
+bool TCteckaP0110Gis::VyhledejP0110(int odd, const QString& dil, int rozsah, const QString& psk, const QString& por)
+{
+    radky_ = radkyPlochy_ = {};
+    if (!ctecka_->Brenk.VyhledejP0110(odd, dil, por, psk, false, rozsah))
+        return false; // the user gave up the search
+    radky_ = NactiRadky(ctecka_->Brenk.Q_P0110());
+    radkyPlochy_ = radky_; // the land to create is selected from these rows in memory
     return !radky_.Radky.empty();
 }
 

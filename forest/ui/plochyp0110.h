@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 namespace forest {
 class TOddeleni;
@@ -45,6 +46,24 @@ public:
 private:
     QString soubor_;
     TRadkyTabulky radky_;
+};
+
+// The GIS area-table reader of the storage layer: finds P0110.DBF (the
+// stored directory first) and reads its queries; `adresarNastaveni` holds
+// vzv.ini.
+class TCteckaP0110Gis : public TCteckaP0110 {
+public:
+    explicit TCteckaP0110Gis(const QString& adresarNastaveni = {});
+    ~TCteckaP0110Gis() override;
+    bool VyhledejP0110(int odd, const QString& dil, int rozsah, const QString& psk, const QString& por) override;
+    const TRadkyTabulky& Q_P0110() override { return radky_; }
+    const TRadkyTabulky& Q_P0110BzlJineOst() override { return radkyPlochy_; }
+    QString AdresarBrenku() override;
+
+private:
+    struct TCtecka;
+    std::unique_ptr<TCtecka> ctecka_;
+    TRadkyTabulky radky_, radkyPlochy_;
 };
 
 // One row of the check form.

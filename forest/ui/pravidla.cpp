@@ -256,4 +256,13 @@ bool NahradPohybKurzoru(const QString& soubor)
     return proslo;
 }
 
+bool NactiPravidlaEditoru(const QString& adresarProgramu, const QString& adresarPHS)
+{
+    static const QString kSoubor = QStringLiteral("PohKurz.kem");
+    bool proslo = NactiPohybKurzoru(platform::ResolveInDir(adresarProgramu, kSoubor));
+    if (!adresarPHS.isEmpty() && platform::ExistsInDir(adresarPHS, kSoubor))
+        proslo = NahradPohybKurzoru(platform::ResolveInDir(adresarPHS, kSoubor)) && proslo;
+    return proslo;
+}
+
 } // namespace forest::ui

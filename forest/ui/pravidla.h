@@ -95,4 +95,10 @@ bool NactiPohybKurzoru(const QString& soubor);
 // stay in force; false then.
 bool NahradPohybKurzoru(const QString& soubor);
 
+// The editor's rules at start: the program directory's "PohKurz.kem", then,
+// when the data source's PHS directory holds one too, that one in its
+// place (the program's rules stay when it fails). False when a script
+// reported an error.
+bool NactiPravidlaEditoru(const QString& adresarProgramu, const QString& adresarPHS);
+
 } // namespace forest::ui

@@ -9,6 +9,8 @@
 #include "framework/kernel/errors.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/db/field.h"
+#include "platform/db/sql/query.h"
+#include "platform/db/sql/queryfield.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/codepage.h"
@@ -83,21 +85,34 @@ QString TRadkyTabulky::Hodnota(size_t radek, const QString& sloupec) const
     return i >= 0 && radek < Radky.size() ? Radky[radek].value(i) : QString();
 }
 
-TRadkyTabulky NactiRadky(platform::db::TTable& tabulka, const std::function<bool(platform::db::TTable&)>& vybrat)
+namespace {
+
+// The rows of a table or a query, those `vybrat` accepts.
+template <class D>
+TRadkyTabulky RadkyDatasetu(D& data, const std::function<bool(D&)>& vybrat)
 {
     TRadkyTabulky radky;
-    for (int i = 0; i < tabulka.FieldCount(); ++i)
-        radky.Sloupce << tabulka.Fields(i).FieldName();
-    for (tabulka.First(); !tabulka.Eof(); tabulka.Next()) {
-        if (vybrat && !vybrat(tabulka))
+    for (int i = 0; i < data.FieldCount(); ++i)
+        radky.Sloupce << data.Fields(i).FieldName();
+    for (data.First(); !data.Eof(); data.Next()) {
+        if (vybrat && !vybrat(data))
             continue;
         QStringList radek;
-        for (int i = 0; i < tabulka.FieldCount(); ++i)
-            radek << (tabulka.Fields(i).IsNull() ? QString() : tabulka.Fields(i).AsString().trimmed());
+        for (int i = 0; i < data.FieldCount(); ++i)
+            radek << (data.Fields(i).IsNull() ? QString() : data.Fields(i).AsString().trimmed());
         radky.Radky.push_back(radek);
     }
     return radky;
 }
+
+} // namespace
+
+TRadkyTabulky NactiRadky(platform::db::TTable& tabulka, const std::function<bool(platform::db::TTable&)>& vybrat)
+{
+    return RadkyDatasetu(tabulka, vybrat);
+}
+
+TRadkyTabulky NactiRadky(platform::db::TQuery& dotaz) { return RadkyDatasetu<platform::db::TQuery>(dotaz, {}); }
 
 void TTabulkuDoOdd::Zprava(const QString& text) const { platform::Ui().Warn(text); }
 

@@ -18,8 +18,9 @@
 #include <vector>
 
 namespace platform::db {
+class TQuery;
 class TTable;
-}
+} // namespace platform::db
 
 namespace forest {
 class TObecnyLesniPrvek;
@@ -44,6 +45,8 @@ struct TRadkyTabulky {
 // Reads the rows of an open table (those `vybrat` accepts, all without it).
 TRadkyTabulky NactiRadky(platform::db::TTable& tabulka,
                          const std::function<bool(platform::db::TTable&)>& vybrat = {});
+// Reads every row of an open query.
+TRadkyTabulky NactiRadky(platform::db::TQuery& dotaz);
 
 // The object kinds of the sections.
 inline const QStringList kDruhyObjektu = {"ODDELENI", "DILEC",   "POROST", "POROSTNISKUPINA", "BEZLESI", "JINYPOZEMEK",

@@ -9,6 +9,7 @@
 #include "forest/base/vlastnosti.h"
 #include "forest/codelists/registrace.h"
 #include "forest/model/registration.h"
+#include "forest/model/editor.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
@@ -17,7 +18,9 @@
 #include "framework/recursors/recursors.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/scriptedinteraction.h"
+#include "platform/db/table.h"
 #include "storage/paradox98/compartment.h"
+#include "storage/paradox98/ovr98.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +105,15 @@ protected:
         UkladatNaDiskPo().clear();
     }
 
+    // The copy opened at its first compartment.
+    TOddeleni* PrvniOddeleni(TLesniCelek& celek)
+    {
+        QString chyba;
+        EXPECT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
+        QStringList zpravy;
+        return celek.NactiDalsiOddeleni(zpravy);
+    }
+
     // The species value of compartment 1 as the tables hold it.
     QString UlozenaZast()
     {
@@ -161,10 +173,7 @@ TEST_F(ComboOdd, SettlesTheHeldCompartmentBeforeSwitching)
         PtatSeNaUkladani() = p.ptat;
         {
             TLesniCelek celek(nastaveni);
-            QString chyba;
-            ASSERT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
-            QStringList zpravy;
-            ASSERT_TRUE(celek.NactiDalsiOddeleni(zpravy));
+            ASSERT_TRUE(PrvniOddeleni(celek));
             TOddeleniCelku oddeleni(celek);
             TSelhavajiciUlozeni selhavajici(oddeleni);
             QWidget okno;
@@ -202,10 +211,7 @@ TEST_F(ComboOdd, TheListAndAChoiceFromIt)
 {
     platform::ScriptedInteraction ui;
     TLesniCelek celek(nastaveni);
-    QString chyba;
-    ASSERT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
-    QStringList zpravy;
-    ASSERT_TRUE(celek.NactiDalsiOddeleni(zpravy));
+    ASSERT_TRUE(PrvniOddeleni(celek));
     TOddeleniCelku oddeleni(celek);
     QWidget okno;
     TComboBoxMujOdd combo(&okno);
@@ -226,10 +232,7 @@ TEST_F(ComboOdd, TheListAndAChoiceFromIt)
 TEST_F(ComboOdd, InputModesFollowTheCellsTypedByHand)
 {
     TLesniCelek celek(nastaveni);
-    QString chyba;
-    ASSERT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
-    QStringList zpravy;
-    TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+    TOddeleni* odd = PrvniOddeleni(celek);
     ASSERT_TRUE(odd);
     auto* smrk = dynamic_cast<TDrevina*>(Najdi(*odd, kSmrk));
     ASSERT_TRUE(smrk);
@@ -256,4 +259,49 @@ TEST_F(ComboOdd, InputModesFollowTheCellsTypedByHand)
         EXPECT_EQ(smrk->ZPZADZAS, p.zasoby);
         EXPECT_EQ(smrk->ZpZadTV, p.tezba);
     }
+}
+
+TEST_F(ComboOdd, SavedRemovalsAndOneThatCannotBeLocated)
+{
+    platform::ScriptedInteraction ui;
+    {
+        TLesniCelek celek(nastaveni);
+        TOddeleni* odd = PrvniOddeleni(celek);
+        ASSERT_TRUE(odd);
+        TOddeleniCelku oddeleni(celek);
+        QString chyba;
+        auto* dilB = odd->DilecJmenem("b");
+        ASSERT_TRUE(dilB);
+        SmazDilec(*odd, *dilB);
+        EXPECT_TRUE(MaNeulozeneZmeny(*odd));
+        ASSERT_TRUE(oddeleni.UlozOddeleni(*odd, chyba)) << chyba.toStdString();
+        EXPECT_EQ(odd->SmazanyDilecMN()->Count(), 0);
+        EXPECT_FALSE(MaNeulozeneZmeny(*odd));
+
+        // a removed subcompartment whose row is gone already stays listed
+        auto* dilA = odd->DilecJmenem("a");
+        ASSERT_TRUE(dilA);
+        const qint32 id = dilA->RId();
+        SmazDilec(*odd, *dilA);
+        platform::db::TTable& dilce = celek.GetOvr98()->Tabulka("DILEC.DB");
+        ASSERT_TRUE(dilce.Locate("ID", {id}));
+        dilce.Delete();
+        EXPECT_FALSE(oddeleni.UlozOddeleni(*odd, chyba));
+        EXPECT_TRUE(chyba.contains("zůstává k dalšímu uložení")) << chyba.toStdString();
+        EXPECT_EQ(odd->SmazanyDilecMN()->Count(), 1);
+    }
+    // read back: compartment 1 keeps neither b nor its stands' rows
+    TLesniCelek znovu(nastaveni);
+    QString chyba;
+    ASSERT_TRUE(znovu.Otevri(adresar, chyba));
+    TOddeleniCelku oddeleni(znovu);
+    QStringList zpravy;
+    TOddeleni* odd = oddeleni.NactiMisto("1", zpravy);
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->DilecMN()->Count(), 0); // a was deleted behind its back, b by the save
+    int bezlesi = 0;
+    platform::db::TTable& t = znovu.GetOvr98()->Tabulka("BEZLESI.DB");
+    for (t.First(); !t.Eof(); t.Next())
+        ++bezlesi;
+    EXPECT_EQ(bezlesi, 0); // the land rows of 1b2 went with it
 }

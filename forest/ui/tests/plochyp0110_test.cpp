@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -216,4 +217,21 @@ TEST_F(Plochy, TheTransferReadsItsSectionsStrictly)
     auto* etaz = Najdi(*odd, "Porost: ODD 1a1 Skup: 1a1 Etáž:  1");
     ASSERT_TRUE(etaz);
     EXPECT_EQ(etaz->GetPropertyAsString("EKOL_HOD"), "ANONE");
+}
+
+TEST_F(Plochy, TheGisReaderOfTheStorageLayerServesTheImport)
+{
+    const QString dbf = Dbf(Vzorek());
+    QFile ini(tmp.filePath("vzv.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[DATABASE]\r\nBRENK=" + dbf + "\r\n").toUtf8());
+    ini.close();
+    TCteckaP0110Gis ctecka(tmp.path());
+    int radku = 0;
+    UkazKontroluPloch() = [&](TFSP_KonNactiPl& f) { radku = f.Seznam()->Count(); };
+    ASSERT_TRUE(NactiPlochyZP0110(*odd, 0, ctecka, kZdroje + "/P0110NAC.INI"))
+        << (ui.Texts("warn") + ui.Texts("error") + ui.Texts("inform")).join("\n").toStdString();
+    EXPECT_EQ(radku, 10);
+    EXPECT_EQ(Plocha("Porost: ODD 1a1 Skup: 1a1"), "4.9");
+    EXPECT_EQ(QFileInfo(ctecka.AdresarBrenku()).fileName().toUpper(), "P0110.DBF");
 }

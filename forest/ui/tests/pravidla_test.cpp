@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,4 +226,25 @@ TEST_F(PravidlaTest, MovingTheCursorByName)
     PresunKurzor(&okno, "cobskryty", false);
     EXPECT_TRUE(skryty->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), skryty);
+}
+
+TEST_F(PravidlaTest, TheDataSourcesRulesReplaceTheProgramsAtStart)
+{
+    QDir(dir.path()).mkpath("program");
+    QDir(dir.path()).mkpath("PHS");
+    QFile::copy(ZakladniPravidla(), dir.filePath("program/PohKurz.kem"));
+    TPravidlaZModelu p;
+    // no rules in the PHS directory: the program's
+    EXPECT_TRUE(NactiPravidlaEditoru(dir.filePath("program"), dir.filePath("PHS")));
+    EXPECT_EQ(p.CilSkoku("EditZakm", TPravidlaKurzoru::TPruchod::Bezny), "Grid#DRUH");
+    // the PHS directory's replace them
+    QFile::copy(Skript("x.kem", "ActiveElement = WORLD.ObjectModel\n"
+                                "CreateElement(TPohybKurzoru, PohybKurzoru)\n"),
+                dir.filePath("PHS/pohkurz.kem"));
+    framework::TOwned<framework::TWorld> novy(new framework::TWorld);
+    world.swap(novy);
+    novy.reset();
+    EXPECT_TRUE(NactiPravidlaEditoru(dir.filePath("program"), dir.filePath("PHS")));
+    EXPECT_EQ(p.CilSkoku("EditZakm", TPravidlaKurzoru::TPruchod::Bezny), kBezPravidel);
+    EXPECT_EQ(world->GetObjectModel()->GetCount(), 1);
 }

@@ -2,6 +2,8 @@
 // rules and the compartment switch driven by scripts.
 #include "tools/formprobe/formprobe.h"
 
+#include "forest/ui/plochyp0110.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,4 +118,31 @@ TEST_F(FormProbe, TheSampleRulesMoveTheCursor)
     v = Spust(formular + "focus EditVyska\nkey Enter\nkey Enter\n");
     EXPECT_EQ(v.radky.value(v.radky.size() - 1), "focus: EditZast");
     EXPECT_EQ(v.radky.value(0), "beeps: 0") << v.radky.join("\n").toStdString(); // no message: the script is sound
+}
+
+TEST(SampleAreaTable, HoldsTheRowsOfTheSampleUnit)
+{
+    forest::ui::TCteckaP0110Dbf ctecka(VARDO_SAMPLES_DIR "/P0110.DBF");
+    ASSERT_TRUE(ctecka.VyhledejP0110(1, "a", 0, "", ""));
+    EXPECT_EQ(ctecka.Q_P0110().Radky.size(), 5u);
+    EXPECT_EQ(ctecka.Q_P0110().Hodnota(0, "SKUPINA"), "1a1");
+    ASSERT_TRUE(ctecka.VyhledejP0110(2, "a", 0, "", ""));
+    EXPECT_EQ(ctecka.Q_P0110().Radky.size(), 1u);
+    EXPECT_FALSE(ctecka.VyhledejP0110(7, "a", 0, "", ""));
+}
+
+TEST_F(FormProbe, AGridOverTheSpecies)
+{
+    // Enter without rules moves to the next column and stays on the last
+    const Vysledek v = Spust("grid GridDr DR ZAST:I:3:0 VYSKA:I:2:0\n"
+                             "focus GridDr#ZAST 1\n"
+                             "key Backspace\n"
+                             "key Backspace\n"
+                             "type 4\n"
+                             "key Enter\n"
+                             "key Enter\n"
+                             "key Enter\n"
+                             "print DR ZAST\n");
+    ASSERT_EQ(v.kod, 0) << v.chyby.toStdString();
+    EXPECT_EQ(v.radky, QStringList({"DR.ZAST = 4 (5)", "beeps: 0", "focus: GridDr#VYSKA"}));
 }

@@ -497,6 +497,8 @@ void TMainForm::ConnectCommands()
                 {QStringLiteral("ButPrPor"), TLevel::Stand},        {QStringLiteral("ButPrPSK"), TLevel::StandGroup},
                 {QStringLiteral("ButPrEtaz"), TLevel::Storey}};
             connect(button, &QPushButton::clicked, this, [this, level = kLevels.value(name)] { CreateAt(level); });
+        } else if (name == QLatin1String("Button8")) {
+            connect(button, &QPushButton::clicked, this, [this] { ToggleTypedMark(); });
         } else if (name == QLatin1String("ButUlOdd")) {
             connect(button, &QPushButton::clicked, this, [this] { SaveCompartment(); });
         } else if (name == QLatin1String("ButSvet")) {

@@ -22,9 +22,14 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+class QKeyEvent;
+
 namespace forest {
 class TLesniMnozina;
 class TObecnyLesniPrvek;
+namespace ui {
+class TStringGridMuj;
+}
 } // namespace forest
 
 namespace script {
@@ -160,6 +165,16 @@ private:
     void FillCodeLists(TListSource source, const QString& directory);
     void FillCadastreLists();
     void DeleteCompartment();
+    // The row grids' rules.
+    bool GridEvent(QObject* watched, QEvent* event);
+    bool AddEmptyRow(forest::ui::TStringGridMuj* grid);
+    void DeleteRow(forest::ui::TStringGridMuj* grid, forest::TObecnyLesniPrvek* row);
+    void GridEntered(forest::ui::TStringGridMuj* grid);
+    void GridLeft(forest::ui::TStringGridMuj* grid);
+    bool GridKey(forest::ui::TStringGridMuj* grid, QKeyEvent* key);
+    void GridDoubleClicked(forest::ui::TStringGridMuj* grid);
+    // "Barva": toggles the typed-in mark of the last edited cell.
+    void ToggleTypedMark();
     void RememberCompartmentNumber();
     void CompartmentNumberLeft();
     QComboBox* Combo(const char* name) const;

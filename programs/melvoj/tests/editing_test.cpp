@@ -495,5 +495,63 @@ TEST(Editor, CompartmentNumberRenumbersAtOnceOrShowsTheCompartmentThatHasIt)
     }
 }
 
+TEST(Editor, RowGridsAddAnEmptyRowAndDropItWhenLeftEmpty)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    auto* statuses = editor.Get<forest::ui::TStringGridMuj>("stGrmZvlSt");
+    auto* species = editor.Get<forest::ui::TStringGridMuj>("stGrmDrevina");
+    auto* away = editor.Get<QPushButton>("ButUlOdd");
+    ASSERT_EQ(statuses->rowCount(), 0);
+
+    // Entering an empty grid adds its empty row; leaving it empty drops it again.
+    statuses->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(statuses->rowCount(), 1);
+    away->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(statuses->rowCount(), 0);
+
+    // Down on the last species row adds one; leaving it without a species code drops it.
+    const int rows = species->rowCount();
+    species->setFocus();
+    species->SetCell(0, rows);
+    QTest::keyClick(species, Qt::Key_Down);
+    EXPECT_EQ(species->rowCount(), rows + 1);
+    away->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(species->rowCount(), rows);
+    EXPECT_FALSE(editor.form->Session()->HasChanges());
+
+    // Ctrl+Del asks; "Ne" keeps the row, "Ano" deletes it, and the save removes its table row.
+    species->setFocus();
+    species->SetCell(0, 1);
+    const qint32 first = species->PrvekRadku(1)->RId();
+    ui.QueueAnswer(platform::Answer::No);
+    QTest::keyClick(species, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(species->rowCount(), rows);
+    ui.QueueAnswer(platform::Answer::Yes);
+    QTest::keyClick(species, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(species->rowCount(), rows - 1);
+    EXPECT_EQ(ui.Texts(QStringLiteral("ask")),
+              QStringList(2, QStringLiteral("Mám opravdu smazat řádek dřeviny?")));
+    const int stored = Rows(copy.data, "DREVINA.DB");
+    QTest::mouseClick(away, Qt::LeftButton);
+    EXPECT_EQ(Rows(copy.data, "DREVINA.DB"), stored - 1);
+    EXPECT_EQ(Cell(copy.data, "DREVINA.DB", first, "DR_ZKR"), QStringLiteral("?"));
+
+    // "Barva" turns the typed-in mark of the last edited field to the released one and back.
+    editor.Set("StGrm1VEK", QStringLiteral("44"));
+    forest::TObecnyLesniPrvek* storey = editor.form->CurrentAt(TLevel::Storey);
+    EXPECT_EQ(forest::BarvaVlastnosti(storey, QStringLiteral("VEK")), forest::clAqua);
+    QTest::mouseClick(editor.Get<QPushButton>("Button8"), Qt::LeftButton);
+    EXPECT_EQ(forest::BarvaVlastnosti(storey, QStringLiteral("VEK")), forest::clYellow);
+    QTest::mouseClick(editor.Get<QPushButton>("Button8"), Qt::LeftButton);
+    EXPECT_EQ(forest::BarvaVlastnosti(storey, QStringLiteral("VEK")), forest::clAqua);
+    editor.form->Session()->Release();
+}
+
 } // namespace
 } // namespace melvoj

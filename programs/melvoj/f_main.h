@@ -173,6 +173,15 @@ private:
     void GridLeft(forest::ui::TStringGridMuj* grid);
     bool GridKey(forest::ui::TStringGridMuj* grid, QKeyEvent* key);
     void GridDoubleClicked(forest::ui::TStringGridMuj* grid);
+    // The commands on the current position. RunRowActions answers the
+    // actions the presentation row does not know.
+    QStringList RunRowActions(const QStringList& actions);
+    void ActionMenuChosen(const QString& item);
+    void RepairCompartmentLinks();
+    void ToggleTreatment(const QString& button);
+    // "POK": the cadastre check; the group keeps its values.
+    void CheckCadastres();
+    void ExploreUnit();
     // "Barva": toggles the typed-in mark of the last edited cell.
     void ToggleTypedMark();
     void RememberCompartmentNumber();
@@ -200,6 +209,10 @@ private:
 
 // The message of a command that is not available in this program yet.
 QString NotAvailableMessage();
+
+// The element classes, computed values and presentation-row actions the
+// editor works with; each registration happens once.
+void RegisterEditorClasses();
 
 // Makes the main tool create this window as the program's main window.
 void InstallMainForm();

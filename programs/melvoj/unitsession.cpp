@@ -216,7 +216,18 @@ bool TUnitSession::DeleteCompartment(int number, QString& error)
 bool TUnitSession::HasChanges() const
 {
     forest::TOddeleni* odd = Current();
-    return odd && (!deleted_.empty() || odd->BylEditovanNeboNoveVytvorenRekurz() || odd->GetMaSmazanyRekurz());
+    if (!odd)
+        return false;
+    if (!deleted_.empty() || odd->GetMaSmazanyRekurz())
+        return true;
+    // Only the elements the store writes count: the model creates helper
+    // elements of its own (the organisation levels of a stand) when they
+    // are read, and those never reach a table.
+    bool changed = false;
+    storage::ProjdiOddeleni(*odd, [&changed](forest::TObecnyLesniPrvek& e) {
+        changed = changed || e.BylEditovan() || e.BylNoveVytvoren();
+    });
+    return changed;
 }
 
 bool TUnitSession::Save(QString& error)

@@ -17,7 +17,9 @@
 #include "platform/ini/inifile.h"
 #include "platform/ui/scriptedinteraction.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -550,6 +552,54 @@ TEST(Editor, RowGridsAddAnEmptyRowAndDropItWhenLeftEmpty)
     EXPECT_EQ(forest::BarvaVlastnosti(storey, QStringLiteral("VEK")), forest::clYellow);
     QTest::mouseClick(editor.Get<QPushButton>("Button8"), Qt::LeftButton);
     EXPECT_EQ(forest::BarvaVlastnosti(storey, QStringLiteral("VEK")), forest::clAqua);
+    editor.form->Session()->Release();
+}
+
+TEST(Editor, CommandsOnTheCurrentPosition)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    forest::TObecnyLesniPrvek* group = editor.form->CurrentAt(TLevel::StandGroup);
+    const QString cadastre = group->GetPropertyAsString(QStringLiteral("KU_KOD"));
+    const QString office = group->GetPropertyAsString(QStringLiteral("LES_URAD"));
+
+    // "POK" shows the twelve test cadastres and leaves the group as it was.
+    QTest::mouseClick(editor.Get<QPushButton>("Button9"), Qt::LeftButton);
+    const QStringList shown = ui.Texts(QStringLiteral("inform"));
+    ASSERT_EQ(shown.size(), 12);
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("650099  ")));
+    EXPECT_TRUE(shown.last().startsWith(QStringLiteral("753785  ")));
+    EXPECT_EQ(group->GetPropertyAsString(QStringLiteral("KU_KOD")), cadastre);
+    EXPECT_EQ(group->GetPropertyAsString(QStringLiteral("LES_URAD")), office);
+    EXPECT_FALSE(editor.form->Session()->HasChanges());
+
+    // "Pror" on a storey with a cleaning area clears it.
+    editor.Set("StGrm1PRO_P", QStringLiteral("1,5"));
+    forest::TObecnyLesniPrvek* storey = editor.form->CurrentAt(TLevel::Storey);
+    ASSERT_GT(storey->GetPropertyAsString(QStringLiteral("PRO_P")).replace(',', '.').toDouble(), 1.4);
+    QTest::mouseClick(editor.Get<QPushButton>("ButPror"), Qt::LeftButton);
+    EXPECT_EQ(storey->GetPropertyAsString(QStringLiteral("PRO_P")).replace(',', '.').toDouble(), 0.0);
+    EXPECT_EQ(forest::BarvaVlastnosti(storey, QStringLiteral("PRO_P")), forest::clInfoBk);
+    EXPECT_TRUE(editor.form->Session()->HasChanges());
+
+    // An "Akce" item runs the presentation row's actions; "Uprav ID v ODDELENI.DB" links every compartment row to the header.
+    ui.Clear();
+    auto choose = [&editor](const QString& item) {
+        for (QAction* action : editor.form->ActionMenu()->actions())
+            if (action->text() == item)
+                action->trigger();
+    };
+    choose(QStringLiteral("Výpočet zastoupení, zakmenění"));
+    EXPECT_TRUE(ui.Texts(QStringLiteral("inform")).isEmpty());
+    choose(QStringLiteral("Uprav ID v ODDELENI.DB"));
+    auto header = OpenTable(copy.data, "LHC.DB");
+    header->First();
+    const QString id = header->FieldByName(QStringLiteral("ID")).AsString();
+    auto compartments = OpenTable(copy.data, "ODDELENI.DB");
+    for (compartments->First(); !compartments->Eof(); compartments->Next())
+        EXPECT_EQ(compartments->FieldByName(QStringLiteral("VAZBA")).AsString(), id);
     editor.form->Session()->Release();
 }
 

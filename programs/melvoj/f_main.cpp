@@ -515,6 +515,8 @@ void TMainForm::ConnectCommands()
         } else if (name == QLatin1String("ButPror") || name == QLatin1String("ButTV") || name == QLatin1String("ButTO") ||
                    name == QLatin1String("ButZales")) {
             connect(button, &QPushButton::clicked, this, [this, name] { ToggleTreatment(name); });
+        } else if (name == QLatin1String("ButZaloh")) {
+            connect(button, &QPushButton::clicked, this, [this] { Backup(); });
         } else if (name == QLatin1String("Button9")) {
             connect(button, &QPushButton::clicked, this, [this] { CheckCadastres(); });
         } else if (name == QLatin1String("ButVardo")) {

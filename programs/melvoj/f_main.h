@@ -182,6 +182,8 @@ private:
     // "POK": the cadastre check; the group keeps its values.
     void CheckCadastres();
     void ExploreUnit();
+    // "Zálohuj": the data directory into ZevloData.zip of a chosen directory.
+    void Backup();
     // "Barva": toggles the typed-in mark of the last edited cell.
     void ToggleTypedMark();
     void RememberCompartmentNumber();

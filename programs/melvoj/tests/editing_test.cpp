@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -600,6 +601,30 @@ TEST(Editor, CommandsOnTheCurrentPosition)
     auto compartments = OpenTable(copy.data, "ODDELENI.DB");
     for (compartments->First(); !compartments->Eof(); compartments->Next())
         EXPECT_EQ(compartments->FieldByName(QStringLiteral("VAZBA")).AsString(), id);
+    editor.form->Session()->Release();
+}
+
+TEST(Editor, BackupPacksTheDataDirectoryIntoTheChosenDirectory)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    // Nothing chosen: nothing written.
+    ui.QueuePath(QString());
+    QTest::mouseClick(editor.Get<QPushButton>("ButZaloh"), Qt::LeftButton);
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")),
+              (QStringList{QStringLiteral("NicSeNavybralo"), QStringLiteral("Zálohování nebude provedeno.")}));
+    // A chosen directory is remembered and gets the archive.
+    ui.Clear();
+    const QString target = copy.tmp.filePath(QStringLiteral("zalohy/nova"));
+    ui.QueuePath(target);
+    QTest::mouseClick(editor.Get<QPushButton>("ButZaloh"), Qt::LeftButton);
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")), (QStringList{target, QStringLiteral("Zálohování provedeno.")}));
+    EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/ZevloData.zip")));
+    EXPECT_EQ(platform::IniFile(copy.phs + QStringLiteral("/PHS.INI"))
+                  .ReadString(QStringLiteral("DATABASE"), QStringLiteral("AdresarProZalohovani")),
+              target);
     editor.form->Session()->Release();
 }
 

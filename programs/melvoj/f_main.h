@@ -110,6 +110,9 @@ public:
     void VytvorPorost();
     void VytvorSkupinu();
     void VytvorEtaz();
+    // "Vlož porost do dílce": a new stand before the current one, the later
+    // stands moving on by one letter.
+    void VlozPorostPred();
     // The "Pr" button of a level: the level's save check, the creation, a
     // refresh and the focus in the level's number field.
     void CreateAt(TLevel level);

@@ -86,6 +86,10 @@ void TMainForm::ActionMenuChosen(const QString& item)
         Refresh();
         return;
     }
+    if (item == QStringLiteral("Vlož porost do dílce")) {
+        VlozPorostPred();
+        return;
+    }
     if (item == QLatin1String("Uprav ID v ODDELENI.DB")) {
         RepairCompartmentLinks();
         return;

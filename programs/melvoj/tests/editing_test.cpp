@@ -628,5 +628,31 @@ TEST(Editor, BackupPacksTheDataDirectoryIntoTheChosenDirectory)
     editor.form->Session()->Release();
 }
 
+TEST(Editor, InsertingAStandMovesTheLaterStandsOnByOneLetter)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    editor.Choose("CobMunPOR", QStringLiteral("2"));
+    const qint32 second = editor.form->CurrentAt(TLevel::Stand)->RId();
+    const int stands = Rows(copy.data, "POROST.DB");
+    for (QAction* action : editor.form->ActionMenu()->actions())
+        if (action->text() == QStringLiteral("Vlož porost do dílce"))
+            action->trigger();
+    EXPECT_EQ(editor.Shown("StGrm1POR"), QStringLiteral("2"));
+    EXPECT_TRUE(editor.form->CurrentAt(TLevel::Stand)->BylNoveVytvoren());
+    auto* selector = editor.Get<QComboBox>("CobMunPOR");
+    QStringList letters;
+    for (int i = 0; i < selector->count(); ++i)
+        letters << selector->itemText(i);
+    EXPECT_EQ(letters, (QStringList{"1", "2", "3", "4"}));
+    QTest::mouseClick(editor.Get<QPushButton>("ButUlOdd"), Qt::LeftButton);
+    EXPECT_EQ(Rows(copy.data, "POROST.DB"), stands + 1);
+    EXPECT_EQ(Cell(copy.data, "POROST.DB", second, "POR"), QStringLiteral("3"));
+    EXPECT_TRUE(ui.Texts(QStringLiteral("ask")).isEmpty());
+    editor.form->Session()->Release();
+}
+
 } // namespace
 } // namespace melvoj

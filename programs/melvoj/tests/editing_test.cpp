@@ -654,5 +654,22 @@ TEST(Editor, InsertingAStandMovesTheLaterStandsOnByOneLetter)
     editor.form->Session()->Release();
 }
 
+TEST(Editor, AUnitWithoutCompartmentsOpensOnANewCompartmentZero)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    {
+        auto compartments = OpenTable(copy.data, "ODDELENI.DB");
+        for (compartments->First(); !compartments->Eof();)
+            compartments->Delete();
+    }
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    EXPECT_EQ(editor.form->Session()->CompartmentList(), QStringList{QStringLiteral("  0")});
+    EXPECT_EQ(editor.Shown("StGrm1ODD"), QStringLiteral("0"));
+    EXPECT_EQ(Rows(copy.data, "ODDELENI.DB"), 1);
+    editor.form->Session()->Release();
+}
+
 } // namespace
 } // namespace melvoj

@@ -6,7 +6,12 @@
 #include "platform/ini/inifile.h"
 #include "platform/print/font.h"
 #include "platform/ui/interaction.h"
+#include "forest/base/registrace.h"
+#include "forest/codelists/registrace.h"
+#include "forest/model/registration.h"
 #include "forest/model/sets.h"
+#include "forest/row/kolonkadotazu.h"
+#include "framework/recursors/recursors.h"
 #include "forest/ui/comboboxy.h"
 #include "forest/ui/jednopole.h"
 #include "forest/ui/stringgridmuj.h"
@@ -86,9 +91,19 @@ TProportionalResize KeepProportions(QSize current, QSize proposed, double ratio)
     return {QSize(proposed.width(), height), height, current.height()};
 }
 
+void RegisterEditorClasses()
+{
+    framework::RegisterRecursorClasses();
+    forest::RegisterForestBaseClasses();
+    forest::RegisterForestCodelistClasses();
+    forest::RegisterForestModelClasses(); // the computed values the fields show
+    forest::RegisterForestRowClasses();
+}
+
 TMainForm::TMainForm(const QString& programDirectory, script::TOldMainTool* tool, QWidget* parent)
     : QWidget(parent), programDirectory_(programDirectory), tool_(tool)
 {
+    RegisterEditorClasses();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Zevlo 2009"));
     setFont(Face("MS Sans Serif", 8));
@@ -475,8 +490,8 @@ void TMainForm::CreateMenus()
                              "Meze bezlesí, jiných a ost. ", "Probírky", "PLT dle  LT", "Smluv.chr.území",
                              "Ktg, zvlst a ochr. prir."})
         popupCisPHS_->addAction(QString::fromUtf8(item));
-    for (QMenu* menu : {popupMenu1_, popupCisPHS_})
-        connect(menu, &QMenu::triggered, this, [this] { ShowNotYetAvailable(); });
+    connect(popupMenu1_, &QMenu::triggered, this, [this](QAction* action) { ActionMenuChosen(action->text()); });
+    connect(popupCisPHS_, &QMenu::triggered, this, [this] { ShowNotYetAvailable(); });
 }
 
 void TMainForm::ConnectCommands()
@@ -497,6 +512,17 @@ void TMainForm::ConnectCommands()
                 {QStringLiteral("ButPrPor"), TLevel::Stand},        {QStringLiteral("ButPrPSK"), TLevel::StandGroup},
                 {QStringLiteral("ButPrEtaz"), TLevel::Storey}};
             connect(button, &QPushButton::clicked, this, [this, level = kLevels.value(name)] { CreateAt(level); });
+        } else if (name == QLatin1String("ButPror") || name == QLatin1String("ButTV") || name == QLatin1String("ButTO") ||
+                   name == QLatin1String("ButZales")) {
+            connect(button, &QPushButton::clicked, this, [this, name] { ToggleTreatment(name); });
+        } else if (name == QLatin1String("ButZaloh")) {
+            connect(button, &QPushButton::clicked, this, [this] { Backup(); });
+        } else if (name == QLatin1String("Button9")) {
+            connect(button, &QPushButton::clicked, this, [this] { CheckCadastres(); });
+        } else if (name == QLatin1String("ButVardo")) {
+            connect(button, &QPushButton::clicked, this, [this] { ExploreUnit(); });
+        } else if (name == QLatin1String("Button8")) {
+            connect(button, &QPushButton::clicked, this, [this] { ToggleTypedMark(); });
         } else if (name == QLatin1String("ButUlOdd")) {
             connect(button, &QPushButton::clicked, this, [this] { SaveCompartment(); });
         } else if (name == QLatin1String("ButSvet")) {

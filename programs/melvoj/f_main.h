@@ -22,9 +22,14 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+class QKeyEvent;
+
 namespace forest {
 class TLesniMnozina;
 class TObecnyLesniPrvek;
+namespace ui {
+class TStringGridMuj;
+}
 } // namespace forest
 
 namespace script {
@@ -105,6 +110,9 @@ public:
     void VytvorPorost();
     void VytvorSkupinu();
     void VytvorEtaz();
+    // "Vlož porost do dílce": a new stand before the current one, the later
+    // stands moving on by one letter.
+    void VlozPorostPred();
     // The "Pr" button of a level: the level's save check, the creation, a
     // refresh and the focus in the level's number field.
     void CreateAt(TLevel level);
@@ -160,6 +168,27 @@ private:
     void FillCodeLists(TListSource source, const QString& directory);
     void FillCadastreLists();
     void DeleteCompartment();
+    // The row grids' rules.
+    bool GridEvent(QObject* watched, QEvent* event);
+    bool AddEmptyRow(forest::ui::TStringGridMuj* grid);
+    void DeleteRow(forest::ui::TStringGridMuj* grid, forest::TObecnyLesniPrvek* row);
+    void GridEntered(forest::ui::TStringGridMuj* grid);
+    void GridLeft(forest::ui::TStringGridMuj* grid);
+    bool GridKey(forest::ui::TStringGridMuj* grid, QKeyEvent* key);
+    void GridDoubleClicked(forest::ui::TStringGridMuj* grid);
+    // The commands on the current position. RunRowActions answers the
+    // actions the presentation row does not know.
+    QStringList RunRowActions(const QStringList& actions);
+    void ActionMenuChosen(const QString& item);
+    void RepairCompartmentLinks();
+    void ToggleTreatment(const QString& button);
+    // "POK": the cadastre check; the group keeps its values.
+    void CheckCadastres();
+    void ExploreUnit();
+    // "Zálohuj": the data directory into ZevloData.zip of a chosen directory.
+    void Backup();
+    // "Barva": toggles the typed-in mark of the last edited cell.
+    void ToggleTypedMark();
     void RememberCompartmentNumber();
     void CompartmentNumberLeft();
     QComboBox* Combo(const char* name) const;
@@ -185,6 +214,10 @@ private:
 
 // The message of a command that is not available in this program yet.
 QString NotAvailableMessage();
+
+// The element classes, computed values and presentation-row actions the
+// editor works with; each registration happens once.
+void RegisterEditorClasses();
 
 // Makes the main tool create this window as the program's main window.
 void InstallMainForm();

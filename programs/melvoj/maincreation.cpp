@@ -307,3 +307,90 @@ void TMainForm::CreateAt(TLevel level)
 }
 
 } // namespace melvoj
+
+namespace melvoj {
+
+namespace {
+
+// The letter after a stand's letter; after "h" and "k" the user may skip
+// the next one.
+QString NextLetter(const QString& letter)
+{
+    if (letter.isEmpty())
+        return QStringLiteral("a");
+    QString next = letter;
+    next[next.size() - 1] = QChar(next.back().unicode() + 1);
+    if (next == QLatin1String("i") || next == QLatin1String("l")) {
+        dialogs::TDotazAnoNe question;
+        question.Titulek = QStringLiteral("Dotaz na označování porostu.");
+        question.Radek1 = QStringLiteral("Označení posledního porostu vychází na \"%1\".").arg(next);
+        question.Radek2 = QStringLiteral("Mám toto písmeno přeskočit?");
+        if (dialogs::Dotazy().AnoNe(question).Potvrzeno)
+            next[next.size() - 1] = QChar(next.back().unicode() + 1);
+    }
+    return next;
+}
+
+} // namespace
+
+void TMainForm::VlozPorostPred()
+{
+    auto* dil = static_cast<forest::TDilec*>(CurrentAt(TLevel::Subcompartment));
+    if (!session_ || !dil) {
+        Say(QStringLiteral("Napřed přidej dílec."));
+        return;
+    }
+    forest::TLesniMnozina* stands = dil->GetPorostMN();
+    const auto before = MembersOf<forest::TPorost>(stands);
+    for (int i = 0; i + 1 < before.size(); ++i)
+        if (before[i]->POR > before[i + 1]->POR) {
+            stands->SetridPodleProperty(QStringLiteral("POR"), true);
+            break;
+        }
+    auto* current = static_cast<forest::TPorost*>(CurrentAt(TLevel::Stand));
+    if (!BeforeLevelMove(TLevel::Stand, current ? current->POR : QString()))
+        return;
+    dil = static_cast<forest::TDilec*>(CurrentAt(TLevel::Subcompartment)); // a reload may have replaced it
+    stands = dil->GetPorostMN();
+    current = static_cast<forest::TPorost*>(CurrentAt(TLevel::Stand));
+    const QString currentLetter = current ? current->POR : QString();
+    VytvorPorost();
+    auto* added = static_cast<forest::TPorost*>(CurrentAt(TLevel::Stand));
+    if (!added || added->POR != QLatin1String("-") || currentLetter.isEmpty()) {
+        Refresh();
+        return;
+    }
+    // The new stand takes the letter of the one it goes before; that one and
+    // every later stand move on by one letter.
+    QList<forest::TPorost*> order = MembersOf<forest::TPorost>(stands);
+    order.removeAll(added);
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < order.size(); ++i)
+        if (order[i]->POR == currentLetter)
+            at = i;
+    if (at < 0) {
+        Refresh();
+        return;
+    }
+    QStringList old;
+    for (forest::TPorost* stand : order)
+        old << stand->POR;
+    const QString last = NextLetter(old.last());
+    for (qsizetype i = order.size() - 1; i >= at; --i) {
+        const QString letter = i + 1 < order.size() ? old[i + 1] : last;
+        framework::SetPropText(order[i], QStringLiteral("POR"), letter);
+        order[i]->SetName(stands->JmenoClena(letter));
+        order[i]->SetBylEditovan(true);
+    }
+    framework::SetPropText(added, QStringLiteral("POR"), currentLetter);
+    added->SetName(stands->JmenoClena(currentLetter));
+    added->SetBylEditovan(true);
+    stands->SetElementToRemove(added);
+    stands->InsertElement(stands->IndexOfElement(order[at]), added);
+    stands->SetAktualniPrvek(added);
+    Refresh();
+    if (QWidget* field = panel_->findChild<QWidget*>(QStringLiteral("StGrm1POR")))
+        field->setFocus();
+}
+
+} // namespace melvoj

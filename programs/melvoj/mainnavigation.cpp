@@ -402,6 +402,8 @@ void TMainForm::StepCompartment(int step)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (GridEvent(watched, event))
+        return true;
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && session_ &&
         watched->objectName() == QLatin1String("StGrm1ODD") && static_cast<QWidget*>(watched)->window() == this) {
         if (event->type() == QEvent::FocusIn)

@@ -155,6 +155,8 @@ bool TMainForm::OpenUnit()
     session_->BeforeRelease = [this] { UnbindAll(); };
 
     position_ = TLastPosition::Read(PhsIni(), session_->Unit().adresarObecnychDatLHP());
+    if (session_->CompartmentList().isEmpty())
+        VytvorOddeleni(); // a unit without compartments gets compartment 0
     QStringList messages;
     if (!session_->Load(dialogs::DigitsToInt(position_.Oddeleni), messages))
         session_->LoadFirst(messages);

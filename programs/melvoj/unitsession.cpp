@@ -10,6 +10,7 @@
 #include "storage/paradox98/tableset.h"
 
 #include "forest/model/standgroup.h"
+#include "forest/model/standrows.h"
 
 #include <algorithm>
 
@@ -124,7 +125,13 @@ QString TableOf(forest::TObecnyLesniPrvek* element)
         return QStringLiteral("PS.DB");
     if (dynamic_cast<forest::TEtaz*>(element))
         return QStringLiteral("ETAZ.DB");
-    return {};
+    if (dynamic_cast<forest::TDrevina*>(element))
+        return QStringLiteral("DREVINA.DB");
+    if (dynamic_cast<forest::TKategorie1*>(element))
+        return QStringLiteral("PREKRYV.DB");
+    if (dynamic_cast<forest::TZvlSt*>(element))
+        return QStringLiteral("ZvlSt.DB");
+    return {}; // rows without an ID of their own are written again with their parent
 }
 
 } // namespace
@@ -134,8 +141,16 @@ void TUnitSession::Delete(forest::TObecnyLesniPrvek* element)
     if (!element)
         return;
     const QString table = TableOf(element);
-    if (!table.isEmpty() && !element->BylNoveVytvoren() && element->RId() > 0)
+    if (table.isEmpty()) {
+        // Damage, afforestation and owner rows go with the next write of their parent.
+        framework::TEntity* set = element->GetOwnersCount() > 0 ? element->GetOwner(0) : nullptr;
+        auto* parent = set && set->GetOwnersCount() > 0 ? dynamic_cast<forest::TObecnyLesniPrvek*>(set->GetOwner(0))
+                                                        : nullptr;
+        if (parent)
+            parent->SetBylEditovan(true);
+    } else if (!element->BylNoveVytvoren() && element->RId() > 0) {
         deleted_.push_back({table, element->RId()});
+    }
     framework::Free(element);
 }
 
@@ -201,7 +216,18 @@ bool TUnitSession::DeleteCompartment(int number, QString& error)
 bool TUnitSession::HasChanges() const
 {
     forest::TOddeleni* odd = Current();
-    return odd && (!deleted_.empty() || odd->BylEditovanNeboNoveVytvorenRekurz() || odd->GetMaSmazanyRekurz());
+    if (!odd)
+        return false;
+    if (!deleted_.empty() || odd->GetMaSmazanyRekurz())
+        return true;
+    // Only the elements the store writes count: the model creates helper
+    // elements of its own (the organisation levels of a stand) when they
+    // are read, and those never reach a table.
+    bool changed = false;
+    storage::ProjdiOddeleni(*odd, [&changed](forest::TObecnyLesniPrvek& e) {
+        changed = changed || e.BylEditovan() || e.BylNoveVytvoren();
+    });
+    return changed;
 }
 
 bool TUnitSession::Save(QString& error)

@@ -17,9 +17,12 @@
 #include "platform/ini/inifile.h"
 #include "platform/ui/scriptedinteraction.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -493,6 +496,179 @@ TEST(Editor, CompartmentNumberRenumbersAtOnceOrShowsTheCompartmentThatHasIt)
             EXPECT_EQ(Cell(copy.data, "ODDELENI.DB", id, "ODD_br"), QStringLiteral("5"));
         editor.form->Session()->Release();
     }
+}
+
+TEST(Editor, RowGridsAddAnEmptyRowAndDropItWhenLeftEmpty)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    auto* statuses = editor.Get<forest::ui::TStringGridMuj>("stGrmZvlSt");
+    auto* species = editor.Get<forest::ui::TStringGridMuj>("stGrmDrevina");
+    auto* away = editor.Get<QPushButton>("ButUlOdd");
+    ASSERT_EQ(statuses->rowCount(), 0);
+
+    // Entering an empty grid adds its empty row; leaving it empty drops it again.
+    statuses->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(statuses->rowCount(), 1);
+    away->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(statuses->rowCount(), 0);
+
+    // Down on the last species row adds one; leaving it without a species code drops it.
+    const int rows = species->rowCount();
+    species->setFocus();
+    species->SetCell(0, rows);
+    QTest::keyClick(species, Qt::Key_Down);
+    EXPECT_EQ(species->rowCount(), rows + 1);
+    away->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(species->rowCount(), rows);
+    EXPECT_FALSE(editor.form->Session()->HasChanges());
+
+    // Ctrl+Del asks; "Ne" keeps the row, "Ano" deletes it, and the save removes its table row.
+    species->setFocus();
+    species->SetCell(0, 1);
+    const qint32 first = species->PrvekRadku(1)->RId();
+    ui.QueueAnswer(platform::Answer::No);
+    QTest::keyClick(species, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(species->rowCount(), rows);
+    ui.QueueAnswer(platform::Answer::Yes);
+    QTest::keyClick(species, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(species->rowCount(), rows - 1);
+    EXPECT_EQ(ui.Texts(QStringLiteral("ask")),
+              QStringList(2, QStringLiteral("Mám opravdu smazat řádek dřeviny?")));
+    const int stored = Rows(copy.data, "DREVINA.DB");
+    QTest::mouseClick(away, Qt::LeftButton);
+    EXPECT_EQ(Rows(copy.data, "DREVINA.DB"), stored - 1);
+    EXPECT_EQ(Cell(copy.data, "DREVINA.DB", first, "DR_ZKR"), QStringLiteral("?"));
+
+    // "Barva" turns the typed-in mark of the last edited field to the released one and back.
+    editor.Set("StGrm1VEK", QStringLiteral("44"));
+    forest::TObecnyLesniPrvek* storey = editor.form->CurrentAt(TLevel::Storey);
+    EXPECT_EQ(forest::BarvaVlastnosti(storey, QStringLiteral("VEK")), forest::clAqua);
+    QTest::mouseClick(editor.Get<QPushButton>("Button8"), Qt::LeftButton);
+    EXPECT_EQ(forest::BarvaVlastnosti(storey, QStringLiteral("VEK")), forest::clYellow);
+    QTest::mouseClick(editor.Get<QPushButton>("Button8"), Qt::LeftButton);
+    EXPECT_EQ(forest::BarvaVlastnosti(storey, QStringLiteral("VEK")), forest::clAqua);
+    editor.form->Session()->Release();
+}
+
+TEST(Editor, CommandsOnTheCurrentPosition)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    forest::TObecnyLesniPrvek* group = editor.form->CurrentAt(TLevel::StandGroup);
+    const QString cadastre = group->GetPropertyAsString(QStringLiteral("KU_KOD"));
+    const QString office = group->GetPropertyAsString(QStringLiteral("LES_URAD"));
+
+    // "POK" shows the twelve test cadastres and leaves the group as it was.
+    QTest::mouseClick(editor.Get<QPushButton>("Button9"), Qt::LeftButton);
+    const QStringList shown = ui.Texts(QStringLiteral("inform"));
+    ASSERT_EQ(shown.size(), 12);
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("650099  ")));
+    EXPECT_TRUE(shown.last().startsWith(QStringLiteral("753785  ")));
+    EXPECT_EQ(group->GetPropertyAsString(QStringLiteral("KU_KOD")), cadastre);
+    EXPECT_EQ(group->GetPropertyAsString(QStringLiteral("LES_URAD")), office);
+    EXPECT_FALSE(editor.form->Session()->HasChanges());
+
+    // "Pror" on a storey with a cleaning area clears it.
+    editor.Set("StGrm1PRO_P", QStringLiteral("1,5"));
+    forest::TObecnyLesniPrvek* storey = editor.form->CurrentAt(TLevel::Storey);
+    ASSERT_GT(storey->GetPropertyAsString(QStringLiteral("PRO_P")).replace(',', '.').toDouble(), 1.4);
+    QTest::mouseClick(editor.Get<QPushButton>("ButPror"), Qt::LeftButton);
+    EXPECT_EQ(storey->GetPropertyAsString(QStringLiteral("PRO_P")).replace(',', '.').toDouble(), 0.0);
+    EXPECT_EQ(forest::BarvaVlastnosti(storey, QStringLiteral("PRO_P")), forest::clInfoBk);
+    EXPECT_TRUE(editor.form->Session()->HasChanges());
+
+    // An "Akce" item runs the presentation row's actions; "Uprav ID v ODDELENI.DB" links every compartment row to the header.
+    ui.Clear();
+    auto choose = [&editor](const QString& item) {
+        for (QAction* action : editor.form->ActionMenu()->actions())
+            if (action->text() == item)
+                action->trigger();
+    };
+    choose(QStringLiteral("Výpočet zastoupení, zakmenění"));
+    EXPECT_TRUE(ui.Texts(QStringLiteral("inform")).isEmpty());
+    choose(QStringLiteral("Uprav ID v ODDELENI.DB"));
+    auto header = OpenTable(copy.data, "LHC.DB");
+    header->First();
+    const QString id = header->FieldByName(QStringLiteral("ID")).AsString();
+    auto compartments = OpenTable(copy.data, "ODDELENI.DB");
+    for (compartments->First(); !compartments->Eof(); compartments->Next())
+        EXPECT_EQ(compartments->FieldByName(QStringLiteral("VAZBA")).AsString(), id);
+    editor.form->Session()->Release();
+}
+
+TEST(Editor, BackupPacksTheDataDirectoryIntoTheChosenDirectory)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    // Nothing chosen: nothing written.
+    ui.QueuePath(QString());
+    QTest::mouseClick(editor.Get<QPushButton>("ButZaloh"), Qt::LeftButton);
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")),
+              (QStringList{QStringLiteral("NicSeNavybralo"), QStringLiteral("Zálohování nebude provedeno.")}));
+    // A chosen directory is remembered and gets the archive.
+    ui.Clear();
+    const QString target = copy.tmp.filePath(QStringLiteral("zalohy/nova"));
+    ui.QueuePath(target);
+    QTest::mouseClick(editor.Get<QPushButton>("ButZaloh"), Qt::LeftButton);
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")), (QStringList{target, QStringLiteral("Zálohování provedeno.")}));
+    EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/ZevloData.zip")));
+    EXPECT_EQ(platform::IniFile(copy.phs + QStringLiteral("/PHS.INI"))
+                  .ReadString(QStringLiteral("DATABASE"), QStringLiteral("AdresarProZalohovani")),
+              target);
+    editor.form->Session()->Release();
+}
+
+TEST(Editor, InsertingAStandMovesTheLaterStandsOnByOneLetter)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    editor.Choose("CobMunPOR", QStringLiteral("2"));
+    const qint32 second = editor.form->CurrentAt(TLevel::Stand)->RId();
+    const int stands = Rows(copy.data, "POROST.DB");
+    for (QAction* action : editor.form->ActionMenu()->actions())
+        if (action->text() == QStringLiteral("Vlož porost do dílce"))
+            action->trigger();
+    EXPECT_EQ(editor.Shown("StGrm1POR"), QStringLiteral("2"));
+    EXPECT_TRUE(editor.form->CurrentAt(TLevel::Stand)->BylNoveVytvoren());
+    auto* selector = editor.Get<QComboBox>("CobMunPOR");
+    QStringList letters;
+    for (int i = 0; i < selector->count(); ++i)
+        letters << selector->itemText(i);
+    EXPECT_EQ(letters, (QStringList{"1", "2", "3", "4"}));
+    QTest::mouseClick(editor.Get<QPushButton>("ButUlOdd"), Qt::LeftButton);
+    EXPECT_EQ(Rows(copy.data, "POROST.DB"), stands + 1);
+    EXPECT_EQ(Cell(copy.data, "POROST.DB", second, "POR"), QStringLiteral("3"));
+    EXPECT_TRUE(ui.Texts(QStringLiteral("ask")).isEmpty());
+    editor.form->Session()->Release();
+}
+
+TEST(Editor, AUnitWithoutCompartmentsOpensOnANewCompartmentZero)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    {
+        auto compartments = OpenTable(copy.data, "ODDELENI.DB");
+        for (compartments->First(); !compartments->Eof();)
+            compartments->Delete();
+    }
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    EXPECT_EQ(editor.form->Session()->CompartmentList(), QStringList{QStringLiteral("  0")});
+    EXPECT_EQ(editor.Shown("StGrm1ODD"), QStringLiteral("0"));
+    EXPECT_EQ(Rows(copy.data, "ODDELENI.DB"), 1);
+    editor.form->Session()->Release();
 }
 
 } // namespace

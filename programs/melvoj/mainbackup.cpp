@@ -1,0 +1,46 @@
+// "Zálohuj": the unit's data directory packed into ZevloData.zip in a
+// backup directory the user picks and PHS.INI remembers.
+#include "programs/melvoj/f_main.h"
+
+#include "forest/unit/lesnicelek.h"
+#include "platform/ini/inifile.h"
+#include "platform/ui/interaction.h"
+#include "platform/zip/backup.h"
+#include "programs/melvoj/unitsession.h"
+
+#include <QDir>
+
+namespace melvoj {
+
+void TMainForm::Backup()
+{
+    if (!session_) {
+        ShowNotYetAvailable();
+        return;
+    }
+    const QString caption = QStringLiteral("Melvoj");
+    const QString phsIni = PhsIni();
+    const QString remembered =
+        phsIni.isEmpty() ? programDirectory_
+                         : platform::IniFile(phsIni).ReadString(QStringLiteral("DATABASE"),
+                                                                QStringLiteral("AdresarProZalohovani"), programDirectory_);
+    const QString chosen =
+        platform::Ui().ChooseDirectory(QStringLiteral("Najdi adresář do kterého se bude zálohovat."), remembered);
+    platform::Ui().Inform(chosen.isEmpty() ? QStringLiteral("NicSeNavybralo") : chosen, caption);
+    if (chosen.isEmpty()) {
+        platform::Ui().Inform(QStringLiteral("Zálohování nebude provedeno."), caption);
+        return;
+    }
+    if (!phsIni.isEmpty())
+        platform::IniFile(phsIni).WriteString(QStringLiteral("DATABASE"), QStringLiteral("AdresarProZalohovani"), chosen);
+    QDir().mkpath(chosen);
+    move(308, 12);
+    const int code = platform::zip::PackDirectory(session_->Unit().adresarObecnychDatLHP(),
+                                                  QDir(chosen).filePath(QStringLiteral("ZevloData.zip")));
+    if (code != 0)
+        platform::Ui().Error(QStringLiteral("Zálohování neproběhlo v pořádku. Chyba č.%1").arg(code), caption);
+    else
+        platform::Ui().Inform(QStringLiteral("Zálohování provedeno."), caption);
+}
+
+} // namespace melvoj

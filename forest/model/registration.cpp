@@ -11,10 +11,12 @@
 #include "forest/model/forms.h"
 #include "forest/model/inputs.h"
 #include "forest/model/landrows.h"
+#include "forest/model/mapoveplochy.h"
 #include "forest/model/mzd.h"
 #include "forest/model/names.h"
 #include "forest/model/owners.h"
 #include "forest/model/printtexts.h"
+#include "forest/model/prirustky.h"
 #include "forest/model/propertyrecursors.h"
 #include "forest/model/protection.h"
 #include "forest/model/texts.h"
@@ -29,6 +31,7 @@
 #include "forest/model/stocks.h"
 #include "forest/model/unittree.h"
 #include "forest/model/volumes.h"
+#include "forest/model/zmenyploch.h"
 #include "framework/kernel/classes.h"
 
 namespace forest {
@@ -110,6 +113,9 @@ void RegisterForestModelClasses()
         InstallStatuses();
         InstallElementValues();
         InstallPrintTexts();
+        InstallZmenyPloch();
+        InstallPrirustky();
+        InstallMapovePlochy();
         return true;
     }();
     (void)registered;

@@ -20,6 +20,13 @@ const std::vector<TPrepinacModelu>& PrepinaceModelu()
         {"BON_R_DleVyhlOcen2008", &TNastaveniModelu::BON_R_DleVyhlOcen2008},
         {"ZasetrovatHodnotnePrimesy", &TNastaveniModelu::ZasetrovatHodnotnePrimesy},
         {"ExportDoXML", &TNastaveniModelu::ExportDoXML},
+        {"HlasitChybneVyuziti", &TNastaveniModelu::HlasitChybneVyuziti},
+        {"CiselnikZvlStBezOchrPrir", &TNastaveniModelu::CiselnikZvlStBezOchrPrir},
+        {"OznamovatNulovouPlochu", &TNastaveniModelu::OznamovatNulovouPlochu},
+        {"ZmenitPlochuTO", &TNastaveniModelu::ZmenitPlochuTO},
+        {"ZmenitPlochuTOVsem", &TNastaveniModelu::ZmenitPlochuTOVsem},
+        {"ZmenitParcialniPlochu", &TNastaveniModelu::ZmenitParcialniPlochu},
+        {"PtatSeNaParcialniPlochu", &TNastaveniModelu::PtatSeNaParcialniPlochu},
     };
     return prepinace;
 }

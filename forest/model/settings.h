@@ -40,6 +40,21 @@ struct TNastaveniModelu {
     // The computed thinning spares valuable admixed species (phs.ini,
     // ObecneParametry, ZasetrovatHodnotnePrimesy=ANO).
     bool ZasetrovatHodnotnePrimesy = false;
+    // Land-use errors of the rows are reported.
+    bool HlasitChybneVyuziti = true;
+    // The special-status code list without the nature-protection codes is used.
+    bool CiselnikZvlStBezOchrPrir = true;
+
+    // The answers remembered by the questions of an area change: the
+    // notice of a group without area is still shown; the last answer to
+    // the felling-area question and whether it holds for all storeys; the
+    // last answer to the partial-area question and whether it is still
+    // asked.
+    bool OznamovatNulovouPlochu = true;
+    bool ZmenitPlochuTO = false;
+    bool ZmenitPlochuTOVsem = false;
+    bool ZmenitParcialniPlochu = false;
+    bool PtatSeNaParcialniPlochu = true;
 };
 
 TNastaveniModelu& NastaveniModelu();

@@ -354,7 +354,7 @@ VARDO_DESCRIBE(TDrevina)
     t.Integer("PMPSkut", R, "accessors");
     t.Integer("DR_CPP", R, "accessors");
     t.Integer("DR_PMP", R, "accessors");
-    t.Integer("DR_CBP", RW, "accessors");
+    t.Integer("DR_CBP", RW, "accessors").StoredIn(&Self::StoredDR_CBP);
     t.Double("RedukovanaPlocha", R, "accessors");
     t.Boolean("VyskaAVekVPoradku", R, "accessors");
     t.Integer("DR_ZAS_TABed", RW, "accessors");

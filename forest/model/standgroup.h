@@ -52,6 +52,12 @@ public:
     QString SegmVyv;
     QString TypManag;
     double TO_P_P0135 = 0;
+    // The felling map's areas of the other interventions (written through
+    // Pl_Zasahu_P0135 by the intervention code).
+    double TV_P_P0135 = 0;
+    double PRO_P_P0135 = 0;
+    double TV_PRO_P_P0135 = 0;
+    double PomRek_DomVyst_P0135 = 0;
     QString TxtNepis;
     QString KodPrirStan;
     QString Biotop;
@@ -223,6 +229,8 @@ public:
     qint32 StoredN_ObjemHaTV = 0;
     // The relative site class as stored (read as BON_R; 0: computed).
     qint32 StoredBON_R = 0;
+    // The current increment as entered (read as DR_CBP; 0: computed).
+    qint32 StoredDR_CBP = 0;
 
     // The stored code without outer blanks; a dead-wood row of a source of
     // kind 6 reads "SOJ" for a conifer and "SOL" otherwise.

@@ -6,6 +6,7 @@
 #include "framework/kernel/classes.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
+#include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
 
 namespace forest {
@@ -227,6 +228,14 @@ TKategorie1MN* TLesniPrvek::GetSmazanyKategorie1MN()
     return Seznam<TKategorie1MN>(smazanyKategorie1_, QStringLiteral("SmazanyKategorie1MN"));
 }
 TZvlStMN* TLesniPrvek::GetSmazanyZvlStMN() { return Seznam<TZvlStMN>(smazanyZvlSt_, QStringLiteral("SmazanyZvlStMN")); }
+void TLesniPrvek::OdeberKategorii(TKategorie1* radek)
+{
+    OdeberRadek(GetKategorie1MN(), radek, [this] { return GetSmazanyKategorie1MN(); });
+}
+void TLesniPrvek::OdeberZvlSt(TZvlSt* radek)
+{
+    OdeberRadek(GetZvlStMN(), radek, [this] { return GetSmazanyZvlStMN(); });
+}
 
 void TLesniPrvek::MistaSeznamu(std::vector<TMistoSeznamu>& mista)
 {

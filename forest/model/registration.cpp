@@ -9,6 +9,7 @@
 #include "forest/model/elementvalues.h"
 #include "forest/model/exchange.h"
 #include "forest/model/forms.h"
+#include "forest/model/identita.h"
 #include "forest/model/inputs.h"
 #include "forest/model/landrows.h"
 #include "forest/model/mapoveplochy.h"
@@ -116,6 +117,7 @@ void RegisterForestModelClasses()
         InstallZmenyPloch();
         InstallPrirustky();
         InstallMapovePlochy();
+        InstallIdentita();
         return true;
     }();
     (void)registered;

@@ -76,6 +76,7 @@ public:
 
     TEtazMN* GetEtazMN();
     TEtaz* GetEtaz();
+    TEtazMN* GetSmazanyEtazMN();
     TCastParcelyMN* GetCastParcelyMN();
     // The current parcel part, the first or a new one when there is none.
     framework::TElement* AktualniCastParcelyVzdyN();
@@ -86,6 +87,7 @@ protected:
 private:
     framework::TWeakRef<TLesniMnozina> etaze_;
     framework::TWeakRef<TLesniMnozina> castiParcel_;
+    framework::TWeakRef<TLesniMnozina> smazaneEtaze_;
 };
 
 // The forest-record rows of a storey come from the unit's forest-record set,
@@ -160,8 +162,11 @@ public:
     TDrevinaMN* GetDrevinaMN();
     TZalesneniMN* GetZalesneniMN();
     TZalesneniMN* GetSmazanyZalesneniMN();
+    TDrevinaMN* GetSmazanyDrevinaMN();
     TDrevina* GetDrevina();
     TZalesneni* GetZalesneni();
+    // Gives up an afforestation row (see TLesniPrvek::OdeberRadek).
+    void OdeberZalesneni(TZalesneni* radek);
     // The storey's key among the forest-record rows.
     QString KlicRadkuLHEvidence();
     // The storey's forest-record rows (made once); nullptr without a source.
@@ -174,6 +179,7 @@ private:
     framework::TWeakRef<TLesniMnozina> dreviny_;
     framework::TWeakRef<TLesniMnozina> zalesneni_;
     framework::TWeakRef<TLesniMnozina> smazaneZalesneni_;
+    framework::TWeakRef<TLesniMnozina> smazaneDreviny_;
     framework::TOwned<TLesniMnozina> radkyLHEvidence_;
 };
 

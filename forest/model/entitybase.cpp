@@ -192,6 +192,8 @@ VARDO_DESCRIBE(TOwPopisText)
     t.String("PORDIL", R, "accessors");
 }
 
+VARDO_DESCRIBE(TOwPopisTextMN) {}
+
 
 TLesniMnozina* PrimaMnozina(TElement* element)
 {
@@ -207,6 +209,12 @@ void PrejmenujDleOznaceni(TElement* element, const QString& oznaceni, const QStr
         element->SetName(set->JmenoClena(oznaceni));
     else if (!predponaMimoMnozinu.isEmpty())
         element->SetName(predponaMimoMnozinu + QLatin1Char(' ') + oznaceni);
+}
+
+TOwPopisTextMN::TOwPopisTextMN()
+{
+    SetTridaPrvku(&TOwPopisText::StaticClass());
+    SetPredponaName(QStringLiteral("PopTx"));
 }
 
 // TLesniPrvek

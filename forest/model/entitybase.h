@@ -277,4 +277,11 @@ public:
     QStringList Radky;
 };
 
+// The descriptive texts of a unit: members TOwPopisText, named "PopTx " + key.
+class TOwPopisTextMN : public TLesniMnozina {
+    VARDO_CLASS(TOwPopisTextMN, TLesniMnozina)
+public:
+    TOwPopisTextMN();
+};
+
 } // namespace forest

@@ -85,6 +85,8 @@ void RegisterForestModelClasses()
         RegisterElementClass(TOrg_UrovenMN::StaticClass());
         RegisterElementClass(TNasobny_VlastnikMN::StaticClass());
         RegisterElementClass(TNasobny_LongIntMN::StaticClass());
+        RegisterElementClass(TOwPopisText::StaticClass());
+        RegisterElementClass(TOwPopisTextMN::StaticClass());
         // The summing recursor of the subtree totals and the cadastral-area table.
         RegisterElementClass(TSumaPodleProperty::StaticClass());
         RegisterElementClass(TFPole::StaticClass());

@@ -47,6 +47,12 @@ TEST_F(IdentitaTest, StartValues)
     framework::TOwned<TPorostniSkupina> s(new TPorostniSkupina());
     EXPECT_EQ(s->FindElementByName(QStringLiteral("EVL_KODmn")), nullptr);
 
+    framework::TOwned<TOwPopisTextMN> texty(new TOwPopisTextMN());
+    texty->SetPropertyAsString(QStringLiteral("NovyPrvek"), QStringLiteral("12a"));
+    ASSERT_EQ(texty->GetCount(), 1);
+    EXPECT_NE(dynamic_cast<TOwPopisText*>(texty->GetElement(0)), nullptr);
+    EXPECT_EQ(texty->GetElement(0)->Name(), QStringLiteral("PopTx 12a"));
+
     const TNastaveniModelu n;
     EXPECT_TRUE(n.HlasitChybneVyuziti);
     EXPECT_FALSE(n.ZasobyBezKury);

@@ -215,7 +215,9 @@ TEST_F(IdentitaTest, MergingStandGroups)
     ASSERT_EQ(por->GetPorostniSkupinaMN()->GetCount(), 2);
     EXPECT_EQ(por->GetPorostniSkupinaMN()->GetElement(0), jedna);
     EXPECT_EQ(por->GetPorostniSkupinaMN()->GetElement(1), tri);
-    EXPECT_EQ(jedna->GetEtazMN()->GetCount(), 3);
+    ASSERT_EQ(jedna->GetEtazMN()->GetCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dynamic_cast<TEtaz*>(jedna->GetEtazMN()->GetElement(i))->OwnerPorostniSkupina(), jedna) << i;
     EXPECT_EQ(jedna->PSK, QStringLiteral(" 3 / 2 / 1 "));
     EXPECT_EQ(jedna->Name(), QStringLiteral("SKUP ") + jedna->PSK);
     EXPECT_EQ(por->GetPorostniSkupinaMN()->AktualniPrvek(), jedna);

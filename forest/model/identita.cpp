@@ -1,9 +1,13 @@
 #include "forest/model/identita.h"
 
+#include "forest/base/vlastnosti.h"
+#include "forest/model/cellsets.h"
 #include "forest/model/landrows.h"
+#include "forest/model/operations.h"
 #include "forest/model/propertytable.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
+#include "platform/ui/interaction.h"
 
 namespace forest {
 
@@ -21,6 +25,17 @@ void InstallIdentita()
     InstallReader<TBezlesi>("Ozn", [](TBezlesi& b) { return QString::number(b.BZL); });
     InstallReader<TJinyPozemek>("Ozn", [](TJinyPozemek& j) { return QString::number(j.JP); });
     InstallReader<TOstatni>("Ozn", [](TOstatni& o) { return QString::number(o.OST); });
+
+    // The nature-protection cells appended to an existing cell set.
+    RegistrujOperaci<TLesniPlosnyPrvek>("PridejVlastnostiOchrPrir", [](TLesniPlosnyPrvek& p) {
+        TVlastnostiMN* vlastnosti = p.VlastnostiMN();
+        if (!vlastnosti) {
+            platform::Ui().Warn(QStringLiteral("Pozor, vlastnosti nejdou doplnit, protože jsou nil"));
+            return;
+        }
+        for (const QString& bunka : BunkyOchranyPrirody())
+            vlastnosti->SetNovyPrvek(bunka);
+    });
 }
 
 } // namespace forest

@@ -100,6 +100,25 @@ TEST_F(IdentitaTest, IdentitySettersRenameTheElement)
     EXPECT_EQ(Get(jp, "Ozn"), QStringLiteral("2"));
 }
 
+TEST_F(IdentitaTest, NatureProtectionCellsAppendedToAnExistingSet)
+{
+    TPorostniSkupina* s = Group(por, QStringLiteral("1"), 1);
+    ASSERT_TRUE(ProvedOperaci(*s, QStringLiteral("PridejVlastnostiOchrPrir")));
+    EXPECT_EQ(ui.Texts(QStringLiteral("warn")), QStringList{QStringLiteral("Pozor, vlastnosti nejdou doplnit, protože jsou nil")});
+    EXPECT_EQ(s->VlastnostiMN(), nullptr);
+    s->VytvorVlastnosti();
+    const int bunek = s->VlastnostiMN()->GetCount();
+    ASSERT_TRUE(ProvedOperaci(*s, QStringLiteral("PridejVlastnostiOchrPrir")));
+    EXPECT_EQ(s->VlastnostiMN()->GetCount(), bunek); // its list ends with them already
+    // A missing one comes back, with the default colour.
+    TVlastnostiMN* vlastnosti = s->VlastnostiMN();
+    vlastnosti->FreeElement(vlastnosti->FindElementByName(QStringLiteral("VLAS MNG_REZIM")));
+    ASSERT_EQ(vlastnosti->GetCount(), bunek - 1);
+    ASSERT_TRUE(ProvedOperaci(*s, QStringLiteral("PridejVlastnostiOchrPrir")));
+    EXPECT_EQ(vlastnosti->GetCount(), bunek);
+    EXPECT_EQ(BarvaVlastnosti(s, QStringLiteral("MNG_REZIM")), clInfoBk);
+}
+
 TEST_F(IdentitaTest, RemovedRowsOfALoadedElementWaitForTheSave)
 {
     struct Case {

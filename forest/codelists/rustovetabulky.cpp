@@ -23,12 +23,12 @@ TPrirustky HodnotyZRustovychTabulek(TTabulka* rustTab, const QString& drevina, q
         dialogs::ZkratkaSkupinyRT(dialogs::SkupinaRTzTridyRm(dialogs::TridaDrevinyRm(drevina))).trimmed();
     const qint32 d = std::min(vek / 10 * 10, 120);
     const qint32 r = std::min(obmyti / 5 * 5, 130);
-    // A key that is not found leaves the table on its row, which is read.
-    auto hodnota = [&t](const char* sloupec) { return t.RecNo() > 0 ? t.FieldByName(QString::fromLatin1(sloupec)).AsFloat() : 0.0; };
-    t.FindKey({skupina, bonitaA, d, d + 5});
-    p.BeznyPrirustek = qint32(platform::RoundHalfEven(hodnota("BEZNPRIR")));
-    t.FindKey({skupina, bonitaA, std::max(d, 40), r});
-    if (r >= 1) {
+    // A key that the table lacks gives 0: the row the table was left on
+    // belongs to another species, site class or age.
+    auto hodnota = [&t](const char* sloupec) { return t.FieldByName(QString::fromLatin1(sloupec)).AsFloat(); };
+    if (t.FindKey({skupina, bonitaA, d, d + 5}))
+        p.BeznyPrirustek = qint32(platform::RoundHalfEven(hodnota("BEZNPRIR")));
+    if (r >= 1 && t.FindKey({skupina, bonitaA, std::max(d, 40), r})) {
         p.PrumernyVObmyti = qint32(platform::RoundHalfEven(hodnota("Z_HR_H") / r));
         p.CelkovyPrumerny = qint32(platform::RoundHalfEven(hodnota("CELKPROD") / r));
     }

@@ -18,7 +18,7 @@ struct TPrirustky {
 // age): the current increment at the age (decades, at most 120) and the mean
 // increments at the rotation (5-year steps, at most 130; 0 for a rotation
 // below 5), converted under bark when asked. A key that the table lacks
-// reads the row the table was on (an empty or missing table gives zeros).
+// (and an empty or missing table) gives zeros.
 TPrirustky HodnotyZRustovychTabulek(TTabulka* rustTab, const QString& drevina, qint32 vek, qint32 obmyti,
                                     qint32 bonitaA, bool bezKury);
 

@@ -245,12 +245,6 @@ void InstallAreas()
             s.StoredPlocha = x;
     });
     InstallReader<TPorostniSkupina>("PSK_P_Zevlo", [](TPorostniSkupina& s) { return PlochaPrvku(s); });
-    InstallWriter<TPorostniSkupina, double>("PSK_P_Zevlo", [](TPorostniSkupina& s, double x) {
-        if (x <= 0.001)
-            return;
-        s.StaraPlocha = PlochaPrvku(s);
-        s.StoredPlocha = x;
-    });
     InstallReader<TPorostniSkupina>("PSK_P_XML", [](TPorostniSkupina& s) { return XmlText(PouzivanaPlocha(s), 2); });
     InstallWriter<TPorostniSkupina, QString>("PSK_P_XML", [](TPorostniSkupina& s, const QString& text) {
         if (const double x = XmlCislo(text); x > 0.001)

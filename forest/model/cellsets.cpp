@@ -12,6 +12,16 @@ QStringList Seznam(const char* bunky) { return QString::fromLatin1(bunky).split(
 const char* const kOchranaPrirody =
     " EVL_KOD PO_KOD CHKO_KOD CHKO_Z_KOD NP_KOD NP_Z_KOD NPP_KOD NPR_KOD PP_KOD PR_KOD SCHU_KOD MNG_REZIM";
 
+} // namespace
+
+const QStringList& BunkyOchranyPrirody()
+{
+    static const QStringList bunky = Seznam(kOchranaPrirody);
+    return bunky;
+}
+
+namespace {
+
 const QHash<QString, QStringList>& Tabulka()
 {
     static const QHash<QString, QStringList> tabulka = [] {

@@ -2,10 +2,13 @@
 
 #include "dialogs/questions/questions.h"
 #include "dialogs/utils/numberhelpers.h"
+#include "dialogs/utils/designations.h"
 #include "dialogs/utils/texthelpers.h"
 #include "forest/base/vlastnosti.h"
 #include "forest/model/areas.h"
+#include "forest/model/designations.h"
 #include "forest/model/inputs.h"
+#include "forest/model/lookups.h"
 #include "forest/model/members.h"
 #include "forest/model/operations.h"
 #include "forest/model/propertytable.h"
@@ -13,6 +16,7 @@
 #include "forest/model/settings.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/stockentry.h"
+#include "forest/model/unittree.h"
 
 #include <cstdlib>
 
@@ -62,6 +66,60 @@ void ZrusTO(TEtaz& e)
             d->SetBylEditovan(true);
         d->StoredDR_TO = 0;
         VratBunky(*d, {"DR_TO"});
+    }
+}
+
+void ZrusZalesneni(TEtaz& e)
+{
+    const auto rady = Cleny<TZalesneni>(e.GetZalesneniMN());
+    for (auto it = rady.rbegin(); it != rady.rend(); ++it)
+        e.OdeberZalesneni(*it);
+    NastavRealne(e, "ZAL_P_Zevlo", 0);
+    e.SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QStringLiteral("-"));
+    VratBunky(e, {"ZAL_P_Zevlo", "ZAL_DRUH"});
+    e.SetBylEditovan(true);
+}
+
+// The stand group of the designation (aligned as the merge lists give it).
+TPorostniSkupina* SkupinaPodleOznaceni(TPorost& porost, const QString& oznaceni)
+{
+    const QString zarovnane = dialogs::AlignCode3NoZero(oznaceni);
+    for (TPorostniSkupina* s : Cleny<TPorostniSkupina>(porost.GetPorostniSkupinaMN()))
+        if (s->PSK == zarovnane)
+            return s;
+    return nullptr;
+}
+
+// Merges the stand groups named by "a/b/c" into the first of them, in the
+// first stand of the subcompartment that has it: the others give it their
+// storeys and are freed, and it takes its designation from its storeys.
+void SlucSkupiny(TDilec& dilec, const QString& seznam)
+{
+    if (!seznam.contains(QLatin1Char('/')))
+        return;
+    const QStringList oznaceni = seznam.split(QLatin1Char('/'));
+    for (TPorost* porost : Cleny<TPorost>(dilec.GetPorostMN())) {
+        TPorostniSkupina* cil = SkupinaPodleOznaceni(*porost, oznaceni.front());
+        if (!cil)
+            continue;
+        TPorostniSkupinaMN* skupiny = porost->GetPorostniSkupinaMN();
+        skupiny->SetAktualniPrvek(cil);
+        for (qsizetype i = 1; i < oznaceni.size(); ++i) {
+            TPorostniSkupina* zdroj = SkupinaPodleOznaceni(*porost, oznaceni[i]);
+            if (zdroj && zdroj != cil) {
+                TEtazMN* etaze = zdroj->GetEtazMN();
+                for (int j = etaze->GetCount() - 1; j >= 0; --j) {
+                    framework::TElement* etaz = etaze->GetElement(j);
+                    cil->GetEtazMN()->SetNextElement(etaz); // held by the target before it leaves
+                    etaze->SetElementToRemove(etaz);
+                }
+                skupiny->FreeElement(zdroj);
+                skupiny->SetAktualniPrvek(cil);
+            }
+            cil->SetPSK(PSKzEtazi3(*cil));
+            cil->SetName(QStringLiteral("SKUP ") + cil->PSK);
+        }
+        return;
     }
 }
 
@@ -159,6 +217,8 @@ void InstallEditActions()
     RegistrujOperaci<TEtaz>("ZrusTVDrevin", ZrusTVDrevin);
     RegistrujOperaci<TEtaz>("ZrusTO", ZrusTO);
     RegistrujOperaci<TEtaz>("NavrhniTVNaZbylouPlochu", NavrhniTVNaZbylouPlochu);
+    RegistrujOperaci<TEtaz>("ZrusZalesneni", ZrusZalesneni);
+    RegistrujOperaci<TDilec>("SlucSkupiny", [](TDilec& d, const QStringList& a) { SlucSkupiny(d, a.value(0)); });
     RegistrujOperaci<TEtaz>("VypoctiDR_TOPoTBH", VypoctiDR_TOPoTBH);
     // Plain setters: codes in upper case, an afforestation row's area as given.
     InstallWriter<TPorostniSkupina, QString>("DAN", [](TPorostniSkupina& s, const QString& dan) { s.SetDAN(dan); });

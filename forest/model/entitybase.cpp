@@ -6,6 +6,7 @@
 #include "framework/kernel/classes.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
+#include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
 
 namespace forest {
@@ -191,6 +192,8 @@ VARDO_DESCRIBE(TOwPopisText)
     t.String("PORDIL", R, "accessors");
 }
 
+VARDO_DESCRIBE(TOwPopisTextMN) {}
+
 
 TLesniMnozina* PrimaMnozina(TElement* element)
 {
@@ -206,6 +209,12 @@ void PrejmenujDleOznaceni(TElement* element, const QString& oznaceni, const QStr
         element->SetName(set->JmenoClena(oznaceni));
     else if (!predponaMimoMnozinu.isEmpty())
         element->SetName(predponaMimoMnozinu + QLatin1Char(' ') + oznaceni);
+}
+
+TOwPopisTextMN::TOwPopisTextMN()
+{
+    SetTridaPrvku(&TOwPopisText::StaticClass());
+    SetPredponaName(QStringLiteral("PopTx"));
 }
 
 // TLesniPrvek
@@ -227,6 +236,14 @@ TKategorie1MN* TLesniPrvek::GetSmazanyKategorie1MN()
     return Seznam<TKategorie1MN>(smazanyKategorie1_, QStringLiteral("SmazanyKategorie1MN"));
 }
 TZvlStMN* TLesniPrvek::GetSmazanyZvlStMN() { return Seznam<TZvlStMN>(smazanyZvlSt_, QStringLiteral("SmazanyZvlStMN")); }
+void TLesniPrvek::OdeberKategorii(TKategorie1* radek)
+{
+    OdeberRadek(GetKategorie1MN(), radek, [this] { return GetSmazanyKategorie1MN(); });
+}
+void TLesniPrvek::OdeberZvlSt(TZvlSt* radek)
+{
+    OdeberRadek(GetZvlStMN(), radek, [this] { return GetSmazanyZvlStMN(); });
+}
 
 void TLesniPrvek::MistaSeznamu(std::vector<TMistoSeznamu>& mista)
 {

@@ -21,6 +21,7 @@ namespace forest {
 
 class TCastParcelyMN;
 class TDilec;
+class TKategorie1;
 class TKategorie1MN;
 class TLHC;
 class TNasobny_LongIntMN;
@@ -29,6 +30,7 @@ class TOddeleni;
 class TOrg_UrovenMN;
 class TPorost;
 class TPorostniSkupina;
+class TZvlSt;
 class TZvlStMN;
 
 // The set that holds the element directly (its first owner that is a set).
@@ -57,6 +59,9 @@ public:
     TOrg_UrovenMN* GetOrg_UrovenMN();
     TKategorie1MN* GetSmazanyKategorie1MN();
     TZvlStMN* GetSmazanyZvlStMN();
+    // Give up a category or special-status row (see OdeberRadek).
+    void OdeberKategorii(TKategorie1* radek);
+    void OdeberZvlSt(TZvlSt* radek);
 
     // The nearest owner of the class; nullptr when there is none.
     TPorost* OwnerPorost();
@@ -83,6 +88,23 @@ protected:
         bool Smazane; // a list of rows removed for deletion
     };
     virtual void MistaSeznamu(std::vector<TMistoSeznamu>& mista);
+
+    // Gives up a row of the list: an element never loaded from a store frees
+    // it; otherwise the row moves into the deleted-rows list (made by
+    // `smazane` when needed), so that the next save deletes its database
+    // row. A row that the list does not hold is left alone.
+    template <class F>
+    void OdeberRadek(TLesniMnozina* seznam, framework::TElement* radek, F smazane)
+    {
+        if (!seznam || !radek || seznam->IndexOfElement(radek) < 0)
+            return;
+        if (BylNoveVytvoren()) {
+            seznam->FreeElement(radek);
+            return;
+        }
+        smazane()->SetNextElement(radek); // held there before it leaves the live list
+        seznam->SetElementToRemove(radek);
+    }
 
     // The list of the place, created and added as a child on first use.
     template <class S>
@@ -253,6 +275,13 @@ public:
     // The record's nine lines; the first is its key (compartment in
     // characters 9 to 11, subcompartment letter in character 12).
     QStringList Radky;
+};
+
+// The descriptive texts of a unit: members TOwPopisText, named "PopTx " + key.
+class TOwPopisTextMN : public TLesniMnozina {
+    VARDO_CLASS(TOwPopisTextMN, TLesniMnozina)
+public:
+    TOwPopisTextMN();
 };
 
 } // namespace forest

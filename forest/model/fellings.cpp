@@ -101,12 +101,6 @@ bool ExistujeJedina(TEtaz& e, bool TDrevina::*priznak, const char* plocha)
     return existuje;
 }
 
-void NastavRealne(framework::TElement& e, const char* vlastnost, double x)
-{
-    if (const framework::TPropInfo* info = e.ClassInfo().FindPropInfo(QLatin1String(vlastnost)))
-        framework::SetPropValue(e, *info, framework::TPropValue(x));
-}
-
 void NastavTO_P(TEtaz& e, double hodnota)
 {
     if (hodnota == e.TO_P)

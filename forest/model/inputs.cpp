@@ -186,8 +186,12 @@ void InstallInputs()
         for (TZalesneni* rada : rady)
             podily += rada->ZAL_DR_P;
         if (podily >= 1 && podily <= 99) {
-            for (TZalesneni* rada : rady)
+            for (TZalesneni* rada : rady) {
+                const double predtim = rada->ZAL_P;
                 rada->ZAL_P = double(platform::RoundHalfEven(plocha * rada->ZAL_DR_P)) / 100;
+                if (!dialogs::EqualToDecimals(3, predtim, rada->ZAL_P))
+                    rada->SetBylEditovan(true);
+            }
         } else if (podily == 100) {
             RozdelPlochuZalesneni(e.GetZalesneniMN(), plocha);
         }

@@ -1,5 +1,6 @@
 #include "forest/model/lookups.h"
 
+#include "framework/kernel/propaccess.h"
 #include "platform/text/numbers.h"
 
 namespace forest {
@@ -31,6 +32,12 @@ double Realne(framework::TElement& e, const char* vlastnost)
     bool ok = false;
     const double x = platform::ParseNumber(Text(e, vlastnost), &ok);
     return ok ? x : 0.0;
+}
+
+void NastavRealne(framework::TElement& e, const char* vlastnost, double x)
+{
+    if (const framework::TPropInfo* info = e.ClassInfo().FindPropInfo(QLatin1String(vlastnost)))
+        framework::SetPropValue(e, *info, framework::TPropValue(x));
 }
 
 qint32 CisloNeboNula(const QString& text)

@@ -38,6 +38,8 @@ inline qint32 Cislo(framework::TElement& e, const char* vlastnost)
     return e.GetPropertyAsInteger(QString::fromLatin1(vlastnost));
 }
 double Realne(framework::TElement& e, const char* vlastnost);
+// Writes a real value through the property of that name (nothing when there is none).
+void NastavRealne(framework::TElement& e, const char* vlastnost, double x);
 
 // A text read as a whole number; 0 for anything else.
 qint32 CisloNeboNula(const QString& text);

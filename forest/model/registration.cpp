@@ -9,13 +9,16 @@
 #include "forest/model/elementvalues.h"
 #include "forest/model/exchange.h"
 #include "forest/model/forms.h"
+#include "forest/model/identita.h"
 #include "forest/model/inputs.h"
 #include "forest/model/korekce.h"
 #include "forest/model/landrows.h"
+#include "forest/model/mapoveplochy.h"
 #include "forest/model/mzd.h"
 #include "forest/model/names.h"
 #include "forest/model/owners.h"
 #include "forest/model/printtexts.h"
+#include "forest/model/prirustky.h"
 #include "forest/model/propertyrecursors.h"
 #include "forest/model/protection.h"
 #include "forest/model/texts.h"
@@ -32,6 +35,7 @@
 #include "forest/model/volumes.h"
 #include "forest/model/hospsoubor.h"
 #include "forest/model/filtry.h"
+#include "forest/model/zmenyploch.h"
 #include "framework/kernel/classes.h"
 
 namespace forest {
@@ -84,6 +88,8 @@ void RegisterForestModelClasses()
         RegisterElementClass(TOrg_UrovenMN::StaticClass());
         RegisterElementClass(TNasobny_VlastnikMN::StaticClass());
         RegisterElementClass(TNasobny_LongIntMN::StaticClass());
+        RegisterElementClass(TOwPopisText::StaticClass());
+        RegisterElementClass(TOwPopisTextMN::StaticClass());
         // The summing recursor of the subtree totals and the cadastral-area table.
         RegisterElementClass(TSumaPodleProperty::StaticClass());
         RegisterElementClass(TFPole::StaticClass());
@@ -116,6 +122,10 @@ void RegisterForestModelClasses()
         InstallHospSoubor();
         InstallKorekce();
         InstallFiltry();
+        InstallZmenyPloch();
+        InstallPrirustky();
+        InstallMapovePlochy();
+        InstallIdentita();
         return true;
     }();
     (void)registered;

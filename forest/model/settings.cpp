@@ -22,6 +22,13 @@ const std::vector<TPrepinacModelu>& PrepinaceModelu()
         {"ZasetrovatHodnotnePrimesy", &TNastaveniModelu::ZasetrovatHodnotnePrimesy},
         {"ExportDoXML", &TNastaveniModelu::ExportDoXML},
         {"PocitatHSdleJastrelPostaru", &TNastaveniModelu::PocitatHSdleJastrelPostaru},
+        {"HlasitChybneVyuziti", &TNastaveniModelu::HlasitChybneVyuziti},
+        {"CiselnikZvlStBezOchrPrir", &TNastaveniModelu::CiselnikZvlStBezOchrPrir},
+        {"OznamovatNulovouPlochu", &TNastaveniModelu::OznamovatNulovouPlochu},
+        {"ZmenitPlochuTO", &TNastaveniModelu::ZmenitPlochuTO},
+        {"ZmenitPlochuTOVsem", &TNastaveniModelu::ZmenitPlochuTOVsem},
+        {"ZmenitParcialniPlochu", &TNastaveniModelu::ZmenitParcialniPlochu},
+        {"PtatSeNaParcialniPlochu", &TNastaveniModelu::PtatSeNaParcialniPlochu},
     };
     return prepinace;
 }

@@ -47,6 +47,21 @@ struct TNastaveniModelu {
     // A storey's management set by the rules follows the older rules
     // (phs.ini, ObecneParametry, PocitatHSdleJastrelPostaru, "ANO" by default).
     bool PocitatHSdleJastrelPostaru = true;
+    // Land-use errors of the rows are reported.
+    bool HlasitChybneVyuziti = true;
+    // The special-status code list without the nature-protection codes is used.
+    bool CiselnikZvlStBezOchrPrir = true;
+
+    // The answers remembered by the questions of an area change: the
+    // notice of a group without area is still shown; the last answer to
+    // the felling-area question and whether it holds for all storeys; the
+    // last answer to the partial-area question and whether it is still
+    // asked.
+    bool OznamovatNulovouPlochu = true;
+    bool ZmenitPlochuTO = false;
+    bool ZmenitPlochuTOVsem = false;
+    bool ZmenitParcialniPlochu = false;
+    bool PtatSeNaParcialniPlochu = true;
 };
 
 TNastaveniModelu& NastaveniModelu();

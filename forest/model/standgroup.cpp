@@ -1,5 +1,6 @@
 #include "forest/model/standgroup.h"
 
+#include "dialogs/utils/alarm.h"
 #include "dialogs/utils/designations.h"
 #include "dialogs/utils/texthelpers.h"
 #include "forest/model/propertytable.h"
@@ -354,7 +355,7 @@ VARDO_DESCRIBE(TDrevina)
     t.Integer("PMPSkut", R, "accessors");
     t.Integer("DR_CPP", R, "accessors");
     t.Integer("DR_PMP", R, "accessors");
-    t.Integer("DR_CBP", RW, "accessors");
+    t.Integer("DR_CBP", RW, "accessors").StoredIn(&Self::StoredDR_CBP);
     t.Double("RedukovanaPlocha", R, "accessors");
     t.Boolean("VyskaAVekVPoradku", R, "accessors");
     t.Integer("DR_ZAS_TABed", RW, "accessors");
@@ -459,8 +460,8 @@ void TPorostniSkupina::SetPSK(const QString& psk)
         return;
     }
     if (oznaceni != PSK && skupiny->JePrvekPodleHodnotyProperty(QStringLiteral("PSK"), oznaceni)) {
-        platform::Ui().Inform(QStringLiteral("Porostní skupina\"") + oznaceni +
-                              QStringLiteral("\"už existuje. Stávající skupina nebude přejmenována."));
+        dialogs::ShowAlarmMessage(QStringLiteral("Porostní skupina \"") + oznaceni +
+                                  QStringLiteral("\" už existuje. Stávající skupina nebude přejmenována."));
         return;
     }
     PSK = oznaceni;
@@ -468,6 +469,7 @@ void TPorostniSkupina::SetPSK(const QString& psk)
 }
 
 TEtazMN* TPorostniSkupina::GetEtazMN() { return Seznam<TEtazMN>(etaze_); }
+TEtazMN* TPorostniSkupina::GetSmazanyEtazMN() { return Seznam<TEtazMN>(smazaneEtaze_, QStringLiteral("SmazanyEtazMN")); }
 TEtaz* TPorostniSkupina::GetEtaz() { return GetEtazMN()->GetEtaz(); }
 TCastParcelyMN* TPorostniSkupina::GetCastParcelyMN() { return Seznam<TCastParcelyMN>(castiParcel_); }
 TElement* TPorostniSkupina::AktualniCastParcelyVzdyN() { return GetCastParcelyMN()->GetCastParcelyVzdyN(); }
@@ -477,6 +479,7 @@ void TPorostniSkupina::MistaSeznamu(std::vector<TMistoSeznamu>& mista)
     inherited::MistaSeznamu(mista);
     mista.push_back({&etaze_, &TEtazMN::StaticClass(), {}, false});
     mista.push_back({&castiParcel_, &TCastParcelyMN::StaticClass(), {}, false});
+    mista.push_back({&smazaneEtaze_, &TEtazMN::StaticClass(), QStringLiteral("SmazanyEtazMN"), true});
 }
 
 // TEtaz
@@ -505,6 +508,8 @@ TZalesneniMN* TEtaz::GetSmazanyZalesneniMN()
 {
     return Seznam<TZalesneniMN>(smazaneZalesneni_, QStringLiteral("SmazanyZalesneniMN"));
 }
+TDrevinaMN* TEtaz::GetSmazanyDrevinaMN() { return Seznam<TDrevinaMN>(smazaneDreviny_, QStringLiteral("SmazanyDrevinaMN")); }
+void TEtaz::OdeberZalesneni(TZalesneni* radek) { OdeberRadek(GetZalesneniMN(), radek, [this] { return GetSmazanyZalesneniMN(); }); }
 TDrevina* TEtaz::GetDrevina() { return GetDrevinaMN()->GetDrevina(); }
 TZalesneni* TEtaz::GetZalesneni() { return GetZalesneniMN()->Zalesneni(); }
 
@@ -514,6 +519,7 @@ void TEtaz::MistaSeznamu(std::vector<TMistoSeznamu>& mista)
     mista.push_back({&dreviny_, &TDrevinaMN::StaticClass(), {}, false});
     mista.push_back({&zalesneni_, &TZalesneniMN::StaticClass(), {}, false});
     mista.push_back({&smazaneZalesneni_, &TZalesneniMN::StaticClass(), QStringLiteral("SmazanyZalesneniMN"), true});
+    mista.push_back({&smazaneDreviny_, &TDrevinaMN::StaticClass(), QStringLiteral("SmazanyDrevinaMN"), true});
 }
 
 QString TEtaz::KlicRadkuLHEvidence()

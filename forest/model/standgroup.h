@@ -52,6 +52,12 @@ public:
     QString SegmVyv;
     QString TypManag;
     double TO_P_P0135 = 0;
+    // The felling map's areas of the other interventions (written through
+    // Pl_Zasahu_P0135 by the intervention code).
+    double TV_P_P0135 = 0;
+    double PRO_P_P0135 = 0;
+    double TV_PRO_P_P0135 = 0;
+    double PomRek_DomVyst_P0135 = 0;
     QString TxtNepis;
     QString KodPrirStan;
     QString Biotop;
@@ -70,6 +76,7 @@ public:
 
     TEtazMN* GetEtazMN();
     TEtaz* GetEtaz();
+    TEtazMN* GetSmazanyEtazMN();
     TCastParcelyMN* GetCastParcelyMN();
     // The current parcel part, the first or a new one when there is none.
     framework::TElement* AktualniCastParcelyVzdyN();
@@ -80,6 +87,7 @@ protected:
 private:
     framework::TWeakRef<TLesniMnozina> etaze_;
     framework::TWeakRef<TLesniMnozina> castiParcel_;
+    framework::TWeakRef<TLesniMnozina> smazaneEtaze_;
 };
 
 // The forest-record rows of a storey come from the unit's forest-record set,
@@ -154,8 +162,11 @@ public:
     TDrevinaMN* GetDrevinaMN();
     TZalesneniMN* GetZalesneniMN();
     TZalesneniMN* GetSmazanyZalesneniMN();
+    TDrevinaMN* GetSmazanyDrevinaMN();
     TDrevina* GetDrevina();
     TZalesneni* GetZalesneni();
+    // Gives up an afforestation row (see TLesniPrvek::OdeberRadek).
+    void OdeberZalesneni(TZalesneni* radek);
     // The storey's key among the forest-record rows.
     QString KlicRadkuLHEvidence();
     // The storey's forest-record rows (made once); nullptr without a source.
@@ -168,6 +179,7 @@ private:
     framework::TWeakRef<TLesniMnozina> dreviny_;
     framework::TWeakRef<TLesniMnozina> zalesneni_;
     framework::TWeakRef<TLesniMnozina> smazaneZalesneni_;
+    framework::TWeakRef<TLesniMnozina> smazaneDreviny_;
     framework::TOwned<TLesniMnozina> radkyLHEvidence_;
 };
 
@@ -223,6 +235,8 @@ public:
     qint32 StoredN_ObjemHaTV = 0;
     // The relative site class as stored (read as BON_R; 0: computed).
     qint32 StoredBON_R = 0;
+    // The current increment as entered (read as DR_CBP; 0: computed).
+    qint32 StoredDR_CBP = 0;
 
     // The stored code without outer blanks; a dead-wood row of a source of
     // kind 6 reads "SOJ" for a conifer and "SOL" otherwise.

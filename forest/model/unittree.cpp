@@ -310,6 +310,10 @@ TOstatni* TLHC::AktualniOstatni(TRezimAktualniho nad, TRezimAktualniho posledni)
 
 // TOddeleni
 
+TLHC::TLHC() { VypMzdDleKestriny1 = true; }
+
+TOddeleni::TOddeleni() { SetPuvodni_oznaceni(QStringLiteral("-1")); }
+
 void TOddeleni::SetODD(qint32 cislo)
 {
     ODD = cislo;
@@ -374,11 +378,13 @@ void TDilec::SetDIL(const QString& dil)
 
 TPorostMN* TDilec::GetPorostMN() { return Seznam<TPorostMN>(porosty_); }
 TPorost* TDilec::GetPorost() { return GetPorostMN()->GetPorost(); }
+TPorostMN* TDilec::GetSmazanyPorostMN() { return Seznam<TPorostMN>(smazanePorosty_, QStringLiteral("SmazanyPorostMN")); }
 
 void TDilec::MistaSeznamu(std::vector<TMistoSeznamu>& mista)
 {
     inherited::MistaSeznamu(mista);
     mista.push_back({&porosty_, &TPorostMN::StaticClass(), {}, false});
+    mista.push_back({&smazanePorosty_, &TPorostMN::StaticClass(), QStringLiteral("SmazanyPorostMN"), true});
 }
 
 // TPorost
@@ -399,6 +405,16 @@ TPorostniSkupina* TPorost::GetPorostniSkupina() { return GetPorostniSkupinaMN()-
 TBezlesi* TPorost::GetBezlesi() { return GetBezlesiMN()->GetBezlesi(); }
 TOstatni* TPorost::GetOstatni() { return GetOstatniMN()->GetOstatni(); }
 TJinyPozemek* TPorost::GetJinyPozemek() { return GetJinyPozemekMN()->GetJinyPozemek(); }
+TPorostniSkupinaMN* TPorost::GetSmazanyPorostniSkupinaMN()
+{
+    return Seznam<TPorostniSkupinaMN>(smazaneSkupiny_, QStringLiteral("SmazanyPorostniSkupinaMN"));
+}
+TBezlesiMN* TPorost::GetSmazanyBezlesiMN() { return Seznam<TBezlesiMN>(smazaneBezlesi_, QStringLiteral("SmazanyBezlesiMN")); }
+TOstatniMN* TPorost::GetSmazanyOstatniMN() { return Seznam<TOstatniMN>(smazaneOstatni_, QStringLiteral("SmazanyOstatniMN")); }
+TJinyPozemekMN* TPorost::GetSmazanyJinyPozemekMN()
+{
+    return Seznam<TJinyPozemekMN>(smazaneJinePozemky_, QStringLiteral("SmazanyJinyPozemekMN"));
+}
 
 void TPorost::MistaSeznamu(std::vector<TMistoSeznamu>& mista)
 {
@@ -407,6 +423,10 @@ void TPorost::MistaSeznamu(std::vector<TMistoSeznamu>& mista)
     mista.push_back({&bezlesi_, &TBezlesiMN::StaticClass(), {}, false});
     mista.push_back({&ostatni_, &TOstatniMN::StaticClass(), {}, false});
     mista.push_back({&jinePozemky_, &TJinyPozemekMN::StaticClass(), {}, false});
+    mista.push_back({&smazaneSkupiny_, &TPorostniSkupinaMN::StaticClass(), QStringLiteral("SmazanyPorostniSkupinaMN"), true});
+    mista.push_back({&smazaneBezlesi_, &TBezlesiMN::StaticClass(), QStringLiteral("SmazanyBezlesiMN"), true});
+    mista.push_back({&smazaneOstatni_, &TOstatniMN::StaticClass(), QStringLiteral("SmazanyOstatniMN"), true});
+    mista.push_back({&smazaneJinePozemky_, &TJinyPozemekMN::StaticClass(), QStringLiteral("SmazanyJinyPozemekMN"), true});
 }
 
 } // namespace forest

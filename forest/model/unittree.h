@@ -33,6 +33,9 @@ enum class TRezimAktualniho { Vzdy, VzdyN, KdyzJe };
 class TLHC : public TLesniSlozenyPrvek {
     VARDO_CLASS(TLHC, TLesniSlozenyPrvek)
 public:
+    // The felling-percentage table follows the stocking from the start.
+    TLHC();
+
     qint32 LHC_KOD = 0;
     qint32 LHC_KOD_ID = 0;
     QString LHC_NAZ;
@@ -132,6 +135,10 @@ private:
 class TOddeleni : public TLesniSlozenyPrvek {
     VARDO_CLASS(TOddeleni, TLesniSlozenyPrvek)
 public:
+    // A compartment never counts as newly created: its original
+    // designation starts as "-1".
+    TOddeleni();
+
     qint32 ODD = 0;
     qint32 ODD_ID = 0;
     bool Ulozeno = false;
@@ -166,12 +173,14 @@ public:
     // The stand of that designation, or nullptr; the current stand stays current.
     TPorost* PorostJmenem(const QString& name);
     TPorost* GetPorost();
+    TPorostMN* GetSmazanyPorostMN();
 
 protected:
     void MistaSeznamu(std::vector<TMistoSeznamu>& mista) override;
 
 private:
     framework::TWeakRef<TLesniMnozina> porosty_;
+    framework::TWeakRef<TLesniMnozina> smazanePorosty_;
 };
 
 class TPorost : public TLesniSlozenyPrvek {
@@ -217,6 +226,11 @@ public:
     TBezlesi* GetBezlesi();
     TOstatni* GetOstatni();
     TJinyPozemek* GetJinyPozemek();
+    // The rows removed for deletion at the next save.
+    TPorostniSkupinaMN* GetSmazanyPorostniSkupinaMN();
+    TBezlesiMN* GetSmazanyBezlesiMN();
+    TOstatniMN* GetSmazanyOstatniMN();
+    TJinyPozemekMN* GetSmazanyJinyPozemekMN();
 
 protected:
     void MistaSeznamu(std::vector<TMistoSeznamu>& mista) override;
@@ -227,6 +241,10 @@ private:
     framework::TWeakRef<TLesniMnozina> bezlesi_;
     framework::TWeakRef<TLesniMnozina> ostatni_;
     framework::TWeakRef<TLesniMnozina> jinePozemky_;
+    framework::TWeakRef<TLesniMnozina> smazaneSkupiny_;
+    framework::TWeakRef<TLesniMnozina> smazaneBezlesi_;
+    framework::TWeakRef<TLesniMnozina> smazaneOstatni_;
+    framework::TWeakRef<TLesniMnozina> smazaneJinePozemky_;
 };
 
 // The classes that model files and loaders create by name.

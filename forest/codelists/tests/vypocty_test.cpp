@@ -101,10 +101,12 @@ TEST_F(TabulkyCiselniku, GrowthTableIncrements)
     // Ages above 120 and rotations above 130 are read at 120 and 130.
     EXPECT_EQ(hodnoty("SM", 150, 140, 28, false), (std::vector<int>{2, 5, 8}));
     EXPECT_EQ(hodnoty("SM", 45, 3, 28, false), (std::vector<int>{14, 0, 0}));
-    // A species outside the growth scheme has no rows: the row the table is
-    // on is read.
+    // A species outside the growth scheme, or a site class the table lacks,
+    // has no rows: 0, not the values of the row read before.
     hodnoty("SM", 45, 100, 28, false);
-    EXPECT_EQ(hodnoty("KOS", 45, 100, 28, false), (std::vector<int>{14, 6, 9}));
+    EXPECT_EQ(hodnoty("KOS", 45, 100, 28, false), (std::vector<int>{0, 0, 0}));
+    hodnoty("SM", 45, 100, 28, false);
+    EXPECT_EQ(hodnoty("SM", 45, 100, 30, false), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(forest::HodnotyZRustovychTabulek(nullptr, "SM", 45, 100, 28, false).BeznyPrirustek, 0);
 }
 

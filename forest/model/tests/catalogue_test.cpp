@@ -236,7 +236,7 @@ TEST_F(CatalogueTest, RegisteredClassesAddNoPropertiesOutsideTheCatalogue)
         for (const TPropInfo* p : cls->Props())
             EXPECT_NE(p->Owner, cls) << cls->Name().toStdString() << "." << p->Name.toStdString();
     }
-    EXPECT_EQ(forestClasses, 41);
+    EXPECT_EQ(forestClasses, 42);
 }
 
 TEST_F(CatalogueTest, AliasesReadAndWriteTheOneValue)

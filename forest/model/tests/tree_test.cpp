@@ -248,8 +248,8 @@ TEST_F(TreeTest, StoreyAndGroupKeysMeetInTheirAlignedForm)
     Set(b, "PSK", QStringLiteral("1a/2"));
     EXPECT_EQ(b->PSK, QStringLiteral(" 3 "));
     EXPECT_EQ(b->Name(), QStringLiteral("SKUP  3 "));
-    EXPECT_EQ(ui_.Texts(QStringLiteral("inform")),
-              QStringList{QStringLiteral("Porostní skupina\" 1a/ 2 \"už existuje. Stávající skupina nebude přejmenována.")});
+    EXPECT_EQ(ui_.Texts(QStringLiteral("warn")),
+              QStringList{QStringLiteral("Porostní skupina \" 1a/ 2 \" už existuje. Stávající skupina nebude přejmenována.")});
 }
 
 TEST_F(TreeTest, CurrentChainsCreateOrStop)

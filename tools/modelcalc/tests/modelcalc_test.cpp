@@ -102,7 +102,7 @@ TEST(ModelCalc, MessagesAndQuestionsGoToTheErrorStream)
     EXPECT_TRUE(beh.Err.startsWith(QStringLiteral("ASK: Smazat, opravdu?\n -> Ano\nASK: Smazat, opravdu?\n -> Ne\n"
                                                   "ASK: Smazat, opravdu?\n -> Ne\n")))
         << beh.Err.toStdString();
-    EXPECT_TRUE(beh.Err.contains(QStringLiteral("MSG: Porostní skupina\" 1 \"už existuje.")))
+    EXPECT_TRUE(beh.Err.contains(QStringLiteral("MSG: Porostní skupina \" 1 \" už existuje.")))
         << beh.Err.toStdString();
 }
 

@@ -102,6 +102,7 @@ TEST_F(EditorModel, RemovedMembersWaitForTheSaveUnlessTheOwnerIsNew)
     EXPECT_TRUE(odd->GetMaSmazanyRekurz());
     // a new compartment frees its subcompartment at once
     framework::TOwned<TOddeleni> novy(new TOddeleni);
+    novy->OznacJakoNovy(); // a compartment starts with "-1", so mark it as never stored
     novy->DilecMN()->SetNovyPrvek("b");
     SmazDilec(*novy, *dynamic_cast<TDilec*>(novy->DilecMN()->AktualniPrvek()));
     EXPECT_EQ(novy->DilecMN()->Count(), 0);

@@ -7,9 +7,11 @@
 #include "forest/codelists/tabulka.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
+#include "dialogs/datadirs/datadirs.h"
 #include "platform/db/session.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
+#include "platform/ui/interaction.h"
 #include "storage/paradox98/codelists.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
@@ -23,11 +25,6 @@
 namespace forest {
 
 namespace {
-
-bool Existuje(const QString& adresar, const char* soubor)
-{
-    return QFileInfo::exists(platform::ResolveInDir(adresar, QLatin1String(soubor)));
-}
 
 // Kind 2: the compartments of the second-generation set, row by row.
 class TZdrojParadox98 final : public TZdrojCelku {
@@ -91,13 +88,47 @@ bool NaplnZeSablony(const QString& sablona, const QString& cil, QString& chyba)
 
 } // namespace
 
-int RozpoznejZdroj(const QString& adresar)
+int RozpoznejZdroj(const QString& adresar) { return RozpoznejZdrojDat(adresar).Druh; }
+
+int TLesniCelek::ZjistiZdrojDat(bool novyAdresar, const QString& adresar, bool ulozitManager)
 {
-    if (!KodyDiluLHP160(adresar).isEmpty())
-        return kZdrojLHP160;
-    if (Existuje(adresar, "LHC.DB") && Existuje(adresar, "ODDELENI.DB") && Existuje(adresar, "POROST.DB"))
-        return JeSadaPrvniGenerace(adresar) ? kZdrojParadox97 : kZdrojParadox98;
-    return kZdrojNerozpoznan;
+    Q_UNUSED(novyAdresar); // the interaction interface offers a new directory itself
+    platform::IniFile vzv(platform::ResolveInDir(VychoziAdresar(nastaveni_.AdresarNastaveni, {}), QStringLiteral("vzv.ini")));
+    const QString sekce = QStringLiteral("DATABASE");
+    QString kde = adresar;
+    if (kde.isEmpty())
+        kde = platform::Ui().ChooseDirectory(QStringLiteral("Obecné hledání"),
+                                             vzv.ReadString(sekce, QStringLiteral("DATA_OBECNE"), QStringLiteral("C:")));
+    if (kde.isEmpty())
+        kde = QStringLiteral("NicSeNavybralo"); // nothing chosen matches no file
+    const TRozpoznani r = RozpoznejZdrojDat(kde);
+    for (const QString& zprava : r.Zpravy)
+        platform::Ui().Warn(zprava);
+    druh_ = r.Druh;
+    if (!r.Chyba.isEmpty()) {
+        platform::Ui().Error(r.Chyba);
+        return druh_; // the settings are not written
+    }
+    if (r.Druh == kZdrojLHP160 || r.Druh == kZdrojParadox97 || r.Druh == kZdrojParadox98)
+        lhcKod_ = r.LHC_KOD;
+    if (!r.AdresarStandardu.isEmpty())
+        adresarStandardu_ = r.AdresarStandardu;
+    const bool paradox = r.Druh == kZdrojParadox97 || r.Druh == kZdrojParadox98;
+    if (paradox) {
+        if (dialogs::IsDirWritable(r.Adresar))
+            dialogs::DeleteParadoxLocks(r.Adresar);
+        if (ulozitManager)
+            vzv.WriteString(sekce, QStringLiteral("MANAGER"), QStringLiteral("NE"));
+        else
+            storage::NastaveniOvr98().BezDotazu = true;
+    }
+    if (r.Druh != kZdrojNerozpoznan) {
+        vzv.WriteString(sekce, QStringLiteral("DATA_OBECNE"), r.Adresar);
+        adresar_ = r.Adresar;
+    }
+    if (paradox || r.Druh == 6)
+        vzv.WriteString(sekce, QStringLiteral("DATA"), QStringLiteral("PATH=") + r.Adresar);
+    return druh_;
 }
 
 TLesniCelek::TLesniCelek(TNastaveniCelku nastaveni) : nastaveni_(std::move(nastaveni)) {}

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "forest/unit/recognition.h"
 #include "framework/kernel/persistent.h"
 
 #include <memory>
@@ -25,16 +26,8 @@ class TOvr98;
 
 namespace forest {
 
-// Data-source kinds (`DruhZdrojeDat`): 0 the LHP 160 part files
-// (forest/unit/zdroj160.h), 1 the first-generation Paradox set
-// (forest/unit/zdroj97.h), 2 the second-generation Paradox set,
-// 7 nothing recognised; the others belong to their own stores.
-constexpr int kZdrojLHP160 = 0;
-constexpr int kZdrojParadox97 = 1;
-constexpr int kZdrojParadox98 = 2;
-constexpr int kZdrojNerozpoznan = 7;
-
-// The kind of data in a directory.
+// The kind of data in a directory (recognition.h); kind 2 is opened here,
+// the others belong to their own stores.
 int RozpoznejZdroj(const QString& adresar);
 
 // One kind of source: loads and saves compartments of the unit.
@@ -78,7 +71,18 @@ public:
     bool UlozHlavickuDo(storage::TOvr98& cil, QString& chyba);
     bool UlozOddeleniDo(TOddeleni& oddeleni, storage::TOvr98& cil, QString& chyba);
 
+    // Finds the kind of source in `adresar` (asked with the caption "Obecné
+    // hledání" when empty, starting at vzv.ini DATA_OBECNE) and records it:
+    // the kind, the LHC number, the standard directory; vzv.ini [DATABASE]
+    // gets DATA_OBECNE (every kind but 7) and DATA = "PATH=" + directory
+    // (kinds 1, 2, 6), and MANAGER = "NE" for a Paradox set when
+    // `ulozitManager` (else the data module is told the directory is
+    // chosen). Messages go to the user; the kind is answered.
+    int ZjistiZdrojDat(bool novyAdresar, const QString& adresar, bool ulozitManager);
+
     int DruhZdrojeDat() const { return druh_; }
+    qint32 LhcKod() const { return lhcKod_; }
+    const QString& AdresarStandardu() const { return adresarStandardu_; }
     QString JakBylNacten() const;
     const QString& adresarObecnychDatLHP() const { return adresar_; }
     QString PHSNazev() const;
@@ -92,6 +96,8 @@ private:
     TNastaveniCelku nastaveni_;
     int druh_ = kZdrojNerozpoznan;
     QString adresar_;
+    qint32 lhcKod_ = 0;
+    QString adresarStandardu_;
     framework::TOwned<TLHC> lhc_;
     std::vector<framework::TOwned<TTabulka>> tabulkyPhs_;
     std::unique_ptr<storage::TOvr98> ovr_;

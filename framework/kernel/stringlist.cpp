@@ -14,6 +14,43 @@ namespace framework {
 VARDO_DESCRIBE(TStringList) {}
 VARDO_DESCRIBE(TIntegerListElement) {}
 
+namespace {
+
+qint32 HodnotaPrvku(TElement* e)
+{
+    auto* i = dynamic_cast<TIntegerElement*>(e);
+    return i ? i->GetAsInteger() : 0;
+}
+
+} // namespace
+
+bool TIntegerListElement::ContainsValue(qint32 value)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (dynamic_cast<TIntegerElement*>(GetElement(i)) && HodnotaPrvku(GetElement(i)) == value)
+            return true;
+    return false;
+}
+
+TElement* TIntegerListElement::AddValue(qint32 value)
+{
+    if (Serazeny && !Duplicity && ContainsValue(value))
+        return nullptr;
+    auto* novy = new TIntegerElement;
+    novy->SetAsInteger(value);
+    if (!Serazeny) {
+        SetNextElement(novy);
+        return novy;
+    }
+    for (int i = 0; i < GetCount(); ++i)
+        if (HodnotaPrvku(GetElement(i)) > value) {
+            InsertElement(i, novy);
+            return novy;
+        }
+    SetNextElement(novy);
+    return novy;
+}
+
 VARDO_DESCRIBE(TStringListElement)
 {
     c.Action("NextValue", &Self::SetNextValue);

@@ -16,12 +16,21 @@ public:
     QStringList Lines;
 };
 
-// Integers in the element graph; the framework only creates and stores it.
+// Integers in the element graph (TIntegerElements). A sorted list keeps
+// its values in ascending order; one without duplicates adds a value once.
 class TIntegerListElement : public TOwnerEntity {
     VARDO_CLASS(TIntegerListElement, TOwnerEntity)
 public:
     qint32 Extra() const { return extra_; }
     void SetExtra(qint32 extra) { extra_ = extra; }
+
+    bool Serazeny = false;
+    bool Duplicity = true;
+    // Unsorted: appended. Sorted: inserted before the first greater value
+    // (appended when there is none), unless duplicates are not allowed and
+    // the value is there already. Answers the element added, nullptr when none.
+    TElement* AddValue(qint32 value);
+    bool ContainsValue(qint32 value);
 
 private:
     qint32 extra_ = 0;

@@ -108,12 +108,15 @@ void TOvr98::PripojUdalosti()
         for (const char* pole : {"ETAZ_PP", "ETAZ_PS"})
             Zaokrouhli(t, pole);
     };
-    auto rozsah = [this](TTable&) { NastavRozsahy(); };
-    etaz.BeforeEdit = rozsah;
-    etaz.AfterEdit = rozsah;
-    etaz.AfterPost = rozsah;
-    // The views follow the storey as the rows of a detail follow their master.
-    etaz.AfterScroll = rozsah;
+    // The views follow the storey as the rows of a detail follow their
+    // master: a move, an edit or a post of the storey marks their ranges
+    // stale, and the range step runs when a view is next taken from the
+    // module (so that walking and saving the storeys costs nothing here).
+    auto zastaraly = [this](TTable&) { rozsahZastaraly_ = true; };
+    etaz.BeforeEdit = zastaraly;
+    etaz.AfterEdit = zastaraly;
+    etaz.AfterPost = zastaraly;
+    etaz.AfterScroll = zastaraly;
     PripojUdalostiDrevin(true);
 }
 

@@ -173,15 +173,21 @@ void TOvr98::OtevriPohledy()
 TTable* TOvr98::NajdiTabulku(const QString& soubor)
 {
     auto it = tabulky_.find(soubor.toUpper());
-    return it == tabulky_.end() ? nullptr : it->second.get();
+    if (it == tabulky_.end())
+        return nullptr;
+    if (rozsahZastaraly_ && !soubor.endsWith(QLatin1String(".DB"), Qt::CaseInsensitive)) {
+        rozsahZastaraly_ = false; // a view: brought to the current storey first
+        NastavRozsahy();
+    }
+    return it->second.get();
 }
 
 TTable& TOvr98::Tabulka(const QString& soubor)
 {
-    auto it = tabulky_.find(soubor.toUpper());
-    if (it == tabulky_.end())
+    TTable* t = NajdiTabulku(soubor);
+    if (!t)
         throw EDatabaseError(QStringLiteral("Tabulka %1 není otevřena.").arg(soubor));
-    return *it->second;
+    return *t;
 }
 
 qint32 TOvr98::NoveID(const QString& citac)

@@ -79,8 +79,9 @@ public:
     TEdice Edice;
 
     // ---- Table events (events.cpp) ------------------------------------------
-    // The range step, called after the species table and the views open,
-    // around every edit and after every post and move of ETAZ.DB; set to
+    // The range step, called after the species table and the views open and
+    // before the proposals of a storey are cleared; a move, edit or post of
+    // ETAZ.DB calls it when a view is next taken from the module. Set to
     // NastavRozsahyNavrhu at creation, replaceable by a host.
     std::function<void(TOvr98&)> RozsahNavrhu;
     void NastavRozsahy();
@@ -167,6 +168,7 @@ private:
     std::map<QString, std::unique_ptr<platform::db::TDataSource>> zdroje_;
     std::map<QString, dialogs::TKSekvenFind> hledace_;
     bool udalostiDrevin_ = false;
+    bool rozsahZastaraly_ = false; // the storey moved since the views' range step
     std::unique_ptr<platform::db::TTable> pocitadlo_; // counts a storey's species
     // While set, the upgrades record what they would add instead of adding it.
     std::map<QString, QStringList>* zaznam_ = nullptr;

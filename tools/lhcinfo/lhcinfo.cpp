@@ -107,6 +107,7 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         return HledejVymery(argumenty, out, err);
     forest::TNastaveniCelku nastaveni;
     bool strom = false;
+    bool rozpoznej = false;
     QString cil;
     QString zdroj;
     for (int i = 0; i < argumenty.size(); ++i) {
@@ -120,6 +121,8 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
             nastaveni.BezBarev = false;
         else if (a == QLatin1String("--strom"))
             strom = true;
+        else if (a == QLatin1String("--rozpoznej"))
+            rozpoznej = true;
         else if (a == QLatin1String("--uloz"))
             cil = hodnota();
         else if (zdroj.isEmpty() && !a.startsWith(QLatin1String("--")))
@@ -130,8 +133,22 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         }
     }
     if (zdroj.isEmpty()) {
-        err << "Použití: lhcinfo [--nastaveni DIR] [--ciselnik DIR] [--barvy] [--strom] [--uloz CIL] ZDROJ\n";
+        err << "Použití: lhcinfo [--nastaveni DIR] [--ciselnik DIR] [--barvy] [--strom] [--uloz CIL] [--rozpoznej] ZDROJ\n";
         return 1;
+    }
+    if (rozpoznej) {
+        // The kind of any source, nothing opened or written.
+        const forest::TRozpoznani r = forest::RozpoznejZdrojDat(zdroj);
+        for (const QString& z : r.Zpravy)
+            err << z << '\n';
+        if (!r.Chyba.isEmpty()) {
+            err << r.Chyba << '\n';
+            return 1;
+        }
+        out << "DruhZdrojeDat\t" << r.Druh << '\n';
+        out << "LHC_KOD\t" << r.LHC_KOD << '\n';
+        out << "AdresarStandardu\t" << r.AdresarStandardu << '\n';
+        return r.Druh == forest::kZdrojNerozpoznan ? 3 : 0;
     }
     framework::RegisterKernelClasses();
     framework::RegisterRecursorClasses();

@@ -185,6 +185,20 @@ TEST_F(Events, StandGroupWithoutDesignationAndRoundedAreas)
     EXPECT_DOUBLE_EQ(ovr_.Tabulka(QStringLiteral("PS.DB")).FieldByName(QStringLiteral("PSK_P")).AsFloat(), 1.24);
 }
 
+// Moving the storey table moves the views with it, as a detail follows its master.
+TEST_F(Events, ViewsFollowTheCurrentStorey)
+{
+    Drevina("SM");
+    ovr_.Tabulka(QStringLiteral("TB_NAVRH")).Insert();
+    ovr_.Tabulka(QStringLiteral("TB_NAVRH")).Post();
+    const qint64 prvni = ovr_.Tabulka(QStringLiteral("ETAZ.DB")).FieldByName(QStringLiteral("ID")).AsInteger();
+    Etaz(60);
+    EXPECT_EQ(ovr_.Tabulka(QStringLiteral("TB_NAVRH")).RecordCount(), 0);
+    TTable& etaz = ovr_.Tabulka(QStringLiteral("ETAZ.DB"));
+    ASSERT_TRUE(etaz.Locate(QStringLiteral("ID"), {prvni}));
+    EXPECT_EQ(ovr_.Tabulka(QStringLiteral("TB_NAVRH")).RecordCount(), 1);
+}
+
 TEST_F(Events, ProposalAboveTheHighestIdIsInNoView)
 {
     TTable& navrh = ovr_.Tabulka(QStringLiteral("NAVRH.DB"));

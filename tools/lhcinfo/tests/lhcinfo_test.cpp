@@ -86,4 +86,16 @@ TEST(LhcInfo, ExitCodes)
     }
 }
 
+// Recognition alone: the kind and unit number of any source, nothing opened.
+TEST(LhcInfo, RecognitionAlone)
+{
+    QTemporaryDir prazdny;
+    const TBeh vzorek = Spust({QStringLiteral("--rozpoznej"), kVzorky + QStringLiteral("/ZDROJ")});
+    EXPECT_EQ(vzorek.Kod, 0) << vzorek.Chyby.toStdString();
+    EXPECT_TRUE(vzorek.Vystup.startsWith(QStringLiteral("DruhZdrojeDat\t2\nLHC_KOD\t"))) << vzorek.Vystup.toStdString();
+    const TBeh nic = Spust({QStringLiteral("--rozpoznej"), prazdny.path()});
+    EXPECT_EQ(nic.Kod, 3);
+    EXPECT_TRUE(nic.Vystup.startsWith(QStringLiteral("DruhZdrojeDat\t7\n")));
+}
+
 } // namespace

@@ -53,7 +53,7 @@ const QHash<QString, TSloupecHodnot>& SloupceHodnot()
         pridej({"HS", "OBMYTI", "OBN_DOBA", "POC_OBNOVY", "VEK", "ZAKM", "M_Z_ZASOBY", "M_TEZ_PROC"}, C::Etaz, P::Int);
         pridej({"PRO_POC", "TV_POC"}, C::Etaz, P::Dig);
         pridej({"MZD"}, C::Etaz, P::BezMezer, "MZDs");
-        pridej({"ODVOZ_TEZ", "HOSP_TV", "PRO_NAL", "TV_NAL", "TO_NAL", "TO_DUVOD", "TO_ZPUSOB", "TVYB_NAL", "ZAL_DRUH"},
+        pridej({"ODVOZ_TEZ", "HOSP_TV", "PRO_NAL", "TV_NAL", "TO_NAL", "TO_DUVOD", "TO_ZPUSOB", "TVYB_NAL"},
                C::Etaz, P::Text);
         pridej({"DR_PUVOD", "GEN_KLAS", "VYB_STR", "DR_KVAL", "IMISE"}, C::Drevina, P::Text);
         pridej({"ZAST", "VYSKA", "TLOUSTKA", "PROC_SOUS", "DR_TV", "DR_TO"}, C::Drevina, P::Dig);
@@ -274,6 +274,10 @@ void TImportStandardPP_FST::Hodnota(const QString& sloupec, const QString& hodno
                             sloupec == QLatin1String("POSKOZ_D") ? sloupec : QStringLiteral("POSKOZ_R10"));
         return;
     }
+    if (sloupec.startsWith(QLatin1String("ZAL_"))) {
+        Zalesneni(sloupec, hodnota);
+        return;
+    }
     if (sloupec == QLatin1String("POR_TEXT")) {
         framework::TStringList* popis = lhc->AktualniPorostVzdy()->PorText();
         if (popis && popis->Lines.isEmpty() && !hodnota.isEmpty())
@@ -343,6 +347,50 @@ void TImportStandardPP_FST::Hodnota(const QString& sloupec, const QString& hodno
     }
     if (cil)
         cil->SetPropertyAsString(it->Property ? QString::fromLatin1(it->Property) : sloupec, text);
+}
+
+// The afforestation rows of the current storey.
+void TImportStandardPP_FST::Zalesneni(const QString& sloupec, const QString& hodnota)
+{
+    TEtaz* etaz = LesniCelek->AktualniEtazVzdy();
+    TZalesneniMN* seznam = etaz->GetZalesneniMN();
+    if (!seznam)
+        return;
+    const QString druh = QStringLiteral("ZAL_DRUH");
+    const QString plocha = QStringLiteral("PlochaZalesneni");
+    if (sloupec == QLatin1String("ZAL_DR") && !hodnota.isEmpty()) {
+        RozdelDoSeznamu(seznam, hodnota, Oddelovac, sloupec);
+        if (seznam->Count() == 0)
+            return;
+        // Every row takes the kind of the first row, else the storey's.
+        QString spolecny = seznam->Element(0)->GetPropertyAsString(druh).trimmed();
+        if (spolecny.isEmpty())
+            spolecny = etaz->GetPropertyAsString(druh);
+        for (int i = 0; i < seznam->Count(); ++i)
+            seznam->Element(i)->SetPropertyAsString(druh, spolecny);
+    } else if (sloupec == druh && !hodnota.isEmpty()) {
+        if (seznam->Count() == 0)
+            etaz->SetPropertyAsString(druh, hodnota);
+        else
+            RozdelDoSeznamu(seznam, hodnota, Oddelovac, druh);
+    } else if (sloupec == QLatin1String("ZAL_P")) {
+        // Several areas count by their sum (a joined text is no number).
+        double soucet = 0;
+        for (const QString& kus : hodnota.split(Oddelovac))
+            soucet += platform::ParseNumber(BezMezer(kus));
+        if (soucet > 0.001)
+            RozdelDoSeznamu(seznam, hodnota, Oddelovac, sloupec);
+        // One total over several rows is distributed by the list.
+        if (!hodnota.contains(Oddelovac) && !hodnota.isEmpty() && seznam->Count() > 1)
+            seznam->SetPropertyAsString(plocha, QString::number(platform::ParseNumber(BezMezer(hodnota)), 'g', 15));
+    } else if (sloupec == QLatin1String("ZAL_DR_P")) {
+        const QString bezMezer = BezMezer(hodnota);
+        if (bezMezer.isEmpty() || bezMezer == QLatin1String("0"))
+            return;
+        RozdelDoSeznamu(seznam, bezMezer, Oddelovac, sloupec);
+        // The row areas follow the shares again.
+        seznam->SetPropertyAsString(plocha, seznam->GetPropertyAsString(plocha));
+    }
 }
 
 } // namespace forest

@@ -44,6 +44,7 @@ private:
     void Nastav(const QString& sloupec, const QString& hodnota);
     void Hodnota(const QString& sloupec, const QString& hodnota);
     bool Cislo(const QString& sloupec, const QString& hodnota, QString& vysledek);
+    void Zalesneni(const QString& sloupec, const QString& hodnota);
 
     QStringList chyby_;
     int radek_ = 0;

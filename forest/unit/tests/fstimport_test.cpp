@@ -123,6 +123,35 @@ TEST_F(FstImport, MultipleValuesFillTheirLists)
     EXPECT_EQ(bk->PoskozeniMN()->Count(), 0); // an empty value adds no damage row
 }
 
+TEST_F(FstImport, AfforestationRows)
+{
+    struct {
+        const char* popis;
+        QString radek; // ZAL_DRUH@ZAL_P@ZAL_DR@ZAL_DR_P
+        QStringList radky; // ZAL_DR ZAL_DRUH ZAL_P of each row
+        QString druhEtaze;
+    } const pripady[] = {
+        {"two rows, the storey's kind", "2@0.30&0.20@SM&BK@", {"SM 2 0.3", "BK 2 0.2"}, "2"},
+        {"a tiny area sets nothing", "1@0.0005@JD@", {"JD 1 0"}, "1"},
+        {"one total over two rows", "3@0.50@SM&BK@60&40", {"SM 3 0.3", "BK 3 0.2"}, "3"},
+    };
+    for (const auto& p : pripady) {
+        lhc_.reset(new TLHCMoje());
+        Importuj("PP.FST", {"ODD", "DIL", "POR", "PSK", "ETAZ", "ZAL_DRUH", "ZAL_P", "ZAL_DR", "ZAL_DR_P"},
+                 {QStringLiteral("1@a@1@1@1@") + p.radek});
+        auto* etaz = lhc_->AktualniEtazKdyzJe();
+        ASSERT_NE(etaz, nullptr) << p.popis;
+        QStringList radky;
+        for (int i = 0; i < etaz->GetZalesneniMN()->Count(); ++i) {
+            auto* z = etaz->GetZalesneniMN()->Element(i);
+            radky << Get(z, "ZAL_DR") + QLatin1Char(' ') + Get(z, "ZAL_DRUH") + QLatin1Char(' ')
+                         + QString::number(Real(z, "ZAL_P"), 'g', 6);
+        }
+        EXPECT_EQ(radky, p.radky) << p.popis << ": " << radky.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Get(etaz, "ZAL_DRUH"), p.druhEtaze) << p.popis;
+    }
+}
+
 TEST_F(FstImport, CompartmentSwitchingAndKeeping)
 {
     Importuj("PP.FST", {"ODD", "DIL", "POR"}, {"4@a@1", "5@a@1"});

@@ -1,6 +1,7 @@
 #include "forest/unit/lesnicelek.h"
 #include "forest/unit/zdroj160.h"
 #include "forest/unit/zdroj97.h"
+#include "forest/unit/zdrojfst.h"
 
 #include "forest/codelists/ciselnik.h"
 #include "forest/codelists/ciselvardo.h"
@@ -159,7 +160,8 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
 {
     adresar_ = adresar;
     druh_ = RozpoznejZdroj(adresar);
-    if (druh_ != kZdrojParadox98 && druh_ != kZdrojParadox97 && druh_ != kZdrojLHP160) {
+    const bool fst = druh_ == kZdrojFST97 || druh_ == kZdrojFST98 || druh_ == kZdrojFST2000;
+    if (druh_ != kZdrojParadox98 && druh_ != kZdrojParadox97 && druh_ != kZdrojLHP160 && !fst) {
         chyba = QStringLiteral("V adresáři %1 nebyla rozpoznána žádná data lesního celku.").arg(adresar);
         return false;
     }
@@ -169,6 +171,10 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
     auto* kontejner = new TCiselVardo();
     kontejner->SetName(QStringLiteral("CiselVardo"));
     lhc_->SetNextElement(kontejner);
+    if (fst) {
+        zdroj_ = VytvorZdrojFST(adresar, druh_ == kZdrojFST97);
+        return zdroj_->NactiLHC(*lhc_, chyba);
+    }
     if (druh_ == kZdrojParadox97 || druh_ == kZdrojLHP160) {
         // The table password is a setting ([DATABASE] of vzv.ini), never shown.
         const QString ini = platform::ResolveInDir(VychoziAdresar(nastaveni_.AdresarNastaveni, {}), QStringLiteral("vzv.ini"));

@@ -1,0 +1,190 @@
+#include "forest/unit/zdrojfst.h"
+
+#include "forest/model/sets.h"
+#include "forest/model/unittree.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <set>
+
+namespace forest {
+
+namespace {
+
+// A file of the directory by name, whatever the case of its letters.
+QString SouborVAdresari(const QDir& adresar, const QString& jmeno)
+{
+    const QStringList nalezene = adresar.entryList({jmeno}, QDir::Files | QDir::CaseSensitive);
+    if (!nalezene.isEmpty())
+        return adresar.filePath(nalezene.front());
+    for (const QString& soubor : adresar.entryList(QDir::Files))
+        if (soubor.compare(jmeno, Qt::CaseInsensitive) == 0)
+            return adresar.filePath(soubor);
+    return adresar.filePath(jmeno);
+}
+
+void NastavImport(TImportStandardPP_FST& import, const QString& jmeno, const QString& puvod,
+                  const storage::TPrenasecZeStandarduData& ctenar, TLHC* lhc)
+{
+    import.JmenoTextFile = jmeno;
+    import.PUVOD_DAT_PP = puvod;
+    import.Oddelovac = ctenar.OddelovacMeziNasobnymiHodnotami();
+    import.LesniCelek = lhc;
+}
+
+} // namespace
+
+bool TZdrojFST::Pripoj(const QString& adresar, bool plava97, TLHC* lhc, QString& chyba)
+{
+    if (!QFileInfo(adresar).isDir()) {
+        chyba = QStringLiteral("Adresář PLAVA \"%1\" neexistuje.").arg(adresar);
+        return false;
+    }
+    const QDir dir(adresar);
+    const QString puvod = plava97 ? QStringLiteral("IS 97") : QStringLiteral("IS 98");
+    lhc_ = lhc;
+    soubory_.clear();
+    seznam_.clear();
+    for (const char* jmeno : {"PP.FST", "BZL.FST", "JP.FST"}) {
+        TSoubor s;
+        s.Jmeno = QLatin1String(jmeno);
+        s.Ctenar = std::make_unique<storage::TPrenasecZeStandarduData>(SouborVAdresari(dir, s.Jmeno));
+        NastavImport(s.Import, s.Jmeno, puvod, *s.Ctenar, lhc);
+        s.Import.DruhZdrojeDat = plava97 ? kZdrojFST97 : kZdrojFST98;
+        soubory_.push_back(std::move(s));
+    }
+    lhcCtenar_.reset();
+    if (!plava97) {
+        lhcCtenar_ = std::make_unique<storage::TPrenasecZeStandarduData>(SouborVAdresari(dir, QStringLiteral("LHC.FST")));
+        NastavImport(lhcImport_, QStringLiteral("LHC.FST"), puvod, *lhcCtenar_, lhc);
+        lhcCtenar_->NactiDalsiRadek();
+    }
+    return true;
+}
+
+void TZdrojFST::VytvorRejstrik()
+{
+    std::set<int> vsechna;
+    for (TSoubor& s : soubory_) {
+        s.Rejstrik.clear();
+        storage::TPrenasecZeStandarduData& r = *s.Ctenar;
+        r.NastavPozici(r.SeekRadku());
+        r.cistJenPoODD = true;
+        r.konecJenDleRadku = true;
+        int posledni = -1;
+        for (r.NactiDalsiRadek(); !r.Konec(); r.NactiDalsiRadek()) {
+            const int odd = r.CisloOddeleni();
+            if (odd != posledni && !s.Rejstrik.contains(odd))
+                s.Rejstrik.insert(odd, r.SeekRadku()); // the first line of a compartment wins
+            posledni = odd;
+        }
+        r.cistJenPoODD = false;
+        r.konecJenDleRadku = false;
+        for (auto it = s.Rejstrik.cbegin(); it != s.Rejstrik.cend(); ++it)
+            vsechna.insert(it.key());
+    }
+    seznam_ = QList<int>(vsechna.begin(), vsechna.end());
+}
+
+const QMap<int, qint64>& TZdrojFST::Rejstrik(const QString& soubor) const
+{
+    static const QMap<int, qint64> prazdny;
+    for (const TSoubor& s : soubory_)
+        if (s.Jmeno.compare(soubor, Qt::CaseInsensitive) == 0)
+            return s.Rejstrik;
+    return prazdny;
+}
+
+TOddeleni* TZdrojFST::NactiOddeleni(int cislo)
+{
+    if (!lhc_)
+        return nullptr;
+    bool nekde = false;
+    for (TSoubor& s : soubory_) {
+        const auto it = s.Rejstrik.constFind(cislo);
+        const bool ma = it != s.Rejstrik.constEnd();
+        // A file without the compartment stands at its end and gives nothing.
+        s.Ctenar->NastavPozici(ma ? *it : std::numeric_limits<qint64>::max());
+        s.Ctenar->NactiDalsiRadek();
+        nekde = nekde || (ma && !s.Ctenar->Konec());
+    }
+    NactiHlavicku();
+    if (!nekde)
+        return nullptr;
+    TOddeleniMN* mnozina = lhc_->GetOddeleniMN();
+    mnozina->SetNovyPrvekVzdy(QString::number(cislo));
+    auto* oddeleni = mnozina->Aktualni<TOddeleni>();
+    if (!oddeleni)
+        return nullptr;
+    oddeleni->SetODD(cislo);
+    for (TSoubor& s : soubory_) {
+        s.Import.NevytvaretNoveOddeleni = true;
+        storage::TPrenasecZeStandarduData& r = *s.Ctenar;
+        for (; !r.Konec() && r.CisloOddeleni() == cislo; r.NactiDalsiRadek())
+            s.Import.Importuj(r);
+    }
+    mnozina->NastavPrvniPrvkyRekurz(); // the first member current in every set below
+    return oddeleni;
+}
+
+void TZdrojFST::NactiHlavicku()
+{
+    if (lhcCtenar_ && !lhcCtenar_->Konec())
+        lhcImport_.Zpracuj(*lhcCtenar_, true);
+}
+
+QStringList TZdrojFST::Chyby() const
+{
+    QStringList chyby = lhcImport_.Chyby();
+    for (const TSoubor& s : soubory_)
+        chyby << s.Import.Chyby();
+    return chyby;
+}
+
+namespace {
+
+class TZdrojCelkuFST final : public TZdrojCelku {
+public:
+    TZdrojCelkuFST(QString adresar, bool plava97)
+        : adresar_(std::move(adresar))
+        , plava97_(plava97)
+    {
+    }
+    QString JakBylNacten() const override { return {}; }
+    bool NactiLHC(TLHC& lhc, QString& chyba) override
+    {
+        if (!fst_.Pripoj(adresar_, plava97_, &lhc, chyba))
+            return false;
+        fst_.VytvorRejstrik();
+        fst_.NactiHlavicku();
+        dalsi_ = 0;
+        return true;
+    }
+    TOddeleni* NactiDalsiOddeleni(TLHC&, QStringList& zpravy) override
+    {
+        const QList<int>& seznam = fst_.SeznamOddeleni();
+        if (dalsi_ >= seznam.size())
+            return nullptr;
+        const qsizetype chybPred = fst_.Chyby().size();
+        TOddeleni* oddeleni = fst_.NactiOddeleni(seznam[dalsi_++]);
+        zpravy << fst_.Chyby().mid(chybPred);
+        return oddeleni;
+    }
+    bool JeKonecOddeleni() const override { return dalsi_ >= fst_.SeznamOddeleni().size(); }
+
+private:
+    QString adresar_;
+    bool plava97_ = false;
+    TZdrojFST fst_;
+    qsizetype dalsi_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<TZdrojCelku> VytvorZdrojFST(const QString& adresar, bool plava97)
+{
+    return std::make_unique<TZdrojCelkuFST>(adresar, plava97);
+}
+
+} // namespace forest

@@ -1,0 +1,165 @@
+#include "storage/fst/fstwriter.h"
+
+#include "platform/fs/atomicfile.h"
+#include "platform/text/codepage.h"
+#include "platform/text/numbers.h"
+#include "platform/text/rounding.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace storage {
+
+namespace {
+
+const QByteArray kKonecRadku = "\r\n";
+
+QString NelzeZapsat(const QString& cesta)
+{
+    return QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta));
+}
+
+QByteArray Radek(const QString& text) { return platform::ToCp852(text) + kKonecRadku; }
+
+bool ZapisCely(const QString& cesta, const QByteArray& obsah, QString& chyba)
+{
+    try {
+        platform::WriteFileAtomically(cesta, obsah);
+        return true;
+    } catch (const platform::FileError&) {
+        chyba = NelzeZapsat(cesta);
+        return false;
+    }
+}
+
+} // namespace
+
+QString RealFST(double hodnota, int platnychCislic)
+{
+    if (!std::isfinite(hodnota))
+        return QStringLiteral("0.00");
+    const double absolutni = std::fabs(hodnota);
+    if (absolutni >= std::pow(10.0, platnychCislic))
+        return platform::FormatGeneral(hodnota, platnychCislic, QLatin1Char('.'));
+    const double zaokrouhleno = QString::number(hodnota, 'g', platnychCislic).toDouble();
+    // Halves of the second decimal go away from zero, as in the programs.
+    QString text = platform::FormatFixed(platform::RoundHalfAwayFromZeroTo(zaokrouhleno, 2), 2, QLatin1Char('.'));
+    if (text == QLatin1String("-0.00"))
+        text = QStringLiteral("0.00");
+    return text;
+}
+
+QString TextFST(const QString& hodnota)
+{
+    QString text = hodnota;
+    text.replace(QLatin1Char('@'), QLatin1Char(' ')).replace(QLatin1Char('&'), QLatin1Char(' '));
+    return text;
+}
+
+QString NasobnaHodnotaFST(const QStringList& cleny)
+{
+    QStringList neprazdne;
+    for (const QString& clen : cleny)
+        if (!clen.trimmed().isEmpty())
+            neprazdne << TextFST(clen);
+    return neprazdne.join(QLatin1Char('&'));
+}
+
+TZapisovacDatFST::TZapisovacDatFST(const QString& cesta, const QStringList& sloupce)
+    : cesta_(cesta)
+    , sloupce_(sloupce)
+    , zaznamy_(std::make_unique<QFile>(cesta + QStringLiteral(".zaznamy")))
+{
+    chybaZapisu_ = !zaznamy_->open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+TZapisovacDatFST::~TZapisovacDatFST() { Zahod(); }
+
+void TZapisovacDatFST::Zahod()
+{
+    if (!zaznamy_)
+        return;
+    zaznamy_->close();
+    zaznamy_->remove();
+    zaznamy_.reset();
+}
+
+void TZapisovacDatFST::PridejRadek(const QStringList& hodnoty)
+{
+    if (chybaZapisu_ || !zaznamy_)
+        return;
+    const QByteArray radek = Radek(hodnoty.join(QLatin1Char('@')));
+    chybaZapisu_ = zaznamy_->write(radek) != radek.size();
+    ++pocetRadku_;
+}
+
+bool TZapisovacDatFST::Dokonci(QString& chyba)
+{
+    if (chybaZapisu_ || !zaznamy_ || !zaznamy_->flush()) {
+        Zahod();
+        chyba = NelzeZapsat(cesta_);
+        return false;
+    }
+    zaznamy_->close();
+    const QString docasny = platform::TemporaryNameBeside(cesta_);
+    QFile cil(docasny);
+    bool ok = cil.open(QIODevice::WriteOnly | QIODevice::Truncate) && zaznamy_->open(QIODevice::ReadOnly);
+    if (ok) {
+        QByteArray hlavicka = "@\r\n&\r\n" + QByteArray::number(sloupce_.size()) + kKonecRadku;
+        for (const QString& sloupec : sloupce_)
+            hlavicka += Radek(sloupec);
+        hlavicka += QByteArray::number(pocetRadku_) + kKonecRadku;
+        ok = cil.write(hlavicka) == hlavicka.size();
+        while (ok && !zaznamy_->atEnd()) {
+            const QByteArray kus = zaznamy_->read(1 << 20);
+            ok = cil.write(kus) == kus.size();
+        }
+        ok = ok && cil.flush();
+    }
+    cil.close();
+    Zahod();
+    if (ok) {
+        try {
+            platform::ReplaceFileAtomically(docasny, cesta_);
+            return true;
+        } catch (const platform::FileError&) {
+        }
+    }
+    QFile::remove(docasny);
+    chyba = NelzeZapsat(cesta_);
+    return false;
+}
+
+bool ZapisCiselnikFST(const QString& cesta, const QString& jmeno, const QStringList& sloupce,
+                      const QList<QStringList>& radky, QString& chyba)
+{
+    QByteArray obsah = Radek(jmeno) + QByteArray::number(sloupce.size()) + kKonecRadku;
+    for (const QString& sloupec : sloupce)
+        obsah += Radek(sloupec);
+    obsah += "@\r\n" + QByteArray::number(radky.size()) + kKonecRadku;
+    for (const QStringList& radek : radky)
+        obsah += Radek(radek.join(QLatin1Char('@')));
+    return ZapisCely(cesta, obsah, chyba);
+}
+
+bool ZapisKatalogFST(const QString& adresar, const QString& rok, QString& chyba)
+{
+    QFileInfoList soubory;
+    for (const QFileInfo& f : QDir(adresar).entryInfoList({QStringLiteral("*.FST"), QStringLiteral("*.fst")},
+                                                          QDir::Files, QDir::Name | QDir::IgnoreCase))
+        if (f.fileName().toUpper() != QLatin1String("KATALOG.FST") && !soubory.contains(f))
+            soubory << f;
+    QByteArray obsah;
+    if (!rok.isEmpty())
+        obsah += Radek(rok);
+    obsah += "," + kKonecRadku + QByteArray::number(soubory.size()) + kKonecRadku;
+    for (const QFileInfo& f : soubory)
+        obsah += Radek(f.fileName() + QLatin1Char(',') + QString::number(f.size()) + QLatin1Char(',')
+                       + f.lastModified().date().toString(QStringLiteral("d.M.yyyy")));
+    return ZapisCely(QDir(adresar).filePath(QStringLiteral("KATALOG.FST")), obsah, chyba);
+}
+
+} // namespace storage

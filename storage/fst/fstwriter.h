@@ -1,0 +1,63 @@
+#pragma once
+// Writing exchange files: the value encodings, a data file whose header
+// carries the number of records actually written, a code-list file and the
+// catalogue KATALOG.FST. Every file is written beside its target and renamed
+// in, so a failure leaves no half-written file; lines end with CR LF and the
+// text is code page 852.
+#include <QDate>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace storage {
+
+// A real value: rounded to `platnychCislic` significant digits (8 for
+// MVYCH_DO40), then fixed with two decimals and "." (12345.678 gives
+// "12345.70"); a value with more integer digits than that is written in
+// exponent notation.
+QString RealFST(double hodnota, int platnychCislic = 6);
+// A text value: "@" and "&" replaced by a blank, so no value can shift the
+// columns after it (also codes, designations and dates).
+QString TextFST(const QString& hodnota);
+// A multiple value: each non-blank member followed by "&", the last "&"
+// removed.
+QString NasobnaHodnotaFST(const QStringList& cleny);
+
+// One data file (PP.FST, JP.FST ...). The records go to a file beside the
+// target; Dokonci writes the header with the number of records written and
+// renames the whole file in. Without Dokonci nothing is left behind.
+class TZapisovacDatFST {
+public:
+    TZapisovacDatFST(const QString& cesta, const QStringList& sloupce);
+    ~TZapisovacDatFST();
+    TZapisovacDatFST(const TZapisovacDatFST&) = delete;
+    TZapisovacDatFST& operator=(const TZapisovacDatFST&) = delete;
+
+    // One record: as many values as columns, each already encoded.
+    void PridejRadek(const QStringList& hodnoty);
+    int PocetRadku() const { return pocetRadku_; }
+    // False with a Czech message naming the file when it could not be written.
+    bool Dokonci(QString& chyba);
+
+private:
+    void Zahod();
+
+    QString cesta_;
+    QStringList sloupce_;
+    std::unique_ptr<QFile> zaznamy_;
+    int pocetRadku_ = 0;
+    bool chybaZapisu_ = false;
+};
+
+// A code-list file: name line, column count, columns, "@", line count, lines.
+bool ZapisCiselnikFST(const QString& cesta, const QString& jmeno, const QStringList& sloupce,
+                      const QList<QStringList>& radky, QString& chyba);
+
+// KATALOG.FST of a directory: the year line (none when `rok` is empty),
+// ",", the number of the other *.FST files, then each with its size and
+// date ("d.M.yyyy"), sorted by name. Written last, after every other file.
+bool ZapisKatalogFST(const QString& adresar, const QString& rok, QString& chyba);
+
+} // namespace storage

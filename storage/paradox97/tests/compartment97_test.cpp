@@ -18,10 +18,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -35,17 +37,24 @@ struct TStrom {
     QStringList Zpravy;
 };
 
-TStrom Nacti(const QString& adresar)
+// The unit object opened on `adresar` with the sample code lists.
+std::unique_ptr<forest::TLesniCelek> OtevriCelek(const QString& adresar)
 {
     storagetest97::RegistrujTridy();
     forest::TNastaveniCelku nastaveni;
     nastaveni.AdresarCiselniku = storagetest97::Vzorky() + QStringLiteral("/CISELNIK");
     nastaveni.AdresarNastaveni = adresar;
-    forest::TLesniCelek celek(nastaveni);
+    auto celek = std::make_unique<forest::TLesniCelek>(nastaveni);
     QString chyba;
-    EXPECT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
+    EXPECT_TRUE(celek->Otevri(adresar, chyba)) << chyba.toStdString();
+    return celek;
+}
+
+TStrom Nacti(const QString& adresar)
+{
+    const auto celek = OtevriCelek(adresar);
     TStrom s;
-    while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(s.Zpravy))
+    while (forest::TOddeleni* odd = celek->NactiDalsiOddeleni(s.Zpravy))
         storage::ProjdiOddeleni(*odd, [&](TObecnyLesniPrvek& e) {
             const QString trida = e.ClassName().remove(QStringLiteral("Moje"));
             ++s.Pocty[trida];
@@ -115,6 +124,11 @@ TEST(Compartment97, TheSampleLoadsAsItsSecondGenerationTwin)
     druha.Pocty[QStringLiteral("TZvlSt")] = 1;
     EXPECT_EQ(prvni.Pocty, druha.Pocty);
     EXPECT_TRUE(prvni.Zpravy.isEmpty()) << prvni.Zpravy.join(QLatin1Char('\n')).toStdString();
+    // The stands alike, their organisational levels among their values.
+    const auto porosty = [](const TStrom& s) { return s.Radky.filter(QRegularExpression(QStringLiteral("^TPorost "))); };
+    EXPECT_EQ(porosty(prvni), porosty(druha));
+    EXPECT_TRUE(porosty(prvni).value(1).contains(QStringLiteral("ORG_UROVEN1=1 ORG_UROVEN2=3")))
+        << porosty(prvni).value(1).toStdString();
 }
 
 TEST(Compartment97, OtherLandGoesUnderTheFirstStand)
@@ -215,6 +229,26 @@ TEST(Compartment97, ACompartmentIsFoundByItsNumber)
     for (const TPripad p : {TPripad{"3", 3}, TPripad{"  1", 1}, TPripad{"12", 0}, TPripad{"x", 0}}) {
         forest::TOddeleni* odd = storage::NactiOddeleniCislo_db(QLatin1String(p.Cislo), *lhc, *ovr, zpravy);
         EXPECT_EQ(odd ? odd->ODD : 0, p.Odd) << p.Cislo;
+    }
+}
+
+// Through the unit object, the first and the second generation alike; the
+// walk goes on after the compartment found.
+TEST(Compartment97, TheUnitFindsACompartmentByItsNumberInEitherGeneration)
+{
+    for (const char* sada : {"ZDROJ97", "ZDROJ"}) {
+        QTemporaryDir tmp;
+        const auto celek = OtevriCelek(storagetest97::KopieSady(tmp, QLatin1String(sada)));
+        QStringList zpravy;
+        forest::TOddeleni* odd = celek->NactiOddeleniCislo(QStringLiteral("3"), zpravy);
+        ASSERT_NE(odd, nullptr) << sada;
+        EXPECT_EQ(odd->ODD, 3) << sada;
+        EXPECT_EQ(celek->NactiOddeleniCislo(QStringLiteral("12"), zpravy), nullptr) << sada;
+        forest::TOddeleni* dalsi = celek->NactiOddeleniCislo(QStringLiteral("1"), zpravy);
+        ASSERT_NE(dalsi, nullptr) << sada;
+        EXPECT_EQ(dalsi->ODD, 1) << sada;
+        forest::TOddeleni* potom = celek->NactiDalsiOddeleni(zpravy);
+        EXPECT_TRUE(potom && potom->ODD > 1) << sada;
     }
 }
 

@@ -344,6 +344,39 @@ TEST(Compartment97, SavingIntoAnEmptySetAndReloadingGivesTheSameTree)
     EXPECT_EQ(b, a);
 }
 
+// A storey whose rotation differs from its management set's keeps it through
+// a save.
+TEST(Compartment97, ASavedStoreyKeepsItsOwnRotation)
+{
+    TJednoOddeleni s;
+    TTable& tabHs = s.Ovr->Tabulka(QStringLiteral("TAB_HS.DB"));
+    tabHs.First();
+    const qint64 hs = tabHs.FieldByName(QStringLiteral("CISLO_HS")).AsInteger();
+    ASSERT_NE(tabHs.FieldByName(QStringLiteral("OBMYTI")).AsInteger(), 7);
+    {
+        const storage::TOvr::TBezUdalosti bezUdalosti(*s.Ovr);
+        const qint64 id = s.Etaz();
+        TTable& etaz = s.Ovr->Tabulka(QStringLiteral("ETAZ.DB"));
+        etaz.Post();
+        ASSERT_TRUE(etaz.Locate(QStringLiteral("ID"), {double(id)}));
+        etaz.Edit();
+        etaz.FieldByName(QStringLiteral("HS")).SetAsInteger(hs);
+        etaz.FieldByName(QStringLiteral("OBMYTI")).SetAsInteger(7);
+        etaz.Post();
+    }
+    QStringList zpravy;
+    forest::TOddeleni* odd = s.Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    s.Ovr->SmazVsechnaOddeleni();
+    QString chyba;
+    ASSERT_TRUE(storage::UlozOddeleni_db(*odd, *s.Ovr, chyba)) << chyba.toStdString();
+    TTable& etaz = s.Ovr->Tabulka(QStringLiteral("ETAZ.DB"));
+    etaz.CancelRange();
+    ASSERT_TRUE(etaz.Locate(QStringLiteral("HS"), {hs}));
+    EXPECT_EQ(etaz.FieldByName(QStringLiteral("OBMYTI")).AsInteger(), 7);
+    EXPECT_TRUE(s.Ovr->UdalostiZapnuty());
+}
+
 TEST(Compartment97, FirstToSecondGenerationPutsOtherLandUnderStands)
 {
     QTemporaryDir tmp;

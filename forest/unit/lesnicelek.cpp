@@ -52,6 +52,10 @@ public:
         return nullptr;
     }
     bool JeKonecOddeleni() const override { return konec_ || ovr_.Tabulka(QStringLiteral("ODDELENI.DB")).Eof(); }
+    TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) override
+    {
+        return storage::NactiOddeleniCislo_DB98(cislo, lhc, ovr_, bezBarev_, zpravy);
+    }
 
 private:
     storage::TOvr98& ovr_;
@@ -232,6 +236,11 @@ TOddeleni* TLesniCelek::NactiDalsiOddeleni(QStringList& zpravy)
 }
 
 bool TLesniCelek::JeKonecOddeleni() const { return !zdroj_ || zdroj_->JeKonecOddeleni(); }
+
+TOddeleni* TLesniCelek::NactiOddeleniCislo(const QString& cislo, QStringList& zpravy)
+{
+    return zdroj_ && lhc_ ? zdroj_->NactiOddeleniCislo(cislo, *lhc_, zpravy) : nullptr;
+}
 
 std::unique_ptr<storage::TOvr98> TLesniCelek::OtevriCil(const QString& cil, const QString& sablona, QString& chyba)
 {

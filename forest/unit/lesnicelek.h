@@ -39,6 +39,10 @@ public:
     // The next compartment; nullptr once nothing more loads.
     virtual TOddeleni* NactiDalsiOddeleni(TLHC& lhc, QStringList& zpravy) = 0;
     virtual bool JeKonecOddeleni() const = 0;
+    // The compartment of that number (as written in the source); nullptr
+    // when the source has none. The walk of NactiDalsiOddeleni goes on
+    // after it.
+    virtual TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) = 0;
 };
 
 struct TNastaveniCelku {
@@ -62,6 +66,9 @@ public:
     // compartment at a time); nullptr once nothing more loads.
     TOddeleni* NactiDalsiOddeleni(QStringList& zpravy);
     bool JeKonecOddeleni() const;
+    // Loads the compartment of that number into the header; nullptr when
+    // the source has none.
+    TOddeleni* NactiOddeleniCislo(const QString& cislo, QStringList& zpravy);
 
     // Opens the set in `cil` for saving; an empty or missing `cil` is first
     // filled from the template set `sablona` (PRAZDDATA/ZDROJ). Nullptr with

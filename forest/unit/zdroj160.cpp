@@ -66,6 +66,24 @@ public:
     {
         return ctenar_.JeKonec() && (aktualni_ == dily_.end() || std::next(aktualni_) == dily_.end());
     }
+    // The parts are searched in order for the compartment's first record.
+    TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) override
+    {
+        bool ok = false;
+        const int hledane = cislo.trimmed().toInt(&ok);
+        if (!ok)
+            return nullptr;
+        for (auto dil = dily_.begin(); dil != dily_.end(); ++dil) {
+            aktualni_ = dil;
+            ctenar_.SetJmenoSouboru(dil->second);
+            ctenar_.Otevri();
+            for (; !ctenar_.JeKonec(); ctenar_.Dalsi())
+                if (dialogs::DigitsToInt(ctenar_.D(7)) == hledane)
+                    return storage::NactiOddeleni_LHP(lhc, ctenar_, zpravy);
+        }
+        aktualni_ = dily_.end();
+        return nullptr;
+    }
 
 private:
     QString adresar_;

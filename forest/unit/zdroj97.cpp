@@ -38,6 +38,10 @@ public:
         return nullptr;
     }
     bool JeKonecOddeleni() const override { return ovr_->Tabulka(QStringLiteral("ODDELENI.DB")).Eof(); }
+    TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) override
+    {
+        return storage::NactiOddeleniCislo_db(cislo, lhc, *ovr_, zpravy);
+    }
 
     storage::TOvr& Ovr() { return *ovr_; }
 

@@ -55,7 +55,7 @@ bool JeZvlastni(const TTabulkaSady& t, const QString& sloupec)
     if (vzdy.contains(sloupec, Qt::CaseInsensitive))
         return true;
     if (t.Soubor == QLatin1String("POROST.DB"))
-        return sloupec == QLatin1String("Ktg_str") || sloupec.startsWith(QLatin1String("ORG_UROVEN"));
+        return sloupec == QLatin1String("Ktg_str");
     if (t.Soubor == QLatin1String("PS.DB"))
         return sloupec == QLatin1String("MAJ_KOD") || sloupec == QLatin1String("OLH");
     if (t.Soubor == QLatin1String("ODDELENI.DB") || t.Soubor == QLatin1String("LHC.DB"))
@@ -840,6 +840,9 @@ private:
 
 bool UlozOddeleni_db(forest::TOddeleni& oddeleni, TOvr& ovr, QString& chyba)
 {
+    // The stored values go in as they are: a storey's management set must
+    // not overwrite its rotation with the TAB_HS values.
+    const TOvr::TBezUdalosti bezUdalosti(ovr);
     TUkladac97 ukladac(ovr);
     try {
         TTable& lhc = ovr.Tabulka(QStringLiteral("LHC.DB"));

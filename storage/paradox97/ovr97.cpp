@@ -1,5 +1,6 @@
 #include "storage/paradox97/ovr97.h"
 
+#include "dialogs/phspom/phspom.h"
 #include "dialogs/species/speciesgroups.h"
 #include "dialogs/tables/tablehelpers.h"
 #include "dialogs/utils/numberhelpers.h"
@@ -13,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace storage {
 
@@ -42,10 +45,18 @@ void Zaokrouhli(TTable& t, const char* sloupec)
 
 } // namespace
 
+TOvr::TOvr() : seznamPhs_(std::make_unique<dialogs::TPhsPom>()) {}
+
 TOvr::~TOvr() { Zavri(); }
 
 void TOvr::Zavri()
 {
+    hledaniNavrh_.SetDataSource(nullptr);
+    hledaniTezob_.SetDataSource(nullptr);
+    for (auto& pohled : pohledy_)
+        pohled.reset();
+    for (auto& zdroj : zdrojePohledu_)
+        zdroj.reset();
     for (auto& [jmeno, tabulka] : tabulky_)
         tabulka->Close();
     tabulky_.clear();
@@ -100,7 +111,19 @@ bool TOvr::Vytvor(const TNastaveniOvr& nastaveni, QString& chyba)
     }
     NastavUdalosti();
     otevreny_ = true;
+    NactiSeznamPHS();
     return true;
+}
+
+void TOvr::NactiSeznamPHS()
+{
+    *seznamPhs_ = dialogs::TPhsPom();
+    try {
+        dialogs::NactiPHSPom(phs_, *seznamPhs_);
+    } catch (const dialogs::TPhsPomError& e) {
+        *seznamPhs_ = dialogs::TPhsPom(); // nothing half-read stays
+        platform::Ui().Warn(QStringLiteral("Seznam hospodářských souborů nelze načíst: ") + QString::fromStdString(e.what()));
+    }
 }
 
 void TOvr::OtevriData(const QString& soubor)
@@ -173,6 +196,64 @@ void TOvr::OtevriTabulky()
                    {QStringLiteral("V tabulce ostatní vyplňte kolonku Vyuziti. Použijte program Opravy.")}, false);
     if (!tabulky_.count(kIdDb))
         OtevriData(kIdDb);
+    OtevriPohledy();
+}
+
+namespace {
+
+// The views of NAVRH.DB in the order of the range step, with the kinds each
+// admits.
+struct TDruhyPohledu {
+    const char* Jmeno;
+    int Od;
+    int Do;
+};
+constexpr TDruhyPohledu kDruhyPohledu[] = {{"TB_NAVRH", 11, 11}, {"TB_TEZOB", 10, 10}, {"TB_Pror", 12, 12}, {"TB_ZAL", 0, 7}};
+constexpr int kPoradiRozsahu[] = {2, 1, 0, 3}; // TB_Pror, TB_TEZOB, TB_NAVRH, TB_ZAL
+
+} // namespace
+
+void TOvr::OtevriPohledy()
+{
+    for (int i = 0; i < kPohledu; ++i) {
+        if (pohledy_[i])
+            continue;
+        auto pohled = std::make_unique<TTable>(QLatin1String(kDruhyPohledu[i].Jmeno));
+        pohled->SetDatabaseName(adresar_);
+        pohled->SetTableName(kNavrh);
+        pohled->SetIndexFieldNames(QStringLiteral("Vazba;N_Druh_vykonu;ID"));
+        pohled->Open();
+        zdrojePohledu_[i] = std::make_unique<platform::db::TDataSource>(pohled.get());
+        pohledy_[i] = std::move(pohled);
+    }
+    hledaniNavrh_.SetDataSource(zdrojePohledu_[kNavrhTV].get());
+    hledaniTezob_.SetDataSource(zdrojePohledu_[kNavrhTO].get());
+    for (dialogs::TKSekvenFind* h : {&hledaniNavrh_, &hledaniTezob_}) {
+        h->SetDataField(QStringLiteral("N_Zkratka_Dreviny"));
+        h->SetFindStyle(dialogs::TFindStyle::FromTop);
+    }
+    NastavRozsahyNavrhu();
+}
+
+TTable& TOvr::Pohled(int i)
+{
+    if (!pohledy_[i])
+        throw EDatabaseError(QStringLiteral("Pohled %1 na návrhy není otevřen.").arg(QLatin1String(kDruhyPohledu[i].Jmeno)));
+    return *pohledy_[i];
+}
+
+void TOvr::NastavRozsahyNavrhu()
+{
+    double etazId = 0;
+    if (TTable* etaz = NajdiTabulku(QStringLiteral("ETAZ.DB")); etaz && etaz->Active() && !etaz->IsEmpty())
+        etazId = etaz->FieldByName(kId).AsFloat();
+    for (const int i : kPoradiRozsahu) {
+        TTable* pohled = pohledy_[i].get();
+        if (!pohled || !pohled->Active())
+            continue;
+        dialogs::UlozPokudEdituje(*pohled);
+        pohled->SetRange({etazId, kDruhyPohledu[i].Od, 0}, {etazId, kDruhyPohledu[i].Do, 900000});
+    }
 }
 
 void TOvr::OtevriPHS(const TNastaveniOvr& nastaveni)
@@ -220,10 +301,64 @@ void TOvr::NastavUdalosti()
         Zaokrouhli(t, "PSK_V");
         Zaokrouhli(t, "PSK_P");
     };
-    Tabulka(QStringLiteral("ETAZ.DB")).BeforePost = [](TTable& t) {
+    TTable& etaz = Tabulka(QStringLiteral("ETAZ.DB"));
+    etaz.BeforePost = [](TTable& t) {
         Zaokrouhli(t, "ETAZ_PP");
         Zaokrouhli(t, "ETAZ_PS");
     };
+    // The proposal views follow the current storey.
+    etaz.BeforeEdit = etaz.AfterEdit = etaz.AfterPost = [this](TTable&) { NastavRozsahyNavrhu(); };
+    etaz.FieldByName(QStringLiteral("HS")).OnChange = [this](platform::db::TField& hs) {
+        if (udalosti_ && !hs.IsNull())
+            ZmenaHS(qint32(hs.AsInteger()));
+    };
+    NastavUdalostiZalesneni();
+}
+
+// How an afforestation amount was entered: a share sets ZpZadTV "1", an
+// area "2". Before a post the area is rounded to 2 decimals (not counting as
+// entered), and a row of a kind that is not stored here, or of kinds 1 to 5
+// with an unknown species, is cancelled.
+void TOvr::NastavUdalostiZalesneni()
+{
+    TTable& zal = TB_ZAL();
+    platform::db::TField& plocha = zal.FieldByName(QStringLiteral("N_Plocha"));
+    const auto zpusob = [this, &zal](const char* hodnota) {
+        return [this, &zal, hodnota](platform::db::TField&) {
+            if (udalosti_)
+                zal.FieldByName(QStringLiteral("ZpZadTV")).SetAsString(QLatin1String(hodnota));
+        };
+    };
+    zal.FieldByName(QStringLiteral("N_Procento")).OnChange = zpusob("1");
+    plocha.OnChange = zpusob("2");
+    zal.BeforePost = [this, &plocha](TTable& t) {
+        if (!udalosti_)
+            return;
+        {
+            auto zmena = std::exchange(plocha.OnChange, {});
+            Zaokrouhli(t, "N_Plocha");
+            plocha.OnChange = std::move(zmena);
+        }
+        if (ZalesneniPovoleno(int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger()),
+                              t.FieldByName(QStringLiteral("N_Zkratka_dreviny")).AsString(), MistoEtaze()))
+            return;
+        t.Cancel();
+        if (t.Active() && !t.IsEmpty())
+            t.Edit();
+        platform::db::Abort();
+    };
+}
+
+// The current storey named as the afforestation message names it: ODD, DIL
+// and POR run together, a blank, ETAZ.
+QString TOvr::MistoEtaze()
+{
+    const auto text = [this](const char* soubor, const char* sloupec) {
+        TTable* t = NajdiTabulku(QLatin1String(soubor));
+        return t && t->Active() && !t->IsEmpty() ? t->FieldByName(QLatin1String(sloupec)).AsString().trimmed() : QString();
+    };
+    return text("ODDELENI.DB", "ODD") + text("DILEC.DB", "DIL") + text("POROST.DB", "POR") + QLatin1Char(' ') +
+           text("ETAZ.DB", "ETAZ");
 }
 
 TTable* TOvr::NajdiTabulku(const QString& soubor)

@@ -6,14 +6,20 @@
 // beside it, and the operations the editors and the savers call: rows
 // appended with new IDs, cascade deletion, the editing rules of storeys,
 // proposals and damage rows.
+#include "dialogs/tables/sekvenfind.h"
 #include "platform/db/table.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+
+namespace dialogs {
+struct TPhsPom;
+}
 
 namespace storage {
 
@@ -32,7 +38,7 @@ struct TNastaveniOvr {
 
 class TOvr {
 public:
-    TOvr() = default;
+    TOvr();
     TOvr(const TOvr&) = delete;
     TOvr& operator=(const TOvr&) = delete;
     ~TOvr();
@@ -47,6 +53,10 @@ public:
     // "PHS" beside the data directory).
     const QString& Adresar() const { return adresar_; }
     const QString& AdresarPHS() const { return phs_; }
+    // The management-set list of PHS.POM in the management-set directory,
+    // read at creation; empty when the file is missing or unreadable (that
+    // is reported, the module stays usable).
+    const dialogs::TPhsPom& SeznamPHS() const { return *seznamPhs_; }
 
     // Opens the chain and the tables beside it; the non-forest, other and
     // remaining land tables that lack their later columns get them added
@@ -102,7 +112,46 @@ public:
     // with the module's message and no row stays.
     bool PridejPoskozeni(qint64 drevinaId, int druh, int stupen);
 
+    // The four views of NAVRH.DB, each over the storey's proposals of its
+    // kinds: tending felling (11), regeneration felling (10), the third
+    // felling kind (12) and afforestation (0 to 7). Each is in the order
+    // VAZBA, kind, ID.
+    platform::db::TTable& TB_NAVRH() { return Pohled(kNavrhTV); }
+    platform::db::TTable& TB_TEZOB() { return Pohled(kNavrhTO); }
+    platform::db::TTable& TB_Pror() { return Pohled(kNavrhPror); }
+    platform::db::TTable& TB_ZAL() { return Pohled(kNavrhZal); }
+    // Limits the four views to the current storey of ETAZ.DB (VAZBA 0 when
+    // there is none), posting a pending edit of a view first.
+    void NastavRozsahyNavrhu();
+    // Searches from the top of TB_NAVRH, resp. TB_TEZOB, for a species
+    // (column N_Zkratka_Dreviny).
+    dialogs::TKSekvenFind& HledaniNavrh() { return hledaniNavrh_; }
+    dialogs::TKSekvenFind& HledaniTezob() { return hledaniTezob_; }
+
+    // While it lives, the field-change rules (a storey's management set
+    // copying TAB_HS, how an afforestation amount was entered) and the
+    // afforestation check before a post stay silent: a saver writes the
+    // stored values as they are. The former state comes back on every path.
+    class TBezUdalosti {
+    public:
+        explicit TBezUdalosti(TOvr& ovr) : ovr_(ovr), puvodni_(ovr.udalosti_) { ovr.udalosti_ = false; }
+        ~TBezUdalosti() { ovr_.udalosti_ = puvodni_; }
+        TBezUdalosti(const TBezUdalosti&) = delete;
+        TBezUdalosti& operator=(const TBezUdalosti&) = delete;
+
+    private:
+        TOvr& ovr_;
+        bool puvodni_;
+    };
+    bool UdalostiZapnuty() const { return udalosti_; }
+
 private:
+    enum { kNavrhTV, kNavrhTO, kNavrhPror, kNavrhZal, kPohledu };
+    platform::db::TTable& Pohled(int i);
+    void OtevriPohledy();
+    void NastavUdalostiZalesneni();
+    QString MistoEtaze();
+    void NactiSeznamPHS();
     void OtevriData(const QString& soubor);
     void OtevriSUpravou(const QString& soubor, const QStringList& prikazy, const QStringList& zpravy,
                         bool prvniSmiSelhat);
@@ -116,6 +165,12 @@ private:
     QString phs_;
     bool otevreny_ = false;
     std::map<QString, std::unique_ptr<platform::db::TTable>> tabulky_; // by upper-case file name
+    std::array<std::unique_ptr<platform::db::TTable>, kPohledu> pohledy_;
+    std::array<std::unique_ptr<platform::db::TDataSource>, kPohledu> zdrojePohledu_;
+    dialogs::TKSekvenFind hledaniNavrh_;
+    dialogs::TKSekvenFind hledaniTezob_;
+    bool udalosti_ = true;
+    std::unique_ptr<dialogs::TPhsPom> seznamPhs_;
 };
 
 } // namespace storage

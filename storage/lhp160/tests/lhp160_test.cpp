@@ -415,6 +415,19 @@ TEST(Lhp160Walk, PartFilesAreWalkedInTurn)
         cisla << odd->ODD;
     EXPECT_EQ(cisla, (QList<int>{1, 2, 2, 3}));
     EXPECT_TRUE(celek.JeKonecOddeleni());
+
+    // By number: the part that holds it is found; the walk goes on after it.
+    struct TPripad {
+        const char* Cislo;
+        int Odd; // 0: none
+    };
+    for (const TPripad p : {TPripad{"3", 3}, TPripad{" 1", 1}, TPripad{"9", 0}, TPripad{"x", 0}}) {
+        forest::TOddeleni* odd = celek.NactiOddeleniCislo(QLatin1String(p.Cislo), zpravy);
+        EXPECT_EQ(odd ? odd->ODD : 0, p.Odd) << p.Cislo;
+    }
+    ASSERT_NE(celek.NactiOddeleniCislo(QStringLiteral("1"), zpravy), nullptr);
+    forest::TOddeleni* dalsi = celek.NactiDalsiOddeleni(zpravy);
+    EXPECT_EQ(dalsi ? dalsi->ODD : 0, 2);
 }
 
 } // namespace

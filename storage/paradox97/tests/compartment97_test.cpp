@@ -18,10 +18,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -35,17 +37,24 @@ struct TStrom {
     QStringList Zpravy;
 };
 
-TStrom Nacti(const QString& adresar)
+// The unit object opened on `adresar` with the sample code lists.
+std::unique_ptr<forest::TLesniCelek> OtevriCelek(const QString& adresar)
 {
     storagetest97::RegistrujTridy();
     forest::TNastaveniCelku nastaveni;
     nastaveni.AdresarCiselniku = storagetest97::Vzorky() + QStringLiteral("/CISELNIK");
     nastaveni.AdresarNastaveni = adresar;
-    forest::TLesniCelek celek(nastaveni);
+    auto celek = std::make_unique<forest::TLesniCelek>(nastaveni);
     QString chyba;
-    EXPECT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
+    EXPECT_TRUE(celek->Otevri(adresar, chyba)) << chyba.toStdString();
+    return celek;
+}
+
+TStrom Nacti(const QString& adresar)
+{
+    const auto celek = OtevriCelek(adresar);
     TStrom s;
-    while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(s.Zpravy))
+    while (forest::TOddeleni* odd = celek->NactiDalsiOddeleni(s.Zpravy))
         storage::ProjdiOddeleni(*odd, [&](TObecnyLesniPrvek& e) {
             const QString trida = e.ClassName().remove(QStringLiteral("Moje"));
             ++s.Pocty[trida];
@@ -115,6 +124,11 @@ TEST(Compartment97, TheSampleLoadsAsItsSecondGenerationTwin)
     druha.Pocty[QStringLiteral("TZvlSt")] = 1;
     EXPECT_EQ(prvni.Pocty, druha.Pocty);
     EXPECT_TRUE(prvni.Zpravy.isEmpty()) << prvni.Zpravy.join(QLatin1Char('\n')).toStdString();
+    // The stands alike, their organisational levels among their values.
+    const auto porosty = [](const TStrom& s) { return s.Radky.filter(QRegularExpression(QStringLiteral("^TPorost "))); };
+    EXPECT_EQ(porosty(prvni), porosty(druha));
+    EXPECT_TRUE(porosty(prvni).value(1).contains(QStringLiteral("ORG_UROVEN1=1 ORG_UROVEN2=3")))
+        << porosty(prvni).value(1).toStdString();
 }
 
 TEST(Compartment97, OtherLandGoesUnderTheFirstStand)
@@ -218,6 +232,26 @@ TEST(Compartment97, ACompartmentIsFoundByItsNumber)
     }
 }
 
+// Through the unit object, the first and the second generation alike; the
+// walk goes on after the compartment found.
+TEST(Compartment97, TheUnitFindsACompartmentByItsNumberInEitherGeneration)
+{
+    for (const char* sada : {"ZDROJ97", "ZDROJ"}) {
+        QTemporaryDir tmp;
+        const auto celek = OtevriCelek(storagetest97::KopieSady(tmp, QLatin1String(sada)));
+        QStringList zpravy;
+        forest::TOddeleni* odd = celek->NactiOddeleniCislo(QStringLiteral("3"), zpravy);
+        ASSERT_NE(odd, nullptr) << sada;
+        EXPECT_EQ(odd->ODD, 3) << sada;
+        EXPECT_EQ(celek->NactiOddeleniCislo(QStringLiteral("12"), zpravy), nullptr) << sada;
+        forest::TOddeleni* dalsi = celek->NactiOddeleniCislo(QStringLiteral("1"), zpravy);
+        ASSERT_NE(dalsi, nullptr) << sada;
+        EXPECT_EQ(dalsi->ODD, 1) << sada;
+        forest::TOddeleni* potom = celek->NactiDalsiOddeleni(zpravy);
+        EXPECT_TRUE(potom && potom->ODD > 1) << sada;
+    }
+}
+
 TEST(Compartment97, ARepeatedStoreyIsReportedAndSkipped)
 {
     TJednoOddeleni s;
@@ -308,6 +342,39 @@ TEST(Compartment97, SavingIntoAnEmptySetAndReloadingGivesTheSameTree)
         r.remove(QStringLiteral(" POR_TEXT="));
     EXPECT_GT(a.size(), 200);
     EXPECT_EQ(b, a);
+}
+
+// A storey whose rotation differs from its management set's keeps it through
+// a save.
+TEST(Compartment97, ASavedStoreyKeepsItsOwnRotation)
+{
+    TJednoOddeleni s;
+    TTable& tabHs = s.Ovr->Tabulka(QStringLiteral("TAB_HS.DB"));
+    tabHs.First();
+    const qint64 hs = tabHs.FieldByName(QStringLiteral("CISLO_HS")).AsInteger();
+    ASSERT_NE(tabHs.FieldByName(QStringLiteral("OBMYTI")).AsInteger(), 7);
+    {
+        const storage::TOvr::TBezUdalosti bezUdalosti(*s.Ovr);
+        const qint64 id = s.Etaz();
+        TTable& etaz = s.Ovr->Tabulka(QStringLiteral("ETAZ.DB"));
+        etaz.Post();
+        ASSERT_TRUE(etaz.Locate(QStringLiteral("ID"), {double(id)}));
+        etaz.Edit();
+        etaz.FieldByName(QStringLiteral("HS")).SetAsInteger(hs);
+        etaz.FieldByName(QStringLiteral("OBMYTI")).SetAsInteger(7);
+        etaz.Post();
+    }
+    QStringList zpravy;
+    forest::TOddeleni* odd = s.Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    s.Ovr->SmazVsechnaOddeleni();
+    QString chyba;
+    ASSERT_TRUE(storage::UlozOddeleni_db(*odd, *s.Ovr, chyba)) << chyba.toStdString();
+    TTable& etaz = s.Ovr->Tabulka(QStringLiteral("ETAZ.DB"));
+    etaz.CancelRange();
+    ASSERT_TRUE(etaz.Locate(QStringLiteral("HS"), {hs}));
+    EXPECT_EQ(etaz.FieldByName(QStringLiteral("OBMYTI")).AsInteger(), 7);
+    EXPECT_TRUE(s.Ovr->UdalostiZapnuty());
 }
 
 TEST(Compartment97, FirstToSecondGenerationPutsOtherLandUnderStands)

@@ -1,11 +1,13 @@
 // The first-generation data module: opening with the upgrades, rows
 // appended with new IDs, cascade deletion and the editing rules.
+#include "dialogs/phspom/phspom.h"
 #include "platform/db/table.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "storage/paradox97/tableset97.h"
 #include "storage/paradox97/tests/fixture97.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,36 @@ TEST(Ovr97, OpensTheSampleAndTheManagementSetTablesBesideIt)
     EXPECT_EQ(Radku(*ovr, QStringLiteral("ODDELENI.DB")), 4);
     EXPECT_NE(ovr->NajdiTabulku(QStringLiteral("TAB_HS.DB")), nullptr);
     EXPECT_EQ(QDir(ovr->AdresarPHS()).dirName(), QStringLiteral("PHS"));
+}
+
+// The management-set list is read at creation; when it cannot be, that is
+// said once and the module is usable with an empty list.
+TEST(Ovr97, AnUnreadableManagementSetListIsReportedAndLeftEmpty)
+{
+    struct TPripad {
+        const char* Obsah; // nullptr: no PHS.POM
+        const char* Konec; // the end of the reader's message
+    };
+    for (const TPripad p : {TPripad{nullptr, "nelze otevřít."}, TPripad{"nic\r\n", "neobsahuje oddíl"}}) {
+        QTemporaryDir tmp;
+        const QString data = storagetest97::KopieSady(tmp, QStringLiteral("ZDROJ97"));
+        const QString pom = tmp.filePath(QStringLiteral("PHS/PHS.POM"));
+        QFile::remove(pom);
+        if (p.Obsah) {
+            QFile f(pom);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(p.Obsah);
+        }
+        platform::ScriptedInteraction ui;
+        auto ovr = storagetest97::Otevri(data);
+        ASSERT_TRUE(ovr->Otevreny());
+        const QStringList varovani = ui.Texts(QStringLiteral("warn"));
+        ASSERT_EQ(varovani.size(), 1) << p.Konec;
+        EXPECT_TRUE(varovani[0].startsWith(QStringLiteral("Seznam hospodářských souborů nelze načíst: "))) << p.Konec;
+        EXPECT_TRUE(varovani[0].contains(QString::fromUtf8(p.Konec))) << varovani[0].toStdString();
+        EXPECT_EQ(ovr->SeznamPHS().SeznamHS.Cislo[1], 0);
+        EXPECT_GT(Radku(*ovr, QStringLiteral("ODDELENI.DB")), 0);
+    }
 }
 
 TEST(Ovr97, AMissingDirectoryFailsAndLeavesTheModuleClosed)

@@ -172,6 +172,16 @@ public:
         return oddeleni;
     }
     bool JeKonecOddeleni() const override { return dalsi_ >= fst_.SeznamOddeleni().size(); }
+    TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) override
+    {
+        bool cislem = false;
+        const int hledane = cislo.trimmed().toInt(&cislem);
+        const qsizetype kde = cislem ? fst_.SeznamOddeleni().indexOf(hledane) : -1;
+        if (kde < 0)
+            return nullptr;
+        dalsi_ = kde; // the walk goes on after it
+        return NactiDalsiOddeleni(lhc, zpravy);
+    }
 
 private:
     QString adresar_;

@@ -1,41 +1,6 @@
 #include "storage/paradox98/datahelpers.h"
 
-#include "platform/db/table.h"
-
 namespace storage {
-
-namespace {
-
-// Moves the table to the first row whose `pole` is at least the value.
-bool NejblizsiRadek(platform::db::TTable& t, const QString& pole, qint32 hodnota)
-{
-    if (t.IndexFieldNames().compare(pole, Qt::CaseInsensitive) != 0)
-        t.SetIndexFieldNames(pole);
-    t.FindNearest({hodnota});
-    return !t.Eof();
-}
-
-} // namespace
-
-TKatastr6 NajdiKatastr6(qint32 stary, platform::db::TTable& prevod, platform::db::TTable* orp)
-{
-    TKatastr6 k;
-    if (NejblizsiRadek(prevod, QStringLiteral("KATUZ"), stary)) {
-        k.Nalezen = prevod.FieldByName(QStringLiteral("KATUZ")).AsInteger() == stary;
-        k.Katastr6 = qint32(prevod.FieldByName(QStringLiteral("IDENTCIS")).AsInteger());
-    }
-    if (orp && orp->Active() && !orp->IsEmpty())
-        k.ORP = qint32(orp->FieldByName(QStringLiteral("CISORP")).AsInteger()) + 200000;
-    return k;
-}
-
-qint32 NajdiStaryKatastr(qint32 novy, platform::db::TTable& prevod)
-{
-    if (!NejblizsiRadek(prevod, QStringLiteral("N_KATUZ"), novy) ||
-        prevod.FieldByName(QStringLiteral("N_KATUZ")).AsInteger() != novy)
-        return -1;
-    return qint32(prevod.FieldByName(QStringLiteral("KATUZ")).AsInteger());
-}
 
 qint32 ProbirkoveProcentoZTabulky(qint32 skupina, qint32 zakmeneni, qint32 dekada)
 {

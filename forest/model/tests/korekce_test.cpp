@@ -230,5 +230,36 @@ TEST_F(KorekceTest, ColouringTheHandEnteredValues)
     EXPECT_EQ(BarvaVlastnosti(dr, QStringLiteral("ZAST")), clInfoBk);
 }
 
+TEST(KorekceKatastru, ConversionTableBothWays)
+{
+    QTemporaryDir tmp;
+    platform::db::TTable t;
+    t.SetDatabaseName(tmp.path());
+    t.SetTableName(QStringLiteral("9_6_WIN.DB"));
+    t.SetTableType(platform::db::TTableType::ttParadox);
+    for (const char* pole : {"KATUZ", "N_KATUZ", "IDENTCIS"})
+        t.FieldDefs().Add(QLatin1String(pole), platform::db::TFieldType::ftInteger);
+    t.IndexDefs().Add(QString(), QStringLiteral("KATUZ"), platform::db::ixPrimary);
+    t.CreateTable();
+    t.Open();
+    for (const auto& [stary, novy, ident] : {std::tuple{100, 7001, 600100}, {200, 7002, 600200}}) {
+        t.Append();
+        t.FieldByName(QStringLiteral("KATUZ")).SetAsInteger(stary);
+        t.FieldByName(QStringLiteral("N_KATUZ")).SetAsInteger(novy);
+        t.FieldByName(QStringLiteral("IDENTCIS")).SetAsInteger(ident);
+        t.Post();
+    }
+    t.Close();
+    TTabulka prevod(tmp.path(), QStringLiteral("9_6_WIN.DB"));
+    qint32 urad = -1, nove = 0;
+    EXPECT_TRUE(NajdiKatastr6(200, prevod, nullptr, urad, nove));
+    EXPECT_EQ(nove, 600200);
+    EXPECT_EQ(urad, 0);
+    EXPECT_FALSE(NajdiKatastr6(150, prevod, nullptr, urad, nove)); // only the nearest row after it
+    EXPECT_EQ(PrevedKatastrDle2001(7001, prevod), 100);
+    EXPECT_EQ(PrevedKatastrDle2001(7500, prevod), -1); // beyond the last row
+    EXPECT_EQ(PrevedKatastrDle2001(7003, prevod), -1);
+}
+
 } // namespace
 } // namespace forest

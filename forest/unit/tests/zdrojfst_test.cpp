@@ -130,6 +130,14 @@ TEST_F(ZdrojFst, TheUnitObjectWalksTheDirectory)
     }
     EXPECT_EQ(cisla, QList<int>({1, 2, 3, 4}));
     EXPECT_TRUE(zpravy.isEmpty());
+
+    // by number: the walk goes on after it; a missing number gives nothing
+    TOddeleni* treti = celek.NactiOddeleniCislo(QStringLiteral("3"), zpravy);
+    ASSERT_NE(treti, nullptr);
+    EXPECT_EQ(treti->ODD, 3);
+    EXPECT_EQ(celek.NactiDalsiOddeleni(zpravy)->ODD, 4);
+    EXPECT_EQ(celek.NactiOddeleniCislo(QStringLiteral("9"), zpravy), nullptr);
+    EXPECT_EQ(celek.NactiOddeleniCislo(QStringLiteral("x"), zpravy), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The dialogs of the data editor, each behind one entry function that the
+// main window calls: it creates the dialog, shows it modally and frees it.
+// Messages and questions go through platform::Ui(); a dialog that cannot be
+// opened says why and the function answers false.
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace melvoj {
+
+// Where the per-unit code lists are: the management-set directory and the
+// code-list lock ("Zablokovat změny v číselnících "): with the lock on, every
+// table opens read-only.
+struct TCiselnikyPHS {
+    QString Adresar;
+    bool Zamceno = false;
+};
+
+// "Majetky" over MAJETKY.DB, positioned on the nearest owner to `majKod`
+// (the owner number of the current stand; no positioning when invalid).
+bool ZobrazMajetky(QWidget* rodic, const TCiselnikyPHS& phs, const QVariant& majKod);
+// "Odborní lesní hospodáři" over OLH.DB.
+bool ZobrazOLH(QWidget* rodic, const TCiselnikyPHS& phs);
+// "Katastry" over KATASTRY.DB, positioned on the nearest cadastral area to
+// `kuKod` (that of the current stand group; invalid without one: the first row).
+bool ZobrazKatastry(QWidget* rodic, const TCiselnikyPHS& phs, const QVariant& kuKod);
+// "Číselník správ a revírů" over ORGUR1.DB, ORGUR2.DB and ORGUR3.DB (the
+// last one created when missing).
+bool ZobrazOrgUr(QWidget* rodic, const TCiselnikyPHS& phs);
+// "Co je nového ?": the release notes.
+void ZobrazCoJeNoveho(QWidget* rodic);
+
+} // namespace melvoj

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <vector>
+
 class QWidget;
 
 namespace melvoj {
@@ -29,6 +31,11 @@ bool ZobrazKatastry(QWidget* rodic, const TCiselnikyPHS& phs, const QVariant& ku
 // "Číselník správ a revírů" over ORGUR1.DB, ORGUR2.DB and ORGUR3.DB (the
 // last one created when missing).
 bool ZobrazOrgUr(QWidget* rodic, const TCiselnikyPHS& phs);
+struct TRadekMzd;
+// "Meliorační a zpevňující dřeviny dle hospodářských souborů a les. typů"
+// over MEL_DREV.DB and MelDRVyhl.DB; `vestavene` are the built-in rules that
+// "Vytvoř dolní tabulku" writes into a new lower table.
+bool ZobrazMzdHs(QWidget* rodic, const TCiselnikyPHS& phs, std::vector<TRadekMzd> vestavene);
 // "Co je nového ?": the release notes.
 void ZobrazCoJeNoveho(QWidget* rodic);
 

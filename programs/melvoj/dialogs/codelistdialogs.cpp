@@ -73,31 +73,41 @@ void TCiselnikovyDialog::NastavNaKlic(int mrizka, const QVariant& klic)
     grid->setCurrentIndex(grid->Model()->index(table.RecNo() - 1, 0));
 }
 
-void TCiselnikovyDialog::done(int result)
+bool MuzeZavrit(const std::vector<dialogs::TTableGrid*>& grids)
 {
     bool saved = true;
-    for (dialogs::TTableGrid* grid : grids_)
+    for (dialogs::TTableGrid* grid : grids)
         saved = grid->Uloz() && saved;
-    if (!saved
-        && platform::Ui().Ask(QStringLiteral("Zavřít bez uložení ?"), platform::Buttons::YesNo, platform::Answer::No)
-               != platform::Answer::Yes)
-        return;
-    QDialog::done(result);
+    return saved
+        || platform::Ui().Ask(QStringLiteral("Zavřít bez uložení ?"), platform::Buttons::YesNo, platform::Answer::No)
+               == platform::Answer::Yes;
+}
+
+void ZavriTabulky(const std::vector<std::pair<dialogs::TTableGrid*, TTable*>>& grids)
+{
+    for (const auto& [grid, table] : grids) {
+        grid->SetTable(nullptr);
+        try {
+            if (table->Active())
+                table->CheckBrowseMode();
+            table->Close();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void TCiselnikovyDialog::done(int result)
+{
+    if (MuzeZavrit(grids_))
+        QDialog::done(result);
 }
 
 void TCiselnikovyDialog::Uzavri()
 {
-    for (size_t i = 0; i < tables_.size(); ++i) {
-        grids_[i]->SetTable(nullptr);
-        try {
-            tables_[i]->CheckBrowseMode();
-        } catch (const std::exception&) {
-        }
-        try {
-            tables_[i]->Close();
-        } catch (const std::exception&) {
-        }
-    }
+    std::vector<std::pair<dialogs::TTableGrid*, TTable*>> grids;
+    for (size_t i = 0; i < tables_.size(); ++i)
+        grids.emplace_back(grids_[i], tables_[i].get());
+    ZavriTabulky(grids);
 }
 
 TFSP_Majet::TFSP_Majet(QWidget* parent)
@@ -138,25 +148,33 @@ void TFSP_OrgUr::PredOtevrenim(const QString& adresar)
     usek.CreateTable();
 }
 
-namespace {
-
-// Opens the dialog's tables, positions it, shows it modally and closes the
-// tables. A table that cannot be opened is reported and nothing is shown.
-bool Ukaz(TCiselnikovyDialog& dialog, const TCiselnikyPHS& phs, int mrizka = -1, const QVariant& klic = {})
+bool UkazModalne(QDialog& dialog, const std::function<void()>& otevri, const std::function<void()>& uzavri)
 {
     try {
-        dialog.Otevri(phs.Adresar, phs.Zamceno);
-        if (mrizka >= 0)
-            dialog.NastavNaKlic(mrizka, klic);
+        otevri();
     } catch (const std::exception& error) {
         platform::Ui().Error(QString::fromUtf8(error.what()));
         return false;
     }
     QApplication::processEvents();
     dialog.exec();
-    dialog.Uzavri();
+    uzavri();
     QApplication::processEvents();
     return true;
+}
+
+namespace {
+
+bool Ukaz(TCiselnikovyDialog& dialog, const TCiselnikyPHS& phs, int mrizka = -1, const QVariant& klic = {})
+{
+    return UkazModalne(
+        dialog,
+        [&] {
+            dialog.Otevri(phs.Adresar, phs.Zamceno);
+            if (mrizka >= 0)
+                dialog.NastavNaKlic(mrizka, klic);
+        },
+        [&] { dialog.Uzavri(); });
 }
 
 } // namespace

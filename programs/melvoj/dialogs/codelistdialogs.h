@@ -7,12 +7,25 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QHBoxLayout;
 
 namespace melvoj {
+
+// Ends the grids' edits and posts what they keep; when that fails the user
+// chooses whether to close without saving. True: the dialog may close.
+bool MuzeZavrit(const std::vector<dialogs::TTableGrid*>& grids);
+// Unbinds each grid, then posts and closes its table; errors are ignored.
+void ZavriTabulky(const std::vector<std::pair<dialogs::TTableGrid*, platform::db::TTable*>>& grids);
+
+// Opens the dialog's tables (`otevri`), shows it modally and closes them
+// (`uzavri`). When opening fails the error is reported, nothing is shown
+// and the answer is false.
+bool UkazModalne(QDialog& dialog, const std::function<void()>& otevri, const std::function<void()>& uzavri);
 
 class TCiselnikovyDialog : public QDialog {
     Q_OBJECT

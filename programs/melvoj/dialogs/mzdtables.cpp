@@ -1,5 +1,6 @@
 #include "programs/melvoj/dialogs/mzdtables.h"
 
+#include "programs/melvoj/dialogs/codelistdialogs.h"
 #include "programs/melvoj/dialogs/dialogy.h"
 #include "platform/ui/interaction.h"
 
@@ -245,41 +246,16 @@ void TFSP_MzdHs::VytvorDolni()
 
 void TFSP_MzdHs::done(int result)
 {
-    const bool saved = DBGrid1->Uloz() & DBGrid2->Uloz();
-    if (!saved
-        && platform::Ui().Ask(QStringLiteral("Zavřít bez uložení ?"), platform::Buttons::YesNo, platform::Answer::No)
-               != platform::Answer::Yes)
-        return;
-    QDialog::done(result);
+    if (MuzeZavrit({DBGrid1, DBGrid2}))
+        QDialog::done(result);
 }
 
-void TFSP_MzdHs::Uzavri()
-{
-    DBGrid1->SetTable(nullptr);
-    DBGrid2->SetTable(nullptr);
-    for (TTable* table : {&Table1, &Table2}) {
-        try {
-            if (table->Active())
-                table->CheckBrowseMode();
-            table->Close();
-        } catch (const std::exception&) {
-        }
-    }
-}
+void TFSP_MzdHs::Uzavri() { ZavriTabulky({{DBGrid1, &Table1}, {DBGrid2, &Table2}}); }
 
 bool ZobrazMzdHs(QWidget* rodic, const TCiselnikyPHS& phs, std::vector<TRadekMzd> vestavene)
 {
     TFSP_MzdHs dialog(std::move(vestavene), rodic);
-    try {
-        dialog.Otevri(phs.Adresar, phs.Zamceno);
-    } catch (const std::exception& error) {
-        platform::Ui().Error(QString::fromUtf8(error.what()));
-        return false;
-    }
-    QApplication::processEvents();
-    dialog.exec();
-    dialog.Uzavri();
-    return true;
+    return UkazModalne(dialog, [&] { dialog.Otevri(phs.Adresar, phs.Zamceno); }, [&] { dialog.Uzavri(); });
 }
 
 } // namespace melvoj

@@ -1,4 +1,5 @@
 #include "programs/melvoj/dialogs/mzdtables.h"
+#include "programs/melvoj/dialogs/dialogy.h"
 
 #include "platform/db/table.h"
 #include "platform/ui/scriptedinteraction.h"
@@ -196,4 +197,11 @@ TEST_F(MzdTablesTest, TheLockMakesBothGridsReadOnly)
     dialog.DBGrid1->setCurrentIndex(dialog.DBGrid1->Model()->index(0, 0));
     dialog.ZkopirujSoubor();
     EXPECT_EQ(Rows("MEL_DREV.DB").size(), 1);
+}
+
+TEST_F(MzdTablesTest, AMissingUpperTableIsReportedAndNothingShown)
+{
+    ASSERT_TRUE(QFile::remove(dir.filePath("MEL_DREV.DB")));
+    EXPECT_FALSE(ZobrazMzdHs(nullptr, {dir.path(), false}, kVestavene));
+    EXPECT_EQ(ui.Texts("error").size(), 1);
 }

@@ -136,7 +136,9 @@ bool TTableGridModel::PostRecord(qint64 rowId)
 
 void TTableGridModel::ShowAll()
 {
-    if (rowCount() > 0 && columnCount() > 0)
+    if (rowCount() == 0)
+        return;
+    if (columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }

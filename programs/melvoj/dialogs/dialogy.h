@@ -10,6 +10,10 @@
 
 class QWidget;
 
+namespace forest {
+class TPoznNmdDto;
+}
+
 namespace melvoj {
 
 // Where the per-unit code lists are: the management-set directory and the
@@ -36,6 +40,20 @@ struct TRadekMzd;
 // over MEL_DREV.DB and MelDRVyhl.DB; `vestavene` are the built-in rules that
 // "Vytvoř dolní tabulku" writes into a new lower table.
 bool ZobrazMzdHs(QWidget* rodic, const TCiselnikyPHS& phs, std::vector<TRadekMzd> vestavene);
+// The three texts of a stand group.
+struct TTextySkupiny {
+    QString Poznamka;
+    QString NMD;
+    QString DTO;
+};
+// Which text the caller marks as missing.
+enum class TChybejiciText { Zadny, Poznamka, NMD, DTO };
+// "Poznámka u porostní skupiny": edits `hodnoty`; true (the texts changed
+// to what the user left) after "Ulož", false otherwise (`hodnoty` as they
+// were). The lists of `texty` changed by its buttons are saved into
+// `adresarPHS` at once, whatever closes the dialog.
+bool ZobrazTextySkupiny(QWidget* rodic, forest::TPoznNmdDto& texty, const QString& adresarPHS, TTextySkupiny& hodnoty,
+                        TChybejiciText chybi = TChybejiciText::Zadny);
 // "Co je nového ?": the release notes.
 void ZobrazCoJeNoveho(QWidget* rodic);
 

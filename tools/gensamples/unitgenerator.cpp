@@ -3,6 +3,7 @@
 #include "platform/db/table.h"
 #include "storage/paradox98/tableset.h"
 #include "tools/gensamples/samplegenerator.h"
+#include "tools/gensamples/tablewriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,58 +30,19 @@ QStringList CestaKRodici(const TTabulkaSady& t)
     return cesta;
 }
 
-void SetCell(TTable& table, const TSloupecSady& s, const QString& cell, const QString& where)
-{
-    if (cell.isEmpty())
-        return;
-    try {
-        if (s.Typ == QLatin1Char('A') && cell.size() > s.Velikost)
-            throw SourceError(QStringLiteral("text longer than %1 characters").arg(s.Velikost));
-        if (s.Typ == QLatin1Char('F'))
-            table.FieldByName(s.Jmeno).SetAsFloat(cell.toDouble());
-        else if (s.Typ == QLatin1Char('A'))
-            table.FieldByName(s.Jmeno).SetAsString(cell);
-        else
-            table.FieldByName(s.Jmeno).SetAsInteger(cell.toLongLong());
-    } catch (const std::exception& e) {
-        throw SourceError(where + QStringLiteral(", column ") + s.Jmeno + QStringLiteral(": ") + QString::fromUtf8(e.what()));
-    }
-}
-
 class TGenerator {
 public:
     TGenerator(QString outDir, int kopii) : dir_(std::move(outDir)), kopii_(kopii) {}
 
     void Tabulka(const TTabulkaSady& decl, const QString& csvPath)
     {
-        storage::VytvorTabulku(dir_, decl);
-        TTable table;
-        table.SetDatabaseName(dir_);
-        table.SetTableName(decl.Soubor);
-        table.Open();
-        if (QFileInfo::exists(csvPath))
-            Radky(decl, table, csvPath);
-        table.Close();
-        FixHeaderStamp(table.FilePath());
+        ZapisTabulku(dir_, decl, [&](TTable& table) {
+            if (QFileInfo::exists(csvPath))
+                Radky(decl, table, csvPath);
+        });
     }
 
-    void Citace()
-    {
-        const TTabulkaSady& decl = *storage::TabulkaSady(QStringLiteral("ID.DB"));
-        storage::VytvorTabulku(dir_, decl);
-        TTable table;
-        table.SetDatabaseName(dir_);
-        table.SetTableName(decl.Soubor);
-        table.Open();
-        for (const auto& [citac, id] : citace_) {
-            table.Append();
-            table.FieldByName(QStringLiteral("TABULKA")).SetAsString(citac);
-            table.FieldByName(QStringLiteral("ID")).SetAsFloat(id);
-            table.Post();
-        }
-        table.Close();
-        FixHeaderStamp(table.FilePath());
-    }
+    void Citace() { ZapisCitace(dir_, *storage::TabulkaSady(QStringLiteral("ID.DB")), QStringLiteral("TABULKA"), citace_); }
 
 private:
     void Radky(const TTabulkaSady& decl, TTable& table, const QString& csvPath)
@@ -133,12 +95,8 @@ private:
                 table.FieldByName(QStringLiteral("ID")).SetAsInteger(poznamka ? ++radkuRodice[klicRodice] : id);
             }
             for (size_t c = 0; c < sloupce.size(); ++c)
-                SetCell(table, *sloupce[c], row[cesta.size() + qsizetype(c)], where);
-            try {
-                table.Post();
-            } catch (const platform::db::EDatabaseError& e) {
-                throw SourceError(where + QStringLiteral(": ") + e.Message());
-            }
+                ZapisBunku(table, *sloupce[c], row[cesta.size() + qsizetype(c)], where);
+            ZapisRadek(table, where);
             if (!decl.Oznaceni.isEmpty()) {
                 const QString oznaceni = row.value(header.indexOf(decl.Oznaceni)).trimmed();
                 const QString klic =
@@ -154,25 +112,17 @@ private:
     QString dir_;
     int kopii_;
     QHash<QString, qint32> id_;           // table|path|designation -> ID
-    std::map<QString, qint32> citace_;    // counter -> last ID
+    std::map<QString, qint64> citace_;    // counter -> last ID
 };
-
-QString Pripravit(const QString& dir)
-{
-    QDir(dir).removeRecursively();
-    if (!QDir().mkpath(dir))
-        throw SourceError(dir + QStringLiteral(": cannot be created"));
-    return dir;
-}
 
 } // namespace
 
 int GenerateUnit(const QString& unitSourcesDir, const QString& outDir, int kopii)
 {
     int written = 0;
-    TGenerator vzorek(Pripravit(QDir(outDir).filePath(QStringLiteral("ZDROJ"))), qMax(1, kopii));
-    TGenerator prazdna(Pripravit(QDir(outDir).filePath(QStringLiteral("PRAZDDATA/ZDROJ"))), 1);
-    const QString phs = Pripravit(QDir(outDir).filePath(QStringLiteral("PRAZDDATA/PHS")));
+    TGenerator vzorek(PripravitAdresar(QDir(outDir).filePath(QStringLiteral("ZDROJ"))), qMax(1, kopii));
+    TGenerator prazdna(PripravitAdresar(QDir(outDir).filePath(QStringLiteral("PRAZDDATA/ZDROJ"))), 1);
+    const QString phs = PripravitAdresar(QDir(outDir).filePath(QStringLiteral("PRAZDDATA/PHS")));
     for (const TTabulkaSady& decl : storage::TabulkySady()) {
         if (decl.Skupina == storage::TSkupinaTabulek::Phs) {
             storage::VytvorTabulku(phs, decl);

@@ -3,6 +3,7 @@
 #include "platform/db/table.h"
 #include "storage/paradox97/tableset97.h"
 #include "tools/gensamples/samplegenerator.h"
+#include "tools/gensamples/tablewriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,34 +36,13 @@ public:
 
     void Tabulka(const TTabulkaSady& decl, const QString& csvPath)
     {
-        storage::VytvorTabulku(dir_, decl);
-        TTable table;
-        table.SetDatabaseName(dir_);
-        table.SetTableName(decl.Soubor);
-        table.Open();
-        if (QFileInfo::exists(csvPath))
-            Radky(decl, table, csvPath);
-        table.Close();
-        FixHeaderStamp(table.FilePath());
+        ZapisTabulku(dir_, decl, [&](TTable& table) {
+            if (QFileInfo::exists(csvPath))
+                Radky(decl, table, csvPath);
+        });
     }
 
-    void Citace()
-    {
-        const TTabulkaSady& decl = *storage::TabulkaSady97(QStringLiteral("ID.DB"));
-        storage::VytvorTabulku(dir_, decl);
-        TTable table;
-        table.SetDatabaseName(dir_);
-        table.SetTableName(decl.Soubor);
-        table.Open();
-        for (const auto& [citac, id] : citace_) {
-            table.Append();
-            table.FieldByName(QStringLiteral("Tabulka")).SetAsString(citac);
-            table.FieldByName(QStringLiteral("ID")).SetAsFloat(id);
-            table.Post();
-        }
-        table.Close();
-        FixHeaderStamp(table.FilePath());
-    }
+    void Citace() { ZapisCitace(dir_, *storage::TabulkaSady97(QStringLiteral("ID.DB")), QStringLiteral("Tabulka"), citace_); }
 
 private:
     static constexpr int kOddeleniVzorku = 4;
@@ -108,12 +88,8 @@ private:
                     table.FieldByName(QStringLiteral("ID")).SetAsFloat(double(id));
                 }
                 for (const auto& [c, s] : sloupce)
-                    Bunka(table, *s, row[c], where);
-                try {
-                    table.Post();
-                } catch (const platform::db::EDatabaseError& e) {
-                    throw SourceError(where + QStringLiteral(": ") + e.Message());
-                }
+                    ZapisBunku(table, *s, row[c], where);
+                ZapisRadek(table, where);
                 if (sloupecOznaceni >= 0) {
                     const QString klic = decl.Soubor + QLatin1Char('|') +
                                          (row.mid(0, delkaCsv) << row[sloupecOznaceni].trimmed()).join(QLatin1Char('|'));
@@ -123,45 +99,18 @@ private:
             }
     }
 
-    static void Bunka(TTable& table, const TSloupecSady& s, const QString& cell, const QString& where)
-    {
-        if (cell.isEmpty())
-            return;
-        try {
-            if (s.Typ == QLatin1Char('A') && cell.size() > s.Velikost)
-                throw SourceError(QStringLiteral("text longer than %1 characters").arg(s.Velikost));
-            if (s.Typ == QLatin1Char('F'))
-                table.FieldByName(s.Jmeno).SetAsFloat(cell.toDouble());
-            else if (s.Typ == QLatin1Char('A'))
-                table.FieldByName(s.Jmeno).SetAsString(cell);
-            else
-                table.FieldByName(s.Jmeno).SetAsInteger(cell.toLongLong());
-        } catch (const std::exception& e) {
-            throw SourceError(where + QStringLiteral(", column ") + s.Jmeno + QStringLiteral(": ") +
-                              QString::fromUtf8(e.what()));
-        }
-    }
-
     QString dir_;
     int kopii_;
     QHash<QString, qint64> id_;        // table|path|designation -> ID
     std::map<QString, qint64> citace_; // counter -> last ID
 };
 
-QString Pripravit(const QString& dir)
-{
-    QDir(dir).removeRecursively();
-    if (!QDir().mkpath(dir))
-        throw SourceError(dir + QStringLiteral(": cannot be created"));
-    return dir;
-}
-
 } // namespace
 
 int GenerateUnit97(const QString& unitSourcesDir, const QString& outDir, int kopii)
 {
-    TGenerator97 vzorek(Pripravit(QDir(outDir).filePath(QStringLiteral("ZDROJ97"))), qMax(1, kopii));
-    TGenerator97 prazdna(Pripravit(QDir(outDir).filePath(QStringLiteral("PRAZDDATA/ZDROJ97"))), 1);
+    TGenerator97 vzorek(PripravitAdresar(QDir(outDir).filePath(QStringLiteral("ZDROJ97"))), qMax(1, kopii));
+    TGenerator97 prazdna(PripravitAdresar(QDir(outDir).filePath(QStringLiteral("PRAZDDATA/ZDROJ97"))), 1);
     int written = 0;
     for (const TTabulkaSady& decl : storage::TabulkySady97()) {
         if (decl.Soubor == QLatin1String("ID.DB"))

@@ -58,6 +58,14 @@ struct TPohledNavrhu {
 
 // The unit's tables in load order (parents before children), then the
 // per-stand tables of the management-set directory.
+// A table declared in code: its columns as "NAME:TYPE,..." with TYPE A<n>,
+// S, I, F or D, ":NP" or ":K" after the type naming the edition (national
+// park, Kravnik) whose sets alone hold the column; the key columns
+// separated by ";".
+std::vector<TSloupecSady> SloupceDeklarace(const char* text);
+TTabulkaSady DeklaraceTabulky(const char* soubor, const char* rodic, const char* oznaceni, const char* citac,
+                              const char* klic, const char* sloupce, TSkupinaTabulek skupina = TSkupinaTabulek::Data);
+
 const std::vector<TTabulkaSady>& TabulkySady();
 // The table of that file name (any letter case, with or without ".DB").
 const TTabulkaSady* TabulkaSady(const QString& soubor);

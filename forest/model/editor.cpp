@@ -3,6 +3,7 @@
 #include "dialogs/questions/questions.h"
 #include "dialogs/utils/numberhelpers.h"
 #include "forest/model/landrows.h"
+#include "forest/model/members.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
@@ -13,16 +14,6 @@
 namespace forest {
 
 namespace {
-
-template <class T>
-std::vector<T*> Cleny(TLesniMnozina* mnozina)
-{
-    std::vector<T*> cleny;
-    for (int i = 0; mnozina && i < mnozina->Count(); ++i)
-        if (auto* e = dynamic_cast<T*>(mnozina->Element(i)))
-            cleny.push_back(e);
-    return cleny;
-}
 
 void Odeber(TObecnyLesniPrvek& vlastnik, TLesniMnozina* clenove, TLesniMnozina* smazane, TObecnyLesniPrvek& clen)
 {

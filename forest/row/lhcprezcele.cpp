@@ -3,6 +3,7 @@
 
 #include "dialogs/conditions/conditions.h"
 #include "forest/model/landrows.h"
+#include "forest/model/members.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
 #include "forest/row/evidencejednotky.h"
@@ -100,16 +101,6 @@ void ProjdiClenyMnoziny(const std::vector<T*>& cleny, TLesniMnozina* mnozina, F 
         mnozina->SetAktualniPrvek(clen);
         krok(clen);
     }
-}
-
-template <class T>
-std::vector<T*> Cleny(TLesniMnozina* mnozina)
-{
-    std::vector<T*> cleny;
-    for (int i = 0; i < mnozina->Count(); ++i)
-        if (auto* clen = dynamic_cast<T*>(mnozina->Element(i)))
-            cleny.push_back(clen);
-    return cleny;
 }
 
 // Visits the members of the set, or calls `prazdna` once when it has none.

@@ -1,6 +1,7 @@
 #include "forest/ui/plochyp0110.h"
 
 #include "forest/model/landrows.h"
+#include "forest/model/members.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
@@ -48,16 +49,6 @@ void RegisterAreaImportClasses()
 }
 
 namespace {
-
-template <class T>
-std::vector<T*> Cleny(TLesniMnozina* mnozina)
-{
-    std::vector<T*> cleny;
-    for (int i = 0; mnozina && i < mnozina->Count(); ++i)
-        if (auto* e = dynamic_cast<T*>(mnozina->Element(i)))
-            cleny.push_back(e);
-    return cleny;
-}
 
 QString BezMezer(QString text) { return text.remove(QLatin1Char(' ')); }
 

@@ -2,6 +2,7 @@
 
 #include "forest/model/elementvalues.h"
 #include "forest/model/landrows.h"
+#include "forest/model/members.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
@@ -37,17 +38,6 @@ QString Normalizuj(const QString& text)
     QString vysledek = text;
     static const QRegularExpression mezery(QStringLiteral("\\s+"));
     return vysledek.remove(mezery).toUpper();
-}
-
-// The members of a set of its class, in order.
-template <class T>
-std::vector<T*> Cleny(TLesniMnozina* mnozina)
-{
-    std::vector<T*> cleny;
-    for (int i = 0; mnozina && i < mnozina->Count(); ++i)
-        if (auto* e = dynamic_cast<T*>(mnozina->Element(i)))
-            cleny.push_back(e);
-    return cleny;
 }
 
 // A temporary element of the kind's class (nullptr for an unknown kind).

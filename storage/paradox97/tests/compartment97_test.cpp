@@ -3,6 +3,7 @@
 // repeated and missing rows, and saving into an empty set.
 #include "forest/base/lesnimnozina.h"
 #include "forest/model/landrows.h"
+#include "forest/model/members.h"
 #include "forest/model/sets.h"
 #include "forest/model/standrows.h"
 #include "forest/model/standgroup.h"
@@ -96,16 +97,6 @@ struct TJednoOddeleni {
         return Radek(*Ovr, QStringLiteral("ETAZ.DB"), ps, {QStringLiteral("ETAZ=1"), QStringLiteral("VEK=50")});
     }
 };
-
-template <class T>
-std::vector<T*> Cleny(forest::TLesniMnozina* mn)
-{
-    std::vector<T*> v;
-    for (int i = 0; mn && i < mn->Count(); ++i)
-        if (auto* e = dynamic_cast<T*>(mn->Element(i)))
-            v.push_back(e);
-    return v;
-}
 
 forest::TPorost* PrvniPorost(forest::TOddeleni& odd)
 {

@@ -765,6 +765,24 @@ TEST(Editor, AnOldLayoutSetIsUpgradedWhenOpenedAndSavesItsFirstCompartment)
     }
 }
 
+TEST(Editor, LoadingTheGisAreasWithoutTheImportSettingsSaysSoAndChangesNothing)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    ui.Clear();
+    QTest::mouseClick(editor.Get<QPushButton>("ButNacPlochy"), Qt::LeftButton);
+    const QStringList warnings = ui.Texts(QStringLiteral("warn"));
+    ASSERT_FALSE(warnings.isEmpty());
+    for (const QString& warning : warnings) // each names the missing settings
+        EXPECT_TRUE(warning.contains(QStringLiteral("P0110NAC.INI"))) << warning.toStdString();
+    EXPECT_FALSE(ui.Texts(QStringLiteral("inform")).contains(NotAvailableMessage())); // the command exists
+    EXPECT_FALSE(editor.form->Session()->HasChanges());
+    EXPECT_EQ(editor.Shown("StGrm1ODD"), QStringLiteral("1")); // the controls are bound again
+    editor.form->Session()->Release();
+}
+
 TEST(Editor, ThePropertyEditorFindsTheTableOfACodeList)
 {
     platform::ScriptedInteraction ui;

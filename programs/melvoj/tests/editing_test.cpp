@@ -63,13 +63,22 @@ void CopyDir(const QString& from, const QString& to)
 
 // The world whose object model the cursor-rule scripts build in, as the
 // main block of the program creates it.
+// It is freed when the tests end, while the application still exists.
+class TWorldEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { world.reset(); }
+    framework::TOwned<framework::TWorld> world;
+};
+
 void EnsureWorld()
 {
-    static framework::TOwned<framework::TWorld> world;
-    if (!world) {
+    static TWorldEnvironment* environment = nullptr;
+    if (!environment) {
         framework::RegisterKernelClasses();
         framework::RegisterCommandClasses();
-        world.reset(new framework::TWorld);
+        environment = new TWorldEnvironment;
+        ::testing::AddGlobalTestEnvironment(environment); // owned by the test framework
+        environment->world.reset(new framework::TWorld);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "platform/print/font.h"
 #include "platform/ui/interaction.h"
 #include "forest/base/registrace.h"
+#include "forest/codelists/databaseclass.h"
+#include "script/explorer/propertyeditor.h"
 #include "forest/codelists/registrace.h"
 #include "forest/model/registration.h"
 #include "forest/model/sets.h"
@@ -91,8 +93,18 @@ TProportionalResize KeepProportions(QSize current, QSize proposed, double ratio)
     return {QSize(proposed.width(), height), height, current.height()};
 }
 
+platform::db::TTable* TableOfCodeList(framework::TPersistent& object)
+{
+    auto* codeList = dynamic_cast<forest::TDatabaseClass*>(&object);
+    if (!codeList || codeList->DataSourceType() != forest::TDSType::dstTable || !codeList->PripravData())
+        return nullptr;
+    return codeList->Table();
+}
+
 void RegisterEditorClasses()
 {
+    // The property editor opens the data viewer on a code-list table.
+    script::SetTableOfObject(&TableOfCodeList);
     framework::RegisterRecursorClasses();
     forest::RegisterForestBaseClasses();
     forest::RegisterForestCodelistClasses();
@@ -515,6 +527,8 @@ void TMainForm::ConnectCommands()
         } else if (name == QLatin1String("ButPror") || name == QLatin1String("ButTV") || name == QLatin1String("ButTO") ||
                    name == QLatin1String("ButZales")) {
             connect(button, &QPushButton::clicked, this, [this, name] { ToggleTreatment(name); });
+        } else if (name == QLatin1String("ButNacPlochy")) {
+            connect(button, &QPushButton::clicked, this, [this] { LoadGisAreas(); });
         } else if (name == QLatin1String("ButZaloh")) {
             connect(button, &QPushButton::clicked, this, [this] { Backup(); });
         } else if (name == QLatin1String("Button9")) {

@@ -7,6 +7,7 @@
 // When first shown the window opens the unit of vzv.ini [DATABASE] DATA,
 // restores the last position and binds every control to it; one compartment
 // is held in memory and written back by the save policy of the settings.
+#include "forest/ui/pravidla.h"
 #include "programs/melvoj/bindings.h"
 #include "programs/melvoj/settings.h"
 
@@ -23,6 +24,13 @@ class QMenu;
 class QPushButton;
 
 class QKeyEvent;
+
+namespace framework {
+class TPersistent;
+}
+namespace platform::db {
+class TTable;
+}
 
 namespace forest {
 class TLesniMnozina;
@@ -154,6 +162,13 @@ private:
     // Opening on the first show; false when the unit could not be opened.
     bool OpenUnit();
     void RestorePosition();
+    // The cursor rules: the program's PohKurz.kem, then the management
+    // set's one in its place when there is one.
+    void LoadProgramRules();
+    // The edit-mark, protection and storey columns, and those of the
+    // Mirtal and national-park editions, added to a set that lacks them.
+    void UpgradeTables();
+    void LoadDataSourceRules();
     void UnbindAll();
     void BindGrid(const char* name, forest::TLesniMnozina* set);
     void FillCompartmentCombo();
@@ -184,6 +199,9 @@ private:
     void ToggleTreatment(const QString& button);
     // "POK": the cadastre check; the group keeps its values.
     void CheckCadastres();
+    // "Načtení ploch": the GIS areas of the current compartment, down to the
+    // level of NacitatPlochyNajednouDo.
+    void LoadGisAreas();
     void ExploreUnit();
     // "Zálohuj": the data directory into ZevloData.zip of a chosen directory.
     void Backup();
@@ -210,13 +228,20 @@ private:
     TLastPosition position_;
     QString rememberedNumber_; // the compartment number field's text when it was entered
     std::unique_ptr<TUnitSession> session_;
+    // The cursor rules of the scripts, run on the unit's presentation row.
+    std::unique_ptr<forest::ui::TPravidlaZModelu> rules_;
 };
 
 // The message of a command that is not available in this program yet.
 QString NotAvailableMessage();
 
+// The table a code-list object of the unit stands for (opened on the
+// first request); nullptr for any other object or a table that fails to open.
+platform::db::TTable* TableOfCodeList(framework::TPersistent& object);
+
 // The element classes, computed values and presentation-row actions the
-// editor works with; each registration happens once.
+// editor works with; each registration happens once. Also lets the
+// property editor open the data viewer on the code-list tables.
 void RegisterEditorClasses();
 
 // Makes the main tool create this window as the program's main window.

@@ -10,9 +10,11 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "forest/row/lhcprezcele.h"
+#include "forest/ui/plochyp0110.h"
 #include "forest/unit/lesnicelek.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/db/field.h"
+#include "platform/fs/paths.h"
 #include "platform/ui/interaction.h"
 #include "programs/melvoj/unitsession.h"
 #include "script/shell/maintool.h"
@@ -165,6 +167,19 @@ void TMainForm::ToggleTreatment(const QString& button)
     if (focus)
         if (QWidget* field = panel_->findChild<QWidget*>(QString::fromLatin1(focus)))
             field->setFocus();
+}
+
+void TMainForm::LoadGisAreas()
+{
+    auto* odd = static_cast<forest::TOddeleni*>(CurrentAt(TLevel::Compartment));
+    if (!odd)
+        return;
+    forest::ui::RegisterAreaImportClasses();
+    forest::ui::TCteckaP0110Gis reader(programDirectory_);
+    UnbindAll(); // the import may replace rows the controls show
+    forest::ui::NactiPlochyZP0110(*odd, settings_.AreaLevel(), reader,
+                                  platform::ResolveInDir(programDirectory_, QStringLiteral("P0110NAC.INI")));
+    Refresh();
 }
 
 void TMainForm::CheckCadastres()

@@ -10,12 +10,14 @@
 #include "forest/ui/comboboxy.h"
 #include "forest/ui/jednopole.h"
 #include "forest/ui/kurzor.h"
+#include "forest/ui/pravidla.h"
 #include "forest/ui/stringgridmuj.h"
 #include "forest/unit/lesnicelek.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
 #include "programs/melvoj/unitsession.h"
+#include "storage/paradox98/ovr98.h"
 
 #include "platform/db/table.h"
 
@@ -28,6 +30,7 @@ namespace melvoj {
 namespace {
 
 const QString kCaption = QStringLiteral("Melvoj");
+const QString kRulesFile = QStringLiteral("PohKurz.kem");
 
 } // namespace
 
@@ -35,6 +38,9 @@ TMainForm::~TMainForm()
 {
     // The controls let go of the elements before the unit is freed.
     UnbindAll();
+    if (rules_ && &forest::ui::PravidlaKurzoru() == rules_.get())
+        forest::ui::SetPravidlaKurzoru(nullptr);
+    rules_.reset();
     session_.reset();
 }
 
@@ -135,6 +141,7 @@ bool TMainForm::OpenUnit()
     unitSettings.AdresarCiselniku = platform::ResolveInDir(programDirectory_, QStringLiteral("ciselnik"));
     unitSettings.BezBarev = false; // the editor reads and writes the cell marks
     auto session = std::make_unique<TUnitSession>(unitSettings);
+    LoadProgramRules();
 
     const QString data = platform::IniFile(VzvIni()).ReadString(QStringLiteral("DATABASE"), QStringLiteral("DATA"));
     const QString directory = data.trimmed().isEmpty() ? QString() : platform::MapPath(data.trimmed());
@@ -153,21 +160,66 @@ bool TMainForm::OpenUnit()
     }
     session_ = std::move(session);
     session_->BeforeRelease = [this] { UnbindAll(); };
+    UpgradeTables();
 
     position_ = TLastPosition::Read(PhsIni(), session_->Unit().adresarObecnychDatLHP());
     if (session_->CompartmentList().isEmpty())
         VytvorOddeleni(); // a unit without compartments gets compartment 0
+    LoadDataSourceRules();
     QStringList messages;
     if (!session_->Load(dialogs::DigitsToInt(position_.Oddeleni), messages))
         session_->LoadFirst(messages);
     if (!messages.isEmpty())
         platform::Ui().Warn(messages.join(QLatin1Char('\n')), kCaption);
+    rules_->ProvedAkcePoExitu(QStringLiteral("ProvedAkceNaPocatku"));
     FillCodeLists(TListSource::ManagementSet, session_->Unit().PHSNazev());
     if (auto* statuses = panel_->findChild<forest::ui::TComboBoxMuj*>(QStringLiteral("CobZVL_STATUT")))
         FillFrom(*statuses, unitSettings.AdresarCiselniku, QStringLiteral("ZVL_STAT.DB"), 3, "POPIS", "KOD");
     RestorePosition();
     FillCadastreLists();
     return true;
+}
+
+void TMainForm::UpgradeTables()
+{
+    storage::TOvr98* ovr = session_->Unit().GetOvr98();
+    if (!ovr)
+        return;
+    // Each upgrade adds its columns only where they are missing.
+    try {
+        ovr->DoplnSloupceBr();
+        ovr->DoplnSloupceOchrany();
+        ovr->DoplnSloupceEtaze();
+        if (session_->LHC() && session_->LHC()->VerzeProMirtal)
+            ovr->DoplnSloupceFaceBotanLok();
+        if (ovr->Edice.NarodniPark)
+            ovr->DoplnSloupcePrirStan();
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QStringLiteral("Tabulky v adresáři \"%1\" nelze doplnit: %2")
+                                 .arg(session_->Unit().adresarObecnychDatLHP(), QString::fromUtf8(e.what())),
+                             kCaption);
+    }
+}
+
+void TMainForm::LoadProgramRules()
+{
+    // Each opening starts from the program's own rules.
+    if (forest::ui::TPohybKurzoru* earlier = forest::ui::PohybKurzoruVModelu())
+        if (earlier->GetOwnersCount() > 0)
+            earlier->GetOwner(0)->FreeElement(earlier);
+    forest::ui::NactiPohybKurzoru(platform::ResolveInDir(programDirectory_, kRulesFile));
+    if (!rules_)
+        rules_ = std::make_unique<forest::ui::TPravidlaZModelu>();
+    forest::ui::SetPravidlaKurzoru(rules_.get());
+}
+
+void TMainForm::LoadDataSourceRules()
+{
+    rules_->LHC = session_->LHC();
+    // The management set's own rules replace the program's; a missing file is no error.
+    const QString phs = session_->Unit().PHSNazev();
+    if (!phs.isEmpty() && platform::ExistsInDir(phs, kRulesFile))
+        forest::ui::NahradPohybKurzoru(platform::ResolveInDir(phs, kRulesFile));
 }
 
 void TMainForm::RestorePosition()

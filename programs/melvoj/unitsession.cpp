@@ -6,8 +6,8 @@
 #include "forest/unit/lesnicelek.h"
 #include "platform/db/field.h"
 #include "storage/paradox98/compartment.h"
+#include "storage/paradox98/jednotlive.h"
 #include "storage/paradox98/ovr98.h"
-#include "storage/paradox98/tableset.h"
 
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
@@ -156,32 +156,9 @@ void TUnitSession::Delete(forest::TObecnyLesniPrvek* element)
 
 bool TUnitSession::DeleteRows(const QString& table, qint32 id, QString& error)
 {
-    storage::TOvr98* ovr = unit_->GetOvr98();
     try {
-        // The rows below first, each child table by its link to this row.
-        for (const storage::TTabulkaSady* child : storage::PodrizeneTabulky(table)) {
-            auto& rows = ovr->Tabulka(child->Soubor);
-            const QString link = child->Sloupce.front().Jmeno;
-            QList<qint32> ids;
-            for (rows.First(); !rows.Eof();) {
-                if (rows.FieldByName(link).AsInteger() != id) {
-                    rows.Next();
-                    continue;
-                }
-                if (!child->Citac.isEmpty())
-                    ids << qint32(rows.FieldByName(QStringLiteral("ID")).AsInteger());
-                rows.Delete();
-            }
-            for (qint32 below : ids)
-                if (!DeleteRows(child->Soubor, below, error))
-                    return false;
-        }
-        auto& rows = ovr->Tabulka(table);
-        for (rows.First(); !rows.Eof(); rows.Next())
-            if (rows.FieldByName(QStringLiteral("ID")).AsInteger() == id) {
-                rows.Delete();
-                break;
-            }
+        // False only when the row is not there: a row already gone is deleted.
+        storage::SmazZaznamSPodrizenymi(*unit_->GetOvr98(), table, id);
     } catch (const std::exception& e) {
         error = QStringLiteral("Řádek %1 tabulky %2 nelze smazat: %3").arg(id).arg(table, QString::fromUtf8(e.what()));
         return false;
@@ -238,7 +215,7 @@ bool TUnitSession::Save(QString& error)
         error = QStringLiteral("Není načteno žádné oddělení.");
         return false;
     }
-    if (!storage::UlozZmenyOddeleni_DB98(*odd, *ovr, /*bezBarev=*/false, error))
+    if (!storage::UlozOddeleniSeSmazanymi(*odd, *ovr, /*bezBarev=*/false, error))
         return false;
     while (!deleted_.empty()) {
         if (!DeleteRows(deleted_.back().table, deleted_.back().id, error))

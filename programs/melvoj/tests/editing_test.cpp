@@ -5,16 +5,25 @@
 #include "programs/melvoj/unitsession.h"
 
 #include "forest/base/vlastnosti.h"
+#include "forest/codelists/databaseclass.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "forest/ui/comboboxy.h"
 #include "forest/ui/jednopole.h"
+#include "forest/ui/kurzor.h"
+#include "forest/ui/pravidla.h"
 #include "forest/ui/stringgridmuj.h"
 #include "forest/unit/lesnicelek.h"
+#include "framework/command/commandline.h"
+#include "framework/kernel/kernel.h"
+#include "framework/kernel/world.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
+#include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
+#include "storage/paradox98/ovr98.h"
+#include "platform/text/codepage.h"
 #include "platform/ui/scriptedinteraction.h"
 
 #include <QAction>
@@ -52,7 +61,28 @@ void CopyDir(const QString& from, const QString& to)
         ASSERT_TRUE(QFile::copy(f.filePath(), QDir(to).filePath(f.fileName()))) << f.filePath().toStdString();
 }
 
-// A program directory with vzv.ini and the code lists, and a working copy
+// The world whose object model the cursor-rule scripts build in, as the
+// main block of the program creates it.
+// It is freed when the tests end, while the application still exists.
+class TWorldEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { world.reset(); }
+    framework::TOwned<framework::TWorld> world;
+};
+
+void EnsureWorld()
+{
+    static TWorldEnvironment* environment = nullptr;
+    if (!environment) {
+        framework::RegisterKernelClasses();
+        framework::RegisterCommandClasses();
+        environment = new TWorldEnvironment;
+        ::testing::AddGlobalTestEnvironment(environment); // owned by the test framework
+        environment->world.reset(new framework::TWorld);
+    }
+}
+
+// A program directory with vzv.ini, the code lists and the cursor rules, and a working copy
 // of the sample unit with its management-set directory.
 struct TWorkingCopy {
     QTemporaryDir tmp;
@@ -67,6 +97,8 @@ struct TWorkingCopy {
         CopyDir(kSamples + QStringLiteral("/PHS"), phs);
         QDir().mkpath(program);
         QFile::link(kSamples + QStringLiteral("/CISELNIK"), program + QStringLiteral("/ciselnik"));
+        QFile::copy(kSamples + QStringLiteral("/PohKurz.kem"), program + QStringLiteral("/PohKurz.kem"));
+        EnsureWorld();
         QFile ini(program + QStringLiteral("/vzv.ini"));
         EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(("[DATABASE]\r\nDATA=" + data + "\r\n" + settings).toUtf8());
@@ -584,6 +616,19 @@ TEST(Editor, CommandsOnTheCurrentPosition)
     EXPECT_EQ(storey->GetPropertyAsString(QStringLiteral("PRO_P")).replace(',', '.').toDouble(), 0.0);
     EXPECT_EQ(forest::BarvaVlastnosti(storey, QStringLiteral("PRO_P")), forest::clInfoBk);
     EXPECT_TRUE(editor.form->Session()->HasChanges());
+    // Pressed again on the cleared storey, it proposes the cleaning and goes to its count.
+    QTest::mouseClick(editor.Get<QPushButton>("ButPror"), Qt::LeftButton);
+    EXPECT_GT(storey->GetPropertyAsString(QStringLiteral("PRO_P")).replace(',', '.').toDouble(), 0.0);
+    EXPECT_FALSE(storey->GetPropertyAsString(QStringLiteral("PRO_NAL")).trimmed().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), editor.Field("StGrm1PRO_POC"));
+    // "TO" and "Zales" propose on a storey without them, and clear them when pressed again.
+    for (const auto& [button, area] : {std::pair{"ButTO", "TO_P"}, std::pair{"ButZales", "ZAL_P_Zevlo"}}) {
+        if (storey->GetPropertyAsString(QString::fromLatin1(area)).replace(',', '.').toDouble() > 0.001)
+            QTest::mouseClick(editor.Get<QPushButton>(button), Qt::LeftButton);
+        ASSERT_LT(storey->GetPropertyAsString(QString::fromLatin1(area)).replace(',', '.').toDouble(), 0.001) << button;
+        QTest::mouseClick(editor.Get<QPushButton>(button), Qt::LeftButton);
+        EXPECT_GT(storey->GetPropertyAsString(QString::fromLatin1(area)).replace(',', '.').toDouble(), 0.0) << button;
+    }
 
     // An "Akce" item runs the presentation row's actions; "Uprav ID v ODDELENI.DB" links every compartment row to the header.
     ui.Clear();
@@ -592,8 +637,10 @@ TEST(Editor, CommandsOnTheCurrentPosition)
             if (action->text() == item)
                 action->trigger();
     };
-    choose(QStringLiteral("Výpočet zastoupení, zakmenění"));
-    EXPECT_TRUE(ui.Texts(QStringLiteral("inform")).isEmpty());
+    for (const char* item : {"Výpočet zastoupení, zakmenění", "Určení kategorie porostu , zvl.statutu a ochr. přírody",
+                             "Návrh hospodářských opatření"})
+        choose(QString::fromUtf8(item));
+    EXPECT_TRUE(ui.Texts(QStringLiteral("inform")).isEmpty()) << ui.Texts(QStringLiteral("inform")).join("\n").toStdString();
     choose(QStringLiteral("Uprav ID v ODDELENI.DB"));
     auto header = OpenTable(copy.data, "LHC.DB");
     header->First();
@@ -669,6 +716,156 @@ TEST(Editor, AUnitWithoutCompartmentsOpensOnANewCompartmentZero)
     EXPECT_EQ(editor.Shown("StGrm1ODD"), QStringLiteral("0"));
     EXPECT_EQ(Rows(copy.data, "ODDELENI.DB"), 1);
     editor.form->Session()->Release();
+}
+
+TEST(Editor, AnOldLayoutSetIsUpgradedWhenOpenedAndSavesItsFirstCompartment)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    QDir(copy.data).removeRecursively();
+    QDir().mkpath(copy.data);
+    storage::VytvorSaduPredUpravami(copy.data);
+    {
+        // The unit's header, as the sample has it.
+        auto sample = OpenTable(kSamples + QStringLiteral("/ZDROJ"), "LHC.DB");
+        auto header = OpenTable(copy.data, "LHC.DB");
+        sample->First();
+        header->Append();
+        for (int i = 0; i < sample->FieldCount(); ++i)
+            if (platform::db::TField* field = header->FindField(sample->Fields(i).FieldName()))
+                field->SetAsString(sample->Fields(i).AsString());
+        header->Post();
+    }
+    // The columns the upgrades add (a leading "<" marks a widened one).
+    auto notYetAdded = [&copy] {
+        for (const auto& [table, columns] : storage::TOvr98::SloupceUprav())
+            if (platform::ExistsInDir(copy.data, table))
+                for (const QString& column : columns)
+                    if (!column.startsWith(QLatin1Char('<')))
+                        EXPECT_FALSE(OpenTable(copy.data, qPrintable(table))->FindField(column))
+                            << table.toStdString() << " " << column.toStdString();
+    };
+    notYetAdded();
+    {
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session()) << ui.Texts(QStringLiteral("error")).join("\n").toStdString();
+        EXPECT_TRUE(ui.Texts(QStringLiteral("error")).isEmpty()) << ui.Texts(QStringLiteral("error")).join("\n").toStdString();
+        EXPECT_EQ(editor.form->Session()->CompartmentList(), QStringList{QStringLiteral("  0")});
+        QTest::mouseClick(editor.Get<QPushButton>("ButUlOdd"), Qt::LeftButton);
+        editor.form->Session()->Release();
+    }
+    EXPECT_TRUE(ui.Texts(QStringLiteral("error")).isEmpty()) << ui.Texts(QStringLiteral("error")).join("\n").toStdString();
+    EXPECT_EQ(Rows(copy.data, "ODDELENI.DB"), 1);
+    // Afterwards every table has the columns of the sample unit, which is written in the current layout,
+    // except the columns of the Mirtal and national-park editions: this unit has neither.
+    const QStringList editionColumns{QStringLiteral("FACE"),     QStringLiteral("BOTANLOK"), QStringLiteral("SEGMVYV"),
+                                     QStringLiteral("PrirStan"), QStringLiteral("Biotop"),   QStringLiteral("RSO"),
+                                     QStringLiteral("Revize"),   QStringLiteral("Prioritni"), QStringLiteral("Rok_Sum"),
+                                     QStringLiteral("StupPriroz")};
+    for (const QFileInfo& f : QDir(kSamples + QStringLiteral("/ZDROJ")).entryInfoList({QStringLiteral("*.DB")}, QDir::Files)) {
+        ASSERT_TRUE(platform::ExistsInDir(copy.data, f.fileName())) << f.fileName().toStdString();
+        auto sample = OpenTable(f.path(), qPrintable(f.fileName()));
+        auto upgraded = OpenTable(copy.data, qPrintable(f.fileName()));
+        for (int i = 0; i < sample->FieldCount(); ++i) {
+            const QString column = sample->Fields(i).FieldName();
+            EXPECT_EQ(upgraded->FindField(column) != nullptr, !editionColumns.contains(column))
+                << f.fileName().toStdString() << " " << column.toStdString();
+        }
+    }
+}
+
+TEST(Editor, LoadingTheGisAreasWithoutTheImportSettingsSaysSoAndChangesNothing)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    ui.Clear();
+    QTest::mouseClick(editor.Get<QPushButton>("ButNacPlochy"), Qt::LeftButton);
+    const QStringList warnings = ui.Texts(QStringLiteral("warn"));
+    ASSERT_FALSE(warnings.isEmpty());
+    for (const QString& warning : warnings) // each names the missing settings
+        EXPECT_TRUE(warning.contains(QStringLiteral("P0110NAC.INI"))) << warning.toStdString();
+    EXPECT_FALSE(ui.Texts(QStringLiteral("inform")).contains(NotAvailableMessage())); // the command exists
+    EXPECT_FALSE(editor.form->Session()->HasChanges());
+    EXPECT_EQ(editor.Shown("StGrm1ODD"), QStringLiteral("1")); // the controls are bound again
+    editor.form->Session()->Release();
+}
+
+TEST(Editor, ThePropertyEditorFindsTheTableOfACodeList)
+{
+    platform::ScriptedInteraction ui;
+    RegisterEditorClasses();
+    struct TCase {
+        const char* table;
+        bool found;
+    };
+    for (const TCase& c : {TCase{"KU6.DB", true}, TCase{"NENI.DB", false}}) {
+        framework::TOwned<forest::TDatabaseClass> codeList(new forest::TDatabaseClass);
+        codeList->SetDataSourcePath(kSamples + QStringLiteral("/CISELNIK"));
+        codeList->SetDataSource(QString::fromLatin1(c.table));
+        platform::db::TTable* table = TableOfCodeList(*codeList);
+        EXPECT_EQ(table != nullptr, c.found) << c.table;
+        if (table) {
+            EXPECT_TRUE(table->Active());
+            EXPECT_GT(table->RecordCount(), 0);
+        }
+    }
+    // Any other object stands for no table.
+    framework::TOwned<forest::TLesniMnozina> set(new forest::TLesniMnozina);
+    EXPECT_EQ(TableOfCodeList(*set), nullptr);
+}
+
+// A rules script whose only rule sends the cursor from StGrm1VEK to the target.
+void WriteRules(const QString& file, const QString& target)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(platform::ToCp1250(QStringLiteral("ActiveElement = WORLD.ObjectModel\n"
+                                              "CreateElement(TPohybKurzoru, PohybKurzoru)\n"
+                                              "ActiveElement = PohybKurzoru\n"
+                                              "CreateElement(TOkynkoTlacitko, StGrm1VEK)\n"
+                                              "ActiveElement = StGrm1VEK\n"
+                                              "CreateElement(TPodminkaSkoku, Vzdy)\n"
+                                              "Vzdy.Podminka = 'vzdy'\n"
+                                              "ActiveElement = Vzdy\n"
+                                              "CreateElement(TOkynkoTlacitko, %1)\n")
+                                   .arg(target)));
+}
+
+TEST(Editor, OpeningRunsTheProgramsCursorRulesOrTheManagementSetsInTheirPlace)
+{
+    using P = forest::ui::TPravidlaKurzoru::TPruchod;
+    struct TCase {
+        const char* phsRules; // none when empty; "!" an unreadable script
+        const char* target;
+    };
+    for (const TCase& c : {TCase{"", "StGrm1TLOUSTKA"}, TCase{"StGrm1ZAKM", "StGrm1ZAKM"},
+                           TCase{"!", "StGrm1TLOUSTKA"}}) {
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy;
+        WriteRules(copy.program + QStringLiteral("/PohKurz.kem"), QStringLiteral("StGrm1TLOUSTKA"));
+        const QString phsFile = copy.phs + QStringLiteral("/PohKurz.kem");
+        if (QString::fromLatin1(c.phsRules) == QLatin1String("!")) {
+            QFile f(phsFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("ActiveElement = WORLD.ObjectModel\nCreateElement(TPohybKurzoru, PohybKurzoru)\nNeznamyPrikaz(\n");
+        } else if (*c.phsRules) {
+            WriteRules(phsFile, QString::fromLatin1(c.phsRules));
+        }
+        {
+            TEditor editor(copy);
+            ASSERT_TRUE(editor.form->Session()) << c.phsRules;
+            EXPECT_EQ(forest::ui::PravidlaKurzoru().CilSkoku(QStringLiteral("StGrm1VEK"), P::Bezny),
+                      QString::fromLatin1(c.target))
+                << c.phsRules;
+            // Only a failing script of the management set is reported.
+            EXPECT_EQ(ui.Texts(QStringLiteral("error")).size(), *c.phsRules == '!' ? 1 : 0) << c.phsRules;
+        }
+        // The closed window leaves no rules of its unit in force.
+        EXPECT_EQ(forest::ui::PravidlaKurzoru().CilSkoku(QStringLiteral("StGrm1VEK"), P::Bezny),
+                  forest::ui::kBezPravidel);
+    }
 }
 
 } // namespace

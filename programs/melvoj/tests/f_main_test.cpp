@@ -108,10 +108,15 @@ TEST(MainForm, IsTheMainToolsWindowWithItsControlsMenusAndTabOrder)
     ASSERT_TRUE(explorer);
     explorer->close();
 
-    // Shown without a data directory in vzv.ini, the window says so and closes.
+    // Shown without a data directory in vzv.ini, the window says so and closes;
+    // the missing cursor rules of the program directory were reported before.
     form->show();
     QTest::qWait(20);
-    EXPECT_EQ(ui.Texts(QStringLiteral("error")), QStringList{QStringLiteral("V adresáři \"\" nejsou data LHP")});
+    const QStringList errors = ui.Texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 2) << errors.join("\n").toStdString();
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("Skriptový soubor "))) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().endsWith(QStringLiteral("PohKurz.kem nenalezen !"))) << errors.first().toStdString();
+    EXPECT_EQ(errors.last(), QStringLiteral("V adresáři \"\" nejsou data LHP"));
     EXPECT_FALSE(form->isVisible());
     framework::Free(script::World());
 }

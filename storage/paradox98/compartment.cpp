@@ -158,6 +158,7 @@ struct TRozvrhSloupcu {
     struct TSloupec {
         int Pole; // the field's position in the table
         QString Vlastnost;
+        const TSloupecSady* Sloupec; // its declaration (type and size)
         // The property's description in the class of the last element the
         // column went into (the rows of a table fill elements of one class):
         // a row sets its values without looking their names up.
@@ -184,9 +185,9 @@ TRozvrhSloupcu RozvrhSloupcu(const TTabulkaSady& decl, const TTable& t)
         if (!f)
             continue;
         if (s.Jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
-            r.Barvy.push_back({f->Index(), Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3))});
+            r.Barvy.push_back({f->Index(), Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3)), &s});
         else if (!JeZvlastni(decl, s.Jmeno))
-            r.Hodnoty.push_back({f->Index(), Vlastnost(decl, s.Jmeno)});
+            r.Hodnoty.push_back({f->Index(), Vlastnost(decl, s.Jmeno), &s});
     }
     return r;
 }
@@ -263,32 +264,26 @@ void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, b
     CtiSloupce(MapujSloupce(decl, t), prvek, bezBarev);
 }
 
+// Every value column the element has a property for from that property
+// (texts cut to the column's size), then the colours that are not the default.
 void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
-    for (const TSloupecSady& s : decl.Sloupce) {
-        if (JeZvlastni(decl, s.Jmeno))
+    const TMapaSloupcu m = MapujSloupce(decl, t);
+    for (const TMapaSloupcu::THodnota& h : m.Hodnoty) {
+        const framework::TPropInfo* info = h.Sloupec->VlastnostPrvku(prvek);
+        if (!info)
             continue;
-        const QString vlastnost = Vlastnost(decl, s.Jmeno);
-        if (!prvek.HasProperty(vlastnost))
-            continue;
-        platform::db::TField* pole = t.FindField(s.Jmeno); // a set not yet upgraded lacks some columns
-        if (!pole)
-            continue;
-        QString text = prvek.GetPropertyAsString(vlastnost);
-        if (s.Typ == QLatin1Char('A'))
-            text = text.left(s.Velikost);
-        pole->SetAsString(text);
+        QString text = framework::GetPropInfoText(&prvek, *info);
+        if (h.Sloupec->Sloupec->Typ == QLatin1Char('A'))
+            text.truncate(h.Sloupec->Sloupec->Velikost);
+        h.Pole->SetAsString(text);
     }
     if (bezBarev)
         return;
-    for (const TSloupecSady& s : decl.Sloupce) {
-        if (!s.Jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
-            continue;
-        const forest::TBarva barva =
-            forest::BarvaVlastnosti(&prvek, Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3)));
-        platform::db::TField* pole = t.FindField(s.Jmeno);
-        if (pole && barva != forest::cl3DLight)
-            pole->SetAsInteger(forest::BarvaNaCislo(barva));
+    for (const TMapaSloupcu::THodnota& b : m.Barvy) {
+        const forest::TBarva barva = forest::BarvaVlastnosti(&prvek, b.Sloupec->Vlastnost);
+        if (barva != forest::cl3DLight)
+            b.Pole->SetAsInteger(forest::BarvaNaCislo(barva));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "forest/base/lesnimnozina.h"
 #include "forest/base/vlastnosti.h"
 #include "forest/codelists/kura.h"
+#include "forest/model/korekce.h"
 #include "forest/model/landrows.h"
 #include "forest/model/sets.h"
 #include "forest/model/settings.h"
@@ -149,12 +150,15 @@ QString Text(const TTable& t, const QString& sloupec)
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
-// The columns of an open table matched to their properties once, so a row
-// is read without looking its fields and names up again.
-struct TMapaSloupcu {
-    struct THodnota {
-        platform::db::TField* Pole;
+// The columns of a table layout matched to their properties: which field
+// (by position) holds which property. A layout is matched once and kept for
+// every later compartment whose table has the same fields, so a compartment
+// only picks its fields by position.
+struct TRozvrhSloupcu {
+    struct TSloupec {
+        int Pole; // the field's position in the table
         QString Vlastnost;
+        const TSloupecSady* Sloupec; // its declaration (type and size)
         // The property's description in the class of the last element the
         // column went into (the rows of a table fill elements of one class):
         // a row sets its values without looking their names up.
@@ -169,22 +173,61 @@ struct TMapaSloupcu {
             return Info;
         }
     };
-    std::vector<THodnota> Hodnoty; // value columns and their properties
-    std::vector<THodnota> Barvy;   // _br columns and the cells they colour
+    std::vector<TSloupec> Hodnoty; // value columns and their properties
+    std::vector<TSloupec> Barvy;   // _br columns and the cells they colour
 };
 
-TMapaSloupcu MapujSloupce(const TTabulkaSady& decl, const TTable& t)
+TRozvrhSloupcu RozvrhSloupcu(const TTabulkaSady& decl, const TTable& t)
 {
-    TMapaSloupcu m;
+    TRozvrhSloupcu r;
     for (const TSloupecSady& s : decl.Sloupce) {
         platform::db::TField* f = t.FindField(s.Jmeno);
         if (!f)
             continue;
         if (s.Jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
-            m.Barvy.push_back({f, Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3))});
+            r.Barvy.push_back({f->Index(), Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3)), &s});
         else if (!JeZvlastni(decl, s.Jmeno))
-            m.Hodnoty.push_back({f, Vlastnost(decl, s.Jmeno)});
+            r.Hodnoty.push_back({f->Index(), Vlastnost(decl, s.Jmeno), &s});
     }
+    return r;
+}
+
+// The match of a declared table to the fields an open table has, looked up
+// by the field names in order. Kept per thread, so the remembered classes
+// and properties are never shared between threads; there are only as many
+// entries as layouts met (a set before and after its upgrades).
+const TRozvrhSloupcu& Rozvrh(const TTabulkaSady& decl, const TTable& t)
+{
+    QString pole;
+    for (int i = 0; i < t.FieldCount(); ++i)
+        pole += t.Fields(i).FieldName() + QLatin1Char('\n');
+    thread_local std::map<std::pair<const TTabulkaSady*, QString>, TRozvrhSloupcu> rozvrhy;
+    auto klic = std::make_pair(&decl, std::move(pole));
+    auto it = rozvrhy.find(klic);
+    if (it == rozvrhy.end())
+        it = rozvrhy.emplace(std::move(klic), RozvrhSloupcu(decl, t)).first;
+    return it->second;
+}
+
+// The layout's columns as the fields of one open table.
+struct TMapaSloupcu {
+    struct THodnota {
+        platform::db::TField* Pole;
+        const TRozvrhSloupcu::TSloupec* Sloupec;
+    };
+    std::vector<THodnota> Hodnoty;
+    std::vector<THodnota> Barvy;
+};
+
+TMapaSloupcu MapujSloupce(const TTabulkaSady& decl, const TTable& t)
+{
+    const TRozvrhSloupcu& r = Rozvrh(decl, t);
+    TMapaSloupcu m;
+    m.Hodnoty.reserve(r.Hodnoty.size());
+    for (const TRozvrhSloupcu::TSloupec& s : r.Hodnoty)
+        m.Hodnoty.push_back({&t.Fields(s.Pole), &s});
+    for (const TRozvrhSloupcu::TSloupec& s : r.Barvy)
+        m.Barvy.push_back({&t.Fields(s.Pole), &s});
     return m;
 }
 
@@ -196,7 +239,7 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
     for (const TMapaSloupcu::THodnota& h : m.Hodnoty) {
         if (h.Pole->IsNull())
             continue;
-        const framework::TPropInfo* info = h.VlastnostPrvku(prvek);
+        const framework::TPropInfo* info = h.Sloupec->VlastnostPrvku(prvek);
         if (!info)
             continue;
         try {
@@ -211,7 +254,8 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
         if (b.Pole->IsNull())
             continue;
         prvek.ZajistiVlastnosti();
-        forest::NastavBarvuVlastnosti(&prvek, b.Vlastnost, forest::CisloNaBarvu(qint32(b.Pole->AsInteger()), forest::clInfoBk));
+        forest::NastavBarvuVlastnosti(&prvek, b.Sloupec->Vlastnost,
+                                      forest::CisloNaBarvu(qint32(b.Pole->AsInteger()), forest::clInfoBk));
     }
 }
 
@@ -220,32 +264,26 @@ void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, b
     CtiSloupce(MapujSloupce(decl, t), prvek, bezBarev);
 }
 
+// Every value column the element has a property for from that property
+// (texts cut to the column's size), then the colours that are not the default.
 void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
-    for (const TSloupecSady& s : decl.Sloupce) {
-        if (JeZvlastni(decl, s.Jmeno))
+    const TMapaSloupcu m = MapujSloupce(decl, t);
+    for (const TMapaSloupcu::THodnota& h : m.Hodnoty) {
+        const framework::TPropInfo* info = h.Sloupec->VlastnostPrvku(prvek);
+        if (!info)
             continue;
-        const QString vlastnost = Vlastnost(decl, s.Jmeno);
-        if (!prvek.HasProperty(vlastnost))
-            continue;
-        platform::db::TField* pole = t.FindField(s.Jmeno); // a set not yet upgraded lacks some columns
-        if (!pole)
-            continue;
-        QString text = prvek.GetPropertyAsString(vlastnost);
-        if (s.Typ == QLatin1Char('A'))
-            text = text.left(s.Velikost);
-        pole->SetAsString(text);
+        QString text = framework::GetPropInfoText(&prvek, *info);
+        if (h.Sloupec->Sloupec->Typ == QLatin1Char('A'))
+            text.truncate(h.Sloupec->Sloupec->Velikost);
+        h.Pole->SetAsString(text);
     }
     if (bezBarev)
         return;
-    for (const TSloupecSady& s : decl.Sloupce) {
-        if (!s.Jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
-            continue;
-        const forest::TBarva barva =
-            forest::BarvaVlastnosti(&prvek, Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3)));
-        platform::db::TField* pole = t.FindField(s.Jmeno);
-        if (pole && barva != forest::cl3DLight)
-            pole->SetAsInteger(forest::BarvaNaCislo(barva));
+    for (const TMapaSloupcu::THodnota& b : m.Barvy) {
+        const forest::TBarva barva = forest::BarvaVlastnosti(&prvek, b.Sloupec->Vlastnost);
+        if (barva != forest::cl3DLight)
+            b.Pole->SetAsInteger(forest::BarvaNaCislo(barva));
     }
 }
 
@@ -573,6 +611,11 @@ forest::TOddeleni* NactiOddeleni_DB98(forest::TLHC& lhc, TOvr98& ovr, bool bezBa
     odd->SetVazba(vazba);
     odd->SetPuvodni_oznaceni(cislo);
     TNacitac(ovr, bezBarev, zpravy).Deti(decl, id, *odd);
+    // Every loaded compartment is repaired the same way: a subcompartment
+    // and a stand wherever the tables hold none, and no protection code 0.
+    // Elements these add are new and are stored by the next save.
+    forest::ZajistiDilecAPorost(*odd);
+    forest::OdstranNuloveKodyOchrany(*odd);
     odd->NulujBylEditovanRekurz();
     return odd;
 }
@@ -618,12 +661,43 @@ bool Nenulove(TObecnyLesniPrvek& e, const char* vlastnost)
 class TUkladac {
 public:
     TUkladac(TOvr98& ovr, bool bezBarev) : ovr_(ovr), bezBarev_(bezBarev) {}
+    TUkladac(const TUkladac&) = delete;
+    TUkladac& operator=(const TUkladac&) = delete;
+    // IDs reserved and not used (a save that failed part-way, or an
+    // estimate that was too high) go back to their counters.
+    ~TUkladac()
+    {
+        for (const auto& [citac, blok] : bloky_)
+            ovr_.VratID(citac, blok.Dalsi, blok.Konec - 1);
+    }
+
+    // Counts the IDs that saving `e` (rows of `decl`) whole takes from each
+    // counter, so each is reserved in one post of the counter.
+    void OdhadniID(const TTabulkaSady& decl, TObecnyLesniPrvek& e)
+    {
+        if (!decl.Citac.isEmpty())
+            ++odhad_[decl.Citac];
+        for (const TTabulkaSady* dite : Podrizene(decl)) {
+            if (dite->Soubor == kNavrh)
+                continue;
+            if (dite->Soubor == QLatin1String("POR_POZN.DB") || dite->Soubor == QLatin1String("PS_POZN.DB")) {
+                odhad_[dite->Citac] += qint32(RadkyPoznamky(*dite, e).size());
+                continue;
+            }
+            if (const TUroven* u = UrovenTabulky(dite->Soubor))
+                for (TObecnyLesniPrvek* clen : Cleny(u->Mnozina(&e)))
+                    OdhadniID(*dite, *clen);
+        }
+        if (decl.Soubor == QLatin1String("ETAZ.DB"))
+            if (auto* etaz = dynamic_cast<forest::TEtaz*>(&e))
+                odhad_[QStringLiteral("NAVRH")] += qint32(RadkyNavrhu(*etaz).size());
+    }
 
     void Prvek(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 vazba)
     {
         kde_ = e.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
         TTable& t = ovr_.Tabulka(decl.Soubor);
-        const qint32 id = decl.Citac.isEmpty() ? 0 : ovr_.NoveID(decl.Citac);
+        const qint32 id = decl.Citac.isEmpty() ? 0 : DalsiID(decl.Citac);
         t.Append();
         try {
             t.FieldByName(decl.Sloupce.front().Jmeno).SetAsInteger(vazba); // VAZBA leads every child table
@@ -833,19 +907,24 @@ private:
             Navrhy(e, id);
     }
 
-    void Poznamky(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 id)
+    // The note lines of `e` as the rows of its note table `decl`.
+    static QStringList RadkyPoznamky(const TTabulkaSady& decl, TObecnyLesniPrvek& e)
     {
         const QString vlastnost = decl.Soubor == QLatin1String("PS_POZN.DB") ? QStringLiteral("PSK_TEXT")
                                                                              : QStringLiteral("POR_TEXT");
-        QStringList radky;
         if (auto* porost = dynamic_cast<forest::TPorost*>(&e))
-            radky = porost->PorText()->Lines;
-        else if (e.HasProperty(vlastnost) && !e.GetPropertyAsString(vlastnost).isEmpty())
-            radky = e.GetPropertyAsString(vlastnost).split(QLatin1Char('\n'));
+            return porost->PorText()->Lines;
+        if (e.HasProperty(vlastnost) && !e.GetPropertyAsString(vlastnost).isEmpty())
+            return e.GetPropertyAsString(vlastnost).split(QLatin1Char('\n'));
+        return {};
+    }
+
+    void Poznamky(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 id)
+    {
         TTable& t = ovr_.Tabulka(decl.Soubor);
         int cislo = 0;
-        for (const QString& radek : radky) {
-            ovr_.NoveID(decl.Citac); // the counter moves on; the row's ID is its line number
+        for (const QString& radek : RadkyPoznamky(decl, e)) {
+            DalsiID(decl.Citac); // the counter moves on; the row's ID is its line number
             t.Append();
             t.FieldByName(kVazba).SetAsInteger(id);
             t.FieldByName(kId).SetAsInteger(++cislo);
@@ -948,7 +1027,7 @@ private:
     {
         TTable& t = ovr_.Tabulka(kNavrh);
         for (const TRadekNavrhu& r : radky) {
-            const qint32 noveId = ovr_.NoveID(QStringLiteral("NAVRH"));
+            const qint32 noveId = DalsiID(QStringLiteral("NAVRH"));
             t.Append();
             try {
                 t.FieldByName(QStringLiteral("Vazba")).SetAsInteger(id);
@@ -1010,6 +1089,28 @@ private:
     QString kde_;
     std::vector<TZaznam> log_;
     std::vector<TPuvodni> puvodni_;
+
+    // The next ID of a counter from its reserved block; an empty block is
+    // refilled in one post of the counter, as large as the IDs still
+    // expected (one when nothing was estimated).
+    struct TBlok {
+        qint32 Dalsi = 0;
+        qint32 Konec = 0; // one past the last reserved
+    };
+    qint32 DalsiID(const QString& citac)
+    {
+        TBlok& blok = bloky_[citac];
+        if (blok.Dalsi >= blok.Konec) {
+            qint32& zbyva = odhad_[citac];
+            const qint32 pocet = qMax(zbyva, 1);
+            blok.Dalsi = ovr_.RezervujID(citac, pocet);
+            blok.Konec = blok.Dalsi + pocet;
+            zbyva = qMax(zbyva - pocet, 0);
+        }
+        return blok.Dalsi++;
+    }
+    std::map<QString, qint32> odhad_;
+    std::map<QString, TBlok> bloky_;
 };
 
 } // namespace
@@ -1021,6 +1122,7 @@ bool UlozOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, 
     TUkladac ukladac(ovr, bezBarev);
     forest::TLHC* lhc = oddeleni.OwnerLHC();
     try {
+        ukladac.OdhadniID(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni);
         ukladac.Prvek(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, lhc ? lhc->RId() : 0);
     } catch (const std::exception& e) {
         ukladac.Vrat();

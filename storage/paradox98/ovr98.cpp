@@ -190,12 +190,16 @@ TTable& TOvr98::Tabulka(const QString& soubor)
     return *t;
 }
 
-qint32 TOvr98::NoveID(const QString& citac)
+qint32 TOvr98::NoveID(const QString& citac) { return RezervujID(citac, 1); }
+
+qint32 TOvr98::RezervujID(const QString& citac, qint32 pocet)
 {
+    pocet = qMax(pocet, 1);
     TTable& id = Tabulka(QStringLiteral("ID.DB"));
     const bool je = id.FindKey({citac});
-    const qint64 dalsi = (je ? qint64(id.FieldByName(QStringLiteral("ID")).AsFloat()) : 0) + 1;
-    if (dalsi > kNejvyssiID)
+    const qint64 prvni = (je ? qint64(id.FieldByName(QStringLiteral("ID")).AsFloat()) : 0) + 1;
+    const qint64 posledni = prvni + pocet - 1;
+    if (posledni > kNejvyssiID)
         throw EDatabaseError(QStringLiteral("Čítač %1 v tabulce ID.DB přesáhl %2; další řádky by nebyly vidět. "
                                             "Přečíslujte prosím tabulku.")
                                  .arg(citac)
@@ -206,9 +210,33 @@ qint32 TOvr98::NoveID(const QString& citac)
         id.Append();
         id.FieldByName(QStringLiteral("TABULKA")).SetAsString(citac);
     }
-    id.FieldByName(QStringLiteral("ID")).SetAsFloat(double(dalsi));
-    id.Post();
-    return qint32(dalsi);
+    try {
+        id.FieldByName(QStringLiteral("ID")).SetAsFloat(double(posledni));
+        id.Post();
+    } catch (...) {
+        if (id.State() != platform::db::TDataSetState::dsBrowse)
+            id.Cancel();
+        throw;
+    }
+    return qint32(prvni);
+}
+
+void TOvr98::VratID(const QString& citac, qint32 od, qint32 az)
+{
+    if (od > az)
+        return;
+    TTable* id = NajdiTabulku(QStringLiteral("ID.DB"));
+    try {
+        if (!id || !id->FindKey({citac}) || qint64(id->FieldByName(QStringLiteral("ID")).AsFloat()) != az)
+            return;
+        id->Edit();
+        id->FieldByName(QStringLiteral("ID")).SetAsFloat(double(od - 1));
+        id->Post();
+    } catch (const std::exception&) {
+        if (id->State() != platform::db::TDataSetState::dsBrowse)
+            id->Cancel();
+        // The IDs stay taken: a gap in the numbering, nothing lost.
+    }
 }
 
 } // namespace storage

@@ -69,6 +69,14 @@ public:
     // counter that would pass `kNejvyssiID` is refused with a Czech message
     // (EDatabaseError): rows above it are invisible to the proposal views.
     qint32 NoveID(const QString& citac);
+    // Reserves `pocet` (at least 1) consecutive IDs of counter `citac` in one
+    // post and answers the first; refused as NoveID is when the last one
+    // would pass `kNejvyssiID`.
+    qint32 RezervujID(const QString& citac, qint32 pocet);
+    // Gives back the unused end `od`..`az` of a reservation: the counter goes
+    // back to `od` - 1 when it still stands at `az` (nobody has taken an ID
+    // since), else it stays. Never raises.
+    void VratID(const QString& citac, qint32 od, qint32 az);
     static constexpr qint32 kNejvyssiID = 900000;
 
     // Gives the row on which `t` stands (inserting or editing) the next ID of

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -53,21 +54,34 @@ protected:
     // the messages.
     QStringList Nacti(QStringList& zpravy)
     {
+        QStringList radky;
+        NactiOddeleni(zpravy, [&](forest::TLesniCelek& celek, forest::TOddeleni* odd) {
+            if (!odd) {
+                if (celek.LHC())
+                    radky << QStringLiteral("LHC ") + storage::UlozeneVlastnosti(*celek.LHC()).join(QLatin1Char(' '));
+                return;
+            }
+            storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+                radky << e.GetPropertyAsString(QStringLiteral("CeleOznaceni")) + QLatin1Char(' ') +
+                             storage::UlozeneVlastnosti(e).join(QLatin1Char(' '));
+            });
+        });
+        return radky;
+    }
+
+    // Opens the unit and calls `f` once with no compartment (the header is
+    // read), then with every compartment as it is loaded.
+    void NactiOddeleni(QStringList& zpravy, const std::function<void(forest::TLesniCelek&, forest::TOddeleni*)>& f)
+    {
         ovr_.Zavri();
         forest::TNastaveniCelku nastaveni;
         nastaveni.AdresarCiselniku = storagetest::Ciselnik();
         forest::TLesniCelek celek(nastaveni);
         QString chyba;
         EXPECT_TRUE(celek.Otevri(dir_, chyba)) << chyba.toStdString();
-        QStringList radky;
-        if (celek.LHC())
-            radky << QStringLiteral("LHC ") + storage::UlozeneVlastnosti(*celek.LHC()).join(QLatin1Char(' '));
+        f(celek, nullptr);
         while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy))
-            storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
-                radky << e.GetPropertyAsString(QStringLiteral("CeleOznaceni")) + QLatin1Char(' ') +
-                             storage::UlozeneVlastnosti(e).join(QLatin1Char(' '));
-            });
-        return radky;
+            f(celek, odd);
     }
 
     QTemporaryDir tmp_;
@@ -230,3 +244,36 @@ TEST_F(EdgeCases, DamagedTableFailsCreationNamingIt)
 }
 
 } // namespace
+
+// Every loaded compartment gets a subcompartment and a stand where its
+// tables hold none, and loses its protection codes 0; the added elements
+// are new, so the next save stores them.
+TEST_F(EdgeCases, LoadedCompartmentIsRepaired)
+{
+    Pridej(ovr_, "ODDELENI.DB", {{"VAZBA", 1}, {"ODD", 8}, {"ID", 2}});                 // no subcompartment
+    Pridej(ovr_, "DILEC.DB", {{"VAZBA", 1}, {"DIL", QStringLiteral("b")}, {"ID", 2}}); // no stand
+    Pridej(ovr_, "PS.DB", {{"VAZBA", 1}, {"PSK", QStringLiteral("7a1b")}, {"ID", 2}, {"EVL_KOD", QStringLiteral("0$12")}});
+    QStringList zpravy;
+    QStringList radky;
+    int oddeleni = 0;
+    NactiOddeleni(zpravy, [&](forest::TLesniCelek&, forest::TOddeleni* odd) {
+        if (!odd)
+            return;
+        ++oddeleni;
+        storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+            radky << e.ClassName().remove(QStringLiteral("Moje")) + QLatin1Char(' ') +
+                         e.GetPropertyAsString(QStringLiteral("CeleOznaceni")).trimmed() +
+                         (e.BylNoveVytvoren() ? QStringLiteral(" nový") : QString()) + QLatin1Char(' ') +
+                         e.GetPropertyAsString(QStringLiteral("EVL_KOD")).trimmed();
+        });
+    });
+    ASSERT_EQ(oddeleni, 2);
+    const auto jeden = [&](const QString& zacatek) { return radky.filter(zacatek).size() == 1; };
+    EXPECT_TRUE(jeden(QStringLiteral("TPorost Porost: ODD 7b- nový"))) << radky.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(jeden(QStringLiteral("TDilec ODD 8- nový"))) << radky.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(jeden(QStringLiteral("TPorost Porost: ODD 8-- nový"))) << radky.join(QLatin1Char('\n')).toStdString();
+    const QStringList skupina = radky.filter(QStringLiteral("7a1b"));
+    ASSERT_EQ(skupina.size(), 1) << radky.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(skupina[0].endsWith(QStringLiteral(" 12"))) << skupina[0].toStdString();
+    EXPECT_TRUE(radky.filter(QStringLiteral("Porost: ODD 7a1 nový")).isEmpty()); // stored elements stay stored
+}

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 using forest::TObecnyLesniPrvek;
@@ -134,6 +137,43 @@ TEST_F(RoundTrip, EveryAppendedRowIsKnownToItsElement)
     EXPECT_GT(kontrolovano, 20);
 }
 
+// The counter of each table with IDs, as ID.DB holds it.
+qint64 Citac(storage::TOvr98& ovr, const QString& citac)
+{
+    platform::db::TTable& id = ovr.Tabulka(QStringLiteral("ID.DB"));
+    return id.FindKey({citac}) ? qint64(id.FieldByName(QStringLiteral("ID")).AsFloat()) : 0;
+}
+
+// A whole save reserves each counter's IDs at once: the rows' IDs are
+// distinct and every counter ends at the highest ID of its table, nothing
+// reserved and left unused.
+TEST_F(RoundTrip, WholeSaveReservesExactlyTheIdsItWrites)
+{
+    forest::TOddeleni* odd = PrvniOddeleniDoSablony();
+    ASSERT_TRUE(odd);
+    QString chyba;
+    ASSERT_TRUE(storage::UlozOddeleni_DB98(*odd, ovr_, true, chyba)) << chyba.toStdString();
+    int tabulek = 0;
+    for (const storage::TTabulkaSady& decl : storage::TabulkySady()) {
+        if (decl.Citac.isEmpty() || decl.Soubor.endsWith(QLatin1String("_POZN.DB")) || decl.Soubor == QLatin1String("ID.DB"))
+            continue; // note rows are numbered by line
+        platform::db::TTable& t = ovr_.Tabulka(decl.Soubor);
+        t.CancelRange();
+        std::set<qint64> ids;
+        qint64 nejvyssi = 0;
+        int radku = 0;
+        for (t.First(); !t.Eof(); t.Next(), ++radku) {
+            const qint64 id = t.FieldByName(QStringLiteral("ID")).AsInteger();
+            ids.insert(id);
+            nejvyssi = std::max(nejvyssi, id);
+        }
+        EXPECT_EQ(int(ids.size()), radku) << decl.Soubor.toStdString();
+        EXPECT_EQ(Citac(ovr_, decl.Citac), nejvyssi) << decl.Soubor.toStdString();
+        tabulek += radku > 0;
+    }
+    EXPECT_GE(tabulek, 5);
+}
+
 int Radku(const QString& adresar)
 {
     int n = 0;
@@ -171,6 +211,7 @@ TEST_F(RoundTrip, FailingPartWayLeavesTheSetAsBeforeAndARetryDoesNotDouble)
     EXPECT_TRUE(chyba.contains(QStringLiteral("Drev"))) << chyba.toStdString(); // names the element
     EXPECT_EQ(Radku(cil), 0);
     EXPECT_EQ(odd->RId(), puvodniId);
+    EXPECT_LE(Citac(ovr, QStringLiteral("POROST")), 1); // the stands' reserved IDs given back but the one used
 
     ASSERT_TRUE(id.FindKey({QStringLiteral("DREVINA")}));
     id.Edit();

@@ -298,7 +298,10 @@ TEST_F(ComboOdd, SavedRemovalsAndOneThatCannotBeLocated)
     QStringList zpravy;
     TOddeleni* odd = oddeleni.NactiMisto("1", zpravy);
     ASSERT_TRUE(odd);
-    EXPECT_EQ(odd->DilecMN()->Count(), 0); // a was deleted behind its back, b by the save
+    // a was deleted behind its back, b by the save; the loader gives a
+    // compartment without subcompartments its "-" one
+    ASSERT_EQ(odd->DilecMN()->Count(), 1);
+    EXPECT_NE(odd->DilecJmenem("-"), nullptr);
     int bezlesi = 0;
     platform::db::TTable& t = znovu.GetOvr98()->Tabulka("BEZLESI.DB");
     for (t.First(); !t.Eof(); t.Next())

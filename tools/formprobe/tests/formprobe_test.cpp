@@ -83,7 +83,7 @@ TEST_F(FormProbe, ASwitchAsksAndKeepsTheEditsOnNe)
     const Vysledek v = Spust("set UkladatNaDiskPo JenTlacit\n"
                              "bind EditZast DR ZAST I 3 0\n"
                              "focus EditZast\n"
-                             "type 1\n" // the current species holds 20
+                             "type 1\n" // the current species (first stand group's) holds 40
                              "key Backspace\n"
                              "key Backspace\n"
                              "type 7\n"
@@ -94,7 +94,7 @@ TEST_F(FormProbe, ASwitchAsksAndKeepsTheEditsOnNe)
                              "choose CobODD 2\n"
                              "print ODD ODD\n");
     ASSERT_EQ(v.kod, 0) << v.chyby.toStdString();
-    EXPECT_EQ(v.radky, QStringList({"ODD.ODD = 1 (-1)", "DR.ZAST = 27 (5)", "ODD.ODD = 2 (-1)",
+    EXPECT_EQ(v.radky, QStringList({"ODD.ODD = 1 (-1)", "DR.ZAST = 47 (5)", "ODD.ODD = 2 (-1)",
                                     "message: Dotaz na uložení. | V oddělení 1 jsou neuložené změny. | Mají se zahodit ?",
                                     "message: Dotaz na uložení. | V oddělení 1 jsou neuložené změny. | Mají se zahodit ?",
                                     "beeps: 0", "focus: CobODD"}));

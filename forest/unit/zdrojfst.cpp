@@ -172,6 +172,21 @@ public:
         return oddeleni;
     }
     bool JeKonecOddeleni() const override { return dalsi_ >= fst_.SeznamOddeleni().size(); }
+    // By its number, through the offset index; the walk goes on after it.
+    TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC&, QStringList& zpravy) override
+    {
+        bool ok = false;
+        const int n = cislo.trimmed().toInt(&ok);
+        const QList<int>& seznam = fst_.SeznamOddeleni();
+        const qsizetype poradi = ok ? seznam.indexOf(n) : -1;
+        if (poradi < 0)
+            return nullptr;
+        dalsi_ = poradi + 1;
+        const qsizetype chybPred = fst_.Chyby().size();
+        TOddeleni* oddeleni = fst_.NactiOddeleni(n);
+        zpravy << fst_.Chyby().mid(chybPred);
+        return oddeleni;
+    }
 
 private:
     QString adresar_;

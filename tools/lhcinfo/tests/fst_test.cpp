@@ -39,3 +39,57 @@ TEST(LhcInfoFst, LoadsTheUnitOfAnExchangeDirectory)
 }
 
 } // namespace
+
+namespace {
+
+struct TBehFst {
+    int Kod;
+    QStringList Radky;
+    QString Chyby;
+};
+
+TBehFst SpustFst(const QStringList& argumenty)
+{
+    QString vystup, chyby;
+    QTextStream out(&vystup), err(&chyby);
+    const int kod = lhcinfo::Spust(argumenty, out, err);
+    out.flush();
+    err.flush();
+    return {kod, vystup.split(QLatin1Char('\n')), chyby};
+}
+
+const QString kVzorkyFst = QStringLiteral(VARDO_SAMPLES_DIR);
+
+QStringList CiselnikFst() { return {QStringLiteral("--ciselnik"), kVzorkyFst + QStringLiteral("/CISELNIK")}; }
+
+// The summary lines the exchange files carry (the other kinds of rows and
+// the origin of the data are not in them).
+QStringList Souhrn(const QStringList& radky)
+{
+    QStringList vysledek;
+    for (const char* jmeno : {"LHC_KOD", "LHC_NAZ", "TOddeleni", "TDilec", "TPorost", "TPorostniSkupina", "TEtaz",
+                              "TDrevina", "TBezlesi", "TJinyPozemek", "PSK_P"})
+        for (const QString& r : radky)
+            if (r.startsWith(QLatin1String(jmeno) + QLatin1Char('\t')))
+                vysledek << r;
+    return vysledek;
+}
+
+TEST(LhcInfoFst, SampleExportedAndLoadedBackGivesTheSameSummary)
+{
+    QTemporaryDir tmp;
+    const QString cil = tmp.filePath(QStringLiteral("PLAVA"));
+    const TBehFst puvodni = SpustFst(CiselnikFst() << QStringLiteral("--fst") << cil << kVzorkyFst + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(puvodni.Kod, 0) << puvodni.Chyby.toStdString();
+    for (const char* soubor : {"PP.FST", "BZL.FST", "JP.FST", "MAJ.FST", "LHC.FST", "KATALOG.FST"})
+        EXPECT_TRUE(QFile::exists(QDir(cil).filePath(QLatin1String(soubor)))) << soubor;
+    // Nothing but the set: no record file was left beside its target.
+    EXPECT_EQ(QDir(cil).entryList(QDir::Files).size(), 6) << QDir(cil).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+
+    const TBehFst zpet = SpustFst(CiselnikFst() << cil);
+    ASSERT_EQ(zpet.Kod, 0) << zpet.Chyby.toStdString();
+    EXPECT_TRUE(zpet.Radky.contains(QStringLiteral("DruhZdrojeDat\t4")));
+    EXPECT_EQ(Souhrn(zpet.Radky), Souhrn(puvodni.Radky));
+}
+
+} // namespace

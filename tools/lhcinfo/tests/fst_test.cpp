@@ -92,4 +92,53 @@ TEST(LhcInfoFst, SampleExportedAndLoadedBackGivesTheSameSummary)
     EXPECT_EQ(Souhrn(zpet.Radky), Souhrn(puvodni.Radky));
 }
 
+// The --strom lines of the rows the files carry, reduced to the values of
+// columns they carry, sorted (the walk order of the two sources differs).
+QStringList StromFst(const QStringList& radky)
+{
+    static const QStringList tridy = {"TOddeleni", "TDilec", "TPorost", "TPorostniSkupina", "TEtaz", "TDrevina",
+                                      "TBezlesi", "TJinyPozemek"};
+    static const QStringList sloupce = {"ODD", "DIL", "POR", "MAJ_KOD", "MAJ_DRUH", "LES_OBL", "KAT_SPEC", "PSK",
+                                        "KU_KOD", "KVAL_P", "LT", "SLT", "TER_TYP", "PSK_P", "PSK_P0", "PSK_V",
+                                        "PRIB_VZD", "HOSP_ZP", "PSK_TEXT", "ETAZ", "VEK", "ZAKM", "HS", "OBMYTI",
+                                        "DR_ZKR", "ZAST", "VYSKA", "TLOUSTKA", "BON_A", "BON_R", "BZL", "BZL_P", "JP", "JP_P"};
+    QStringList vysledek;
+    for (const QString& r : radky) {
+        QStringList casti = r.split(QLatin1Char('\t'));
+        if (casti.size() < 2 || !tridy.contains(casti[0]) || !casti[1].contains(QLatin1Char(' ')))
+            continue; // not a tree line (the summary has a count there)
+        QStringList nesene{casti[0], casti[1]};
+        for (const QString& c : casti.mid(2))
+            if (sloupce.contains(c.section(QLatin1Char('='), 0, 0)))
+                nesene << c;
+        vysledek << nesene.join(QLatin1Char('\t'));
+    }
+    vysledek.sort();
+    return vysledek;
+}
+
+TEST(LhcInfoFst, SampleTreeComesBackOnTheCarriedColumns)
+{
+    QTemporaryDir tmp;
+    const QString cil = tmp.filePath(QStringLiteral("PLAVA"));
+    const TBehFst puvodni = SpustFst(CiselnikFst() << QStringLiteral("--strom") << kVzorkyFst + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(puvodni.Kod, 0) << puvodni.Chyby.toStdString();
+    ASSERT_EQ(SpustFst(CiselnikFst() << QStringLiteral("--fst") << cil << kVzorkyFst + QStringLiteral("/ZDROJ")).Kod, 0);
+    const TBehFst zpet = SpustFst(CiselnikFst() << QStringLiteral("--strom") << cil);
+    ASSERT_EQ(zpet.Kod, 0) << zpet.Chyby.toStdString();
+    // The export makes the shares whole: the sample's BK of 2b1 with 0 takes
+    // 1 from its BK with 50.
+    QStringList puvodniRadky = puvodni.Radky;
+    for (QString& r : puvodniRadky)
+        if (r.contains(QStringLiteral("ODD 2b1 Skup: 2b1 Etáž:  1  Drev: BK"))) {
+            r.replace(QStringLiteral("\tZAST=50\t"), QStringLiteral("\tZAST=49\t"));
+            r.replace(QStringLiteral("\tZAST=0\t"), QStringLiteral("\tZAST=1\t"));
+        }
+    const QStringList ocekavane = StromFst(puvodniRadky);
+    const QStringList nactene = StromFst(zpet.Radky);
+    EXPECT_GT(ocekavane.size(), 100);
+    for (qsizetype i = 0; i < std::max(ocekavane.size(), nactene.size()); ++i)
+        EXPECT_EQ(nactene.value(i).toStdString(), ocekavane.value(i).toStdString());
+}
+
 } // namespace

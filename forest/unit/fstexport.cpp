@@ -1,5 +1,6 @@
 #include "forest/unit/fstexport.h"
 
+#include "dialogs/utils/texthelpers.h"
 #include "forest/model/derived.h"
 #include "forest/model/landrows.h"
 #include "forest/model/sets.h"
@@ -136,15 +137,6 @@ QString Cele(const QString& text)
     return QString::number(std::llround(platform::ParseNumber(t)));
 }
 
-QString BezMezer(const QString& text)
-{
-    QString v;
-    for (QChar c : text)
-        if (!c.isSpace())
-            v += c;
-    return v;
-}
-
 // The members' values of a list, joined by "&".
 QString Nasobna(TLesniMnozina* seznam, const QString& property)
 {
@@ -167,7 +159,7 @@ QString Hodnota(framework::TElement* e, const TSloupec& s)
     case T::Real8:
         return text.trimmed().isEmpty() ? QString() : storage::RealFST(platform::ParseNumber(text), 8);
     case T::BezMezer:
-        return storage::TextFST(BezMezer(text));
+        return storage::TextFST(dialogs::DeleteSpaces(text));
     case T::Text:
         break;
     }

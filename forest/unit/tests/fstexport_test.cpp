@@ -4,6 +4,7 @@
 #include "forest/unit/fstimport.h"
 
 #include "forest/model/tests/modeltree.h"
+#include "forest/unit/tests/fstfiles.h"
 #include "platform/text/codepage.h"
 #include "storage/fst/fstreader.h"
 
@@ -27,17 +28,7 @@ class FstExport : public ModelTest {
 protected:
     void Importuj(const char* jmeno, const QStringList& sloupce, const QStringList& radky)
     {
-        QByteArray obsah = "@\r\n&\r\n" + QByteArray::number(sloupce.size()) + "\r\n";
-        for (const QString& s : sloupce)
-            obsah += s.toLatin1() + "\r\n";
-        obsah += QByteArray::number(radky.size()) + "\r\n";
-        for (const QString& r : radky)
-            obsah += platform::ToCp852(r) + "\r\n";
-        const QString soubor = vstup_.filePath(QLatin1String(jmeno));
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(obsah);
-        f.close();
+        const QString soubor = ZapisSouborFST(vstup_.path(), jmeno, sloupce, radky);
         storage::TPrenasecZeStandarduData ctenar(soubor);
         TImportStandardPP_FST import;
         import.JmenoTextFile = QLatin1String(jmeno);

@@ -112,6 +112,16 @@ const std::vector<TSloupec>& CastJinehoPozemku()
     return s;
 }
 
+const std::vector<TSloupec>& CastOstatni()
+{
+    static const std::vector<TSloupec> s = {
+        {"OST", T::Int},    {"KU_KOD", T::Int},           {"KU_NAZ"},                  {"LES_URAD", T::Int},
+        {"OST_P0", T::Real, "Plocha0"}, {"OST_V", T::Real, "Vymera"}, {"OST_P", T::Real, "Plocha"}, {"KVAL_P", T::Int},
+        {"KAT_PAR_KOD", T::Int}, {"DRUH_POZ"},         {"OST_VYUZ"},
+    };
+    return s;
+}
+
 QStringList Jmena(std::initializer_list<const std::vector<TSloupec>*> casti)
 {
     QStringList jmena;
@@ -241,6 +251,7 @@ QStringList SloupcePP_FST()
 }
 QStringList SloupceBZL_FST() { return Jmena({&Oznaceni(), &CastPorostu(), &CastBezlesi()}); }
 QStringList SloupceJP_FST() { return Jmena({&Oznaceni(), &CastPorostu(), &CastJinehoPozemku()}); }
+QStringList SloupceOST_FST() { return Jmena({&Oznaceni(), &CastPorostu(), &CastOstatni()}); }
 
 TExportCelkuFST::TExportCelkuFST(const QString& adresar, const QString& rok)
     : adresar_(adresar)
@@ -265,6 +276,7 @@ bool TExportCelkuFST::Zacni(TLHC& lhc, const QString& adresarStandardu, QString&
     pp_ = std::make_unique<storage::TZapisovacDatFST>(Cesta(adresar_, "PP.FST"), SloupcePP_FST());
     bzl_ = std::make_unique<storage::TZapisovacDatFST>(Cesta(adresar_, "BZL.FST"), SloupceBZL_FST());
     jp_ = std::make_unique<storage::TZapisovacDatFST>(Cesta(adresar_, "JP.FST"), SloupceJP_FST());
+    ost_ = std::make_unique<storage::TZapisovacDatFST>(Cesta(adresar_, "OST.FST"), SloupceOST_FST());
     return true;
 }
 
@@ -347,6 +359,13 @@ void TExportCelkuFST::PridejOddeleni(TOddeleni& oddeleni)
                 PridejHodnoty(radek, jine->Element(i), CastJinehoPozemku());
                 jp_->PridejRadek(radek);
             }
+            TOstatniMN* ostatni = porost->GetOstatniMN();
+            for (int i = 0; ostatni && i < ostatni->Count(); ++i) {
+                majitel(ostatni->Element(i));
+                QStringList radek = zaklad;
+                PridejHodnoty(radek, ostatni->Element(i), CastOstatni());
+                ost_->PridejRadek(radek);
+            }
         }
     }
 }
@@ -357,7 +376,7 @@ bool TExportCelkuFST::Dokonci(QString& chyba)
         chyba = QStringLiteral("Export nebyl zahájen.");
         return false;
     }
-    for (auto* zapisovac : {bzl_.get(), jp_.get(), pp_.get()})
+    for (auto* zapisovac : {bzl_.get(), jp_.get(), ost_.get(), pp_.get()})
         if (!zapisovac->Dokonci(chyba))
             return false;
     storage::TZapisovacDatFST maj(Cesta(adresar_, "MAJ.FST"),

@@ -1,6 +1,6 @@
 #pragma once
 // Exporting a whole unit into a directory of exchange files: PP.FST, BZL.FST,
-// JP.FST, LHC.FST and MAJ.FST, then KATALOG.FST. The unit header starts the
+// JP.FST, OST.FST, LHC.FST and MAJ.FST, then KATALOG.FST. The unit header starts the
 // export, then each compartment is given as it loads, so one walk of the
 // store serves every file. Every file is written beside its target and
 // renamed in when the export finishes; an abandoned or failed export leaves
@@ -26,6 +26,7 @@ QStringList SloupceLHC_FST();
 QStringList SloupcePP_FST();
 QStringList SloupceBZL_FST();
 QStringList SloupceJP_FST();
+QStringList SloupceOST_FST();
 
 class TExportCelkuFST {
 public:
@@ -54,7 +55,7 @@ private:
     QString adresar_;
     QString rok_;
     TLHC* lhc_ = nullptr;
-    std::unique_ptr<storage::TZapisovacDatFST> pp_, bzl_, jp_;
+    std::unique_ptr<storage::TZapisovacDatFST> pp_, bzl_, jp_, ost_;
     std::vector<TMajitel> majitele_;
     QHash<QString, int> znameMajitele_;
 };

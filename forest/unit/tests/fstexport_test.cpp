@@ -106,6 +106,7 @@ TEST_F(FstExport, RecordsCarryTheTreeAndTheHeaderCountsThem)
     ASSERT_EQ(bzl.Radky.size(), 1);
     EXPECT_EQ(bzl.Hodnota(0, "BZL"), QStringLiteral("3"));
     EXPECT_EQ(Precti("JP.FST").Radky.size(), 0);
+    EXPECT_EQ(Precti("OST.FST").Radky.size(), 0);
     const TSoubor lhc = Precti("LHC.FST");
     ASSERT_EQ(lhc.Radky.size(), 1);
     EXPECT_EQ(lhc.Hodnota(0, "LHC_KOD"), QStringLiteral("601"));
@@ -114,8 +115,8 @@ TEST_F(FstExport, RecordsCarryTheTreeAndTheHeaderCountsThem)
     QFile katalog(QDir(cil()).filePath(QStringLiteral("KATALOG.FST")));
     ASSERT_TRUE(katalog.open(QIODevice::ReadOnly));
     const QStringList radky = QString::fromLatin1(katalog.readAll()).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(radky.mid(0, 3), QStringList({"1999", ",", "5"}));
-    EXPECT_EQ(QDir(cil()).entryList(QDir::Files).size(), 6);
+    EXPECT_EQ(radky.mid(0, 3), QStringList({"1999", ",", "6"}));
+    EXPECT_EQ(QDir(cil()).entryList(QDir::Files).size(), 7);
 }
 
 TEST_F(FstExport, TextsWithSeparatorsAreBlanked)

@@ -81,10 +81,18 @@ TEST(LhcInfoFst, SampleExportedAndLoadedBackGivesTheSameSummary)
     const QString cil = tmp.filePath(QStringLiteral("PLAVA"));
     const TBehFst puvodni = SpustFst(CiselnikFst() << QStringLiteral("--fst") << cil << kVzorkyFst + QStringLiteral("/ZDROJ"));
     ASSERT_EQ(puvodni.Kod, 0) << puvodni.Chyby.toStdString();
-    for (const char* soubor : {"PP.FST", "BZL.FST", "JP.FST", "MAJ.FST", "LHC.FST", "KATALOG.FST"})
+    for (const char* soubor : {"PP.FST", "BZL.FST", "JP.FST", "OST.FST", "MAJ.FST", "LHC.FST", "KATALOG.FST"})
         EXPECT_TRUE(QFile::exists(QDir(cil).filePath(QLatin1String(soubor)))) << soubor;
     // Nothing but the set: no record file was left beside its target.
-    EXPECT_EQ(QDir(cil).entryList(QDir::Files).size(), 6) << QDir(cil).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(QDir(cil).entryList(QDir::Files).size(), 7) << QDir(cil).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+
+    // The sample's other-area row goes to OST.FST (not read back as a unit).
+    QFile ost(QDir(cil).filePath(QStringLiteral("OST.FST")));
+    ASSERT_TRUE(ost.open(QIODevice::ReadOnly));
+    const QList<QByteArray> ostRadky = ost.readAll().split('\n');
+    ASSERT_GE(ostRadky.size(), 3);
+    EXPECT_EQ(ostRadky[ostRadky.size() - 3], QByteArray("1\r"));
+    EXPECT_TRUE(ostRadky[ostRadky.size() - 2].startsWith("612403@3@a@1@")) << ostRadky[ostRadky.size() - 2].toStdString();
 
     const TBehFst zpet = SpustFst(CiselnikFst() << cil);
     ASSERT_EQ(zpet.Kod, 0) << zpet.Chyby.toStdString();

@@ -387,6 +387,10 @@ bool TExportCelkuFST::Dokonci(QString& chyba)
         maj.PridejRadek({lhcKod, m.Kod, m.Katastr, m.Nazev, m.Druh, QStringLiteral("0"), {}, {}, {}, {}, {}, {}});
     if (!maj.Dokonci(chyba))
         return false;
+    // The unit's own code list: its code and name.
+    if (!storage::ZapisCiselnikFST(Cesta(adresar_, "cis_018.FST"), QStringLiteral("LHC"), {"KOD", "POPIS"},
+                                   {{lhcKod, storage::TextFST(lhc_->GetPropertyAsString(QStringLiteral("LHC_NAZ")))}}, chyba))
+        return false;
     storage::TZapisovacDatFST lhc(Cesta(adresar_, "LHC.FST"), SloupceLHC_FST());
     QStringList radek;
     PridejHodnoty(radek, lhc_, CastCelku());

@@ -1,6 +1,7 @@
 #pragma once
 // Exporting a whole unit into a directory of exchange files: PP.FST, BZL.FST,
-// JP.FST, OST.FST, LHC.FST and MAJ.FST, then KATALOG.FST. The unit header starts the
+// JP.FST, OST.FST, MAJ.FST, the unit's code list cis_018.FST and LHC.FST,
+// then KATALOG.FST. The unit header starts the
 // export, then each compartment is given as it loads, so one walk of the
 // store serves every file. Every file is written beside its target and
 // renamed in when the export finishes; an abandoned or failed export leaves
@@ -43,7 +44,7 @@ public:
     bool Zacni(TLHC& lhc, const QString& adresarStandardu, QString& chyba);
     // The records of one loaded compartment of the unit.
     void PridejOddeleni(TOddeleni& oddeleni);
-    // Writes every file with its record count, MAJ.FST, LHC.FST and last
+    // Writes every file with its record count, MAJ.FST, cis_018.FST, LHC.FST and last
     // KATALOG.FST. False with a message naming the file that failed.
     bool Dokonci(QString& chyba);
 

@@ -9,7 +9,7 @@
 // non-empty stored property. --uloz CIL saves the header and every
 // compartment whole into CIL (filled from the template set when empty).
 // --fst CIL writes the unit as exchange files (PP.FST, BZL.FST, JP.FST,
-// OST.FST, MAJ.FST, LHC.FST, KATALOG.FST of the 1999 set) into the directory CIL.
+// OST.FST, MAJ.FST, cis_018.FST, LHC.FST, KATALOG.FST of the 1999 set) into the directory CIL.
 // Answers 0; 1 with a Czech message; 3 when nothing is recognised.
 #include <QStringList>
 #include <QTextStream>

@@ -115,8 +115,12 @@ TEST_F(FstExport, RecordsCarryTheTreeAndTheHeaderCountsThem)
     QFile katalog(QDir(cil()).filePath(QStringLiteral("KATALOG.FST")));
     ASSERT_TRUE(katalog.open(QIODevice::ReadOnly));
     const QStringList radky = QString::fromLatin1(katalog.readAll()).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(radky.mid(0, 3), QStringList({"1999", ",", "6"}));
-    EXPECT_EQ(QDir(cil()).entryList(QDir::Files).size(), 7);
+    EXPECT_EQ(radky.mid(0, 3), QStringList({"1999", ",", "7"}));
+    EXPECT_EQ(QDir(cil()).entryList(QDir::Files).size(), 8);
+
+    QFile ciselnik(QDir(cil()).filePath(QStringLiteral("cis_018.FST")));
+    ASSERT_TRUE(ciselnik.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ciselnik.readAll(), QByteArray("LHC\r\n2\r\nKOD\r\nPOPIS\r\n@\r\n1\r\n601@\r\n"));
 }
 
 TEST_F(FstExport, TextsWithSeparatorsAreBlanked)

@@ -81,10 +81,10 @@ TEST(LhcInfoFst, SampleExportedAndLoadedBackGivesTheSameSummary)
     const QString cil = tmp.filePath(QStringLiteral("PLAVA"));
     const TBehFst puvodni = SpustFst(CiselnikFst() << QStringLiteral("--fst") << cil << kVzorkyFst + QStringLiteral("/ZDROJ"));
     ASSERT_EQ(puvodni.Kod, 0) << puvodni.Chyby.toStdString();
-    for (const char* soubor : {"PP.FST", "BZL.FST", "JP.FST", "OST.FST", "MAJ.FST", "LHC.FST", "KATALOG.FST"})
+    for (const char* soubor : {"PP.FST", "BZL.FST", "JP.FST", "OST.FST", "MAJ.FST", "cis_018.FST", "LHC.FST", "KATALOG.FST"})
         EXPECT_TRUE(QFile::exists(QDir(cil).filePath(QLatin1String(soubor)))) << soubor;
     // Nothing but the set: no record file was left beside its target.
-    EXPECT_EQ(QDir(cil).entryList(QDir::Files).size(), 7) << QDir(cil).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(QDir(cil).entryList(QDir::Files).size(), 8) << QDir(cil).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
 
     // The sample's other-area row goes to OST.FST (not read back as a unit).
     QFile ost(QDir(cil).filePath(QStringLiteral("OST.FST")));

@@ -172,15 +172,20 @@ public:
         return oddeleni;
     }
     bool JeKonecOddeleni() const override { return dalsi_ >= fst_.SeznamOddeleni().size(); }
-    TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) override
+    // By its number, through the offset index; the walk goes on after it.
+    TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC&, QStringList& zpravy) override
     {
-        bool cislem = false;
-        const int hledane = cislo.trimmed().toInt(&cislem);
-        const qsizetype kde = cislem ? fst_.SeznamOddeleni().indexOf(hledane) : -1;
-        if (kde < 0)
+        bool ok = false;
+        const int n = cislo.trimmed().toInt(&ok);
+        const QList<int>& seznam = fst_.SeznamOddeleni();
+        const qsizetype poradi = ok ? seznam.indexOf(n) : -1;
+        if (poradi < 0)
             return nullptr;
-        dalsi_ = kde; // the walk goes on after it
-        return NactiDalsiOddeleni(lhc, zpravy);
+        dalsi_ = poradi + 1;
+        const qsizetype chybPred = fst_.Chyby().size();
+        TOddeleni* oddeleni = fst_.NactiOddeleni(n);
+        zpravy << fst_.Chyby().mid(chybPred);
+        return oddeleni;
     }
 
 private:

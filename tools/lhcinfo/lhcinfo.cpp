@@ -12,6 +12,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "forest/unit/lesnicelek.h"
+#include "forest/unit/fstexport.h"
 #include "forest/unit/zdroj97.h"
 #include "platform/text/numbers.h"
 #include "storage/paradox98/compartment.h"
@@ -109,6 +110,7 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     bool strom = false;
     bool rozpoznej = false;
     QString cil;
+    QString cilFST;
     QString zdroj;
     for (int i = 0; i < argumenty.size(); ++i) {
         const QString& a = argumenty[i];
@@ -125,6 +127,8 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
             rozpoznej = true;
         else if (a == QLatin1String("--uloz"))
             cil = hodnota();
+        else if (a == QLatin1String("--fst"))
+            cilFST = hodnota();
         else if (zdroj.isEmpty() && !a.startsWith(QLatin1String("--")))
             zdroj = a;
         else {
@@ -133,7 +137,7 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         }
     }
     if (zdroj.isEmpty()) {
-        err << "Použití: lhcinfo [--nastaveni DIR] [--ciselnik DIR] [--barvy] [--strom] [--uloz CIL] [--rozpoznej] ZDROJ\n";
+        err << "Použití: lhcinfo [--nastaveni DIR] [--ciselnik DIR] [--barvy] [--strom] [--uloz CIL] [--fst CIL] [--rozpoznej] ZDROJ\n";
         return 1;
     }
     if (rozpoznej) {
@@ -181,6 +185,14 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         }
     }
     forest::TLHC& lhc = *celek.LHC();
+    std::unique_ptr<forest::TExportCelkuFST> exportFST;
+    if (!cilFST.isEmpty()) {
+        exportFST = std::make_unique<forest::TExportCelkuFST>(cilFST, QStringLiteral("1999"));
+        if (!exportFST->Zacni(lhc, celek.AdresarStandardu(), chyba)) {
+            err << chyba << '\n';
+            return 1;
+        }
+    }
     std::map<QString, int> pocty;
     double plocha = 0;
     QStringList radky{Radek(lhc)};
@@ -203,6 +215,12 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
             err << chyba << '\n';
             return 1;
         }
+        if (exportFST)
+            exportFST->PridejOddeleni(*odd);
+    }
+    if (exportFST && !exportFST->Dokonci(chyba)) {
+        err << chyba << '\n';
+        return 1;
     }
     for (const QString& z : zpravy)
         err << z << '\n';

@@ -1,5 +1,5 @@
 #pragma once
-// lhcinfo [--nastaveni DIR] [--ciselnik DIR] [--barvy] [--strom] [--uloz CIL] ZDROJ
+// lhcinfo [--nastaveni DIR] [--ciselnik DIR] [--barvy] [--strom] [--uloz CIL] [--fst CIL] ZDROJ
 //
 // Recognises and loads the forest management unit in ZDROJ and prints
 // "name<TAB>value" lines: DruhZdrojeDat, JakBylNacten, LHC_KOD, LHC_NAZ, the
@@ -8,6 +8,8 @@
 // then each compartment in tree order: class, designation and NAME=value per
 // non-empty stored property. --uloz CIL saves the header and every
 // compartment whole into CIL (filled from the template set when empty).
+// --fst CIL writes the unit as exchange files (PP.FST, BZL.FST, JP.FST,
+// OST.FST, MAJ.FST, cis_018.FST, LHC.FST, KATALOG.FST of the 1999 set) into the directory CIL.
 // Answers 0; 1 with a Czech message; 3 when nothing is recognised.
 #include <QStringList>
 #include <QTextStream>

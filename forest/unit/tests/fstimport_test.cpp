@@ -3,6 +3,7 @@
 #include "forest/unit/fstimport.h"
 
 #include "forest/model/tests/modeltree.h"
+#include "forest/unit/tests/fstfiles.h"
 #include "framework/kernel/stringlist.h"
 #include "platform/text/codepage.h"
 #include "storage/fst/fstreader.h"
@@ -22,17 +23,7 @@ protected:
     // imports every line.
     void Importuj(const char* jmeno, const QStringList& sloupce, const QStringList& radky, bool nevytvaret = false)
     {
-        QByteArray obsah = "@\r\n&\r\n" + QByteArray::number(sloupce.size()) + "\r\n";
-        for (const QString& s : sloupce)
-            obsah += s.toLatin1() + "\r\n";
-        obsah += QByteArray::number(radky.size()) + "\r\n";
-        for (const QString& r : radky)
-            obsah += platform::ToCp852(r) + "\r\n";
-        const QString soubor = tmp_.filePath(QLatin1String(jmeno));
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(obsah);
-        f.close();
+        const QString soubor = ZapisSouborFST(tmp_.path(), jmeno, sloupce, radky);
         storage::TPrenasecZeStandarduData ctenar(soubor);
         import_.JmenoTextFile = QLatin1String(jmeno);
         import_.PUVOD_DAT_PP = QStringLiteral("IS 98");

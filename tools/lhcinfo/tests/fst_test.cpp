@@ -39,3 +39,114 @@ TEST(LhcInfoFst, LoadsTheUnitOfAnExchangeDirectory)
 }
 
 } // namespace
+
+namespace {
+
+struct TBehFst {
+    int Kod;
+    QStringList Radky;
+    QString Chyby;
+};
+
+TBehFst SpustFst(const QStringList& argumenty)
+{
+    QString vystup, chyby;
+    QTextStream out(&vystup), err(&chyby);
+    const int kod = lhcinfo::Spust(argumenty, out, err);
+    out.flush();
+    err.flush();
+    return {kod, vystup.split(QLatin1Char('\n')), chyby};
+}
+
+const QString kVzorkyFst = QStringLiteral(VARDO_SAMPLES_DIR);
+
+QStringList CiselnikFst() { return {QStringLiteral("--ciselnik"), kVzorkyFst + QStringLiteral("/CISELNIK")}; }
+
+// The summary lines the exchange files carry (the other kinds of rows and
+// the origin of the data are not in them).
+QStringList Souhrn(const QStringList& radky)
+{
+    QStringList vysledek;
+    for (const char* jmeno : {"LHC_KOD", "LHC_NAZ", "TOddeleni", "TDilec", "TPorost", "TPorostniSkupina", "TEtaz",
+                              "TDrevina", "TBezlesi", "TJinyPozemek", "PSK_P"})
+        for (const QString& r : radky)
+            if (r.startsWith(QLatin1String(jmeno) + QLatin1Char('\t')))
+                vysledek << r;
+    return vysledek;
+}
+
+TEST(LhcInfoFst, SampleExportedAndLoadedBackGivesTheSameSummary)
+{
+    QTemporaryDir tmp;
+    const QString cil = tmp.filePath(QStringLiteral("PLAVA"));
+    const TBehFst puvodni = SpustFst(CiselnikFst() << QStringLiteral("--fst") << cil << kVzorkyFst + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(puvodni.Kod, 0) << puvodni.Chyby.toStdString();
+    for (const char* soubor : {"PP.FST", "BZL.FST", "JP.FST", "OST.FST", "MAJ.FST", "cis_018.FST", "LHC.FST", "KATALOG.FST"})
+        EXPECT_TRUE(QFile::exists(QDir(cil).filePath(QLatin1String(soubor)))) << soubor;
+    // Nothing but the set: no record file was left beside its target.
+    EXPECT_EQ(QDir(cil).entryList(QDir::Files).size(), 8) << QDir(cil).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+
+    // The sample's other-area row goes to OST.FST (not read back as a unit).
+    QFile ost(QDir(cil).filePath(QStringLiteral("OST.FST")));
+    ASSERT_TRUE(ost.open(QIODevice::ReadOnly));
+    const QList<QByteArray> ostRadky = ost.readAll().split('\n');
+    ASSERT_GE(ostRadky.size(), 3);
+    EXPECT_EQ(ostRadky[ostRadky.size() - 3], QByteArray("1\r"));
+    EXPECT_TRUE(ostRadky[ostRadky.size() - 2].startsWith("612403@3@a@1@")) << ostRadky[ostRadky.size() - 2].toStdString();
+
+    const TBehFst zpet = SpustFst(CiselnikFst() << cil);
+    ASSERT_EQ(zpet.Kod, 0) << zpet.Chyby.toStdString();
+    EXPECT_TRUE(zpet.Radky.contains(QStringLiteral("DruhZdrojeDat\t4")));
+    EXPECT_EQ(Souhrn(zpet.Radky), Souhrn(puvodni.Radky));
+}
+
+// The --strom lines of the rows the files carry, reduced to the values of
+// columns they carry, sorted (the walk order of the two sources differs).
+QStringList StromFst(const QStringList& radky)
+{
+    static const QStringList tridy = {"TOddeleni", "TDilec", "TPorost", "TPorostniSkupina", "TEtaz", "TDrevina",
+                                      "TBezlesi", "TJinyPozemek"};
+    static const QStringList sloupce = {"ODD", "DIL", "POR", "MAJ_KOD", "MAJ_DRUH", "LES_OBL", "KAT_SPEC", "PSK",
+                                        "KU_KOD", "KVAL_P", "LT", "SLT", "TER_TYP", "PSK_P", "PSK_P0", "PSK_V",
+                                        "PRIB_VZD", "HOSP_ZP", "PSK_TEXT", "ETAZ", "VEK", "ZAKM", "HS", "OBMYTI",
+                                        "DR_ZKR", "ZAST", "VYSKA", "TLOUSTKA", "BON_A", "BON_R", "BZL", "BZL_P", "JP", "JP_P"};
+    QStringList vysledek;
+    for (const QString& r : radky) {
+        QStringList casti = r.split(QLatin1Char('\t'));
+        if (casti.size() < 2 || !tridy.contains(casti[0]) || !casti[1].contains(QLatin1Char(' ')))
+            continue; // not a tree line (the summary has a count there)
+        QStringList nesene{casti[0], casti[1]};
+        for (const QString& c : casti.mid(2))
+            if (sloupce.contains(c.section(QLatin1Char('='), 0, 0)))
+                nesene << c;
+        vysledek << nesene.join(QLatin1Char('\t'));
+    }
+    vysledek.sort();
+    return vysledek;
+}
+
+TEST(LhcInfoFst, SampleTreeComesBackOnTheCarriedColumns)
+{
+    QTemporaryDir tmp;
+    const QString cil = tmp.filePath(QStringLiteral("PLAVA"));
+    const TBehFst puvodni = SpustFst(CiselnikFst() << QStringLiteral("--strom") << kVzorkyFst + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(puvodni.Kod, 0) << puvodni.Chyby.toStdString();
+    ASSERT_EQ(SpustFst(CiselnikFst() << QStringLiteral("--fst") << cil << kVzorkyFst + QStringLiteral("/ZDROJ")).Kod, 0);
+    const TBehFst zpet = SpustFst(CiselnikFst() << QStringLiteral("--strom") << cil);
+    ASSERT_EQ(zpet.Kod, 0) << zpet.Chyby.toStdString();
+    // The export makes the shares whole: the sample's BK of 2b1 with 0 takes
+    // 1 from its BK with 50.
+    QStringList puvodniRadky = puvodni.Radky;
+    for (QString& r : puvodniRadky)
+        if (r.contains(QStringLiteral("ODD 2b1 Skup: 2b1 Etáž:  1  Drev: BK"))) {
+            r.replace(QStringLiteral("\tZAST=50\t"), QStringLiteral("\tZAST=49\t"));
+            r.replace(QStringLiteral("\tZAST=0\t"), QStringLiteral("\tZAST=1\t"));
+        }
+    const QStringList ocekavane = StromFst(puvodniRadky);
+    const QStringList nactene = StromFst(zpet.Radky);
+    EXPECT_GT(ocekavane.size(), 100);
+    for (qsizetype i = 0; i < std::max(ocekavane.size(), nactene.size()); ++i)
+        EXPECT_EQ(nactene.value(i).toStdString(), ocekavane.value(i).toStdString());
+}
+
+} // namespace

@@ -15,6 +15,8 @@
 #include "platform/db/table.h"
 #include "platform/ui/interaction.h"
 
+#include <QHash>
+
 #include <functional>
 
 namespace forest {
@@ -143,6 +145,25 @@ void PridejKTextuPorostu(TPorost& porost, const QString& text)
     porost.SetPropertyAsString(kTextPorostu, porost.GetPropertyAsString(kTextPorostu) + text);
 }
 
+// What a protection table holds: whether a compartment's ranges and the
+// unit's range hold rows. Kept per open table until its change stamp moves
+// on (a stamp differs between two opens, so a table freed and another made
+// at its address is not mistaken for it).
+struct TZnamyObsah {
+    quint64 Razitko = 0;
+    QHash<qint32, bool> Oddeleni;
+    int Jednotka = -1; // -1 not looked at yet
+};
+TZnamyObsah& ZnamyObsah(TTable& t)
+{
+    static thread_local QHash<const TTable*, TZnamyObsah> znamy;
+    TZnamyObsah& z = znamy[&t];
+    const quint64 razitko = t.ChangeStamp();
+    if (z.Razitko != razitko)
+        z = TZnamyObsah{razitko, {}, -1};
+    return z;
+}
+
 // The most specific range of the entity that holds rows, set; false (and
 // the table as it was) when none does.
 bool NastavNeprazdnyRozsahDleOznaceni(TLesniPlosnyPrvek& prvek, TTable& t)
@@ -157,14 +178,23 @@ bool NastavNeprazdnyRozsahDleOznaceni(TLesniPlosnyPrvek& prvek, TTable& t)
         return NastavNeprazdnyRozsah(t, {o, d, p, s, -1}, {o, d, p, s, 99999});
     };
     // A compartment (or subcompartment) without rows rules out every range
-    // within it at one look.
-    const bool oddeleni = t.RangeHasRows({k.Odd}, {k.Odd});
+    // within it at one look; the answers for compartments and for the
+    // unit's range are kept while the table's rows stay as they are.
+    TZnamyObsah& znamy = ZnamyObsah(t);
+    auto oddeleniMaRadky = [&] {
+        auto it = znamy.Oddeleni.constFind(k.Odd);
+        if (it == znamy.Oddeleni.cend())
+            it = znamy.Oddeleni.insert(k.Odd, t.RangeHasRows({k.Odd}, {k.Odd}));
+        return *it;
+    };
+    if (znamy.Jednotka < 0)
+        znamy.Jednotka = t.RangeHasRows({0, prazdny, prazdny, prazdny, -1}, {0, prazdny, prazdny, prazdny, 99999});
+    const bool oddeleni = oddeleniMaRadky();
     const bool dilec = oddeleni && t.RangeHasRows({k.Odd, k.Dil}, {k.Odd, k.Dil});
-    if ((dilec && (omez(k.Odd, k.Dil, k.Por, klic) || omez(k.Odd, k.Dil, k.Por, prazdny) ||
-                   omez(k.Odd, k.Dil, prazdny, prazdny))) ||
-        (oddeleni && omez(k.Odd, prazdny, prazdny, prazdny)) || omez(0, prazdny, prazdny, prazdny))
-        return true;
-    return false;
+    return (dilec && (omez(k.Odd, k.Dil, k.Por, klic) || omez(k.Odd, k.Dil, k.Por, prazdny) ||
+                      omez(k.Odd, k.Dil, prazdny, prazdny))) ||
+           (oddeleni && omez(k.Odd, prazdny, prazdny, prazdny)) ||
+           (znamy.Jednotka > 0 && omez(0, prazdny, prazdny, prazdny));
 }
 
 // Codes from the protection tables.

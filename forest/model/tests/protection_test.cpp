@@ -137,6 +137,15 @@ TEST_F(ProtectionTest, TheRangeLeftSetIsTheMostSpecificWithRows)
     EXPECT_EQ(kody(), QStringList({"9"}));
     EXPECT_FALSE(NastavRozsahDleOznaceni(*dalsi, pp));
     EXPECT_TRUE(pp.IsEmpty());
+    // A unit's row added since is found at once.
+    pp.CancelRange();
+    pp.Append();
+    pp.FieldByName("ODDELENI").SetAsInteger(0);
+    pp.FieldByName("ID").SetAsInteger(2);
+    pp.FieldByName("PP_KOD").SetAsInteger(4);
+    pp.Post();
+    EXPECT_TRUE(NastavRozsahDleOznaceni(*dalsi, pp));
+    EXPECT_EQ(pp.FieldByName("PP_KOD").AsInteger(), 4);
 }
 
 TEST_F(ProtectionTest, ZonesMultiValuedCodesAndMissingTables)

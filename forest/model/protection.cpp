@@ -15,6 +15,8 @@
 #include "platform/db/table.h"
 #include "platform/ui/interaction.h"
 
+#include <QHash>
+
 #include <functional>
 
 namespace forest {
@@ -97,8 +99,19 @@ TTable* Tabulka(TLesniPrvek& prvek, TCis id)
 
 void PoradiKlice(TTable& t, const QString& klic)
 {
+    if (t.IndexFieldNames() == klic)
+        return; // set by the last call
     if (t.IndexFieldList().join(QLatin1Char(';')).compare(klic, Qt::CaseInsensitive) != 0)
         t.SetIndexFieldNames(klic);
+}
+
+// Sets the range when it holds rows; leaves the table as it is otherwise.
+bool NastavNeprazdnyRozsah(TTable& t, const QVariantList& od, const QVariantList& po)
+{
+    if (!t.RangeHasRows(od, po))
+        return false;
+    t.SetRange(od, po);
+    return true;
 }
 
 // Cancels the range of a table on every way out.
@@ -132,6 +145,58 @@ void PridejKTextuPorostu(TPorost& porost, const QString& text)
     porost.SetPropertyAsString(kTextPorostu, porost.GetPropertyAsString(kTextPorostu) + text);
 }
 
+// What a protection table holds: whether a compartment's ranges and the
+// unit's range hold rows. Kept per open table until its change stamp moves
+// on (a stamp differs between two opens, so a table freed and another made
+// at its address is not mistaken for it).
+struct TZnamyObsah {
+    quint64 Razitko = 0;
+    QHash<qint32, bool> Oddeleni;
+    int Jednotka = -1; // -1 not looked at yet
+};
+TZnamyObsah& ZnamyObsah(TTable& t)
+{
+    static thread_local QHash<const TTable*, TZnamyObsah> znamy;
+    TZnamyObsah& z = znamy[&t];
+    const quint64 razitko = t.ChangeStamp();
+    if (z.Razitko != razitko)
+        z = TZnamyObsah{razitko, {}, -1};
+    return z;
+}
+
+// The most specific range of the entity that holds rows, set; false (and
+// the table as it was) when none does.
+bool NastavNeprazdnyRozsahDleOznaceni(TLesniPlosnyPrvek& prvek, TTable& t)
+{
+    PoradiKlice(t, QStringLiteral("ODDELENI;DILEC;POROST;PSKBzlJp;ID"));
+    const TKlicPorostu k = KlicPorostu(prvek);
+    const QString klic = KlicPrvku(prvek);
+    const QString prazdny;
+    // Only the range that holds rows is set: looking at the others is much
+    // cheaper than setting each in turn.
+    auto omez = [&t](const QVariant& o, const QString& d, const QString& p, const QString& s) {
+        return NastavNeprazdnyRozsah(t, {o, d, p, s, -1}, {o, d, p, s, 99999});
+    };
+    // A compartment (or subcompartment) without rows rules out every range
+    // within it at one look; the answers for compartments and for the
+    // unit's range are kept while the table's rows stay as they are.
+    TZnamyObsah& znamy = ZnamyObsah(t);
+    auto oddeleniMaRadky = [&] {
+        auto it = znamy.Oddeleni.constFind(k.Odd);
+        if (it == znamy.Oddeleni.cend())
+            it = znamy.Oddeleni.insert(k.Odd, t.RangeHasRows({k.Odd}, {k.Odd}));
+        return *it;
+    };
+    if (znamy.Jednotka < 0)
+        znamy.Jednotka = t.RangeHasRows({0, prazdny, prazdny, prazdny, -1}, {0, prazdny, prazdny, prazdny, 99999});
+    const bool oddeleni = oddeleniMaRadky();
+    const bool dilec = oddeleni && t.RangeHasRows({k.Odd, k.Dil}, {k.Odd, k.Dil});
+    return (dilec && (omez(k.Odd, k.Dil, k.Por, klic) || omez(k.Odd, k.Dil, k.Por, prazdny) ||
+                      omez(k.Odd, k.Dil, prazdny, prazdny))) ||
+           (oddeleni && omez(k.Odd, prazdny, prazdny, prazdny)) ||
+           (znamy.Jednotka > 0 && omez(0, prazdny, prazdny, prazdny));
+}
+
 // Codes from the protection tables.
 void DoplnKod(TLesniPlosnyPrvek& prvek, const TTabulkaOchrany& tab)
 {
@@ -139,7 +204,7 @@ void DoplnKod(TLesniPlosnyPrvek& prvek, const TTabulkaOchrany& tab)
     if (!t)
         return; // a missing table changes nothing
     TZrusRozsah zrus(*t);
-    const bool nalezeno = NastavRozsahDleOznaceni(prvek, *t);
+    const bool nalezeno = NastavNeprazdnyRozsahDleOznaceni(prvek, *t);
     switch (tab.Druh) {
     case TDruhTabulky::Jednoduchy: {
         const qint32 predtim = prvek.*tab.Kod;
@@ -192,7 +257,7 @@ void SRozsahemOchrany(TLesniPlosnyPrvek& prvek, const TTabulkaOchrany& tab, F pr
     if (!t || !porost)
         return;
     TZrusRozsah zrus(*t);
-    if (!NastavRozsahDleOznaceni(prvek, *t))
+    if (!NastavNeprazdnyRozsahDleOznaceni(prvek, *t))
         return;
     pruchod(*t, *porost);
 }
@@ -250,11 +315,16 @@ void ProRozsahKategPor(TLesniPlosnyPrvek& prvek, TTable& t, const std::function<
     const QString prazdny;
     auto omez = [&t](const QString& o, const QString& dilOd, const QString& dilDo, const QString& porOd,
                      const QString& porDo) {
-        t.SetRange({o, dilOd, porOd, -1}, {o, dilDo, porDo, 99999});
-        t.First();
-        return !t.Eof();
+        return NastavNeprazdnyRozsah(t, {o, dilOd, porOd, -1}, {o, dilDo, porDo, 99999});
     };
-    auto jednotka = [&] { return omez(QStringLiteral("0"), prazdny, prazdny, prazdny, prazdny); };
+    const QString nula = QStringLiteral("0");
+    auto jednotka = [&] {
+        if (omez(nula, prazdny, prazdny, prazdny, prazdny))
+            return true;
+        // As before, the unit's (empty) range is left set.
+        t.SetRange({nula, prazdny, prazdny, -1}, {nula, prazdny, prazdny, 99999});
+        return false;
+    };
     if (!omez(odd, prazdny, QStringLiteral("Z"), prazdny, QStringLiteral("z"))) {
         if (jednotka())
             pruchod(false);
@@ -367,17 +437,11 @@ void PridejPoznamku(TPorostniSkupina& s, const QString& poznamka)
 
 bool NastavRozsahDleOznaceni(TLesniPlosnyPrvek& prvek, TTable& t)
 {
-    PoradiKlice(t, QStringLiteral("ODDELENI;DILEC;POROST;PSKBzlJp;ID"));
-    const TKlicPorostu k = KlicPorostu(prvek);
-    const QString klic = KlicPrvku(prvek);
-    const QString prazdny;
-    auto omez = [&t](const QVariant& o, const QString& d, const QString& p, const QString& s) {
-        t.SetRange({o, d, p, s, -1}, {o, d, p, s, 99999});
-        t.First();
-        return !t.Eof();
-    };
-    return omez(k.Odd, k.Dil, k.Por, klic) || omez(k.Odd, k.Dil, k.Por, prazdny) || omez(k.Odd, k.Dil, prazdny, prazdny) ||
-           omez(k.Odd, prazdny, prazdny, prazdny) || omez(0, prazdny, prazdny, prazdny);
+    if (NastavNeprazdnyRozsahDleOznaceni(prvek, t))
+        return true;
+    // As before, the unit's (empty) range is left set.
+    t.SetRange({0, QString(), QString(), QString(), -1}, {0, QString(), QString(), QString(), 99999});
+    return false;
 }
 
 void DoplnOchranuPrirody(TLesniPlosnyPrvek& prvek, bool ptatSe)

@@ -1049,6 +1049,20 @@ void TTable::SetRange(const QVariantList& startValues, const QVariantList& endVa
     ApplyRange();
 }
 
+bool TTable::RangeHasRows(const QVariantList& startValues, const QVariantList& endValues)
+{
+    CheckActive();
+    CheckBrowseMode();
+    CheckIndexed();
+    // The same look at the disk as the First that SetRange ends with.
+    store_->SyncWithDiskAtMostEvery(kDiskLookInterval);
+    const std::string start = LeadingKey(startValues);
+    const std::string end = LeadingKey(endValues);
+    const View v = MakeView(*store_, order_->columns, order_->primary, true, start, !startValues.isEmpty(), end,
+                            !endValues.isEmpty());
+    return v.lo < v.hi;
+}
+
 void TTable::CancelRange()
 {
     CheckActive();

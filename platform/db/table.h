@@ -212,6 +212,9 @@ public:
     void EditRangeEnd();
     void ApplyRange();
     void SetRange(const QVariantList& startValues, const QVariantList& endValues);
+    // Whether SetRange with these values would hold any row, without setting
+    // the range or moving the cursor (the current range is not applied).
+    bool RangeHasRows(const QVariantList& startValues, const QVariantList& endValues);
     void CancelRange();
 
     // A linear search from the first row of the current range. `fieldNames`

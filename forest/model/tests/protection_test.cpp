@@ -41,6 +41,18 @@ protected:
         ciselnik->PripojTabulku(id, tabulky.back().get());
     }
 
+    // Stand 1 of a new compartment and subcompartment of the unit.
+    TPorost* NovyPorost(const char* oddeleni, const char* dilec)
+    {
+        auto* odd = New<TOddeleni>(lhc->GetOddeleniMN(), QString::fromLatin1(oddeleni));
+        Set(odd, "ODD", QString::fromLatin1(oddeleni));
+        auto* dil = New<TDilec>(odd->DilecMN(), QString::fromLatin1(dilec));
+        Set(dil, "DIL", QString::fromLatin1(dilec));
+        auto* por = New<TPorost>(dil->GetPorostMN(), QStringLiteral("1"));
+        Set(por, "POR", QStringLiteral("1"));
+        return por;
+    }
+
     platform::ScriptedInteraction ui;
     QTemporaryDir tmp;
     std::vector<framework::TOwned<TTabulka>> tabulky;
@@ -70,17 +82,70 @@ TEST_F(ProtectionTest, SingleCodesFromTheMostSpecificRows)
     EXPECT_EQ(s2->PR_KOD, 9); // the compartment's row
 
     // No row anywhere: 0, and edited because it was not 0.
-    auto* odd = New<TOddeleni>(lhc->GetOddeleniMN(), QStringLiteral("13"));
-    Set(odd, "ODD", QStringLiteral("13"));
-    auto* dil = New<TDilec>(odd->DilecMN(), QStringLiteral("a"));
-    Set(dil, "DIL", QStringLiteral("a"));
-    auto* por3 = New<TPorost>(dil->GetPorostMN(), QStringLiteral("1"));
-    Set(por3, "POR", QStringLiteral("1"));
-    TPorostniSkupina* s3 = Group(por3, QStringLiteral("1"), 1.0);
+    TPorostniSkupina* s3 = Group(NovyPorost("13", "a"), QStringLiteral("1"), 1.0);
     s3->PR_KOD = 4;
     DoplnOchranuPrirody(*s3, true);
     EXPECT_EQ(s3->PR_KOD, 0);
     EXPECT_TRUE(s3->BylEditovan());
+}
+
+// The range left set is the most specific one that holds rows, and the
+// unit's empty one when none do.
+TEST_F(ProtectionTest, TheRangeLeftSetIsTheMostSpecificWithRows)
+{
+    Tabulka(TCis::Tb_PorPR, QStringLiteral("PORPR.DB"), {"PR_KOD:I", "TEXT:A40"},
+            {{"12", "a", "1", "1a", "1", "5", ""}, {"12", "a", "1", "1a", "2", "6", ""},
+             {"12", "a", "", "", "1", "8", ""}, {"0", "", "", "", "1", "9", ""}});
+    TPorost* por = Stand(lhc.get());
+    TPorostniSkupina* vlastni = Group(por, QStringLiteral("1a"), 1.0);
+    TPorostniSkupina* jina = Group(por, QStringLiteral("2"), 1.0);
+    platform::db::TTable& t = tabulky.back()->Table();
+    t.Open();
+    auto kody = [&t] {
+        QStringList out;
+        for (t.First(); !t.Eof(); t.Next())
+            out << t.FieldByName("PR_KOD").AsString();
+        return out;
+    };
+    struct Pripad {
+        TPorostniSkupina* skupina;
+        const char* porost;
+        QStringList kody;
+    };
+    const Pripad pripady[] = {
+        {vlastni, "1", {"5", "6"}},
+        {jina, "1", {"8"}}, // no row of the stand: the subcompartment's
+        {jina, "7", {"8"}},
+    };
+    for (const Pripad& p : pripady) {
+        Set(por, "POR", QString::fromLatin1(p.porost));
+        EXPECT_TRUE(NastavRozsahDleOznaceni(*p.skupina, t));
+        EXPECT_EQ(kody(), p.kody);
+        t.CancelRange();
+    }
+    // A table without a unit's row.
+    Tabulka(TCis::Tb_PorPP, QStringLiteral("PORPP.DB"), {"PP_KOD:I"}, {{"12", "a", "", "", "1", "3"}});
+    platform::db::TTable& pp = tabulky.back()->Table();
+    pp.Open();
+    EXPECT_TRUE(NastavRozsahDleOznaceni(*vlastni, pp));
+    EXPECT_EQ(pp.RecordCount(), 1);
+    pp.CancelRange();
+    // Another compartment (it replaces the first): the unit's row, and with
+    // none, the unit's empty range.
+    TPorostniSkupina* dalsi = Group(NovyPorost("13", "b"), QStringLiteral("1"), 1.0);
+    EXPECT_TRUE(NastavRozsahDleOznaceni(*dalsi, t));
+    EXPECT_EQ(kody(), QStringList({"9"}));
+    EXPECT_FALSE(NastavRozsahDleOznaceni(*dalsi, pp));
+    EXPECT_TRUE(pp.IsEmpty());
+    // A unit's row added since is found at once.
+    pp.CancelRange();
+    pp.Append();
+    pp.FieldByName("ODDELENI").SetAsInteger(0);
+    pp.FieldByName("ID").SetAsInteger(2);
+    pp.FieldByName("PP_KOD").SetAsInteger(4);
+    pp.Post();
+    EXPECT_TRUE(NastavRozsahDleOznaceni(*dalsi, pp));
+    EXPECT_EQ(pp.FieldByName("PP_KOD").AsInteger(), 4);
 }
 
 TEST_F(ProtectionTest, ZonesMultiValuedCodesAndMissingTables)

@@ -310,3 +310,38 @@ TEST(Cursor, NumberKeysOfEveryTypeFindAndSort)
         }
     }
 }
+
+TEST_F(Linked, RangeHasRowsAnswersAsSetRangeWithoutMoving)
+{
+    ps.SetMasterSource(nullptr);
+    ps.SetIndexFieldNames("VAZBA;PSK;ID");
+    ps.SetRange({100}, {101}); // a range already set is not applied to the look
+    ASSERT_TRUE(ps.FindKey({101}));
+    const qint64 row = ps.RowId();
+    struct Case {
+        QVariantList start, end;
+        bool rows;
+    };
+    const Case cases[] = {
+        {{100, "1a", -1}, {100, "1a", 99999}, true},
+        {{100, "1c"}, {100, "1z"}, false},
+        {{110}, {110}, true}, // outside the range set before
+        {{999, "cizí"}, {999, "cizí"}, true},
+        {{999, ""}, {999, ""}, false}, // an empty designation matches only empty ones
+        {{100, "1a", 2000}, {100, "1a", 99999}, false},
+        {{}, {}, true},
+        {{500}, {400}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ps.RangeHasRows(c.start, c.end), c.rows) << c.start.value(0).toInt() << c.start.value(1).toString().toStdString();
+        EXPECT_EQ(ps.RowId(), row); // the cursor stays
+    }
+    for (const Case& c : cases) {
+        ps.SetRange(c.start, c.end);
+        EXPECT_EQ(!ps.IsEmpty(), c.rows) << c.start.value(0).toInt();
+    }
+    // a row added in this process is seen at once
+    ps.CancelRange();
+    Add(ps, 100, "1c", 1002);
+    EXPECT_TRUE(ps.RangeHasRows({100, "1c"}, {100, "1z"}));
+}

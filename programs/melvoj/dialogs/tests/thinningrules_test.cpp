@@ -5,6 +5,7 @@
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/scriptedinteraction.h"
+#include "programs/melvoj/dialogs/tests/whenshown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,22 +35,6 @@ std::vector<int> Computed(const QString& species, int stocking, QChar letter, in
     for (int k = 1; k <= 19; ++k)
         values.push_back(dialogs::SpoctiProcentoTV(species, stocking, 5 * k + 5, letter, yieldClass, 0, 100));
     return values;
-}
-
-// Runs `step` on the thinning dialog once it is shown modally.
-void WhenShown(std::function<void(TFSP_Probir&)> step, int attempts = 200)
-{
-    QTimer::singleShot(5, [step, attempts] {
-        auto* dialog = qobject_cast<TFSP_Probir*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (attempts > 0)
-                WhenShown(step, attempts - 1);
-            else
-                ADD_FAILURE() << "no dialog shown";
-            return;
-        }
-        step(*dialog);
-    });
 }
 
 std::vector<int> Values(const TRadekProbirky& row) { return {row.Procenta.begin(), row.Procenta.end()}; }
@@ -210,7 +195,8 @@ TEST_F(ThinningRulesTest, ClosingWritesBothOptions)
                                            {true, true, false, "ANO", "ANO"},
                                            {false, true, true, "ANO", "ANO"},
                                            {true, false, true, "NE", "NE"}}) {
-        WhenShown([c](TFSP_Probir& dialog) {
+        WhenShown([c](QDialog& shown) {
+            auto& dialog = dynamic_cast<TFSP_Probir&>(shown);
             EXPECT_EQ(dialog.Ch_probZTab->isChecked(), c.zTabulky);
             EXPECT_EQ(dialog.Ch_ZasetrovatHodnotnePrimesy->isChecked(), c.setrit);
             if (c.clickTable)

@@ -54,6 +54,17 @@ enum class TChybejiciText { Zadny, Poznamka, NMD, DTO };
 // `adresarPHS` at once, whatever closes the dialog.
 bool ZobrazTextySkupiny(QWidget* rodic, forest::TPoznNmdDto& texty, const QString& adresarPHS, TTextySkupiny& hodnoty,
                         TChybejiciText chybi = TChybejiciText::Zadny);
+// The two options of the thinning rules (PHS.INI [ObecneParametry]
+// "probirky_Z_Tabulky" and "ZasetrovatHodnotnePrimesy").
+struct TVolbyProbirek {
+    bool ZTabulky = false;      // proposals take their percentages from Probir.DB
+    bool SetritPrimesi = false; // valuable admixtures are spared
+};
+// "Probírky" over Probir.DB (created empty when missing): `volby` set into
+// the dialog's boxes and copied back after it closed, then both keys written
+// to PHS.INI of the directory ("ANO" / "NE"). False when the table cannot
+// be opened (reported; nothing written).
+bool ZobrazProbirky(QWidget* rodic, const TCiselnikyPHS& phs, TVolbyProbirek& volby);
 // "Co je nového ?": the release notes.
 void ZobrazCoJeNoveho(QWidget* rodic);
 

@@ -3,6 +3,7 @@
 
 #include "platform/db/table.h"
 #include "platform/ui/scriptedinteraction.h"
+#include "programs/melvoj/dialogs/tests/whenshown.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,26 +25,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString()
 QT_END_NAMESPACE
 
 namespace {
-
-// Runs `step` on the modal dialog once it is shown; the step closes it.
-void WhenShown(std::function<void(QDialog&)> step, int attempts = 200)
-{
-    QTimer::singleShot(5, [step, attempts] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (attempts > 0)
-                WhenShown(step, attempts - 1);
-            else
-                ADD_FAILURE() << "no dialog shown";
-            return;
-        }
-        step(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "the dialog stayed open";
-            dialog->done(0);
-        }
-    });
-}
 
 class CodeListDialogsTest : public ::testing::Test {
 protected:

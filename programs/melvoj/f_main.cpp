@@ -503,7 +503,7 @@ void TMainForm::CreateMenus()
                              "Ktg, zvlst a ochr. prir."})
         popupCisPHS_->addAction(QString::fromUtf8(item));
     connect(popupMenu1_, &QMenu::triggered, this, [this](QAction* action) { ActionMenuChosen(action->text()); });
-    connect(popupCisPHS_, &QMenu::triggered, this, [this] { ShowNotYetAvailable(); });
+    connect(popupCisPHS_, &QMenu::triggered, this, [this](QAction* action) { CodeListMenuChosen(action->text()); });
 }
 
 void TMainForm::ConnectCommands()
@@ -529,6 +529,8 @@ void TMainForm::ConnectCommands()
             connect(button, &QPushButton::clicked, this, [this, name] { ToggleTreatment(name); });
         } else if (name == QLatin1String("ButNacPlochy")) {
             connect(button, &QPushButton::clicked, this, [this] { LoadGisAreas(); });
+        } else if (name == QLatin1String("ButCoJeNov")) {
+            connect(button, &QPushButton::clicked, this, [this] { ShowReleaseNotes(); });
         } else if (name == QLatin1String("ButZaloh")) {
             connect(button, &QPushButton::clicked, this, [this] { Backup(); });
         } else if (name == QLatin1String("Button9")) {

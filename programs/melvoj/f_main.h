@@ -195,6 +195,8 @@ private:
     // actions the presentation row does not know.
     QStringList RunRowActions(const QStringList& actions);
     void ActionMenuChosen(const QString& item);
+    void CodeListMenuChosen(const QString& item);
+    void ShowReleaseNotes();
     void RepairCompartmentLinks();
     void ToggleTreatment(const QString& button);
     // "POK": the cadastre check; the group keeps its values.

@@ -3,6 +3,7 @@
 // tables hold afterwards; the save rules when the position moves.
 #include "programs/melvoj/f_main.h"
 #include "programs/melvoj/unitsession.h"
+#include "programs/melvoj/dialogs/tests/whenshown.h"
 
 #include "forest/base/vlastnosti.h"
 #include "forest/codelists/databaseclass.h"
@@ -866,6 +867,37 @@ TEST(Editor, OpeningRunsTheProgramsCursorRulesOrTheManagementSetsInTheirPlace)
         EXPECT_EQ(forest::ui::PravidlaKurzoru().CilSkoku(QStringLiteral("StGrm1VEK"), P::Bezny),
                   forest::ui::kBezPravidel);
     }
+}
+
+TEST(Editor, TheCodeListMenuOpensItsDialogsOnTheUnitsManagementSet)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    auto* menu = editor.form->findChild<QMenu*>(QStringLiteral("PopupCisPHS"));
+    ASSERT_TRUE(menu);
+    auto choose = [&](const QString& item) {
+        for (QAction* action : menu->actions())
+            if (action->text() == item)
+                return action->trigger();
+        ADD_FAILURE() << "no item " << item.toStdString();
+    };
+    for (const QString& item : {QStringLiteral("Číselník OLH"), QStringLiteral("Číselník majetků"),
+                                QStringLiteral("Číselník katastrů"), QStringLiteral("Probírky")}) {
+        QString title;
+        WhenShown([&](QDialog& dialog) {
+            title = dialog.windowTitle();
+            dialog.reject();
+        });
+        choose(item);
+        EXPECT_FALSE(title.isEmpty()) << item.toStdString();
+    }
+    // an item whose dialog is not built says so
+    ui.Clear();
+    choose(QStringLiteral("PLT dle  LT"));
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{QStringLiteral("Tento příkaz zatím není v programu k dispozici.")});
+    editor.form->Session()->Release();
 }
 
 } // namespace

@@ -358,8 +358,8 @@ void PridejKod(TNasobny_LongIntMN* mnozina, const QString& text)
 // One applying row of the notes table sets a protection code.
 void KodZRadkuKategPor(TLesniPlosnyPrvek& e, TTable& t)
 {
-    const QString spec = Text(t, "SpecOchr");
-    const qint32 cislo = dialogs::DigitsToInt(spec);
+    const QString kodOchrany = Text(t, "SpecOchr");
+    const qint32 cislo = dialogs::DigitsToInt(kodOchrany);
     QString druh = dialogs::DeleteSpaces(Text(t, "ochrPrir")).toUpper();
     if (druh.isEmpty()) {
         const qint32 u = dialogs::DigitsToInt(dialogs::DeleteSpaces(Text(t, "Org_Uroven2")));
@@ -382,11 +382,11 @@ void KodZRadkuKategPor(TLesniPlosnyPrvek& e, TTable& t)
         e.NP_Z_KOD = zona;
         e.NP_KOD = cislo;
     } else if (druh == QLatin1String("NPR")) {
-        PridejKod(e.GetNPR_KODmn(), dialogs::DeleteSpaces(spec));
+        PridejKod(e.GetNPR_KODmn(), dialogs::DeleteSpaces(kodOchrany));
     } else if (druh == QLatin1String("NPP")) {
-        PridejKod(e.GetNPP_KODmn(), dialogs::DeleteSpaces(spec));
+        PridejKod(e.GetNPP_KODmn(), dialogs::DeleteSpaces(kodOchrany));
     } else if (druh == QLatin1String("EVL")) {
-        PridejKod(e.GetEVL_KODmn(), dialogs::DeleteSpaces(spec));
+        PridejKod(e.GetEVL_KODmn(), dialogs::DeleteSpaces(kodOchrany));
     } else if (druh == QLatin1String("PR")) {
         e.PR_KOD = cislo;
     } else if (druh == QLatin1String("PP")) {

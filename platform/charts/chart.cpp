@@ -35,20 +35,20 @@ QImage CrossMarker(const QColor& color, int size)
     return image;
 }
 
-void Configure(QValueAxis* axis, const TChartAxis& spec, double dataMin, double dataMax)
+void Configure(QValueAxis* axis, const TChartAxis& axisSettings, double dataMin, double dataMax)
 {
-    axis->setTitleText(spec.Title);
-    double low = spec.Minimum.value_or(dataMin);
+    axis->setTitleText(axisSettings.Title);
+    double low = axisSettings.Minimum.value_or(dataMin);
     double high = std::max(dataMax, low + 1e-9);
-    if (spec.Increment && *spec.Increment > 0) {
-        const double step = *spec.Increment;
+    if (axisSettings.Increment && *axisSettings.Increment > 0) {
+        const double step = *axisSettings.Increment;
         high = low + std::ceil((high - low) / step - 1e-9) * step;
         if (high <= low)
             high = low + step;
         axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(low);
         axis->setTickInterval(step);
-    } else if (!spec.Minimum) {
+    } else if (!axisSettings.Minimum) {
         const double pad = (high - low) * 0.05;
         low -= pad;
         high += pad;
@@ -74,15 +74,15 @@ std::unique_ptr<QChart> Build(const TChart& chart)
     qchart->addAxis(y, Qt::AlignLeft);
     double minX = 0, maxX = 1, minY = 0, maxY = 1;
     bool any = false;
-    for (const TChartSeries& spec : chart.Series) {
-        if (!spec.Active)
+    for (const TChartSeries& entry : chart.Series) {
+        if (!entry.Active)
             continue;
-        const QColor color = ColorFromTColor(spec.Color);
+        const QColor color = ColorFromTColor(entry.Color);
         QXYSeries* series = nullptr;
-        if (spec.Style == TSeriesStyle::Line || spec.Style == TSeriesStyle::Dotted) {
+        if (entry.Style == TSeriesStyle::Line || entry.Style == TSeriesStyle::Dotted) {
             auto* line = new QLineSeries;
-            QPen pen(color, std::max(1, spec.Width));
-            pen.setStyle(spec.Style == TSeriesStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+            QPen pen(color, std::max(1, entry.Width));
+            pen.setStyle(entry.Style == TSeriesStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
             line->setPen(pen);
             series = line;
         } else {
@@ -90,7 +90,7 @@ std::unique_ptr<QChart> Build(const TChart& chart)
             points->setMarkerSize(11);
             points->setColor(color);
             points->setBorderColor(color);
-            if (spec.Style == TSeriesStyle::Cross) {
+            if (entry.Style == TSeriesStyle::Cross) {
                 points->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
                 points->setBrush(CrossMarker(color, 11));
                 points->setPen(Qt::NoPen);
@@ -99,8 +99,8 @@ std::unique_ptr<QChart> Build(const TChart& chart)
             }
             series = points;
         }
-        series->setName(spec.Name);
-        for (const QPointF& p : spec.Points) {
+        series->setName(entry.Name);
+        for (const QPointF& p : entry.Points) {
             series->append(p);
             if (!any) {
                 minX = maxX = p.x();
@@ -116,7 +116,7 @@ std::unique_ptr<QChart> Build(const TChart& chart)
         series->attachAxis(x);
         series->attachAxis(y);
         for (QLegendMarker* marker : qchart->legend()->markers(series))
-            marker->setVisible(spec.ShowInLegend);
+            marker->setVisible(entry.ShowInLegend);
     }
     Configure(x, chart.BottomAxis, minX, maxX);
     Configure(y, chart.LeftAxis, minY, maxY);

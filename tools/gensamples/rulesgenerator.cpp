@@ -51,15 +51,23 @@ int GenerateRules(const QString& rulesDir, const QString& phsDir)
     forest::RegisterForestCodelistClasses();
 
     framework::TOwned<forest::TCiselVardo> kontejner(new forest::TCiselVardo());
-    const std::pair<forest::TLesniMnozina*, const char*> sady[] = {
-        {kontejner->HospSoubPhs(), "HsPhs"},    {kontejner->LesTypPhs(), "LTPhs"},
-        {kontejner->DrKtgPhs(), "DrKtgPhs"},    {kontejner->SpecPodHSPhs(), "SpecPPhs"},
-        {kontejner->CisHs(), "CisHsPhs"},
+    // Each set: its readable source and the set file the programs read.
+    struct TSada {
+        forest::TLesniMnozina* sada;
+        const char* zdroj;
+        const char* jmeno;
+    };
+    const TSada sady[] = {
+        {kontejner->HospSoubPhs(), "HsPhs", "HsPhs"},
+        {kontejner->LesTypPhs(), "LTPhs", "LTPhs"},
+        {kontejner->DrKtgPhs(), "DrKtgPhs", "DrKtgPhs"},
+        {kontejner->SpecPodHSPhs(), "PodminkyHS", "SpecPPhs"}, // the conditional rows
+        {kontejner->CisHs(), "CisHsPhs", "CisHsPhs"},
     };
     QDir().mkpath(phsDir);
     int zapsano = 0;
-    for (const auto& [sada, jmeno] : sady) {
-        const QString csv = QDir(rulesDir).filePath(QString::fromLatin1(jmeno) + QStringLiteral(".csv"));
+    for (const auto& [sada, zdroj, jmeno] : sady) {
+        const QString csv = QDir(rulesDir).filePath(QString::fromLatin1(zdroj) + QStringLiteral(".csv"));
         if (QFile::exists(csv))
             NaplnSadu(*sada, csv);
         const QString soubor = QDir(phsDir).filePath(QString::fromLatin1(jmeno) + QStringLiteral(".Vrd"));

@@ -160,28 +160,12 @@ TFSP_KonNactiPl::TFSP_KonNactiPl(QWidget* parent) : QDialog(parent), seznam_(new
     vnitrni->addWidget(grid_);
     grid_->SetObLesMN(seznam_.get());
     grid_->VytvorSloupce();
-    const struct {
-        const char* vlastnost;
-        const char* nadpis;
-        int sirka;
-    } sloupce[] = {{"LOdd", "Oddělení", 70},
-                   {"LDIL", "Dílec", 70},
-                   {"LPOR", "Porost", 70},
-                   {"LPSK", "Porostní@$&Skupina", 70},
-                   {"JeVZevlu", "Je přítomen@$& v zevlo. datech", 105},
-                   {"PocetVP0110", "Počet ploch@$&v mapě", 112}};
-    TVlastnostiSloupcuMN* popis = grid_->SloupceMN();
-    for (int i = 0; popis && i < popis->GetCount(); ++i) {
-        TVlastnostiSloupcu* s = popis->Sloupec(i);
-        s->Viditelny = false;
-        for (const auto& z : sloupce)
-            if (s->JmenoProperty == QLatin1String(z.vlastnost)) {
-                s->Viditelny = true;
-                s->Nadpis = QString::fromUtf8(z.nadpis);
-                s->Sirka = z.sirka;
-            }
-    }
-    grid_->NastavSloupce();
+    grid_->ZobrazJenSloupce({{"LOdd", "Oddělení", 70},
+                             {"LDIL", "Dílec", 70},
+                             {"LPOR", "Porost", 70},
+                             {"LPSK", "Porostní@$&Skupina", 70},
+                             {"JeVZevlu", "Je přítomen@$& v zevlo. datech", 105},
+                             {"PocetVP0110", "Počet ploch@$&v mapě", 112}});
     resize(560, 400);
 }
 

@@ -223,6 +223,24 @@ void TStringGridMuj::VytvorSloupce()
     NastavSloupce();
 }
 
+void TStringGridMuj::ZobrazJenSloupce(std::initializer_list<TZobrazenySloupec> sloupce)
+{
+    TVlastnostiSloupcuMN* popis = SloupceMN();
+    for (int i = 0; popis && i < popis->GetCount(); ++i) {
+        TVlastnostiSloupcu* s = popis->Sloupec(i);
+        s->Viditelny = false;
+        for (const TZobrazenySloupec& z : sloupce)
+            if (s->JmenoProperty == QLatin1String(z.vlastnost)) {
+                s->Viditelny = true;
+                s->Nadpis = QString::fromUtf8(z.nadpis);
+                s->Sirka = z.sirka;
+                if (z.pozice)
+                    s->PoziceTisku = *z.pozice;
+            }
+    }
+    NastavSloupce();
+}
+
 void TStringGridMuj::NastavSloupce()
 {
     if (!sloupce_)

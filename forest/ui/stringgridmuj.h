@@ -18,6 +18,9 @@
 #include <QFont>
 #include <QTableWidget>
 
+#include <initializer_list>
+#include <optional>
+
 #include <vector>
 
 namespace forest::ui {
@@ -39,6 +42,17 @@ public:
     TVlastnostiSloupcuMN* SloupceMN() const { return sloupce_.get(); }
     virtual void VytvorSloupce();
     void NastavSloupce();
+    // A column a form shows: its property, heading (UTF-8), width and,
+    // when given, its alignment.
+    struct TZobrazenySloupec {
+        const char* vlastnost;
+        const char* nadpis;
+        int sirka;
+        std::optional<TPoziceTisku> pozice = {};
+    };
+    // Shows only the listed columns of the descriptions, with their
+    // headings and widths, and sets the columns up.
+    void ZobrazJenSloupce(std::initializer_list<TZobrazenySloupec> sloupce);
 
     void NactiData();
     void NactiDataSVlastnostmi();

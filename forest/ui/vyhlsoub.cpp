@@ -100,28 +100,10 @@ TS_VyhlSoub1::TS_VyhlSoub1(QWidget* parent, const QString& adresarProgramu)
         zdroje_.reset(new TZdrojeMN);
     StGrmZdroje->SetObLesMN(zdroje_.get());
     StGrmZdroje->VytvorSloupce();
-    const struct {
-        const char* vlastnost;
-        const char* nadpis;
-        int sirka;
-        TPoziceTisku pozice;
-    } sloupce[] = {{"LHC_KOD", "LHC_KOD", 35, TPoziceTisku::uprostred},
-                   {"LHC_NAZ", "LHC_NAZ", 140, TPoziceTisku::uprostred},
-                   {"ZDROJ_ADR", "Adresář zdroje dat LHC", 511, TPoziceTisku::naLevo},
-                   {"SDateTime", "Poslední přihlášení", 140, TPoziceTisku::uprostred}};
-    TVlastnostiSloupcuMN* popis = StGrmZdroje->SloupceMN();
-    for (int i = 0; popis && i < popis->GetCount(); ++i) {
-        TVlastnostiSloupcu* s = popis->Sloupec(i);
-        s->Viditelny = false;
-        for (const auto& z : sloupce)
-            if (s->JmenoProperty == QLatin1String(z.vlastnost)) {
-                s->Viditelny = true;
-                s->Nadpis = QString::fromUtf8(z.nadpis);
-                s->Sirka = z.sirka;
-                s->PoziceTisku = z.pozice;
-            }
-    }
-    StGrmZdroje->NastavSloupce();
+    StGrmZdroje->ZobrazJenSloupce({{"LHC_KOD", "LHC_KOD", 35, TPoziceTisku::uprostred},
+                                   {"LHC_NAZ", "LHC_NAZ", 140, TPoziceTisku::uprostred},
+                                   {"ZDROJ_ADR", "Adresář zdroje dat LHC", 511, TPoziceTisku::naLevo},
+                                   {"SDateTime", "Poslední přihlášení", 140, TPoziceTisku::uprostred}});
     StGrmZdroje->NactiDataSVlastnostmi();
 
     connect(DirectoryListBox1, &QListWidget::itemActivated, this, [this](QListWidgetItem* polozka) {

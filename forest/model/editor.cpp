@@ -2,12 +2,18 @@
 
 #include "dialogs/questions/questions.h"
 #include "dialogs/utils/numberhelpers.h"
+#include "forest/codelists/majetky.h"
+#include "forest/codelists/pristup.h"
+#include "forest/codelists/zaznamy.h"
 #include "forest/model/landrows.h"
 #include "forest/model/members.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
+#include "forest/model/zmenyploch.h"
+#include "platform/ui/interaction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -32,6 +38,42 @@ QString BezMezer(QString text) { return text.remove(QLatin1Char(' ')); }
 void SmazDilec(TOddeleni& oddeleni, TDilec& dilec)
 {
     Odeber(oddeleni, oddeleni.DilecMN(), oddeleni.SmazanyDilecMN(), dilec);
+}
+
+void SmazPorost(TDilec& dilec, TPorost& porost)
+{
+    Odeber(dilec, dilec.GetPorostMN(), dilec.GetSmazanyPorostMN(), porost);
+}
+
+void SmazPorostniSkupinu(TPorost& porost, TPorostniSkupina& skupina)
+{
+    Odeber(porost, porost.GetPorostniSkupinaMN(), porost.GetSmazanyPorostniSkupinaMN(), skupina);
+}
+
+void SmazBezlesi(TPorost& porost, TBezlesi& bezlesi)
+{
+    Odeber(porost, porost.GetBezlesiMN(), porost.GetSmazanyBezlesiMN(), bezlesi);
+}
+
+void SmazJinyPozemek(TPorost& porost, TJinyPozemek& pozemek)
+{
+    Odeber(porost, porost.GetJinyPozemekMN(), porost.GetSmazanyJinyPozemekMN(), pozemek);
+}
+
+void SmazOstatni(TPorost& porost, TOstatni& ostatni)
+{
+    Odeber(porost, porost.GetOstatniMN(), porost.GetSmazanyOstatniMN(), ostatni);
+}
+
+void SmazEtaz(TPorostniSkupina& skupina, TEtaz& etaz)
+{
+    Odeber(skupina, skupina.GetEtazMN(), skupina.GetSmazanyEtazMN(), etaz);
+}
+
+void SmazDrevinu(TEtaz& etaz, TDrevina& drevina)
+{
+    Odeber(etaz, etaz.GetDrevinaMN(), etaz.GetSmazanyDrevinaMN(), drevina);
+    etaz.SetBylEditovan(true);
 }
 
 void SmazPoskozeni(TDrevina& drevina, TPoskozeni& poskozeni)
@@ -121,6 +163,67 @@ void OznacEditovaneOddeleni(TOddeleni& oddeleni)
     oddeleni.SetBylEditovan(true);
     for (TDilec* d : Cleny<TDilec>(oddeleni.DilecMN()))
         OznacEditovanyDilec(*d);
+}
+
+void NastavPrepocetDleBarevVOddeleni(TOddeleni& oddeleni)
+{
+    for (TPorostniSkupina* skupina : SkupinyOddeleni(oddeleni))
+        NastavMenitPlochyDleBarev(*skupina);
+}
+
+bool PouzijTransforDleMajitele(TOddeleni& oddeleni, TTransforDleMajiteleMN& zmeny)
+{
+    // The changes of each subcompartment, in the order of the set.
+    std::vector<std::pair<TDilec*, std::vector<TTransforDleMajitele*>>> podleDilcu;
+    for (TTransforDleMajitele* z : Cleny<TTransforDleMajitele>(&zmeny)) {
+        if (z->ODD != oddeleni.ODD)
+            continue;
+        TDilec* dilec = oddeleni.DilecJmenem(z->DIL);
+        if (!dilec) {
+            platform::Ui().Warn(QStringLiteral("V oddělení %1neexistuje dílec \"%2\"").arg(oddeleni.ODD).arg(z->DIL));
+            return true;
+        }
+        auto it = std::find_if(podleDilcu.begin(), podleDilcu.end(), [dilec](const auto& d) { return d.first == dilec; });
+        if (it == podleDilcu.end())
+            it = podleDilcu.insert(podleDilcu.end(), {dilec, {}});
+        it->second.push_back(z);
+    }
+    for (auto& [dilec, zmenyDilce] : podleDilcu)
+        PouzijTransforDleMajitele(*dilec, zmenyDilce);
+    for (TDilec* dilec : Cleny<TDilec>(oddeleni.DilecMN()))
+        for (TPorost* porost : Cleny<TPorost>(dilec->GetPorostMN())) {
+            TCiselVardo* kontejner = CiselVardoPrvku(porost);
+            if (!kontejner) {
+                platform::Ui().Warn(QStringLiteral("číselník chybí"));
+                continue;
+            }
+            TmajetkyMN* majetky = kontejner->majetky();
+            if (!majetky)
+                continue;
+            const QString olh = majetky->OLHProPorost(QString::number(porost->MAJ_DRUH), QString::number(porost->MAJ_KOD),
+                                                      oddeleni.ODD, dilec->DIL, porost->POR, QString());
+            if (!olh.trimmed().isEmpty())
+                porost->OLH_98n = olh;
+        }
+    return false;
+}
+
+void PouzijTransforDleMajitele(TDilec& dilec, const std::vector<TTransforDleMajitele*>& zmeny)
+{
+    for (TTransforDleMajitele* z : zmeny) {
+        if (z->POR.isEmpty())
+            continue;
+        TPorost* porost = dilec.PorostJmenem(z->POR);
+        if (!porost) {
+            platform::Ui().Warn(QStringLiteral("V dílci %1 chybí porost \"%2\"")
+                                    .arg(dilec.GetPropertyAsString(QStringLiteral("CeleOznaceni")).trimmed(), z->POR));
+            continue;
+        }
+        porost->MAJ_KOD = z->MAJ_KOD;
+        porost->MAJ_DRUH = z->MAJ_DRUH;
+    }
+    if (!zmeny.empty() && dilec.GetPorostMN()->Count() > 0)
+        dilec.GetPorostMN()->SetAktualniPrvek(dilec.GetPorostMN()->Element(0));
 }
 
 qint32 PrumernaVyskaProPlanPece(TEtaz& etaz)

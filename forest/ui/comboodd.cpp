@@ -2,6 +2,7 @@
 
 #include "dialogs/questions/questions.h"
 #include "forest/base/vlastnosti.h"
+#include "forest/model/korekce.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
@@ -183,12 +184,22 @@ TVyrizeniOddeleni TComboBoxMujOdd::PrepniNa(const QString& cislo)
     }
     if (vyrizeni != TVyrizeniOddeleni::Zustat) {
         QStringList zpravy;
-        if (!celek_->NactiMisto(hledane, zpravy)) {
-            platform::Ui().Inform(QStringLiteral("Vybrané oddělení neexistuje."));
-            vyrizeni = TVyrizeniOddeleni::Zustat;
-        }
+        TOddeleni* nove = celek_->NactiMisto(hledane, zpravy);
         for (const QString& z : zpravy)
             platform::Ui().Warn(z);
+        if (!nove) {
+            platform::Ui().Inform(QStringLiteral("Vybrané oddělení neexistuje."));
+            vyrizeni = TVyrizeniOddeleni::Zustat;
+        } else {
+            // The colours mark the values typed by hand. They are derived
+            // from what was loaded, so a compartment the user has not
+            // touched still has nothing to save.
+            const bool zmeny = MaNeulozeneZmeny(*nove);
+            if (ObarviZadaneHodnoty(*nove)) // a computed value also marked as typed in
+                platform::Ui().Warn(QStringLiteral("Konflikt v barvách"));
+            if (!zmeny)
+                nove->NulujBylEditovanRekurz();
+        }
     }
     formular->setEnabled(true);
     if (fokus)

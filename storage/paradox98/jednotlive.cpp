@@ -1,10 +1,13 @@
 #include "storage/paradox98/jednotlive.h"
 
+#include "forest/model/landrows.h"
+#include "forest/model/members.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "framework/kernel/errors.h"
 #include "platform/db/field.h"
+#include "platform/db/restructure.h"
 #include "platform/db/table.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
@@ -133,6 +136,227 @@ bool UlozOddeleniSeSmazanymi(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezB
 bool SmazOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr)
 {
     return SmazZaznamSPodrizenymi(ovr, QStringLiteral("ODDELENI.DB"), oddeleni.RId());
+}
+
+namespace {
+
+QString BezMezer(QString text) { return text.remove(QLatin1Char(' ')); }
+
+QString Oznaceni(forest::TObecnyLesniPrvek& prvek)
+{
+    return prvek.GetPropertyAsString(QStringLiteral("CeleOznaceni")).trimmed();
+}
+
+// Walks the rows of `soubor` below the owner's row `vazba` for the one whose
+// designation column equals `oznaceni` (blanks removed); the table then
+// stands on it.
+bool NajdiPodRodicem(TOvr98& ovr, const QString& soubor, const QString& sloupec, qint32 vazba, const QString& oznaceni)
+{
+    TTable& t = ovr.Tabulka(soubor);
+    t.CancelRange();
+    t.SetRange({vazba}, {vazba});
+    qint32 id = -1;
+    for (t.First(); !t.Eof() && id < 0; t.Next())
+        if (BezMezer(t.FieldByName(sloupec).AsString()) == BezMezer(oznaceni))
+            id = qint32(t.FieldByName(kId).AsInteger());
+    t.CancelRange();
+    return id >= 0 && t.Locate(kId, {id});
+}
+
+// Whether `soubor` stands on the row of that ID.
+bool StojiNa(TOvr98& ovr, const QString& soubor, qint32 id)
+{
+    TTable& t = ovr.Tabulka(soubor);
+    return !t.Eof() && t.FieldByName(kId).AsInteger() == id;
+}
+
+// The element that stands in `oddeleni` where `prvek` stands in its own
+// compartment: subcompartment, stand and group found by designation.
+forest::TDilec* Dvojce(forest::TOddeleni& oddeleni, forest::TDilec& dilec)
+{
+    for (forest::TDilec* d : forest::Cleny<forest::TDilec>(oddeleni.DilecMN()))
+        if (BezMezer(d->DIL) == BezMezer(dilec.DIL))
+            return d;
+    return nullptr;
+}
+forest::TPorost* Dvojce(forest::TOddeleni& oddeleni, forest::TPorost& porost)
+{
+    forest::TDilec* dilec = porost.OwnerDilec();
+    forest::TDilec* d = dilec ? Dvojce(oddeleni, *dilec) : nullptr;
+    for (forest::TPorost* p : forest::Cleny<forest::TPorost>(d ? d->GetPorostMN() : nullptr))
+        if (BezMezer(p->POR) == BezMezer(porost.POR))
+            return p;
+    return nullptr;
+}
+forest::TPorostniSkupina* Dvojce(forest::TOddeleni& oddeleni, forest::TPorostniSkupina& skupina)
+{
+    forest::TPorost* porost = skupina.OwnerPorost();
+    forest::TPorost* p = porost ? Dvojce(oddeleni, *porost) : nullptr;
+    for (forest::TPorostniSkupina* s : forest::Cleny<forest::TPorostniSkupina>(p ? p->GetPorostniSkupinaMN() : nullptr))
+        if (BezMezer(s->PSK) == BezMezer(skupina.PSK))
+            return s;
+    return nullptr;
+}
+
+// Moves the members of `z` that `kam` lacks (by name) into `kam`.
+void Prevezmi(forest::TLesniMnozina* z, forest::TLesniMnozina* kam)
+{
+    if (!z || !kam)
+        return;
+    std::vector<framework::TElement*> clenove;
+    for (int i = 0; i < z->Count(); ++i)
+        if (framework::TElement* e = z->Element(i); e && e->InheritsFrom(z->TridaPrvku()))
+            clenove.push_back(e);
+    for (framework::TElement* e : clenove)
+        if (!kam->FindElementByName(e->Name())) {
+            z->SetElementToRemove(e);
+            kam->SetNextElement(e);
+        }
+}
+
+// Loads the element's compartment afresh from the tables into a scratch
+// header and hands `prevezmi` the element standing there in its place. The
+// compartment table keeps its position for the sequential reading.
+template <class T, class F>
+bool NactiZeZdroje(T& prvek, TOvr98& ovr, bool bezBarev, QStringList& zpravy, F&& prevezmi)
+{
+    forest::TOddeleni* oddeleni = prvek.OwnerOddeleni();
+    forest::TLHC* lhc = oddeleni ? oddeleni->OwnerLHC() : nullptr;
+    if (!oddeleni)
+        return false;
+    TTable& t = ovr.Tabulka(QStringLiteral("ODDELENI.DB"));
+    const int pozice = t.RecNo();
+    framework::TOwned<forest::TLHC> pomocna(new forest::TLHCMoje);
+    pomocna->SetRId(lhc ? lhc->RId() : oddeleni->Vazba());
+    forest::TOddeleni* nactene =
+        NactiOddeleniCislo_DB98(QString::number(oddeleni->ODD), *pomocna, ovr, bezBarev, zpravy);
+    if (pozice > 0)
+        t.SetRecNo(pozice);
+    T* dvojce = nactene ? Dvojce(*nactene, prvek) : nullptr;
+    if (!dvojce)
+        return false;
+    prevezmi(*dvojce);
+    prvek.JeNactenCely = true;
+    return true;
+}
+
+} // namespace
+
+bool NajdiZaznamDilce(TOvr98& ovr, forest::TDilec& dilec, QStringList& zpravy)
+{
+    forest::TOddeleni* oddeleni = dilec.OwnerOddeleni();
+    if (oddeleni && NajdiPodRodicem(ovr, QStringLiteral("DILEC.DB"), QStringLiteral("DIL"), oddeleni->RId(), dilec.DIL))
+        return true;
+    zpravy << QStringLiteral("Dílec %1 nelze nalézt.").arg(Oznaceni(dilec));
+    return false;
+}
+
+bool NajdiZaznamPorostu(TOvr98& ovr, forest::TPorost& porost, QStringList& zpravy)
+{
+    forest::TDilec* dilec = porost.OwnerDilec();
+    if (!dilec)
+        return false;
+    if (!StojiNa(ovr, QStringLiteral("DILEC.DB"), dilec->RId()) && !NajdiZaznamDilce(ovr, *dilec, zpravy))
+        return false;
+    if (NajdiPodRodicem(ovr, QStringLiteral("POROST.DB"), QStringLiteral("POR"), dilec->RId(), porost.POR))
+        return true;
+    zpravy << QStringLiteral("Porost %1 nelze nalézt.").arg(Oznaceni(porost));
+    return false;
+}
+
+bool NajdiZaznamSkupiny(TOvr98& ovr, forest::TPorostniSkupina& skupina, QStringList& zpravy)
+{
+    forest::TPorost* porost = skupina.OwnerPorost();
+    if (!porost)
+        return false;
+    if (!StojiNa(ovr, QStringLiteral("POROST.DB"), porost->RId()) && !NajdiZaznamPorostu(ovr, *porost, zpravy))
+        return false;
+    if (NajdiPodRodicem(ovr, QStringLiteral("PS.DB"), QStringLiteral("PSK"), porost->RId(), skupina.PSK))
+        return true;
+    zpravy << QStringLiteral("Porostní skupinu %1 nelze nalézt.").arg(Oznaceni(skupina));
+    return false;
+}
+
+bool NactiDilecZeZdroje(forest::TDilec& dilec, TOvr98& ovr, bool bezBarev, QStringList& zpravy)
+{
+    return NajdiZaznamDilce(ovr, dilec, zpravy) &&
+           NactiZeZdroje(dilec, ovr, bezBarev, zpravy,
+                         [&dilec](forest::TDilec& z) { Prevezmi(z.GetPorostMN(), dilec.GetPorostMN()); });
+}
+
+bool NactiPorostZeZdroje(forest::TPorost& porost, TOvr98& ovr, bool bezBarev, QStringList& zpravy)
+{
+    return NajdiZaznamPorostu(ovr, porost, zpravy) &&
+           NactiZeZdroje(porost, ovr, bezBarev, zpravy, [&porost](forest::TPorost& z) {
+               Prevezmi(z.GetPorostniSkupinaMN(), porost.GetPorostniSkupinaMN());
+               Prevezmi(z.GetBezlesiMN(), porost.GetBezlesiMN());
+               Prevezmi(z.GetJinyPozemekMN(), porost.GetJinyPozemekMN());
+               Prevezmi(z.GetOstatniMN(), porost.GetOstatniMN());
+               Prevezmi(z.GetKategorie1MN(), porost.GetKategorie1MN());
+               Prevezmi(z.GetZvlStMN(), porost.GetZvlStMN());
+               if (porost.PorText()->Lines.isEmpty())
+                   porost.PorText()->Lines = z.PorText()->Lines;
+           });
+}
+
+bool NactiSkupinuZeZdroje(forest::TPorostniSkupina& skupina, TOvr98& ovr, bool bezBarev, QStringList& zpravy)
+{
+    return NajdiZaznamSkupiny(ovr, skupina, zpravy) &&
+           NactiZeZdroje(skupina, ovr, bezBarev, zpravy, [&skupina](forest::TPorostniSkupina& z) {
+               Prevezmi(z.GetEtazMN(), skupina.GetEtazMN());
+               if (skupina.PSK_TEXT.isEmpty())
+                   skupina.PSK_TEXT = z.PSK_TEXT;
+           });
+}
+
+bool DoplnSloupecStareOzn(TOvr98& ovr, QString& chyba)
+{
+    TTable& ps = ovr.Tabulka(QStringLiteral("PS.DB"));
+    if (ps.FindField(QStringLiteral("StareOzn")))
+        return true;
+    const QString cesta = ps.FilePath();
+    ps.Close();
+    bool hotovo = true;
+    try {
+        using platform::db::TAlterOperation;
+        platform::db::AlterTable(cesta, {TAlterOperation::Add(TSloupecSady{QStringLiteral("StareOzn"), 'A', 25}.Definice()),
+                                         TAlterOperation::Add(TSloupecSady{QStringLiteral("StareOzn_br"), 'I'}.Definice())});
+    } catch (const std::exception& e) {
+        chyba = QStringLiteral("Do tabulky PS.DB nelze doplnit sloupec StareOzn: %1").arg(framework::MessageOf(e));
+        hotovo = false;
+    }
+    ps.Open();
+    return hotovo;
+}
+
+bool OpravVazbyOddeleni(TOvr98& ovr)
+{
+    TTable& lhc = ovr.Tabulka(QStringLiteral("LHC.DB"));
+    lhc.First();
+    if (lhc.Eof())
+        return false;
+    platform::db::TField& id = lhc.FieldByName(kId);
+    if (id.IsNull()) {
+        lhc.Edit();
+        id.SetAsInteger(0);
+        lhc.Post();
+    }
+    const qint64 vazba = id.AsInteger();
+    // VAZBA leads the key: the rows are collected first so that changing it
+    // never moves the walk.
+    TTable& odd = ovr.Tabulka(QStringLiteral("ODDELENI.DB"));
+    odd.CancelRange();
+    std::vector<qint32> radky;
+    for (odd.First(); !odd.Eof(); odd.Next())
+        radky.push_back(qint32(odd.FieldByName(kId).AsInteger()));
+    for (qint32 r : radky)
+        if (odd.Locate(kId, {r}) && odd.FieldByName(QStringLiteral("VAZBA")).AsInteger() != vazba) {
+            odd.Edit();
+            odd.FieldByName(QStringLiteral("VAZBA")).SetAsInteger(vazba);
+            odd.Post();
+        }
+    odd.First();
+    return true;
 }
 
 } // namespace storage

@@ -308,3 +308,28 @@ TEST_F(ComboOdd, SavedRemovalsAndOneThatCannotBeLocated)
         ++bezlesi;
     EXPECT_EQ(bezlesi, 0); // the land rows of 1b2 went with it
 }
+
+TEST_F(ComboOdd, TheShownCompartmentHasItsTypedValuesMarkedAndNothingToSave)
+{
+    platform::ScriptedInteraction ui;
+    TZapisovaneDotazy dotazy;
+    UkladatNaDiskPo() = kJenTlacit; // any unsaved change would be asked about
+    TLesniCelek celek(nastaveni);
+    ASSERT_TRUE(PrvniOddeleni(celek));
+    TOddeleniCelku oddeleni(celek, false); // with the cell colours
+    QWidget okno;
+    TComboBoxMujOdd combo(&okno);
+    combo.PripojCelek(&oddeleni);
+    ASSERT_EQ(combo.PrepniNa("2"), TVyrizeniOddeleni::Ulozeno);
+    TOddeleni* odd = oddeleni.AktualniOddeleni();
+    ASSERT_TRUE(odd);
+    // 2a1's storey area differs from its group's: it was typed by hand
+    auto* etaz = dynamic_cast<TEtaz*>(Najdi(*odd, "Porost: ODD 2a1 Skup: 2a1 Etáž:  1"));
+    ASSERT_TRUE(etaz);
+    EXPECT_TRUE(JeModra(BarvaVlastnosti(etaz, "ETAZ_PS")));
+    EXPECT_FALSE(MaNeulozeneZmeny(*odd));
+    EXPECT_EQ(combo.PrepniNa("3"), TVyrizeniOddeleni::Ulozeno);
+    EXPECT_TRUE(dotazy.Otazky.isEmpty()) << dotazy.Otazky.join('\n').toStdString();
+    EXPECT_FALSE(ui.Texts("warn").contains("Konflikt v barvách"));
+    EXPECT_EQ(CisloOddeleni(*oddeleni.AktualniOddeleni()), "3");
+}

@@ -2,7 +2,12 @@
 #include "forest/model/editor.h"
 
 #include "forest/base/registrace.h"
+#include "forest/base/vlastnosti.h"
+#include "forest/codelists/ciselvardo.h"
+#include "forest/codelists/majetky.h"
 #include "forest/codelists/registrace.h"
+#include "forest/codelists/zaznamy.h"
+#include "forest/model/landrows.h"
 #include "forest/model/registration.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -12,6 +17,8 @@
 #include "platform/ui/scriptedinteraction.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace forest;
 
@@ -138,4 +145,180 @@ TEST_F(EditorModel, CarePlanValuesAndMarking)
     OznacEditovaneOddeleni(*odd);
     EXPECT_TRUE(dynamic_cast<TDrevina*>(etaz->GetDrevinaMN()->Element(1))->BylEditovan());
     EXPECT_TRUE(por->BylEditovan());
+}
+
+namespace {
+
+// One stand with a member of every kind below it, as loaded (not new).
+struct TStrom {
+    framework::TOwned<TOddeleni> odd{new TOddeleni};
+    TDilec* dil = nullptr;
+    TPorost* por = nullptr;
+    TPorostniSkupina* psk = nullptr;
+    TEtaz* etaz = nullptr;
+    TDrevina* dr = nullptr;
+
+    TStrom()
+    {
+        odd->SetPuvodni_oznaceni("1");
+        dil = Pridej<TDilec>(odd->DilecMN(), "a");
+        por = Pridej<TPorost>(dil->GetPorostMN(), "1");
+        psk = Pridej<TPorostniSkupina>(por->GetPorostniSkupinaMN(), "1a1");
+        etaz = Pridej<TEtaz>(psk->GetEtazMN(), "1");
+        dr = Pridej<TDrevina>(etaz->GetDrevinaMN(), "SM");
+        Pridej<TPoskozeni>(dr->PoskozeniMN(), "1");
+        Pridej<TBezlesi>(por->GetBezlesiMN(), "1");
+        Pridej<TJinyPozemek>(por->GetJinyPozemekMN(), "1");
+        Pridej<TOstatni>(por->GetOstatniMN(), "1");
+        odd->NulujBylEditovanRekurz();
+    }
+    template <class T>
+    static T* Pridej(TLesniMnozina* mn, const QString& oznaceni)
+    {
+        mn->SetNovyPrvekVzdy(oznaceni);
+        auto* e = dynamic_cast<T*>(mn->AktualniPrvek());
+        e->SetPuvodni_oznaceni(oznaceni);
+        return e;
+    }
+};
+
+// A removal as a case: the owner, its member set and removed list, and the call.
+struct TOdebrani {
+    const char* nazev;
+    std::function<TObecnyLesniPrvek&(TStrom&)> vlastnik;
+    std::function<TLesniMnozina*(TStrom&)> clenove, smazane;
+    std::function<void(TStrom&, TObecnyLesniPrvek&)> smaz;
+    bool vlastnikEditovan; // the owner counts as changed after it
+};
+
+template <class V, class C>
+std::function<void(TStrom&, TObecnyLesniPrvek&)> Volej(void (*f)(V&, C&), V* TStrom::*v)
+{
+    return [f, v](TStrom& s, TObecnyLesniPrvek& c) { f(*(s.*v), dynamic_cast<C&>(c)); };
+}
+
+} // namespace
+
+TEST_F(EditorModel, RemovalsKeepStoredMembersForTheSaveAndFreeThoseOfNewOwners)
+{
+    const TOdebrani pripady[] = {
+        {"subcompartment", [](TStrom& s) -> TObecnyLesniPrvek& { return *s.odd; },
+         [](TStrom& s) { return s.odd->DilecMN(); }, [](TStrom& s) { return s.odd->SmazanyDilecMN(); },
+         [](TStrom& s, TObecnyLesniPrvek& c) { SmazDilec(*s.odd, dynamic_cast<TDilec&>(c)); }, false},
+        {"stand", [](TStrom& s) -> TObecnyLesniPrvek& { return *s.dil; },
+         [](TStrom& s) { return s.dil->GetPorostMN(); }, [](TStrom& s) { return s.dil->GetSmazanyPorostMN(); },
+         Volej(&SmazPorost, &TStrom::dil), false},
+        {"stand group", [](TStrom& s) -> TObecnyLesniPrvek& { return *s.por; },
+         [](TStrom& s) { return s.por->GetPorostniSkupinaMN(); },
+         [](TStrom& s) { return s.por->GetSmazanyPorostniSkupinaMN(); }, Volej(&SmazPorostniSkupinu, &TStrom::por),
+         false},
+        {"non-forest land", [](TStrom& s) -> TObecnyLesniPrvek& { return *s.por; },
+         [](TStrom& s) { return s.por->GetBezlesiMN(); }, [](TStrom& s) { return s.por->GetSmazanyBezlesiMN(); },
+         Volej(&SmazBezlesi, &TStrom::por), false},
+        {"other land", [](TStrom& s) -> TObecnyLesniPrvek& { return *s.por; },
+         [](TStrom& s) { return s.por->GetJinyPozemekMN(); }, [](TStrom& s) { return s.por->GetSmazanyJinyPozemekMN(); },
+         Volej(&SmazJinyPozemek, &TStrom::por), false},
+        {"remaining land", [](TStrom& s) -> TObecnyLesniPrvek& { return *s.por; },
+         [](TStrom& s) { return s.por->GetOstatniMN(); }, [](TStrom& s) { return s.por->GetSmazanyOstatniMN(); },
+         Volej(&SmazOstatni, &TStrom::por), false},
+        {"storey", [](TStrom& s) -> TObecnyLesniPrvek& { return *s.psk; },
+         [](TStrom& s) { return s.psk->GetEtazMN(); }, [](TStrom& s) { return s.psk->GetSmazanyEtazMN(); },
+         Volej(&SmazEtaz, &TStrom::psk), false},
+        {"species", [](TStrom& s) -> TObecnyLesniPrvek& { return *s.etaz; },
+         [](TStrom& s) { return s.etaz->GetDrevinaMN(); }, [](TStrom& s) { return s.etaz->GetSmazanyDrevinaMN(); },
+         Volej(&SmazDrevinu, &TStrom::etaz), true},
+        {"damage", [](TStrom& s) -> TObecnyLesniPrvek& { return *s.dr; },
+         [](TStrom& s) { return s.dr->PoskozeniMN(); }, [](TStrom& s) { return s.dr->SmazanyPoskozeniMN(); },
+         Volej(&SmazPoskozeni, &TStrom::dr), false},
+    };
+    for (const TOdebrani& p : pripady) {
+        for (const bool novyVlastnik : {false, true}) {
+            SCOPED_TRACE(std::string(p.nazev) + (novyVlastnik ? " of a new owner" : " of a stored owner"));
+            TStrom s;
+            TObecnyLesniPrvek& vlastnik = p.vlastnik(s);
+            if (novyVlastnik)
+                vlastnik.OznacJakoNovy();
+            TLesniMnozina* clenove = p.clenove(s);
+            ASSERT_EQ(clenove->Count(), 1);
+            framework::TWeakRef<framework::TElement> clen(clenove->Element(0));
+            p.smaz(s, *dynamic_cast<TObecnyLesniPrvek*>(clenove->Element(0)));
+            EXPECT_EQ(clenove->Count(), 0);
+            if (novyVlastnik) {
+                EXPECT_EQ(clen.Get(), nullptr); // freed at once
+                EXPECT_EQ(p.smazane(s)->Count(), 0);
+            } else {
+                ASSERT_EQ(p.smazane(s)->Count(), 1);
+                EXPECT_EQ(p.smazane(s)->Element(0), clen.Get());
+                EXPECT_TRUE(vlastnik.GetMaSmazany());
+                EXPECT_TRUE(s.odd->GetMaSmazanyRekurz()); // the save finds it from the compartment
+            }
+            EXPECT_EQ(vlastnik.BylEditovan(), p.vlastnikEditovan);
+        }
+    }
+}
+
+TEST_F(EditorModel, RecomputeFlagsFollowTheCellsTypedByHand)
+{
+    TStrom s;
+    TEtaz* druha = TStrom::Pridej<TEtaz>(s.psk->GetEtazMN(), "2");
+    for (TEtaz* e : {s.etaz, druha})
+        e->VytvorVlastnosti();
+    NastavBarvuVlastnosti(s.etaz, "ETAZ_PS", clAqua);
+    NastavBarvuVlastnosti(s.etaz, "TO_P_Zevlo", clAqua);
+    NastavBarvuVlastnosti(druha, "ZAL_P_Zevlo", clAqua);
+    NastavPrepocetDleBarevVOddeleni(*s.odd);
+    const auto priznaky = [](TEtaz& e) {
+        return std::vector<bool>{e.ETAZ_PSMenit, e.PRO_PMenit, e.TV_PMenit, e.TO_PMenit, e.PlochaZalesneniMenit};
+    };
+    EXPECT_EQ(priznaky(*s.etaz), (std::vector<bool>{false, true, true, false, true}));
+    EXPECT_EQ(priznaky(*druha), (std::vector<bool>{true, true, true, true, false}));
+}
+
+TEST_F(EditorModel, OwnerChangesOfTheCompartmentReachTheirStands)
+{
+    TStrom s;
+    s.odd->SetODD(1);
+    TPorost* druhy = TStrom::Pridej<TPorost>(s.dil->GetPorostMN(), "2");
+    druhy->SetPOR("2");
+    s.por->SetPOR("1");
+    s.dil->SetDIL("a");
+    auto* kontejner = new TCiselVardo();
+    kontejner->SetName("CiselVardo");
+    s.odd->SetNextElement(kontejner);
+    kontejner->majetky()->SetNovyPrvek("7");
+    auto* majitel = dynamic_cast<Tmajetky*>(kontejner->majetky()->AktualniPrvek());
+    majitel->SetPropertyAsString("MAJ_DRUH_C", "3");
+    majitel->SetPropertyAsString("MAJ_KOD_C", "7");
+    majitel->SetPropertyAsString("ODB_SPR_C", "42");
+    s.dil->GetPorostMN()->SetAktualniPrvek(druhy);
+
+    framework::TOwned<TTransforDleMajiteleMN> zmeny(new TTransforDleMajiteleMN);
+    const auto zmena = [&](qint32 odd, const QString& dil, const QString& por) {
+        zmeny->SetNovyPrvekVzdy(QString::number(zmeny->Count()));
+        auto* z = dynamic_cast<TTransforDleMajitele*>(zmeny->AktualniPrvek());
+        z->ODD = odd;
+        z->DIL = dil;
+        z->POR = por;
+        z->MAJ_DRUH = 3;
+        z->MAJ_KOD = 7;
+    };
+    zmena(1, "a", "1");
+    zmena(1, "a", "9"); // a stand the subcompartment lacks: reported, the rest applied
+    zmena(2, "x", "1"); // another compartment's change is not this one's business
+    EXPECT_FALSE(PouzijTransforDleMajitele(*s.odd, *zmeny));
+    EXPECT_EQ(s.por->MAJ_KOD, 7);
+    EXPECT_EQ(s.por->MAJ_DRUH, 3);
+    EXPECT_EQ(druhy->MAJ_KOD, 0);
+    EXPECT_EQ(s.por->OLH_98n, "42"); // the owner's manager
+    EXPECT_EQ(druhy->OLH_98n, "");   // an owner the list lacks leaves it
+    EXPECT_EQ(s.dil->GetPorostMN()->AktualniPrvek(), s.por); // the first stand is current
+    EXPECT_EQ(ui.Texts("warn").size(), 1);
+    EXPECT_TRUE(ui.Texts("warn").value(0).contains("chybí porost \"9\"")) << ui.Texts("warn").value(0).toStdString();
+
+    // a missing subcompartment ends the application with the error flag
+    zmena(1, "z", "1");
+    s.por->MAJ_KOD = 0;
+    EXPECT_TRUE(PouzijTransforDleMajitele(*s.odd, *zmeny));
+    EXPECT_EQ(ui.Texts("warn").last(), "V oddělení 1neexistuje dílec \"z\"");
+    EXPECT_EQ(s.por->MAJ_KOD, 0);
 }

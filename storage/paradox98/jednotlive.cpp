@@ -57,6 +57,18 @@ std::vector<TOdstraneny> Seznamy(forest::TObecnyLesniPrvek& e)
         return seznamy;
     if (auto* odd = dynamic_cast<forest::TOddeleni*>(&e))
         seznamy.push_back({odd->SmazanyDilecMN(), QStringLiteral("DILEC.DB")});
+    if (auto* dil = dynamic_cast<forest::TDilec*>(&e))
+        seznamy.push_back({dil->GetSmazanyPorostMN(), QStringLiteral("POROST.DB")});
+    if (auto* por = dynamic_cast<forest::TPorost*>(&e)) {
+        seznamy.push_back({por->GetSmazanyPorostniSkupinaMN(), QStringLiteral("PS.DB")});
+        seznamy.push_back({por->GetSmazanyBezlesiMN(), QStringLiteral("BEZLESI.DB")});
+        seznamy.push_back({por->GetSmazanyJinyPozemekMN(), QStringLiteral("JINE_POZ.DB")});
+        seznamy.push_back({por->GetSmazanyOstatniMN(), QStringLiteral("OST_POZ.DB")});
+    }
+    if (auto* psk = dynamic_cast<forest::TPorostniSkupina*>(&e))
+        seznamy.push_back({psk->GetSmazanyEtazMN(), QStringLiteral("ETAZ.DB")});
+    if (auto* etaz = dynamic_cast<forest::TEtaz*>(&e))
+        seznamy.push_back({etaz->GetSmazanyDrevinaMN(), QStringLiteral("DREVINA.DB")});
     if (auto* p = dynamic_cast<forest::TLesniPrvek*>(&e)) {
         seznamy.push_back({p->GetSmazanyKategorie1MN(), QStringLiteral("PREKRYV.DB")});
         seznamy.push_back({p->GetSmazanyZvlStMN(), QStringLiteral("ZvlSt.DB")});

@@ -3,6 +3,7 @@
 // repairs of the tables (the old-designation column, the compartment links).
 #include "storage/paradox98/jednotlive.h"
 
+#include "forest/model/editor.h"
 #include "forest/model/landrows.h"
 #include "forest/model/members.h"
 #include "forest/model/sets.h"
@@ -12,6 +13,7 @@
 #include "platform/db/field.h"
 #include "platform/db/restructure.h"
 #include "platform/db/table.h"
+#include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tests/fixture.h"
 
@@ -192,4 +194,86 @@ TEST_F(Jednotlive, CompartmentsAreLinkedToTheLhcRow)
     for (odd.First(); !odd.Eof(); odd.Next(), ++pocet)
         EXPECT_EQ(odd.FieldByName(QStringLiteral("VAZBA")).AsInteger(), 0);
     EXPECT_EQ(pocet, 4);
+}
+
+namespace {
+
+TObecnyLesniPrvek* Najdi(TOddeleni& odd, const QString& oznaceni)
+{
+    TObecnyLesniPrvek* nalezeny = nullptr;
+    storage::ProjdiOddeleni(odd, [&](TObecnyLesniPrvek& e) {
+        if (!nalezeny && e.GetPropertyAsString(QStringLiteral("CeleOznaceni")).trimmed() == oznaceni)
+            nalezeny = &e;
+    });
+    return nalezeny;
+}
+
+int Radku(storage::TOvr98& ovr, const QString& tabulka, const QString& sloupec, qint64 hodnota)
+{
+    platform::db::TTable& t = ovr.Tabulka(tabulka);
+    t.CancelRange();
+    int n = 0;
+    for (t.First(); !t.Eof(); t.Next())
+        n += t.FieldByName(sloupec).AsInteger() == hodnota ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST_F(Jednotlive, RemovedStandsStoreysAndSpeciesLeaveTheTablesWithEverythingBelow)
+{
+    qint32 porostId = 0, etazId = 0, drevinaId = 0, etazSmrkuId = 0;
+    {
+        TLesniCelek celek(nastaveni_);
+        TOddeleni* odd = PrvniOddeleni(celek);
+        ASSERT_TRUE(odd);
+        storage::TOvr98& ovr = *celek.GetOvr98();
+        auto* porost = dynamic_cast<TPorost*>(Najdi(*odd, QStringLiteral("Porost: ODD 1b2")));
+        auto* skupina = dynamic_cast<TPorostniSkupina*>(Najdi(*odd, QStringLiteral("Porost: ODD 1a2 Skup: 1a2")));
+        auto* etaz = dynamic_cast<TEtaz*>(Najdi(*odd, QStringLiteral("Porost: ODD 1a2 Skup: 1a2 Etáž:  2")));
+        auto* etazSmrku = dynamic_cast<TEtaz*>(Najdi(*odd, QStringLiteral("Porost: ODD 1a1 Skup: 1a1 Etáž:  1")));
+        ASSERT_TRUE(porost && skupina && etaz && etazSmrku);
+        auto* borovice = dynamic_cast<TDrevina*>(etazSmrku->GetDrevinaMN()->Element(1));
+        ASSERT_TRUE(borovice);
+        ASSERT_EQ(borovice->GetPropertyAsString("DR_ZKR").trimmed(), "BO");
+        porostId = porost->RId();
+        etazId = etaz->RId();
+        drevinaId = borovice->RId();
+        etazSmrkuId = etazSmrku->RId();
+        ASSERT_GT(Radku(ovr, "BEZLESI.DB", "VAZBA", porostId), 0);
+        ASSERT_EQ(Radku(ovr, "NAVRH.DB", "Vazba", etazSmrkuId), 2);
+
+        SmazPorost(*porost->OwnerDilec(), *porost);
+        SmazEtaz(*skupina, *etaz);
+        SmazDrevinu(*etazSmrku, *borovice);
+        // a group added and removed again before any save was never stored
+        auto* prvni = dynamic_cast<TPorost*>(Najdi(*odd, QStringLiteral("Porost: ODD 1a1")));
+        prvni->GetPorostniSkupinaMN()->SetNovyPrvek(QStringLiteral("1a1z"));
+        auto* nova = dynamic_cast<TPorostniSkupina*>(prvni->GetPorostniSkupinaMN()->AktualniPrvek());
+        nova->SetPuvodni_oznaceni(QStringLiteral("1a1z")); // as after a first save that failed
+        SmazPorostniSkupinu(*prvni, *nova);
+
+        QString chyba;
+        ASSERT_TRUE(storage::UlozOddeleniSeSmazanymi(*odd, ovr, true, chyba)) << chyba.toStdString();
+        EXPECT_FALSE(odd->GetMaSmazanyRekurz());
+    }
+    storage::TOvr98 ovr;
+    QString chyba;
+    ASSERT_TRUE(ovr.Vytvor(dir_, chyba)) << chyba.toStdString();
+    EXPECT_EQ(Radku(ovr, "POROST.DB", "ID", porostId), 0);
+    EXPECT_EQ(Radku(ovr, "BEZLESI.DB", "VAZBA", porostId), 0);
+    EXPECT_EQ(Radku(ovr, "PS.DB", "VAZBA", porostId), 0);
+    EXPECT_EQ(Radku(ovr, "ETAZ.DB", "ID", etazId), 0);
+    EXPECT_EQ(Radku(ovr, "DREVINA.DB", "VAZBA", etazId), 0);
+    EXPECT_EQ(Radku(ovr, "NAVRH.DB", "Vazba", etazId), 0);
+    EXPECT_EQ(Radku(ovr, "DREVINA.DB", "ID", drevinaId), 0);
+    EXPECT_EQ(Radku(ovr, "DREVINA.DB", "VAZBA", etazSmrkuId), 1); // the spruce stays
+    // the storey's proposals: the spruce's row with the storey's area, none of the pine
+    platform::db::TTable& navrh = ovr.Tabulka("NAVRH.DB");
+    QStringList navrhy;
+    for (navrh.First(); !navrh.Eof(); navrh.Next())
+        if (navrh.FieldByName("Vazba").AsInteger() == etazSmrkuId)
+            navrhy << navrh.FieldByName("N_Zkratka_dreviny").AsString().trimmed() + " " +
+                          navrh.FieldByName("N_Plocha").AsString();
+    EXPECT_EQ(navrhy, QStringList({"SM 4.9"}));
 }

@@ -1,5 +1,7 @@
 #include "forest/ui/plochyp0110.h"
 
+#include "forest/model/editor.h"
+
 #include "forest/model/landrows.h"
 #include "forest/model/members.h"
 #include "forest/model/sets.h"
@@ -251,6 +253,8 @@ bool NactiPlochyZP0110(TOddeleni& odd, int rozsah, TCteckaP0110& ctecka, const Q
         platform::Ui().Warn(QStringLiteral("V souboru ") + ini + QStringLiteral(" není v pořádku připojení na tabulku. "));
         return false;
     }
+    // The storey areas typed by hand stay when the group areas change.
+    NastavPrepocetDleBarevVOddeleni(odd);
     if (!ctecka.VyhledejP0110(odd.ODD, dil, rozsah, psk, por)) {
         // Nothing to import: nothing is emptied, zeroed or marked.
         platform::Ui().Inform(QStringLiteral("Oddělení \"%1\" neni v P0110.").arg(odd.ODD));

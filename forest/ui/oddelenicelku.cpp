@@ -1,5 +1,6 @@
 #include "forest/ui/oddelenicelku.h"
 
+#include "forest/model/editor.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "forest/unit/lesnicelek.h"
@@ -55,6 +56,8 @@ TOddeleni* TOddeleniCelku::NactiMisto(const QString& cislo, QStringList& zpravy)
         zpravy << QStringLiteral("Oddělení %1 nelze načíst: %2").arg(cislo, framework::MessageOf(e));
         nove = nullptr;
     }
+    if (nove && ZmenyDleMajitele)
+        PouzijTransforDleMajitele(*nove, *ZmenyDleMajitele);
     if (nove && drzene)
         mnozina->FreeElement(drzene);
     mnozina->SetAktualniPrvek(nove ? nove : drzene);

@@ -6,7 +6,8 @@
 
 namespace forest {
 class TLesniCelek;
-}
+class TTransforDleMajiteleMN;
+} // namespace forest
 
 namespace forest::ui {
 
@@ -19,6 +20,10 @@ public:
     TOddeleni* AktualniOddeleni() override;
     TOddeleni* NactiMisto(const QString& cislo, QStringList& zpravy) override;
     bool UlozOddeleni(TOddeleni& oddeleni, QString& chyba) override;
+
+    // The unit's owner-based designation changes (not owned), applied to
+    // every compartment loaded; none while nullptr.
+    TTransforDleMajiteleMN* ZmenyDleMajitele = nullptr;
 
 private:
     TLesniCelek& celek_;

@@ -8,6 +8,7 @@
 #include "forest/base/registrace.h"
 #include "forest/base/vlastnosti.h"
 #include "forest/codelists/registrace.h"
+#include "forest/codelists/zaznamy.h"
 #include "forest/model/registration.h"
 #include "forest/model/editor.h"
 #include "forest/model/sets.h"
@@ -332,4 +333,33 @@ TEST_F(ComboOdd, TheShownCompartmentHasItsTypedValuesMarkedAndNothingToSave)
     EXPECT_TRUE(dotazy.Otazky.isEmpty()) << dotazy.Otazky.join('\n').toStdString();
     EXPECT_FALSE(ui.Texts("warn").contains("Konflikt v barvách"));
     EXPECT_EQ(CisloOddeleni(*oddeleni.AktualniOddeleni()), "3");
+}
+
+TEST_F(ComboOdd, TheOwnerChangesReachTheLoadedCompartment)
+{
+    platform::ScriptedInteraction ui;
+    TLesniCelek celek(nastaveni);
+    ASSERT_TRUE(PrvniOddeleni(celek));
+    framework::TOwned<TTransforDleMajiteleMN> zmeny(new TTransforDleMajiteleMN);
+    zmeny->SetNovyPrvek("1");
+    auto* z = dynamic_cast<TTransforDleMajitele*>(zmeny->AktualniPrvek());
+    z->ODD = 2;
+    z->DIL = "a";
+    z->POR = "1";
+    z->MAJ_DRUH = 4;
+    z->MAJ_KOD = 9;
+    TOddeleniCelku oddeleni(celek);
+    oddeleni.ZmenyDleMajitele = zmeny.get();
+    QWidget okno;
+    TComboBoxMujOdd combo(&okno);
+    combo.PripojCelek(&oddeleni);
+    ASSERT_EQ(combo.PrepniNa("2"), TVyrizeniOddeleni::Ulozeno);
+    auto* porost = dynamic_cast<TPorost*>(Najdi(*oddeleni.AktualniOddeleni(), "Porost: ODD 2a1"));
+    ASSERT_TRUE(porost);
+    EXPECT_EQ(porost->MAJ_KOD, 9);
+    EXPECT_EQ(porost->MAJ_DRUH, 4);
+    auto* jiny = dynamic_cast<TPorost*>(Najdi(*oddeleni.AktualniOddeleni(), "Porost: ODD 2a2"));
+    ASSERT_TRUE(jiny);
+    EXPECT_NE(jiny->MAJ_KOD, 9);
+    EXPECT_TRUE(ui.Texts("warn").isEmpty()) << ui.Texts("warn").join('\n').toStdString();
 }

@@ -237,5 +237,18 @@ TEST_F(ExchangeTest, ExchangeFormsStoreWhatIsWritten)
     EXPECT_EQ(Real(bzl, "BZL_P"), 1.23);
 }
 
+// The sample code lists map the sample unit's code both ways.
+TEST_F(ExchangeTest, SampleCodeListsMapTheSampleUnit)
+{
+    NastaveniModelu().AdresarProgramu = QStringLiteral(VARDO_SAMPLES_DIR);
+    lhc->ExportProGMB = true;
+    lhc->LHC_KOD = 612403;
+    EXPECT_EQ(Int(lhc.get(), "LHC_KOD_XML"), 8403);
+    lhc->ExportProGMB = false;
+    lhc->LHC_KOD = 8500;
+    EXPECT_EQ(Int(lhc.get(), "LHC_KOD_XML"), 612500);
+    EXPECT_TRUE(ui.Texts(QStringLiteral("inform")).isEmpty());
+}
+
 } // namespace
 } // namespace forest

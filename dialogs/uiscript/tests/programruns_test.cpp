@@ -1,7 +1,9 @@
-// A scripted run of the built editor on a working copy of the sample unit:
-// a stand field and a species cell edited, the compartment saved, the window
-// closed; the log says what was shown and asked, and the tables, read apart
-// from the editor, hold the new values with their marks of a typed value.
+// Scripted runs of the built programs, which start them without code of
+// their own. The editor on a working copy of the sample unit: a stand field
+// and a species cell edited, the compartment saved, the window closed; the
+// log says what was shown and asked, and the tables, read apart from the
+// editor, hold the new values with their marks of a typed value. The
+// information panel: the version data it shows of the editor's file.
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 
@@ -24,6 +26,33 @@ void CopyDir(const QString& from, const QString& to)
     QDir().mkpath(to);
     for (const QFileInfo& f : QDir(from).entryInfoList(QDir::Files))
         ASSERT_TRUE(QFile::copy(f.filePath(), QDir(to).filePath(f.fileName()))) << f.filePath().toStdString();
+}
+
+struct TRun {
+    int Code = -1;
+    QStringList Log;
+};
+
+// Runs the program with the steps in `dir` and reads its log.
+TRun RunScript(const QTemporaryDir& dir, const QString& exe, const QStringList& arguments, const QString& steps)
+{
+    const QString script = dir.filePath(QStringLiteral("steps.txt"));
+    const QString log = dir.filePath(QStringLiteral("run.log"));
+    QFile f(script);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(steps.toUtf8());
+    f.close();
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VARDO_UI_SCRIPT"), script);
+    env.insert(QStringLiteral("VARDO_UI_LOG"), log);
+    process.setProcessEnvironment(env);
+    process.start(exe, arguments);
+    EXPECT_TRUE(process.waitForFinished(120000));
+    QFile l(log);
+    EXPECT_TRUE(l.open(QIODevice::ReadOnly));
+    return {process.exitCode(), QString::fromUtf8(l.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
 }
 
 // A program directory with the editor (a hard link, so that it finds its
@@ -51,30 +80,7 @@ struct TWorkingCopy {
         ini.write(("[DATABASE]\r\nDATA=" + data + "\r\n").toUtf8());
     }
 
-    struct TRun {
-        int Code = -1;
-        QStringList Log;
-    };
-    TRun Run(const QString& steps) const
-    {
-        const QString script = tmp.filePath(QStringLiteral("steps.txt"));
-        const QString log = tmp.filePath(QStringLiteral("run.log"));
-        QFile f(script);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(steps.toUtf8());
-        f.close();
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("VARDO_UI_SCRIPT"), script);
-        env.insert(QStringLiteral("VARDO_UI_LOG"), log);
-        process.setProcessEnvironment(env);
-        process.start(exe, {});
-        EXPECT_TRUE(process.waitForFinished(120000));
-        QFile l(log);
-        EXPECT_TRUE(l.open(QIODevice::ReadOnly));
-        return {process.exitCode(), QString::fromUtf8(l.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
-    }
+    TRun Run(const QString& steps) const { return RunScript(tmp, exe, {}, steps); }
 
     // The rows of a table whose columns hold the texts, read by an own reader.
     int Rows(const char* table, const std::vector<std::pair<const char*, const char*>>& values) const
@@ -120,6 +126,16 @@ TEST(ScriptedRun, AMissingWidgetEndsTheRunWithAnError)
     const auto run = copy.Run(QStringLiteral("click ButNeni\nclick ButUlOdd\n"));
     EXPECT_NE(run.Code, 0);
     EXPECT_EQ(run.Log, QStringList{QStringLiteral("ERROR řádek 1: není ovladač ButNeni")});
+}
+
+TEST(ScriptedRun, TheInformationPanelShowsTheVersionDataOfAProgram)
+{
+    QTemporaryDir dir;
+    const auto run = RunScript(dir, QStringLiteral(ZITMAR_EXE), {QStringLiteral(MELVOJ_EXE)},
+                               QStringLiteral("show FileName\nshow FileDescription\nclose Form1\n"));
+    EXPECT_EQ(run.Code, 0);
+    EXPECT_EQ(run.Log, (QStringList{QStringLiteral("FileName=Melvoj"),
+                                    QStringLiteral("FileDescription=Editor inventarizačních dat")}));
 }
 
 } // namespace

@@ -120,6 +120,40 @@ TEST(ScriptedRun, EditorEditsSavesAndClosesAsTheStepsSay)
     EXPECT_EQ(copy.Rows("DREVINA.DB", {{"TLOUSTKA", "23"}, {"TLOUSTKA_br", "5"}}), speciesBefore + 1);
 }
 
+// Leaving an edited compartment asks; the queued answers decide what is saved.
+TEST(ScriptedRun, MovesBetweenCompartmentsAskAndTheAnswersDecide)
+{
+    TWorkingCopy copy;
+    const auto run = copy.Run(QStringLiteral("set StGrm1ORG_UROVEN3 43\n"
+                                             "answer Ano\n"
+                                             "key Alt+PgDown\n"
+                                             "show StGrm1ODD\n"
+                                             "key Alt+PgUp\n"
+                                             "show StGrm1ORG_UROVEN3\n"
+                                             "set StGrm1ORG_UROVEN3 44\n"
+                                             "answer Ne\n"
+                                             "close MainForm\n"));
+    EXPECT_EQ(run.Code, 0);
+    EXPECT_EQ(run.Log,
+              (QStringList{QStringLiteral("DIALOG Dotaz na uložení. | V oddělení 1 byly provedeny změny . | Mají se změny uložit ? | Ano"),
+                           QStringLiteral("StGrm1ODD=2"), QStringLiteral("StGrm1ORG_UROVEN3=43"),
+                           QStringLiteral("DIALOG Dotaz na uložení. | V oddělení 1 byly provedeny změny. | Mají se změny uložit ? | Ne")}));
+    EXPECT_EQ(copy.Rows("POROST.DB", {{"ORG_UROVEN3", "43"}}), 1);
+    EXPECT_EQ(copy.Rows("POROST.DB", {{"ORG_UROVEN3", "44"}}), 0);
+}
+
+// A question without a queued answer is refused and ends the run.
+TEST(ScriptedRun, AnUnansweredQuestionEndsTheRunWithAnError)
+{
+    TWorkingCopy copy;
+    const auto run = copy.Run(QStringLiteral("set StGrm1ORG_UROVEN3 43\nkey Alt+PgDown\nshow StGrm1ODD\n"));
+    EXPECT_NE(run.Code, 0);
+    ASSERT_EQ(run.Log.size(), 2);
+    EXPECT_TRUE(run.Log[0].endsWith(QStringLiteral("| Ne"))) << run.Log[0].toStdString();
+    EXPECT_EQ(run.Log[1], QStringLiteral("ERROR dotaz „Dotaz na uložení.“ nemá odpověď"));
+    EXPECT_EQ(copy.Rows("POROST.DB", {{"ORG_UROVEN3", "43"}}), 0);
+}
+
 TEST(ScriptedRun, AMissingWidgetEndsTheRunWithAnError)
 {
     TWorkingCopy copy;

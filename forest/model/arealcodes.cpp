@@ -426,11 +426,16 @@ void InstallArealCodes()
     InstallReader<TLesniPlosnyPrvek>("SLT", SltPrvku);
     InstallWriter<TLesniPlosnyPrvek, QString>("SLT", [](TLesniPlosnyPrvek& p, const QString& slt) { p.StoredSLT = slt; });
     InstallReader<TPorostniSkupina>("SLT", [](TPorostniSkupina& s) { return SltPrvku(s); });
+    InstallFieldWriter<TPorostniSkupina>("SLT", &TPorostniSkupina::StoredSLT);
     InstallReader<TPorostniSkupina>("STAN_RADA", [](TPorostniSkupina& s) { return SltPrvku(s).mid(1, 1); });
     InstallWriter<TLesniPlosnyPrvek, QString>("LT", [](TLesniPlosnyPrvek& p, const QString& lt) { p.SetLT(lt); });
     InstallReader<TBezlesi>("SLT_BZL", [](TBezlesi& e) { return SltSPrevazujicim(e); });
     InstallReader<TBezlesi>("SLT_XML", [](TBezlesi& e) { return SltSPrevazujicim(e); });
     InstallReader<TJinyPozemek>("SLT_XML", [](TJinyPozemek& e) { return SltSPrevazujicim(e); });
+    // Written, the rows' own site-type group is stored as given (the fall-backs are only read).
+    InstallFieldWriter<TBezlesi>("SLT_BZL", &TBezlesi::StoredSLT);
+    InstallFieldWriter<TBezlesi>("SLT_XML", &TBezlesi::StoredSLT);
+    InstallFieldWriter<TJinyPozemek>("SLT_XML", &TJinyPozemek::StoredSLT);
     InstallReader<TLesniPlosnyPrvek>("LVS_XML", LvsSPrevazujicim);
     InstallReader<TLesniPlosnyPrvek>("PLT_XML", [](TLesniPlosnyPrvek& p) {
         return p.PLT == QLatin1String("***") ? QString() : p.PLT;
@@ -563,6 +568,13 @@ void InstallArealCodes()
     InstallReader<TJinyPozemek>("MAJ_DRUH_JP", [](TJinyPozemek& e) { return Cislo(e, "MAJ_DRUH"); });
     InstallReader<TOstatni>("MAJ_KOD_OST", [](TOstatni& e) { return Cislo(e, "MAJ_KOD"); });
     InstallReader<TOstatni>("MAJ_DRUH_OST", [](TOstatni& e) { return Cislo(e, "MAJ_DRUH"); });
+    // The owners are the stand's; what a row is given is kept as its original owner.
+    InstallFieldWriter<TBezlesi>("MAJ_KOD_BZL", &TBezlesi::MAJ_KOD_PUV);
+    InstallFieldWriter<TBezlesi>("MAJ_DRUH_BZL", &TBezlesi::MAJ_DRUH_PUV);
+    InstallFieldWriter<TJinyPozemek>("MAJ_KOD_JP", &TJinyPozemek::MAJ_KOD_PUV);
+    InstallFieldWriter<TJinyPozemek>("MAJ_DRUH_JP", &TJinyPozemek::MAJ_DRUH_PUV);
+    InstallFieldWriter<TOstatni>("MAJ_KOD_OST", &TOstatni::MAJ_KOD_PUV);
+    InstallFieldWriter<TOstatni>("MAJ_DRUH_OST", &TOstatni::MAJ_DRUH_PUV);
 
     // Identity setters of the land and damage rows.
     Identita<TBezlesi>("BZL", &TBezlesi::BZL);

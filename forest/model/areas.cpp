@@ -91,6 +91,7 @@ template <class T>
 void PlochyRadku(const char* p, const char* pXml, const char* p0Xml, const char* vXml)
 {
     InstallReader<T>(p, [](T& r) { return PlochaPrvku(r); });
+    InstallFieldWriter<T>(p, &T::StoredPlocha); // unrounded
     InstallReader<T>(pXml, [](T& r) { return XmlText(PouzivanaPlocha(r), 2); });
     InstallWriter<T, QString>(pXml, [](T& r, const QString& text) { r.StoredPlocha = XmlCislo(text); });
     InstallReader<T>(p0Xml, [](T& r) { return XmlText(r.Plocha0, 4); });

@@ -49,7 +49,7 @@ void ZrusTV(TEtaz& e)
     e.TV_P = 0;
     e.TV_NAL.clear();
     e.TV_POC = 0;
-    VratBunky(e, {"TV_P", "TV_POC", "TV_NAL"});
+    VratBunky(e, {"TV_P_Zevlo", "TV_POC", "TV_NAL"});
     ZrusTVDrevin(e);
 }
 

@@ -295,6 +295,29 @@ void InstallElementValues()
         bool chyba = false;
         return JeVSeznamuTake(&s, a.value(0), chyba) ? QStringLiteral("1") : QStringLiteral("0");
     });
+    // The stand group of the subcompartment's stands that names the designation
+    // among its "také::" lists: "group;unique;error" (the group empty when none).
+    RegistrujOperaci<TDilec>("NajdiSkupinuDleTake", [](TDilec& d, const QStringList& a) {
+        bool jedinecna = true, chyba = false;
+        TPorostniSkupina* s = NajdiSkupinuDleTake(d.GetPorostMN(), a.value(0), jedinecna, chyba);
+        return QStringLiteral("%1;%2;%3").arg(s ? s->GetPropertyAsString(QStringLiteral("CeleOznaceni")).trimmed() : QString()).arg(int(jedinecna)).arg(int(chyba));
+    });
+    // The level containment and the print modes, on any element.
+    auto dvaCisla = [](const QStringList& a, bool (*f)(int, int)) {
+        return f(a.value(0).toInt(), a.value(1).toInt()) ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    RegistrujOperaci<TLesniPrvek>("UrovenObsahuje", [dvaCisla](TLesniPrvek&, const QStringList& a) {
+        return dvaCisla(a, UrovenObsahuje);
+    });
+    RegistrujOperaci<TLesniPrvek>("UrovenObsahujeNizsi", [dvaCisla](TLesniPrvek&, const QStringList& a) {
+        return dvaCisla(a, UrovenObsahujeNizsi);
+    });
+    RegistrujOperaci<TLesniPrvek>("TextNaTypTisku", [](TLesniPrvek&, const QStringList& a) {
+        return QString::number(TextNaTypTisku(a.value(0)));
+    });
+    RegistrujOperaci<TLesniPrvek>("TypTiskuNaText", [](TLesniPrvek&, const QStringList& a) {
+        return TypTiskuNaText(a.value(0).toInt());
+    });
 }
 
 } // namespace forest

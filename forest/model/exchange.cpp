@@ -161,6 +161,7 @@ void InstallExchange()
     InstallReader<TEtaz>("ZAKM_XML", [](TEtaz& e) {
         return e.ZAKM == 0 && e.VEK == 0 && e.GetDrevinaMN()->Count() == 0 ? 10 : e.ZAKM;
     });
+    InstallFieldWriter<TEtaz>("ZAKM_XML", &TEtaz::ZAKM);
 
     // Species rows.
     Desetinne<TDrevina>("PLOCHA_DREVINY_XML", &TDrevina::PLOCHA_DREVINY, ZaokrouhleneXml, SMezerami);
@@ -187,6 +188,10 @@ void InstallExchange()
         return NastaveniModelu().ExportDoXML ? l.ETAT_TV - l.LHC_IND_TV : l.ETAT_TV;
     });
     InstallReader<TLHC>("LHC_KOD_XML", LhcKodXml);
+    // An imported unit keeps the codes as written: the mapping is the export's.
+    InstallFieldWriter<TLHC>("ETAT_TO_XML", &TLHC::ETAT_TO);
+    InstallFieldWriter<TLHC>("ETAT_TV_XML", &TLHC::ETAT_TV);
+    InstallFieldWriter<TLHC>("LHC_KOD_XML", &TLHC::LHC_KOD);
     InstallReader<TLHC>("KU_DATUM", [](TLHC& l) { return l.StoredKU_DATUM; });
     InstallWriter<TLHC, QString>("KU_DATUM", [](TLHC& l, const QString& text) { l.StoredKU_DATUM = text; });
     InstallReader<TLHC>("LHO", [](TLHC& l) { return l.StoredLHO; });

@@ -76,6 +76,11 @@ void InstallForms()
     InstallReader<TEtaz>("TV_NAL_XML", [](TEtaz& e) { return NalehXml(e.TV_NAL); });
     InstallReader<TEtaz>("TO_NAL_XML", [](TEtaz& e) { return NalehXml(e.StoredTO_NAL); });
     InstallReader<TEtaz>("TVYB_NAL_XML", [](TEtaz& e) { return NalehXml(e.TVYB_NAL); });
+    // An imported urgency is kept as written.
+    InstallFieldWriter<TEtaz>("PRO_NAL_XML", &TEtaz::PRO_NAL);
+    InstallFieldWriter<TEtaz>("TV_NAL_XML", &TEtaz::TV_NAL);
+    InstallFieldWriter<TEtaz>("TO_NAL_XML", &TEtaz::StoredTO_NAL);
+    InstallFieldWriter<TEtaz>("TVYB_NAL_XML", &TEtaz::TVYB_NAL);
     InstallReader<TEtaz>("PRO_NAL_HOSP", [](TEtaz& e) { return NalehHosp(e.PRO_NAL); });
     InstallReader<TEtaz>("TV_NAL_HOSP", [](TEtaz& e) { return NalehHosp(e.TV_NAL); });
     InstallReader<TEtaz>("TO_NAL_HOSP", [](TEtaz& e) { return NalehHosp(e.StoredTO_NAL); });

@@ -7,6 +7,7 @@
 #include "forest/model/areas.h"
 #include "forest/model/arealcodes.h"
 #include "forest/model/landrows.h"
+#include "forest/model/lookups.h"
 #include "forest/model/members.h"
 #include "forest/model/propertytable.h"
 #include "forest/model/sets.h"
@@ -218,6 +219,14 @@ void InstallInputs()
         return p.DruhZdrojeDat() == 6 ? p.StoredLES_OBL.left(2) + QLatin1Char(' ') : p.StoredLES_OBL;
     });
     InstallReader<TPorost>("LES_PODOBL", [](TPorost& p) { return p.StoredLES_PODOBL; });
+    // The exchange forms: no protection zone is "D", the region codes without blanks.
+    InstallReader<TPorost>("PAS_OHR_XML", [](TPorost& p) {
+        const QString pasmo = Text(p, "PAS_OHR");
+        return pasmo.isEmpty() || pasmo == QLatin1String("-") ? QStringLiteral("D") : pasmo;
+    });
+    InstallFieldWriter<TPorost>("PAS_OHR_XML", &TPorost::StoredPAS_OHR);
+    InstallReader<TPorost>("LES_OBL_XML", [](TPorost& p) { return dialogs::DeleteSpaces(Text(p, "LES_OBL")); });
+    InstallReader<TPorost>("LES_PODOBL_XML", [](TPorost& p) { return dialogs::DeleteSpaces(Text(p, "LES_PODOBL")); });
     // Region and subregion codes are stored aligned to the right.
     for (const char* name : {"LES_OBL", "LES_OBL_XML"})
         InstallWriter<TPorost, QString>(name, [](TPorost& p, const QString& kod) { p.StoredLES_OBL = ZarovnanyVpravo(kod); });

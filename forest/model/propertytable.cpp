@@ -42,6 +42,27 @@ std::vector<const TPropertyNote*> PropertyNotes(framework::TClassRef cls)
 
 const TPropertyNote* FindPropertyNote(framework::TClassRef cls, const QString& name) { return Find(cls, name); }
 
+TPropertySources PropertySources(const TPropertyNote& note)
+{
+    const bool computed = note.Origin == TOrigin::Computed;
+    const framework::TPropInfo* info = note.Class->FindPropInfo(note.Name);
+    const bool reads = info && info->CanRead();
+    const bool writes = info && info->CanWrite();
+    auto source = [&](bool has, bool installed) {
+        if (!has)
+            return QStringLiteral("-");
+        if (installed)
+            return QStringLiteral("installed");
+        return note.InstalledHere || !computed ? QStringLiteral("here") : QStringLiteral("neutral");
+    };
+    TPropertySources sources{source(reads, bool(note.Reader)), source(writes, bool(note.Writer))};
+    // A field written through a topic's setter is neutral until the topic installs it;
+    // a computed property whose writer belongs to another topic likewise.
+    if (writes && !note.Writer && !note.SetterTopic.isEmpty() && (!computed || !note.InstalledHere))
+        sources.Writer = QStringLiteral("neutral");
+    return sources;
+}
+
 namespace detail {
 
 TPropertyNote& NewNote(framework::TClassRef cls, const QString& name)

@@ -64,6 +64,16 @@ struct TPropertyNote {
     std::function<void(TPersistent&, const TPropValue&)> Writer;
 };
 
+// Where reading and writing a property is answered, as the notes list it:
+// "installed" (a topic's function), "here" (the entity classes' own
+// accessor, or a field), "neutral" (the fallback: a neutral value, or a
+// store straight into a field that the topic has not taken over yet), "-"
+// (the property is not read, or not written).
+struct TPropertySources {
+    QString Reader, Writer;
+};
+TPropertySources PropertySources(const TPropertyNote& note);
+
 // The notes of the properties a class declares, in declaration order.
 std::vector<const TPropertyNote*> PropertyNotes(framework::TClassRef cls);
 // The note of a property declared by exactly that class; nullptr when none.
@@ -360,6 +370,15 @@ void InstallWriter(const char* name, F write)
     note.Writer = [write](TPersistent& o, const TPropValue& v) {
         write(static_cast<T&>(o), detail::FromValue<X>(v));
     };
+}
+
+// Installs the writer of a property whose writing stores the value as
+// given into a field (the store that the property's declaration names).
+template <class T, class M, class U>
+    requires std::is_base_of_v<U, T>
+void InstallFieldWriter(const char* name, M U::*field)
+{
+    InstallWriter<T, std::remove_cv_t<M>>(name, [field](T& e, const std::remove_cv_t<M>& v) { e.*field = v; });
 }
 
 } // namespace forest

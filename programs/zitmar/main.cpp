@@ -2,6 +2,8 @@
 // own path to show their version data.
 #include "programs/zitmar/f_info.h"
 
+#include "dialogs/uiscript/uiscript.h"
+
 #include "platform/ui/qtinteraction.h"
 
 #include <QApplication>
@@ -13,7 +15,7 @@ int main(int argc, char** argv)
     platform::QtInteraction ui(&form);
     platform::SetUi(&ui);
     form.show();
-    const int result = QApplication::exec();
+    const int result = dialogs::uiscript::RunEventLoop();
     platform::SetUi(nullptr);
     return result;
 }

@@ -1,5 +1,6 @@
 #include "script/mainblock/mainblock.h"
 
+#include "dialogs/uiscript/uiscript.h"
 #include "dialogs/unitlist/seznamcelku.h"
 #include "framework/kernel/kernel.h"
 #include "framework/kernel/modellock.h"
@@ -36,7 +37,8 @@ int RunMainBlock(QApplication& app)
     // The main window comes up before the message loop runs, as a main form does.
     if (QWidget* window = tool->MainWindow())
         window->show();
-    return app.exec();
+    // The message loop runs a scripted run when one is asked for (VARDO_UI_SCRIPT).
+    return dialogs::uiscript::RunEventLoop();
 }
 
 } // namespace script

@@ -1,6 +1,7 @@
 #include "tools/formprobe/formprobe.h"
 
 #include "dialogs/questions/questions.h"
+#include "dialogs/uiscript/useractions.h"
 #include "dialogs/utils/alarm.h"
 #include "forest/base/registrace.h"
 #include "forest/base/vlastnosti.h"
@@ -28,7 +29,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTest>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -311,54 +311,30 @@ void TSonda::Zamer(const QStringList& slova)
 {
     if (slova.size() < 2 || slova.size() > 3)
         throw TChybaRadku{QStringLiteral("focus NAME[#PROP] [ROW]")};
-    const QString jmeno = slova[1].section(QLatin1Char('#'), 0, 0);
-    const QString property = slova[1].section(QLatin1Char('#'), 1);
-    QWidget* w = Ovladac(jmeno);
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* grid = qobject_cast<TStringGridMuj*>(w)) {
-        bool ok = true;
-        const int radek = slova.size() == 3 ? slova[2].toInt(&ok) : 1;
-        const int sloupec = property.isEmpty() ? 0 : grid->SloupecProperty(property);
-        if (!ok || sloupec < 0 || radek < 1 || radek >= grid->RowCount())
+    const QString jmeno = slova[1];
+    QWidget* w = Ovladac(jmeno.section(QLatin1Char('#'), 0, 0)); // a control of the form
+    std::optional<int> radek;
+    if (slova.size() == 3) {
+        bool ok = false;
+        radek = slova[2].toInt(&ok);
+        if (!ok)
             throw TChybaRadku{QStringLiteral("mřížka nemá buňku ") + slova.mid(1).join(QLatin1Char(' '))};
-        grid->SetCell(sloupec, radek);
-    } else if (auto* pole = qobject_cast<QLineEdit*>(w)) {
-        pole->end(false);
     }
-    QApplication::processEvents();
+    // A grid named without a column: its first column.
+    if (auto* grid = qobject_cast<TStringGridMuj*>(w); grid && !jmeno.contains(QLatin1Char('#'))) {
+        const int r = radek.value_or(1);
+        if (r < 1 || r >= grid->RowCount())
+            throw TChybaRadku{QStringLiteral("mřížka nemá buňku ") + slova.mid(1).join(QLatin1Char(' '))};
+        grid->setFocus(Qt::OtherFocusReason);
+        grid->SetCell(0, r);
+        QApplication::processEvents();
+        return;
+    }
+    dialogs::uiscript::Focus(dialogs::uiscript::FindTarget(jmeno, radek));
 }
 
-// The widget that takes the keys: a grid's editor, opened when needed.
-QWidget* PrijemceKlaves(QWidget* w, bool otevrit)
-{
-    if (auto* grid = qobject_cast<TStringGridMuj*>(w); grid && otevrit && grid->currentIndex().isValid()) {
-        grid->edit(grid->currentIndex());
-        if (auto* editor = grid->viewport()->findChild<QLineEdit*>()) {
-            editor->deselect();
-            editor->end(false);
-            return editor;
-        }
-    }
-    return w;
-}
-
-void TSonda::Klavesa(const QString& klavesa)
-{
-    static const std::map<QString, Qt::Key> klavesy = {{QStringLiteral("Enter"), Qt::Key_Return},
-                                                        {QStringLiteral("Escape"), Qt::Key_Escape},
-                                                        {QStringLiteral("Tab"), Qt::Key_Tab},
-                                                        {QStringLiteral("Backspace"), Qt::Key_Backspace}};
-    if (klavesa == QLatin1String("$")) {
-        QTest::keyClicks(Fokus(), klavesa);
-    } else {
-        const auto it = klavesy.find(klavesa);
-        if (it == klavesy.end())
-            throw TChybaRadku{QStringLiteral("neznámá klávesa ") + klavesa};
-        QWidget* w = it->second == Qt::Key_Backspace ? PrijemceKlaves(Fokus(), true) : Fokus();
-        QTest::keyClick(w, it->second);
-    }
-    QApplication::processEvents();
-}
+// The keys of the form: a user's keys of the scripted runs.
+void TSonda::Klavesa(const QString& klavesa) { dialogs::uiscript::PressKeys(klavesa); }
 
 void TSonda::Vyber(const QStringList& slova)
 {
@@ -423,13 +399,10 @@ void TSonda::Proved(const QString& radek, const QString& adresarSkriptu)
         const QString text = cisty.mid(4).trimmed();
         if (text.isEmpty())
             throw TChybaRadku{QStringLiteral("type TEXT")};
-        QWidget* w = PrijemceKlaves(Fokus(), true);
-        for (QChar znak : text) // key by key
-            QTest::keyClicks(w, QString(znak));
-        QApplication::processEvents();
+        dialogs::uiscript::TypeText(text); // key by key
     } else if (prikaz == QLatin1String("key")) {
         if (slova.size() != 2)
-            throw TChybaRadku{QStringLiteral("key Enter|Escape|Tab|Backspace|$")};
+            throw TChybaRadku{QStringLiteral("key KEY")};
         Klavesa(slova[1]);
     } else if (prikaz == QLatin1String("answer")) {
         if (slova.size() != 2 || (slova[1] != QLatin1String("Ano") && slova[1] != QLatin1String("Ne")))
@@ -535,6 +508,9 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         try {
             sonda.Proved(radky[i], adresarSkriptu);
         } catch (const TChybaRadku& e) {
+            err << "řádek " << (i + 1) << ": " << e.Text << '\n';
+            return 2;
+        } catch (const dialogs::uiscript::TStepError& e) {
             err << "řádek " << (i + 1) << ": " << e.Text << '\n';
             return 2;
         } catch (const std::exception& e) {

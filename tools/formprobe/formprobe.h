@@ -15,7 +15,8 @@
 //                                   an editing grid over that level's set
 //   focus NAME[#PROP] [ROW]
 //   type TEXT                       key by key
-//   key Enter|Escape|Tab|Backspace|$
+//   key KEY                         Enter, Escape, Tab, Backspace, Ctrl+Delete, $ …
+// (focus, type and key are the steps of the scripted runs, dialogs/uiscript)
 //   answer Ano|Ne                   the answer to the next question
 //   choose NAME TEXT|#N             a combo box's item chosen by the user
 //   save                            saves the held compartment

@@ -425,25 +425,12 @@ void VypisPoznamky(QTextStream& out)
             if (!vypoctena && n->SetterTopic.isEmpty())
                 continue;
             const framework::TPropInfo* info = trida->FindPropInfo(n->Name);
-            const bool cte = info && info->CanRead();
-            const bool pise = info && info->CanWrite();
-            const QString pristup = QString(cte ? QStringLiteral("R") : QString()) + (pise ? QStringLiteral("W") : QString());
-            auto puvod = [&](bool ma, bool nainstalovano) {
-                if (!ma)
-                    return QStringLiteral("-");
-                if (nainstalovano)
-                    return QStringLiteral("installed");
-                return n->InstalledHere || !vypoctena ? QStringLiteral("here") : QStringLiteral("neutral");
-            };
+            const QString pristup = QString(info && info->CanRead() ? QStringLiteral("R") : QString()) +
+                                    (info && info->CanWrite() ? QStringLiteral("W") : QString());
             const QString tema = vypoctena ? n->Topic : n->SetterTopic;
-            QString ctenar = puvod(cte, bool(n->Reader));
-            QString zapisovatel = puvod(pise, bool(n->Writer));
-            // A field written through a topic's setter is neutral until the topic installs it;
-            // a computed property whose writer belongs to another topic likewise.
-            if (pise && !n->Writer && !n->SetterTopic.isEmpty() && (!vypoctena || !n->InstalledHere))
-                zapisovatel = QStringLiteral("neutral");
-            out << trida->Name() << '.' << n->Name << ' ' << tema << ' ' << pristup << " reader=" << ctenar
-                << " writer=" << zapisovatel << '\n';
+            const forest::TPropertySources zdroje = forest::PropertySources(*n);
+            out << trida->Name() << '.' << n->Name << ' ' << tema << ' ' << pristup << " reader=" << zdroje.Reader
+                << " writer=" << zdroje.Writer << '\n';
         }
     out.flush();
 }

@@ -451,3 +451,47 @@ TEST_F(CatalogueTest, EveryComputedValueOutsideTheAccessorsIsInstalled)
 
 } // namespace
 } // namespace forest
+
+namespace forest {
+namespace {
+
+// The writers that other topics' values are read back through.
+const QStringList kWritersReadBack = {
+    "TPorostniSkupina.PSK_P",     "TPorostniSkupina.PSK_P_Zevlo", "TPorostniSkupina.PSK_P_XML",
+    "TPorostniSkupina.PSK_P0_XML", "TPorostniSkupina.PSK_V_XML",  "TBezlesi.BZL_P_XML",
+    "TBezlesi.BZL_P0_XML",        "TBezlesi.BZL_V_XML",           "TJinyPozemek.JP_P_XML",
+    "TJinyPozemek.JP_P0_XML",     "TJinyPozemek.JP_V_XML",        "TOstatni.OST_P_XML",
+    "TOstatni.OST_P0_XML",        "TOstatni.OST_V_XML",           "TOstatni.OP_P_XML",
+    "TOstatni.OP_P0_XML",         "TOstatni.OP_V_XML",            "TPorost.POR_TEXT_Vse",
+    "TPorost.POR_TEXT_Xml",       "TEtaz.ZAL_P_xml"};
+
+// No accessor, and none of those writers, answers through the neutral
+// fallback: every half that is read or written has its function (what is
+// left is listed by name, as `modelcalc --notes` prints it).
+TEST_F(CatalogueTest, NoAccessorAnswersNeutral)
+{
+    QStringList neutral;
+    int accessors = 0;
+    for (const TExpectedClass& expected : Catalogue()) {
+        const TClassRef cls = ClassNamed(expected.Name);
+        for (const TExpectedProperty& p : expected.Properties) {
+            const TPropertyNote* note = FindPropertyNote(cls, p.Name);
+            const QString where = expected.Name + QLatin1Char('.') + p.Name;
+            const bool accessor = note->Topic.split(QLatin1Char('+')).contains(QLatin1String("accessors"));
+            const bool readBack = kWritersReadBack.contains(where);
+            if (!accessor && !readBack)
+                continue;
+            accessors += accessor;
+            const TPropertySources sources = PropertySources(*note);
+            if (accessor && sources.Reader == QLatin1String("neutral"))
+                neutral << where + QStringLiteral(" reader");
+            if (sources.Writer == QLatin1String("neutral"))
+                neutral << where + QStringLiteral(" writer");
+        }
+    }
+    EXPECT_TRUE(neutral.isEmpty()) << neutral.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(accessors, 200);
+}
+
+} // namespace
+} // namespace forest

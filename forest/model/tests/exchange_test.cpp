@@ -9,7 +9,10 @@
 #include "platform/ui/scriptedinteraction.h"
 
 #include <QDir>
+#include <QVariant>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace forest {
 namespace {
@@ -152,6 +155,99 @@ TEST_F(ExchangeTest, UnitCodeMappedThroughTheProgramCodeLists)
     EXPECT_EQ(Int(lhc.get(), "LHC_KOD_XML"), 123456);
     ASSERT_EQ(ui.Texts(QStringLiteral("inform")).size(), 1);
     EXPECT_TRUE(ui.Texts(QStringLiteral("inform")).first().startsWith(QStringLiteral("V tabulce \"\\ciselnik\\LHC_GMB.DB\"")));
+}
+
+// The stand codes in the exchange form: no zone is "D", region codes lose
+// their blanks (a kind-6 region is read as its two first characters).
+TEST_F(ExchangeTest, StandCodesInTheExchangeForm)
+{
+    struct Case {
+        quint8 Druh;
+        const char* Pasmo;
+        const char* Oblast;
+        const char* PasmoXml;
+        const char* OblastXml;
+    };
+    const Case cases[] = {
+        {2, " - ", "40a", "D", "40a"}, {2, "", "4", "D", "4"}, {2, " b ", " 3 ", "B", "3"}, {6, "-", "40a", "D", "40"},
+    };
+    for (const Case& c : cases) {
+        por->SetDruhZdrojeDat(c.Druh);
+        por->StoredPAS_OHR = QString::fromLatin1(c.Pasmo);
+        por->StoredLES_OBL = QString::fromLatin1(c.Oblast);
+        por->StoredLES_PODOBL = QString::fromLatin1(c.Oblast);
+        EXPECT_EQ(Get(por, "PAS_OHR_XML"), QString::fromLatin1(c.PasmoXml)) << c.Pasmo;
+        EXPECT_EQ(Get(por, "LES_OBL_XML"), QString::fromLatin1(c.OblastXml)) << c.Oblast;
+        EXPECT_EQ(Get(por, "LES_PODOBL_XML"), QString::fromLatin1(c.Oblast).remove(QLatin1Char(' '))) << c.Oblast;
+    }
+    Set(por, "PAS_OHR_XML", QStringLiteral("a"));
+    EXPECT_EQ(por->StoredPAS_OHR, QStringLiteral("a"));
+    EXPECT_EQ(Get(por, "PAS_OHR_XML"), QStringLiteral("A"));
+}
+
+// What an import writes into the exchange forms is stored as given: the
+// storey's urgencies and stocking, the unit's codes (the mapping and the
+// index corrections are the export's), the land rows' own site type, areas
+// and original owners.
+TEST_F(ExchangeTest, ExchangeFormsStoreWhatIsWritten)
+{
+    NastaveniModelu().ExportDoXML = true;
+    auto* bzl = New<TBezlesi>(por->GetBezlesiMN(), QStringLiteral("1"));
+    auto* jp = New<TJinyPozemek>(por->GetJinyPozemekMN(), QStringLiteral("1"));
+    auto* ost = New<TOstatni>(por->GetOstatniMN(), QStringLiteral("1"));
+    struct Case {
+        framework::TElement* Prvek;
+        const char* Jmeno;
+        const char* Zapsano;
+        std::function<QString()> Ulozeno;
+    };
+    auto text = [](const auto& hodnota) { return QVariant::fromValue(hodnota).toString(); };
+    const Case cases[] = {
+        {etaz, "ZAKM_XML", "7", [&] { return text(etaz->ZAKM); }},
+        {etaz, "TV_NAL_XML", "4", [&] { return etaz->TV_NAL; }},
+        {etaz, "PRO_NAL_XML", "1", [&] { return etaz->PRO_NAL; }},
+        {etaz, "TO_NAL_XML", "2", [&] { return etaz->StoredTO_NAL; }},
+        {etaz, "TVYB_NAL_XML", "3", [&] { return etaz->TVYB_NAL; }},
+        {lhc.get(), "ETAT_TO_XML", "120", [&] { return text(lhc->ETAT_TO); }},
+        {lhc.get(), "ETAT_TV_XML", "80", [&] { return text(lhc->ETAT_TV); }},
+        {lhc.get(), "LHC_KOD_XML", "123456", [&] { return text(lhc->LHC_KOD); }},
+        {skup, "SLT", "3K", [&] { return skup->StoredSLT; }},
+        {bzl, "SLT_BZL", "4B", [&] { return bzl->StoredSLT; }},
+        {bzl, "SLT_XML", "5C", [&] { return bzl->StoredSLT; }},
+        {jp, "SLT_XML", "6D", [&] { return jp->StoredSLT; }},
+        {bzl, "BZL_P", "1.2345", [&] { return text(bzl->StoredPlocha); }},
+        {jp, "JP_P", "0.005", [&] { return text(jp->StoredPlocha); }},
+        {ost, "OST_P", "2.125", [&] { return text(ost->StoredPlocha); }},
+        {ost, "OP_P", "3.5", [&] { return text(ost->StoredPlocha); }},
+        {bzl, "MAJ_KOD_BZL", "11", [&] { return text(bzl->MAJ_KOD_PUV); }},
+        {bzl, "MAJ_DRUH_BZL", "12", [&] { return text(bzl->MAJ_DRUH_PUV); }},
+        {jp, "MAJ_KOD_JP", "13", [&] { return text(jp->MAJ_KOD_PUV); }},
+        {jp, "MAJ_DRUH_JP", "14", [&] { return text(jp->MAJ_DRUH_PUV); }},
+        {ost, "MAJ_KOD_OST", "15", [&] { return text(ost->MAJ_KOD_PUV); }},
+        {ost, "MAJ_DRUH_OST", "16", [&] { return text(ost->MAJ_DRUH_PUV); }},
+    };
+    for (const Case& c : cases) {
+        Set(c.Prvek, c.Jmeno, QString::fromLatin1(c.Zapsano));
+        EXPECT_EQ(c.Ulozeno(), QString::fromLatin1(c.Zapsano)) << c.Jmeno;
+    }
+    // Read back, the land rows' owners are still the stand's.
+    por->MAJ_KOD = 99;
+    EXPECT_EQ(Int(bzl, "MAJ_KOD_BZL"), 99);
+    EXPECT_EQ(Get(bzl, "SLT_XML"), QStringLiteral("5C"));
+    EXPECT_EQ(Real(bzl, "BZL_P"), 1.23);
+}
+
+// The sample code lists map the sample unit's code both ways.
+TEST_F(ExchangeTest, SampleCodeListsMapTheSampleUnit)
+{
+    NastaveniModelu().AdresarProgramu = QStringLiteral(VARDO_SAMPLES_DIR);
+    lhc->ExportProGMB = true;
+    lhc->LHC_KOD = 612403;
+    EXPECT_EQ(Int(lhc.get(), "LHC_KOD_XML"), 8403);
+    lhc->ExportProGMB = false;
+    lhc->LHC_KOD = 8500;
+    EXPECT_EQ(Int(lhc.get(), "LHC_KOD_XML"), 612500);
+    EXPECT_TRUE(ui.Texts(QStringLiteral("inform")).isEmpty());
 }
 
 } // namespace

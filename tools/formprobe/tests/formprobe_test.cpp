@@ -70,7 +70,7 @@ TEST_F(FormProbe, FieldsTypedAndSaved)
 
 TEST_F(FormProbe, BadLinesEndWithCodeTwo)
 {
-    for (const char* radek : {"neznamy", "bind X NENI ZAST", "focus Nikdo", "key F5", "answer mozna", "set Neco 1",
+    for (const char* radek : {"neznamy", "bind X NENI ZAST", "focus Nikdo", "key Hyper+F5", "answer mozna", "set Neco 1",
                               "choose CobODD 99"}) {
         const Vysledek v = Spust(QString::fromUtf8(radek) + "\n");
         EXPECT_EQ(v.kod, 2) << radek;

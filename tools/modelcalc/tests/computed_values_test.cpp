@@ -158,3 +158,28 @@ TEST(ComputedValues, EveryNameOfTheMemberTable)
 }
 
 } // namespace
+
+namespace {
+
+// The element operations by name: level containment, print modes and the
+// stand group named in another group's "také::" list.
+TEST(ComputedValues, ElementOperationsByName)
+{
+    Over({
+        {"level containment",
+         "POR 1 !UrovenObsahuje(3,3) !UrovenObsahuje(0,12) !UrovenObsahuje(3,9) !UrovenObsahuje(3,10) "
+         "!UrovenObsahujeNizsi(6,7) !UrovenObsahujeNizsi(12,11) !UrovenObsahujeNizsi(3,3) !UrovenObsahujeNizsi(6,8)",
+         "UrovenObsahuje=1\nUrovenObsahuje=1\nUrovenObsahuje=1\nUrovenObsahuje=0\n"
+         "UrovenObsahujeNizsi=0\nUrovenObsahujeNizsi=0\nUrovenObsahujeNizsi=0\nUrovenObsahujeNizsi=1\n"},
+        {"print modes",
+         "POR 1 !TextNaTypTisku(Tisknout) !TextNaTypTisku(netisknout) !TextNaTypTisku(x) !TypTiskuNaText(2) "
+         "!TypTiskuNaText(0) !TypTiskuNaText(7)",
+         "TextNaTypTisku=0\nTextNaTypTisku=1\nTextNaTypTisku=2\nTypTiskuNaText=podle dat\nTypTiskuNaText=tisknout\n"},
+        {"the later of two groups naming the designation",
+         "PSK 1 PSK_TEXT=\"Také:: 12a , 12 b;\"\nPSK 2 PSK_TEXT=\"take::12A;\"\nDIL a !NajdiSkupinuDleTake(12a) !NajdiSkupinuDleTake(12b) !NajdiSkupinuDleTake(13)",
+         "NajdiSkupinuDleTake=Porost: ODD 2a1 Skup:  2;0;0\nNajdiSkupinuDleTake=Porost: ODD 2a1 Skup:  1;1;0\n"
+         "NajdiSkupinuDleTake=;1;0\n"},
+    });
+}
+
+} // namespace

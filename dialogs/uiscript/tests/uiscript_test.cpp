@@ -1,0 +1,150 @@
+// Scripted runs on a small window: steps reach its widgets and those of a
+// modal dialog that a step opens, questions take the queued answers, and
+// what cannot be done ends the run with an ERROR line.
+#include "dialogs/uiscript/uiscript.h"
+
+#include "platform/ui/interaction.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDialog>
+#include <QEventLoop>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace dialogs::uiscript {
+namespace {
+
+template <class T>
+T* Add(QWidget* parent, const char* name)
+{
+    auto* w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    parent->layout()->addWidget(w);
+    return w;
+}
+
+// A window with a field, a label, a combo box, a two-row table, a button that
+// asks, one that informs and one that opens a modal dialog with a field.
+class TWindow : public QWidget {
+public:
+    TWindow()
+    {
+        setObjectName(QStringLiteral("MainForm"));
+        setWindowTitle(QStringLiteral("Okno"));
+        new QVBoxLayout(this);
+        Add<QLineEdit>(this, "Pole");
+        auto* result = Add<QLabel>(this, "Vysledek");
+        auto* combo = Add<QComboBox>(this, "Vyber");
+        combo->addItems({QStringLiteral(" a "), QStringLiteral("b")});
+        auto* table = Add<QTableWidget>(this, "tab");
+        table->setColumnCount(1);
+        table->setRowCount(2);
+        table->setHorizontalHeaderLabels({QStringLiteral("KOD")});
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("x")));
+        table->setItem(1, 0, new QTableWidgetItem(QStringLiteral("y")));
+        auto* ask = Add<QPushButton>(this, "Zeptej");
+        connect(ask, &QPushButton::clicked, [result] {
+            const auto a = platform::Ui().Ask(QStringLiteral("Uložit?\nDruhý řádek"), platform::Buttons::YesNo,
+                                              platform::Answer::Yes, QStringLiteral("Otázka"));
+            result->setText(a == platform::Answer::Yes ? QStringLiteral("Ano") : QStringLiteral("Ne"));
+        });
+        auto* inform = Add<QPushButton>(this, "Informuj");
+        connect(inform, &QPushButton::clicked, [] { platform::Ui().Inform(QStringLiteral("Hotovo.")); });
+        auto* open = Add<QPushButton>(this, "Otevri");
+        connect(open, &QPushButton::clicked, [this, result] {
+            QDialog dialog(this);
+            dialog.setObjectName(QStringLiteral("Dialog"));
+            dialog.setWindowTitle(QStringLiteral("Dialog"));
+            new QVBoxLayout(&dialog);
+            auto* field = Add<QLineEdit>(&dialog, "DPole");
+            auto* ok = Add<QPushButton>(&dialog, "DOk");
+            connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+            if (dialog.exec() == QDialog::Accepted)
+                result->setText(field->text());
+        });
+    }
+};
+
+struct TRun {
+    QStringList Log;
+    int Code = -1;
+};
+
+TRun RunScript(const QString& script)
+{
+    TWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QBuffer log;
+    log.open(QIODevice::WriteOnly);
+    TRun run;
+    {
+        TUiScript steps(script.split(QLatin1Char('\n')), log);
+        QEventLoop loop;
+        steps.Start([&](int code) {
+            run.Code = code;
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit); // a run that hangs fails, not the suite
+        loop.exec();
+    }
+    run.Log = QString::fromUtf8(log.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return run;
+}
+
+TEST(UiScript, StepsLogDialogsAndShownTexts)
+{
+    struct Case {
+        const char* Name;
+        const char* Script;
+        QStringList Log;
+        int Code;
+    };
+    const Case cases[] = {
+        {"a fresh edit, then the field and the window caption",
+         "set Pole původní\nset Pole Žďár 7\nshow Pole\nshow MainForm",
+         {"Pole=Žďár 7", "MainForm=Okno"}, 0},
+        {"a question takes the queued button",
+         "answer Ne\nclick Zeptej\nshow Vysledek\n\n# a comment\nanswer ano\nclick Zeptej\nshow Vysledek",
+         {"DIALOG Otázka | Uložit? | Druhý řádek | Ne", "Vysledek=Ne", "DIALOG Otázka | Uložit? | Druhý řádek | Ano",
+          "Vysledek=Ano"},
+         0},
+        {"a message is closed with OK", "click Informuj", {"DIALOG Informace | Hotovo. | OK"}, 0},
+        {"the widgets of a modal dialog are reached",
+         "click Otevri\nshow Dialog\nset DPole x1\nclick DOk\nwait 20\nshow Vysledek", {"Dialog=Dialog", "Vysledek=x1"}, 0},
+        {"an item by its trimmed text and a table cell by its column",
+         "choose Vyber a\nshow Vyber\nshow tab#KOD 2\nshow tab#KOD", {"Vyber= a ", "tab#KOD 2=y", "tab#KOD=x"}, 0},
+        {"keys with modifiers and single characters",
+         "focus Pole\ntype ab\nkey Home Delete\nkey x End Backspace\nshow Pole", {"Pole=x"}, 0},
+        {"a missing widget ends the run", "click Nic\nshow Pole", {"ERROR řádek 1: není ovladač Nic"}, 1},
+        {"a missing cell", "show tab#KOD 3", {"ERROR řádek 1: mřížka tab nemá buňku KOD 3"}, 1},
+        {"an unknown key", "focus Pole\nkey Alt+Foo", {"ERROR řádek 2: neznámá klávesa Alt+Foo"}, 1},
+        {"an unknown step", "press Pole", {"ERROR řádek 1: neznámý krok press"}, 1},
+        {"a question without an answer refuses and ends the run",
+         "click Zeptej\nshow Vysledek",
+         {"DIALOG Otázka | Uložit? | Druhý řádek | Ne", "ERROR dotaz „Otázka“ nemá odpověď"}, 1},
+        {"an answer that is no button of the question",
+         "answer Storno\nclick Zeptej",
+         {"DIALOG Otázka | Uložit? | Druhý řádek | Ne", "ERROR odpověď „Storno“ není tlačítkem dotazu „Otázka“"}, 1},
+        {"a dialog left open at the end", "click Otevri", {"ERROR zůstal otevřený dialog „Dialog“"}, 1},
+    };
+    for (const Case& c : cases) {
+        const TRun run = RunScript(QString::fromUtf8(c.Script));
+        EXPECT_EQ(run.Log, c.Log) << c.Name;
+        EXPECT_EQ(run.Code, c.Code) << c.Name;
+    }
+}
+
+} // namespace
+} // namespace dialogs::uiscript

@@ -7,6 +7,7 @@
 #include "forest/codelists/zaznamy.h"
 #include "forest/model/landrows.h"
 #include "forest/model/members.h"
+#include "forest/model/propertytable.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
@@ -300,6 +301,12 @@ bool VlozNovyPorostPred(TPorostMN& porosty, TPorost& pred)
     for (size_t i = od; i < poradi.size(); ++i)
         poradi[i]->SetBylEditovan(true);
     return true;
+}
+
+void InstallEditor()
+{
+    InstallReader<TEtaz>("PrumernaVyskaProPlanPece", PrumernaVyskaProPlanPece);
+    InstallReader<TEtaz>("NalehavostProPlanPece", NalehavostProPlanPece);
 }
 
 } // namespace forest

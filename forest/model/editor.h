@@ -74,6 +74,8 @@ void PouzijTransforDleMajitele(TDilec& dilec, const std::vector<TTransforDleMaji
 qint32 PrumernaVyskaProPlanPece(TEtaz& etaz);
 // The urgency of the storey for the care plan: "1", "2", "3" or "".
 QString NalehavostProPlanPece(TEtaz& etaz);
+// Publishes the two care-plan values as read-only properties of a storey.
+void InstallEditor();
 
 // Moves the stand newly added to the set (POR "-") before `pred`: every
 // stand from there on takes the letter of the stand behind it and the last

@@ -9,6 +9,7 @@
 #include "forest/model/elementvalues.h"
 #include "forest/model/exchange.h"
 #include "forest/model/forms.h"
+#include "forest/model/editor.h"
 #include "forest/model/identita.h"
 #include "forest/model/inputs.h"
 #include "forest/model/korekce.h"
@@ -126,6 +127,7 @@ void RegisterForestModelClasses()
         InstallPrirustky();
         InstallMapovePlochy();
         InstallIdentita();
+        InstallEditor();
         return true;
     }();
     (void)registered;

@@ -198,6 +198,8 @@ VARDO_DESCRIBE(TEtaz)
     t.String("ZAL_DRUH_ETAZ", R, "accessors");
     t.Double("ZAL_P_ETAZ", R, "accessors");
     t.Double("ZAL_P_Zevlo", RW, "accessors").Stored();
+    t.Integer("PrumernaVyskaProPlanPece", R, "editor");
+    t.String("NalehavostProPlanPece", R, "editor");
     t.Integer("HSdleJastrelNas", R, "accessors");
     t.Integer("HSdleJastrelNasStary", R, "accessors");
     t.String("zasahDlePHS", R, "accessors");

@@ -139,6 +139,9 @@ TEST_F(EditorModel, CarePlanValuesAndMarking)
     etaz->PRO_P = 0.5;
     etaz->PRO_NAL = "4";
     EXPECT_EQ(NalehavostProPlanPece(*etaz), "2");
+    // The same values as the storey's published properties.
+    EXPECT_EQ(etaz->GetPropertyAsString("PrumernaVyskaProPlanPece"), "22");
+    EXPECT_EQ(etaz->GetPropertyAsString("NalehavostProPlanPece"), "2");
     EXPECT_EQ(SkupinaPodlePSK(*por, " 1a 1 "), psk);
     EXPECT_EQ(SkupinaPodlePSK(*por, "1a2"), nullptr);
     odd->NulujBylEditovanRekurz();

@@ -24,7 +24,9 @@ public:
     // Opens the files of `adresar` for the unit `lhc`. False with the Czech
     // message when the directory does not exist. `plava97`: the PLAVA 97
     // set (no LHC.FST); every importer carries the origin mark "IS 97",
-    // else "IS 98".
+    // else "IS 98". The 1999 and 2000 sets first fill the still empty code
+    // lists and owners of the unit's code-list container from the
+    // directory (fstciselniky.h); an unreadable one is reported.
     bool Pripoj(const QString& adresar, bool plava97, TLHC* lhc, QString& chyba);
 
     // Reads every file once up to ODD and notes where each compartment

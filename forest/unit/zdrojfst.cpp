@@ -5,8 +5,10 @@
 #include "forest/unit/fstciselniky.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/interaction.h"
+#include "storage/fst/fstdirectory.h"
 #include "forest/model/unittree.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -34,8 +36,12 @@ bool JeSada2000(const QString& adresar)
 
 } // namespace
 
-bool TZdrojFST::Pripoj(const QString& adresar, bool plava97, TLHC* lhc, QString& chyba)
+bool TZdrojFST::Pripoj(const QString& zadany, bool plava97, TLHC* lhc, QString& chyba)
 {
+    // A cancelled choice gives "NicSeNavybralo", a directory that is not there.
+    const QString nastaveni = AdresarNastaveni.isEmpty() ? QCoreApplication::applicationDirPath() : AdresarNastaveni;
+    adresar_ = zadany == QLatin1String("Vyber si sam.") ? storage::VyhledejAdresarPlava(nastaveni) : zadany;
+    const QString& adresar = adresar_;
     if (!QFileInfo(adresar).isDir()) {
         chyba = QStringLiteral("Adresář PLAVA \"%1\" neexistuje.").arg(adresar);
         return false;

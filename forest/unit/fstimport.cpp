@@ -157,6 +157,10 @@ void TImportStandardPP_FST::Zpracuj(const storage::TPrenasecZeStandarduData& rad
     if (!LesniCelek)
         return;
     radek_ = radek.CisloNactenehoRadku();
+    cile_ = {};
+    const QString soubor = JmenoTextFile.toUpper();
+    jp_ = soubor == QLatin1String("JP.FST");
+    bzl_ = soubor == QLatin1String("BZL.FST");
     const auto& nosic = radek.NosicHlavicka();
     for (qsizetype i = 0; i < nosic.Jmena.size(); ++i) {
         if (nastavuj)
@@ -241,34 +245,57 @@ void TImportStandardPP_FST::Nastav(const QString& sloupec, const QString& hodnot
     }
 }
 
+TPorost* TImportStandardPP_FST::Porost()
+{
+    return cile_.Porost ? cile_.Porost : (cile_.Porost = LesniCelek->AktualniPorostVzdy());
+}
+
+TPorostniSkupina* TImportStandardPP_FST::Skupina()
+{
+    return cile_.Skupina ? cile_.Skupina : (cile_.Skupina = LesniCelek->AktualniPorostniSkupinaVzdy());
+}
+
+TEtaz* TImportStandardPP_FST::Etaz()
+{
+    return cile_.Etaz ? cile_.Etaz : (cile_.Etaz = LesniCelek->AktualniEtazVzdy());
+}
+
+TBezlesi* TImportStandardPP_FST::Bezlesi()
+{
+    return cile_.Bezlesi ? cile_.Bezlesi : (cile_.Bezlesi = LesniCelek->AktualniBezlesiVzdy());
+}
+
+TJinyPozemek* TImportStandardPP_FST::JinyPozemek()
+{
+    return cile_.JinyPozemek ? cile_.JinyPozemek : (cile_.JinyPozemek = LesniCelek->AktualniJinyPozemekVzdy());
+}
+
 void TImportStandardPP_FST::Hodnota(const QString& sloupec, const QString& hodnota)
 {
-    TLHC* lhc = LesniCelek;
-    const QString soubor = JmenoTextFile.toUpper();
-    const bool jp = soubor == QLatin1String("JP.FST");
-    const bool bzl = soubor == QLatin1String("BZL.FST");
+    const bool jp = jp_;
+    const bool bzl = bzl_;
     QString text;
     if (sloupec == QLatin1String("MAJ_KOD") || sloupec == QLatin1String("MAJ_DRUH")) {
         if (!Cislo(sloupec, hodnota, text))
             return;
         const QString puvodni = sloupec + QStringLiteral("_PUV");
         if (jp)
-            lhc->AktualniJinyPozemekVzdy()->SetPropertyAsString(puvodni, text);
+            JinyPozemek()->SetPropertyAsString(puvodni, text);
         if (bzl)
-            lhc->AktualniBezlesiVzdy()->SetPropertyAsString(puvodni, text);
+            Bezlesi()->SetPropertyAsString(puvodni, text);
         if (!jp || DruhZdrojeDat == 3)
-            lhc->AktualniPorostVzdy()->SetPropertyAsString(sloupec, text);
+            Porost()->SetPropertyAsString(sloupec, text);
         return;
     }
     if (sloupec == QLatin1String("KATEGORIE") || sloupec == QLatin1String("ORG_UROVEN")) {
-        TPorost* porost = lhc->AktualniPorostVzdy();
+        TPorost* porost = Porost();
         TLesniMnozina* seznam = sloupec == QLatin1String("KATEGORIE") ? static_cast<TLesniMnozina*>(porost->GetKategorie1MN())
                                                                        : porost->GetOrg_UrovenMN();
         RozdelDoSeznamu(seznam, hodnota, Oddelovac, sloupec);
         return;
     }
     if (sloupec == QLatin1String("POSKOZ_D") || sloupec == QLatin1String("POSKOZ_R")) {
-        auto* drevina = dynamic_cast<TDrevina*>(lhc->AktualniEtazVzdy()->GetDrevinaMN()->AktualniPrvek());
+        auto* drevina = dynamic_cast<TDrevina*>(Etaz()->GetDrevinaMN()->AktualniPrvek());
         if (drevina && !hodnota.isEmpty())
             RozdelDoSeznamu(drevina->PoskozeniMN(), hodnota, Oddelovac,
                             sloupec == QLatin1String("POSKOZ_D") ? sloupec : QStringLiteral("POSKOZ_R10"));
@@ -279,20 +306,20 @@ void TImportStandardPP_FST::Hodnota(const QString& sloupec, const QString& hodno
         return;
     }
     if (sloupec == QLatin1String("POR_TEXT")) {
-        framework::TStringList* popis = lhc->AktualniPorostVzdy()->PorText();
+        framework::TStringList* popis = Porost()->PorText();
         if (popis && popis->Lines.isEmpty() && !hodnota.isEmpty())
             popis->Lines << hodnota; // only the first line of a stand that carries it
         return;
     }
     if (sloupec == QLatin1String("ETAZ_TEXT")) {
-        TPorostniSkupina* skupina = lhc->AktualniPorostniSkupinaVzdy();
+        TPorostniSkupina* skupina = Skupina();
         skupina->SetPropertyAsString(QStringLiteral("PSK_TEXT"),
                                      skupina->GetPropertyAsString(QStringLiteral("PSK_TEXT")) + QStringLiteral(" ETÁŽ: ") + hodnota);
         return;
     }
     if (sloupec == QLatin1String("DRUH_POZ")) {
         if (jp)
-            lhc->AktualniJinyPozemekVzdy()->SetPropertyAsString(sloupec, hodnota);
+            JinyPozemek()->SetPropertyAsString(sloupec, hodnota);
         return;
     }
     const auto it = SloupceHodnot().constFind(sloupec);
@@ -319,30 +346,30 @@ void TImportStandardPP_FST::Hodnota(const QString& sloupec, const QString& hodno
     framework::TElement* cil = nullptr;
     switch (it->Cil) {
     case TCil::Porost:
-        cil = lhc->AktualniPorostVzdy();
+        cil = Porost();
         break;
     case TCil::Skupina:
-        cil = lhc->AktualniPorostniSkupinaVzdy();
+        cil = Skupina();
         break;
     case TCil::Etaz:
-        cil = lhc->AktualniEtazVzdy();
+        cil = Etaz();
         break;
     case TCil::Drevina:
-        cil = lhc->AktualniEtazVzdy()->GetDrevinaMN()->AktualniPrvek(); // none: skipped
+        cil = Etaz()->GetDrevinaMN()->AktualniPrvek(); // none: skipped
         break;
     case TCil::Bezlesi:
-        cil = lhc->AktualniBezlesiVzdy();
+        cil = Bezlesi();
         break;
     case TCil::JinyPozemek:
-        cil = lhc->AktualniJinyPozemekVzdy();
+        cil = JinyPozemek();
         break;
     case TCil::DleSouboru:
         if (jp)
-            cil = lhc->AktualniJinyPozemekVzdy();
+            cil = JinyPozemek();
         else if (bzl)
-            cil = lhc->AktualniBezlesiVzdy();
+            cil = Bezlesi();
         else
-            cil = lhc->AktualniPorostniSkupinaVzdy();
+            cil = Skupina();
         break;
     }
     if (cil)
@@ -352,7 +379,7 @@ void TImportStandardPP_FST::Hodnota(const QString& sloupec, const QString& hodno
 // The afforestation rows of the current storey.
 void TImportStandardPP_FST::Zalesneni(const QString& sloupec, const QString& hodnota)
 {
-    TEtaz* etaz = LesniCelek->AktualniEtazVzdy();
+    TEtaz* etaz = Etaz();
     TZalesneniMN* seznam = etaz->GetZalesneniMN();
     if (!seznam)
         return;

@@ -15,7 +15,12 @@ class TPrenasecZeStandarduData;
 
 namespace forest {
 
+class TBezlesi;
+class TEtaz;
+class TJinyPozemek;
 class TLHC;
+class TPorost;
+class TPorostniSkupina;
 
 class TImportStandardPP_FST {
 public:
@@ -46,8 +51,27 @@ private:
     bool Cislo(const QString& sloupec, const QString& hodnota, QString& vysledek);
     void Zalesneni(const QString& sloupec, const QString& hodnota);
 
+    // The elements the value pass of one line writes to: found (or made)
+    // on first use and kept for the rest of the line, as the line's
+    // designations do not change during the pass.
+    struct TCileRadku {
+        TPorost* Porost = nullptr;
+        TPorostniSkupina* Skupina = nullptr;
+        TEtaz* Etaz = nullptr;
+        TBezlesi* Bezlesi = nullptr;
+        TJinyPozemek* JinyPozemek = nullptr;
+    };
+    TPorost* Porost();
+    TPorostniSkupina* Skupina();
+    TEtaz* Etaz();
+    TBezlesi* Bezlesi();
+    TJinyPozemek* JinyPozemek();
+
     QStringList chyby_;
     int radek_ = 0;
+    TCileRadku cile_;
+    bool jp_ = false;  // the line is of JP.FST
+    bool bzl_ = false; // the line is of BZL.FST
 };
 
 } // namespace forest

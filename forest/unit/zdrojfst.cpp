@@ -1,9 +1,15 @@
 #include "forest/unit/zdrojfst.h"
 
+#include "forest/codelists/pristup.h"
 #include "forest/model/sets.h"
+#include "forest/unit/fstciselniky.h"
+#include "platform/fs/paths.h"
+#include "platform/ui/interaction.h"
+#include "storage/fst/fstdirectory.h"
 #include "forest/model/unittree.h"
 
-#include <QDir>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <set>
@@ -11,18 +17,6 @@
 namespace forest {
 
 namespace {
-
-// A file of the directory by name, whatever the case of its letters.
-QString SouborVAdresari(const QDir& adresar, const QString& jmeno)
-{
-    const QStringList nalezene = adresar.entryList({jmeno}, QDir::Files | QDir::CaseSensitive);
-    if (!nalezene.isEmpty())
-        return adresar.filePath(nalezene.front());
-    for (const QString& soubor : adresar.entryList(QDir::Files))
-        if (soubor.compare(jmeno, Qt::CaseInsensitive) == 0)
-            return adresar.filePath(soubor);
-    return adresar.filePath(jmeno);
-}
 
 void NastavImport(TImportStandardPP_FST& import, const QString& jmeno, const QString& puvod,
                   const storage::TPrenasecZeStandarduData& ctenar, TLHC* lhc)
@@ -33,30 +27,48 @@ void NastavImport(TImportStandardPP_FST& import, const QString& jmeno, const QSt
     import.LesniCelek = lhc;
 }
 
+// The catalogue of a 2000 set starts with the line "2000".
+bool JeSada2000(const QString& adresar)
+{
+    QFile katalog(platform::ResolveInDir(adresar, QStringLiteral("KATALOG.FST")));
+    return katalog.open(QIODevice::ReadOnly) && katalog.readLine().trimmed() == "2000";
+}
+
 } // namespace
 
-bool TZdrojFST::Pripoj(const QString& adresar, bool plava97, TLHC* lhc, QString& chyba)
+bool TZdrojFST::Pripoj(const QString& zadany, bool plava97, TLHC* lhc, QString& chyba)
 {
+    // A cancelled choice gives "NicSeNavybralo", a directory that is not there.
+    const QString nastaveni = AdresarNastaveni.isEmpty() ? QCoreApplication::applicationDirPath() : AdresarNastaveni;
+    adresar_ = zadany == QLatin1String("Vyber si sam.") ? storage::VyhledejAdresarPlava(nastaveni) : zadany;
+    const QString& adresar = adresar_;
     if (!QFileInfo(adresar).isDir()) {
         chyba = QStringLiteral("Adresář PLAVA \"%1\" neexistuje.").arg(adresar);
         return false;
     }
-    const QDir dir(adresar);
     const QString puvod = plava97 ? QStringLiteral("IS 97") : QStringLiteral("IS 98");
+    // The unit's code lists and owners that it does not have yet.
+    TCiselVardo* kontejner = plava97 ? nullptr : CiselVardoPrvku(lhc);
+    if (kontejner) {
+        QStringList chyby;
+        NactiCiselnikyPlava(adresar, JeSada2000(adresar), *kontejner, chyby);
+        for (const QString& c : chyby)
+            platform::Ui().Warn(c);
+    }
     lhc_ = lhc;
     soubory_.clear();
     seznam_.clear();
     for (const char* jmeno : {"PP.FST", "BZL.FST", "JP.FST"}) {
         TSoubor s;
         s.Jmeno = QLatin1String(jmeno);
-        s.Ctenar = std::make_unique<storage::TPrenasecZeStandarduData>(SouborVAdresari(dir, s.Jmeno));
+        s.Ctenar = std::make_unique<storage::TPrenasecZeStandarduData>(platform::ResolveInDir(adresar, s.Jmeno));
         NastavImport(s.Import, s.Jmeno, puvod, *s.Ctenar, lhc);
         s.Import.DruhZdrojeDat = plava97 ? kZdrojFST97 : kZdrojFST98;
         soubory_.push_back(std::move(s));
     }
     lhcCtenar_.reset();
     if (!plava97) {
-        lhcCtenar_ = std::make_unique<storage::TPrenasecZeStandarduData>(SouborVAdresari(dir, QStringLiteral("LHC.FST")));
+        lhcCtenar_ = std::make_unique<storage::TPrenasecZeStandarduData>(platform::ResolveInDir(adresar, QStringLiteral("LHC.FST")));
         NastavImport(lhcImport_, QStringLiteral("LHC.FST"), puvod, *lhcCtenar_, lhc);
         lhcCtenar_->NactiDalsiRadek();
     }

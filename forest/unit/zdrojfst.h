@@ -24,8 +24,16 @@ public:
     // Opens the files of `adresar` for the unit `lhc`. False with the Czech
     // message when the directory does not exist. `plava97`: the PLAVA 97
     // set (no LHC.FST); every importer carries the origin mark "IS 97",
-    // else "IS 98".
+    // else "IS 98". The 1999 and 2000 sets first fill the still empty code
+    // lists and owners of the unit's code-list container from the
+    // directory (fstciselniky.h); an unreadable one is reported.
+    // `adresar` "Vyber si sam." lets the user choose the directory first
+    // (storage::VyhledejAdresarPlava, with vzv.ini in AdresarNastaveni,
+    // the program's directory when empty);
+    // AdresarStandardu() is the directory opened.
     bool Pripoj(const QString& adresar, bool plava97, TLHC* lhc, QString& chyba);
+    QString AdresarNastaveni;
+    const QString& AdresarStandardu() const { return adresar_; }
 
     // Reads every file once up to ODD and notes where each compartment
     // starts; the compartment list is the union of the three files, sorted.
@@ -53,6 +61,7 @@ private:
     };
 
     TLHC* lhc_ = nullptr;
+    QString adresar_;
     std::vector<TSoubor> soubory_; // PP, BZL, JP in that order
     std::unique_ptr<storage::TPrenasecZeStandarduData> lhcCtenar_;
     TImportStandardPP_FST lhcImport_;

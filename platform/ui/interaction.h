@@ -28,6 +28,13 @@ public:
     // A file to open or save (filter as "Tabulky (*.db);;Vše (*)"); empty when cancelled.
     virtual QString ChooseFile(const QString& caption, const QString& startDir, const QString& filter,
                                bool forSaving = false) = 0;
+    // Several files to open, as the user marked them (full paths); empty
+    // when cancelled. An implementation without a multiple choice offers one.
+    virtual QStringList ChooseFiles(const QString& caption, const QString& startDir, const QString& filter)
+    {
+        const QString file = ChooseFile(caption, startDir, filter);
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    }
     // A directory; empty when cancelled.
     virtual QString ChooseDirectory(const QString& caption, const QString& startDir) = 0;
 

@@ -90,6 +90,11 @@ QString QtInteraction::ChooseFile(const QString& caption, const QString& startDi
                      : QFileDialog::getOpenFileName(parent_, caption, startDir, filter);
 }
 
+QStringList QtInteraction::ChooseFiles(const QString& caption, const QString& startDir, const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent_, caption, startDir, filter);
+}
+
 QString QtInteraction::ChooseDirectory(const QString& caption, const QString& startDir)
 {
     return QFileDialog::getExistingDirectory(parent_, caption, startDir);

@@ -20,6 +20,7 @@ public:
     bool AskText(const QString& prompt, QString& value, const QString& caption = {}) override;
     QString ChooseFile(const QString& caption, const QString& startDir, const QString& filter,
                        bool forSaving = false) override;
+    QStringList ChooseFiles(const QString& caption, const QString& startDir, const QString& filter) override;
     QString ChooseDirectory(const QString& caption, const QString& startDir) override;
 
 private:

@@ -39,6 +39,12 @@ QString ScriptedInteraction::ChooseFile(const QString& caption, const QString&, 
     return paths_.isEmpty() ? QString() : paths_.takeFirst();
 }
 
+QStringList ScriptedInteraction::ChooseFiles(const QString& caption, const QString&, const QString&)
+{
+    events_.append({"files", caption});
+    return pathLists_.isEmpty() ? QStringList() : pathLists_.takeFirst();
+}
+
 QString ScriptedInteraction::ChooseDirectory(const QString& caption, const QString&)
 {
     events_.append({"dir", caption});

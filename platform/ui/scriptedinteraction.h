@@ -10,7 +10,7 @@ namespace platform {
 class ScriptedInteraction final : public Interaction {
 public:
     struct Event {
-        QString kind; // "inform", "warn", "error", "ask", "text", "file", "dir"
+        QString kind; // "inform", "warn", "error", "ask", "text", "file", "files", "dir"
         QString text;
     };
 
@@ -20,6 +20,8 @@ public:
     void QueueAnswer(Answer a) { answers_.append(a); }
     void QueueText(const QString& t) { texts_.append(t); } // an empty text means "cancelled"
     void QueuePath(const QString& p) { paths_.append(p); }
+    // The answer to the next multiple file choice (an empty list means "cancelled").
+    void QueuePaths(const QStringList& p) { pathLists_.append(p); }
 
     const QList<Event>& Events() const { return events_; }
     QStringList Texts(const QString& kind) const;
@@ -33,6 +35,7 @@ public:
     bool AskText(const QString& prompt, QString& value, const QString& caption = {}) override;
     QString ChooseFile(const QString& caption, const QString& startDir, const QString& filter,
                        bool forSaving = false) override;
+    QStringList ChooseFiles(const QString& caption, const QString& startDir, const QString& filter) override;
     QString ChooseDirectory(const QString& caption, const QString& startDir) override;
 
 private:
@@ -40,6 +43,7 @@ private:
     QList<Answer> answers_;
     QStringList texts_;
     QStringList paths_;
+    QList<QStringList> pathLists_;
 };
 
 } // namespace platform

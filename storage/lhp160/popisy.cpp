@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace storage {
 
 QStringList VyberSouboryTLH(const QString& adresarNastaveni)
@@ -19,13 +21,17 @@ QStringList VyberSouboryTLH(const QString& adresarNastaveni)
                                                        QStringLiteral("C:\\")));
     if (!QFileInfo(adresar).isDir())
         adresar = platform::MapPath(QStringLiteral("C:\\"));
-    const QString soubor = platform::Ui().ChooseFile(
+    QStringList soubory = platform::Ui().ChooseFiles(
         QStringLiteral("Vyhledej a označ(vymodři) soubory textů v popisu porostů - TLH ."), adresar,
         QStringLiteral("Popisy porostů (*.tlh)"));
-    if (soubor.isEmpty())
+    if (soubory.isEmpty())
         return {};
-    ini.WriteString(QStringLiteral("DATABASE"), QStringLiteral("Popisy_TLH"), QFileInfo(soubor).path());
-    return {soubor};
+    // In the order of the dialog's list: by file name.
+    std::stable_sort(soubory.begin(), soubory.end(), [](const QString& a, const QString& b) {
+        return QFileInfo(a).fileName().compare(QFileInfo(b).fileName(), Qt::CaseInsensitive) < 0;
+    });
+    ini.WriteString(QStringLiteral("DATABASE"), QStringLiteral("Popisy_TLH"), QFileInfo(soubory.front()).path());
+    return soubory;
 }
 
 std::vector<framework::TOwned<forest::TOwPopisText>> NactiPopisyTLH(const QStringList& soubory, QStringList& zpravy)

@@ -14,10 +14,10 @@ class TOwPopisText;
 
 namespace storage {
 
-// Asks for a .tlh file, starting in vzv.ini [DATABASE] Popisy_TLH of
-// `adresarNastaveni` (default "C:\"), and stores the directory chosen
-// there. The interaction interface offers one file a choice: the list
-// holds it, or nothing when the user cancelled.
+// Asks for .tlh files (several may be marked), starting in vzv.ini
+// [DATABASE] Popisy_TLH of `adresarNastaveni` (default "C:\"), and stores
+// the directory chosen there. The files come in the order of the dialog's
+// list (by name); nothing when the user cancelled.
 QStringList VyberSouboryTLH(const QString& adresarNastaveni);
 
 // Every 801-byte record of the files as a description with its nine

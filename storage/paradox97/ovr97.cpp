@@ -313,6 +313,7 @@ void TOvr::NastavUdalosti()
             ZmenaHS(qint32(hs.AsInteger()));
     };
     NastavUdalostiZalesneni();
+    NastavUdalostiTezby();
 }
 
 // How an afforestation amount was entered: a share sets ZpZadTV "1", an
@@ -474,44 +475,108 @@ QStringList TOvr::DrevinyEtaze(qint64 etazId)
 {
     TTable& drevina = Tabulka(QStringLiteral("DREVINA.DB"));
     dialogs::UlozPokudEdituje(drevina);
+    const double puvodni = dialogs::IsDataSetEmpty(drevina) ? -1 : drevina.FieldByName(kId).AsFloat();
     drevina.SetRange({double(etazId)}, {double(etazId)});
     QStringList dreviny;
     for (drevina.First(); !drevina.Eof(); drevina.Next())
         dreviny << drevina.FieldByName(QStringLiteral("DR_ZKR")).AsString();
     drevina.CancelRange();
+    if (puvodni >= 0)
+        drevina.Locate(kId, {puvodni}); // the row being posted stays current
     return dreviny;
 }
 
-void TOvr::PoUlozeniDreviny(qint64 etazId, int vek)
+void TOvr::NastavUdalostiTezby()
+{
+    // A row left without its species gives way to the new one.
+    const auto smazBezDreviny = [this](const char* sloupec) {
+        return [this, sloupec](TTable& t) {
+            if (udalosti_ && !dialogs::IsDataSetEmpty(t) && t.FieldByName(QLatin1String(sloupec)).AsString().trimmed().isEmpty())
+                t.Delete();
+        };
+    };
+    TTable& drevina = Tabulka(QStringLiteral("DREVINA.DB"));
+    drevina.BeforeInsert = smazBezDreviny("DR_ZKR");
+    TB_NAVRH().BeforeInsert = smazBezDreviny("N_Zkratka_dreviny");
+    TB_TEZOB().BeforeInsert = smazBezDreviny("N_Zkratka_dreviny");
+    TB_NAVRH().AfterInsert = [this](TTable& t) {
+        if (udalosti_)
+            VyplnTezbu(t, 11);
+    };
+    TB_TEZOB().AfterInsert = [this](TTable& t) {
+        if (udalosti_)
+            VyplnTezbu(t, 10);
+    };
+    // A species row is first posted while its ID is being handed out (the
+    // counter row still in edit), then again with its ID: the second post
+    // adds the felling rows, and the counter is never posted from here.
+    drevina.AfterPost = [this](TTable& t) {
+        if (udalosti_ && Tabulka(kIdDb).State() == TDataSetState::dsBrowse)
+            PoUlozeniDreviny(qint64(t.FieldByName(VazbaTabulky(t)).AsFloat()));
+    };
+}
+
+void TOvr::VyplnTezbu(TTable& pohled, int druh)
+{
+    TTable& etaz = Tabulka(QStringLiteral("ETAZ.DB"));
+    const bool maEtaz = !dialogs::IsDataSetEmpty(etaz);
+    const qint64 etazId = maEtaz ? qint64(etaz.FieldByName(kId).AsFloat()) : 0;
+    const qint64 vek = maEtaz ? etaz.FieldByName(QStringLiteral("VEK")).AsInteger() : 0;
+    const int radku = RadkuTezby(etazId, druh);
+    const QStringList dreviny = DrevinyEtaze(etazId);
+    if (radku >= dreviny.size()) {
+        platform::Ui().Warn(QStringLiteral("Nelze přidávat, chybí další dřevina."));
+        pohled.Cancel();
+        if (!dialogs::IsDataSetEmpty(pohled))
+            pohled.Edit();
+        platform::db::Abort();
+    }
+    pohled.FieldByName(QStringLiteral("Vazba")).SetAsFloat(double(etazId));
+    pohled.FieldByName(QStringLiteral("N_Druh_vykonu")).SetAsInteger(druh);
+    pohled.FieldByName(QStringLiteral("N_Zkratka_dreviny")).SetAsString(dreviny[radku]);
+    const int nalehavost = druh == 10 ? 2 : (vek < 41 ? 1 : 2);
+    pohled.FieldByName(QStringLiteral("N_Nalehavost")).SetAsInteger(nalehavost);
+    if (druh == 10)
+        pohled.FieldByName(QStringLiteral("ZpZadTV")).SetAsString(QStringLiteral("1"));
+    pohled.FieldByName(QStringLiteral("N_Objem")).SetAsFloat(0);
+    pohled.FieldByName(QStringLiteral("N_Plocha")).SetAsFloat(0);
+    pohled.FieldByName(QStringLiteral("Pocet_Zasahu")).SetAsInteger(1);
+    pohled.FieldByName(QStringLiteral("Duvod")).SetAsInteger(0);
+    // ID 0 until the counter gives one: a first counter row posts the row
+    // before its ID, and it must stay within the view's range.
+    pohled.FieldByName(kId).SetAsFloat(0);
+    dialogs::PridelNoveID(Tabulka(kIdDb), pohled, QStringLiteral("NAVRH"));
+}
+
+void TOvr::PoUlozeniDreviny(qint64 etazId)
 {
     const qsizetype dreviny = DrevinyEtaze(etazId).size();
     for (const int druh : {11, 10}) {
         const int radku = RadkuTezby(etazId, druh);
         if (radku > 0 && radku < dreviny)
-            PridejTezbu(etazId, druh, vek);
+            PridejTezbu(etazId, druh);
     }
 }
 
-bool TOvr::PridejTezbu(qint64 etazId, int druh, int vek)
+bool TOvr::PridejTezbu(qint64 etazId, int druh)
 {
-    const int radku = RadkuTezby(etazId, druh);
-    const QStringList dreviny = DrevinyEtaze(etazId);
-    if (radku >= dreviny.size()) {
-        platform::Ui().Warn(QStringLiteral("Nelze přidávat, chybí další dřevina."));
+    TTable& etaz = Tabulka(QStringLiteral("ETAZ.DB"));
+    if (dialogs::IsDataSetEmpty(etaz) || qint64(etaz.FieldByName(kId).AsFloat()) != etazId) {
+        dialogs::UlozPokudEdituje(etaz);
+        if (!etaz.Locate(kId, {double(etazId)}))
+            return false;
+    }
+    NastavRozsahyNavrhu();
+    TTable& pohled = druh == 10 ? TB_TEZOB() : TB_NAVRH();
+    try {
+        pohled.Insert();
+    } catch (const platform::db::EAbort&) {
         return false;
     }
-    PridejRadek(kNavrh, etazId, [&](TTable& t) {
-        t.FieldByName(QStringLiteral("N_Druh_vykonu")).SetAsInteger(druh);
-        t.FieldByName(QStringLiteral("N_Zkratka_dreviny")).SetAsString(dreviny[radku]);
-        const int nalehavost = druh == 10 ? 2 : (vek < 41 ? 1 : 2);
-        t.FieldByName(QStringLiteral("N_Nalehavost")).SetAsInteger(nalehavost);
-        if (druh == 10)
-            t.FieldByName(QStringLiteral("ZpZadTV")).SetAsString(QStringLiteral("1"));
-        t.FieldByName(QStringLiteral("N_Objem")).SetAsFloat(0);
-        t.FieldByName(QStringLiteral("N_Plocha")).SetAsFloat(0);
-        t.FieldByName(QStringLiteral("Pocet_Zasahu")).SetAsInteger(1);
-        t.FieldByName(QStringLiteral("Duvod")).SetAsInteger(0);
-    });
+    if (pohled.State() == TDataSetState::dsInsert) { // the events are off: nothing fills the row
+        pohled.Cancel();
+        return false;
+    }
     return true;
 }
 

@@ -94,16 +94,23 @@ public:
     // nearest TAB_HS row. The storey row must be in edit state.
     void ZmenaHS(qint32 hs);
     // A new regeneration (10) or tending (11) felling row of the storey
-    // `etazId`, aged `vek`: refused with "Nelze přidávat, chybí další
-    // dřevina." when the view already holds a row per species; else filled
-    // with the next species and the view's defaults, posted and left in
-    // edit state. Answers whether the row was added.
-    bool PridejTezbu(qint64 etazId, int druh, int vek);
-    // After a species row of the storey was posted: a felling view that
-    // holds rows, but fewer than the storey has species, gets the row of
-    // the next species (tending and regeneration felling alike). A storey
-    // without felling rows gets none.
-    void PoUlozeniDreviny(qint64 etazId, int vek);
+    // `etazId`: the storey becomes current and the row is inserted into
+    // its view, TB_TEZOB resp. TB_NAVRH. The view's insert events fill it
+    // (below) or refuse it. Answers whether the row was added.
+    bool PridejTezbu(qint64 etazId, int druh);
+    //
+    // The insert events of TB_NAVRH and TB_TEZOB: a current row without its
+    // species is deleted first (so is one of DREVINA.DB before a species is
+    // inserted). The new row is refused with "Nelze přidávat, chybí další
+    // dřevina." when the view already holds a row per species of the
+    // current storey (the insert is cancelled and the view returns to
+    // editing); else it gets the storey, the next species, the view's
+    // defaults (urgency 1 below age 41, else 2, for tending felling; 2 and
+    // ZpZadTV "1" for regeneration felling), zero volume and area, one
+    // intervention, reason 0 and its ID; it is posted and left in edit state.
+    // After a species row is posted, a felling view of its storey that holds
+    // rows, but fewer than the storey has species, gets the row of the next
+    // species; a storey without felling rows gets none.
     // Whether an afforestation row may be stored: kinds 1 to 5 need a
     // known species (or none), other kinds are never stored. `kde` names
     // the storey for the message.
@@ -150,6 +157,9 @@ private:
     platform::db::TTable& Pohled(int i);
     void OtevriPohledy();
     void NastavUdalostiZalesneni();
+    void NastavUdalostiTezby();
+    void VyplnTezbu(platform::db::TTable& pohled, int druh);
+    void PoUlozeniDreviny(qint64 etazId);
     QString MistoEtaze();
     void NactiSeznamPHS();
     void OtevriData(const QString& soubor);

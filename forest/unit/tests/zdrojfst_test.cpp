@@ -3,6 +3,7 @@
 #include "forest/unit/zdrojfst.h"
 
 #include "forest/model/tests/modeltree.h"
+#include "platform/ui/scriptedinteraction.h"
 #include "storage/fst/fstwriter.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,24 @@ TEST_F(ZdrojFst, MissingDirectoryAndFiles)
     ASSERT_NE(zdroj.NactiOddeleni(1), nullptr);
     EXPECT_EQ(lhc_->PUVOD_DAT, QStringLiteral("IS 97"));
     EXPECT_TRUE(lhc_->LHC_NAZ.isEmpty()); // the PLAVA 97 set has no unit file
+}
+
+// "Vyber si sam.": the user chooses the directory; a cancel opens nothing.
+TEST_F(ZdrojFst, TheDirectoryChosenByTheUser)
+{
+    platform::ScriptedInteraction ui;
+    TZdrojFST zdroj;
+    zdroj.AdresarNastaveni = tmp_.path();
+    QString chyba;
+    ui.QueuePath(tmp_.path());
+    ASSERT_TRUE(zdroj.Pripoj(QStringLiteral("Vyber si sam."), false, lhc_.get(), chyba));
+    EXPECT_EQ(zdroj.AdresarStandardu(), tmp_.path());
+    zdroj.VytvorRejstrik();
+    EXPECT_EQ(zdroj.SeznamOddeleni(), QList<int>({1, 2, 3, 4}));
+
+    EXPECT_FALSE(zdroj.Pripoj(QStringLiteral("Vyber si sam."), false, lhc_.get(), chyba));
+    EXPECT_EQ(chyba, QStringLiteral("Adresář PLAVA \"NicSeNavybralo\" neexistuje."));
+    EXPECT_EQ(ui.Texts(QStringLiteral("dir")).size(), 2);
 }
 
 } // namespace

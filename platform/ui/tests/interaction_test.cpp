@@ -43,3 +43,35 @@ TEST(Interaction, QtQuestionHasCzechButtonsAndDefault)
     EXPECT_EQ(labels, (QStringList{"Ano", "Ano všem", "Ne", "Ne všem"}));
     EXPECT_EQ(defaultLabel, "Ne");
 }
+
+namespace {
+
+// An interaction that offers only the single file choice.
+class SingleFileInteraction final : public Interaction {
+public:
+    QString file;
+    void Inform(const QString&, const QString&) override {}
+    void Warn(const QString&, const QString&) override {}
+    void Error(const QString&, const QString&) override {}
+    Answer Ask(const QString&, Buttons, Answer a, const QString&) override { return a; }
+    bool AskText(const QString&, QString&, const QString&) override { return false; }
+    QString ChooseFile(const QString&, const QString&, const QString&, bool) override { return file; }
+    QString ChooseDirectory(const QString&, const QString&) override { return {}; }
+};
+
+} // namespace
+
+TEST(Interaction, SeveralFilesAreChosenAtOnce)
+{
+    ScriptedInteraction ui;
+    ui.QueuePaths({"/d/b.tlh", "/d/a.tlh"});
+    EXPECT_EQ(Ui().ChooseFiles("Vyber", "/d", "*.tlh"), (QStringList{"/d/b.tlh", "/d/a.tlh"}));
+    EXPECT_TRUE(Ui().ChooseFiles("Vyber", "/d", "*.tlh").isEmpty()); // nothing queued: cancelled
+    EXPECT_EQ(ui.Texts("files"), (QStringList{"Vyber", "Vyber"}));
+
+    // Without a multiple choice the one file chosen, or nothing.
+    SingleFileInteraction single;
+    EXPECT_TRUE(single.ChooseFiles("Vyber", "/d", "*.tlh").isEmpty());
+    single.file = "/d/a.tlh";
+    EXPECT_EQ(single.ChooseFiles("Vyber", "/d", "*.tlh"), QStringList{"/d/a.tlh"});
+}

@@ -373,23 +373,28 @@ TEST(Lhp160Reader, DescriptionFilesAreChosenAndReadWhole)
 {
     Registruj();
     QTemporaryDir tmp;
-    const QString soubor = tmp.filePath(QStringLiteral("popisy.tlh"));
-    Zapis(soubor, Popis({QStringLiteral("      001a"), QStringLiteral("smrková tyčovina")}) +
-                      Popis({QStringLiteral("      002b"), QStringLiteral("buková kmenovina")}) + QByteArray(100, 'x'));
+    const QString prvni = tmp.filePath(QStringLiteral("a_popisy.tlh"));
+    const QString druhy = tmp.filePath(QStringLiteral("B_popisy.tlh"));
+    Zapis(prvni, Popis({QStringLiteral("      001a"), QStringLiteral("smrková tyčovina")}) +
+                     Popis({QStringLiteral("      002b"), QStringLiteral("buková kmenovina")}) + QByteArray(100, 'x'));
+    Zapis(druhy, Popis({QStringLiteral("      003c"), QStringLiteral("dubová mlazina")}));
     platform::ScriptedInteraction ui;
-    ui.QueuePath(soubor);
+    ui.QueuePaths({druhy, prvni}); // marked in any order, taken in the list's
     const QStringList vybrane = storage::VyberSouboryTLH(tmp.path());
-    EXPECT_EQ(vybrane, QStringList{soubor});
-    EXPECT_EQ(ui.Texts(QStringLiteral("file")),
+    EXPECT_EQ(vybrane, QStringList({prvni, druhy}));
+    EXPECT_EQ(ui.Texts(QStringLiteral("files")),
               QStringList{QStringLiteral("Vyhledej a označ(vymodři) soubory textů v popisu porostů - TLH .")});
     EXPECT_EQ(platform::IniFile(tmp.filePath(QStringLiteral("vzv.ini")))
                   .ReadString(QStringLiteral("DATABASE"), QStringLiteral("Popisy_TLH")),
               tmp.path());
     QStringList zpravy;
     const auto popisy = storage::NactiPopisyTLH(QStringList(vybrane) << tmp.filePath(QStringLiteral("chybi.tlh")), zpravy);
-    ASSERT_EQ(popisy.size(), 2u); // the cut record at the end is not one
+    ASSERT_EQ(popisy.size(), 3u); // the cut record at the end of the first file is not one
     EXPECT_EQ(popisy[1]->Radky.value(1), QStringLiteral("buková kmenovina"));
-    EXPECT_EQ(zpravy.size(), 3); // two status lines, one missing file
+    EXPECT_EQ(popisy[2]->Radky.value(1), QStringLiteral("dubová mlazina"));
+    EXPECT_EQ(zpravy.size(), 4); // three status lines, one missing file
+
+    EXPECT_TRUE(storage::VyberSouboryTLH(tmp.path()).isEmpty()); // cancelled
 }
 
 TEST(Lhp160Walk, PartFilesAreWalkedInTurn)

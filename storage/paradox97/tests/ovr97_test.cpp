@@ -182,40 +182,46 @@ TEST(Ovr97, EditingRulesOfStoreysAndProposals)
     Radek(*ovr, QStringLiteral("DREVINA.DB"), etaz, {QStringLiteral("DR_ZKR=BK")});
 
     // Regeneration felling: one row per species, a third is refused.
-    EXPECT_TRUE(ovr->PridejTezbu(etaz, 10, 40));
-    EXPECT_TRUE(ovr->PridejTezbu(etaz, 10, 40));
-    EXPECT_FALSE(ovr->PridejTezbu(etaz, 10, 40));
+    EXPECT_TRUE(ovr->PridejTezbu(etaz, 10));
+    EXPECT_TRUE(ovr->PridejTezbu(etaz, 10));
+    EXPECT_FALSE(ovr->PridejTezbu(etaz, 10));
     EXPECT_EQ(ui.Texts(QStringLiteral("warn")), QStringList{QStringLiteral("Nelze přidávat, chybí další dřevina.")});
 
-    // A new species gets its felling row where the storey has felling rows.
+    // A new species gets its felling row where the storey has felling rows
+    // (the species table's post does it).
     const qint64 bez = Radek(*ovr, QStringLiteral("ETAZ.DB"), 3, {QStringLiteral("ETAZ=9")});
     Radek(*ovr, QStringLiteral("DREVINA.DB"), bez, {QStringLiteral("DR_ZKR=SM")});
     Radek(*ovr, QStringLiteral("DREVINA.DB"), bez, {QStringLiteral("DR_ZKR=BK")});
-    ovr->PoUlozeniDreviny(bez, 40);
     Radek(*ovr, QStringLiteral("DREVINA.DB"), etaz, {QStringLiteral("DR_ZKR=JD")});
-    ovr->PoUlozeniDreviny(etaz, 40);
     TTable& vsechny = ovr->Tabulka(QStringLiteral("NAVRH.DB"));
     int uStoreye = 0, bezTezby = 0;
+    QStringList dreviny;
     for (vsechny.First(); !vsechny.Eof(); vsechny.Next()) {
         const qint64 v = qint64(vsechny.FieldByName(QStringLiteral("Vazba")).AsFloat());
         uStoreye += v == etaz;
         bezTezby += v == bez;
+        if (v == etaz)
+            dreviny << vsechny.FieldByName(QStringLiteral("N_Zkratka_dreviny")).AsString();
     }
     EXPECT_EQ(uStoreye, 3); // the third species' regeneration felling; no tending felling was there
     EXPECT_EQ(bezTezby, 0);
+    EXPECT_EQ(dreviny, QStringList({"SM", "BK", "JD"}));
+    // The species row posted stays current.
+    EXPECT_EQ(ovr->Tabulka(QStringLiteral("DREVINA.DB")).FieldByName(QStringLiteral("DR_ZKR")).AsString(), QStringLiteral("JD"));
 
     // Tending felling: urgency 1 below age 41, else 2.
     struct TNalehavost {
         int Vek;
         int Nalehavost;
     };
-    TTable& navrh = ovr->Tabulka(QStringLiteral("NAVRH.DB"));
+    TTable& navrh = ovr->TB_NAVRH();
     for (const TNalehavost p : {TNalehavost{40, 1}, TNalehavost{41, 2}}) {
-        const qint64 e = Radek(*ovr, QStringLiteral("ETAZ.DB"), 2, {QStringLiteral("ETAZ=%1").arg(p.Vek)});
+        const qint64 e = Radek(*ovr, QStringLiteral("ETAZ.DB"), 2, {QStringLiteral("VEK=%1").arg(p.Vek)});
         Radek(*ovr, QStringLiteral("DREVINA.DB"), e, {QStringLiteral("DR_ZKR=SM")});
-        ASSERT_TRUE(ovr->PridejTezbu(e, 11, p.Vek));
+        ASSERT_TRUE(ovr->PridejTezbu(e, 11));
         EXPECT_EQ(navrh.FieldByName(QStringLiteral("N_Nalehavost")).AsInteger(), p.Nalehavost) << p.Vek;
         EXPECT_EQ(navrh.FieldByName(QStringLiteral("N_Zkratka_dreviny")).AsString(), QStringLiteral("SM"));
+        EXPECT_EQ(qint64(navrh.FieldByName(QStringLiteral("Vazba")).AsFloat()), e);
     }
 
     // Afforestation kinds: 1 to 5 stored with a known or no species, others never.

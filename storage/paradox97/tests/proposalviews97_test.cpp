@@ -190,3 +190,70 @@ TEST_F(ProposalViews97, AStoreysManagementSetCopiesTabHsUnlessTheRulesAreSilent)
 }
 
 } // namespace
+
+namespace {
+
+// A felling row inserted into its view as an editor does: the view's insert
+// events fill it from the current storey or refuse it.
+TEST_F(ProposalViews97, FellingRowsInsertedIntoTheirViewFillThemselves)
+{
+    platform::ScriptedInteraction ui;
+    const qint64 e = Radek(*ovr_, QStringLiteral("ETAZ.DB"), 1, {QStringLiteral("ETAZ=1"), QStringLiteral("VEK=30")});
+    Radek(*ovr_, QStringLiteral("DREVINA.DB"), e, {QStringLiteral("DR_ZKR=SM")});
+    Radek(*ovr_, QStringLiteral("DREVINA.DB"), e, {QStringLiteral("DR_ZKR=BK")});
+    Aktivuj(e);
+    TTable& to = ovr_->TB_TEZOB();
+    QStringList dreviny;
+    for (int i = 0; i < 2; ++i) {
+        to.Insert();
+        EXPECT_EQ(to.State(), platform::db::TDataSetState::dsEdit); // posted with its ID, edited again
+        EXPECT_GT(to.FieldByName(QStringLiteral("ID")).AsInteger(), 0);
+        EXPECT_EQ(qint64(to.FieldByName(QStringLiteral("Vazba")).AsFloat()), e);
+        EXPECT_EQ(to.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger(), 10);
+        EXPECT_EQ(to.FieldByName(QStringLiteral("N_Nalehavost")).AsInteger(), 2);
+        EXPECT_EQ(to.FieldByName(QStringLiteral("ZpZadTV")).AsString(), QStringLiteral("1"));
+        EXPECT_EQ(to.FieldByName(QStringLiteral("Pocet_Zasahu")).AsInteger(), 1);
+        dreviny << to.FieldByName(QStringLiteral("N_Zkratka_dreviny")).AsString();
+    }
+    EXPECT_EQ(dreviny, QStringList({"SM", "BK"}));
+
+    // A third is refused: cancelled, the view back in editing.
+    EXPECT_THROW(to.Insert(), platform::db::EAbort);
+    EXPECT_EQ(ui.Texts(QStringLiteral("warn")), QStringList{QStringLiteral("Nelze přidávat, chybí další dřevina.")});
+    EXPECT_EQ(to.State(), platform::db::TDataSetState::dsEdit);
+    EXPECT_EQ(Druhy(to), (QList<int>{10, 10}));
+
+    // A current row whose species was blanked gives way to the new row.
+    to.Last();
+    to.Edit();
+    to.FieldByName(QStringLiteral("N_Zkratka_dreviny")).SetAsString(QString());
+    to.Post();
+    to.Insert();
+    dreviny.clear();
+    for (to.First(); !to.Eof(); to.Next())
+        dreviny << to.FieldByName(QStringLiteral("N_Zkratka_dreviny")).AsString();
+    EXPECT_EQ(dreviny, QStringList({"SM", "BK"}));
+
+    // Tending felling: the urgency from the storey's age.
+    TTable& tv = ovr_->TB_NAVRH();
+    tv.Insert();
+    EXPECT_EQ(tv.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger(), 11);
+    EXPECT_EQ(tv.FieldByName(QStringLiteral("N_Nalehavost")).AsInteger(), 1);
+}
+
+// While the rules are silent (a saver writing), a species post adds no
+// felling row and no felling row is made.
+TEST_F(ProposalViews97, SilentRulesAddNoFellingRows)
+{
+    const qint64 e = Radek(*ovr_, QStringLiteral("ETAZ.DB"), 1, {QStringLiteral("ETAZ=1")});
+    Radek(*ovr_, QStringLiteral("DREVINA.DB"), e, {QStringLiteral("DR_ZKR=SM")});
+    ASSERT_TRUE(ovr_->PridejTezbu(e, 11));
+    const storage::TOvr::TBezUdalosti bezUdalosti(*ovr_);
+    Radek(*ovr_, QStringLiteral("DREVINA.DB"), e, {QStringLiteral("DR_ZKR=BK")});
+    EXPECT_FALSE(ovr_->PridejTezbu(e, 10));
+    Aktivuj(e);
+    EXPECT_EQ(Druhy(ovr_->TB_NAVRH()), QList<int>{11});
+    EXPECT_TRUE(Druhy(ovr_->TB_TEZOB()).isEmpty());
+}
+
+} // namespace

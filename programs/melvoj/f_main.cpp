@@ -15,6 +15,7 @@
 #include "forest/row/kolonkadotazu.h"
 #include "framework/recursors/recursors.h"
 #include "forest/ui/comboboxy.h"
+#include "forest/ui/comboodd.h"
 #include "forest/ui/jednopole.h"
 #include "forest/ui/stringgridmuj.h"
 #include "programs/melvoj/mainlayout.h"
@@ -248,7 +249,7 @@ void TMainForm::CreateDataControls()
             else if (spec.kind == TControlKind::CodeCombo)
                 combo = new forest::ui::TComboBoxCiselnik(panel_);
             else if (name == QLatin1String("CobODD"))
-                combo = new QComboBox(panel_); // lists the unit's compartment numbers
+                combo = new forest::ui::TComboBoxMujOdd(panel_); // settles the held compartment first
             else
                 combo = new forest::ui::TComboBoxMujName(panel_);
             combo->setObjectName(name);
@@ -288,6 +289,7 @@ void TMainForm::CreateDataControls()
                     codeList->PripojKPoli(field);
                     codeList->MinWidth = comboWidth;
                     codeList->MaxWidth = std::max(comboWidth, pendingCombo->property("MaxWidth").toInt());
+                    PlaceDropDown(codeList, width());
                 }
                 if (pendingIsCodeList)
                     centreOn = pendingCombo;
@@ -541,6 +543,9 @@ void TMainForm::ConnectCommands()
             connect(button, &QPushButton::clicked, this, [this] { ToggleTypedMark(); });
         } else if (name == QLatin1String("ButUlOdd")) {
             connect(button, &QPushButton::clicked, this, [this] { SaveCompartment(); });
+        } else if (name == QLatin1String("ButKopPor") || name == QLatin1String("ButKopPSK")) {
+            const TLevel level = name == QLatin1String("ButKopPor") ? TLevel::Stand : TLevel::StandGroup;
+            connect(button, &QPushButton::clicked, this, [this, level] { Kopiruj(level); });
         } else if (name == QLatin1String("ButSvet")) {
             // The explorer on the world needs no unit.
             connect(button, &QPushButton::clicked, this, [this] {
@@ -553,8 +558,47 @@ void TMainForm::ConnectCommands()
     }
 }
 
+void TMainForm::PlaceDropDown(forest::ui::TComboBoxCiselnik* combo, int windowWidth)
+{
+    // A list wider than the room left of the window's right edge opens
+    // further left; the stand-mixture list always stays where it is.
+    const bool passes = combo->x() + combo->MaxWidth > windowWidth - 10;
+    combo->MaxLeft = passes && combo->objectName() != QLatin1String("CobSDR_POR")
+                         ? windowWidth - combo->MaxWidth - 10
+                         : -1111;
+}
+
+void TMainForm::MoveField(const char* name, int left, int width)
+{
+    auto* field = panel_->findChild<forest::ui::TStringGridMujJednoPole*>(QString::fromLatin1(name));
+    if (!field || (field->x() == left && (width < 0 || field->width() == width)))
+        return;
+    field->setGeometry(left, field->y(), width < 0 ? field->width() : width, field->height());
+    // Its code-list combo goes with it, and the label is centred again.
+    QWidget* centreOn = field;
+    for (auto* combo : panel_->findChildren<forest::ui::TComboBoxCiselnik*>())
+        if (combo->Pole() == field) {
+            combo->PripojKPoli(field);
+            PlaceDropDown(combo, this->width());
+            centreOn = combo;
+        }
+    field->raise();
+    CenterLabel(field->objectName(), centreOn);
+}
+
 void TMainForm::ApplyEditions(const TEditions& editions, const QString& dataDirectory)
 {
+    // The editions that move fields of the designed layout.
+    if (editions.velbor) {
+        MoveField("StGrm1MAJ_KOD", 192, 29);
+        MoveField("StGrm1MAJ_DRUH", 239);
+    }
+    if (editions.mirtal) {
+        MoveField("StGrm1PSK_V", 174);
+        MoveField("StGrm1SLT", 223);
+        MoveField("StGrm1Terenni_skupina", 249);
+    }
+
     framework::TFileVersion version;
     version.SetFileName(platform::ProgramFile());
     setWindowTitle(MainFormTitle(version.MajorVersion(), editions, dataDirectory));

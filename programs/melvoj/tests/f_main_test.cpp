@@ -1,6 +1,7 @@
 #include "programs/melvoj/f_main.h"
 #include "programs/melvoj/mainlayout.h"
 
+#include "forest/ui/comboboxy.h"
 #include "framework/kernel/kernel.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "script/explorer/explorer.h"
@@ -256,6 +257,57 @@ TEST(MainForm, DorlanyEditionShowsItsControls)
     form.ApplyEditions({});
     EXPECT_EQ(form.LabelOf(QStringLiteral("StGrm1HS"))->text(), QStringLiteral("HS"));
     EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("StGrm1ZONACE"))->isHidden());
+}
+
+TEST(MainForm, VelborAndMirtalMoveTheirFieldsWithCombosAndLabels)
+{
+    struct TCase {
+        TEditions editions;
+        const char* field;
+        int left, width;
+        const char* combo; // the paired code-list combo, or nullptr
+    };
+    const TCase cases[] = {
+        {{.velbor = true}, "StGrm1MAJ_KOD", 192, 29, "CobMAJ_KOD"},
+        {{.velbor = true}, "StGrm1MAJ_DRUH", 239, 16, "CobMAJ_DRUH"},
+        {{.mirtal = true}, "StGrm1PSK_V", 174, 45, nullptr},
+        {{.mirtal = true}, "StGrm1SLT", 223, 23, nullptr},
+        {{.mirtal = true}, "StGrm1Terenni_skupina", 249, 18, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        TProgramDir dir;
+        TMainForm form(dir.dir.path());
+        const QRect designed = Place(form, c.field);
+        form.ApplyEditions(c.editions);
+        const QRect moved = Place(form, c.field);
+        EXPECT_EQ(moved, QRect(c.left, designed.y(), c.width, designed.height()));
+        const QWidget* centreOn = form.findChild<QWidget*>(QString::fromLatin1(c.combo ? c.combo : c.field));
+        if (c.combo)
+            EXPECT_EQ(centreOn->geometry(), QRect(c.left, designed.y() - 1, c.width + 15, 21));
+        const QLabel* label = form.LabelOf(QString::fromLatin1(c.field));
+        EXPECT_LE(std::abs(label->x() + label->width() / 2 - (centreOn->x() + centreOn->width() / 2)), 1);
+        form.ApplyEditions(c.editions); // a second refresh changes nothing
+        EXPECT_EQ(Place(form, c.field), moved);
+    }
+}
+
+TEST(MainForm, AWideListOpensFurtherLeftWhenItWouldPassTheRightEdge)
+{
+    TProgramDir dir;
+    TMainForm form(dir.dir.path());
+    struct TCase {
+        const char* combo;
+        int maxLeft;
+    };
+    // Window 721 wide: a list opens at 721 - widest - 10 when left + widest > 711.
+    for (const TCase& c : {TCase{"CobKU_KOD", 721 - 200 - 10}, TCase{"CobTO_DUVOD", 721 - 210 - 10},
+                           TCase{"CobLVS", -1111}, TCase{"CobSDR_POR", -1111}}) {
+        SCOPED_TRACE(c.combo);
+        auto* combo = form.findChild<forest::ui::TComboBoxCiselnik*>(QString::fromLatin1(c.combo));
+        ASSERT_TRUE(combo);
+        EXPECT_EQ(combo->MaxLeft, c.maxLeft);
+    }
 }
 
 TEST(MainForm, ResizeKeepsTheProportions)

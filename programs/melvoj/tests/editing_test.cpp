@@ -126,6 +126,42 @@ TEST(Editor, TypedValuesAreSavedWithTheirMarksAndComeBackAtTheSamePlace)
 
 enum class TMove { Stand, Group, Subcompartment, Compartment, AltPageDown, Close };
 
+TEST(Editor, ASaveSetsTheEntryModesFromTheCellsTypedIn)
+{
+    struct TCase {
+        const char* column; // the species cell typed into
+        bool shareTyped;    // the sample's share ZAST keeps its typed-in mark
+        const char* mode;   // ZPZADZAS of the row afterwards
+    };
+    // Of the typed-in cells the later one of DR_ZAS_HA, DR_ZAS_CEL,
+    // POCET_KMENU, VYCETNI_ZAKLADNA, ZAST decides.
+    for (const TCase& c : {TCase{"DR_ZAS_HA", false, "1"}, TCase{"DR_ZAS_CEL", false, "2"},
+                           TCase{"POCET_KMENU", false, "3"}, TCase{"DR_ZAS_HA", true, "0"}}) {
+        SCOPED_TRACE(c.column);
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy;
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        auto* species = editor.Get<forest::ui::TStringGridMuj>("stGrmDrevina");
+        ASSERT_EQ(forest::BarvaVlastnosti(species->PrvekRadku(1), QStringLiteral("ZAST")), forest::clAqua);
+        if (!c.shareTyped)
+            forest::NastavBarvuVlastnosti(species->PrvekRadku(1), QStringLiteral("ZAST"), forest::clYellow);
+        species->setFocus();
+        species->SetCell(species->SloupecProperty(QString::fromLatin1(c.column)), 1);
+        species->edit(species->currentIndex());
+        auto* cell = species->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(cell);
+        cell->selectAll();
+        QTest::keyClicks(cell, "321");
+        QTest::keyClick(cell, Qt::Key_Return);
+        editor.Get<QPushButton>("ButUlOdd")->setFocus();
+        const qint32 row = species->PrvekRadku(1)->RId();
+        QTest::mouseClick(editor.Get<QPushButton>("ButUlOdd"), Qt::LeftButton);
+        EXPECT_EQ(Cell(copy.data, "DREVINA.DB", row, "ZPZADZAS"), QLatin1String(c.mode));
+        editor.form->Session()->Release();
+    }
+}
+
 TEST(Editor, SaveRulesWhenThePositionLeavesAnEditedCompartment)
 {
     using A = platform::Answer;

@@ -292,15 +292,16 @@ void TMainForm::Kopiruj(TLevel level)
 {
     if (!session_)
         return;
-    // The selector's save check first; a failed save keeps everything.
-    if (!RunSelectorHandler(level))
-        return;
+    // Nothing to copy without a source.
     if (!CurrentAt(level)) {
         platform::Ui().Inform(level == TLevel::StandGroup ? QStringLiteral("Porost neobsahuje žádnou skupinu.")
                                                           : QStringLiteral("Napřed přidej porost."),
                               kCaption);
         return;
     }
+    // The selector's save check first; a failed save keeps everything.
+    if (!RunSelectorHandler(level) || !CurrentAt(level))
+        return;
     TFDilPorPsk dialog(this);
     dialog.LHC = session_->LHC();
     dialog.OddeleniExistuje = [this](const QString& number) {

@@ -7,6 +7,7 @@
 #include "platform/print/font.h"
 #include "platform/ui/interaction.h"
 #include "forest/base/registrace.h"
+#include "forest/base/vlastnosti.h"
 #include "forest/codelists/databaseclass.h"
 #include "script/explorer/propertyeditor.h"
 #include "forest/codelists/registrace.h"
@@ -635,6 +636,19 @@ void TMainForm::ScaleBy(int m, int d)
     if (m == d || d == 0)
         return;
     auto scaled = [m, d](int value) { return qRound(double(value) * m / d); };
+    // The grids' measures as they are, before the fonts change them.
+    struct TGridMeasures {
+        int rowHeight, titles;
+        QList<int> widths;
+    };
+    QHash<forest::ui::TStringGridMuj*, TGridMeasures> measures;
+    for (auto* grid : panel_->findChildren<forest::ui::TStringGridMuj*>()) {
+        TGridMeasures& g = measures[grid];
+        g.rowHeight = grid->verticalHeader()->defaultSectionSize();
+        g.titles = grid->PrvniRadaHeigth > 0 ? grid->PrvniRadaHeigth : grid->horizontalHeader()->height();
+        for (int c = 0; c < grid->columnCount(); ++c)
+            g.widths << grid->columnWidth(c);
+    }
     for (QWidget* child : findChildren<QWidget*>()) {
         if (child->isWindow())
             continue;
@@ -645,6 +659,54 @@ void TMainForm::ScaleBy(int m, int d)
             font.setPointSizeF(std::max(1.0, font.pointSizeF() * m / d));
             child->setFont(font);
         }
+    }
+    // Labels and buttons take the face of their size, unless wide-screen.
+    if (!wideScreen_)
+        for (QWidget* w : findChildren<QWidget*>())
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) {
+                QFont font = w->font();
+                font.setFamily(platform::print::SubstituteFontFamily(
+                    font.pointSizeF() > 7 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Small Fonts")));
+                w->setFont(font);
+            }
+    // A field over a combo is as wide as the combo less its arrow.
+    for (auto* combo : panel_->findChildren<forest::ui::TComboBoxCiselnik*>()) {
+        if (forest::ui::TStringGridMujJednoPole* field = combo->Pole())
+            field->resize(combo->width() - 15, field->height());
+        combo->MinWidth = combo->width();
+        combo->MaxWidth = scaled(combo->MaxWidth);
+        PlaceDropDown(combo, width() * m / d);
+    }
+    for (const auto& [fieldName, comboName] : {std::pair{"StGrm1ODD", "CobODD"}, std::pair{"stGrm1DIL", "CobMunDIL"},
+                                               std::pair{"StGrm1POR", "CobMunPOR"}, std::pair{"StGrm1PSK", "CobMunPSK"},
+                                               std::pair{"StGrm1ETAZ", "CobMunETAZ"}}) {
+        QWidget* field = panel_->findChild<QWidget*>(QString::fromLatin1(fieldName));
+        QWidget* combo = panel_->findChild<QWidget*>(QString::fromLatin1(comboName));
+        if (field && combo)
+            field->resize(combo->width() - 15, field->height());
+    }
+    // Row grids: row heights, the title row and its font, column widths.
+    for (auto* grid : panel_->findChildren<forest::ui::TStringGridMuj*>()) {
+        const TGridMeasures& g = measures[grid];
+        // The larger font would otherwise raise the smallest row height.
+        grid->verticalHeader()->setMinimumSectionSize(std::max(1, scaled(g.rowHeight) / 2));
+        grid->verticalHeader()->setDefaultSectionSize(scaled(g.rowHeight));
+        const int titles = scaled(g.titles);
+        grid->PrvniRadaHeigth = titles;
+        grid->horizontalHeader()->setFixedHeight(titles);
+        QFont font = grid->horizontalHeader()->font();
+        font.setPointSize(std::max(1, qRound(titles / 12.0 * 7)));
+        if (!wideScreen_)
+            font.setFamily(platform::print::SubstituteFontFamily(
+                font.pointSize() > 7 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Small Fonts")));
+        grid->TitleFont = font;
+        grid->horizontalHeader()->setFont(font);
+        if (forest::TVlastnostiSloupcuMN* columns = grid->SloupceMN())
+            for (int i = 0; i < columns->GetCount(); ++i)
+                if (forest::TVlastnostiSloupcu* column = columns->Sloupec(i))
+                    column->Sirka = scaled(column->Sirka);
+        for (int c = 0; c < g.widths.size(); ++c)
+            grid->setColumnWidth(c, scaled(g.widths[c]));
     }
 }
 

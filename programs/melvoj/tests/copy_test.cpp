@@ -224,7 +224,13 @@ TEST(Copy, TheButtonsOpenTheDialogOnTheCurrentPosition)
         QTest::mouseClick(editor.Get<QPushButton>(c.button), Qt::LeftButton);
         EXPECT_EQ(Position(*editor.form), QStringLiteral("1a3 1a3")); // cancelled: nothing copied
     }
-    editor.form->close();
+    // A stand without groups has no group to copy: no dialog.
+    static_cast<forest::TPorost*>(editor.form->CurrentAt(TLevel::Stand))->GetPorostniSkupinaMN()->Vyprazdni();
+    editor.form->Refresh();
+    ui.Clear();
+    QTest::mouseClick(editor.Get<QPushButton>("ButKopPSK"), Qt::LeftButton);
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{QStringLiteral("Porost neobsahuje žádnou skupinu.")});
+    editor.form->Session()->Release();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "programs/melvoj/mainlayout.h"
 
 #include "forest/ui/comboboxy.h"
+#include "forest/ui/stringgridmuj.h"
+#include "platform/print/font.h"
 #include "framework/kernel/kernel.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "script/explorer/explorer.h"
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -344,6 +347,34 @@ TEST(MainForm, ResizeKeepsTheProportions)
     QTest::qWait(20);
     EXPECT_EQ(form.size(), QSize(1442, 1038));
     EXPECT_EQ(Place(form, "StGrm1ETAZ_PP"), QRect(field.x() * 2, field.y() * 2, field.width() * 2, field.height() * 2));
+}
+
+TEST(MainForm, ScalingResizesFieldsCombosGridsAndFaces)
+{
+    TProgramDir dir;
+    TMainForm form(dir.dir.path());
+    auto* codeList = form.findChild<forest::ui::TComboBoxCiselnik*>(QStringLiteral("CobKU_KOD"));
+    auto* species = form.findChild<forest::ui::TStringGridMuj*>(QStringLiteral("stGrmDrevina"));
+    const int rowHeight = species->verticalHeader()->defaultSectionSize();
+    const int firstColumn = species->columnWidth(0);
+    const int widest = codeList->MaxWidth;
+    form.ScaleBy(2, 1);
+    // A field over a combo is the combo's width less 15, a level field too.
+    for (const auto& [field, combo] : {std::pair{"StGrm1LVS", "CobLVS"}, std::pair{"StGrm1ODD", "CobODD"},
+                                       std::pair{"StGrm1KU_KOD", "CobKU_KOD"}}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(Place(form, field).width(), Place(form, combo).width() - 15);
+    }
+    EXPECT_EQ(codeList->MinWidth, codeList->width());
+    EXPECT_EQ(codeList->MaxWidth, widest * 2);
+    EXPECT_EQ(codeList->MaxLeft, 721 * 2 - widest * 2 - 10); // it would pass the scaled right edge
+    EXPECT_EQ(species->verticalHeader()->defaultSectionSize(), rowHeight * 2);
+    EXPECT_EQ(species->PrvniRadaHeigth, 24);
+    EXPECT_EQ(species->TitleFont.pointSize(), 14);
+    EXPECT_EQ(species->columnWidth(0), firstColumn * 2);
+    // A label grown past 7 points takes the face of the larger size.
+    EXPECT_EQ(form.LabelOf(QStringLiteral("StGrm1VEK"))->font().family(),
+              QFont(platform::print::SubstituteFontFamily(QStringLiteral("MS Sans Serif"))).family());
 }
 
 } // namespace

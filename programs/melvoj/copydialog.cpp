@@ -201,6 +201,13 @@ void TFDilPorPsk::ButOKClick()
         platform::Ui().Inform(QStringLiteral("Zdrojový porost(odkud) nesmí být totožný s cílovým(kam) porostem."), kCaption);
         return;
     }
+    // A copy without its own designation would repeat the source's.
+    if (Key(dilKam).isEmpty() || Key(porKam).isEmpty() || (group && Key(pskKam).isEmpty())) {
+        platform::Ui().Inform(group ? QStringLiteral("Vyplň cílový dílec, porost a porostní skupinu.")
+                                    : QStringLiteral("Vyplň cílový dílec a porost."),
+                              kCaption);
+        return;
+    }
     bool whole = false;
     const int targetNumber = dialogs::DeleteSpaces(oddKam).toInt(&whole);
     if (!whole) {

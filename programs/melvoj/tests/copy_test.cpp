@@ -78,6 +78,8 @@ TEST(Copy, LandsWhereTheTargetSaysAndCreatesWhatIsMissing)
          {"Zdrojový porost(odkud) nesmí být totožný s cílovým(kam) porostem."}, {}},
         {"stand onto an existing stand", {"1", "a", "2", nullptr}, 0, {"Porost 1 a 2 již existuje."}, {}},
         {"stand with its groups", {"1", "b", "y", nullptr}, 1, {}, {"b y 1a3 1a3b"}},
+        {"no target stand", {"1", "a", "", "7"}, 0, {"Vyplň cílový dílec, porost a porostní skupinu."}, {}},
+        {"no target subcompartment for a stand", {"1", "", "y", nullptr}, 0, {"Vyplň cílový dílec a porost."}, {}},
         {"target compartment not a number", {"1x", "a", "3", "7"}, 0, {"Číslo oddělení musí být celé číslo."}, {}},
         {"a compartment that does not exist", {"99", "a", "3", "7"}, 1, {"Vybrané oddělení neexistuje."},
          {"a 3 1a3 1a3b 7"}},

@@ -142,6 +142,31 @@ TEST(Copy, ASingleStoreyTakesTheNewDesignationAndTheCopyIsNewInEveryRow)
     editor.form->close();
 }
 
+TEST(Copy, AGroupWithTwoStoreysKeepsTheirDesignations)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    editor.Choose("CobMunPOR", QStringLiteral("3"));
+    QTest::mouseClick(editor.Get<QPushButton>("ButPrEtaz"), Qt::LeftButton); // a second storey "xxx"
+    auto designations = [](forest::TObecnyLesniPrvek* group) {
+        QStringList names;
+        forest::TLesniMnozina* storeys = static_cast<forest::TPorostniSkupina*>(group)->GetEtazMN();
+        for (int i = 0; i < storeys->GetCount(); ++i)
+            if (auto* etaz = dynamic_cast<forest::TEtaz*>(storeys->GetElement(i)))
+                names << etaz->ETAZ.trimmed();
+        return names;
+    };
+    const QStringList source = designations(editor.form->CurrentAt(TLevel::StandGroup));
+    ASSERT_EQ(source.size(), 2);
+    ASSERT_EQ(RunCopy(editor, {"1", "a", "3", "8"}), 1);
+    EXPECT_EQ(editor.form->CurrentAt(TLevel::StandGroup)->GetPropertyAsString(QStringLiteral("PSK")).trimmed(),
+              QStringLiteral("8"));
+    EXPECT_EQ(designations(editor.form->CurrentAt(TLevel::StandGroup)), source);
+    editor.form->Session()->Release();
+}
+
 TEST(Copy, ASwitchToTheTargetCompartmentFollowsTheSaveRules)
 {
     using A = platform::Answer;

@@ -493,6 +493,29 @@ TEST(Editor, TheDamageRowsOpenOverTheSpeciesLineAndFollowTheCurrentSpecies)
     EXPECT_GE(damage->rowCount(), 1);
     EXPECT_EQ(QApplication::focusWidget(), damage);
 
+    // A damage kind typed into the empty row; Down on the last row then adds
+    // a row, and the grid grows by one row.
+    if (damage->rowCount() == 1 &&
+        damage->PrvekRadku(1)->GetPropertyAsString(QStringLiteral("POSKOZ_D")).trimmed() == QLatin1String("0")) {
+        damage->SetCell(damage->SloupecProperty(QStringLiteral("POSKOZ_D")), 1);
+        damage->edit(damage->currentIndex());
+        auto* cell = damage->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(cell);
+        cell->selectAll();
+        QTest::keyClicks(cell, "12");
+        QTest::keyClick(cell, Qt::Key_Return);
+        QTest::qWait(20);
+    }
+    const int before = damage->rowCount();
+    damage->setFocus();
+    damage->SetCell(0, before);
+    QTest::keyClick(damage, Qt::Key_Down);
+    QTest::qWait(20);
+    ASSERT_EQ(damage->rowCount(), before + 1);
+    const int rowHeight = damage->verticalHeader()->defaultSectionSize() + 1;
+    EXPECT_EQ(damage->height(), rowHeight * (before + 1) + damage->horizontalHeader()->height() + 5);
+    EXPECT_LE(damage->y() + damage->height(), speciesBottom);
+
     // Left with only an empty row, the row goes and the grid is let go of;
     // with the display switch on, the refresh shows it again at the current species.
     const int damageRows = static_cast<forest::TDrevina*>(second)->PoskozeniMN()->PocetPrvku();

@@ -590,14 +590,15 @@ void TMainForm::MoveField(const char* name, int left, int width)
 void TMainForm::ApplyEditions(const TEditions& editions, const QString& dataDirectory)
 {
     // The editions that move fields of the designed layout.
+    const TEditionMeasures& at = editionMeasures_;
     if (editions.velbor) {
-        MoveField("StGrm1MAJ_KOD", 192, 29);
-        MoveField("StGrm1MAJ_DRUH", 239);
+        MoveField("StGrm1MAJ_KOD", at.majKodLeft, at.majKodWidth);
+        MoveField("StGrm1MAJ_DRUH", at.majDruhLeft);
     }
     if (editions.mirtal) {
-        MoveField("StGrm1PSK_V", 174);
-        MoveField("StGrm1SLT", 223);
-        MoveField("StGrm1Terenni_skupina", 249);
+        MoveField("StGrm1PSK_V", at.pskVLeft);
+        MoveField("StGrm1SLT", at.sltLeft);
+        MoveField("StGrm1Terenni_skupina", at.terenniLeft);
     }
 
     framework::TFileVersion version;
@@ -660,6 +661,9 @@ void TMainForm::ScaleBy(int m, int d)
             child->setFont(font);
         }
     }
+    for (int* measure : {&editionMeasures_.majKodLeft, &editionMeasures_.majKodWidth, &editionMeasures_.majDruhLeft,
+                         &editionMeasures_.pskVLeft, &editionMeasures_.sltLeft, &editionMeasures_.terenniLeft})
+        *measure = scaled(*measure);
     // Labels and buttons take the face of their size, unless wide-screen.
     if (!wideScreen_)
         for (QWidget* w : findChildren<QWidget*>())

@@ -243,6 +243,11 @@ private:
     QMenu* popupMenu1_ = nullptr;
     QMenu* popupCisPHS_ = nullptr;
     QHash<QString, QLabel*> labels_;
+    // Where the Velbor and Mirtal editions put their fields; scaled with the window.
+    struct TEditionMeasures {
+        int majKodLeft = 192, majKodWidth = 29, majDruhLeft = 239; // Velbor
+        int pskVLeft = 174, sltLeft = 223, terenniLeft = 249;       // Mirtal
+    } editionMeasures_;
     bool wideScreen_ = false;
     bool resizeGuard_ = true;
     bool opened_ = false;

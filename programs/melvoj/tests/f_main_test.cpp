@@ -293,6 +293,14 @@ TEST(MainForm, VelborAndMirtalMoveTheirFieldsWithCombosAndLabels)
         form.ApplyEditions(c.editions); // a second refresh changes nothing
         EXPECT_EQ(Place(form, c.field), moved);
     }
+    // The edition's places scale with the window.
+    TProgramDir dir;
+    TMainForm form(dir.dir.path());
+    form.ScaleBy(2, 1);
+    form.ApplyEditions({.velbor = true});
+    EXPECT_EQ(Place(form, "StGrm1MAJ_KOD").x(), 384);
+    EXPECT_EQ(Place(form, "StGrm1MAJ_KOD").width(), 58);
+    EXPECT_EQ(Place(form, "StGrm1MAJ_DRUH").x(), 478);
 }
 
 TEST(MainForm, AWideListOpensFurtherLeftWhenItWouldPassTheRightEdge)

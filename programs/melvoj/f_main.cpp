@@ -7,6 +7,7 @@
 #include "platform/print/font.h"
 #include "platform/ui/interaction.h"
 #include "forest/base/registrace.h"
+#include "forest/base/vlastnosti.h"
 #include "forest/codelists/databaseclass.h"
 #include "script/explorer/propertyeditor.h"
 #include "forest/codelists/registrace.h"
@@ -15,6 +16,7 @@
 #include "forest/row/kolonkadotazu.h"
 #include "framework/recursors/recursors.h"
 #include "forest/ui/comboboxy.h"
+#include "forest/ui/comboodd.h"
 #include "forest/ui/jednopole.h"
 #include "forest/ui/stringgridmuj.h"
 #include "programs/melvoj/mainlayout.h"
@@ -248,7 +250,7 @@ void TMainForm::CreateDataControls()
             else if (spec.kind == TControlKind::CodeCombo)
                 combo = new forest::ui::TComboBoxCiselnik(panel_);
             else if (name == QLatin1String("CobODD"))
-                combo = new QComboBox(panel_); // lists the unit's compartment numbers
+                combo = new forest::ui::TComboBoxMujOdd(panel_); // settles the held compartment first
             else
                 combo = new forest::ui::TComboBoxMujName(panel_);
             combo->setObjectName(name);
@@ -288,6 +290,7 @@ void TMainForm::CreateDataControls()
                     codeList->PripojKPoli(field);
                     codeList->MinWidth = comboWidth;
                     codeList->MaxWidth = std::max(comboWidth, pendingCombo->property("MaxWidth").toInt());
+                    PlaceDropDown(codeList, width());
                 }
                 if (pendingIsCodeList)
                     centreOn = pendingCombo;
@@ -541,6 +544,9 @@ void TMainForm::ConnectCommands()
             connect(button, &QPushButton::clicked, this, [this] { ToggleTypedMark(); });
         } else if (name == QLatin1String("ButUlOdd")) {
             connect(button, &QPushButton::clicked, this, [this] { SaveCompartment(); });
+        } else if (name == QLatin1String("ButKopPor") || name == QLatin1String("ButKopPSK")) {
+            const TLevel level = name == QLatin1String("ButKopPor") ? TLevel::Stand : TLevel::StandGroup;
+            connect(button, &QPushButton::clicked, this, [this, level] { Kopiruj(level); });
         } else if (name == QLatin1String("ButSvet")) {
             // The explorer on the world needs no unit.
             connect(button, &QPushButton::clicked, this, [this] {
@@ -553,8 +559,48 @@ void TMainForm::ConnectCommands()
     }
 }
 
+void TMainForm::PlaceDropDown(forest::ui::TComboBoxCiselnik* combo, int windowWidth)
+{
+    // A list wider than the room left of the window's right edge opens
+    // further left; the stand-mixture list always stays where it is.
+    const bool passes = combo->x() + combo->MaxWidth > windowWidth - 10;
+    combo->MaxLeft = passes && combo->objectName() != QLatin1String("CobSDR_POR")
+                         ? windowWidth - combo->MaxWidth - 10
+                         : -1111;
+}
+
+void TMainForm::MoveField(const char* name, int left, int width)
+{
+    auto* field = panel_->findChild<forest::ui::TStringGridMujJednoPole*>(QString::fromLatin1(name));
+    if (!field || (field->x() == left && (width < 0 || field->width() == width)))
+        return;
+    field->setGeometry(left, field->y(), width < 0 ? field->width() : width, field->height());
+    // Its code-list combo goes with it, and the label is centred again.
+    QWidget* centreOn = field;
+    for (auto* combo : panel_->findChildren<forest::ui::TComboBoxCiselnik*>())
+        if (combo->Pole() == field) {
+            combo->PripojKPoli(field);
+            PlaceDropDown(combo, this->width());
+            centreOn = combo;
+        }
+    field->raise();
+    CenterLabel(field->objectName(), centreOn);
+}
+
 void TMainForm::ApplyEditions(const TEditions& editions, const QString& dataDirectory)
 {
+    // The editions that move fields of the designed layout.
+    const TEditionMeasures& at = editionMeasures_;
+    if (editions.velbor) {
+        MoveField("StGrm1MAJ_KOD", at.majKodLeft, at.majKodWidth);
+        MoveField("StGrm1MAJ_DRUH", at.majDruhLeft);
+    }
+    if (editions.mirtal) {
+        MoveField("StGrm1PSK_V", at.pskVLeft);
+        MoveField("StGrm1SLT", at.sltLeft);
+        MoveField("StGrm1Terenni_skupina", at.terenniLeft);
+    }
+
     framework::TFileVersion version;
     version.SetFileName(platform::ProgramFile());
     setWindowTitle(MainFormTitle(version.MajorVersion(), editions, dataDirectory));
@@ -591,6 +637,19 @@ void TMainForm::ScaleBy(int m, int d)
     if (m == d || d == 0)
         return;
     auto scaled = [m, d](int value) { return qRound(double(value) * m / d); };
+    // The grids' measures as they are, before the fonts change them.
+    struct TGridMeasures {
+        int rowHeight, titles;
+        QList<int> widths;
+    };
+    QHash<forest::ui::TStringGridMuj*, TGridMeasures> measures;
+    for (auto* grid : panel_->findChildren<forest::ui::TStringGridMuj*>()) {
+        TGridMeasures& g = measures[grid];
+        g.rowHeight = grid->verticalHeader()->defaultSectionSize();
+        g.titles = grid->PrvniRadaHeigth > 0 ? grid->PrvniRadaHeigth : grid->horizontalHeader()->height();
+        for (int c = 0; c < grid->columnCount(); ++c)
+            g.widths << grid->columnWidth(c);
+    }
     for (QWidget* child : findChildren<QWidget*>()) {
         if (child->isWindow())
             continue;
@@ -601,6 +660,57 @@ void TMainForm::ScaleBy(int m, int d)
             font.setPointSizeF(std::max(1.0, font.pointSizeF() * m / d));
             child->setFont(font);
         }
+    }
+    for (int* measure : {&editionMeasures_.majKodLeft, &editionMeasures_.majKodWidth, &editionMeasures_.majDruhLeft,
+                         &editionMeasures_.pskVLeft, &editionMeasures_.sltLeft, &editionMeasures_.terenniLeft})
+        *measure = scaled(*measure);
+    // Labels and buttons take the face of their size, unless wide-screen.
+    if (!wideScreen_)
+        for (QWidget* w : findChildren<QWidget*>())
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) {
+                QFont font = w->font();
+                font.setFamily(platform::print::SubstituteFontFamily(
+                    font.pointSizeF() > 7 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Small Fonts")));
+                w->setFont(font);
+            }
+    // A field over a combo is as wide as the combo less its arrow.
+    for (auto* combo : panel_->findChildren<forest::ui::TComboBoxCiselnik*>()) {
+        if (forest::ui::TStringGridMujJednoPole* field = combo->Pole())
+            field->resize(combo->width() - 15, field->height());
+        combo->MinWidth = combo->width();
+        combo->MaxWidth = scaled(combo->MaxWidth);
+        PlaceDropDown(combo, width() * m / d);
+    }
+    for (const auto& [fieldName, comboName] : {std::pair{"StGrm1ODD", "CobODD"}, std::pair{"stGrm1DIL", "CobMunDIL"},
+                                               std::pair{"StGrm1POR", "CobMunPOR"}, std::pair{"StGrm1PSK", "CobMunPSK"},
+                                               std::pair{"StGrm1ETAZ", "CobMunETAZ"}}) {
+        QWidget* field = panel_->findChild<QWidget*>(QString::fromLatin1(fieldName));
+        QWidget* combo = panel_->findChild<QWidget*>(QString::fromLatin1(comboName));
+        if (field && combo)
+            field->resize(combo->width() - 15, field->height());
+    }
+    // Row grids: row heights, the title row and its font, column widths.
+    for (auto* grid : panel_->findChildren<forest::ui::TStringGridMuj*>()) {
+        const TGridMeasures& g = measures[grid];
+        // The larger font would otherwise raise the smallest row height.
+        grid->verticalHeader()->setMinimumSectionSize(std::max(1, scaled(g.rowHeight) / 2));
+        grid->verticalHeader()->setDefaultSectionSize(scaled(g.rowHeight));
+        const int titles = scaled(g.titles);
+        grid->PrvniRadaHeigth = titles;
+        grid->horizontalHeader()->setFixedHeight(titles);
+        QFont font = grid->horizontalHeader()->font();
+        font.setPointSize(std::max(1, qRound(titles / 12.0 * 7)));
+        if (!wideScreen_)
+            font.setFamily(platform::print::SubstituteFontFamily(
+                font.pointSize() > 7 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Small Fonts")));
+        grid->TitleFont = font;
+        grid->horizontalHeader()->setFont(font);
+        if (forest::TVlastnostiSloupcuMN* columns = grid->SloupceMN())
+            for (int i = 0; i < columns->GetCount(); ++i)
+                if (forest::TVlastnostiSloupcu* column = columns->Sloupec(i))
+                    column->Sirka = scaled(column->Sirka);
+        for (int c = 0; c < g.widths.size(); ++c)
+            grid->setColumnWidth(c, scaled(g.widths[c]));
     }
 }
 

@@ -36,8 +36,9 @@ namespace forest {
 class TLesniMnozina;
 class TObecnyLesniPrvek;
 namespace ui {
+class TComboBoxCiselnik;
 class TStringGridMuj;
-}
+} // namespace ui
 } // namespace forest
 
 namespace script {
@@ -111,6 +112,12 @@ public:
     // The level selectors' change handling before they move: false when the
     // move must not happen (a failed save).
     bool BeforeLevelMove(TLevel level, const QString& picked);
+    // The change handler of a level's selector run for its current member
+    // (the pending save check): false when the position has to stay.
+    bool RunSelectorHandler(TLevel level);
+    // "Kop": the copy dialog for the current stand group (or stand with
+    // everything below it); the window refreshes after a copy.
+    void Kopiruj(TLevel level);
     // Creating elements ("Pr"); each new element gets one child down to
     // the storey. VytvorOddeleni answers whether a compartment was added.
     bool VytvorOddeleni();
@@ -158,6 +165,12 @@ private:
     void CreateMenus();
     void ConnectCommands();
     void CenterLabel(const QString& controlName, const QWidget* over);
+    // Where a code-list combo opens: moved left while dropped down when its
+    // widest list would pass the window's right edge less 10.
+    static void PlaceDropDown(forest::ui::TComboBoxCiselnik* combo, int windowWidth);
+    // An edition's place (and width, when not negative) of a field; its
+    // combo and label follow.
+    void MoveField(const char* name, int left, int width = -1);
     void ShowNotYetAvailable();
     // Opening on the first show; false when the unit could not be opened.
     bool OpenUnit();
@@ -191,6 +204,15 @@ private:
     void GridLeft(forest::ui::TStringGridMuj* grid);
     bool GridKey(forest::ui::TStringGridMuj* grid, QKeyEvent* key);
     void GridDoubleClicked(forest::ui::TStringGridMuj* grid);
+    forest::ui::TStringGridMuj* Grid(const char* name) const;
+    // The damage rows over the species grid: opened from the damage column,
+    // laid at a species line (1-based), shown again by every refresh while
+    // the display switch is on, hidden and let go when left.
+    void ConnectDamageGrid();
+    void PlaceDamageGrid(int speciesLine);
+    void DamageCellSelected(int speciesLine);
+    void RefreshDamageOverlay();
+    void DamageGridLeft();
     // The commands on the current position. RunRowActions answers the
     // actions the presentation row does not know.
     QStringList RunRowActions(const QStringList& actions);
@@ -221,6 +243,11 @@ private:
     QMenu* popupMenu1_ = nullptr;
     QMenu* popupCisPHS_ = nullptr;
     QHash<QString, QLabel*> labels_;
+    // Where the Velbor and Mirtal editions put their fields; scaled with the window.
+    struct TEditionMeasures {
+        int majKodLeft = 192, majKodWidth = 29, majDruhLeft = 239; // Velbor
+        int pskVLeft = 174, sltLeft = 223, terenniLeft = 249;       // Mirtal
+    } editionMeasures_;
     bool wideScreen_ = false;
     bool resizeGuard_ = true;
     bool opened_ = false;

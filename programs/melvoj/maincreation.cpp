@@ -272,12 +272,8 @@ void TMainForm::CreateAt(TLevel level)
     }
     // A pending save check of the level runs first; a failed save keeps
     // everything as it was and creates nothing.
-    auto name = [this](TLevel l) {
-        forest::TObecnyLesniPrvek* e = CurrentAt(l);
-        return e ? e->Name() : QString();
-    };
-    const bool hasGroups = level != TLevel::StandGroup || !name(TLevel::StandGroup).isEmpty();
-    if (level != TLevel::Compartment && level != TLevel::Storey && hasGroups && !BeforeLevelMove(level, name(level)))
+    const bool hasGroups = level != TLevel::StandGroup || CurrentAt(TLevel::StandGroup);
+    if (level != TLevel::Compartment && level != TLevel::Storey && hasGroups && !RunSelectorHandler(level))
         return;
     const char* field = "StGrm1ODD";
     switch (level) {

@@ -150,10 +150,10 @@ void TMainForm::GridLeft(forest::ui::TStringGridMuj* grid)
             empty << row;
     for (forest::TObecnyLesniPrvek* row : empty)
         DeleteRow(grid, row);
-    if (QLatin1String(rule->grid) == QLatin1String("stGrmPoskozeni"))
-        grid->hide();
     if (!empty.isEmpty())
         Refresh();
+    if (QLatin1String(rule->grid) == QLatin1String("stGrmPoskozeni"))
+        DamageGridLeft();
 }
 
 bool TMainForm::GridKey(forest::ui::TStringGridMuj* grid, QKeyEvent* key)

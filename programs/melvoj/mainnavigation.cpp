@@ -5,9 +5,11 @@
 #include "dialogs/questions/questions.h"
 #include "dialogs/utils/alarm.h"
 #include "forest/model/sets.h"
+#include "forest/model/settings.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "forest/ui/comboboxy.h"
+#include "forest/ui/comboodd.h"
 #include "forest/ui/jednopole.h"
 #include "forest/ui/kurzor.h"
 #include "forest/ui/stringgridmuj.h"
@@ -99,10 +101,9 @@ void TMainForm::ConnectNavigation()
         inGrid->Grid = panel_->findChild<forest::ui::TStringGridMuj*>(QString::fromLatin1(grid));
         inGrid->JmenoHlProperty = QString::fromLatin1(column);
     }
-    connect(Combo("CobODD"), &QComboBox::activated, this, [this](int index) {
-        if (!ChooseCompartment(Combo("CobODD")->itemText(index)))
-            Refresh(); // the selector shows the held compartment again
-    });
+    // The selector settles the held compartment and loads the chosen one
+    // itself; the window then shows whatever is held.
+    connect(Combo("CobODD"), &QComboBox::activated, this, [this] { Refresh(); });
     struct TSelector {
         const char* name;
         TLevel level;
@@ -120,6 +121,7 @@ void TMainForm::ConnectNavigation()
             Refresh();
         });
     }
+    ConnectDamageGrid();
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         // Leaving a field or a grid may change computed values elsewhere.
@@ -171,29 +173,10 @@ bool TMainForm::ChooseCompartment(const QString& entry)
 {
     if (!session_)
         return false;
-    const int number = EntryNumber(entry);
-    auto* odd = static_cast<forest::TOddeleni*>(CurrentAt(TLevel::Compartment));
-    if (odd && odd->ODD == number)
-        return true;
-    if (odd && session_->HasChanges()) {
-        if (settings_.Policy() == TSavePolicy::JenTlacit) {
-            if (!Ask(QStringLiteral("Dotaz na uložení."), QStringLiteral("V oddělení %1 jsou neuložené změny.").arg(odd->ODD),
-                     QStringLiteral("Mají se zahodit ?"), false))
-                return false;
-        } else if (SaveBeforeLeaving() == TSaveOutcome::Failed) {
-            return false;
-        }
-    }
-    const int before = odd ? odd->ODD : -1;
-    QStringList messages;
-    if (!session_->Load(number, messages)) {
-        platform::Ui().Error(QStringLiteral("Nemohu načíst oddělení %1.").arg(number), kCaption);
-        if (before >= 0)
-            session_->Load(before, messages);
-        return false;
-    }
+    auto* selector = static_cast<forest::ui::TComboBoxMujOdd*>(Combo("CobODD"));
+    const bool moved = selector->PrepniNa(entry) != forest::ui::TVyrizeniOddeleni::Zustat;
     Refresh();
-    return true;
+    return moved;
 }
 
 bool TMainForm::BeforeLevelMove(TLevel level, const QString& picked)
@@ -257,6 +240,20 @@ bool TMainForm::BeforeLevelMove(TLevel level, const QString& picked)
     return true;
 }
 
+bool TMainForm::RunSelectorHandler(TLevel level)
+{
+    forest::TLesniMnozina* set = SetOf(*this, level);
+    framework::TElement* current = set ? set->AktualniPrvek() : nullptr;
+    if (!current)
+        return level != TLevel::StandGroup; // a stand without groups: the handler does nothing
+    const QString key = KeyOf(set, current);
+    if (!BeforeLevelMove(level, key))
+        return false;
+    // A reloaded compartment shows the same member again.
+    if (forest::TLesniMnozina* fresh = SetOf(*this, level))
+        fresh->SetJmenoAktualnihoPrvku(key);
+    return true;
+}
 
 bool TMainForm::StepLevel(TLevel level, int step)
 {
@@ -458,6 +455,7 @@ bool TMainForm::CloseWithSave()
     position.Dilec = name(TLevel::Subcompartment, "DIL");
     position.Porost = name(TLevel::Stand, "POR");
     position.Skupina = name(TLevel::StandGroup, "PSK");
+    position.Katastr6mist9Mist = forest::NastaveniModelu().CislovaniKU;
     if (!PhsIni().isEmpty())
         position.Write(PhsIni(), session_->Unit().adresarObecnychDatLHP());
 

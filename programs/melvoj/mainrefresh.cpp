@@ -8,6 +8,7 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "forest/ui/comboboxy.h"
+#include "forest/ui/comboodd.h"
 #include "forest/ui/jednopole.h"
 #include "forest/ui/kurzor.h"
 #include "forest/ui/pravidla.h"
@@ -38,6 +39,7 @@ TMainForm::~TMainForm()
 {
     // The controls let go of the elements before the unit is freed.
     UnbindAll();
+    static_cast<forest::ui::TComboBoxMujOdd*>(Combo("CobODD"))->PripojCelek(nullptr);
     if (rules_ && &forest::ui::PravidlaKurzoru() == rules_.get())
         forest::ui::SetPravidlaKurzoru(nullptr);
     rules_.reset();
@@ -133,6 +135,7 @@ bool TMainForm::OpenUnit()
 {
     settings_ = TEditorSettings::Read(VzvIni());
     forest::ui::PtatSeNaUkladani() = settings_.PtatSeNaUkladani;
+    forest::ui::UkladatNaDiskPo() = settings_.UkladatNaDiskPo;
     if (session_)
         return true;
 
@@ -161,6 +164,13 @@ bool TMainForm::OpenUnit()
     session_ = std::move(session);
     session_->BeforeRelease = [this] { UnbindAll(); };
     UpgradeTables();
+    if (storage::TOvr98* ovr = session_->Unit().GetOvr98(); ovr && ovr->Edice.NarodniPark) {
+        // Room for the park row of the Dorlany edition.
+        resizeGuard_ = false;
+        resize(width(), height() + 40);
+        panel_->resize(panel_->width(), panel_->height() + 40);
+        resizeGuard_ = true;
+    }
 
     position_ = TLastPosition::Read(PhsIni(), session_->Unit().adresarObecnychDatLHP());
     if (session_->CompartmentList().isEmpty())
@@ -173,8 +183,15 @@ bool TMainForm::OpenUnit()
         platform::Ui().Warn(messages.join(QLatin1Char('\n')), kCaption);
     rules_->ProvedAkcePoExitu(QStringLiteral("ProvedAkceNaPocatku"));
     FillCodeLists(TListSource::ManagementSet, session_->Unit().PHSNazev());
+    // The lists the data module chose: the special statuses with or without
+    // nature protection, and the technology types of the Velbor edition.
+    storage::TOvr98* ovr = session_->Unit().GetOvr98();
     if (auto* statuses = panel_->findChild<forest::ui::TComboBoxMuj*>(QStringLiteral("CobZVL_STATUT")))
-        FillFrom(*statuses, unitSettings.AdresarCiselniku, QStringLiteral("ZVL_STAT.DB"), 3, "POPIS", "KOD");
+        FillFrom(*statuses, unitSettings.AdresarCiselniku, ovr ? ovr->SouborZvlStat : QStringLiteral("ZVL_STAT.DB"), 3,
+                 "POPIS", "KOD");
+    if (session_->LHC() && session_->LHC()->VerzeProVelbor)
+        if (auto* types = panel_->findChild<forest::ui::TComboBoxMuj*>(QStringLiteral("CobTER_TYP")))
+            FillFrom(*types, unitSettings.AdresarCiselniku, QStringLiteral("TechnTyp.DB"), 3, "POPIS", "Kod");
     RestorePosition();
     FillCadastreLists();
     return true;
@@ -287,7 +304,10 @@ void TMainForm::BindGrid(const char* name, forest::TLesniMnozina* set)
 
 void TMainForm::FillCompartmentCombo()
 {
-    QComboBox* combo = Combo("CobODD");
+    auto* combo = static_cast<forest::ui::TComboBoxMujOdd*>(Combo("CobODD"));
+    if (combo->Celek() != session_.get())
+        combo->PripojCelek(session_.get());
+    // The selector lists the compartment list as it is, numbers padded.
     const QStringList& list = session_ ? session_->CompartmentList() : QStringList();
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
@@ -353,6 +373,7 @@ void TMainForm::Refresh()
     BindGrid("stGrmZalesneni", etaz ? etaz->GetZalesneniMN() : nullptr);
     auto* species = lhc ? lhc->AktualniDrevinaKdyzJe() : nullptr;
     BindGrid("stGrmPoskozeni", species ? species->PoskozeniMN() : nullptr);
+    RefreshDamageOverlay();
     if (editions.dorlany) {
         panel_->findChild<QWidget*>(QStringLiteral("stGrmCISLO_TEL"))->hide();
         if (QLabel* label = LabelOf(QStringLiteral("stGrmCISLO_TEL")))

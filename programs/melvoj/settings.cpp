@@ -95,6 +95,8 @@ void TLastPosition::Write(const QString& phsIni, const QString& section) const
     ini.WriteString(section, QStringLiteral("Aktual_DILEC"), Dilec);
     ini.WriteString(section, QStringLiteral("Aktual_POROST"), Porost);
     ini.WriteString(section, QStringLiteral("Aktual_SKUPINA"), Skupina);
+    if (!Katastr6mist9Mist.isEmpty())
+        ini.WriteString(QStringLiteral("ObecneParametry"), QStringLiteral("Katastr6mist9Mist"), Katastr6mist9Mist);
 }
 
 } // namespace melvoj

@@ -38,6 +38,9 @@ struct TLastPosition {
     QString Dilec;
     QString Porost;
     QString Skupina;
+    // The cadastre numbering of the header ("DleDat", "KU6mist" or
+    // "KU9mist"), kept in [ObecneParametry]; not written when empty.
+    QString Katastr6mist9Mist;
 
     static TLastPosition Read(const QString& phsIni, const QString& section);
     void Write(const QString& phsIni, const QString& section) const;

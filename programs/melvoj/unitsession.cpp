@@ -150,6 +150,9 @@ void TUnitSession::Delete(forest::TObecnyLesniPrvek* element)
             parent->SetBylEditovan(true);
     } else if (!element->BylNoveVytvoren() && element->RId() > 0) {
         deleted_.push_back({table, element->RId()});
+        // The compartment now has a change to save, also for the selector.
+        if (forest::TOddeleni* odd = Current())
+            odd->SetBylEditovan(true);
     }
     framework::Free(element);
 }
@@ -215,6 +218,7 @@ bool TUnitSession::Save(QString& error)
         error = QStringLiteral("Není načteno žádné oddělení.");
         return false;
     }
+    forest::ui::NastavZpusobyZadani(*odd);
     if (!storage::UlozOddeleniSeSmazanymi(*odd, *ovr, /*bezBarev=*/false, error))
         return false;
     while (!deleted_.empty()) {
@@ -222,6 +226,38 @@ bool TUnitSession::Save(QString& error)
             return false; // kept for the next save
         deleted_.pop_back();
     }
+    return true;
+}
+
+QStringList TUnitSession::SeznamOddeleni()
+{
+    QStringList numbers;
+    for (const QString& entry : list_)
+        numbers << entry.trimmed();
+    return numbers;
+}
+
+forest::TOddeleni* TUnitSession::NactiMisto(const QString& cislo, QStringList& zpravy)
+{
+    // The held one is settled (saved or given up) before it is replaced.
+    forest::TOddeleni* held = Current();
+    const int before = held ? held->ODD : -1;
+    if (forest::TOddeleni* loaded = Load(EntryNumber(cislo), zpravy))
+        return loaded;
+    if (before >= 0)
+        Load(before, zpravy);
+    return nullptr;
+}
+
+bool TUnitSession::UlozOddeleni(forest::TOddeleni& oddeleni, QString& chyba)
+{
+    if (&oddeleni != Current()) {
+        chyba = QStringLiteral("Oddělení %1 není načteno.").arg(oddeleni.ODD);
+        return false;
+    }
+    if (!Save(chyba))
+        return false;
+    oddeleni.NulujBylEditovanRekurz();
     return true;
 }
 

@@ -2,6 +2,8 @@
 // What the editor holds of its unit: the unit object, the sorted list of
 // compartment numbers and the one compartment in memory, loaded by number
 // and written back with only what changed.
+#include "forest/ui/comboodd.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,10 +25,12 @@ QString PaddedNumber(int number);
 // The number of a list entry from its digits alone (0 without digits).
 int EntryNumber(const QString& entry);
 
-class TUnitSession {
+// It is also what the compartment selector switches: it lists the numbers
+// unpadded, loads one in place of the held one and saves through Save.
+class TUnitSession : public forest::ui::TCelekOddeleni {
 public:
     explicit TUnitSession(const forest::TNastaveniCelku& settings);
-    ~TUnitSession();
+    ~TUnitSession() override;
     TUnitSession(const TUnitSession&) = delete;
     TUnitSession& operator=(const TUnitSession&) = delete;
 
@@ -66,7 +70,14 @@ public:
     bool HasChanges() const;
     // Writes what changed; false with a Czech message when any row was not
     // written (the store then undoes the whole call).
+    // Sets the entry modes from the typed-in cells, then writes.
     bool Save(QString& error);
+
+    // The compartment selector's view of the unit.
+    QStringList SeznamOddeleni() override;
+    forest::TOddeleni* AktualniOddeleni() override { return Current(); }
+    forest::TOddeleni* NactiMisto(const QString& cislo, QStringList& zpravy) override;
+    bool UlozOddeleni(forest::TOddeleni& oddeleni, QString& chyba) override;
 
 private:
     bool DeleteRows(const QString& table, qint32 id, QString& error);

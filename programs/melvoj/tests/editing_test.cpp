@@ -1,7 +1,7 @@
 // The editor on a working copy of the sample unit: opening at the last
 // position, typing into fields and a species cell, saving, and what the
 // tables hold afterwards; the save rules when the position moves.
-#include "programs/melvoj/f_main.h"
+#include "programs/melvoj/tests/workingcopy.h"
 #include "programs/melvoj/unitsession.h"
 #include "programs/melvoj/dialogs/tests/whenshown.h"
 
@@ -10,6 +10,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
+#include "forest/row/lhcprezcele.h"
 #include "forest/ui/comboboxy.h"
 #include "forest/ui/jednopole.h"
 #include "forest/ui/kurzor.h"
@@ -43,154 +44,6 @@
 
 namespace melvoj {
 namespace {
-
-const QString kSamples = QStringLiteral(VARDO_SAMPLES_DIR);
-
-// Types the text key by key, also characters that have no key of their own.
-void TypeText(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-void CopyDir(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& f : QDir(from).entryInfoList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(f.filePath(), QDir(to).filePath(f.fileName()))) << f.filePath().toStdString();
-}
-
-// The world whose object model the cursor-rule scripts build in, as the
-// main block of the program creates it.
-// It is freed when the tests end, while the application still exists.
-class TWorldEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { world.reset(); }
-    framework::TOwned<framework::TWorld> world;
-};
-
-void EnsureWorld()
-{
-    static TWorldEnvironment* environment = nullptr;
-    if (!environment) {
-        framework::RegisterKernelClasses();
-        framework::RegisterCommandClasses();
-        environment = new TWorldEnvironment;
-        ::testing::AddGlobalTestEnvironment(environment); // owned by the test framework
-        environment->world.reset(new framework::TWorld);
-    }
-}
-
-// A program directory with vzv.ini, the code lists and the cursor rules, and a working copy
-// of the sample unit with its management-set directory.
-struct TWorkingCopy {
-    QTemporaryDir tmp;
-    QString program, data, phs;
-
-    explicit TWorkingCopy(const QString& settings = {})
-    {
-        program = tmp.filePath(QStringLiteral("program"));
-        data = tmp.filePath(QStringLiteral("LHC/ZDROJ"));
-        phs = tmp.filePath(QStringLiteral("LHC/PHS"));
-        CopyDir(kSamples + QStringLiteral("/ZDROJ"), data);
-        CopyDir(kSamples + QStringLiteral("/PHS"), phs);
-        QDir().mkpath(program);
-        QFile::link(kSamples + QStringLiteral("/CISELNIK"), program + QStringLiteral("/ciselnik"));
-        QFile::copy(kSamples + QStringLiteral("/PohKurz.kem"), program + QStringLiteral("/PohKurz.kem"));
-        EnsureWorld();
-        QFile ini(program + QStringLiteral("/vzv.ini"));
-        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(("[DATABASE]\r\nDATA=" + data + "\r\n" + settings).toUtf8());
-    }
-};
-
-// The window on the working copy, shown and opened.
-struct TEditor {
-    std::unique_ptr<TMainForm> form;
-    explicit TEditor(const TWorkingCopy& copy)
-    {
-        form = std::make_unique<TMainForm>(copy.program);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        for (int i = 0; i < 100 && !form->Session(); ++i)
-            QTest::qWait(5);
-    }
-    template <class T = QWidget>
-    T* Get(const char* name) const
-    {
-        return form->findChild<T*>(QString::fromLatin1(name));
-    }
-    forest::ui::TStringGridMujJednoPole* Field(const char* name) const
-    {
-        return Get<forest::ui::TStringGridMujJednoPole>(name);
-    }
-    // Types a fresh value into a field and leaves it, as a user does.
-    void Set(const char* name, const QString& text) const
-    {
-        auto* field = Field(name);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        TypeText(field, text);
-        Get<QPushButton>("ButUlOdd")->setFocus(); // leaving the field writes it
-    }
-    void Choose(const char* combo, const QString& item) const
-    {
-        auto* c = Get<QComboBox>(combo);
-        const int index = c->findText(item);
-        ASSERT_GE(index, 0) << item.toStdString();
-        c->setCurrentIndex(index);
-        emit c->activated(index);
-    }
-    QString Shown(const char* name) const { return Field(name)->text(); }
-};
-
-// The unit as the tables now hold it, opened apart from the window.
-std::unique_ptr<TUnitSession> Reopen(const TWorkingCopy& copy)
-{
-    forest::TNastaveniCelku settings;
-    settings.AdresarNastaveni = copy.program;
-    settings.AdresarCiselniku = kSamples + QStringLiteral("/CISELNIK");
-    settings.BezBarev = false;
-    auto session = std::make_unique<TUnitSession>(settings);
-    QString error;
-    EXPECT_TRUE(session->Open(copy.data, error)) << error.toStdString();
-    return session;
-}
-
-// A table of the working copy, opened apart from the editor's.
-std::unique_ptr<platform::db::TTable> OpenTable(const QString& directory, const char* table)
-{
-    auto t = std::make_unique<platform::db::TTable>();
-    t->SetDatabaseName(directory);
-    t->SetTableName(QString::fromLatin1(table));
-    t->Open();
-    return t;
-}
-
-int Rows(const QString& directory, const char* table) { return OpenTable(directory, table)->RecordCount(); }
-
-// The text of a column in the row of that ID ("?" when there is none).
-QString Cell(const QString& directory, const char* table, qint32 id, const char* column)
-{
-    auto t = OpenTable(directory, table);
-    for (t->First(); !t->Eof(); t->Next())
-        if (t->FieldByName(QStringLiteral("ID")).AsInteger() == id)
-            return t->FieldByName(QString::fromLatin1(column)).AsString().trimmed();
-    return QStringLiteral("?");
-}
-
-const char* const kTables[] = {"ODDELENI.DB", "DILEC.DB", "POROST.DB", "PS.DB", "ETAZ.DB", "DREVINA.DB"};
-
-std::map<std::string, int> RowCounts(const QString& directory)
-{
-    std::map<std::string, int> counts;
-    for (const char* table : kTables)
-        counts[table] = Rows(directory, table);
-    return counts;
-}
 
 TEST(Editor, OpensTheSampleAtItsFirstCompartmentAndShowsThePosition)
 {
@@ -271,30 +124,43 @@ TEST(Editor, TypedValuesAreSavedWithTheirMarksAndComeBackAtTheSamePlace)
     again.form->close();
 }
 
-// Where the window stands: compartment, subcompartment and stand, then the stand group.
-QString Position(const TMainForm& form)
-{
-    auto text = [&form](TLevel level, const char* property) {
-        forest::TObecnyLesniPrvek* e = form.CurrentAt(level);
-        return e ? e->GetPropertyAsString(QLatin1String(property)).trimmed() : QStringLiteral("-");
-    };
-    return text(TLevel::Compartment, "ODD") + text(TLevel::Subcompartment, "DIL") + text(TLevel::Stand, "POR") +
-           QLatin1Char(' ') + text(TLevel::StandGroup, "PSK");
-}
-
-// Removes a row behind the editor's back, so that saving it must fail.
-void RemoveRow(const QString& directory, const char* table, qint32 id)
-{
-    auto t = OpenTable(directory, table);
-    for (t->First(); !t->Eof(); t->Next())
-        if (t->FieldByName(QStringLiteral("ID")).AsInteger() == id) {
-            t->Delete();
-            return;
-        }
-    ADD_FAILURE() << "no row " << id;
-}
-
 enum class TMove { Stand, Group, Subcompartment, Compartment, AltPageDown, Close };
+
+TEST(Editor, ASaveSetsTheEntryModesFromTheCellsTypedIn)
+{
+    struct TCase {
+        const char* column; // the species cell typed into
+        bool shareTyped;    // the sample's share ZAST keeps its typed-in mark
+        const char* mode;   // ZPZADZAS of the row afterwards
+    };
+    // Of the typed-in cells the later one of DR_ZAS_HA, DR_ZAS_CEL,
+    // POCET_KMENU, VYCETNI_ZAKLADNA, ZAST decides.
+    for (const TCase& c : {TCase{"DR_ZAS_HA", false, "1"}, TCase{"DR_ZAS_CEL", false, "2"},
+                           TCase{"POCET_KMENU", false, "3"}, TCase{"DR_ZAS_HA", true, "0"}}) {
+        SCOPED_TRACE(c.column);
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy;
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        auto* species = editor.Get<forest::ui::TStringGridMuj>("stGrmDrevina");
+        ASSERT_EQ(forest::BarvaVlastnosti(species->PrvekRadku(1), QStringLiteral("ZAST")), forest::clAqua);
+        if (!c.shareTyped)
+            forest::NastavBarvuVlastnosti(species->PrvekRadku(1), QStringLiteral("ZAST"), forest::clYellow);
+        species->setFocus();
+        species->SetCell(species->SloupecProperty(QString::fromLatin1(c.column)), 1);
+        species->edit(species->currentIndex());
+        auto* cell = species->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(cell);
+        cell->selectAll();
+        QTest::keyClicks(cell, "321");
+        QTest::keyClick(cell, Qt::Key_Return);
+        editor.Get<QPushButton>("ButUlOdd")->setFocus();
+        const qint32 row = species->PrvekRadku(1)->RId();
+        QTest::mouseClick(editor.Get<QPushButton>("ButUlOdd"), Qt::LeftButton);
+        EXPECT_EQ(Cell(copy.data, "DREVINA.DB", row, "ZPZADZAS"), QLatin1String(c.mode));
+        editor.form->Session()->Release();
+    }
+}
 
 TEST(Editor, SaveRulesWhenThePositionLeavesAnEditedCompartment)
 {
@@ -587,6 +453,105 @@ TEST(Editor, RowGridsAddAnEmptyRowAndDropItWhenLeftEmpty)
     QTest::mouseClick(editor.Get<QPushButton>("Button8"), Qt::LeftButton);
     EXPECT_EQ(forest::BarvaVlastnosti(storey, QStringLiteral("VEK")), forest::clAqua);
     editor.form->Session()->Release();
+}
+
+TEST(Editor, TheDamageRowsOpenOverTheSpeciesLineAndFollowTheCurrentSpecies)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    auto* species = editor.Get<forest::ui::TStringGridMuj>("stGrmDrevina");
+    auto* damage = editor.Get<forest::ui::TStringGridMuj>("stGrmPoskozeni");
+    const int column = species->SloupecProperty(QStringLiteral("Poskozeni_Ciselne_Prelamane"));
+    ASSERT_GT(column, 0);
+    ASSERT_GE(species->rowCount(), 2);
+    EXPECT_FALSE(damage->isVisible()); // hidden until asked for
+
+    // Selecting the damage cell of the second line: that species becomes
+    // current, the cell is not selected, and the damage rows lie over the
+    // damage column and the one before it, their titles above the line.
+    species->setFocus();
+    species->SetCell(0, 1);
+    species->SetCell(column, 2);
+    QTest::qWait(20);
+    auto* second = species->PrvekRadku(2);
+    EXPECT_EQ(editor.form->Session()->LHC()->AktualniDrevinaKdyzJe(), second);
+    EXPECT_NE(species->currentColumn(), column);
+    ASSERT_TRUE(damage->isVisible());
+    EXPECT_TRUE(forest::NastaveniRadku().ZobrazovatPoskozeni);
+    const int frame = species->frameWidth();
+    EXPECT_EQ(damage->x(), species->x() + frame + species->columnViewportPosition(column - 1));
+    EXPECT_EQ(damage->width(), species->columnWidth(column - 1) + species->columnWidth(column));
+    const int lineTop = species->y() + frame + species->horizontalHeader()->height() + species->rowViewportPosition(1);
+    const int speciesBottom = species->y() + species->height();
+    const bool atTheLine = damage->y() + damage->horizontalHeader()->height() == lineTop;
+    EXPECT_TRUE(atTheLine || damage->y() + damage->height() == speciesBottom); // or moved up to stay inside
+    EXPECT_LE(damage->y() + damage->height(), speciesBottom);
+    // A species without damage rows gets its first row on entering.
+    QTest::qWait(20);
+    EXPECT_GE(damage->rowCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), damage);
+
+    // A damage kind typed into the empty row; Down on the last row then adds
+    // a row, and the grid grows by one row.
+    if (damage->rowCount() == 1 &&
+        damage->PrvekRadku(1)->GetPropertyAsString(QStringLiteral("POSKOZ_D")).trimmed() == QLatin1String("0")) {
+        damage->SetCell(damage->SloupecProperty(QStringLiteral("POSKOZ_D")), 1);
+        damage->edit(damage->currentIndex());
+        auto* cell = damage->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(cell);
+        cell->selectAll();
+        QTest::keyClicks(cell, "12");
+        QTest::keyClick(cell, Qt::Key_Return);
+        QTest::qWait(20);
+    }
+    const int before = damage->rowCount();
+    damage->setFocus();
+    damage->SetCell(0, before);
+    QTest::keyClick(damage, Qt::Key_Down);
+    QTest::qWait(20);
+    ASSERT_EQ(damage->rowCount(), before + 1);
+    const int rowHeight = damage->verticalHeader()->defaultSectionSize() + 1;
+    EXPECT_EQ(damage->height(), rowHeight * (before + 1) + damage->horizontalHeader()->height() + 5);
+    EXPECT_LE(damage->y() + damage->height(), speciesBottom);
+
+    // Left with only an empty row, the row goes and the grid is let go of;
+    // with the display switch on, the refresh shows it again at the current species.
+    const int damageRows = static_cast<forest::TDrevina*>(second)->PoskozeniMN()->PocetPrvku();
+    editor.Get<QPushButton>("ButUlOdd")->setFocus();
+    QTest::qWait(20);
+    if (damageRows == 1 && damage->rowCount() == 1)
+        EXPECT_EQ(static_cast<forest::TDrevina*>(second)->PoskozeniMN()->PocetPrvku(), 0);
+    editor.form->Refresh();
+    EXPECT_TRUE(damage->isVisible());
+    EXPECT_EQ(damage->ObLesMN(), static_cast<forest::TDrevina*>(second)->PoskozeniMN());
+
+    // Switched off, the refresh hides it.
+    forest::NastaveniRadku().ZobrazovatPoskozeni = false;
+    editor.form->Refresh();
+    EXPECT_FALSE(damage->isVisible());
+    editor.form->Session()->Release();
+}
+
+TEST(Editor, ANationalParkSetOpensFortyPixelsHigherAndClosingKeepsTheCadastreNumbering)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    const QString phsIni = copy.phs + QStringLiteral("/PHS.INI");
+    platform::IniFile(phsIni).WriteString(QStringLiteral("ObecneParametry"), QStringLiteral("VerzeProNarodniPark"),
+                                          QStringLiteral("ANO"));
+    {
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        QTest::qWait(20);
+        EXPECT_EQ(editor.form->size(), QSize(721, 519 + 40));
+        EXPECT_EQ(editor.form->Panel()->size(), QSize(702, 455 + 40));
+        editor.form->close();
+    }
+    EXPECT_EQ(platform::IniFile(phsIni).ReadString(QStringLiteral("ObecneParametry"), QStringLiteral("Katastr6mist9Mist"))
+                  .compare(QLatin1String("DleDat"), Qt::CaseInsensitive),
+              0);
 }
 
 TEST(Editor, CommandsOnTheCurrentPosition)

@@ -1,6 +1,9 @@
 #include "programs/melvoj/f_main.h"
 #include "programs/melvoj/mainlayout.h"
 
+#include "forest/ui/comboboxy.h"
+#include "forest/ui/stringgridmuj.h"
+#include "platform/print/font.h"
 #include "framework/kernel/kernel.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "script/explorer/explorer.h"
@@ -11,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -258,6 +262,65 @@ TEST(MainForm, DorlanyEditionShowsItsControls)
     EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("StGrm1ZONACE"))->isHidden());
 }
 
+TEST(MainForm, VelborAndMirtalMoveTheirFieldsWithCombosAndLabels)
+{
+    struct TCase {
+        TEditions editions;
+        const char* field;
+        int left, width;
+        const char* combo; // the paired code-list combo, or nullptr
+    };
+    const TCase cases[] = {
+        {{.velbor = true}, "StGrm1MAJ_KOD", 192, 29, "CobMAJ_KOD"},
+        {{.velbor = true}, "StGrm1MAJ_DRUH", 239, 16, "CobMAJ_DRUH"},
+        {{.mirtal = true}, "StGrm1PSK_V", 174, 45, nullptr},
+        {{.mirtal = true}, "StGrm1SLT", 223, 23, nullptr},
+        {{.mirtal = true}, "StGrm1Terenni_skupina", 249, 18, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        TProgramDir dir;
+        TMainForm form(dir.dir.path());
+        const QRect designed = Place(form, c.field);
+        form.ApplyEditions(c.editions);
+        const QRect moved = Place(form, c.field);
+        EXPECT_EQ(moved, QRect(c.left, designed.y(), c.width, designed.height()));
+        const QWidget* centreOn = form.findChild<QWidget*>(QString::fromLatin1(c.combo ? c.combo : c.field));
+        if (c.combo)
+            EXPECT_EQ(centreOn->geometry(), QRect(c.left, designed.y() - 1, c.width + 15, 21));
+        const QLabel* label = form.LabelOf(QString::fromLatin1(c.field));
+        EXPECT_LE(std::abs(label->x() + label->width() / 2 - (centreOn->x() + centreOn->width() / 2)), 1);
+        form.ApplyEditions(c.editions); // a second refresh changes nothing
+        EXPECT_EQ(Place(form, c.field), moved);
+    }
+    // The edition's places scale with the window.
+    TProgramDir dir;
+    TMainForm form(dir.dir.path());
+    form.ScaleBy(2, 1);
+    form.ApplyEditions({.velbor = true});
+    EXPECT_EQ(Place(form, "StGrm1MAJ_KOD").x(), 384);
+    EXPECT_EQ(Place(form, "StGrm1MAJ_KOD").width(), 58);
+    EXPECT_EQ(Place(form, "StGrm1MAJ_DRUH").x(), 478);
+}
+
+TEST(MainForm, AWideListOpensFurtherLeftWhenItWouldPassTheRightEdge)
+{
+    TProgramDir dir;
+    TMainForm form(dir.dir.path());
+    struct TCase {
+        const char* combo;
+        int maxLeft;
+    };
+    // Window 721 wide: a list opens at 721 - widest - 10 when left + widest > 711.
+    for (const TCase& c : {TCase{"CobKU_KOD", 721 - 200 - 10}, TCase{"CobTO_DUVOD", 721 - 210 - 10},
+                           TCase{"CobLVS", -1111}, TCase{"CobSDR_POR", -1111}}) {
+        SCOPED_TRACE(c.combo);
+        auto* combo = form.findChild<forest::ui::TComboBoxCiselnik*>(QString::fromLatin1(c.combo));
+        ASSERT_TRUE(combo);
+        EXPECT_EQ(combo->MaxLeft, c.maxLeft);
+    }
+}
+
 TEST(MainForm, ResizeKeepsTheProportions)
 {
     const double ratio = 519.0 / 721.0;
@@ -292,6 +355,34 @@ TEST(MainForm, ResizeKeepsTheProportions)
     QTest::qWait(20);
     EXPECT_EQ(form.size(), QSize(1442, 1038));
     EXPECT_EQ(Place(form, "StGrm1ETAZ_PP"), QRect(field.x() * 2, field.y() * 2, field.width() * 2, field.height() * 2));
+}
+
+TEST(MainForm, ScalingResizesFieldsCombosGridsAndFaces)
+{
+    TProgramDir dir;
+    TMainForm form(dir.dir.path());
+    auto* codeList = form.findChild<forest::ui::TComboBoxCiselnik*>(QStringLiteral("CobKU_KOD"));
+    auto* species = form.findChild<forest::ui::TStringGridMuj*>(QStringLiteral("stGrmDrevina"));
+    const int rowHeight = species->verticalHeader()->defaultSectionSize();
+    const int firstColumn = species->columnWidth(0);
+    const int widest = codeList->MaxWidth;
+    form.ScaleBy(2, 1);
+    // A field over a combo is the combo's width less 15, a level field too.
+    for (const auto& [field, combo] : {std::pair{"StGrm1LVS", "CobLVS"}, std::pair{"StGrm1ODD", "CobODD"},
+                                       std::pair{"StGrm1KU_KOD", "CobKU_KOD"}}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(Place(form, field).width(), Place(form, combo).width() - 15);
+    }
+    EXPECT_EQ(codeList->MinWidth, codeList->width());
+    EXPECT_EQ(codeList->MaxWidth, widest * 2);
+    EXPECT_EQ(codeList->MaxLeft, 721 * 2 - widest * 2 - 10); // it would pass the scaled right edge
+    EXPECT_EQ(species->verticalHeader()->defaultSectionSize(), rowHeight * 2);
+    EXPECT_EQ(species->PrvniRadaHeigth, 24);
+    EXPECT_EQ(species->TitleFont.pointSize(), 14);
+    EXPECT_EQ(species->columnWidth(0), firstColumn * 2);
+    // A label grown past 7 points takes the face of the larger size.
+    EXPECT_EQ(form.LabelOf(QStringLiteral("StGrm1VEK"))->font().family(),
+              QFont(platform::print::SubstituteFontFamily(QStringLiteral("MS Sans Serif"))).family());
 }
 
 } // namespace

@@ -231,6 +231,8 @@ bool TExportCelkuFST::Dokonci(QString& chyba)
                                        chyba))
             return false;
     }
+    if (ciselnik_ && !ZapisCiselnikyFST(*ciselnik_, lhcKod, adresar_, verze_, upozorneni_, chyba))
+        return false;
     if (lhcFST && !lhcFST->Vystup.Dokonci(chyba))
         return false;
     const QString rok = verze_ == TVerzeFST::Plava97 ? QString()

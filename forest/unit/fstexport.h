@@ -8,6 +8,8 @@
 // so one walk of the store serves every file. Every file is written beside
 // its target and renamed in when the export finishes; an abandoned or failed
 // export leaves no half-written file.
+#include "forest/unit/fstciselniky.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,7 @@ class TExportStandardPP_FST;
 class TLHC;
 class TOddeleni;
 class TSeznamyStandarduFST;
+class tciselnik;
 
 // The columns of each file without the unit's lists (those the sample
 // zevlo.ini lists), in the order the records carry them.
@@ -36,10 +39,6 @@ QStringList SloupceOST_FST();
 QStringList SloupceCPP_FST();
 QStringList SloupceCPB_FST();
 QStringList SloupceCPJ_FST();
-
-// The layouts: PLAVA 97 (no LHC.FST, OST.FST, cis_018.FST, no year line in
-// the catalogue), 1999, and 2000 (also the parcel-part files).
-enum class TVerzeFST { Plava97, Rok1999, Rok2000 };
 
 class TExportCelkuFST {
 public:
@@ -53,6 +52,10 @@ public:
     TExportCelkuFST(const TExportCelkuFST&) = delete;
     TExportCelkuFST& operator=(const TExportCelkuFST&) = delete;
 
+    // With the unit's code lists the set also gets its code-list files
+    // (cis_003.FST ...); without, only the unit's own cis_018.FST.
+    void NastavCiselnik(tciselnik* ciselnik) { ciselnik_ = ciselnik; }
+
     // Creates the directory and the record files and writes their headers.
     // False with a Czech message when the unit has no felling maximum
     // (ETAT_TO -1; nothing is written) or the directory cannot be made.
@@ -65,6 +68,8 @@ public:
     // Writes every file with its record count, MAJ.FST, cis_018.FST, LHC.FST and last
     // KATALOG.FST. False with a message naming the file that failed.
     bool Dokonci(QString& chyba);
+    // The code-list files left out because their list is not available.
+    const QStringList& Upozorneni() const { return upozorneni_; }
 
 private:
     struct TMajitel {
@@ -77,6 +82,8 @@ private:
     QString adresar_;
     TVerzeFST verze_;
     TSeznamyStandarduFST* seznamy_ = nullptr;
+    tciselnik* ciselnik_ = nullptr;
+    QStringList upozorneni_;
     TLHC* lhc_ = nullptr;
     std::vector<std::unique_ptr<TSoubor>> soubory_;
     std::vector<TMajitel> majitele_;

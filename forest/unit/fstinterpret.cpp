@@ -12,6 +12,8 @@
 #include "framework/kernel/classbuilder.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/stringlist.h"
+#include "platform/db/field.h"
+#include "platform/db/table.h"
 #include "platform/text/numbers.h"
 #include "storage/fst/fstwriter.h"
 
@@ -619,11 +621,16 @@ void TExportStandardCis_FST::Process(TElement* element)
         zarizeni->WriteLine(QString::number(trida->GetCount()));
         return;
     }
-    if (!element->Is<TVirtualElement>())
+    auto* zaznam = dynamic_cast<TVirtualElement*>(element);
+    if (!zaznam)
         return;
+    // The walk stands the table on this record: its fields are read there
+    // (a list without key columns could not be found by its address).
+    platform::db::TTable* tabulka = zaznam->DatabaseClass() ? zaznam->DatabaseClass()->Table() : nullptr;
     Radek = KodLHC.isEmpty() ? QString() : KodLHC + QLatin1Char('@');
     for (const auto& [pole, sloupec] : existujici_) {
-        QString hodnota = element->GetPropertyAsString(pole);
+        platform::db::TField* f = tabulka ? tabulka->FindField(pole) : nullptr;
+        QString hodnota = f ? f->AsString() : element->GetPropertyAsString(pole);
         if (lesniOblast_ && pole.compare(QLatin1String("KOD"), Qt::CaseInsensitive) == 0)
             hodnota = dialogs::DeleteSpaces(hodnota);
         Radek += storage::TextFST(hodnota) + QLatin1Char('@');

@@ -63,7 +63,8 @@ TLesniStringListElement* TSeznamyStandarduFST::SeznamExportStandard()
         return hotovy;
     QString soubor = QDir(nastaveni_.AdresarProgramu).filePath(QStringLiteral("UnivExp.ini"));
     if (!QFileInfo::exists(soubor)) {
-        nastaveni_.AdrStandardIniFile = nastaveni_.AdrStandardIniFile.toUpper();
+        // GMB.INI is recognised in upper case; the path itself keeps its
+        // letters, which a file system may tell apart.
         soubor = JeStandardGMB(nastaveni_.AdrStandardIniFile)
                      ? nastaveni_.AdrStandardIniFile
                      : QDir(nastaveni_.PHSNazev).filePath(QStringLiteral("PHS.INI"));

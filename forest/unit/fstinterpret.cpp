@@ -438,136 +438,89 @@ void TExportStandardLHC_FST::Process(TElement* element)
     ZapisZaznam({&CastOddeleni});
 }
 
-// BZL.FST, JP.FST, OST.FST: a record per areal row of the stand.
-
-std::vector<TCastFST> TExportStandardBZL_FST::Casti() const
-{
-    using C = TCastFST;
-    return {C::Celek, C::Oddeleni, C::Dilec, C::Porost, C::Bezlesi};
-}
-
-bool TExportStandardBZL_FST::QGoInside(TElement* element)
-{
-    return LzeVstoupit(element) && (JeNadPorostem(element) || JeJednouZ<TBezlesiMN>(element));
-}
-
-void TExportStandardBZL_FST::ZpracujPrvek(TElement* element)
-{
-    if (!UlozCastOznaceni(element) && element->Is<TBezlesi>()) {
-        CastRadku = Cast(element, TCastFST::Bezlesi);
-        ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &CastRadku});
-    }
-}
-
-std::vector<TCastFST> TExportStandardJP_FST::Casti() const
-{
-    using C = TCastFST;
-    return {C::Celek, C::Oddeleni, C::Dilec, C::Porost, C::JinyPozemek};
-}
-
-bool TExportStandardJP_FST::QGoInside(TElement* element)
-{
-    return LzeVstoupit(element) && (JeNadPorostem(element) || JeJednouZ<TJinyPozemekMN>(element));
-}
-
-void TExportStandardJP_FST::ZpracujPrvek(TElement* element)
-{
-    if (!UlozCastOznaceni(element) && element->Is<TJinyPozemek>()) {
-        CastRadku = Cast(element, TCastFST::JinyPozemek);
-        ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &CastRadku});
-    }
-}
-
-std::vector<TCastFST> TExportStandardOST_FST::Casti() const
-{
-    using C = TCastFST;
-    return {C::Celek, C::Oddeleni, C::Dilec, C::Porost, C::Ostatni};
-}
-
-bool TExportStandardOST_FST::QGoInside(TElement* element)
-{
-    return LzeVstoupit(element) && (JeNadPorostem(element) || JeJednouZ<TOstatniMN>(element));
-}
-
-void TExportStandardOST_FST::ZpracujPrvek(TElement* element)
-{
-    if (!UlozCastOznaceni(element) && element->Is<TOstatni>()) {
-        CastRadku = Cast(element, TCastFST::Ostatni);
-        ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &CastRadku});
-    }
-}
-
+// BZL.FST, JP.FST, OST.FST: a record per areal row of the stand;
 // CPP.FST, CPB.FST, CPJ.FST: a record per parcel part of its owner.
 
-std::vector<TCastFST> TExportStandardCPP_FST::Casti() const
+template <class TRadek>
+void TExportStandardPP_FST::ZpracujRadek(TElement* element, TCastFST cast)
 {
-    using C = TCastFST;
-    return {C::Celek, C::Oddeleni, C::Dilec, C::Porost, C::Skupina, C::CastParcely};
+    if (!UlozCastOznaceni(element) && element->Is<TRadek>()) {
+        CastRadku = Cast(element, cast);
+        ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &CastRadku});
+    }
 }
 
+template <class TVlastnik>
+void TExportStandardPP_FST::ZpracujCastParcel(TElement* element, TCastFST castVlastnika, QString& kam)
+{
+    if (UlozCastOznaceni(element))
+        return;
+    if (element->Is<TVlastnik>()) {
+        kam = Cast(element, castVlastnika);
+    } else if (element->Is<TCastParcely>()) {
+        CastRadku = Cast(element, TCastFST::CastParcely);
+        ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &kam, &CastRadku});
+    }
+}
+
+namespace {
+
+using C = TCastFST;
+
+// The pieces of a record file: the designations, then its own.
+std::vector<TCastFST> CastiSouboru(std::initializer_list<TCastFST> vlastni)
+{
+    std::vector<TCastFST> casti = {C::Celek, C::Oddeleni, C::Dilec, C::Porost};
+    casti.insert(casti.end(), vlastni);
+    return casti;
+}
+
+// The walk enters what leads to the stands, then only these classes.
+template <class... Tridy>
+bool VstoupitDo(TElement* e)
+{
+    return LzeVstoupit(e) && (JeNadPorostem(e) || JeJednouZ<Tridy...>(e));
+}
+
+} // namespace
+
+std::vector<TCastFST> TExportStandardBZL_FST::Casti() const { return CastiSouboru({C::Bezlesi}); }
+bool TExportStandardBZL_FST::QGoInside(TElement* element) { return VstoupitDo<TBezlesiMN>(element); }
+void TExportStandardBZL_FST::ZpracujPrvek(TElement* element) { ZpracujRadek<TBezlesi>(element, C::Bezlesi); }
+
+std::vector<TCastFST> TExportStandardJP_FST::Casti() const { return CastiSouboru({C::JinyPozemek}); }
+bool TExportStandardJP_FST::QGoInside(TElement* element) { return VstoupitDo<TJinyPozemekMN>(element); }
+void TExportStandardJP_FST::ZpracujPrvek(TElement* element) { ZpracujRadek<TJinyPozemek>(element, C::JinyPozemek); }
+
+std::vector<TCastFST> TExportStandardOST_FST::Casti() const { return CastiSouboru({C::Ostatni}); }
+bool TExportStandardOST_FST::QGoInside(TElement* element) { return VstoupitDo<TOstatniMN>(element); }
+void TExportStandardOST_FST::ZpracujPrvek(TElement* element) { ZpracujRadek<TOstatni>(element, C::Ostatni); }
+
+std::vector<TCastFST> TExportStandardCPP_FST::Casti() const { return CastiSouboru({C::Skupina, C::CastParcely}); }
 bool TExportStandardCPP_FST::QGoInside(TElement* element)
 {
-    return LzeVstoupit(element) &&
-           (JeNadPorostem(element) || JeJednouZ<TPorostniSkupinaMN, TPorostniSkupina, TCastParcelyMN>(element));
+    return VstoupitDo<TPorostniSkupinaMN, TPorostniSkupina, TCastParcelyMN>(element);
 }
-
 void TExportStandardCPP_FST::ZpracujPrvek(TElement* element)
 {
-    if (UlozCastOznaceni(element))
-        return;
-    if (element->Is<TPorostniSkupina>()) {
-        CastSkupiny = Cast(element, TCastFST::Skupina);
-    } else if (element->Is<TCastParcely>()) {
-        CastRadku = Cast(element, TCastFST::CastParcely);
-        ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &CastSkupiny, &CastRadku});
-    }
+    ZpracujCastParcel<TPorostniSkupina>(element, C::Skupina, CastSkupiny);
 }
 
-std::vector<TCastFST> TExportStandardCPB_FST::Casti() const
-{
-    using C = TCastFST;
-    return {C::Celek, C::Oddeleni, C::Dilec, C::Porost, C::Bezlesi, C::CastParcely};
-}
-
-bool TExportStandardCPB_FST::QGoInside(TElement* element)
-{
-    return LzeVstoupit(element) && (JeNadPorostem(element) || JeJednouZ<TBezlesiMN, TBezlesi, TCastParcelyMN>(element));
-}
-
-void TExportStandardCPB_FST::ZpracujPrvek(TElement* element)
-{
-    if (UlozCastOznaceni(element))
-        return;
-    if (element->Is<TBezlesi>()) {
-        CastPlochy = Cast(element, TCastFST::Bezlesi);
-    } else if (element->Is<TCastParcely>()) {
-        CastRadku = Cast(element, TCastFST::CastParcely);
-        ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &CastPlochy, &CastRadku});
-    }
-}
+std::vector<TCastFST> TExportStandardCPB_FST::Casti() const { return CastiSouboru({C::Bezlesi, C::CastParcely}); }
+bool TExportStandardCPB_FST::QGoInside(TElement* element) { return VstoupitDo<TBezlesiMN, TBezlesi, TCastParcelyMN>(element); }
+void TExportStandardCPB_FST::ZpracujPrvek(TElement* element) { ZpracujCastParcel<TBezlesi>(element, C::Bezlesi, CastPlochy); }
 
 std::vector<TCastFST> TExportStandardCPJ_FST::Casti() const
 {
-    using C = TCastFST;
-    return {C::Celek, C::Oddeleni, C::Dilec, C::Porost, C::JinyPozemekKratce, C::CastParcely};
+    return CastiSouboru({C::JinyPozemekKratce, C::CastParcely});
 }
-
 bool TExportStandardCPJ_FST::QGoInside(TElement* element)
 {
-    return LzeVstoupit(element) &&
-           (JeNadPorostem(element) || JeJednouZ<TJinyPozemekMN, TJinyPozemek, TCastParcelyMN>(element));
+    return VstoupitDo<TJinyPozemekMN, TJinyPozemek, TCastParcelyMN>(element);
 }
-
 void TExportStandardCPJ_FST::ZpracujPrvek(TElement* element)
 {
-    if (UlozCastOznaceni(element))
-        return;
-    if (element->Is<TJinyPozemek>()) {
-        CastPlochy = Cast(element, TCastFST::JinyPozemekKratce);
-    } else if (element->Is<TCastParcely>()) {
-        CastRadku = Cast(element, TCastFST::CastParcely);
-        ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &CastPlochy, &CastRadku});
-    }
+    ZpracujCastParcel<TJinyPozemek>(element, C::JinyPozemekKratce, CastPlochy);
 }
 
 // ---- a code list ----

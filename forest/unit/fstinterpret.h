@@ -90,6 +90,13 @@ protected:
     bool UlozCastOznaceni(framework::TElement* element);
     // The records of one element of the compartment's tree.
     virtual void ZpracujPrvek(framework::TElement* element);
+    // A record per areal row of class TRadek under a stand (its piece `cast`).
+    template <class TRadek>
+    void ZpracujRadek(framework::TElement* element, TCastFST cast);
+    // A record per parcel part of an owner of class TVlastnik, whose piece
+    // `castVlastnika` is kept in `kam`.
+    template <class TVlastnik>
+    void ZpracujCastParcel(framework::TElement* element, TCastFST castVlastnika, QString& kam);
 
     QString CastOddeleni, CastDilce, CastPorostu, CastSkupiny, CastEtaze, CastDreviny, CastRadku, CastPlochy;
 

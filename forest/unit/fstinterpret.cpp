@@ -187,21 +187,35 @@ QString HodnotaDreviny(TDrevina& drevina, const TSloupecFST& s)
     return Hodnota(&drevina, s);
 }
 
-QString HodnotaSloupce(TElement* e, const TSloupecFST& s)
+// The value of a column of a piece; the lists and texts of stands,
+// storeys and species are read by their own code (the class is asked once
+// a piece, not once a value).
+QString HodnotaSloupce(TElement* e, TCastFST cast, const TSloupecFST& s)
 {
-    if (auto* porost = dynamic_cast<TPorost*>(e))
-        return HodnotaPorostu(*porost, s);
-    if (auto* etaz = dynamic_cast<TEtaz*>(e))
-        return HodnotaEtaze(*etaz, s);
-    if (auto* drevina = dynamic_cast<TDrevina*>(e))
-        return HodnotaDreviny(*drevina, s);
-    return Hodnota(e, s);
+    switch (cast) {
+    case TCastFST::Porost:
+        if (auto* porost = static_cast<TPorost*>(e))
+            return HodnotaPorostu(*porost, s);
+        return {};
+    case TCastFST::Etaz:
+        if (auto* etaz = static_cast<TEtaz*>(e))
+            return HodnotaEtaze(*etaz, s);
+        return {};
+    case TCastFST::Drevina:
+        if (auto* drevina = static_cast<TDrevina*>(e))
+            return HodnotaDreviny(*drevina, s);
+        return {};
+    default:
+        return Hodnota(e, s);
+    }
 }
 
+// By the class descriptions: cheaper than a cast on every element of the
+// walk of every file.
 template <class... Tridy>
 bool JeJednouZ(TElement* e)
 {
-    return ((dynamic_cast<Tridy*>(e) != nullptr) || ...);
+    return e && (e->Is<Tridy>() || ...);
 }
 
 // Not the unit header (its compartments are given one by one), not the
@@ -308,8 +322,8 @@ bool TExportStandardPP_FST::QProcessBefore(TElement* element)
 
 void TExportStandardPP_FST::Process(TElement* element)
 {
-    if (auto* lhc = dynamic_cast<TLHC*>(element))
-        ZapisHlavicku(*lhc);
+    if (element->Is<TLHC>())
+        ZapisHlavicku(*static_cast<TLHC*>(element));
     else
         ZpracujPrvek(element);
 }
@@ -366,10 +380,16 @@ QString TExportStandardPP_FST::Cast(TElement* element, TCastFST cast) const
         return {};
     const std::vector<TSloupecFST>& sloupce = SloupceCasti(cast);
     const std::vector<char>& vybrane = vybrane_[k];
+    // The pieces of stands, storeys and species are only asked of their own
+    // class (or of nothing, for the empty species of a storey without one).
+    if ((cast == TCastFST::Porost && element && !element->Is<TPorost>()) ||
+        (cast == TCastFST::Etaz && element && !element->Is<TEtaz>()) ||
+        (cast == TCastFST::Drevina && element && !element->Is<TDrevina>()))
+        element = nullptr;
     QString text;
     for (std::size_t i = 0; i < sloupce.size() && i < vybrane.size(); ++i)
         if (vybrane[i]) {
-            text += HodnotaSloupce(element, sloupce[i]);
+            text += HodnotaSloupce(element, cast, sloupce[i]);
             text += QLatin1Char('@');
         }
     return text;
@@ -387,7 +407,8 @@ void TExportStandardPP_FST::ZapisZaznam(std::initializer_list<const QString*> ca
 
 bool TExportStandardPP_FST::UlozCastOznaceni(TElement* element)
 {
-    if (auto* odd = dynamic_cast<TOddeleni*>(element)) {
+    if (element->Is<TOddeleni>()) {
+        auto* odd = static_cast<TOddeleni*>(element);
         TLHC* lhc = lhc_ ? lhc_ : dynamic_cast<TLHC*>(odd->GetLHCOwnEnt());
         CastOddeleni = Cast(lhc, TCastFST::Celek) + Cast(odd, TCastFST::Oddeleni);
     } else if (element->Is<TDilec>()) {
@@ -406,7 +427,8 @@ void TExportStandardPP_FST::ZpracujPrvek(TElement* element)
         return;
     if (element->Is<TPorostniSkupina>()) {
         CastSkupiny = Cast(element, TCastFST::Skupina);
-    } else if (auto* etaz = dynamic_cast<TEtaz*>(element)) {
+    } else if (element->Is<TEtaz>()) {
+        auto* etaz = static_cast<TEtaz*>(element);
         // The shares are made whole before the storey is written.
         TDrevinaMN* dreviny = etaz->GetDrevinaMN();
         if (dreviny)

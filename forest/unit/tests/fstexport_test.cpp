@@ -3,6 +3,7 @@
 #include "forest/unit/fstexport.h"
 #include "forest/unit/fstimport.h"
 #include "forest/unit/seznamystandardu.h"
+#include "forest/model/poctycelku.h"
 #include "forest/unit/unittools.h"
 
 #include "forest/model/tests/modeltree.h"
@@ -199,6 +200,14 @@ TEST_F(FstExport, OwnerListHasOneRecordPerOwnerKindAndCadastre)
         trojice << maj.Hodnota(i, "MAJ_KOD") + QLatin1Char('/') + maj.Hodnota(i, "MAJ_DRUH") + QLatin1Char('/') +
                        maj.Hodnota(i, "KU_KOD") + QLatin1Char('/') + maj.Hodnota(i, "LV");
     EXPECT_EQ(trojice, QStringList({"3/1/5000/0", "3/2/5000/0", "3/1/6000/0"}));
+
+    // The grouping by owner, kind and cadastre counts the same lines, and
+    // is kept by the unit header.
+    framework::TOwnerEntity* kat = GetKatDleMaj(*lhc_);
+    EXPECT_EQ(GetKatDleMaj(*lhc_), kat);
+    PridejDoKatDleMaj(*kat, Oddeleni());
+    EXPECT_EQ(kat->Name(), QStringLiteral("KatDleMaj"));
+    EXPECT_EQ(PocetMajitelu(*kat), maj.Radky.size());
 }
 
 TEST_F(FstExport, NoFellingMaximumOrNoDirectoryWritesNothing)
@@ -337,6 +346,19 @@ TEST_F(FstExport, ParcelPartFilesCarryEveryOwnerOnce)
     QFile katalog(QDir(cil()).filePath(QStringLiteral("KATALOG.FST")));
     ASSERT_TRUE(katalog.open(QIODevice::ReadOnly));
     EXPECT_TRUE(katalog.readAll().startsWith("2000\r\n,\r\n10\r\n"));
+
+    // The unit-wide counts give the records each file holds: two storeys
+    // without species rows are two PP lines.
+    TPoctyCelku pocty;
+    pocty.Pridej(Oddeleni());
+    EXPECT_EQ(pocty.DrevinyAHoliny, 2);
+    EXPECT_EQ(pocty.DrevinyAHoliny, PrectiCtenarem("PP.FST").size());
+    EXPECT_EQ(pocty.Bezlesi, 1);
+    EXPECT_EQ(pocty.JinePozemky, 1);
+    EXPECT_EQ(pocty.Ostatni, 0);
+    EXPECT_EQ(pocty.CastiParcelSkupin, cpp.size());
+    EXPECT_EQ(pocty.CastiParcelBezlesi, cpb.size());
+    EXPECT_EQ(pocty.CastiParcelJinychPozemku, cpj.size());
 }
 
 TEST_F(FstExport, LayoutsDifferInTheirFiles)

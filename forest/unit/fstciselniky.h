@@ -12,8 +12,9 @@ namespace forest {
 class tciselnik;
 
 // The layouts: PLAVA 97 (no LHC.FST, OST.FST, cis_018.FST, no year line in
-// the catalogue), 1999, and 2000 (also the parcel-part files).
-enum class TVerzeFST { Plava97, Rok1999, Rok2000 };
+// the catalogue), 1999, 1999 from a first-generation set (no OST.FST), and
+// 2000 (also the parcel-part files).
+enum class TVerzeFST { Plava97, Rok1999, Rok1999Z97, Rok2000 };
 
 // Writes the code lists of the layout into `adresar`; `lhcKod` starts every
 // record of the unit's own lists (cis_051.FST ...). A list the unit's code

@@ -135,7 +135,7 @@ bool TExportCelkuFST::Zacni(TLHC& lhc, const QString& adresarStandardu, QString&
         pridej("LHC.FST", new TExportStandardLHC_FST, &TSeznamyStandarduFST::SeznamStandardLHC_FST);
     pridej("BZL.FST", new TExportStandardBZL_FST, &TSeznamyStandarduFST::SeznamStandardBZL_FST);
     pridej("JP.FST", new TExportStandardJP_FST, &TSeznamyStandarduFST::SeznamStandardJP_FST);
-    if (ne97)
+    if (ne97 && verze_ != TVerzeFST::Rok1999Z97) // a first-generation set has no other-area rows of its own
         pridej("OST.FST", new TExportStandardOST_FST, &TSeznamyStandarduFST::SeznamStandardOST_FST);
     pridej("PP.FST", new TExportStandardPP_FST, &TSeznamyStandarduFST::SeznamStandardPP_FST);
     if (verze_ == TVerzeFST::Rok2000) {

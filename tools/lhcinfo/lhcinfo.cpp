@@ -211,7 +211,9 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     forest::TLHC& lhc = *celek.LHC();
     std::unique_ptr<forest::TExportCelkuFST> exportFST;
     std::unique_ptr<forest::TSeznamyStandarduFST> seznamyFST;
-    if (const std::optional<forest::TVerzeFST> verze = VerzeFST(cilFST)) {
+    if (std::optional<forest::TVerzeFST> verze = VerzeFST(cilFST)) {
+        if (*verze == forest::TVerzeFST::Rok1999 && celek.JakBylNacten() == QLatin1String("Zevlo97-Paradox"))
+            verze = forest::TVerzeFST::Rok1999Z97;
         // A layout: the set goes into the unit's exchange directory, with
         // the column lists of the INI files beside the program (--nastaveni).
         const QString adresarProgramu =

@@ -374,6 +374,7 @@ TEST_F(FstExport, LayoutsDifferInTheirFiles)
         {TVerzeFST::Plava97, false, jadro + QStringList{"MAJ.FST"}, ",\r\n4\r\n"},
         {TVerzeFST::Rok1999, false, jadro + QStringList{"LHC.FST", "MAJ.FST", "OST.FST", "cis_018.FST"}, "1999\r\n,\r\n7\r\n"},
         {TVerzeFST::Rok1999, true, jadro + QStringList{"LHC.FST", "OST.FST", "cis_018.FST"}, "1999\r\n,\r\n6\r\n"},
+        {TVerzeFST::Rok1999Z97, false, jadro + QStringList{"LHC.FST", "MAJ.FST", "cis_018.FST"}, "1999\r\n,\r\n6\r\n"},
     };
     for (const TPripad& p : pripady) {
         QTemporaryDir program;

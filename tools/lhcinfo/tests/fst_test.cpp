@@ -231,4 +231,30 @@ TEST(LhcInfoFst, LayoutsGoToTheUnitsExchangeDirectoryAndComeBack)
     }
 }
 
+TEST(LhcInfoFst, Plava97CodeListsDescribeTheirColumns)
+{
+    QTemporaryDir tmp;
+    const QString zdroj = KopieVzorku(tmp);
+    const TBehFst beh = SpustFst(CiselnikFst() << QStringLiteral("--nastaveni") << kVzorkyFst << QStringLiteral("--fst")
+                                               << QStringLiteral("97") << zdroj);
+    ASSERT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
+    const QDir sada(QDir(zdroj).filePath(QStringLiteral("PLAVA")));
+    for (const char* soubor : {"LHC.FST", "OST.FST", "cis_018.FST", "cis_028.FST"})
+        EXPECT_FALSE(QFile::exists(sada.filePath(QLatin1String(soubor)))) << soubor;
+    struct TPripad {
+        const char* Soubor;
+        QByteArray Zacatek; // code page 852: "ó" is A2, "Č" AC, "ý" EC
+    };
+    for (const TPripad& p : {TPripad{"cis_003.FST", "DREVINY\r\n4\r\nK\xa2" "d\r\nZkratka\r\n\xac" "esk\xec n\xa0zev\r\n"},
+                             TPripad{"cis_004.FST", "\r\n2\r\nK\xa2" "d\r\nDruh pozemku dle KN\r\n@\r\n"},
+                             TPripad{"cis_008.FST", "\r\n2\r\nKOD\r\nPOPIS\r\n@\r\n"}}) {
+        QFile f(sada.filePath(QLatin1String(p.Soubor)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p.Soubor;
+        EXPECT_TRUE(f.readAll().startsWith(p.Zacatek)) << p.Soubor;
+    }
+    QFile katalog(sada.filePath(QStringLiteral("KATALOG.FST")));
+    ASSERT_TRUE(katalog.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(katalog.readAll().startsWith(",\r\n")); // no year line
+}
+
 } // namespace

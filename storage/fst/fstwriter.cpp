@@ -87,11 +87,13 @@ void TZapisovacDatFST::Zahod()
     zaznamy_.reset();
 }
 
-void TZapisovacDatFST::PridejRadek(const QStringList& hodnoty)
+void TZapisovacDatFST::PridejRadek(const QStringList& hodnoty) { PridejZaznam(hodnoty.join(QLatin1Char('@'))); }
+
+void TZapisovacDatFST::PridejZaznam(const QString& text)
 {
     if (chybaZapisu_ || !zaznamy_)
         return;
-    const QByteArray radek = Radek(hodnoty.join(QLatin1Char('@')));
+    const QByteArray radek = Radek(text);
     chybaZapisu_ = zaznamy_->write(radek) != radek.size();
     ++pocetRadku_;
 }

@@ -30,13 +30,18 @@ QString NasobnaHodnotaFST(const QStringList& cleny);
 // renames the whole file in. Without Dokonci nothing is left behind.
 class TZapisovacDatFST {
 public:
-    TZapisovacDatFST(const QString& cesta, const QStringList& sloupce);
+    TZapisovacDatFST(const QString& cesta, const QStringList& sloupce = {});
     ~TZapisovacDatFST();
     TZapisovacDatFST(const TZapisovacDatFST&) = delete;
     TZapisovacDatFST& operator=(const TZapisovacDatFST&) = delete;
 
+    // The columns of the header; may be set until Dokonci.
+    void NastavSloupce(const QStringList& sloupce) { sloupce_ = sloupce; }
+    const QStringList& Sloupce() const { return sloupce_; }
     // One record: as many values as columns, each already encoded.
     void PridejRadek(const QStringList& hodnoty);
+    // One record already joined by "@".
+    void PridejZaznam(const QString& radek);
     int PocetRadku() const { return pocetRadku_; }
     // False with a Czech message naming the file when it could not be written.
     bool Dokonci(QString& chyba);

@@ -12,7 +12,9 @@
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "forest/unit/lesnicelek.h"
+#include "forest/codelists/ciselnik.h"
 #include "forest/unit/fstexport.h"
+#include "forest/unit/seznamystandardu.h"
 #include "forest/unit/zdroj97.h"
 #include "platform/text/numbers.h"
 #include "storage/paradox98/compartment.h"
@@ -23,10 +25,12 @@
 #include "platform/ui/scriptedinteraction.h"
 #include "storage/gis/brenk.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <map>
+#include <optional>
 
 namespace lhcinfo {
 
@@ -102,6 +106,23 @@ int HledejVymery(const QStringList& argumenty, QTextStream& out, QTextStream& er
 
 } // namespace
 
+namespace {
+
+// "97", "1999" or "2000": the layout of an export into the unit's exchange
+// directory; anything else is a target directory of the 1999 layout.
+std::optional<forest::TVerzeFST> VerzeFST(const QString& argument)
+{
+    if (argument == QLatin1String("97"))
+        return forest::TVerzeFST::Plava97;
+    if (argument == QLatin1String("1999"))
+        return forest::TVerzeFST::Rok1999;
+    if (argument == QLatin1String("2000"))
+        return forest::TVerzeFST::Rok2000;
+    return std::nullopt;
+}
+
+} // namespace
+
 int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
 {
     if (!argumenty.isEmpty() && (argumenty[0] == QLatin1String("--p0110") || argumenty[0] == QLatin1String("--p0135")))
@@ -111,6 +132,7 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     bool rozpoznej = false;
     QString cil;
     QString cilFST;
+    bool gmb = false;
     QString zdroj;
     for (int i = 0; i < argumenty.size(); ++i) {
         const QString& a = argumenty[i];
@@ -129,6 +151,8 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
             cil = hodnota();
         else if (a == QLatin1String("--fst"))
             cilFST = hodnota();
+        else if (a == QLatin1String("--gmb"))
+            gmb = true;
         else if (zdroj.isEmpty() && !a.startsWith(QLatin1String("--")))
             zdroj = a;
         else {
@@ -137,7 +161,7 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         }
     }
     if (zdroj.isEmpty()) {
-        err << "Použití: lhcinfo [--nastaveni DIR] [--ciselnik DIR] [--barvy] [--strom] [--uloz CIL] [--fst CIL] [--rozpoznej] ZDROJ\n";
+        err << "Použití: lhcinfo [--nastaveni DIR] [--ciselnik DIR] [--barvy] [--strom] [--uloz CIL] [--fst CIL|97|1999|2000 [--gmb]] [--rozpoznej] ZDROJ\n";
         return 1;
     }
     if (rozpoznej) {
@@ -186,7 +210,26 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     }
     forest::TLHC& lhc = *celek.LHC();
     std::unique_ptr<forest::TExportCelkuFST> exportFST;
-    if (!cilFST.isEmpty()) {
+    std::unique_ptr<forest::TSeznamyStandarduFST> seznamyFST;
+    if (std::optional<forest::TVerzeFST> verze = VerzeFST(cilFST)) {
+        if (*verze == forest::TVerzeFST::Rok1999 && celek.JakBylNacten() == QLatin1String("Zevlo97-Paradox"))
+            verze = forest::TVerzeFST::Rok1999Z97;
+        // A layout: the set goes into the unit's exchange directory, with
+        // the column lists of the INI files beside the program (--nastaveni).
+        const QString adresarProgramu =
+            nastaveni.AdresarNastaveni.isEmpty() ? QCoreApplication::applicationDirPath() : nastaveni.AdresarNastaveni;
+        const QString ini = QDir(adresarProgramu).filePath(gmb ? QStringLiteral("GMB.INI") : QStringLiteral("zevlo.ini"));
+        seznamyFST = std::make_unique<forest::TSeznamyStandarduFST>(
+            lhc, forest::TNastaveniSeznamuFST{celek.JakBylNacten(), ini, adresarProgramu, celek.PHSNazev()});
+        // A Paradox set is its own standard directory.
+        const QString standard = celek.AdresarStandardu().isEmpty() ? zdroj : celek.AdresarStandardu();
+        exportFST = std::make_unique<forest::TExportCelkuFST>(forest::AdresarPlavau(standard, ini), *verze, seznamyFST.get());
+        exportFST->NastavCiselnik(dynamic_cast<forest::tciselnik*>(lhc.GetCiselnik()));
+        if (!exportFST->Zacni(lhc, standard, chyba)) {
+            err << chyba << '\n';
+            return 1;
+        }
+    } else if (!cilFST.isEmpty()) {
         exportFST = std::make_unique<forest::TExportCelkuFST>(cilFST, QStringLiteral("1999"));
         if (!exportFST->Zacni(lhc, celek.AdresarStandardu(), chyba)) {
             err << chyba << '\n';
@@ -222,6 +265,9 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         err << chyba << '\n';
         return 1;
     }
+    if (exportFST)
+        for (const QString& z : exportFST->Upozorneni())
+            err << z << '\n';
     for (const QString& z : zpravy)
         err << z << '\n';
     out << "DruhZdrojeDat\t" << celek.DruhZdrojeDat() << '\n';

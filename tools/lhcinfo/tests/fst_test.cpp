@@ -149,4 +149,112 @@ TEST(LhcInfoFst, SampleTreeComesBackOnTheCarriedColumns)
         EXPECT_EQ(nactene.value(i).toStdString(), ocekavane.value(i).toStdString());
 }
 
+// Copies the sample set into a directory of its own: the layouts write
+// into the set's exchange directory beside it.
+QString KopieVzorku(const QTemporaryDir& tmp)
+{
+    const QDir vzor(kVzorkyFst + QStringLiteral("/ZDROJ"));
+    const QString cil = tmp.filePath(QStringLiteral("ZDROJ"));
+    QDir().mkpath(cil);
+    for (const QString& f : vzor.entryList(QDir::Files))
+        QFile::copy(vzor.filePath(f), QDir(cil).filePath(f));
+    return cil;
+}
+
+// Every data file's header states as many columns as each record has
+// values and as many records as follow; the catalogue lists every other
+// file with its size.
+void OverSadu(const QString& adresar)
+{
+    QStringList soubory;
+    for (const QFileInfo& f : QDir(adresar).entryInfoList({QStringLiteral("*.FST")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        if (f.fileName() != QLatin1String("KATALOG.FST"))
+            soubory << f.fileName() + QLatin1Char(',') + QString::number(f.size());
+    QFile katalog(QDir(adresar).filePath(QStringLiteral("KATALOG.FST")));
+    ASSERT_TRUE(katalog.open(QIODevice::ReadOnly));
+    QStringList radky = QString::fromLatin1(katalog.readAll()).split(QStringLiteral("\r\n"));
+    radky.removeLast();
+    ASSERT_GE(radky.size(), 3);
+    EXPECT_EQ(radky[2].toInt(), soubory.size());
+    QStringList uvedene;
+    for (const QString& r : radky.mid(3))
+        uvedene << r.section(QLatin1Char(','), 0, 1);
+    EXPECT_EQ(uvedene.join(QLatin1Char(' ')).toStdString(), soubory.join(QLatin1Char(' ')).toStdString());
+    for (const char* jmeno : {"PP.FST", "BZL.FST", "JP.FST", "LHC.FST", "OST.FST", "CPP.FST", "CPB.FST", "CPJ.FST", "MAJ.FST"}) {
+        QFile f(QDir(adresar).filePath(QLatin1String(jmeno)));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        QList<QByteArray> r = f.readAll().split('\n');
+        ASSERT_EQ(r.takeLast(), QByteArray()) << jmeno;
+        const int n = r.value(2).trimmed().toInt();
+        const int m = r.value(3 + n).trimmed().toInt();
+        EXPECT_EQ(r.size() - 4 - n, m) << jmeno;
+        for (const QByteArray& z : r.mid(4 + n))
+            EXPECT_EQ(z.chopped(1).count('@') + (n > 0 ? 1 : 0), n) << jmeno << ": " << z.toStdString();
+    }
+}
+
+TEST(LhcInfoFst, LayoutsGoToTheUnitsExchangeDirectoryAndComeBack)
+{
+    struct TPripad {
+        const char* Verze;
+        bool Gmb;
+        const char* Adresar;
+        QStringList Soubory;
+        QStringList Chybi;
+        const char* Druh;
+    };
+    const TPripad pripady[] = {
+        {"2000", false, "PLAVA", {"CPP.FST", "CPB.FST", "CPJ.FST", "MAJ.FST", "cis_003.FST", "cis_031.FST", "cis_032.FST"}, {}, "8"},
+        {"1999", false, "PLAVA", {"MAJ.FST", "OST.FST", "LHC.FST", "cis_016.FST", "cis_030.FST"}, {"CPP.FST", "cis_031.FST"}, "4"},
+        {"1999", true, "PLAVAGMB", {"OST.FST", "LHC.FST"}, {"MAJ.FST"}, "4"},
+    };
+    for (const TPripad& p : pripady) {
+        QTemporaryDir tmp;
+        const QString zdroj = KopieVzorku(tmp);
+        QStringList argumenty = CiselnikFst() << QStringLiteral("--nastaveni") << kVzorkyFst << QStringLiteral("--fst")
+                                              << QLatin1String(p.Verze);
+        if (p.Gmb)
+            argumenty << QStringLiteral("--gmb");
+        const TBehFst puvodni = SpustFst(argumenty << zdroj);
+        ASSERT_EQ(puvodni.Kod, 0) << puvodni.Chyby.toStdString();
+        const QString sada = QDir(zdroj).filePath(QLatin1String(p.Adresar));
+        for (const QString& soubor : p.Soubory)
+            EXPECT_TRUE(QFile::exists(QDir(sada).filePath(soubor))) << p.Verze << " " << soubor.toStdString();
+        for (const QString& soubor : p.Chybi)
+            EXPECT_FALSE(QFile::exists(QDir(sada).filePath(soubor))) << p.Verze << " " << soubor.toStdString();
+        OverSadu(sada);
+        const TBehFst zpet = SpustFst(CiselnikFst() << sada);
+        ASSERT_EQ(zpet.Kod, 0) << zpet.Chyby.toStdString();
+        EXPECT_TRUE(zpet.Radky.contains(QStringLiteral("DruhZdrojeDat\t") + QLatin1String(p.Druh))) << p.Verze;
+        EXPECT_EQ(Souhrn(zpet.Radky), Souhrn(puvodni.Radky)) << p.Verze;
+    }
+}
+
+TEST(LhcInfoFst, Plava97CodeListsDescribeTheirColumns)
+{
+    QTemporaryDir tmp;
+    const QString zdroj = KopieVzorku(tmp);
+    const TBehFst beh = SpustFst(CiselnikFst() << QStringLiteral("--nastaveni") << kVzorkyFst << QStringLiteral("--fst")
+                                               << QStringLiteral("97") << zdroj);
+    ASSERT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
+    const QDir sada(QDir(zdroj).filePath(QStringLiteral("PLAVA")));
+    for (const char* soubor : {"LHC.FST", "OST.FST", "cis_018.FST", "cis_028.FST"})
+        EXPECT_FALSE(QFile::exists(sada.filePath(QLatin1String(soubor)))) << soubor;
+    struct TPripad {
+        const char* Soubor;
+        QByteArray Zacatek; // code page 852: "ó" is A2, "Č" AC, "ý" EC
+    };
+    for (const TPripad& p : {TPripad{"cis_003.FST", "DREVINY\r\n4\r\nK\xa2" "d\r\nZkratka\r\n\xac" "esk\xec n\xa0zev\r\n"},
+                             TPripad{"cis_004.FST", "\r\n2\r\nK\xa2" "d\r\nDruh pozemku dle KN\r\n@\r\n"},
+                             TPripad{"cis_008.FST", "\r\n2\r\nKOD\r\nPOPIS\r\n@\r\n"}}) {
+        QFile f(sada.filePath(QLatin1String(p.Soubor)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p.Soubor;
+        EXPECT_TRUE(f.readAll().startsWith(p.Zacatek)) << p.Soubor;
+    }
+    QFile katalog(sada.filePath(QStringLiteral("KATALOG.FST")));
+    ASSERT_TRUE(katalog.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(katalog.readAll().startsWith(",\r\n")); // no year line
+}
+
 } // namespace

@@ -1,0 +1,227 @@
+#pragma once
+// The interpreters that write exchange files from a loaded unit. One
+// interpreter writes one data file: run on the unit header it writes the
+// file's header (the columns that both the file's standard list and the
+// unit's export list name), run on a compartment of the unit it writes that
+// compartment's records. Each record is the concatenation of the pieces of
+// the elements above the element the file is about (compartment,
+// subcompartment, stand, group, storey ...), each piece holding the values
+// of its exported columns, each followed by "@".
+//
+// The records go to a `storage::TZapisovacDatFST`, which writes the header
+// with the number of records actually written once the export ends, so the
+// declared count always equals the lines that follow.
+#include "framework/interpret/interpret.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace storage {
+class TZapisovacDatFST;
+}
+
+namespace framework {
+class TStringListElement;
+}
+
+namespace forest {
+
+class TLHC;
+class TLesniStringListElement;
+
+// How a value is written: text in code page 852 with "@" and "&" blanked
+// (also codes, designations and dates), a whole number, a real with two
+// decimals (8 significant digits for Real8), text without blanks, the
+// members of a list joined by "&".
+enum class TZapisFST { Text, Int, Real, Real8, BezMezer };
+
+struct TSloupecFST {
+    const char* Jmeno;
+    TZapisFST Zapis = TZapisFST::Text;
+    const char* Property = nullptr; // when it differs from the column name
+};
+
+// The pieces of a record, their columns in the order the records carry them.
+enum class TCastFST { Celek, Oddeleni, Dilec, Porost, Skupina, Etaz, Drevina, Bezlesi, JinyPozemek, JinyPozemekKratce, Ostatni, CastParcely };
+const std::vector<TSloupecFST>& SloupceCasti(TCastFST cast);
+
+// The interpreter of PP.FST, and the base of the other data files: a record
+// per species row of a storey; a storey without species rows gives one
+// record with empty species values. Before a storey is written its species
+// shares and afforestation shares are made whole (a 0 takes 1 from the
+// greatest), and the changes stay in the loaded data.
+class TExportStandardPP_FST : public framework::TInterpret {
+    VARDO_CLASS(TExportStandardPP_FST, TInterpret)
+public:
+    // The file's records go here; the interpreter does not own it.
+    void SetVystup(storage::TZapisovacDatFST* vystup) { vystup_ = vystup; }
+    // The file's standard list (item name = column name). Without one the
+    // file's own pieces stand for it.
+    void SetStandard(TLesniStringListElement* standard) { standard_ = standard; }
+
+    // The pieces this file's records are made of, in order.
+    virtual std::vector<TCastFST> Casti() const;
+    // Every column the file can carry, in record order.
+    QStringList VsechnySloupce() const;
+    // The file's columns when it has no standard list: those of its pieces,
+    // of the unit columns only LHC_KOD in the record files.
+    QStringList VychoziSloupce() const;
+    // The columns of the header: those of the pieces that the standard list
+    // and the export list both name, in record order.
+    const QStringList& Sloupce() const { return sloupce_; }
+
+    bool QGoInside(framework::TElement* element) override;
+    bool QProcessBefore(framework::TElement* element) override;
+    bool QProcessAfter(framework::TElement*) override { return false; }
+    void Process(framework::TElement* element) override;
+
+protected:
+    // The record of the element the file is about, from the stored pieces.
+    void ZapisZaznam(std::initializer_list<const QString*> casti);
+    // A piece of an element: the values of its exported columns, each
+    // followed by "@".
+    QString Cast(framework::TElement* element, TCastFST cast) const;
+    // The header run on the unit header: the export list is re-marked for
+    // this file, the exported columns noted and given to the output.
+    void ZapisHlavicku(TLHC& lhc);
+    // Stores the pieces of the compartment, subcompartment and stand.
+    bool UlozCastOznaceni(framework::TElement* element);
+    // The records of one element of the compartment's tree.
+    virtual void ZpracujPrvek(framework::TElement* element);
+    // A record per areal row of class TRadek under a stand (its piece `cast`).
+    template <class TRadek>
+    void ZpracujRadek(framework::TElement* element, TCastFST cast);
+    // A record per parcel part of an owner of class TVlastnik, whose piece
+    // `castVlastnika` is kept in `kam`.
+    template <class TVlastnik>
+    void ZpracujCastParcel(framework::TElement* element, TCastFST castVlastnika, QString& kam);
+
+    QString CastOddeleni, CastDilce, CastPorostu, CastSkupiny, CastEtaze, CastDreviny, CastRadku, CastPlochy;
+
+private:
+    storage::TZapisovacDatFST* vystup_ = nullptr;
+    TLesniStringListElement* standard_ = nullptr;
+    TLHC* lhc_ = nullptr;
+    QStringList sloupce_;
+    // Per piece, per column: whether it is exported.
+    std::vector<std::vector<char>> vybrane_;
+};
+
+// LHC.FST: one record, the unit piece.
+class TExportStandardLHC_FST : public TExportStandardPP_FST {
+    VARDO_CLASS(TExportStandardLHC_FST, TExportStandardPP_FST)
+public:
+    std::vector<TCastFST> Casti() const override;
+    void Process(framework::TElement* element) override;
+};
+
+// BZL.FST: a record per non-forest row.
+class TExportStandardBZL_FST : public TExportStandardPP_FST {
+    VARDO_CLASS(TExportStandardBZL_FST, TExportStandardPP_FST)
+public:
+    std::vector<TCastFST> Casti() const override;
+    bool QGoInside(framework::TElement* element) override;
+    // The walk enters only what leads to the file's rows; each is processed.
+    bool QProcessBefore(framework::TElement*) override { return true; }
+
+protected:
+    void ZpracujPrvek(framework::TElement* element) override;
+};
+
+// JP.FST: a record per other-land row.
+class TExportStandardJP_FST : public TExportStandardPP_FST {
+    VARDO_CLASS(TExportStandardJP_FST, TExportStandardPP_FST)
+public:
+    std::vector<TCastFST> Casti() const override;
+    bool QGoInside(framework::TElement* element) override;
+    // The walk enters only what leads to the file's rows; each is processed.
+    bool QProcessBefore(framework::TElement*) override { return true; }
+
+protected:
+    void ZpracujPrvek(framework::TElement* element) override;
+};
+
+// OST.FST: a record per other-area row.
+class TExportStandardOST_FST : public TExportStandardPP_FST {
+    VARDO_CLASS(TExportStandardOST_FST, TExportStandardPP_FST)
+public:
+    std::vector<TCastFST> Casti() const override;
+    bool QGoInside(framework::TElement* element) override;
+    // The walk enters only what leads to the file's rows; each is processed.
+    bool QProcessBefore(framework::TElement*) override { return true; }
+
+protected:
+    void ZpracujPrvek(framework::TElement* element) override;
+};
+
+// CPP.FST: a record per parcel part of a stand group.
+class TExportStandardCPP_FST : public TExportStandardPP_FST {
+    VARDO_CLASS(TExportStandardCPP_FST, TExportStandardPP_FST)
+public:
+    std::vector<TCastFST> Casti() const override;
+    bool QGoInside(framework::TElement* element) override;
+    // The walk enters only what leads to the file's rows; each is processed.
+    bool QProcessBefore(framework::TElement*) override { return true; }
+
+protected:
+    void ZpracujPrvek(framework::TElement* element) override;
+};
+
+// CPB.FST: a record per parcel part of a non-forest row.
+class TExportStandardCPB_FST : public TExportStandardPP_FST {
+    VARDO_CLASS(TExportStandardCPB_FST, TExportStandardPP_FST)
+public:
+    std::vector<TCastFST> Casti() const override;
+    bool QGoInside(framework::TElement* element) override;
+    // The walk enters only what leads to the file's rows; each is processed.
+    bool QProcessBefore(framework::TElement*) override { return true; }
+
+protected:
+    void ZpracujPrvek(framework::TElement* element) override;
+};
+
+// CPJ.FST: a record per parcel part of an other-land row.
+class TExportStandardCPJ_FST : public TExportStandardPP_FST {
+    VARDO_CLASS(TExportStandardCPJ_FST, TExportStandardPP_FST)
+public:
+    std::vector<TCastFST> Casti() const override;
+    bool QGoInside(framework::TElement* element) override;
+    // The walk enters only what leads to the file's rows; each is processed.
+    bool QProcessBefore(framework::TElement*) override { return true; }
+
+protected:
+    void ZpracujPrvek(framework::TElement* element) override;
+};
+
+// One code-list file written from a code-list table (a TDatabaseClass):
+// the name line (or "@" and "&" for the owner list "Majetky"), the columns
+// of `Sloupce` whose field the table has, "@", the record count, the
+// records. With `KodLHC` set every record starts with it and the header
+// with the column "LHC_KOD". The list "LES_OBL" writes its codes without
+// blanks. Written through a text-file device in code page 852.
+class TExportStandardCis_FST : public framework::TInterpret {
+    VARDO_CLASS(TExportStandardCis_FST, TInterpret)
+public:
+    QString KodLHC;
+    QString NazevCiselniku;
+    QString Radek;
+    // Item name = field of the table, item value = column of the file;
+    // created on first use and owned as a child.
+    framework::TStringListElement* GetSloupce();
+
+    bool QGoInside(framework::TElement* element) override;
+    void Process(framework::TElement* element) override;
+
+private:
+    framework::TStringListElement* sloupce_ = nullptr;
+    // The items whose field the table has: (field, column).
+    QList<QPair<QString, QString>> existujici_;
+    bool lesniOblast_ = false;
+};
+
+// Registers the interpreter classes (once).
+void RegisterFstInterpretClasses();
+
+} // namespace forest

@@ -83,6 +83,10 @@ public:
     // counter `citac`, posts it and puts the table back into edit mode.
     void PridelID(platform::db::TTable& t, const QString& citac);
 
+    // The built-in mixture rules with their management sets (settings.h),
+    // which "Vytvoř dolní tabulku" writes into MelDRVyhl.DB.
+    static std::vector<strlt_MZD> VestavenaPravidlaMZD() { return storage::VestavenaPravidlaMZD(); }
+
     // The edition switches; they choose the edition's columns.
     TEdice Edice;
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace platform::db {
 class TTable;
@@ -58,6 +59,11 @@ struct TPravidlaMZD {
     QString Stav = QStringLiteral("PRAZDNY"); // "PRAZDNY" while no table is loaded, else the table's path
 };
 TPravidlaMZD& PravidlaMZD();
+// The 88 built-in mixture rules in their stored order, the default content
+// of MelDRVyhl.DB: the forest model's built-in table with the management set
+// of each row. The set numbers known are those of the decree's rows 1, 7, 8,
+// 70, 86 and 88; every other row has 0.
+std::vector<strlt_MZD> VestavenaPravidlaMZD();
 // Loads MelDRVyhl.DB of the management-set directory: at most 88 rows in
 // table order; the records after the rows read are cleared, so no record
 // of another directory stays. Without the table every record is cleared

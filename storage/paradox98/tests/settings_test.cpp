@@ -331,3 +331,34 @@ TEST_F(Settings, TheModulesOwnCodeListsReplaceTheSharedOnes)
 }
 
 } // namespace
+
+TEST(BuiltInMixtureRules, EightyEightRowsInStoredOrderWithTheirManagementSets)
+{
+    const std::vector<storage::strlt_MZD> pravidla = storage::TOvr98::VestavenaPravidlaMZD();
+    ASSERT_EQ(pravidla.size(), 88u);
+    struct {
+        int radek; // from 1
+        qint32 oHS;
+        const char* LT;
+        const char* hDR;
+        qint32 p;
+        const char* DR;
+    } const pripady[] = {
+        {1, 13, "0M,0K,0C,0Q,0P,0O,", "", 5, ",BK,DB,DBZ,JR,JD,DBC,BR,"},
+        {7, 21, "1N,2N,1C,2C,3N4,4N4,2M9,2K9,3M9,4M9,", "", 30, ",BK,DB,DBZ,LP,LPV,HB,JD,BR,"},
+        {8, 21, "1N,2N,1C,2C,3N4,4N4,2M9,2K9,3M9,4M9,", "DB", 30, ",BK,LP,LPV,HB,BR,JD,DB,DBZ,"},
+        {70, 1, "1X,", "", 90, ",DB,DBZ,DBP,HB,LP,LPV,BB,BRK,MK,BR,JV,KL,JS,JL,JLV,JLH,"},
+        {84, 0, "0R5,0R6", "", 1, ",BRP,KOS,"}, // without its final comma, as issued
+        {86, 1, "9R,", "", 0, ",BRP,JR,"},
+        {88, 3, "9K,9Z,9Y,", "", 0, ",JR,"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.radek);
+        const storage::strlt_MZD& r = pravidla[size_t(c.radek - 1)];
+        EXPECT_EQ(r.oHS, c.oHS);
+        EXPECT_EQ(r.LT, QLatin1String(c.LT));
+        EXPECT_EQ(r.hDR, QLatin1String(c.hDR));
+        EXPECT_EQ(r.p, c.p);
+        EXPECT_EQ(r.DR, QLatin1String(c.DR));
+    }
+}

@@ -35,6 +35,7 @@ public:
     QString JakBylNacten() const override { return QStringLiteral("Zevlo98-Paradox"); }
     bool NactiLHC(TLHC& lhc, QString& chyba) override
     {
+        konec_ = false;
         if (!storage::NactiLHC_DB98(lhc, ovr_)) {
             chyba = QStringLiteral("Tabulka LHC.DB v adresáři %1 neobsahuje hlavičku celku.").arg(ovr_.Adresar());
             return false;
@@ -91,6 +92,13 @@ bool NaplnZeSablony(const QString& sablona, const QString& cil, QString& chyba)
     return true;
 }
 
+// The kinds whose sources the unit binds itself.
+bool JeDruhKPripojeni(int druh)
+{
+    return druh == kZdrojLHP160 || druh == kZdrojParadox97 || druh == kZdrojParadox98 || druh == kZdrojFST97
+        || druh == kZdrojFST98 || druh == kZdrojFST2000;
+}
+
 } // namespace
 
 int RozpoznejZdroj(const QString& adresar) { return RozpoznejZdrojDat(adresar).Druh; }
@@ -138,13 +146,7 @@ int TLesniCelek::ZjistiZdrojDat(bool novyAdresar, const QString& adresar, bool u
 
 TLesniCelek::TLesniCelek(TNastaveniCelku nastaveni) : nastaveni_(std::move(nastaveni)) {}
 
-TLesniCelek::~TLesniCelek()
-{
-    zdroj_.reset();
-    lhc_.reset(); // the tree before the tables its code lists refer to
-    tabulkyPhs_.clear();
-    ovr_.reset();
-}
+TLesniCelek::~TLesniCelek() { Odpoj(); }
 
 QString TLesniCelek::JakBylNacten() const { return zdroj_ ? zdroj_->JakBylNacten() : QString(); }
 
@@ -164,11 +166,55 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
 {
     adresar_ = adresar;
     druh_ = RozpoznejZdroj(adresar);
-    const bool fst = druh_ == kZdrojFST97 || druh_ == kZdrojFST98 || druh_ == kZdrojFST2000;
-    if (druh_ != kZdrojParadox98 && druh_ != kZdrojParadox97 && druh_ != kZdrojLHP160 && !fst) {
+    if (!JeDruhKPripojeni(druh_)) {
+        Odpoj();
         chyba = QStringLiteral("V adresáři %1 nebyla rozpoznána žádná data lesního celku.").arg(adresar);
         return false;
     }
+    return PripojDleZdroje(chyba);
+}
+
+bool TLesniCelek::PripojDleZdroje(QString& chyba)
+{
+    if (!JeDruhKPripojeni(druh_))
+        return false;
+    if (zdroj_ && lhc_ && pripojenyDruh_ == druh_ && pripojenyAdresar_ == adresar_)
+        return zdroj_->NactiLHC(*lhc_, chyba);
+    if (!PripojNove(chyba)) {
+        Odpoj();
+        return false;
+    }
+    pripojenyDruh_ = druh_;
+    pripojenyAdresar_ = adresar_;
+    return true;
+}
+
+bool TLesniCelek::UlozLHCDleZdroje(QString& chyba)
+{
+    if (druh_ != kZdrojParadox98)
+        return true;
+    if (!ovr_ || pripojenyDruh_ != kZdrojParadox98) {
+        chyba = QStringLiteral("Není načten žádný lesní celek.");
+        return false;
+    }
+    return UlozHlavickuDo(*ovr_, chyba);
+}
+
+void TLesniCelek::Odpoj()
+{
+    zdroj_.reset();
+    lhc_.reset(); // the tree before the tables its code lists refer to
+    tabulkyPhs_.clear();
+    ovr_.reset();
+    pripojenyDruh_ = kZdrojNerozpoznan;
+    pripojenyAdresar_.clear();
+}
+
+bool TLesniCelek::PripojNove(QString& chyba)
+{
+    Odpoj();
+    const bool fst = druh_ == kZdrojFST97 || druh_ == kZdrojFST98 || druh_ == kZdrojFST2000;
+    const QString& adresar = adresar_;
     lhc_.reset(new TLHCMoje());
     auto* ciselnik = new tciselnik();
     lhc_->SetNextElement(ciselnik);

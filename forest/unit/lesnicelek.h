@@ -62,6 +62,16 @@ public:
     // False with a Czech message when it cannot; `DruhZdrojeDat` is then
     // 7 when nothing was recognised.
     bool Otevri(const QString& adresar, QString& chyba);
+    // Binds the unit to the source of its recorded kind and directory
+    // (ZjistiZdrojDat or Otevri recorded them): kinds 0, 1, 2, 3, 4 and 8
+    // open their source and read the header (the FST kinds their first
+    // compartment's files). A source already bound is read again: the
+    // header's unsaved edits are dropped and the walk starts anew, the tree
+    // stays. Kinds 5, 6, 7 and 9 bind nothing here: false, `chyba` empty.
+    bool PripojDleZdroje(QString& chyba);
+    // Writes the header back into the unit's own set for kind 2; the other
+    // kinds have nothing to write and answer true.
+    bool UlozLHCDleZdroje(QString& chyba);
     // Loads the next compartment into the header (the unit holds one
     // compartment at a time); nullptr once nothing more loads.
     TOddeleni* NactiDalsiOddeleni(QStringList& zpravy);
@@ -99,6 +109,9 @@ public:
 private:
     // Kinds 0 and 1, whose sources live in their own files.
     bool OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba);
+    // Opens the source of the recorded kind anew, with a new tree.
+    bool PripojNove(QString& chyba);
+    void Odpoj();
 
     TNastaveniCelku nastaveni_;
     int druh_ = kZdrojNerozpoznan;
@@ -109,6 +122,9 @@ private:
     std::vector<framework::TOwned<TTabulka>> tabulkyPhs_;
     std::unique_ptr<storage::TOvr98> ovr_;
     std::unique_ptr<TZdrojCelku> zdroj_;
+    // The kind and directory of the bound source (kind 7: none bound).
+    int pripojenyDruh_ = kZdrojNerozpoznan;
+    QString pripojenyAdresar_;
 };
 
 } // namespace forest

@@ -3,6 +3,7 @@
 #include "forest/unit/zdroj97.h"
 #include "forest/unit/zdrojfst.h"
 
+#include "dialogs/rows/lhevidence.h"
 #include "forest/codelists/ciselnik.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/tabulka.h"
@@ -162,6 +163,11 @@ QString TLesniCelek::PHSNazev() const
 
 TLHC* TLesniCelek::LHC() const { return lhc_.get(); }
 
+dialogs::TRadekLHEvidenceMN* TLesniCelek::RadkyLHEvidence() const
+{
+    return lhc_ ? lhc_->FindElementOfClass<dialogs::TRadekLHEvidenceMN>() : nullptr;
+}
+
 bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
 {
     adresar_ = adresar;
@@ -221,6 +227,9 @@ bool TLesniCelek::PripojNove(QString& chyba)
     auto* kontejner = new TCiselVardo();
     kontejner->SetName(QStringLiteral("CiselVardo"));
     lhc_->SetNextElement(kontejner);
+    auto* evidence = new dialogs::TRadekLHEvidenceMN();
+    evidence->SetName(QStringLiteral("RadkyLHEvidence"));
+    lhc_->SetNextElement(evidence);
     if (fst) {
         zdroj_ = VytvorZdrojFST(adresar, druh_ == kZdrojFST97);
         return zdroj_->NactiLHC(*lhc_, chyba);

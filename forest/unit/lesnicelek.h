@@ -24,6 +24,10 @@ namespace storage {
 class TOvr98;
 }
 
+namespace dialogs {
+class TRadekLHEvidenceMN;
+}
+
 namespace forest {
 
 // The kind of data in a directory (recognition.h); kind 2 is opened here,
@@ -104,6 +108,11 @@ public:
     const QString& adresarObecnychDatLHP() const { return adresar_; }
     QString PHSNazev() const;
     TLHC* LHC() const;
+    // The unit's forest-record set: a child of the header, made empty with
+    // it when the unit binds its source, so that the presentation row's
+    // bark-beetle columns and the storeys' record rows read the records a
+    // program puts there. Nullptr while no source is bound.
+    dialogs::TRadekLHEvidenceMN* RadkyLHEvidence() const;
     storage::TOvr98* GetOvr98() const { return ovr_.get(); }
 
 private:

@@ -1,8 +1,14 @@
-// Binding the unit object to the source of its recorded kind, and writing
-// the header back by kind.
+// Binding the unit object to the source of its recorded kind, writing the
+// header back by kind, and the unit's forest-record set.
+#include "dialogs/rows/lhevidence.h"
+#include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
+#include "forest/row/evidencejednotky.h"
+#include "forest/row/kolonkadotazu.h"
+#include "forest/row/lhcprezcele.h"
 #include "forest/unit/lesnicelek.h"
 #include "storage/fst/fstwriter.h"
+#include "storage/paradox98/compartment.h"
 #include "storage/paradox98/tests/fixture.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +115,74 @@ TEST(UnitBinding, ByRecordedKind)
         ASSERT_TRUE(celek.PripojDleZdroje(chyba));
         EXPECT_EQ(lhc->LHC_NAZ, c.zapisuje ? QStringLiteral("Změněný název") : nazev);
     }
+}
+
+// The sample unit opened through the unit object keeps its forest-record
+// set where the presentation row looks: records put there show in the
+// bark-beetle columns and as the storey's record rows.
+TEST(UnitRecords, TheRowReadsTheUnitsSetOnTheSample)
+{
+    storagetest::RegistrujTridy();
+    forest::RegisterForestRowClasses();
+    forest::InstalujRadkyEvidenceEtazi();
+    forest::NastaveniRadku() = forest::TNastaveniRadku();
+    forest::TNastaveniCelku n;
+    n.AdresarCiselniku = storagetest::Ciselnik();
+    forest::TLesniCelek celek(n);
+    EXPECT_EQ(celek.RadkyLHEvidence(), nullptr);
+    QString chyba;
+    ASSERT_TRUE(celek.Otevri(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), chyba)) << chyba.toStdString();
+    dialogs::TRadekLHEvidenceMN* evidence = celek.RadkyLHEvidence();
+    ASSERT_NE(evidence, nullptr);
+    EXPECT_EQ(forest::EvidenceJednotky(*celek.LHC()), evidence);
+    EXPECT_EQ(evidence->Count(), 0);
+
+    QStringList zpravy;
+    forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+    ASSERT_NE(odd, nullptr);
+    forest::TEtaz* etaz = nullptr;
+    storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+        if (!etaz)
+            etaz = dynamic_cast<forest::TEtaz*>(&e);
+    });
+    ASSERT_NE(etaz, nullptr);
+    // Increases of March (one dated after the 15th counts for April), a
+    // decrease of April, and an opening state from the year before.
+    struct {
+        qint32 vykon, rok, mesic, den;
+        double mnozstvi;
+    } const zaznamy[] = {{700, 2020, 6, 1, 12}, {700, 2021, 3, 2, 30}, {700, 2021, 3, 20, 5}, {111, 2021, 4, 1, 8}};
+    for (const auto& z : zaznamy) {
+        evidence->SetNovyPrvekVzdy(QString::number(evidence->Count()));
+        auto* r = dynamic_cast<dialogs::TRadekLHEvidence*>(evidence->AktualniPrvek());
+        ASSERT_NE(r, nullptr);
+        r->ODD = etaz->OwnerOddeleni()->ODD;
+        r->DIL = etaz->OwnerDilec()->DIL;
+        r->POR = etaz->OwnerPorost()->POR;
+        r->StoredPSK = etaz->OwnerPorostniSkupina()->PSK;
+        r->StoredETAZ = etaz->ETAZ;
+        r->Vykon = z.vykon;
+        r->PodVykon = z.vykon == 111 ? 5 : 0;
+        r->Rok = z.rok;
+        r->Mesic = z.mesic;
+        r->Den = z.den;
+        r->Mnozstvi = z.mnozstvi;
+    }
+    forest::TLHCPrezCele radek;
+    radek.LHC = celek.LHC();
+    forest::NastaveniRadku().RokKurovce = 2021;
+    auto sloupec = [&](const char* jmeno) { return radek.GetPropertyAsString(QLatin1String(jmeno)).toLongLong(); };
+    struct {
+        const char* sloupec;
+        qint64 hodnota;
+    } const sloupce[] = {{"KonStavKurovce0", 12}, {"PrirustekKurovce3", 30}, {"PrirustekKurovce4", 5},
+                         {"UbytekKurovce4", 8},   {"KonStavKurovce3", 42},   {"KonStavKurovce12", 39}};
+    for (const auto& s : sloupce)
+        EXPECT_EQ(sloupec(s.sloupec), s.hodnota) << s.sloupec;
+    forest::TLesniMnozina* radky = etaz->GetRadkyLHEvidence();
+    ASSERT_NE(radky, nullptr);
+    EXPECT_EQ(radky->Count(), 4);
+    forest::NastaveniRadku() = forest::TNastaveniRadku();
 }
 
 } // namespace

@@ -161,6 +161,35 @@ QString TLesniCelek::PHSNazev() const
     return QFileInfo(phs).isDir() ? phs : QString();
 }
 
+QString TLesniCelek::ZdrojNazev() const
+{
+    const bool paradox = pripojenyDruh_ == kZdrojParadox97 || pripojenyDruh_ == kZdrojParadox98;
+    return paradox ? pripojenyAdresar_ : QStringLiteral("Pěkná blbost");
+}
+
+QString TLesniCelek::AdresarTabulky_TBSepMaj() const
+{
+    if (druh_ != kZdrojParadox97 && druh_ != kZdrojParadox98 && druh_ != 6)
+        return {};
+    return ZdrojNazev() + QStringLiteral("/TBSepMaj.DB");
+}
+
+QString TLesniCelek::AdresarPlavau() const
+{
+    return adresarStandardu_ + (adrStandardIniFile_.contains(QLatin1String("\\GMB.INI")) ? QStringLiteral("\\PLAVAGMB")
+                                                                                           : QStringLiteral("\\PLAVA"));
+}
+
+qint32 TLesniCelek::stareOddeleni() const
+{
+    TOddeleniMN* oddeleni = lhc_ ? lhc_->GetOddeleniMN() : nullptr;
+    if (!oddeleni)
+        return -1;
+    bool cislo = false;
+    const qint32 n = oddeleni->JmenoStarehoPrvku().trimmed().toInt(&cislo);
+    return cislo ? n : -1;
+}
+
 TLHC* TLesniCelek::LHC() const { return lhc_.get(); }
 
 dialogs::TRadekLHEvidenceMN* TLesniCelek::RadkyLHEvidence() const
@@ -227,6 +256,11 @@ bool TLesniCelek::PripojNove(QString& chyba)
     auto* kontejner = new TCiselVardo();
     kontejner->SetName(QStringLiteral("CiselVardo"));
     lhc_->SetNextElement(kontejner);
+    // The decision types of the code-list directory (none without the table).
+    const QString dokumenty =
+        platform::ResolveInDir(VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")), QStringLiteral("CisDokum.DB"));
+    if (QFileInfo::exists(dokumenty))
+        kontejner->NactiTypyRozhodnuti(dokumenty);
     auto* evidence = new dialogs::TRadekLHEvidenceMN();
     evidence->SetName(QStringLiteral("RadkyLHEvidence"));
     lhc_->SetNextElement(evidence);

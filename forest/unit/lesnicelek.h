@@ -101,6 +101,25 @@ public:
     // chosen). Messages go to the user; the kind is answered.
     int ZjistiZdrojDat(bool novyAdresar, const QString& adresar, bool ulozitManager);
 
+    // The data directory of the bound Paradox set (kinds 1 and 2); for
+    // every other source the fixed text "Pěkná blbost".
+    QString ZdrojNazev() const;
+    // ZdrojNazev + "/TBSepMaj.DB" for kinds 1, 2 and 6; empty otherwise.
+    QString AdresarTabulky_TBSepMaj() const;
+    // The path of the INI file listing the standard items.
+    const QString& AdrStandardIniFile() const { return adrStandardIniFile_; }
+    void SetAdrStandardIniFile(const QString& soubor) { adrStandardIniFile_ = soubor; }
+    // AdresarStandardu + "\PLAVAGMB" when AdrStandardIniFile contains
+    // "\GMB.INI" (letter case as written), else + "\PLAVA".
+    QString AdresarPlavau() const;
+    // The unit's own map directory (no program gives the unit a unit-list
+    // item, so it is always the unit's own).
+    const QString& AdresarMapy() const { return adresarMapy_; }
+    void SetAdresarMapy(const QString& adresar) { adresarMapy_ = adresar; }
+    // The previous current compartment of the header's list as a number;
+    // -1 without a header or when its name is not a number.
+    qint32 stareOddeleni() const;
+
     int DruhZdrojeDat() const { return druh_; }
     qint32 LhcKod() const { return lhcKod_; }
     const QString& AdresarStandardu() const { return adresarStandardu_; }
@@ -127,6 +146,8 @@ private:
     QString adresar_;
     qint32 lhcKod_ = 0;
     QString adresarStandardu_;
+    QString adrStandardIniFile_;
+    QString adresarMapy_;
     framework::TOwned<TLHC> lhc_;
     std::vector<framework::TOwned<TTabulka>> tabulkyPhs_;
     std::unique_ptr<storage::TOvr98> ovr_;

@@ -1,6 +1,8 @@
 // Binding the unit object to the source of its recorded kind, writing the
 // header back by kind, and the unit's forest-record set.
 #include "dialogs/rows/lhevidence.h"
+#include "forest/codelists/ciselvardo.h"
+#include "forest/codelists/zaznamy.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "forest/row/evidencejednotky.h"
@@ -71,13 +73,14 @@ TEST(UnitBinding, ByRecordedKind)
         int druh;
         bool pripojen;   // the unit binds the source itself
         bool zapisuje;   // the header goes back into the source
+        bool paradox;    // the source's directory names the data
     } const pripady[] = {
-        {data + QStringLiteral("/ZDROJ"), forest::kZdrojParadox98, true, true},
-        {tmp.filePath(QStringLiteral("ZDROJ97")), forest::kZdrojParadox97, true, false},
-        {tmp.filePath(QStringLiteral("FST98")), forest::kZdrojFST98, true, false},
-        {tmp.filePath(QStringLiteral("prazdny")), forest::kZdrojNerozpoznan, false, false},
-        {tmp.filePath(QStringLiteral("GMB-Oracle")), 9, false, false},
-        {QStringLiteral("ALIAS"), 5, false, false},
+        {data + QStringLiteral("/ZDROJ"), forest::kZdrojParadox98, true, true, true},
+        {tmp.filePath(QStringLiteral("ZDROJ97")), forest::kZdrojParadox97, true, false, true},
+        {tmp.filePath(QStringLiteral("FST98")), forest::kZdrojFST98, true, false, false},
+        {tmp.filePath(QStringLiteral("prazdny")), forest::kZdrojNerozpoznan, false, false, false},
+        {tmp.filePath(QStringLiteral("GMB-Oracle")), 9, false, false, false},
+        {QStringLiteral("ALIAS"), 5, false, false, false},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.adresar.toStdString());
@@ -88,6 +91,8 @@ TEST(UnitBinding, ByRecordedKind)
         ASSERT_EQ(celek.ZjistiZdrojDat(false, c.adresar, true), c.druh);
         QString chyba;
         ASSERT_EQ(celek.PripojDleZdroje(chyba), c.pripojen) << chyba.toStdString();
+        EXPECT_EQ(celek.ZdrojNazev(), c.paradox ? c.adresar : QStringLiteral("Pěkná blbost"));
+        EXPECT_EQ(celek.AdresarTabulky_TBSepMaj(), c.paradox ? c.adresar + QStringLiteral("/TBSepMaj.DB") : QString());
         if (!c.pripojen) {
             EXPECT_TRUE(chyba.isEmpty());
             EXPECT_EQ(celek.LHC(), nullptr);
@@ -117,6 +122,32 @@ TEST(UnitBinding, ByRecordedKind)
     }
 }
 
+TEST(UnitBinding, AFreshUnitAndItsDirectories)
+{
+    forest::TLesniCelek celek;
+    EXPECT_TRUE(celek.JakBylNacten().isEmpty());
+    EXPECT_EQ(celek.ZdrojNazev(), QStringLiteral("Pěkná blbost"));
+    EXPECT_TRUE(celek.PHSNazev().isEmpty());
+    EXPECT_TRUE(celek.AdresarTabulky_TBSepMaj().isEmpty());
+    EXPECT_EQ(celek.stareOddeleni(), -1);
+    EXPECT_EQ(celek.LHC(), nullptr);
+    QString chyba;
+    EXPECT_TRUE(celek.UlozLHCDleZdroje(chyba)); // kind 7: nothing to write
+    celek.SetAdresarMapy(QStringLiteral("D:\\MAPY"));
+    EXPECT_EQ(celek.AdresarMapy(), QStringLiteral("D:\\MAPY"));
+    // The standard directory's PLAVA subdirectory: the GMB one only for the
+    // INI name in capitals.
+    struct {
+        const char* ini;
+        const char* plava;
+    } const pripady[] = {{"C:\\STD\\GMB.INI", "\\PLAVAGMB"}, {"C:\\STD\\gmb.ini", "\\PLAVA"}, {"", "\\PLAVA"},
+                         {"C:\\GMB.INIX", "\\PLAVAGMB"}, {"GMB.INI", "\\PLAVA"}};
+    for (const auto& c : pripady) {
+        celek.SetAdrStandardIniFile(QLatin1String(c.ini));
+        EXPECT_EQ(celek.AdresarPlavau(), QLatin1String(c.plava)) << c.ini;
+    }
+}
+
 // The sample unit opened through the unit object keeps its forest-record
 // set where the presentation row looks: records put there show in the
 // bark-beetle columns and as the storey's record rows.
@@ -136,6 +167,11 @@ TEST(UnitRecords, TheRowReadsTheUnitsSetOnTheSample)
     ASSERT_NE(evidence, nullptr);
     EXPECT_EQ(forest::EvidenceJednotky(*celek.LHC()), evidence);
     EXPECT_EQ(evidence->Count(), 0);
+    // The decision types of the code-list directory are in the container.
+    auto* kontejner = celek.LHC()->FindElementOfClass<forest::TCiselVardo>();
+    ASSERT_NE(kontejner, nullptr);
+    ASSERT_NE(kontejner->TypRozhodnuti(), nullptr);
+    EXPECT_EQ(kontejner->TypRozhodnuti()->Count(), 3);
 
     QStringList zpravy;
     forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);

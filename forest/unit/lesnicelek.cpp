@@ -41,6 +41,11 @@ public:
             chyba = QStringLiteral("Tabulka LHC.DB v adresáři %1 neobsahuje hlavičku celku.").arg(ovr_.Adresar());
             return false;
         }
+        // The editions the module read from phs.ini.
+        lhc.VerzeProPark1 = ovr_.Edice.NarodniPark;
+        lhc.VerzeProVelbor = ovr_.VerzeProVelbor();
+        lhc.VerzeProMirtal = ovr_.VerzeProMirtal();
+        lhc.VerzeProKravnik1 = ovr_.Edice.Kravnik;
         ovr_.Tabulka(QStringLiteral("ODDELENI.DB")).First();
         return true;
     }

@@ -9,6 +9,7 @@
 #include "forest/row/kolonkadotazu.h"
 #include "forest/row/lhcprezcele.h"
 #include "forest/unit/lesnicelek.h"
+#include "platform/ini/inifile.h"
 #include "storage/fst/fstwriter.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/tests/fixture.h"
@@ -65,6 +66,13 @@ TEST(UnitBinding, ByRecordedKind)
     storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PHS"), data + QStringLiteral("/PHS"));
     storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ97"), tmp.filePath(QStringLiteral("ZDROJ97")));
     Fst(tmp.filePath(QStringLiteral("FST98")));
+    // Both Paradox sets lie beside a management-set directory with the
+    // Velbor edition on; only the second generation knows editions.
+    for (const QString& phs : {data + QStringLiteral("/PHS"), tmp.filePath(QStringLiteral("PHS"))}) {
+        QDir().mkpath(phs);
+        platform::IniFile(phs + QStringLiteral("/phs.ini"))
+            .WriteString(QStringLiteral("ObecneParametry"), QStringLiteral("VerzeProVelbor"), QStringLiteral("ano"));
+    }
     QDir().mkpath(tmp.filePath(QStringLiteral("prazdny")));
     QDir().mkpath(tmp.filePath(QStringLiteral("GMB-Oracle")));
 
@@ -72,7 +80,7 @@ TEST(UnitBinding, ByRecordedKind)
         QString adresar;
         int druh;
         bool pripojen;   // the unit binds the source itself
-        bool zapisuje;   // the header goes back into the source
+        bool zapisuje;   // the header goes back into the source (and the editions come from it)
         bool paradox;    // the source's directory names the data
     } const pripady[] = {
         {data + QStringLiteral("/ZDROJ"), forest::kZdrojParadox98, true, true, true},
@@ -101,6 +109,8 @@ TEST(UnitBinding, ByRecordedKind)
         }
         forest::TLHC* lhc = celek.LHC();
         ASSERT_NE(lhc, nullptr);
+        EXPECT_EQ(lhc->VerzeProVelbor, c.zapisuje);
+        EXPECT_FALSE(lhc->VerzeProMirtal);
         const QString nazev = lhc->LHC_NAZ;
         EXPECT_FALSE(nazev.isEmpty());
         QStringList zpravy;

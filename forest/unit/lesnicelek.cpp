@@ -154,7 +154,25 @@ TLesniCelek::TLesniCelek(TNastaveniCelku nastaveni) : nastaveni_(std::move(nasta
 
 TLesniCelek::~TLesniCelek() { Odpoj(); }
 
-QString TLesniCelek::JakBylNacten() const { return zdroj_ ? zdroj_->JakBylNacten() : QString(); }
+QString TLesniCelek::JakBylNacten() const
+{
+    if (zdroj_)
+        return zdroj_->JakBylNacten();
+    return ovr_ ? QStringLiteral("Zevlo98-Paradox") : QString();
+}
+
+void TLesniCelek::SetOvr98(storage::TOvr98* ovr)
+{
+    if (ovr && ovr == ovr_.get())
+        return;
+    std::unique_ptr<storage::TOvr98> novy(ovr);
+    Odpoj();
+    ovr_ = std::move(novy);
+    if (ovr_) {
+        druh_ = kZdrojParadox98;
+        adresar_ = ovr_->Adresar();
+    }
+}
 
 QString TLesniCelek::PHSNazev() const
 {
@@ -252,6 +270,10 @@ void TLesniCelek::Odpoj()
 
 bool TLesniCelek::PripojNove(QString& chyba)
 {
+    // A module the program attached on this directory is bound as it is.
+    std::unique_ptr<storage::TOvr98> pripojeny;
+    if (druh_ == kZdrojParadox98 && ovr_ && ovr_->Otevreny() && QFileInfo(ovr_->Adresar()) == QFileInfo(adresar_))
+        pripojeny = std::move(ovr_);
     Odpoj();
     const bool fst = druh_ == kZdrojFST97 || druh_ == kZdrojFST98 || druh_ == kZdrojFST2000;
     const QString& adresar = adresar_;
@@ -289,11 +311,15 @@ bool TLesniCelek::PripojNove(QString& chyba)
     volby.Adresar = adresar;
     volby.AdresarNastaveni = VychoziAdresar(nastaveni_.AdresarNastaveni, {});
     volby.AdresarCiselniku = VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik"));
-    ovr_ = std::make_unique<storage::TOvr98>();
-    if (!ovr_->Vytvor(volby, chyba)) {
-        ovr_.reset(); // a module that failed is never bound
-        lhc_.reset();
-        return false;
+    if (pripojeny) {
+        ovr_ = std::move(pripojeny);
+    } else {
+        ovr_ = std::make_unique<storage::TOvr98>();
+        if (!ovr_->Vytvor(volby, chyba)) {
+            ovr_.reset(); // a module that failed is never bound
+            lhc_.reset();
+            return false;
+        }
     }
     storage::PripojCiselnik_DB98(*ciselnik, *ovr_, volby.AdresarCiselniku, PHSNazev(), tabulkyPhs_);
     // The management-set code lists of the set go into the container.

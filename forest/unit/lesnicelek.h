@@ -133,6 +133,11 @@ public:
     // program puts there. Nullptr while no source is bound.
     dialogs::TRadekLHEvidenceMN* RadkyLHEvidence() const;
     storage::TOvr98* GetOvr98() const { return ovr_.get(); }
+    // Attaches a data module that the program created and opened: the unit
+    // records kind 2 on its directory, holds the module and frees it; a
+    // different module held before is freed with what was bound to it, the
+    // same one is kept. PripojDleZdroje then binds through it.
+    void SetOvr98(storage::TOvr98* ovr);
 
 private:
     // Kinds 0 and 1, whose sources live in their own files.

@@ -12,6 +12,7 @@
 #include "platform/ini/inifile.h"
 #include "storage/fst/fstwriter.h"
 #include "storage/paradox98/compartment.h"
+#include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tests/fixture.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,48 @@ TEST(UnitBinding, AFreshUnitAndItsDirectories)
         celek.SetAdrStandardIniFile(QLatin1String(c.ini));
         EXPECT_EQ(celek.AdresarPlavau(), QLatin1String(c.plava)) << c.ini;
     }
+}
+
+// A program may create the module itself and hand it to the unit.
+TEST(UnitBinding, AnAttachedModuleIsBoundAndKept)
+{
+    storagetest::RegistrujTridy();
+    QTemporaryDir tmp;
+    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
+    const QString jiny = tmp.filePath(QStringLiteral("DATA/JINY"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), zdroj);
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), jiny);
+    auto otevri = [](const QString& adresar) {
+        auto* ovr = new storage::TOvr98();
+        QString chyba;
+        EXPECT_TRUE(ovr->Vytvor(adresar, chyba)) << chyba.toStdString();
+        return ovr;
+    };
+    forest::TNastaveniCelku n;
+    n.AdresarNastaveni = tmp.path();
+    n.AdresarCiselniku = storagetest::Ciselnik();
+    forest::TLesniCelek celek(n);
+    storage::TOvr98* ovr = otevri(zdroj);
+    celek.SetOvr98(ovr);
+    EXPECT_EQ(celek.DruhZdrojeDat(), forest::kZdrojParadox98);
+    EXPECT_EQ(celek.JakBylNacten(), QStringLiteral("Zevlo98-Paradox"));
+    QString chyba;
+    ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
+    EXPECT_EQ(celek.GetOvr98(), ovr);
+    EXPECT_FALSE(celek.LHC()->LHC_NAZ.isEmpty());
+    forest::TLHC* lhc = celek.LHC();
+    celek.SetOvr98(ovr); // the same one: kept, still bound
+    EXPECT_EQ(celek.GetOvr98(), ovr);
+    EXPECT_EQ(celek.LHC(), lhc);
+    // Another one replaces it (the first is freed by the unit) and is bound
+    // on its own directory.
+    storage::TOvr98* druhy = otevri(jiny);
+    celek.SetOvr98(druhy);
+    EXPECT_EQ(celek.GetOvr98(), druhy);
+    EXPECT_EQ(celek.LHC(), nullptr);
+    ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
+    EXPECT_EQ(celek.GetOvr98(), druhy);
+    EXPECT_EQ(celek.ZdrojNazev(), jiny);
 }
 
 // The sample unit opened through the unit object keeps its forest-record

@@ -64,6 +64,12 @@ public:
     platform::db::TTable& Tabulka(const QString& soubor);
     // The same, nullptr when the module has none.
     platform::db::TTable* NajdiTabulku(const QString& soubor);
+    // The tables kept for host programs, set up at creation on their
+    // directory and never opened by the module: KATEGPOR.DB, ZvlStPOR.DB,
+    // Probir.DB and PLT_LT.DB of the management-set directory and
+    // 2001ku3q852.DB of the code lists. A host opens the one it needs;
+    // nullptr for another name or while the module is closed.
+    platform::db::TTable* TabulkaHostitele(const QString& soubor);
 
     // The next ID of counter `citac` in ID.DB, written there at once. A
     // counter that would pass `kNejvyssiID` is refused with a Czech message
@@ -158,6 +164,7 @@ public:
 private:
     void OtevriPohledy();
     void VytvorHledace();
+    void PripravTabulkyHostitelu();
     void PripojUdalosti();
     // Species rows of the storey on which ETAZ.DB stands.
     int PocetDrevinEtaze();
@@ -193,6 +200,7 @@ private:
     QString adresar_;
     bool otevreny_ = false;
     std::map<QString, std::unique_ptr<platform::db::TTable>> tabulky_; // by upper-case file name
+    std::map<QString, std::unique_ptr<platform::db::TTable>> hostitele_; // the same, for host programs
 };
 
 // Limits the proposal views to the storey on which ETAZ.DB stands, each to

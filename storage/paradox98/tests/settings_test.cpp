@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -361,4 +362,28 @@ TEST(BuiltInMixtureRules, EightyEightRowsInStoredOrderWithTheirManagementSets)
         EXPECT_EQ(r.p, c.p);
         EXPECT_EQ(r.DR, QLatin1String(c.DR));
     }
+}
+
+// The tables kept for host programs lie on their directories, closed; a
+// host opens the one it needs.
+TEST_F(Settings, TablesForHostsAreSetUpClosed)
+{
+    Vzv(QStringLiteral("MANAGER"), QStringLiteral("NE"));
+    storage::TOvr98 ovr;
+    EXPECT_EQ(ovr.TabulkaHostitele(QStringLiteral("Probir.DB")), nullptr);
+    ASSERT_TRUE(Vytvor(ovr)) << chyba_.toStdString();
+    struct {
+        const char* soubor;
+        QString adresar;
+    } const pripady[] = {{"KATEGPOR.DB", phs_}, {"zvlstpor.db", phs_}, {"Probir.DB", phs_}, {"PLT_LT.DB", phs_},
+                         {"2001ku3q852.DB", ciselnik_}};
+    for (const auto& c : pripady) {
+        platform::db::TTable* t = ovr.TabulkaHostitele(QLatin1String(c.soubor));
+        ASSERT_NE(t, nullptr) << c.soubor;
+        EXPECT_FALSE(t->Active()) << c.soubor;
+        EXPECT_EQ(QFileInfo(t->DatabaseName()), QFileInfo(c.adresar)) << c.soubor;
+    }
+    EXPECT_EQ(ovr.TabulkaHostitele(QStringLiteral("ETAZ.DB")), nullptr);
+    ovr.Zavri();
+    EXPECT_EQ(ovr.TabulkaHostitele(QStringLiteral("Probir.DB")), nullptr);
 }

@@ -176,7 +176,8 @@ void TLesniCelek::SetOvr98(storage::TOvr98* ovr)
 
 QString TLesniCelek::PHSNazev() const
 {
-    if (adresar_.isEmpty())
+    // Only the Paradox sets have a management-set directory beside them.
+    if (adresar_.isEmpty() || (druh_ != kZdrojParadox97 && druh_ != kZdrojParadox98))
         return {};
     QDir rodic(adresar_);
     rodic.cdUp();

@@ -125,6 +125,8 @@ public:
     const QString& AdresarStandardu() const { return adresarStandardu_; }
     QString JakBylNacten() const;
     const QString& adresarObecnychDatLHP() const { return adresar_; }
+    // The management-set directory: "PHS" beside the data directory of a
+    // Paradox set (kinds 1 and 2) when it exists; empty otherwise.
     QString PHSNazev() const;
     TLHC* LHC() const;
     // The unit's forest-record set: a child of the header, made empty with

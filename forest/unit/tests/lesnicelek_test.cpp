@@ -102,6 +102,9 @@ TEST(UnitBinding, ByRecordedKind)
         ASSERT_EQ(celek.PripojDleZdroje(chyba), c.pripojen) << chyba.toStdString();
         EXPECT_EQ(celek.ZdrojNazev(), c.paradox ? c.adresar : QStringLiteral("Pěkná blbost"));
         EXPECT_EQ(celek.AdresarTabulky_TBSepMaj(), c.paradox ? c.adresar + QStringLiteral("/TBSepMaj.DB") : QString());
+        // Every source here has a PHS directory beside it; only the Paradox
+        // sets take it.
+        EXPECT_EQ(celek.PHSNazev().isEmpty(), !c.paradox);
         if (!c.pripojen) {
             EXPECT_TRUE(chyba.isEmpty());
             EXPECT_EQ(celek.LHC(), nullptr);

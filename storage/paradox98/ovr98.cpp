@@ -90,7 +90,7 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
         const QString phs = AdresarPHS();
         if (QFileInfo(phs).isDir())
             DoplnTabulkyPHS(phs);
-        const bool etaz = revize_ == TRevizeOvr98::Nejstarsi ? DoplnStarsiSloupce() : DoplnChybejiciSloupce();
+        const bool etaz = JeNejstarsi(revize_) ? DoplnStarsiSloupce() : DoplnChybejiciSloupce();
         if (!etaz) {
             chyba = QStringLiteral("Tabulku ETAZ.DB v adresáři %1 nelze doplnit.").arg(adresar);
             Zavri();

@@ -123,11 +123,12 @@ public:
     // columns last). False when the storey table could not be brought up
     // (the user was told; the later tables were left alone).
     bool DoplnChybejiciSloupce();
-    // The chain of the oldest revision (TRevizeOvr98::Nejstarsi), run at its
-    // creation in place of the one above: the storey's PROC_HS, the header's
-    // dates and indices, the land use of the three land tables and the
-    // category of other land, each with its notice to the user. False when
-    // the storey table could not be brought up (the user was told).
+    // The chain of the oldest revision (JeNejstarsi), run at its creation in
+    // place of the one above: the storey's PROC_HS, the header's dates and
+    // indices, the land use of the three land tables and the category of
+    // other land, each with its notice to the user; in the copy with the
+    // cadastre setting also INV_CIS of the land tables. False when the storey
+    // table could not be brought up (the user was told).
     bool DoplnStarsiSloupce();
     void DoplnSloupceOchrany();
     // The marking columns, one pass per table group.

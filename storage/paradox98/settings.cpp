@@ -152,7 +152,7 @@ void NactiMelDrVyhl(const QString& phs)
 bool TOvr98::Vytvor(const TVytvoreniOvr98& volby, QString& chyba)
 {
     TNastaveniOvr98& n = NastaveniOvr98();
-    const bool nejstarsi = volby.Revize == TRevizeOvr98::Nejstarsi;
+    const bool nejstarsi = JeNejstarsi(volby.Revize);
     const QString programu = platform::ProgramDir();
     const QString ciselnik = volby.AdresarCiselniku.isEmpty() ? platform::ResolveInDir(programu, QStringLiteral("CISELNIK"))
                                                               : volby.AdresarCiselniku;
@@ -212,6 +212,8 @@ bool TOvr98::Vytvor(const TVytvoreniOvr98& volby, QString& chyba)
     velbor_ = prepinac("VerzeProVelbor", "CHYB");
     mirtal_ = prepinac("VerzeProMirtal", "CHYB");
     TVolbyOvr98& v = VolbyOvr98();
+    if (volby.Revize == TRevizeOvr98::NejstarsiSKatastry)
+        v.Katastr6mist9Mist = phsIni.ReadString(op, QStringLiteral("Katastr6mist9Mist"), QStringLiteral("dleDat"));
     if (!nejstarsi) {
         v.Katastr6mist9Mist = phsIni.ReadString(op, QStringLiteral("Katastr6mist9Mist"), QStringLiteral("dleDat"));
         Edice.Kravnik = prepinac("VerzeProKravnik", "CHYB");

@@ -76,7 +76,13 @@ enum class TRevizeOvr98 {
     BezBonR,    // without "BON_R_DleVyhlOcen2008"
     BezPrimesi, // also without "ZasetrovatHodnotnePrimesy" and the SEST_DTO column
     Nejstarsi,  // the oldest: three edition switches, no mixture rules, CIS_NALE.DB, no per-stand tables
+    NejstarsiSKatastry, // the oldest as one program carries it: also "Katastr6mist9Mist" and the land tables' INV_CIS
 };
+// Either copy of the oldest revision.
+inline bool JeNejstarsi(TRevizeOvr98 revize)
+{
+    return revize == TRevizeOvr98::Nejstarsi || revize == TRevizeOvr98::NejstarsiSKatastry;
+}
 
 // What a host gives the creation from settings.
 struct TVytvoreniOvr98 {

@@ -308,6 +308,9 @@ bool TOvr98::DoplnStarsiSloupce()
         Oznam(false, QStringLiteral("V tabulce ostatní vyplňte kolonku Vyuziti. Použijte program Opravy."));
         PridejSloupce(ost, {QStringLiteral("Vyuziti")});
     }
+    if (revize_ == TRevizeOvr98::NejstarsiSKatastry)
+        for (const QString& soubor : {bzl, jp, ost})
+            PridejChybi(soubor, QStringLiteral("INV_CIS"), Seznam("INV_CIS,INV_CIS_br"));
     return true;
 }
 
@@ -408,7 +411,7 @@ void TOvr98::DoplnTabulkyPHS(const QString& phs)
             "V tabulce OLH vyplňte kolonky ICO_RC,OKR_URAD,CIS_LIC(číslo licence).Použijte program Zevlo98."));
     // The oldest programs leave the management sets and the per-stand
     // tables alone; some do not know the DTO column.
-    if (revize_ == TRevizeOvr98::Nejstarsi)
+    if (JeNejstarsi(revize_))
         return;
     pridej("TAB_HS.DB", "ODVOZ_TEZ");
     if (revize_ != TRevizeOvr98::BezPrimesi) {

@@ -264,6 +264,28 @@ TEST_F(Settings, AMissingOrganisationLevelTableIsCreatedForTheUserToFill)
     EXPECT_EQ(t.RecordCount(), 1);
 }
 
+TEST_F(Settings, OnlyTheOldestCopyWithCadastresReadsTheirSetting)
+{
+    Vzv(QStringLiteral("MANAGER"), QStringLiteral("NE"));
+    Phs("Katastr6mist9Mist", QStringLiteral("6mist"));
+    struct {
+        storage::TRevizeOvr98 revize;
+        const char* katastry;
+    } const pripady[] = {{storage::TRevizeOvr98::Nejstarsi, "dleDat"},
+                         {storage::TRevizeOvr98::NejstarsiSKatastry, "6mist"},
+                         {storage::TRevizeOvr98::Uplna, "6mist"}};
+    for (const auto& c : pripady) {
+        storage::VolbyOvr98() = {};
+        volby_.Revize = c.revize;
+        storage::TOvr98 ovr;
+        ASSERT_TRUE(Vytvor(ovr)) << chyba_.toStdString();
+        EXPECT_EQ(storage::VolbyOvr98().Katastr6mist9Mist, QLatin1String(c.katastry)) << int(c.revize);
+        EXPECT_EQ(ovr.SouborNalehavosti,
+                  c.revize == storage::TRevizeOvr98::Uplna ? QStringLiteral("CIS_NALEKomb.DB") : QStringLiteral("CIS_NALE.DB"));
+    }
+    storage::VolbyOvr98() = {};
+}
+
 TEST_F(Settings, TheOldestRevisionReadsNoMixtureRulesAndTheOldUrgencyList)
 {
     Vzv(QStringLiteral("MANAGER"), QStringLiteral("NE"));

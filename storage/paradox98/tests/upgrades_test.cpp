@@ -345,6 +345,7 @@ TEST_F(Upgrades, TheOldestRevisionRunsItsOwnChain)
     }
     // The later columns stay out; the rows stay.
     EXPECT_EQ(Sloupce(data_, QStringLiteral("PS.DB")), psPred);
+    EXPECT_FALSE(Sloupce(data_, QStringLiteral("BEZLESI.DB")).contains(QStringLiteral("INV_CIS:A6")));
     EXPECT_FALSE(Sloupce(data_, QStringLiteral("DREVINA.DB")).contains(QStringLiteral("GEN_PUVOD:I")));
     EXPECT_EQ(Hodnota(data_, QStringLiteral("BEZLESI.DB"), "BZL_VYUZ"), dlouhy_);
     EXPECT_EQ(Hodnota(data_, QStringLiteral("ETAZ.DB"), "EKOL_HOD"), QStringLiteral("3"));
@@ -377,6 +378,28 @@ TEST_F(Upgrades, TheOldestRevisionsStoreyFailureEndsItsChain)
     EXPECT_FALSE(ovr.Otevreny());
     EXPECT_EQ(ui_.Texts(QStringLiteral("error")), QStringList({QStringLiteral("Nemohu otevřít k tabulku ETAZ.DB")}));
     EXPECT_FALSE(Sloupce(data_, QStringLiteral("LHC.DB")).contains(QStringLiteral("KU_DATUM:D")));
+}
+
+
+// The copy of the oldest revision with the cadastre setting also gives the
+// land tables their inventory number.
+TEST_F(Upgrades, TheOldestRevisionWithCadastresAddsTheInventoryNumbers)
+{
+    storage::TVytvoreniOvr98 volby;
+    volby.Adresar = data_;
+    volby.AdresarNastaveni = tmp_.path();
+    volby.AdresarCiselniku = tmp_.path();
+    volby.Revize = storage::TRevizeOvr98::NejstarsiSKatastry;
+    storage::TOvr98 ovr;
+    QString chyba;
+    ASSERT_TRUE(ovr.Vytvor(volby, chyba)) << chyba.toStdString();
+    for (const char* soubor : {"BEZLESI.DB", "JINE_POZ.DB", "OST_POZ.DB"}) {
+        const QStringList sloupce = Sloupce(data_, QLatin1String(soubor));
+        EXPECT_TRUE(sloupce.contains(QStringLiteral("INV_CIS:A6"))) << soubor;
+        EXPECT_TRUE(sloupce.contains(QStringLiteral("INV_CIS_BR:I"))) << soubor;
+        EXPECT_TRUE(sloupce.contains(QStringLiteral("VYUZITI:A2"))) << soubor;
+    }
+    EXPECT_FALSE(Sloupce(data_, QStringLiteral("PS.DB")).contains(QStringLiteral("INV_CIS:A6")));
 }
 
 } // namespace

@@ -223,10 +223,11 @@ dialogs::TRadekLHEvidenceMN* TLesniCelek::RadkyLHEvidence() const
 
 bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
 {
+    // Opening is always anew: a new tree and module, even on the same directory.
+    Odpoj();
     adresar_ = adresar;
     druh_ = RozpoznejZdroj(adresar);
     if (!JeDruhKPripojeni(druh_)) {
-        Odpoj();
         chyba = QStringLiteral("V adresáři %1 nebyla rozpoznána žádná data lesního celku.").arg(adresar);
         return false;
     }

@@ -62,9 +62,10 @@ public:
     TLesniCelek(const TLesniCelek&) = delete;
     TLesniCelek& operator=(const TLesniCelek&) = delete;
 
-    // Recognises the source in `adresar`, opens it and reads the header.
-    // False with a Czech message when it cannot; `DruhZdrojeDat` is then
-    // 7 when nothing was recognised.
+    // Recognises the source in `adresar`, opens it anew (a new tree, also on
+    // the directory already open) and reads the header. False with a Czech
+    // message when it cannot; `DruhZdrojeDat` is then 7 when nothing was
+    // recognised.
     bool Otevri(const QString& adresar, QString& chyba);
     // Binds the unit to the source of its recorded kind and directory
     // (ZjistiZdrojDat or Otevri recorded them): kinds 0, 1, 2, 3, 4 and 8

@@ -117,12 +117,8 @@ constexpr TRadekMZD kZakladniMZD[] = {
 };
 static_assert(std::size(kZakladniMZD) == 88);
 
-// The built-in rows as texts, made once.
-struct TZakladniRadek {
-    QString LT, HlavniDrevina;
-    qint32 Podil;
-    QString Dreviny;
-};
+} // namespace
+
 const std::vector<TZakladniRadek>& ZakladniRadky()
 {
     static const std::vector<TZakladniRadek> radky = [] {
@@ -134,6 +130,8 @@ const std::vector<TZakladniRadek>& ZakladniRadky()
     }();
     return radky;
 }
+
+namespace {
 
 // "contains as a substring": an empty text is contained nowhere.
 bool Obsahuje(const QString& text, const QString& cast) { return !cast.isEmpty() && text.contains(cast); }

@@ -6,6 +6,8 @@
 // that table is empty or missing, from the built-in table.
 #include <QString>
 
+#include <vector>
+
 namespace forest {
 
 // The built-in rule for a forest type and a main species: the MZD species
@@ -18,6 +20,14 @@ struct TZakladniMZD {
 TZakladniMZD ZakladniMZD(const QString& lt, const QString& hlavniDrevina);
 // Whether the species is in that list.
 bool ZakladniMZDObsahuje(const QString& drevina, const QString& lt, const QString& hlavniDrevina);
+
+// The rows of the built-in table in their stored order, as texts.
+struct TZakladniRadek {
+    QString LT, HlavniDrevina;
+    qint32 Podil;
+    QString Dreviny;
+};
+const std::vector<TZakladniRadek>& ZakladniRadky();
 
 void InstallMzd();
 

@@ -3,6 +3,7 @@
 #include "forest/unit/zdroj97.h"
 #include "forest/unit/zdrojfst.h"
 
+#include "dialogs/rows/lhevidence.h"
 #include "forest/codelists/ciselnik.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/tabulka.h"
@@ -35,10 +36,16 @@ public:
     QString JakBylNacten() const override { return QStringLiteral("Zevlo98-Paradox"); }
     bool NactiLHC(TLHC& lhc, QString& chyba) override
     {
+        konec_ = false;
         if (!storage::NactiLHC_DB98(lhc, ovr_)) {
             chyba = QStringLiteral("Tabulka LHC.DB v adresáři %1 neobsahuje hlavičku celku.").arg(ovr_.Adresar());
             return false;
         }
+        // The editions the module read from phs.ini.
+        lhc.VerzeProPark1 = ovr_.Edice.NarodniPark;
+        lhc.VerzeProVelbor = ovr_.VerzeProVelbor();
+        lhc.VerzeProMirtal = ovr_.VerzeProMirtal();
+        lhc.VerzeProKravnik1 = ovr_.Edice.Kravnik;
         ovr_.Tabulka(QStringLiteral("ODDELENI.DB")).First();
         return true;
     }
@@ -91,6 +98,13 @@ bool NaplnZeSablony(const QString& sablona, const QString& cil, QString& chyba)
     return true;
 }
 
+// The kinds whose sources the unit binds itself.
+bool JeDruhKPripojeni(int druh)
+{
+    return druh == kZdrojLHP160 || druh == kZdrojParadox97 || druh == kZdrojParadox98 || druh == kZdrojFST97
+        || druh == kZdrojFST98 || druh == kZdrojFST2000;
+}
+
 } // namespace
 
 int RozpoznejZdroj(const QString& adresar) { return RozpoznejZdrojDat(adresar).Druh; }
@@ -138,19 +152,32 @@ int TLesniCelek::ZjistiZdrojDat(bool novyAdresar, const QString& adresar, bool u
 
 TLesniCelek::TLesniCelek(TNastaveniCelku nastaveni) : nastaveni_(std::move(nastaveni)) {}
 
-TLesniCelek::~TLesniCelek()
+TLesniCelek::~TLesniCelek() { Odpoj(); }
+
+QString TLesniCelek::JakBylNacten() const
 {
-    zdroj_.reset();
-    lhc_.reset(); // the tree before the tables its code lists refer to
-    tabulkyPhs_.clear();
-    ovr_.reset();
+    if (zdroj_)
+        return zdroj_->JakBylNacten();
+    return ovr_ ? QStringLiteral("Zevlo98-Paradox") : QString();
 }
 
-QString TLesniCelek::JakBylNacten() const { return zdroj_ ? zdroj_->JakBylNacten() : QString(); }
+void TLesniCelek::SetOvr98(storage::TOvr98* ovr)
+{
+    if (ovr && ovr == ovr_.get())
+        return;
+    std::unique_ptr<storage::TOvr98> novy(ovr);
+    Odpoj();
+    ovr_ = std::move(novy);
+    if (ovr_) {
+        druh_ = kZdrojParadox98;
+        adresar_ = ovr_->Adresar();
+    }
+}
 
 QString TLesniCelek::PHSNazev() const
 {
-    if (adresar_.isEmpty())
+    // Only the Paradox sets have a management-set directory beside them.
+    if (adresar_.isEmpty() || (druh_ != kZdrojParadox97 && druh_ != kZdrojParadox98))
         return {};
     QDir rodic(adresar_);
     rodic.cdUp();
@@ -158,23 +185,114 @@ QString TLesniCelek::PHSNazev() const
     return QFileInfo(phs).isDir() ? phs : QString();
 }
 
+QString TLesniCelek::ZdrojNazev() const
+{
+    const bool paradox = pripojenyDruh_ == kZdrojParadox97 || pripojenyDruh_ == kZdrojParadox98;
+    return paradox ? pripojenyAdresar_ : QStringLiteral("Pěkná blbost");
+}
+
+QString TLesniCelek::AdresarTabulky_TBSepMaj() const
+{
+    if (druh_ != kZdrojParadox97 && druh_ != kZdrojParadox98 && druh_ != 6)
+        return {};
+    return ZdrojNazev() + QStringLiteral("/TBSepMaj.DB");
+}
+
+QString TLesniCelek::AdresarPlavau() const
+{
+    return adresarStandardu_ + (adrStandardIniFile_.contains(QLatin1String("\\GMB.INI")) ? QStringLiteral("\\PLAVAGMB")
+                                                                                           : QStringLiteral("\\PLAVA"));
+}
+
+qint32 TLesniCelek::stareOddeleni() const
+{
+    TOddeleniMN* oddeleni = lhc_ ? lhc_->GetOddeleniMN() : nullptr;
+    if (!oddeleni)
+        return -1;
+    bool cislo = false;
+    const qint32 n = oddeleni->JmenoStarehoPrvku().trimmed().toInt(&cislo);
+    return cislo ? n : -1;
+}
+
 TLHC* TLesniCelek::LHC() const { return lhc_.get(); }
+
+dialogs::TRadekLHEvidenceMN* TLesniCelek::RadkyLHEvidence() const
+{
+    return lhc_ ? lhc_->FindElementOfClass<dialogs::TRadekLHEvidenceMN>() : nullptr;
+}
 
 bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
 {
+    // Opening is always anew: a new tree and module, even on the same directory.
+    Odpoj();
     adresar_ = adresar;
     druh_ = RozpoznejZdroj(adresar);
-    const bool fst = druh_ == kZdrojFST97 || druh_ == kZdrojFST98 || druh_ == kZdrojFST2000;
-    if (druh_ != kZdrojParadox98 && druh_ != kZdrojParadox97 && druh_ != kZdrojLHP160 && !fst) {
+    if (!JeDruhKPripojeni(druh_)) {
         chyba = QStringLiteral("V adresáři %1 nebyla rozpoznána žádná data lesního celku.").arg(adresar);
         return false;
     }
+    return PripojDleZdroje(chyba);
+}
+
+bool TLesniCelek::PripojDleZdroje(QString& chyba)
+{
+    if (!JeDruhKPripojeni(druh_))
+        return false;
+    if (zdroj_ && lhc_ && pripojenyDruh_ == druh_ && pripojenyAdresar_ == adresar_)
+        return zdroj_->NactiLHC(*lhc_, chyba);
+    if (!PripojNove(chyba)) {
+        Odpoj();
+        return false;
+    }
+    pripojenyDruh_ = druh_;
+    pripojenyAdresar_ = adresar_;
+    return true;
+}
+
+bool TLesniCelek::UlozLHCDleZdroje(QString& chyba)
+{
+    if (druh_ != kZdrojParadox98)
+        return true;
+    if (!ovr_ || pripojenyDruh_ != kZdrojParadox98) {
+        chyba = QStringLiteral("Není načten žádný lesní celek.");
+        return false;
+    }
+    return UlozHlavickuDo(*ovr_, chyba);
+}
+
+void TLesniCelek::Odpoj()
+{
+    zdroj_.reset();
+    lhc_.reset(); // the tree before the tables its code lists refer to
+    tabulkyPhs_.clear();
+    ovr_.reset();
+    pripojenyDruh_ = kZdrojNerozpoznan;
+    pripojenyAdresar_.clear();
+}
+
+bool TLesniCelek::PripojNove(QString& chyba)
+{
+    // A module the program attached on this directory is bound as it is.
+    std::unique_ptr<storage::TOvr98> pripojeny;
+    if (druh_ == kZdrojParadox98 && ovr_ && ovr_->Otevreny() && QFileInfo(ovr_->Adresar()) == QFileInfo(adresar_))
+        pripojeny = std::move(ovr_);
+    Odpoj();
+    const bool fst = druh_ == kZdrojFST97 || druh_ == kZdrojFST98 || druh_ == kZdrojFST2000;
+    const QString& adresar = adresar_;
     lhc_.reset(new TLHCMoje());
     auto* ciselnik = new tciselnik();
     lhc_->SetNextElement(ciselnik);
     auto* kontejner = new TCiselVardo();
     kontejner->SetName(QStringLiteral("CiselVardo"));
     lhc_->SetNextElement(kontejner);
+    // The decision types of the code-list directory (none without the table).
+    const QString dokumenty =
+        platform::ResolveInDir(VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")), QStringLiteral("CisDokum.DB"));
+    if (QFileInfo::exists(dokumenty))
+        kontejner->NactiTypyRozhodnuti(dokumenty);
+    auto* evidence = new dialogs::TRadekLHEvidenceMN();
+    evidence->SetName(QStringLiteral("RadkyLHEvidence"));
+    lhc_->SetNextElement(evidence);
     if (fst) {
         zdroj_ = VytvorZdrojFST(adresar, druh_ == kZdrojFST97);
         return zdroj_->NactiLHC(*lhc_, chyba);
@@ -195,11 +313,15 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
     volby.Adresar = adresar;
     volby.AdresarNastaveni = VychoziAdresar(nastaveni_.AdresarNastaveni, {});
     volby.AdresarCiselniku = VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik"));
-    ovr_ = std::make_unique<storage::TOvr98>();
-    if (!ovr_->Vytvor(volby, chyba)) {
-        ovr_.reset(); // a module that failed is never bound
-        lhc_.reset();
-        return false;
+    if (pripojeny) {
+        ovr_ = std::move(pripojeny);
+    } else {
+        ovr_ = std::make_unique<storage::TOvr98>();
+        if (!ovr_->Vytvor(volby, chyba)) {
+            ovr_.reset(); // a module that failed is never bound
+            lhc_.reset();
+            return false;
+        }
     }
     storage::PripojCiselnik_DB98(*ciselnik, *ovr_, volby.AdresarCiselniku, PHSNazev(), tabulkyPhs_);
     // The management-set code lists of the set go into the container.

@@ -24,6 +24,10 @@ namespace storage {
 class TOvr98;
 }
 
+namespace dialogs {
+class TRadekLHEvidenceMN;
+}
+
 namespace forest {
 
 // The kind of data in a directory (recognition.h); kind 2 is opened here,
@@ -58,10 +62,21 @@ public:
     TLesniCelek(const TLesniCelek&) = delete;
     TLesniCelek& operator=(const TLesniCelek&) = delete;
 
-    // Recognises the source in `adresar`, opens it and reads the header.
-    // False with a Czech message when it cannot; `DruhZdrojeDat` is then
-    // 7 when nothing was recognised.
+    // Recognises the source in `adresar`, opens it anew (a new tree, also on
+    // the directory already open) and reads the header. False with a Czech
+    // message when it cannot; `DruhZdrojeDat` is then 7 when nothing was
+    // recognised.
     bool Otevri(const QString& adresar, QString& chyba);
+    // Binds the unit to the source of its recorded kind and directory
+    // (ZjistiZdrojDat or Otevri recorded them): kinds 0, 1, 2, 3, 4 and 8
+    // open their source and read the header (the FST kinds their first
+    // compartment's files). A source already bound is read again: the
+    // header's unsaved edits are dropped and the walk starts anew, the tree
+    // stays. Kinds 5, 6, 7 and 9 bind nothing here: false, `chyba` empty.
+    bool PripojDleZdroje(QString& chyba);
+    // Writes the header back into the unit's own set for kind 2; the other
+    // kinds have nothing to write and answer true.
+    bool UlozLHCDleZdroje(QString& chyba);
     // Loads the next compartment into the header (the unit holds one
     // compartment at a time); nullptr once nothing more loads.
     TOddeleni* NactiDalsiOddeleni(QStringList& zpravy);
@@ -87,28 +102,67 @@ public:
     // chosen). Messages go to the user; the kind is answered.
     int ZjistiZdrojDat(bool novyAdresar, const QString& adresar, bool ulozitManager);
 
+    // The data directory of the bound Paradox set (kinds 1 and 2); for
+    // every other source the fixed text "Pěkná blbost".
+    QString ZdrojNazev() const;
+    // ZdrojNazev + "/TBSepMaj.DB" for kinds 1, 2 and 6; empty otherwise.
+    QString AdresarTabulky_TBSepMaj() const;
+    // The path of the INI file listing the standard items.
+    const QString& AdrStandardIniFile() const { return adrStandardIniFile_; }
+    void SetAdrStandardIniFile(const QString& soubor) { adrStandardIniFile_ = soubor; }
+    // AdresarStandardu + "\PLAVAGMB" when AdrStandardIniFile contains
+    // "\GMB.INI" (letter case as written), else + "\PLAVA".
+    QString AdresarPlavau() const;
+    // The unit's own map directory (no program gives the unit a unit-list
+    // item, so it is always the unit's own).
+    const QString& AdresarMapy() const { return adresarMapy_; }
+    void SetAdresarMapy(const QString& adresar) { adresarMapy_ = adresar; }
+    // The previous current compartment of the header's list as a number;
+    // -1 without a header or when its name is not a number.
+    qint32 stareOddeleni() const;
+
     int DruhZdrojeDat() const { return druh_; }
     qint32 LhcKod() const { return lhcKod_; }
     const QString& AdresarStandardu() const { return adresarStandardu_; }
     QString JakBylNacten() const;
     const QString& adresarObecnychDatLHP() const { return adresar_; }
+    // The management-set directory: "PHS" beside the data directory of a
+    // Paradox set (kinds 1 and 2) when it exists; empty otherwise.
     QString PHSNazev() const;
     TLHC* LHC() const;
+    // The unit's forest-record set: a child of the header, made empty with
+    // it when the unit binds its source, so that the presentation row's
+    // bark-beetle columns and the storeys' record rows read the records a
+    // program puts there. Nullptr while no source is bound.
+    dialogs::TRadekLHEvidenceMN* RadkyLHEvidence() const;
     storage::TOvr98* GetOvr98() const { return ovr_.get(); }
+    // Attaches a data module that the program created and opened: the unit
+    // records kind 2 on its directory, holds the module and frees it; a
+    // different module held before is freed with what was bound to it, the
+    // same one is kept. PripojDleZdroje then binds through it.
+    void SetOvr98(storage::TOvr98* ovr);
 
 private:
     // Kinds 0 and 1, whose sources live in their own files.
     bool OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba);
+    // Opens the source of the recorded kind anew, with a new tree.
+    bool PripojNove(QString& chyba);
+    void Odpoj();
 
     TNastaveniCelku nastaveni_;
     int druh_ = kZdrojNerozpoznan;
     QString adresar_;
     qint32 lhcKod_ = 0;
     QString adresarStandardu_;
+    QString adrStandardIniFile_;
+    QString adresarMapy_;
     framework::TOwned<TLHC> lhc_;
     std::vector<framework::TOwned<TTabulka>> tabulkyPhs_;
     std::unique_ptr<storage::TOvr98> ovr_;
     std::unique_ptr<TZdrojCelku> zdroj_;
+    // The kind and directory of the bound source (kind 7: none bound).
+    int pripojenyDruh_ = kZdrojNerozpoznan;
+    QString pripojenyAdresar_;
 };
 
 } // namespace forest

@@ -30,6 +30,9 @@ void TOvr98::Zavri()
     for (auto& [jmeno, tabulka] : tabulky_)
         tabulka->Close();
     tabulky_.clear();
+    for (auto& [jmeno, tabulka] : hostitele_)
+        tabulka->Close();
+    hostitele_.clear();
     RozsahNavrhu = nullptr;
     udalostiDrevin_ = false;
     otevreny_ = false;
@@ -79,6 +82,7 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
     // The management-set directory (the data directory's sibling PHS) and
     // the unit's tables are brought up to the declared layout.
     if (jenProCteni_) {
+        PripravTabulkyHostitelu();
         otevreny_ = true;
         return true; // a read-only set is read as it is
     }
@@ -86,7 +90,8 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
         const QString phs = AdresarPHS();
         if (QFileInfo(phs).isDir())
             DoplnTabulkyPHS(phs);
-        if (!DoplnChybejiciSloupce()) {
+        const bool etaz = JeNejstarsi(revize_) ? DoplnStarsiSloupce() : DoplnChybejiciSloupce();
+        if (!etaz) {
             chyba = QStringLiteral("Tabulku ETAZ.DB v adresáři %1 nelze doplnit.").arg(adresar);
             Zavri();
             return false;
@@ -96,8 +101,31 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
         Zavri();
         return false;
     }
+    PripravTabulkyHostitelu();
     otevreny_ = true;
     return true;
+}
+
+void TOvr98::PripravTabulkyHostitelu()
+{
+    const QString ciselnik =
+        AdresarCiselniku.isEmpty() ? platform::ResolveInDir(platform::ProgramDir(), QStringLiteral("CISELNIK")) : AdresarCiselniku;
+    const std::pair<const char*, QString> kTabulky[] = {{"KATEGPOR.DB", AdresarPHS()}, {"ZvlStPOR.DB", AdresarPHS()},
+                                                        {"Probir.DB", AdresarPHS()},   {"PLT_LT.DB", AdresarPHS()},
+                                                        {"2001ku3q852.DB", ciselnik}};
+    for (const auto& [soubor, adresar] : kTabulky) {
+        auto t = std::make_unique<TTable>();
+        t->SetDatabaseName(adresar);
+        t->SetTableName(QLatin1String(soubor));
+        t->SetReadOnly(jenProCteni_);
+        hostitele_[QString::fromLatin1(soubor).toUpper()] = std::move(t);
+    }
+}
+
+TTable* TOvr98::TabulkaHostitele(const QString& soubor)
+{
+    auto it = hostitele_.find(soubor.toUpper());
+    return it == hostitele_.end() ? nullptr : it->second.get();
 }
 
 void TOvr98::VytvorHledace()

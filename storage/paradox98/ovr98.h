@@ -64,6 +64,12 @@ public:
     platform::db::TTable& Tabulka(const QString& soubor);
     // The same, nullptr when the module has none.
     platform::db::TTable* NajdiTabulku(const QString& soubor);
+    // The tables kept for host programs, set up at creation on their
+    // directory and never opened by the module: KATEGPOR.DB, ZvlStPOR.DB,
+    // Probir.DB and PLT_LT.DB of the management-set directory and
+    // 2001ku3q852.DB of the code lists. A host opens the one it needs;
+    // nullptr for another name or while the module is closed.
+    platform::db::TTable* TabulkaHostitele(const QString& soubor);
 
     // The next ID of counter `citac` in ID.DB, written there at once. A
     // counter that would pass `kNejvyssiID` is refused with a Czech message
@@ -82,6 +88,10 @@ public:
     // Gives the row on which `t` stands (inserting or editing) the next ID of
     // counter `citac`, posts it and puts the table back into edit mode.
     void PridelID(platform::db::TTable& t, const QString& citac);
+
+    // The built-in mixture rules with their management sets (settings.h),
+    // which "Vytvoř dolní tabulku" writes into MelDRVyhl.DB.
+    static std::vector<strlt_MZD> VestavenaPravidlaMZD() { return storage::VestavenaPravidlaMZD(); }
 
     // The edition switches; they choose the edition's columns.
     TEdice Edice;
@@ -113,6 +123,13 @@ public:
     // columns last). False when the storey table could not be brought up
     // (the user was told; the later tables were left alone).
     bool DoplnChybejiciSloupce();
+    // The chain of the oldest revision (JeNejstarsi), run at its creation in
+    // place of the one above: the storey's PROC_HS, the header's dates and
+    // indices, the land use of the three land tables and the category of
+    // other land, each with its notice to the user; in the copy with the
+    // cadastre setting also INV_CIS of the land tables. False when the storey
+    // table could not be brought up (the user was told).
+    bool DoplnStarsiSloupce();
     void DoplnSloupceOchrany();
     // The marking columns, one pass per table group.
     void DoplnSloupceBr();
@@ -148,6 +165,7 @@ public:
 private:
     void OtevriPohledy();
     void VytvorHledace();
+    void PripravTabulkyHostitelu();
     void PripojUdalosti();
     // Species rows of the storey on which ETAZ.DB stands.
     int PocetDrevinEtaze();
@@ -183,6 +201,7 @@ private:
     QString adresar_;
     bool otevreny_ = false;
     std::map<QString, std::unique_ptr<platform::db::TTable>> tabulky_; // by upper-case file name
+    std::map<QString, std::unique_ptr<platform::db::TTable>> hostitele_; // the same, for host programs
 };
 
 // Limits the proposal views to the storey on which ETAZ.DB stands, each to

@@ -3,6 +3,7 @@
 // options of phs.ini, the mixture rules, the organisation-level tables.
 #include "storage/paradox98/settings.h"
 
+#include "forest/model/mzd.h"
 #include "forest/model/settings.h"
 #include "platform/db/session.h"
 #include "platform/db/table.h"
@@ -13,6 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <map>
 
 namespace storage {
 
@@ -33,6 +36,19 @@ TVolbyOvr98& VolbyOvr98()
 TPravidlaMZD& PravidlaMZD()
 {
     static TPravidlaMZD pravidla;
+    return pravidla;
+}
+
+std::vector<strlt_MZD> VestavenaPravidlaMZD()
+{
+    // Row number (from 1) and its management set.
+    static const std::map<int, qint32> kSoubory = {{1, 13}, {7, 21}, {8, 21}, {70, 1}, {86, 1}, {88, 3}};
+    std::vector<strlt_MZD> pravidla;
+    int cislo = 0;
+    for (const forest::TZakladniRadek& r : forest::ZakladniRadky()) {
+        const auto soubor = kSoubory.find(++cislo);
+        pravidla.push_back({soubor == kSoubory.end() ? 0 : soubor->second, r.LT, r.HlavniDrevina, r.Podil, r.Dreviny});
+    }
     return pravidla;
 }
 
@@ -136,7 +152,7 @@ void NactiMelDrVyhl(const QString& phs)
 bool TOvr98::Vytvor(const TVytvoreniOvr98& volby, QString& chyba)
 {
     TNastaveniOvr98& n = NastaveniOvr98();
-    const bool nejstarsi = volby.Revize == TRevizeOvr98::Nejstarsi;
+    const bool nejstarsi = JeNejstarsi(volby.Revize);
     const QString programu = platform::ProgramDir();
     const QString ciselnik = volby.AdresarCiselniku.isEmpty() ? platform::ResolveInDir(programu, QStringLiteral("CISELNIK"))
                                                               : volby.AdresarCiselniku;
@@ -196,6 +212,8 @@ bool TOvr98::Vytvor(const TVytvoreniOvr98& volby, QString& chyba)
     velbor_ = prepinac("VerzeProVelbor", "CHYB");
     mirtal_ = prepinac("VerzeProMirtal", "CHYB");
     TVolbyOvr98& v = VolbyOvr98();
+    if (volby.Revize == TRevizeOvr98::NejstarsiSKatastry)
+        v.Katastr6mist9Mist = phsIni.ReadString(op, QStringLiteral("Katastr6mist9Mist"), QStringLiteral("dleDat"));
     if (!nejstarsi) {
         v.Katastr6mist9Mist = phsIni.ReadString(op, QStringLiteral("Katastr6mist9Mist"), QStringLiteral("dleDat"));
         Edice.Kravnik = prepinac("VerzeProKravnik", "CHYB");

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace platform::db {
 class TTable;
@@ -58,6 +59,11 @@ struct TPravidlaMZD {
     QString Stav = QStringLiteral("PRAZDNY"); // "PRAZDNY" while no table is loaded, else the table's path
 };
 TPravidlaMZD& PravidlaMZD();
+// The 88 built-in mixture rules in their stored order, the default content
+// of MelDRVyhl.DB: the forest model's built-in table with the management set
+// of each row. The set numbers known are those of the decree's rows 1, 7, 8,
+// 70, 86 and 88; every other row has 0.
+std::vector<strlt_MZD> VestavenaPravidlaMZD();
 // Loads MelDRVyhl.DB of the management-set directory: at most 88 rows in
 // table order; the records after the rows read are cleared, so no record
 // of another directory stays. Without the table every record is cleared
@@ -70,7 +76,13 @@ enum class TRevizeOvr98 {
     BezBonR,    // without "BON_R_DleVyhlOcen2008"
     BezPrimesi, // also without "ZasetrovatHodnotnePrimesy" and the SEST_DTO column
     Nejstarsi,  // the oldest: three edition switches, no mixture rules, CIS_NALE.DB, no per-stand tables
+    NejstarsiSKatastry, // the oldest as one program carries it: also "Katastr6mist9Mist" and the land tables' INV_CIS
 };
+// Either copy of the oldest revision.
+inline bool JeNejstarsi(TRevizeOvr98 revize)
+{
+    return revize == TRevizeOvr98::Nejstarsi || revize == TRevizeOvr98::NejstarsiSKatastry;
+}
 
 // What a host gives the creation from settings.
 struct TVytvoreniOvr98 {

@@ -276,6 +276,44 @@ bool TOvr98::DoplnChybejiciSloupce()
     return true;
 }
 
+bool TOvr98::DoplnStarsiSloupce()
+{
+    // The storey table: its failure ends the chain.
+    try {
+        PridejChybi(QStringLiteral("ETAZ.DB"), QStringLiteral("PROC_HS"), {QStringLiteral("PROC_HS")});
+    } catch (const EDatabaseError&) {
+        Oznam(true, QStringLiteral("Nemohu otevřít k tabulku ETAZ.DB"));
+        return false;
+    }
+    PridejChybi(QStringLiteral("LHC.DB"), QStringLiteral("KU_DATUM"), Seznam("LHC_KOD_ID,KU_DATUM,LHC_IND_TV,LHC_IND_TO"));
+    const QString bzl = QStringLiteral("BEZLESI.DB");
+    if (!MaSloupec(bzl, QStringLiteral("Vyuziti"))) {
+        Oznam(false, QStringLiteral("V tabulce bezlesí vyplňte kolonku Vyuziti. Použijte program Opravy."));
+        PridejSloupce(bzl, {QStringLiteral("Vyuziti")});
+    }
+    // The land use of other land is told only once it is there; a failure
+    // of it is left for the next creation.
+    const QString jp = QStringLiteral("JINE_POZ.DB");
+    try {
+        if (PridejChybi(jp, QStringLiteral("Vyuziti"), {QStringLiteral("Vyuziti")}))
+            Oznam(false, QStringLiteral("V tabulce jiné vyplňte kolonku Vyuziti.Použijte program Opravy."));
+    } catch (const EDatabaseError&) {
+    }
+    if (!MaSloupec(jp, QStringLiteral("Kategorie"))) {
+        PridejSloupce(jp, {QStringLiteral("Kategorie")});
+        Oznam(false, QStringLiteral("V tabulce jiné vyplňte kolonku Katgorie. Použijte program Opravy."));
+    }
+    const QString ost = QStringLiteral("OST_POZ.DB");
+    if (!MaSloupec(ost, QStringLiteral("Vyuziti"))) {
+        Oznam(false, QStringLiteral("V tabulce ostatní vyplňte kolonku Vyuziti. Použijte program Opravy."));
+        PridejSloupce(ost, {QStringLiteral("Vyuziti")});
+    }
+    if (revize_ == TRevizeOvr98::NejstarsiSKatastry)
+        for (const QString& soubor : {bzl, jp, ost})
+            PridejChybi(soubor, QStringLiteral("INV_CIS"), Seznam("INV_CIS,INV_CIS_br"));
+    return true;
+}
+
 void TOvr98::DoplnSloupceOchrany()
 {
     const QStringList lvs = Seznam("LVS,LVS_BR");
@@ -373,7 +411,7 @@ void TOvr98::DoplnTabulkyPHS(const QString& phs)
             "V tabulce OLH vyplňte kolonky ICO_RC,OKR_URAD,CIS_LIC(číslo licence).Použijte program Zevlo98."));
     // The oldest programs leave the management sets and the per-stand
     // tables alone; some do not know the DTO column.
-    if (revize_ == TRevizeOvr98::Nejstarsi)
+    if (JeNejstarsi(revize_))
         return;
     pridej("TAB_HS.DB", "ODVOZ_TEZ");
     if (revize_ != TRevizeOvr98::BezPrimesi) {

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -263,6 +264,28 @@ TEST_F(Settings, AMissingOrganisationLevelTableIsCreatedForTheUserToFill)
     EXPECT_EQ(t.RecordCount(), 1);
 }
 
+TEST_F(Settings, OnlyTheOldestCopyWithCadastresReadsTheirSetting)
+{
+    Vzv(QStringLiteral("MANAGER"), QStringLiteral("NE"));
+    Phs("Katastr6mist9Mist", QStringLiteral("6mist"));
+    struct {
+        storage::TRevizeOvr98 revize;
+        const char* katastry;
+    } const pripady[] = {{storage::TRevizeOvr98::Nejstarsi, "dleDat"},
+                         {storage::TRevizeOvr98::NejstarsiSKatastry, "6mist"},
+                         {storage::TRevizeOvr98::Uplna, "6mist"}};
+    for (const auto& c : pripady) {
+        storage::VolbyOvr98() = {};
+        volby_.Revize = c.revize;
+        storage::TOvr98 ovr;
+        ASSERT_TRUE(Vytvor(ovr)) << chyba_.toStdString();
+        EXPECT_EQ(storage::VolbyOvr98().Katastr6mist9Mist, QLatin1String(c.katastry)) << int(c.revize);
+        EXPECT_EQ(ovr.SouborNalehavosti,
+                  c.revize == storage::TRevizeOvr98::Uplna ? QStringLiteral("CIS_NALEKomb.DB") : QStringLiteral("CIS_NALE.DB"));
+    }
+    storage::VolbyOvr98() = {};
+}
+
 TEST_F(Settings, TheOldestRevisionReadsNoMixtureRulesAndTheOldUrgencyList)
 {
     Vzv(QStringLiteral("MANAGER"), QStringLiteral("NE"));
@@ -331,3 +354,58 @@ TEST_F(Settings, TheModulesOwnCodeListsReplaceTheSharedOnes)
 }
 
 } // namespace
+
+TEST(BuiltInMixtureRules, EightyEightRowsInStoredOrderWithTheirManagementSets)
+{
+    const std::vector<storage::strlt_MZD> pravidla = storage::TOvr98::VestavenaPravidlaMZD();
+    ASSERT_EQ(pravidla.size(), 88u);
+    struct {
+        int radek; // from 1
+        qint32 oHS;
+        const char* LT;
+        const char* hDR;
+        qint32 p;
+        const char* DR;
+    } const pripady[] = {
+        {1, 13, "0M,0K,0C,0Q,0P,0O,", "", 5, ",BK,DB,DBZ,JR,JD,DBC,BR,"},
+        {7, 21, "1N,2N,1C,2C,3N4,4N4,2M9,2K9,3M9,4M9,", "", 30, ",BK,DB,DBZ,LP,LPV,HB,JD,BR,"},
+        {8, 21, "1N,2N,1C,2C,3N4,4N4,2M9,2K9,3M9,4M9,", "DB", 30, ",BK,LP,LPV,HB,BR,JD,DB,DBZ,"},
+        {70, 1, "1X,", "", 90, ",DB,DBZ,DBP,HB,LP,LPV,BB,BRK,MK,BR,JV,KL,JS,JL,JLV,JLH,"},
+        {84, 0, "0R5,0R6", "", 1, ",BRP,KOS,"}, // without its final comma, as issued
+        {86, 1, "9R,", "", 0, ",BRP,JR,"},
+        {88, 3, "9K,9Z,9Y,", "", 0, ",JR,"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.radek);
+        const storage::strlt_MZD& r = pravidla[size_t(c.radek - 1)];
+        EXPECT_EQ(r.oHS, c.oHS);
+        EXPECT_EQ(r.LT, QLatin1String(c.LT));
+        EXPECT_EQ(r.hDR, QLatin1String(c.hDR));
+        EXPECT_EQ(r.p, c.p);
+        EXPECT_EQ(r.DR, QLatin1String(c.DR));
+    }
+}
+
+// The tables kept for host programs lie on their directories, closed; a
+// host opens the one it needs.
+TEST_F(Settings, TablesForHostsAreSetUpClosed)
+{
+    Vzv(QStringLiteral("MANAGER"), QStringLiteral("NE"));
+    storage::TOvr98 ovr;
+    EXPECT_EQ(ovr.TabulkaHostitele(QStringLiteral("Probir.DB")), nullptr);
+    ASSERT_TRUE(Vytvor(ovr)) << chyba_.toStdString();
+    struct {
+        const char* soubor;
+        QString adresar;
+    } const pripady[] = {{"KATEGPOR.DB", phs_}, {"zvlstpor.db", phs_}, {"Probir.DB", phs_}, {"PLT_LT.DB", phs_},
+                         {"2001ku3q852.DB", ciselnik_}};
+    for (const auto& c : pripady) {
+        platform::db::TTable* t = ovr.TabulkaHostitele(QLatin1String(c.soubor));
+        ASSERT_NE(t, nullptr) << c.soubor;
+        EXPECT_FALSE(t->Active()) << c.soubor;
+        EXPECT_EQ(QFileInfo(t->DatabaseName()), QFileInfo(c.adresar)) << c.soubor;
+    }
+    EXPECT_EQ(ovr.TabulkaHostitele(QStringLiteral("ETAZ.DB")), nullptr);
+    ovr.Zavri();
+    EXPECT_EQ(ovr.TabulkaHostitele(QStringLiteral("Probir.DB")), nullptr);
+}

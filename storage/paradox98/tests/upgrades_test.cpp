@@ -297,3 +297,109 @@ TEST(UpgradesOfTheSamples, SampleAndTemplateNeedNone)
 }
 
 } // namespace
+
+namespace {
+
+// The oldest revision brings an old set up by its own shorter chain: only
+// the storey's PROC_HS, the header's four columns, the land use of the
+// land tables and the category of other land, each told once; a second
+// creation rewrites nothing.
+TEST_F(Upgrades, TheOldestRevisionRunsItsOwnChain)
+{
+    const QString nastaveni = tmp_.filePath(QStringLiteral("NAST"));
+    QDir().mkpath(nastaveni);
+    storage::TVytvoreniOvr98 volby;
+    volby.Adresar = data_;
+    volby.AdresarNastaveni = nastaveni;
+    volby.AdresarCiselniku = nastaveni;
+    volby.Revize = storage::TRevizeOvr98::Nejstarsi;
+    const QStringList psPred = Sloupce(data_, QStringLiteral("PS.DB"));
+    {
+        storage::TOvr98 ovr;
+        QString chyba;
+        ASSERT_TRUE(ovr.Vytvor(volby, chyba)) << chyba.toStdString();
+        QStringList upravene = ovr.UpraveneTabulky();
+        upravene.sort();
+        EXPECT_EQ(upravene, QStringList({"BEZLESI.DB", "ETAZ.DB", "JINE_POZ.DB", "JINE_POZ.DB", "LHC.DB", "OST_POZ.DB"}));
+    }
+    EXPECT_EQ(ui_.Texts(QStringLiteral("inform")),
+              QStringList({QStringLiteral("V tabulce bezlesí vyplňte kolonku Vyuziti. Použijte program Opravy."),
+                           QStringLiteral("V tabulce jiné vyplňte kolonku Vyuziti.Použijte program Opravy."),
+                           QStringLiteral("V tabulce jiné vyplňte kolonku Katgorie. Použijte program Opravy."),
+                           QStringLiteral("V tabulce ostatní vyplňte kolonku Vyuziti. Použijte program Opravy.")}));
+    struct {
+        const char* soubor;
+        QStringList pridane;
+    } const pripady[] = {
+        {"ETAZ.DB", {"PROC_HS:I"}},
+        {"LHC.DB", {"KU_DATUM:D", "LHC_IND_TO:I", "LHC_IND_TV:I", "LHC_KOD_ID:I"}},
+        {"BEZLESI.DB", {"VYUZITI:A2"}},
+        {"JINE_POZ.DB", {"KATEGORIE:A14", "VYUZITI:A2"}},
+        {"OST_POZ.DB", {"VYUZITI:A2"}},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.soubor);
+        const QStringList sloupce = Sloupce(data_, QLatin1String(c.soubor));
+        for (const QString& s : c.pridane)
+            EXPECT_TRUE(sloupce.contains(s)) << s.toStdString();
+    }
+    // The later columns stay out; the rows stay.
+    EXPECT_EQ(Sloupce(data_, QStringLiteral("PS.DB")), psPred);
+    EXPECT_FALSE(Sloupce(data_, QStringLiteral("BEZLESI.DB")).contains(QStringLiteral("INV_CIS:A6")));
+    EXPECT_FALSE(Sloupce(data_, QStringLiteral("DREVINA.DB")).contains(QStringLiteral("GEN_PUVOD:I")));
+    EXPECT_EQ(Hodnota(data_, QStringLiteral("BEZLESI.DB"), "BZL_VYUZ"), dlouhy_);
+    EXPECT_EQ(Hodnota(data_, QStringLiteral("ETAZ.DB"), "EKOL_HOD"), QStringLiteral("3"));
+
+    const QByteArray pred = Otisk(data_);
+    {
+        storage::TOvr98 ovr;
+        QString chyba;
+        ASSERT_TRUE(ovr.Vytvor(volby, chyba)) << chyba.toStdString();
+        EXPECT_TRUE(ovr.UpraveneTabulky().isEmpty());
+    }
+    EXPECT_EQ(Otisk(data_), pred);
+    EXPECT_EQ(ui_.Texts(QStringLiteral("inform")).size(), 4);
+}
+
+
+TEST_F(Upgrades, TheOldestRevisionsStoreyFailureEndsItsChain)
+{
+    storage::TVytvoreniOvr98 volby;
+    volby.Adresar = data_;
+    volby.AdresarNastaveni = tmp_.path();
+    volby.AdresarCiselniku = tmp_.path();
+    volby.Revize = storage::TRevizeOvr98::Nejstarsi;
+    platform::SetBeforeRenameHookForTests(
+        [](const QString& path) { return !path.contains(QLatin1String("ETAZ"), Qt::CaseInsensitive); });
+    storage::TOvr98 ovr;
+    QString chyba;
+    EXPECT_FALSE(ovr.Vytvor(volby, chyba));
+    platform::SetBeforeRenameHookForTests({});
+    EXPECT_FALSE(ovr.Otevreny());
+    EXPECT_EQ(ui_.Texts(QStringLiteral("error")), QStringList({QStringLiteral("Nemohu otevřít k tabulku ETAZ.DB")}));
+    EXPECT_FALSE(Sloupce(data_, QStringLiteral("LHC.DB")).contains(QStringLiteral("KU_DATUM:D")));
+}
+
+
+// The copy of the oldest revision with the cadastre setting also gives the
+// land tables their inventory number.
+TEST_F(Upgrades, TheOldestRevisionWithCadastresAddsTheInventoryNumbers)
+{
+    storage::TVytvoreniOvr98 volby;
+    volby.Adresar = data_;
+    volby.AdresarNastaveni = tmp_.path();
+    volby.AdresarCiselniku = tmp_.path();
+    volby.Revize = storage::TRevizeOvr98::NejstarsiSKatastry;
+    storage::TOvr98 ovr;
+    QString chyba;
+    ASSERT_TRUE(ovr.Vytvor(volby, chyba)) << chyba.toStdString();
+    for (const char* soubor : {"BEZLESI.DB", "JINE_POZ.DB", "OST_POZ.DB"}) {
+        const QStringList sloupce = Sloupce(data_, QLatin1String(soubor));
+        EXPECT_TRUE(sloupce.contains(QStringLiteral("INV_CIS:A6"))) << soubor;
+        EXPECT_TRUE(sloupce.contains(QStringLiteral("INV_CIS_BR:I"))) << soubor;
+        EXPECT_TRUE(sloupce.contains(QStringLiteral("VYUZITI:A2"))) << soubor;
+    }
+    EXPECT_FALSE(Sloupce(data_, QStringLiteral("PS.DB")).contains(QStringLiteral("INV_CIS:A6")));
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+// Binding the unit object to the source of its recorded kind, writing the
+// header back by kind, and the unit's forest-record set.
+#include "dialogs/rows/lhevidence.h"
+#include "forest/codelists/ciselvardo.h"
+#include "forest/codelists/zaznamy.h"
+#include "forest/model/standgroup.h"
+#include "forest/model/unittree.h"
+#include "forest/row/evidencejednotky.h"
+#include "forest/row/kolonkadotazu.h"
+#include "forest/row/lhcprezcele.h"
+#include "forest/unit/lesnicelek.h"
+#include "platform/ini/inifile.h"
+#include "storage/fst/fstwriter.h"
+#include "storage/paradox98/compartment.h"
+#include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/tests/fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+// A digest of every file of a directory, to tell that nothing was written.
+QByteArray Otisk(const QString& adresar)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const QFileInfo& f : QDir(adresar).entryInfoList(QDir::Files, QDir::Name)) {
+        QFile soubor(f.filePath());
+        if (soubor.open(QIODevice::ReadOnly))
+            h.addData(f.fileName().toUtf8() + soubor.readAll());
+    }
+    return h.result();
+}
+
+void Fst(const QString& adresar)
+{
+    QDir().mkpath(adresar);
+    QString chyba;
+    for (const auto& [jmeno, sloupce, radek] :
+         {std::tuple{"LHC.FST", QStringList{"LHC_KOD", "LHC_NAZ"}, QStringList{"601", "Horní Les"}},
+          std::tuple{"PP.FST", QStringList{"LHC_KOD", "ODD", "DIL", "POR", "PSK", "ETAZ", "DR_ZKR", "ZAST"},
+                     QStringList{"601", "1", "a", "1", "1", "1", "SM", "100"}},
+          std::tuple{"BZL.FST", QStringList{"ODD", "DIL", "POR", "BZL", "BZL_P"}, QStringList{"2", "c", "1", "3", "1.50"}},
+          std::tuple{"JP.FST", QStringList{"ODD", "DIL", "POR", "JP", "JP_P"}, QStringList{"4", "", "", "1", "0.30"}}}) {
+        storage::TZapisovacDatFST z(QDir(adresar).filePath(QLatin1String(jmeno)), sloupce);
+        z.PridejRadek(radek);
+        ASSERT_TRUE(z.Dokonci(chyba)) << chyba.toStdString();
+    }
+    ASSERT_TRUE(storage::ZapisKatalogFST(adresar, QStringLiteral("1999"), chyba));
+}
+
+// Each kind recorded by the recognition, then bound: the header is read,
+// an edit of it is dropped by binding again, and only kind 2 writes the
+// header back into its set.
+TEST(UnitBinding, ByRecordedKind)
+{
+    storagetest::RegistrujTridy();
+    QTemporaryDir tmp;
+    const QString data = tmp.filePath(QStringLiteral("DATA"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), data + QStringLiteral("/ZDROJ"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PHS"), data + QStringLiteral("/PHS"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ97"), tmp.filePath(QStringLiteral("ZDROJ97")));
+    Fst(tmp.filePath(QStringLiteral("FST98")));
+    // Both Paradox sets lie beside a management-set directory with the
+    // Velbor edition on; only the second generation knows editions.
+    for (const QString& phs : {data + QStringLiteral("/PHS"), tmp.filePath(QStringLiteral("PHS"))}) {
+        QDir().mkpath(phs);
+        platform::IniFile(phs + QStringLiteral("/phs.ini"))
+            .WriteString(QStringLiteral("ObecneParametry"), QStringLiteral("VerzeProVelbor"), QStringLiteral("ano"));
+    }
+    QDir().mkpath(tmp.filePath(QStringLiteral("prazdny")));
+    QDir().mkpath(tmp.filePath(QStringLiteral("GMB-Oracle")));
+
+    struct {
+        QString adresar;
+        int druh;
+        bool pripojen;   // the unit binds the source itself
+        bool zapisuje;   // the header goes back into the source (and the editions come from it)
+        bool paradox;    // the source's directory names the data
+    } const pripady[] = {
+        {data + QStringLiteral("/ZDROJ"), forest::kZdrojParadox98, true, true, true},
+        {tmp.filePath(QStringLiteral("ZDROJ97")), forest::kZdrojParadox97, true, false, true},
+        {tmp.filePath(QStringLiteral("FST98")), forest::kZdrojFST98, true, false, false},
+        {tmp.filePath(QStringLiteral("prazdny")), forest::kZdrojNerozpoznan, false, false, false},
+        {tmp.filePath(QStringLiteral("GMB-Oracle")), 9, false, false, false},
+        {QStringLiteral("ALIAS"), 5, false, false, false},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.adresar.toStdString());
+        forest::TNastaveniCelku n;
+        n.AdresarNastaveni = tmp.path();
+        n.AdresarCiselniku = storagetest::Ciselnik();
+        forest::TLesniCelek celek(n);
+        ASSERT_EQ(celek.ZjistiZdrojDat(false, c.adresar, true), c.druh);
+        QString chyba;
+        ASSERT_EQ(celek.PripojDleZdroje(chyba), c.pripojen) << chyba.toStdString();
+        EXPECT_EQ(celek.ZdrojNazev(), c.paradox ? c.adresar : QStringLiteral("Pěkná blbost"));
+        EXPECT_EQ(celek.AdresarTabulky_TBSepMaj(), c.paradox ? c.adresar + QStringLiteral("/TBSepMaj.DB") : QString());
+        // Every source here has a PHS directory beside it; only the Paradox
+        // sets take it.
+        EXPECT_EQ(celek.PHSNazev().isEmpty(), !c.paradox);
+        if (!c.pripojen) {
+            EXPECT_TRUE(chyba.isEmpty());
+            EXPECT_EQ(celek.LHC(), nullptr);
+            EXPECT_TRUE(celek.UlozLHCDleZdroje(chyba)); // nothing to write
+            continue;
+        }
+        forest::TLHC* lhc = celek.LHC();
+        ASSERT_NE(lhc, nullptr);
+        EXPECT_EQ(lhc->VerzeProVelbor, c.zapisuje);
+        EXPECT_FALSE(lhc->VerzeProMirtal);
+        const QString nazev = lhc->LHC_NAZ;
+        EXPECT_FALSE(nazev.isEmpty());
+        QStringList zpravy;
+        ASSERT_NE(celek.NactiDalsiOddeleni(zpravy), nullptr);
+
+        // Binding again reads the header back; the tree stays.
+        lhc->LHC_NAZ = QStringLiteral("Změněný název");
+        ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
+        EXPECT_EQ(celek.LHC(), lhc);
+        EXPECT_EQ(lhc->LHC_NAZ, nazev);
+        EXPECT_NE(celek.NactiDalsiOddeleni(zpravy), nullptr); // the walk starts anew
+
+        lhc->LHC_NAZ = QStringLiteral("Změněný název");
+        const QByteArray pred = Otisk(c.adresar);
+        ASSERT_TRUE(celek.UlozLHCDleZdroje(chyba)) << chyba.toStdString();
+        EXPECT_EQ(Otisk(c.adresar) != pred, c.zapisuje);
+        ASSERT_TRUE(celek.PripojDleZdroje(chyba));
+        EXPECT_EQ(lhc->LHC_NAZ, c.zapisuje ? QStringLiteral("Změněný název") : nazev);
+    }
+}
+
+TEST(UnitBinding, AFreshUnitAndItsDirectories)
+{
+    forest::TLesniCelek celek;
+    EXPECT_TRUE(celek.JakBylNacten().isEmpty());
+    EXPECT_EQ(celek.ZdrojNazev(), QStringLiteral("Pěkná blbost"));
+    EXPECT_TRUE(celek.PHSNazev().isEmpty());
+    EXPECT_TRUE(celek.AdresarTabulky_TBSepMaj().isEmpty());
+    EXPECT_EQ(celek.stareOddeleni(), -1);
+    EXPECT_EQ(celek.LHC(), nullptr);
+    QString chyba;
+    EXPECT_TRUE(celek.UlozLHCDleZdroje(chyba)); // kind 7: nothing to write
+    celek.SetAdresarMapy(QStringLiteral("D:\\MAPY"));
+    EXPECT_EQ(celek.AdresarMapy(), QStringLiteral("D:\\MAPY"));
+    // The standard directory's PLAVA subdirectory: the GMB one only for the
+    // INI name in capitals.
+    struct {
+        const char* ini;
+        const char* plava;
+    } const pripady[] = {{"C:\\STD\\GMB.INI", "\\PLAVAGMB"}, {"C:\\STD\\gmb.ini", "\\PLAVA"}, {"", "\\PLAVA"},
+                         {"C:\\GMB.INIX", "\\PLAVAGMB"}, {"GMB.INI", "\\PLAVA"}};
+    for (const auto& c : pripady) {
+        celek.SetAdrStandardIniFile(QLatin1String(c.ini));
+        EXPECT_EQ(celek.AdresarPlavau(), QLatin1String(c.plava)) << c.ini;
+    }
+}
+
+// A program may create the module itself and hand it to the unit.
+TEST(UnitBinding, AnAttachedModuleIsBoundAndKept)
+{
+    storagetest::RegistrujTridy();
+    QTemporaryDir tmp;
+    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
+    const QString jiny = tmp.filePath(QStringLiteral("DATA/JINY"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), zdroj);
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), jiny);
+    auto otevri = [](const QString& adresar) {
+        auto* ovr = new storage::TOvr98();
+        QString chyba;
+        EXPECT_TRUE(ovr->Vytvor(adresar, chyba)) << chyba.toStdString();
+        return ovr;
+    };
+    forest::TNastaveniCelku n;
+    n.AdresarNastaveni = tmp.path();
+    n.AdresarCiselniku = storagetest::Ciselnik();
+    forest::TLesniCelek celek(n);
+    storage::TOvr98* ovr = otevri(zdroj);
+    celek.SetOvr98(ovr);
+    EXPECT_EQ(celek.DruhZdrojeDat(), forest::kZdrojParadox98);
+    EXPECT_EQ(celek.JakBylNacten(), QStringLiteral("Zevlo98-Paradox"));
+    QString chyba;
+    ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
+    EXPECT_EQ(celek.GetOvr98(), ovr);
+    EXPECT_FALSE(celek.LHC()->LHC_NAZ.isEmpty());
+    forest::TLHC* lhc = celek.LHC();
+    celek.SetOvr98(ovr); // the same one: kept, still bound
+    EXPECT_EQ(celek.GetOvr98(), ovr);
+    EXPECT_EQ(celek.LHC(), lhc);
+    // Another one replaces it (the first is freed by the unit) and is bound
+    // on its own directory.
+    storage::TOvr98* druhy = otevri(jiny);
+    celek.SetOvr98(druhy);
+    EXPECT_EQ(celek.GetOvr98(), druhy);
+    EXPECT_EQ(celek.LHC(), nullptr);
+    ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
+    EXPECT_EQ(celek.GetOvr98(), druhy);
+    EXPECT_EQ(celek.ZdrojNazev(), jiny);
+}
+
+// The sample unit opened through the unit object keeps its forest-record
+// set where the presentation row looks: records put there show in the
+// bark-beetle columns and as the storey's record rows.
+TEST(UnitRecords, TheRowReadsTheUnitsSetOnTheSample)
+{
+    storagetest::RegistrujTridy();
+    forest::RegisterForestRowClasses();
+    forest::InstalujRadkyEvidenceEtazi();
+    forest::NastaveniRadku() = forest::TNastaveniRadku();
+    forest::TNastaveniCelku n;
+    n.AdresarCiselniku = storagetest::Ciselnik();
+    forest::TLesniCelek celek(n);
+    EXPECT_EQ(celek.RadkyLHEvidence(), nullptr);
+    QString chyba;
+    ASSERT_TRUE(celek.Otevri(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), chyba)) << chyba.toStdString();
+    dialogs::TRadekLHEvidenceMN* evidence = celek.RadkyLHEvidence();
+    ASSERT_NE(evidence, nullptr);
+    EXPECT_EQ(forest::EvidenceJednotky(*celek.LHC()), evidence);
+    EXPECT_EQ(evidence->Count(), 0);
+    // The decision types of the code-list directory are in the container.
+    auto* kontejner = celek.LHC()->FindElementOfClass<forest::TCiselVardo>();
+    ASSERT_NE(kontejner, nullptr);
+    ASSERT_NE(kontejner->TypRozhodnuti(), nullptr);
+    EXPECT_EQ(kontejner->TypRozhodnuti()->Count(), 3);
+
+    QStringList zpravy;
+    forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+    ASSERT_NE(odd, nullptr);
+    forest::TEtaz* etaz = nullptr;
+    storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+        if (!etaz)
+            etaz = dynamic_cast<forest::TEtaz*>(&e);
+    });
+    ASSERT_NE(etaz, nullptr);
+    // Increases of March (one dated after the 15th counts for April), a
+    // decrease of April, and an opening state from the year before.
+    struct {
+        qint32 vykon, rok, mesic, den;
+        double mnozstvi;
+    } const zaznamy[] = {{700, 2020, 6, 1, 12}, {700, 2021, 3, 2, 30}, {700, 2021, 3, 20, 5}, {111, 2021, 4, 1, 8}};
+    for (const auto& z : zaznamy) {
+        evidence->SetNovyPrvekVzdy(QString::number(evidence->Count()));
+        auto* r = dynamic_cast<dialogs::TRadekLHEvidence*>(evidence->AktualniPrvek());
+        ASSERT_NE(r, nullptr);
+        r->ODD = etaz->OwnerOddeleni()->ODD;
+        r->DIL = etaz->OwnerDilec()->DIL;
+        r->POR = etaz->OwnerPorost()->POR;
+        r->StoredPSK = etaz->OwnerPorostniSkupina()->PSK;
+        r->StoredETAZ = etaz->ETAZ;
+        r->Vykon = z.vykon;
+        r->PodVykon = z.vykon == 111 ? 5 : 0;
+        r->Rok = z.rok;
+        r->Mesic = z.mesic;
+        r->Den = z.den;
+        r->Mnozstvi = z.mnozstvi;
+    }
+    forest::TLHCPrezCele radek;
+    radek.LHC = celek.LHC();
+    forest::NastaveniRadku().RokKurovce = 2021;
+    auto sloupec = [&](const char* jmeno) { return radek.GetPropertyAsString(QLatin1String(jmeno)).toLongLong(); };
+    struct {
+        const char* sloupec;
+        qint64 hodnota;
+    } const sloupce[] = {{"KonStavKurovce0", 12}, {"PrirustekKurovce3", 30}, {"PrirustekKurovce4", 5},
+                         {"UbytekKurovce4", 8},   {"KonStavKurovce3", 42},   {"KonStavKurovce12", 39}};
+    for (const auto& s : sloupce)
+        EXPECT_EQ(sloupec(s.sloupec), s.hodnota) << s.sloupec;
+    forest::TLesniMnozina* radky = etaz->GetRadkyLHEvidence();
+    ASSERT_NE(radky, nullptr);
+    EXPECT_EQ(radky->Count(), 4);
+    forest::NastaveniRadku() = forest::TNastaveniRadku();
+}
+
+} // namespace

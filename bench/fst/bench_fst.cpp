@@ -54,11 +54,7 @@ bool Priprav(benchmark::State& state)
     static bool hotovo = false;
     if (!hotovo) {
         hotovo = true;
-        framework::RegisterKernelClasses();
-        framework::RegisterRecursorClasses();
-        forest::RegisterForestBaseClasses();
-        forest::RegisterForestCodelistClasses();
-        forest::RegisterForestModelClasses();
+        forest::RegisterForestEntityClasses();
         platform::SetDecimalSeparator(QLatin1Char('.'));
         gensamples::GenerateUnit(QStringLiteral(VARDO_SAMPLE_SOURCES_DIR "/unit"), Dir().path(),
                                  kPorostu / gensamples::kPorostuVzorku);

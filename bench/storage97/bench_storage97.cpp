@@ -65,11 +65,7 @@ void Priprav()
     if (hotovo)
         return;
     hotovo = true;
-    framework::RegisterKernelClasses();
-    framework::RegisterRecursorClasses();
-    forest::RegisterForestBaseClasses();
-    forest::RegisterForestCodelistClasses();
-    forest::RegisterForestModelClasses();
+    forest::RegisterForestEntityClasses();
     platform::SetDecimalSeparator(QLatin1Char('.'));
     const QString zdroje = QStringLiteral(VARDO_SAMPLE_SOURCES_DIR "/unit");
     gensamples::GenerateUnit(zdroje, Dir().path(), kPorostu / gensamples::kPorostuVzorku);

@@ -37,7 +37,11 @@
 #include "forest/model/hospsoubor.h"
 #include "forest/model/filtry.h"
 #include "forest/model/zmenyploch.h"
+#include "forest/base/registrace.h"
+#include "forest/codelists/registrace.h"
 #include "framework/kernel/classes.h"
+#include "framework/kernel/kernel.h"
+#include "framework/recursors/recursors.h"
 
 namespace forest {
 
@@ -166,6 +170,15 @@ const std::vector<framework::TClassRef>& ForestModelClasses()
         &TOddeleni::StaticClass(),
     };
     return classes;
+}
+
+void RegisterForestEntityClasses()
+{
+    framework::RegisterKernelClasses();
+    framework::RegisterRecursorClasses();
+    RegisterForestBaseClasses();
+    RegisterForestCodelistClasses();
+    RegisterForestModelClasses();
 }
 
 } // namespace forest

@@ -10,6 +10,11 @@ namespace forest {
 
 void RegisterForestModelClasses();
 
+// Everything a program or tool that reads a unit registers: the kernel's and
+// the recursors' classes, the forest base, the code lists and the entity
+// model, in that order.
+void RegisterForestEntityClasses();
+
 // Every class of the entity model that publishes properties, parents before
 // their descendants.
 const std::vector<framework::TClassRef>& ForestModelClasses();

@@ -178,11 +178,7 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         out << "AdresarStandardu\t" << r.AdresarStandardu << '\n';
         return r.Druh == forest::kZdrojNerozpoznan ? 3 : 0;
     }
-    framework::RegisterKernelClasses();
-    framework::RegisterRecursorClasses();
-    forest::RegisterForestBaseClasses();
-    forest::RegisterForestCodelistClasses();
-    forest::RegisterForestModelClasses();
+    forest::RegisterForestEntityClasses();
     platform::SetDecimalSeparator(QLatin1Char('.'));
     forest::TLesniCelek celek(nastaveni);
     QString chyba;

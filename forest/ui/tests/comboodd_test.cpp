@@ -88,11 +88,7 @@ class ComboOdd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        framework::RegisterKernelClasses();
-        framework::RegisterRecursorClasses();
-        RegisterForestBaseClasses();
-        RegisterForestCodelistClasses();
-        RegisterForestModelClasses();
+        RegisterForestEntityClasses();
         platform::SetDecimalSeparator('.');
         adresar = tmp.filePath("ZDROJ");
         QDir().mkpath(adresar);

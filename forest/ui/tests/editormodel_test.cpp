@@ -28,11 +28,7 @@ class EditorModel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        framework::RegisterKernelClasses();
-        framework::RegisterRecursorClasses();
-        RegisterForestBaseClasses();
-        RegisterForestCodelistClasses();
-        RegisterForestModelClasses();
+        RegisterForestEntityClasses();
     }
     // A subcompartment with stands of these letters, as loaded (not new).
     TDilec* Dilec(const QStringList& pismena)

@@ -46,11 +46,7 @@ class Plochy : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        framework::RegisterKernelClasses();
-        framework::RegisterRecursorClasses();
-        RegisterForestBaseClasses();
-        RegisterForestCodelistClasses();
-        RegisterForestModelClasses();
+        RegisterForestEntityClasses();
         platform::SetDecimalSeparator('.');
         qputenv("VARDO_WINDOWS_DIR", tmp.path().toUtf8()); // the default land ranges
         const QString adresar = tmp.filePath("ZDROJ");

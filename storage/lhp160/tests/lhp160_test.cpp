@@ -147,11 +147,7 @@ QString DbfSoubor(const QString& adresar)
 
 void Registruj()
 {
-    framework::RegisterKernelClasses();
-    framework::RegisterRecursorClasses();
-    forest::RegisterForestBaseClasses();
-    forest::RegisterForestCodelistClasses();
-    forest::RegisterForestModelClasses();
+    forest::RegisterForestEntityClasses();
     platform::SetDecimalSeparator(QLatin1Char('.'));
 }
 

@@ -16,11 +16,7 @@ namespace storagetest97 {
 
 void RegistrujTridy()
 {
-    framework::RegisterKernelClasses();
-    framework::RegisterRecursorClasses();
-    forest::RegisterForestBaseClasses();
-    forest::RegisterForestCodelistClasses();
-    forest::RegisterForestModelClasses();
+    forest::RegisterForestEntityClasses();
     platform::SetDecimalSeparator(QLatin1Char('.'));
 }
 

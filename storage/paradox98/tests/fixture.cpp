@@ -14,11 +14,7 @@ namespace storagetest {
 
 void RegistrujTridy()
 {
-    framework::RegisterKernelClasses();
-    framework::RegisterRecursorClasses();
-    forest::RegisterForestBaseClasses();
-    forest::RegisterForestCodelistClasses();
-    forest::RegisterForestModelClasses();
+    forest::RegisterForestEntityClasses();
     platform::SetDecimalSeparator(QLatin1Char('.'));
 }
 

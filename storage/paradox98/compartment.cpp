@@ -231,6 +231,30 @@ TMapaSloupcu MapujSloupce(const TTabulkaSady& decl, const TTable& t)
     return m;
 }
 
+// The columns of an open table as its fields, matched once and kept while
+// the table keeps its fields (its field serial): the loaders and savers ask
+// for them at every row. Kept per thread, like the layouts.
+const TMapaSloupcu& Mapa(const TTabulkaSady& decl, const TTable& t)
+{
+    struct TZaznam {
+        quint64 Serial = 0;
+        TMapaSloupcu Mapa;
+    };
+    thread_local std::map<std::pair<const TTabulkaSady*, const TTable*>, TZaznam> mapy;
+    // Tables closed long ago leave their entries; a program that opens many
+    // sets starts the matches afresh now and then. No caller keeps a match
+    // across a call of this function.
+    constexpr size_t kNejvice = 256;
+    if (mapy.size() >= kNejvice && !mapy.contains({&decl, &t}))
+        mapy.clear();
+    TZaznam& z = mapy[{&decl, &t}];
+    if (z.Serial != t.FieldsSerial() || z.Serial == 0) {
+        z.Mapa = MapujSloupce(decl, t);
+        z.Serial = t.FieldsSerial();
+    }
+    return z.Mapa;
+}
+
 // The generic pass: every value column into its property, then the colours.
 void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
@@ -261,14 +285,14 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
 
 void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
-    CtiSloupce(MapujSloupce(decl, t), prvek, bezBarev);
+    CtiSloupce(Mapa(decl, t), prvek, bezBarev);
 }
 
 // Every value column the element has a property for from that property
 // (texts cut to the column's size), then the colours that are not the default.
 void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
-    const TMapaSloupcu m = MapujSloupce(decl, t);
+    const TMapaSloupcu& m = Mapa(decl, t);
     for (const TMapaSloupcu::THodnota& h : m.Hodnoty) {
         const framework::TPropInfo* info = h.Sloupec->VlastnostPrvku(prvek);
         if (!info)
@@ -540,18 +564,9 @@ private:
         return nullptr;
     }
 
-    const TMapaSloupcu& Mapa(const TTabulkaSady& decl, const TTable& t)
-    {
-        auto it = mapy_.find(&t);
-        if (it == mapy_.end())
-            it = mapy_.emplace(&t, MapujSloupce(decl, t)).first;
-        return it->second;
-    }
-
     TOvr98& ovr_;
     bool bezBarev_;
     QStringList& zpravy_;
-    std::map<const TTable*, TMapaSloupcu> mapy_;
 };
 
 } // namespace
@@ -695,7 +710,7 @@ public:
 
     void Prvek(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 vazba)
     {
-        kde_ = e.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+        kde_ = &e;
         TTable& t = ovr_.Tabulka(decl.Soubor);
         const qint32 id = decl.Citac.isEmpty() ? 0 : DalsiID(decl.Citac);
         t.Append();
@@ -753,7 +768,9 @@ public:
         }
     }
 
-    const QString& Kde() const { return kde_; }
+    // The full designation of the element being written last (for the
+    // message of a failure; taken before the undo).
+    QString Kde() const { return kde_ ? kde_->GetPropertyAsString(QStringLiteral("CeleOznaceni")) : QString(); }
 
 private:
     struct TPuvodni {
@@ -804,9 +821,9 @@ public:
     // when something of theirs changed. Rows not found are named in `chybi`.
     void Zmeny(const TTabulkaSady& decl, TObecnyLesniPrvek& e, QStringList& chybi)
     {
-        kde_ = e.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+        kde_ = &e;
         if (e.BylEditovan() && !Aktualizuj(decl, e)) {
-            chybi << kde_.trimmed();
+            chybi << Kde().trimmed();
             return;
         }
         bool zmenaPodrizenych = false;
@@ -1086,7 +1103,7 @@ private:
 
     TOvr98& ovr_;
     bool bezBarev_;
-    QString kde_;
+    TObecnyLesniPrvek* kde_ = nullptr;
     std::vector<TZaznam> log_;
     std::vector<TPuvodni> puvodni_;
 
@@ -1125,10 +1142,11 @@ bool UlozOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, 
         ukladac.OdhadniID(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni);
         ukladac.Prvek(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, lhc ? lhc->RId() : 0);
     } catch (const std::exception& e) {
+        const QString kde = ukladac.Kde();
         ukladac.Vrat();
         chyba = QStringLiteral("Oddělení %1 se nepodařilo uložit (%2): %3")
                     .arg(oddeleni.ODD)
-                    .arg(ukladac.Kde(), QString::fromUtf8(e.what()));
+                    .arg(kde, QString::fromUtf8(e.what()));
         return false;
     }
     oddeleni.NulujBylEditovanRekurz();
@@ -1171,10 +1189,11 @@ bool UlozZmenyOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBa
     try {
         ukladac.Zmeny(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, chybi);
     } catch (const std::exception& e) {
+        const QString kde = ukladac.Kde().trimmed();
         ukladac.Vrat();
         chyba = QStringLiteral("Změny oddělení %1 se nepodařilo uložit (%2): %3")
                     .arg(oddeleni.ODD)
-                    .arg(ukladac.Kde().trimmed(), QString::fromUtf8(e.what()));
+                    .arg(kde, QString::fromUtf8(e.what()));
         return false;
     }
     if (!chybi.isEmpty()) {

@@ -863,15 +863,18 @@ void TTable::LeaveEditState()
     buffer_.clear();
 }
 
+// The changed row becomes the current one when the view holds it; else the
+// cursor keeps to where it was, as after any change.
 void TTable::DoAfterChangeReposition(quint32 row)
 {
-    Reposition();
     const View v = CURRENT_VIEW();
     const long p = PositionInView(v, row);
     if (p >= v.lo && p < v.hi) {
         SetCurrent(p);
         eof_ = bof_ = false;
+        return;
     }
+    Reposition();
 }
 
 void TTable::Cancel()

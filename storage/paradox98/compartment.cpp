@@ -255,6 +255,20 @@ const TMapaSloupcu& Mapa(const TTabulkaSady& decl, const TTable& t)
     return z.Mapa;
 }
 
+// Integer columns and integer properties pass their values as numbers: the
+// same number their text would give, without writing and reading the text.
+bool CelociselnePole(const platform::db::TField& f)
+{
+    using platform::db::TFieldType;
+    return f.DataType() == TFieldType::ftSmallint || f.DataType() == TFieldType::ftInteger ||
+           f.DataType() == TFieldType::ftAutoInc;
+}
+
+bool CelociselnaVlastnost(const framework::TPropInfo& info)
+{
+    return info.Kind == framework::TTypeKind::tkInteger || info.Kind == framework::TTypeKind::tkInt64;
+}
+
 // The generic pass: every value column into its property, then the colours.
 void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
@@ -267,6 +281,14 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
         if (!info)
             continue;
         try {
+            if (CelociselnePole(*h.Pole) && CelociselnaVlastnost(*info)) {
+                try {
+                    framework::SetPropValue(prvek, *info, h.Pole->AsInteger());
+                    continue;
+                } catch (...) {
+                    // A refused value goes the way of its text, which reports it.
+                }
+            }
             framework::SetPropInfoText(&prvek, *info, h.Pole->AsString());
         } catch (const std::exception&) {
             // A value the property refuses is left as it was.
@@ -297,6 +319,18 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
         const framework::TPropInfo* info = h.Sloupec->VlastnostPrvku(prvek);
         if (!info)
             continue;
+        if (CelociselnePole(*h.Pole) && CelociselnaVlastnost(*info)) {
+            framework::TPropValue hodnota;
+            try {
+                hodnota = framework::GetPropValue(prvek, *info);
+            } catch (...) {
+                // A reader that fails goes the way of the text, which marks it.
+            }
+            if (const qint64* cislo = std::get_if<qint64>(&hodnota)) {
+                h.Pole->SetAsInteger(*cislo);
+                continue;
+            }
+        }
         QString text = framework::GetPropInfoText(&prvek, *info);
         if (h.Sloupec->Sloupec->Typ == QLatin1Char('A'))
             text.truncate(h.Sloupec->Sloupec->Velikost);
@@ -346,11 +380,11 @@ private:
             if (!u)
                 continue;
             TRodice nactene;
-            ProjdiRadky(ovr_.Tabulka(dite->Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic) {
+            ProjdiRadky(ovr_.Tabulka(dite->Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic, qint32 vazba) {
                 forest::TLesniMnozina* mnozina = u->Mnozina(&rodic);
                 if (!mnozina)
                     return;
-                if (TObecnyLesniPrvek* prvek = Radek(*dite, *u, t, *mnozina, rodic))
+                if (TObecnyLesniPrvek* prvek = Radek(*dite, *u, t, *mnozina, rodic, vazba))
                     nactene.emplace_back(prvek->RId(), prvek);
             });
             if (dite->Citac.size())
@@ -361,7 +395,7 @@ private:
     }
 
     // Calls `f` for every row of `t` whose VAZBA is one of the parents' IDs,
-    // in the table's key order. The parents' IDs are split into runs without
+    // with its parent and that ID, in the table's key order. The parents' IDs are split into runs without
     // large gaps, one range per run, so scattered IDs never make a range
     // span rows of other parents in bulk.
     template <typename F>
@@ -383,14 +417,14 @@ private:
                 vazba = &t.FieldByName(kVazba);
             for (; !t.Eof(); t.Next())
                 if (auto rodic = podleId.find(qint32(vazba->AsInteger())); rodic != podleId.end())
-                    f(t, *rodic->second);
+                    f(t, *rodic->second, rodic->first);
             t.CancelRange();
             it = konec;
         }
     }
 
     TObecnyLesniPrvek* Radek(const TTabulkaSady& decl, const TUroven& u, TTable& t, forest::TLesniMnozina& mnozina,
-                             TObecnyLesniPrvek& rodic)
+                             TObecnyLesniPrvek& rodic, qint32 vazba)
     {
         const QString oznaceni = Text(t, decl.Oznaceni).trimmed();
         // Where the row lies, for the messages only.
@@ -435,7 +469,7 @@ private:
         if (decl.Soubor == QLatin1String("DREVINA.DB"))
             PodKurou(t, *e);
         e->SetRId(decl.Citac.isEmpty() ? 0 : qint32(t.FieldByName(kId).AsInteger()));
-        e->SetVazba(qint32(t.FieldByName(kVazba).AsInteger()));
+        e->SetVazba(vazba);
         e->SetPuvodni_oznaceni(oznaceni);
         e->SetBylEditovan(false);
         return e;
@@ -458,7 +492,7 @@ private:
     void Poznamky(const TTabulkaSady& decl, const TRodice& rodice)
     {
         std::map<TObecnyLesniPrvek*, QStringList> radkyRodicu;
-        ProjdiRadky(ovr_.Tabulka(decl.Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic) {
+        ProjdiRadky(ovr_.Tabulka(decl.Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic, qint32) {
             radkyRodicu[&rodic] << Text(t, QStringLiteral("POZNAMKA"));
         });
         for (auto& [rodic, radky] : radkyRodicu)
@@ -480,9 +514,9 @@ private:
     void Navrhy(const TRodice& etaze)
     {
         std::map<TObecnyLesniPrvek*, std::map<QString, int>> poradi; // pairs a species' rows by position
-        ProjdiRadky(ovr_.Tabulka(kNavrh), etaze, [&](TTable& t, TObecnyLesniPrvek& etaz) {
+        ProjdiRadky(ovr_.Tabulka(kNavrh), etaze, [&](TTable& t, TObecnyLesniPrvek& etaz, qint32 vazba) {
             if (auto* e = dynamic_cast<forest::TEtaz*>(&etaz))
-                Navrh(t, e, poradi[&etaz]);
+                Navrh(t, e, vazba, poradi[&etaz]);
         });
         for (const auto& [id, etaz] : etaze)
             if (dynamic_cast<forest::TEtaz*>(etaz))
@@ -490,7 +524,7 @@ private:
     }
 
     // One proposal row of the storey `e`.
-    void Navrh(TTable& t, forest::TEtaz* e, std::map<QString, int>& poradi)
+    void Navrh(TTable& t, forest::TEtaz* e, qint32 vazba, std::map<QString, int>& poradi)
     {
         TObecnyLesniPrvek& etaz = *e;
         const int druh = int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger());
@@ -546,7 +580,7 @@ private:
             z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), Text(t, QStringLiteral("N_Procento")));
             z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
             z->SetRId(qint32(t.FieldByName(kId).AsInteger()));
-            z->SetVazba(qint32(t.FieldByName(kVazba).AsInteger()));
+            z->SetVazba(vazba);
             z->SetPuvodni_oznaceni(QString::number(druh));
             z->SetBylEditovan(false);
         }

@@ -1,5 +1,6 @@
 // Edge cases of loading, each on a small set written row by row into a copy
 // of the template set.
+#include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "forest/unit/lesnicelek.h"
 #include "platform/db/table.h"
@@ -276,4 +277,53 @@ TEST_F(EdgeCases, LoadedCompartmentIsRepaired)
     ASSERT_EQ(skupina.size(), 1) << radky.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(skupina[0].endsWith(QStringLiteral(" 12"))) << skupina[0].toStdString();
     EXPECT_TRUE(radky.filter(QStringLiteral("Porost: ODD 7a1 nový")).isEmpty()); // stored elements stay stored
+}
+
+// Integer columns keep their values on the way into the tree and back into
+// a table, the extremes, negative numbers and zero included.
+TEST_F(EdgeCases, IntegerColumnsKeepTheirValuesBothWays)
+{
+    const std::pair<const char*, int> hodnoty[] = {
+        {"OBMYTI", 2147483647}, {"OBN_DOBA", -2147483647}, {"POC_OBNOVY", 0}, {"Rok_zjisteni_zasoby", -1}};
+    Pridej(ovr_, "ETAZ.DB", {{"VAZBA", 1}, {"ETAZ", QStringLiteral("2")}, {"ID", 2}});
+    platform::db::TTable& etaze = ovr_.Tabulka(QStringLiteral("ETAZ.DB"));
+    ASSERT_TRUE(etaze.FindKey({1, QStringLiteral("2"), 2}));
+    etaze.Edit();
+    for (const auto& [sloupec, hodnota] : hodnoty)
+        etaze.FieldByName(QLatin1String(sloupec)).SetAsInteger(hodnota);
+    etaze.Post();
+    const QString cil = tmp_.filePath(QStringLiteral("CIL"));
+    QStringList zpravy;
+    int nalezeno = 0;
+    NactiOddeleni(zpravy, [&](forest::TLesniCelek& celek, forest::TOddeleni* odd) {
+        if (!odd)
+            return;
+        storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+            if (!e.Is<forest::TEtaz>() || e.GetPropertyAsString(QStringLiteral("ETAZ")).trimmed() != QLatin1String("2"))
+                return;
+            ++nalezeno;
+            for (const auto& [sloupec, hodnota] : hodnoty)
+                EXPECT_EQ(e.GetPropertyAsInteger(QLatin1String(sloupec)), hodnota) << sloupec;
+        });
+        QString chyba;
+        auto ovr = forest::TLesniCelek::OtevriCil(cil, storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), chyba);
+        ASSERT_TRUE(ovr && celek.UlozHlavickuDo(*ovr, chyba) && celek.UlozOddeleniDo(*odd, *ovr, chyba))
+            << chyba.toStdString();
+    });
+    EXPECT_EQ(nalezeno, 1);
+    platform::db::TTable t;
+    t.SetDatabaseName(cil);
+    t.SetTableName(QStringLiteral("ETAZ.DB"));
+    t.Open();
+    int ulozeno = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+        if (t.FieldByName(QStringLiteral("ETAZ")).AsString().trimmed() != QLatin1String("2"))
+            continue; // the designation is stored as the property pads it
+        ++ulozeno;
+        for (const auto& [sloupec, hodnota] : hodnoty) {
+            EXPECT_FALSE(t.FieldByName(QLatin1String(sloupec)).IsNull()) << sloupec;
+            EXPECT_EQ(t.FieldByName(QLatin1String(sloupec)).AsInteger(), hodnota) << sloupec;
+        }
+    }
+    EXPECT_EQ(ulozeno, 1);
 }

@@ -18,8 +18,13 @@
 
 #include <QHash>
 
+#include <charconv>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace storage {
@@ -80,7 +85,7 @@ QString Vlastnost(const TTabulkaSady& t, const QString& sloupec)
 // table or a parent link of the set uses: the loader and the walks ask for
 // them at every level of every compartment. A name no table links to as
 // its parent has no child tables.
-const std::vector<const TTabulkaSady*>& Podrizene(const TTabulkaSady& decl)
+const std::vector<const TTabulkaSady*>& PodrizenePodleJmena(const TTabulkaSady& decl)
 {
     auto klic = [](const QString& soubor) {
         const bool pripona = soubor.endsWith(QLatin1String(".db"), Qt::CaseInsensitive);
@@ -136,12 +141,44 @@ const std::vector<TUroven>& Urovne()
     return urovne;
 }
 
-const TUroven* UrovenTabulky(const QString& soubor)
+const TUroven* UrovenPodleJmena(const QString& soubor)
 {
     for (const TUroven& u : Urovne())
         if (soubor.compare(QLatin1String(u.Soubor), Qt::CaseInsensitive) == 0)
             return &u;
     return nullptr;
+}
+
+// What the walks ask of every table at every element, found once for each
+// declaration of the set (their places do not move): its child tables and
+// its level. A declaration from elsewhere is looked up by its name.
+struct TVztahyTabulky {
+    const std::vector<const TTabulkaSady*>* Podrizene;
+    const TUroven* Uroven;
+};
+
+const TVztahyTabulky* Vztahy(const TTabulkaSady& decl)
+{
+    static const std::unordered_map<const TTabulkaSady*, TVztahyTabulky> vztahy = [] {
+        std::unordered_map<const TTabulkaSady*, TVztahyTabulky> m;
+        for (const TTabulkaSady& t : TabulkySady())
+            m.emplace(&t, TVztahyTabulky{&PodrizenePodleJmena(t), UrovenPodleJmena(t.Soubor)});
+        return m;
+    }();
+    const auto it = vztahy.find(&decl);
+    return it == vztahy.end() ? nullptr : &it->second;
+}
+
+const std::vector<const TTabulkaSady*>& Podrizene(const TTabulkaSady& decl)
+{
+    const TVztahyTabulky* v = Vztahy(decl);
+    return v ? *v->Podrizene : PodrizenePodleJmena(decl);
+}
+
+const TUroven* UrovenTabulky(const TTabulkaSady& decl)
+{
+    const TVztahyTabulky* v = Vztahy(decl);
+    return v ? v->Uroven : UrovenPodleJmena(decl.Soubor);
 }
 
 QString Text(const TTable& t, const QString& sloupec)
@@ -269,6 +306,47 @@ bool CelociselnaVlastnost(const framework::TPropInfo& info)
     return info.Kind == framework::TTypeKind::tkInteger || info.Kind == framework::TTypeKind::tkInt64;
 }
 
+// Floats pass by their text of 15 significant digits (the general form),
+// read back. A normal float whose shortest exact form has no more digits
+// reads back as itself (its rounding to 15 digits lands on that form), and
+// zero as 0: these are passed as numbers. The others go the text way.
+std::optional<double> CisloPresText(double x)
+{
+    if (x == 0)
+        return 0.0;
+    if (!std::isfinite(x) || std::fabs(x) < std::numeric_limits<double>::min())
+        return std::nullopt;
+    char znaky[40];
+    const auto [konec, chyba] = std::to_chars(znaky, znaky + sizeof znaky, x, std::chars_format::scientific);
+    if (chyba != std::errc())
+        return std::nullopt;
+    int cislic = 0;
+    for (const char* z = znaky; z != konec && *z != 'e'; ++z)
+        cislic += *z >= '0' && *z <= '9';
+    if (cislic > 15)
+        return std::nullopt;
+    return x;
+}
+
+bool DesetinnePole(const platform::db::TField& f) { return f.DataType() == platform::db::TFieldType::ftFloat; }
+
+bool DesetinnaVlastnost(const framework::TPropInfo& info) { return info.Kind == framework::TTypeKind::tkFloat; }
+
+// The column's value for the property as a number, when it passes so
+// unchanged (see above); nothing when it goes the text way.
+std::optional<framework::TPropValue> HodnotaBezTextu(const platform::db::TField& pole, const framework::TPropInfo& info)
+{
+    if (CelociselnePole(pole) && CelociselnaVlastnost(info))
+        return framework::TPropValue(pole.AsInteger());
+    if (DesetinnePole(pole) && DesetinnaVlastnost(info)) {
+        const QVariant v = pole.Value();
+        if (v.typeId() == QMetaType::Double)
+            if (const std::optional<double> x = CisloPresText(v.toDouble()))
+                return framework::TPropValue(*x);
+    }
+    return std::nullopt;
+}
+
 // The generic pass: every value column into its property, then the colours.
 void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
@@ -281,9 +359,9 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
         if (!info)
             continue;
         try {
-            if (CelociselnePole(*h.Pole) && CelociselnaVlastnost(*info)) {
+            if (const std::optional<framework::TPropValue> hodnota = HodnotaBezTextu(*h.Pole, *info)) {
                 try {
-                    framework::SetPropValue(prvek, *info, h.Pole->AsInteger());
+                    framework::SetPropValue(prvek, *info, *hodnota);
                     continue;
                 } catch (...) {
                     // A refused value goes the way of its text, which reports it.
@@ -319,17 +397,23 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
         const framework::TPropInfo* info = h.Sloupec->VlastnostPrvku(prvek);
         if (!info)
             continue;
-        if (CelociselnePole(*h.Pole) && CelociselnaVlastnost(*info)) {
+        const bool celociselne = CelociselnePole(*h.Pole) && CelociselnaVlastnost(*info);
+        if (celociselne || (DesetinnePole(*h.Pole) && DesetinnaVlastnost(*info))) {
             framework::TPropValue hodnota;
             try {
                 hodnota = framework::GetPropValue(prvek, *info);
             } catch (...) {
                 // A reader that fails goes the way of the text, which marks it.
             }
-            if (const qint64* cislo = std::get_if<qint64>(&hodnota)) {
+            if (const qint64* cislo = std::get_if<qint64>(&hodnota); cislo && celociselne) {
                 h.Pole->SetAsInteger(*cislo);
                 continue;
             }
+            if (const double* x = std::get_if<double>(&hodnota); x && !celociselne)
+                if (const std::optional<double> presText = CisloPresText(*x)) {
+                    h.Pole->SetAsFloat(*presText);
+                    continue;
+                }
         }
         QString text = framework::GetPropInfoText(&prvek, *info);
         if (h.Sloupec->Sloupec->Typ == QLatin1Char('A'))
@@ -376,7 +460,7 @@ private:
                 Poznamky(*dite, rodice);
                 continue;
             }
-            const TUroven* u = UrovenTabulky(dite->Soubor);
+            const TUroven* u = UrovenTabulky(*dite);
             if (!u)
                 continue;
             TRodice nactene;
@@ -733,7 +817,7 @@ public:
                 odhad_[dite->Citac] += qint32(RadkyPoznamky(*dite, e).size());
                 continue;
             }
-            if (const TUroven* u = UrovenTabulky(dite->Soubor))
+            if (const TUroven* u = UrovenTabulky(*dite))
                 for (TObecnyLesniPrvek* clen : Cleny(u->Mnozina(&e)))
                     OdhadniID(*dite, *clen);
         }
@@ -871,7 +955,7 @@ public:
                 }
                 continue;
             }
-            const TUroven* u = UrovenTabulky(dite->Soubor);
+            const TUroven* u = UrovenTabulky(*dite);
             if (!u)
                 continue;
             const std::vector<TObecnyLesniPrvek*> cleny = Cleny(u->Mnozina(&e));
@@ -948,7 +1032,7 @@ private:
                 Poznamky(*dite, e, id);
                 continue;
             }
-            const TUroven* u = UrovenTabulky(dite->Soubor);
+            const TUroven* u = UrovenTabulky(*dite);
             if (!u)
                 continue;
             for (TObecnyLesniPrvek* clen : Cleny(u->Mnozina(&e)))
@@ -1197,7 +1281,7 @@ void Projdi(const TTabulkaSady& decl, TObecnyLesniPrvek& e, const std::function<
             if (auto* etaz = dynamic_cast<forest::TEtaz*>(&e))
                 for (TObecnyLesniPrvek* z : Cleny(etaz->GetZalesneniMN()))
                     f(*z);
-        if (const TUroven* u = UrovenTabulky(dite->Soubor))
+        if (const TUroven* u = UrovenTabulky(*dite))
             for (TObecnyLesniPrvek* clen : Cleny(u->Mnozina(&e)))
                 Projdi(*dite, *clen, f);
     }

@@ -3,7 +3,10 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "forest/unit/lesnicelek.h"
+#include "framework/kernel/propaccess.h"
+#include "framework/kernel/strutils.h"
 #include "platform/db/table.h"
+#include "platform/text/numbers.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tableset.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -326,4 +330,57 @@ TEST_F(EdgeCases, IntegerColumnsKeepTheirValuesBothWays)
         }
     }
     EXPECT_EQ(ulozeno, 1);
+}
+
+// Float columns reach the tree and the table again with the values their
+// text of 15 significant digits gives, whether they pass as numbers (up to
+// 15 digits, zero) or by text (more digits): the same values either way.
+TEST_F(EdgeCases, FloatColumnsGiveTheValuesOfTheirText)
+{
+    const std::pair<const char*, double> hodnoty[] = {
+        {"SM", 2.5},  {"BK", 0.1 + 0.2},           {"DB", 1e-7},        {"JD", -0.0},
+        {"BO", 1234567.891}, {"MD", 123456789012345.67}, {"LP", 9.999999999999999e22}, {"JV", -3.75e-5},
+    };
+    // The value the text way gives: the general form, read back.
+    const auto textem = [](double x) { return framework::StrToFloatDotOrComma(platform::FormatGeneral(x)); };
+    int id = 10;
+    for (const auto& [kod, hodnota] : hodnoty)
+        Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", ++id}, {"DR_ZKR", QLatin1String(kod)}, {"VYCETNI_ZAKLADNA", hodnota}});
+    const QString cil = tmp_.filePath(QStringLiteral("CIL"));
+    QStringList zpravy;
+    int nalezeno = 0;
+    NactiOddeleni(zpravy, [&](forest::TLesniCelek& celek, forest::TOddeleni* odd) {
+        if (!odd)
+            return;
+        storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+            if (!e.Is<forest::TDrevina>())
+                return;
+            for (const auto& [kod, hodnota] : hodnoty)
+                if (e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() == QLatin1String(kod)) {
+                    ++nalezeno;
+                    const framework::TPropValue v =
+                        framework::GetPropValue(e, *e.ClassInfo().FindPropInfo(QStringLiteral("VYCETNI_ZAKLADNA")));
+                    const double x = std::holds_alternative<double>(v) ? std::get<double>(v) : -1;
+                    EXPECT_EQ(x, textem(hodnota)) << kod;
+                    EXPECT_EQ(std::signbit(x), std::signbit(textem(hodnota))) << kod; // a zero is +0
+                }
+        });
+        QString chyba;
+        auto ovr = forest::TLesniCelek::OtevriCil(cil, storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), chyba);
+        ASSERT_TRUE(ovr && celek.UlozHlavickuDo(*ovr, chyba) && celek.UlozOddeleniDo(*odd, *ovr, chyba))
+            << chyba.toStdString();
+    });
+    EXPECT_EQ(nalezeno, int(std::size(hodnoty)));
+    platform::db::TTable t;
+    t.SetDatabaseName(cil);
+    t.SetTableName(QStringLiteral("DREVINA.DB"));
+    t.Open();
+    int ulozeno = 0;
+    for (t.First(); !t.Eof(); t.Next())
+        for (const auto& [kod, hodnota] : hodnoty)
+            if (t.FieldByName(QStringLiteral("DR_ZKR")).AsString().trimmed() == QLatin1String(kod)) {
+                ++ulozeno;
+                EXPECT_EQ(t.FieldByName(QStringLiteral("VYCETNI_ZAKLADNA")).AsFloat(), textem(textem(hodnota))) << kod;
+            }
+    EXPECT_EQ(ulozeno, int(std::size(hodnoty)));
 }

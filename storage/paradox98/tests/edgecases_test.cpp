@@ -89,6 +89,24 @@ protected:
             f(celek, odd);
     }
 
+    // Loads the unit, calls `f` with every element, and saves every
+    // compartment whole into a copy of the template set; answers its directory.
+    QString NactiAUloz(const std::function<void(forest::TObecnyLesniPrvek&)>& f)
+    {
+        const QString cil = tmp_.filePath(QStringLiteral("CIL"));
+        QStringList zpravy;
+        NactiOddeleni(zpravy, [&](forest::TLesniCelek& celek, forest::TOddeleni* odd) {
+            if (!odd)
+                return;
+            storage::ProjdiOddeleni(*odd, f);
+            QString chyba;
+            auto ovr = forest::TLesniCelek::OtevriCil(cil, storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), chyba);
+            ASSERT_TRUE(ovr && celek.UlozHlavickuDo(*ovr, chyba) && celek.UlozOddeleniDo(*odd, *ovr, chyba))
+                << chyba.toStdString();
+        });
+        return cil;
+    }
+
     QTemporaryDir tmp_;
     QString dir_;
     storage::TOvr98 ovr_;
@@ -296,23 +314,13 @@ TEST_F(EdgeCases, IntegerColumnsKeepTheirValuesBothWays)
     for (const auto& [sloupec, hodnota] : hodnoty)
         etaze.FieldByName(QLatin1String(sloupec)).SetAsInteger(hodnota);
     etaze.Post();
-    const QString cil = tmp_.filePath(QStringLiteral("CIL"));
-    QStringList zpravy;
     int nalezeno = 0;
-    NactiOddeleni(zpravy, [&](forest::TLesniCelek& celek, forest::TOddeleni* odd) {
-        if (!odd)
+    const QString cil = NactiAUloz([&](forest::TObecnyLesniPrvek& e) {
+        if (!e.Is<forest::TEtaz>() || e.GetPropertyAsString(QStringLiteral("ETAZ")).trimmed() != QLatin1String("2"))
             return;
-        storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
-            if (!e.Is<forest::TEtaz>() || e.GetPropertyAsString(QStringLiteral("ETAZ")).trimmed() != QLatin1String("2"))
-                return;
-            ++nalezeno;
-            for (const auto& [sloupec, hodnota] : hodnoty)
-                EXPECT_EQ(e.GetPropertyAsInteger(QLatin1String(sloupec)), hodnota) << sloupec;
-        });
-        QString chyba;
-        auto ovr = forest::TLesniCelek::OtevriCil(cil, storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), chyba);
-        ASSERT_TRUE(ovr && celek.UlozHlavickuDo(*ovr, chyba) && celek.UlozOddeleniDo(*odd, *ovr, chyba))
-            << chyba.toStdString();
+        ++nalezeno;
+        for (const auto& [sloupec, hodnota] : hodnoty)
+            EXPECT_EQ(e.GetPropertyAsInteger(QLatin1String(sloupec)), hodnota) << sloupec;
     });
     EXPECT_EQ(nalezeno, 1);
     platform::db::TTable t;
@@ -346,29 +354,19 @@ TEST_F(EdgeCases, FloatColumnsGiveTheValuesOfTheirText)
     int id = 10;
     for (const auto& [kod, hodnota] : hodnoty)
         Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", ++id}, {"DR_ZKR", QLatin1String(kod)}, {"VYCETNI_ZAKLADNA", hodnota}});
-    const QString cil = tmp_.filePath(QStringLiteral("CIL"));
-    QStringList zpravy;
     int nalezeno = 0;
-    NactiOddeleni(zpravy, [&](forest::TLesniCelek& celek, forest::TOddeleni* odd) {
-        if (!odd)
+    const QString cil = NactiAUloz([&](forest::TObecnyLesniPrvek& e) {
+        if (!e.Is<forest::TDrevina>())
             return;
-        storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
-            if (!e.Is<forest::TDrevina>())
-                return;
-            for (const auto& [kod, hodnota] : hodnoty)
-                if (e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() == QLatin1String(kod)) {
-                    ++nalezeno;
-                    const framework::TPropValue v =
-                        framework::GetPropValue(e, *e.ClassInfo().FindPropInfo(QStringLiteral("VYCETNI_ZAKLADNA")));
-                    const double x = std::holds_alternative<double>(v) ? std::get<double>(v) : -1;
-                    EXPECT_EQ(x, textem(hodnota)) << kod;
-                    EXPECT_EQ(std::signbit(x), std::signbit(textem(hodnota))) << kod; // a zero is +0
-                }
-        });
-        QString chyba;
-        auto ovr = forest::TLesniCelek::OtevriCil(cil, storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), chyba);
-        ASSERT_TRUE(ovr && celek.UlozHlavickuDo(*ovr, chyba) && celek.UlozOddeleniDo(*odd, *ovr, chyba))
-            << chyba.toStdString();
+        for (const auto& [kod, hodnota] : hodnoty)
+            if (e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() == QLatin1String(kod)) {
+                ++nalezeno;
+                const framework::TPropValue v =
+                    framework::GetPropValue(e, *e.ClassInfo().FindPropInfo(QStringLiteral("VYCETNI_ZAKLADNA")));
+                const double x = std::holds_alternative<double>(v) ? std::get<double>(v) : -1;
+                EXPECT_EQ(x, textem(hodnota)) << kod;
+                EXPECT_EQ(std::signbit(x), std::signbit(textem(hodnota))) << kod; // a zero is +0
+            }
     });
     EXPECT_EQ(nalezeno, int(std::size(hodnoty)));
     platform::db::TTable t;

@@ -145,10 +145,21 @@ std::unique_ptr<storage::TOvr98> PrazdnaSada(const QTemporaryDir& dir, benchmark
     return ovr;
 }
 
+// The rows in the data tables of a set (what a whole save wrote there).
+long RadkyDatovychTabulek(storage::TOvr98& ovr)
+{
+    long radku = 0;
+    for (const storage::TTabulkaSady& decl : storage::TabulkySady())
+        if (decl.Skupina == storage::TSkupinaTabulek::Data)
+            radku += ovr.Tabulka(decl.Soubor).RecordCount();
+    return radku;
+}
+
 void BM_SaveUnitWhole(benchmark::State& state)
 {
     Priprav();
     long oddeleni = 0;
+    long radku = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -177,10 +188,12 @@ void BM_SaveUnitWhole(benchmark::State& state)
             ++oddeleni;
         }
         state.PauseTiming();
+        radku = RadkyDatovychTabulek(*cil);
         cil.reset();
         state.ResumeTiming();
     }
     state.counters["compartments"] = static_cast<double>(oddeleni);
+    state.counters["rows"] = static_cast<double>(radku);
 }
 
 // The rows of the unit's tables, every field's value, by table.

@@ -10,6 +10,7 @@
 #include <QTime>
 
 #include <cmath>
+#include <limits>
 
 namespace platform::db::detail {
 namespace {
@@ -302,6 +303,10 @@ qint64 IntegerOf(const TFieldDef& def, const QVariant& value)
         return 0;
     if (def.DataType == TFieldType::ftDate || def.DataType == TFieldType::ftDateTime)
         return static_cast<qint64>(std::floor(FloatOf(def, value)));
+    // The values of the integer fields themselves, read straight (the one
+    // value the conversion refuses, the lowest, goes the long way).
+    if (value.typeId() == QMetaType::Int && value.toInt() != std::numeric_limits<int>::min())
+        return value.toInt();
     return ConvertedAs(def, TFieldType::ftInteger, value).toLongLong();
 }
 

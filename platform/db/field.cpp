@@ -15,7 +15,7 @@ QVariant TField::Value() const
 
 bool TField::IsNull() const
 {
-    return detail::IsNullValue(Value());
+    return table_.FieldIsNull(index_);
 }
 
 QVariant TField::Convert(const QVariant& value) const

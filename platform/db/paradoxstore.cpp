@@ -205,6 +205,7 @@ protected:
     void AfterLoad() override;
     bool ChangedOnDisk() const override;
     QVariant Decode(const std::string& record, int column) const override;
+    bool IsNullIn(const std::string& record, int column) const override;
     void AppendKey(const std::string& record, int column, std::string& out) const override;
     std::string Encode(std::vector<QVariant>& values, const std::string* old) override;
     void ReleaseOutside(const std::string& oldRecord, const std::string* newRecord) override;
@@ -605,6 +606,16 @@ QVariant TParadoxStore::Decode(const std::string& record, int column) const
     if (IsTextType(type))
         return platform::Decode(bytes, header_.TextCodePage());
     return bytes;
+}
+
+// A value outside the blobs is null exactly when its bytes are blank (as
+// DecodeValue reads them).
+bool TParadoxStore::IsNullIn(const std::string& record, int column) const
+{
+    if (IsBlobType(columns_[static_cast<size_t>(column)].def.DataType))
+        return TTableStore::IsNullIn(record, column);
+    const Field& f = header_.fields[static_cast<size_t>(column)];
+    return IsBlank(record.data() + columns_[static_cast<size_t>(column)].offset, f.length);
 }
 
 void TParadoxStore::AppendKey(const std::string& record, int column, std::string& out) const

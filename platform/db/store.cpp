@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/db/convert.h"
 #include "platform/db/dbasestore.h"
 #include "platform/db/paradoxstore.h"
 
@@ -160,6 +161,16 @@ QVariant TTableStore::Value(TRowId row, int column) const
     if (!Alive(row))
         return {};
     return Decode(records_[row], column);
+}
+
+bool TTableStore::IsNull(TRowId row, int column) const
+{
+    return !Alive(row) || IsNullIn(records_[row], column);
+}
+
+bool TTableStore::IsNullIn(const std::string& record, int column) const
+{
+    return IsNullValue(Decode(record, column));
 }
 
 std::vector<QVariant> TTableStore::Values(TRowId row) const

@@ -72,6 +72,8 @@ public:
     size_t RowCount() const;
     bool Alive(TRowId row) const { return row < records_.size() && !records_[row].empty(); }
     QVariant Value(TRowId row, int column) const;
+    // Whether the value is null, without decoding it where the format allows.
+    bool IsNull(TRowId row, int column) const;
     std::vector<QVariant> Values(TRowId row) const;
 
     // The index over these columns, built on first use and kept current.
@@ -125,6 +127,8 @@ protected:
     virtual bool ReloadChangedParts() { return false; }
     virtual bool ChangedOnDisk() const = 0;
     virtual QVariant Decode(const std::string& record, int column) const = 0;
+    // Whether the value of the record is null (by default: decoded and looked at).
+    virtual bool IsNullIn(const std::string& record, int column) const;
     virtual void AppendKey(const std::string& record, int column, std::string& out) const;
     // The record of new values; `old` is the record they replace (blobs that
     // did not change are kept). May write memo blocks.

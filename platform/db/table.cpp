@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform::db {
 
@@ -32,6 +33,14 @@ struct TTable::Range {
     std::string end;
     bool hasStart = false;
     bool hasEnd = false;
+    // The positions of the range in the index they were found in, kept
+    // while the rows (the store's generation) and the range stay as they
+    // were: a walk over a range looks its bounds up once, not at every move.
+    mutable const detail::TKeyIndex* boundsIndex = nullptr;
+    mutable quint64 boundsGeneration = 0;
+    mutable long lo = 0;
+    mutable long hi = 0;
+    void Changed() { boundsIndex = nullptr; }
 };
 
 namespace {
@@ -265,6 +274,8 @@ void TTable::BuildFields()
         }
     }
     fields_ = std::move(fields);
+    static std::atomic<quint64> serials{0};
+    fieldsSerial_ = ++serials;
     fieldsByName_.clear();
     fieldsByFoldedName_.clear();
     // The first field of a name wins, as a search from the first finds it.
@@ -366,6 +377,8 @@ void TTable::ResolveOrder()
     if (!order.primary && !order.columns.empty())
         store_->Index(order.columns); // built now, so that a bad field shows at once
     *order_ = order;
+    if (range_)
+        range_->Changed();
     seenGeneration_ = 0;
 }
 
@@ -421,9 +434,31 @@ static long PositionInView(const View& v, TRowId row)
     return it == v.rows->end() ? -1 : static_cast<long>(it - v.rows->begin());
 }
 
-#define CURRENT_VIEW()                                                                                                 \
-    MakeView(*store_, order_->columns, order_->primary, range_->active, range_->start, range_->hasStart, range_->end, \
-             range_->hasEnd)
+// The view of the table's order and range; the range's bounds come from
+// what the range kept while they still hold. (A template, as the range is
+// the table's own type.)
+template <class TRange>
+static View MakeView(TTableStore& store, const std::vector<int>& columns, bool primary, const TRange& range)
+{
+    if (!range.active)
+        return MakeView(store, columns, primary, false, {}, false, {}, false);
+    TKeyIndex* index = IndexOf(store, columns, primary);
+    if (!index || range.boundsIndex != index || range.boundsGeneration != store.Generation()) {
+        const View v = MakeView(store, columns, primary, true, range.start, range.hasStart, range.end, range.hasEnd);
+        range.boundsIndex = v.index;
+        range.boundsGeneration = store.Generation();
+        range.lo = v.lo;
+        range.hi = v.hi;
+        return v;
+    }
+    View v;
+    v.index = index;
+    v.lo = range.lo;
+    v.hi = range.hi;
+    return v;
+}
+
+#define CURRENT_VIEW() MakeView(*store_, order_->columns, order_->primary, *range_)
 
 void TTable::Sync() const
 {
@@ -702,6 +737,15 @@ QVariant TTable::FieldValue(int index) const
     return store_->Value(row_, index);
 }
 
+bool TTable::FieldIsNull(int index) const
+{
+    CheckActive();
+    if (state_ != TDataSetState::dsBrowse && state_ != TDataSetState::dsInactive)
+        return detail::IsNullValue(FieldValue(index));
+    Sync();
+    return position_ < 0 || store_->IsNull(row_, index);
+}
+
 void TTable::SetFieldValue(int index, const QVariant& value)
 {
     CheckActive();
@@ -819,15 +863,18 @@ void TTable::LeaveEditState()
     buffer_.clear();
 }
 
+// The changed row becomes the current one when the view holds it; else the
+// cursor keeps to where it was, as after any change.
 void TTable::DoAfterChangeReposition(quint32 row)
 {
-    Reposition();
     const View v = CURRENT_VIEW();
     const long p = PositionInView(v, row);
     if (p >= v.lo && p < v.hi) {
         SetCurrent(p);
         eof_ = bof_ = false;
+        return;
     }
+    Reposition();
 }
 
 void TTable::Cancel()
@@ -1032,6 +1079,7 @@ void TTable::ApplyRange()
     range_->hasStart = keyOf(1, range_->start);
     range_->hasEnd = keyOf(2, range_->end);
     range_->active = true;
+    range_->Changed();
     First();
 }
 
@@ -1087,6 +1135,7 @@ void TTable::ApplyMasterRange()
     range_->start = range_->end = LeadingKey(values);
     range_->hasStart = range_->hasEnd = true;
     range_->active = true;
+    range_->Changed();
 }
 
 void TTable::MasterChanged()

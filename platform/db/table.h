@@ -121,6 +121,9 @@ public:
     const TIndexDefs& IndexDefs() const { return indexDefs_; }
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     TField& Fields(int index) const;
+    // A number of the process that changes whenever the fields are built
+    // anew (every open): what was matched to the fields holds while it stays.
+    quint64 FieldsSerial() const { return fieldsSerial_; }
     TField* FindField(const QString& name) const;
     // EDatabaseError (FieldNotFound) when there is no such field.
     TField& FieldByName(const QString& name) const;
@@ -253,6 +256,7 @@ private:
 
     // field access for TField
     QVariant FieldValue(int index) const;
+    bool FieldIsNull(int index) const;
     void SetFieldValue(int index, const QVariant& value);
 
     void CheckActive() const;
@@ -294,6 +298,7 @@ private:
     TFieldDefs fieldDefs_;
     TIndexDefs indexDefs_;
     std::vector<std::unique_ptr<TField>> fields_;
+    quint64 fieldsSerial_ = 0;
     // The fields by name as declared and by case-folded name (the first of
     // equal names): loaders look fields up for every row.
     QHash<QString, TField*> fieldsByName_;

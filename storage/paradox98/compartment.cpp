@@ -18,8 +18,13 @@
 
 #include <QHash>
 
+#include <charconv>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace storage {
@@ -80,7 +85,7 @@ QString Vlastnost(const TTabulkaSady& t, const QString& sloupec)
 // table or a parent link of the set uses: the loader and the walks ask for
 // them at every level of every compartment. A name no table links to as
 // its parent has no child tables.
-const std::vector<const TTabulkaSady*>& Podrizene(const TTabulkaSady& decl)
+const std::vector<const TTabulkaSady*>& PodrizenePodleJmena(const TTabulkaSady& decl)
 {
     auto klic = [](const QString& soubor) {
         const bool pripona = soubor.endsWith(QLatin1String(".db"), Qt::CaseInsensitive);
@@ -136,12 +141,44 @@ const std::vector<TUroven>& Urovne()
     return urovne;
 }
 
-const TUroven* UrovenTabulky(const QString& soubor)
+const TUroven* UrovenPodleJmena(const QString& soubor)
 {
     for (const TUroven& u : Urovne())
         if (soubor.compare(QLatin1String(u.Soubor), Qt::CaseInsensitive) == 0)
             return &u;
     return nullptr;
+}
+
+// What the walks ask of every table at every element, found once for each
+// declaration of the set (their places do not move): its child tables and
+// its level. A declaration from elsewhere is looked up by its name.
+struct TVztahyTabulky {
+    const std::vector<const TTabulkaSady*>* Podrizene;
+    const TUroven* Uroven;
+};
+
+const TVztahyTabulky* Vztahy(const TTabulkaSady& decl)
+{
+    static const std::unordered_map<const TTabulkaSady*, TVztahyTabulky> vztahy = [] {
+        std::unordered_map<const TTabulkaSady*, TVztahyTabulky> m;
+        for (const TTabulkaSady& t : TabulkySady())
+            m.emplace(&t, TVztahyTabulky{&PodrizenePodleJmena(t), UrovenPodleJmena(t.Soubor)});
+        return m;
+    }();
+    const auto it = vztahy.find(&decl);
+    return it == vztahy.end() ? nullptr : &it->second;
+}
+
+const std::vector<const TTabulkaSady*>& Podrizene(const TTabulkaSady& decl)
+{
+    const TVztahyTabulky* v = Vztahy(decl);
+    return v ? *v->Podrizene : PodrizenePodleJmena(decl);
+}
+
+const TUroven* UrovenTabulky(const TTabulkaSady& decl)
+{
+    const TVztahyTabulky* v = Vztahy(decl);
+    return v ? v->Uroven : UrovenPodleJmena(decl.Soubor);
 }
 
 QString Text(const TTable& t, const QString& sloupec)
@@ -231,6 +268,85 @@ TMapaSloupcu MapujSloupce(const TTabulkaSady& decl, const TTable& t)
     return m;
 }
 
+// The columns of an open table as its fields, matched once and kept while
+// the table keeps its fields (its field serial): the loaders and savers ask
+// for them at every row. Kept per thread, like the layouts.
+const TMapaSloupcu& Mapa(const TTabulkaSady& decl, const TTable& t)
+{
+    struct TZaznam {
+        quint64 Serial = 0;
+        TMapaSloupcu Mapa;
+    };
+    thread_local std::map<std::pair<const TTabulkaSady*, const TTable*>, TZaznam> mapy;
+    // Tables closed long ago leave their entries; a program that opens many
+    // sets starts the matches afresh now and then. No caller keeps a match
+    // across a call of this function.
+    constexpr size_t kNejvice = 256;
+    if (mapy.size() >= kNejvice && !mapy.contains({&decl, &t}))
+        mapy.clear();
+    TZaznam& z = mapy[{&decl, &t}];
+    if (z.Serial != t.FieldsSerial() || z.Serial == 0) {
+        z.Mapa = MapujSloupce(decl, t);
+        z.Serial = t.FieldsSerial();
+    }
+    return z.Mapa;
+}
+
+// Integer columns and integer properties pass their values as numbers: the
+// same number their text would give, without writing and reading the text.
+bool CelociselnePole(const platform::db::TField& f)
+{
+    using platform::db::TFieldType;
+    return f.DataType() == TFieldType::ftSmallint || f.DataType() == TFieldType::ftInteger ||
+           f.DataType() == TFieldType::ftAutoInc;
+}
+
+bool CelociselnaVlastnost(const framework::TPropInfo& info)
+{
+    return info.Kind == framework::TTypeKind::tkInteger || info.Kind == framework::TTypeKind::tkInt64;
+}
+
+// Floats pass by their text of 15 significant digits (the general form),
+// read back. A normal float whose shortest exact form has no more digits
+// reads back as itself (its rounding to 15 digits lands on that form), and
+// zero as 0: these are passed as numbers. The others go the text way.
+std::optional<double> CisloPresText(double x)
+{
+    if (x == 0)
+        return 0.0;
+    if (!std::isfinite(x) || std::fabs(x) < std::numeric_limits<double>::min())
+        return std::nullopt;
+    char znaky[40];
+    const auto [konec, chyba] = std::to_chars(znaky, znaky + sizeof znaky, x, std::chars_format::scientific);
+    if (chyba != std::errc())
+        return std::nullopt;
+    int cislic = 0;
+    for (const char* z = znaky; z != konec && *z != 'e'; ++z)
+        cislic += *z >= '0' && *z <= '9';
+    if (cislic > 15)
+        return std::nullopt;
+    return x;
+}
+
+bool DesetinnePole(const platform::db::TField& f) { return f.DataType() == platform::db::TFieldType::ftFloat; }
+
+bool DesetinnaVlastnost(const framework::TPropInfo& info) { return info.Kind == framework::TTypeKind::tkFloat; }
+
+// The column's value for the property as a number, when it passes so
+// unchanged (see above); nothing when it goes the text way.
+std::optional<framework::TPropValue> HodnotaBezTextu(const platform::db::TField& pole, const framework::TPropInfo& info)
+{
+    if (CelociselnePole(pole) && CelociselnaVlastnost(info))
+        return framework::TPropValue(pole.AsInteger());
+    if (DesetinnePole(pole) && DesetinnaVlastnost(info)) {
+        const QVariant v = pole.Value();
+        if (v.typeId() == QMetaType::Double)
+            if (const std::optional<double> x = CisloPresText(v.toDouble()))
+                return framework::TPropValue(*x);
+    }
+    return std::nullopt;
+}
+
 // The generic pass: every value column into its property, then the colours.
 void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
@@ -243,6 +359,14 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
         if (!info)
             continue;
         try {
+            if (const std::optional<framework::TPropValue> hodnota = HodnotaBezTextu(*h.Pole, *info)) {
+                try {
+                    framework::SetPropValue(prvek, *info, *hodnota);
+                    continue;
+                } catch (...) {
+                    // A refused value goes the way of its text, which reports it.
+                }
+            }
             framework::SetPropInfoText(&prvek, *info, h.Pole->AsString());
         } catch (const std::exception&) {
             // A value the property refuses is left as it was.
@@ -261,18 +385,36 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
 
 void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
-    CtiSloupce(MapujSloupce(decl, t), prvek, bezBarev);
+    CtiSloupce(Mapa(decl, t), prvek, bezBarev);
 }
 
 // Every value column the element has a property for from that property
 // (texts cut to the column's size), then the colours that are not the default.
 void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
-    const TMapaSloupcu m = MapujSloupce(decl, t);
+    const TMapaSloupcu& m = Mapa(decl, t);
     for (const TMapaSloupcu::THodnota& h : m.Hodnoty) {
         const framework::TPropInfo* info = h.Sloupec->VlastnostPrvku(prvek);
         if (!info)
             continue;
+        const bool celociselne = CelociselnePole(*h.Pole) && CelociselnaVlastnost(*info);
+        if (celociselne || (DesetinnePole(*h.Pole) && DesetinnaVlastnost(*info))) {
+            framework::TPropValue hodnota;
+            try {
+                hodnota = framework::GetPropValue(prvek, *info);
+            } catch (...) {
+                // A reader that fails goes the way of the text, which marks it.
+            }
+            if (const qint64* cislo = std::get_if<qint64>(&hodnota); cislo && celociselne) {
+                h.Pole->SetAsInteger(*cislo);
+                continue;
+            }
+            if (const double* x = std::get_if<double>(&hodnota); x && !celociselne)
+                if (const std::optional<double> presText = CisloPresText(*x)) {
+                    h.Pole->SetAsFloat(*presText);
+                    continue;
+                }
+        }
         QString text = framework::GetPropInfoText(&prvek, *info);
         if (h.Sloupec->Sloupec->Typ == QLatin1Char('A'))
             text.truncate(h.Sloupec->Sloupec->Velikost);
@@ -318,15 +460,15 @@ private:
                 Poznamky(*dite, rodice);
                 continue;
             }
-            const TUroven* u = UrovenTabulky(dite->Soubor);
+            const TUroven* u = UrovenTabulky(*dite);
             if (!u)
                 continue;
             TRodice nactene;
-            ProjdiRadky(ovr_.Tabulka(dite->Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic) {
+            ProjdiRadky(ovr_.Tabulka(dite->Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic, qint32 vazba) {
                 forest::TLesniMnozina* mnozina = u->Mnozina(&rodic);
                 if (!mnozina)
                     return;
-                if (TObecnyLesniPrvek* prvek = Radek(*dite, *u, t, *mnozina, rodic))
+                if (TObecnyLesniPrvek* prvek = Radek(*dite, *u, t, *mnozina, rodic, vazba))
                     nactene.emplace_back(prvek->RId(), prvek);
             });
             if (dite->Citac.size())
@@ -337,7 +479,7 @@ private:
     }
 
     // Calls `f` for every row of `t` whose VAZBA is one of the parents' IDs,
-    // in the table's key order. The parents' IDs are split into runs without
+    // with its parent and that ID, in the table's key order. The parents' IDs are split into runs without
     // large gaps, one range per run, so scattered IDs never make a range
     // span rows of other parents in bulk.
     template <typename F>
@@ -359,14 +501,14 @@ private:
                 vazba = &t.FieldByName(kVazba);
             for (; !t.Eof(); t.Next())
                 if (auto rodic = podleId.find(qint32(vazba->AsInteger())); rodic != podleId.end())
-                    f(t, *rodic->second);
+                    f(t, *rodic->second, rodic->first);
             t.CancelRange();
             it = konec;
         }
     }
 
     TObecnyLesniPrvek* Radek(const TTabulkaSady& decl, const TUroven& u, TTable& t, forest::TLesniMnozina& mnozina,
-                             TObecnyLesniPrvek& rodic)
+                             TObecnyLesniPrvek& rodic, qint32 vazba)
     {
         const QString oznaceni = Text(t, decl.Oznaceni).trimmed();
         // Where the row lies, for the messages only.
@@ -411,7 +553,7 @@ private:
         if (decl.Soubor == QLatin1String("DREVINA.DB"))
             PodKurou(t, *e);
         e->SetRId(decl.Citac.isEmpty() ? 0 : qint32(t.FieldByName(kId).AsInteger()));
-        e->SetVazba(qint32(t.FieldByName(kVazba).AsInteger()));
+        e->SetVazba(vazba);
         e->SetPuvodni_oznaceni(oznaceni);
         e->SetBylEditovan(false);
         return e;
@@ -434,7 +576,7 @@ private:
     void Poznamky(const TTabulkaSady& decl, const TRodice& rodice)
     {
         std::map<TObecnyLesniPrvek*, QStringList> radkyRodicu;
-        ProjdiRadky(ovr_.Tabulka(decl.Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic) {
+        ProjdiRadky(ovr_.Tabulka(decl.Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic, qint32) {
             radkyRodicu[&rodic] << Text(t, QStringLiteral("POZNAMKA"));
         });
         for (auto& [rodic, radky] : radkyRodicu)
@@ -456,9 +598,9 @@ private:
     void Navrhy(const TRodice& etaze)
     {
         std::map<TObecnyLesniPrvek*, std::map<QString, int>> poradi; // pairs a species' rows by position
-        ProjdiRadky(ovr_.Tabulka(kNavrh), etaze, [&](TTable& t, TObecnyLesniPrvek& etaz) {
+        ProjdiRadky(ovr_.Tabulka(kNavrh), etaze, [&](TTable& t, TObecnyLesniPrvek& etaz, qint32 vazba) {
             if (auto* e = dynamic_cast<forest::TEtaz*>(&etaz))
-                Navrh(t, e, poradi[&etaz]);
+                Navrh(t, e, vazba, poradi[&etaz]);
         });
         for (const auto& [id, etaz] : etaze)
             if (dynamic_cast<forest::TEtaz*>(etaz))
@@ -466,7 +608,7 @@ private:
     }
 
     // One proposal row of the storey `e`.
-    void Navrh(TTable& t, forest::TEtaz* e, std::map<QString, int>& poradi)
+    void Navrh(TTable& t, forest::TEtaz* e, qint32 vazba, std::map<QString, int>& poradi)
     {
         TObecnyLesniPrvek& etaz = *e;
         const int druh = int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger());
@@ -522,7 +664,7 @@ private:
             z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), Text(t, QStringLiteral("N_Procento")));
             z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
             z->SetRId(qint32(t.FieldByName(kId).AsInteger()));
-            z->SetVazba(qint32(t.FieldByName(kVazba).AsInteger()));
+            z->SetVazba(vazba);
             z->SetPuvodni_oznaceni(QString::number(druh));
             z->SetBylEditovan(false);
         }
@@ -540,18 +682,9 @@ private:
         return nullptr;
     }
 
-    const TMapaSloupcu& Mapa(const TTabulkaSady& decl, const TTable& t)
-    {
-        auto it = mapy_.find(&t);
-        if (it == mapy_.end())
-            it = mapy_.emplace(&t, MapujSloupce(decl, t)).first;
-        return it->second;
-    }
-
     TOvr98& ovr_;
     bool bezBarev_;
     QStringList& zpravy_;
-    std::map<const TTable*, TMapaSloupcu> mapy_;
 };
 
 } // namespace
@@ -684,7 +817,7 @@ public:
                 odhad_[dite->Citac] += qint32(RadkyPoznamky(*dite, e).size());
                 continue;
             }
-            if (const TUroven* u = UrovenTabulky(dite->Soubor))
+            if (const TUroven* u = UrovenTabulky(*dite))
                 for (TObecnyLesniPrvek* clen : Cleny(u->Mnozina(&e)))
                     OdhadniID(*dite, *clen);
         }
@@ -695,7 +828,7 @@ public:
 
     void Prvek(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 vazba)
     {
-        kde_ = e.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+        kde_ = &e;
         TTable& t = ovr_.Tabulka(decl.Soubor);
         const qint32 id = decl.Citac.isEmpty() ? 0 : DalsiID(decl.Citac);
         t.Append();
@@ -753,7 +886,9 @@ public:
         }
     }
 
-    const QString& Kde() const { return kde_; }
+    // The full designation of the element being written last (for the
+    // message of a failure; taken before the undo).
+    QString Kde() const { return kde_ ? kde_->GetPropertyAsString(QStringLiteral("CeleOznaceni")) : QString(); }
 
 private:
     struct TPuvodni {
@@ -804,9 +939,9 @@ public:
     // when something of theirs changed. Rows not found are named in `chybi`.
     void Zmeny(const TTabulkaSady& decl, TObecnyLesniPrvek& e, QStringList& chybi)
     {
-        kde_ = e.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+        kde_ = &e;
         if (e.BylEditovan() && !Aktualizuj(decl, e)) {
-            chybi << kde_.trimmed();
+            chybi << Kde().trimmed();
             return;
         }
         bool zmenaPodrizenych = false;
@@ -820,7 +955,7 @@ public:
                 }
                 continue;
             }
-            const TUroven* u = UrovenTabulky(dite->Soubor);
+            const TUroven* u = UrovenTabulky(*dite);
             if (!u)
                 continue;
             const std::vector<TObecnyLesniPrvek*> cleny = Cleny(u->Mnozina(&e));
@@ -897,7 +1032,7 @@ private:
                 Poznamky(*dite, e, id);
                 continue;
             }
-            const TUroven* u = UrovenTabulky(dite->Soubor);
+            const TUroven* u = UrovenTabulky(*dite);
             if (!u)
                 continue;
             for (TObecnyLesniPrvek* clen : Cleny(u->Mnozina(&e)))
@@ -1086,7 +1221,7 @@ private:
 
     TOvr98& ovr_;
     bool bezBarev_;
-    QString kde_;
+    TObecnyLesniPrvek* kde_ = nullptr;
     std::vector<TZaznam> log_;
     std::vector<TPuvodni> puvodni_;
 
@@ -1125,10 +1260,11 @@ bool UlozOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, 
         ukladac.OdhadniID(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni);
         ukladac.Prvek(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, lhc ? lhc->RId() : 0);
     } catch (const std::exception& e) {
+        const QString kde = ukladac.Kde();
         ukladac.Vrat();
         chyba = QStringLiteral("Oddělení %1 se nepodařilo uložit (%2): %3")
                     .arg(oddeleni.ODD)
-                    .arg(ukladac.Kde(), QString::fromUtf8(e.what()));
+                    .arg(kde, QString::fromUtf8(e.what()));
         return false;
     }
     oddeleni.NulujBylEditovanRekurz();
@@ -1145,7 +1281,7 @@ void Projdi(const TTabulkaSady& decl, TObecnyLesniPrvek& e, const std::function<
             if (auto* etaz = dynamic_cast<forest::TEtaz*>(&e))
                 for (TObecnyLesniPrvek* z : Cleny(etaz->GetZalesneniMN()))
                     f(*z);
-        if (const TUroven* u = UrovenTabulky(dite->Soubor))
+        if (const TUroven* u = UrovenTabulky(*dite))
             for (TObecnyLesniPrvek* clen : Cleny(u->Mnozina(&e)))
                 Projdi(*dite, *clen, f);
     }
@@ -1171,10 +1307,11 @@ bool UlozZmenyOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBa
     try {
         ukladac.Zmeny(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, chybi);
     } catch (const std::exception& e) {
+        const QString kde = ukladac.Kde().trimmed();
         ukladac.Vrat();
         chyba = QStringLiteral("Změny oddělení %1 se nepodařilo uložit (%2): %3")
                     .arg(oddeleni.ODD)
-                    .arg(ukladac.Kde().trimmed(), QString::fromUtf8(e.what()));
+                    .arg(kde, QString::fromUtf8(e.what()));
         return false;
     }
     if (!chybi.isEmpty()) {

@@ -345,3 +345,68 @@ TEST_F(Linked, RangeHasRowsAnswersAsSetRangeWithoutMoving)
     Add(ps, 100, "1c", 1002);
     EXPECT_TRUE(ps.RangeHasRows({100, "1c"}, {100, "1z"}));
 }
+
+// A walk over a range keeps its bounds only while the rows and the range
+// stay: rows posted into it, before it or after it by another cursor of the
+// same file, a deletion, a new range and another order are all seen.
+TEST_F(Linked, RangeBoundsFollowChangesOfTheRowsAndTheRange)
+{
+    ps.SetMasterSource(nullptr);
+    ps.SetIndexFieldNames("VAZBA;PSK;ID");
+    TTable jiny;
+    jiny.SetDatabaseName(dir.path());
+    jiny.SetTableName("PS.DB");
+    jiny.Open();
+    ps.SetRange({100}, {101});
+    EXPECT_EQ(Walk(ps), (QStringList{"1a", "1b", "2a"}));
+    ps.First();
+    ps.Next();
+    Add(jiny, 100, "1c", 1002); // inside, after the current row
+    Add(jiny, 50, "0a", 500);   // before the range: its positions move on
+    Add(jiny, 101, "2b", 1011); // inside, at the end
+    Add(jiny, 102, "3a", 1020); // after the range
+    QStringList zbytek;
+    for (; !ps.Eof(); ps.Next())
+        zbytek << ps.Fields(1).AsString();
+    EXPECT_EQ(zbytek, (QStringList{"1b", "1c", "2a", "2b"}));
+    EXPECT_EQ(ps.RecordCount(), 5);
+    ASSERT_TRUE(jiny.FindKey({100, "1a", 1000}));
+    jiny.Delete();
+    EXPECT_EQ(Walk(ps), (QStringList{"1b", "1c", "2a", "2b"}));
+    ps.SetRange({101}, {102});
+    EXPECT_EQ(Walk(ps), (QStringList{"2a", "2b", "3a"}));
+    ps.SetIndexFieldNames("VAZBA"); // another order: the range over its leading field holds
+    EXPECT_EQ(Walk(ps), (QStringList{"2a", "2b", "3a"}));
+    ps.SetRange({110}, {999});
+    EXPECT_EQ(Walk(ps), (QStringList{"1a", "cizí"}));
+    ps.CancelRange();
+    EXPECT_EQ(ps.RecordCount(), 8);
+}
+
+// Null values read the same in every state: the stored row, the record being
+// edited or inserted, and no row at all.
+TEST_F(Linked, NullValuesInEveryState)
+{
+    ps.SetMasterSource(nullptr);
+    ps.SetIndexFieldNames("");
+    ASSERT_TRUE(ps.FindKey({100, "1a", 1000}));
+    EXPECT_TRUE(ps.FieldByName("POZN").IsNull());
+    EXPECT_FALSE(ps.FieldByName("PSK").IsNull());
+    EXPECT_FALSE(ps.FieldByName("VAZBA").IsNull());
+    ps.Edit();
+    ps.FieldByName("POZN").SetAsString("text");
+    ps.FieldByName("PSK").Clear();
+    EXPECT_FALSE(ps.FieldByName("POZN").IsNull());
+    EXPECT_TRUE(ps.FieldByName("PSK").IsNull());
+    ps.Cancel();
+    EXPECT_TRUE(ps.FieldByName("POZN").IsNull());
+    EXPECT_FALSE(ps.FieldByName("PSK").IsNull());
+    ps.Append();
+    EXPECT_TRUE(ps.FieldByName("VAZBA").IsNull());
+    ps.FieldByName("VAZBA").SetAsInteger(0);
+    EXPECT_FALSE(ps.FieldByName("VAZBA").IsNull()); // a zero is a value
+    ps.Cancel();
+    ps.SetRange({500}, {500});
+    EXPECT_TRUE(ps.FieldByName("PSK").IsNull()); // no row
+    EXPECT_EQ(ps.FieldByName("PSK").AsString(), "");
+}

@@ -1,8 +1,12 @@
 // Edge cases of loading, each on a small set written row by row into a copy
 // of the template set.
+#include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "forest/unit/lesnicelek.h"
+#include "framework/kernel/propaccess.h"
+#include "framework/kernel/strutils.h"
 #include "platform/db/table.h"
+#include "platform/text/numbers.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tableset.h"
@@ -13,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -82,6 +87,24 @@ protected:
         f(celek, nullptr);
         while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy))
             f(celek, odd);
+    }
+
+    // Loads the unit, calls `f` with every element, and saves every
+    // compartment whole into a copy of the template set; answers its directory.
+    QString NactiAUloz(const std::function<void(forest::TObecnyLesniPrvek&)>& f)
+    {
+        const QString cil = tmp_.filePath(QStringLiteral("CIL"));
+        QStringList zpravy;
+        NactiOddeleni(zpravy, [&](forest::TLesniCelek& celek, forest::TOddeleni* odd) {
+            if (!odd)
+                return;
+            storage::ProjdiOddeleni(*odd, f);
+            QString chyba;
+            auto ovr = forest::TLesniCelek::OtevriCil(cil, storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), chyba);
+            ASSERT_TRUE(ovr && celek.UlozHlavickuDo(*ovr, chyba) && celek.UlozOddeleniDo(*odd, *ovr, chyba))
+                << chyba.toStdString();
+        });
+        return cil;
     }
 
     QTemporaryDir tmp_;
@@ -276,4 +299,86 @@ TEST_F(EdgeCases, LoadedCompartmentIsRepaired)
     ASSERT_EQ(skupina.size(), 1) << radky.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(skupina[0].endsWith(QStringLiteral(" 12"))) << skupina[0].toStdString();
     EXPECT_TRUE(radky.filter(QStringLiteral("Porost: ODD 7a1 nový")).isEmpty()); // stored elements stay stored
+}
+
+// Integer columns keep their values on the way into the tree and back into
+// a table, the extremes, negative numbers and zero included.
+TEST_F(EdgeCases, IntegerColumnsKeepTheirValuesBothWays)
+{
+    const std::pair<const char*, int> hodnoty[] = {
+        {"OBMYTI", 2147483647}, {"OBN_DOBA", -2147483647}, {"POC_OBNOVY", 0}, {"Rok_zjisteni_zasoby", -1}};
+    Pridej(ovr_, "ETAZ.DB", {{"VAZBA", 1}, {"ETAZ", QStringLiteral("2")}, {"ID", 2}});
+    platform::db::TTable& etaze = ovr_.Tabulka(QStringLiteral("ETAZ.DB"));
+    ASSERT_TRUE(etaze.FindKey({1, QStringLiteral("2"), 2}));
+    etaze.Edit();
+    for (const auto& [sloupec, hodnota] : hodnoty)
+        etaze.FieldByName(QLatin1String(sloupec)).SetAsInteger(hodnota);
+    etaze.Post();
+    int nalezeno = 0;
+    const QString cil = NactiAUloz([&](forest::TObecnyLesniPrvek& e) {
+        if (!e.Is<forest::TEtaz>() || e.GetPropertyAsString(QStringLiteral("ETAZ")).trimmed() != QLatin1String("2"))
+            return;
+        ++nalezeno;
+        for (const auto& [sloupec, hodnota] : hodnoty)
+            EXPECT_EQ(e.GetPropertyAsInteger(QLatin1String(sloupec)), hodnota) << sloupec;
+    });
+    EXPECT_EQ(nalezeno, 1);
+    platform::db::TTable t;
+    t.SetDatabaseName(cil);
+    t.SetTableName(QStringLiteral("ETAZ.DB"));
+    t.Open();
+    int ulozeno = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+        if (t.FieldByName(QStringLiteral("ETAZ")).AsString().trimmed() != QLatin1String("2"))
+            continue; // the designation is stored as the property pads it
+        ++ulozeno;
+        for (const auto& [sloupec, hodnota] : hodnoty) {
+            EXPECT_FALSE(t.FieldByName(QLatin1String(sloupec)).IsNull()) << sloupec;
+            EXPECT_EQ(t.FieldByName(QLatin1String(sloupec)).AsInteger(), hodnota) << sloupec;
+        }
+    }
+    EXPECT_EQ(ulozeno, 1);
+}
+
+// Float columns reach the tree and the table again with the values their
+// text of 15 significant digits gives, whether they pass as numbers (up to
+// 15 digits, zero) or by text (more digits): the same values either way.
+TEST_F(EdgeCases, FloatColumnsGiveTheValuesOfTheirText)
+{
+    const std::pair<const char*, double> hodnoty[] = {
+        {"SM", 2.5},  {"BK", 0.1 + 0.2},           {"DB", 1e-7},        {"JD", -0.0},
+        {"BO", 1234567.891}, {"MD", 123456789012345.67}, {"LP", 9.999999999999999e22}, {"JV", -3.75e-5},
+    };
+    // The value the text way gives: the general form, read back.
+    const auto textem = [](double x) { return framework::StrToFloatDotOrComma(platform::FormatGeneral(x)); };
+    int id = 10;
+    for (const auto& [kod, hodnota] : hodnoty)
+        Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", ++id}, {"DR_ZKR", QLatin1String(kod)}, {"VYCETNI_ZAKLADNA", hodnota}});
+    int nalezeno = 0;
+    const QString cil = NactiAUloz([&](forest::TObecnyLesniPrvek& e) {
+        if (!e.Is<forest::TDrevina>())
+            return;
+        for (const auto& [kod, hodnota] : hodnoty)
+            if (e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() == QLatin1String(kod)) {
+                ++nalezeno;
+                const framework::TPropValue v =
+                    framework::GetPropValue(e, *e.ClassInfo().FindPropInfo(QStringLiteral("VYCETNI_ZAKLADNA")));
+                const double x = std::holds_alternative<double>(v) ? std::get<double>(v) : -1;
+                EXPECT_EQ(x, textem(hodnota)) << kod;
+                EXPECT_EQ(std::signbit(x), std::signbit(textem(hodnota))) << kod; // a zero is +0
+            }
+    });
+    EXPECT_EQ(nalezeno, int(std::size(hodnoty)));
+    platform::db::TTable t;
+    t.SetDatabaseName(cil);
+    t.SetTableName(QStringLiteral("DREVINA.DB"));
+    t.Open();
+    int ulozeno = 0;
+    for (t.First(); !t.Eof(); t.Next())
+        for (const auto& [kod, hodnota] : hodnoty)
+            if (t.FieldByName(QStringLiteral("DR_ZKR")).AsString().trimmed() == QLatin1String(kod)) {
+                ++ulozeno;
+                EXPECT_EQ(t.FieldByName(QStringLiteral("VYCETNI_ZAKLADNA")).AsFloat(), textem(textem(hodnota))) << kod;
+            }
+    EXPECT_EQ(ulozeno, int(std::size(hodnoty)));
 }

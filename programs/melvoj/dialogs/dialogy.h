@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+
 #include <vector>
 
 class QWidget;
@@ -46,14 +48,14 @@ struct TTextySkupiny {
     QString NMD;
     QString DTO;
 };
-// Which text the caller marks as missing.
+// Which texts the caller marks as missing (the focus goes to the last one marked).
 enum class TChybejiciText { Zadny, Poznamka, NMD, DTO };
 // "Poznámka u porostní skupiny": edits `hodnoty`; true (the texts changed
 // to what the user left) after "Ulož", false otherwise (`hodnoty` as they
 // were). The lists of `texty` changed by its buttons are saved into
 // `adresarPHS` at once, whatever closes the dialog.
 bool ZobrazTextySkupiny(QWidget* rodic, forest::TPoznNmdDto& texty, const QString& adresarPHS, TTextySkupiny& hodnoty,
-                        TChybejiciText chybi = TChybejiciText::Zadny);
+                        std::initializer_list<TChybejiciText> chybi = {});
 // The two options of the thinning rules (PHS.INI [ObecneParametry]
 // "probirky_Z_Tabulky" and "ZasetrovatHodnotnePrimesy").
 struct TVolbyProbirek {

@@ -1,0 +1,354 @@
+// The dialogs reached from the main window's buttons, fields and menu items.
+#include "programs/melvoj/dialogs/tests/sampleeditor.h"
+#include "programs/melvoj/dialogs/tests/whenshown.h"
+
+#include "forest/base/obecnylesniprvek.h"
+#include "forest/base/vlastnosti.h"
+#include "forest/codelists/zaznamy.h"
+#include "forest/model/settings.h"
+#include "forest/model/unittree.h"
+#include "forest/ui/jednopole.h"
+#include "forest/unit/lesnicelek.h"
+#include "platform/db/field.h"
+#include "platform/db/table.h"
+#include "platform/ini/inifile.h"
+#include "programs/melvoj/dialogs/unitheader.h"
+#include "programs/melvoj/unitsession.h"
+#include "storage/paradox98/ovr98.h"
+#include "platform/ui/scriptedinteraction.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace melvoj {
+namespace {
+
+using testing::TEditor;
+using testing::TWorkingCopy;
+
+QAction* MenuItem(TMainForm& form, const QString& text)
+{
+    for (QAction* action : form.CodeListMenu()->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+template <class T>
+T* In(QDialog& dialog, const char* name)
+{
+    return dialog.findChild<T*>(QString::fromLatin1(name));
+}
+
+TEST(MainDialogs, NmdDtoJoinsTheThreeTextsIntoTheGroupText)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    forest::TObecnyLesniPrvek* psk = editor.form->CurrentAt(TLevel::StandGroup);
+    ASSERT_TRUE(psk);
+    psk->SetBylEditovan(false);
+
+    struct Case {
+        QString pozn, nmd, dto;
+        bool save;
+        QString expected; // the group text afterwards
+    };
+    const QString before = psk->GetPropertyAsString("PSK_TEXT");
+    for (const Case& c : std::vector<Case>{
+             {"Mokro", "  ", "", false, before},                 // "Neukládat" keeps the text
+             {"Mokro ", "skalnatý svah", "", true, "Mokro NMD:skalnatý svah"},
+             {"", "", "kůrovec", true, " DTO:kůrovec"},
+             {"Mokro", "svah", "kůrovec", true, "Mokro NMD:svah DTO:kůrovec"},
+         }) {
+        SCOPED_TRACE(c.expected.toStdString());
+        WhenShown([&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Poznámka u porostní skupiny");
+            In<QComboBox>(dialog, "CombPozn")->setEditText(c.pozn);
+            In<QComboBox>(dialog, "CombNMD")->setEditText(c.nmd);
+            In<QComboBox>(dialog, "CombDTO")->setEditText(c.dto);
+            In<QPushButton>(dialog, c.save ? "ButUloz" : "ButNeukl")->click();
+        });
+        editor.Get<QPushButton>("ButNMD_DTO")->click();
+        EXPECT_EQ(psk->GetPropertyAsString("PSK_TEXT"), c.expected);
+    }
+    EXPECT_TRUE(psk->BylEditovan());
+    EXPECT_EQ(forest::BarvaVlastnosti(psk, "PSK_TEXT"), forest::clAqua);
+    EXPECT_EQ(editor.Get<QLineEdit>("StGrm1PSK_TEXT")->text(), "Mokro NMD:svah DTO:kůrovec");
+    EXPECT_TRUE(ui.Texts("inform").isEmpty());
+}
+
+TEST(MainDialogs, EnteringTheGroupTextOpensTheDialogOnlyWithNmdOrDtoNotes)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    forest::TObecnyLesniPrvek* psk = editor.form->CurrentAt(TLevel::StandGroup);
+    forest::TObecnyLesniPrvek* etaz = editor.form->CurrentAt(TLevel::Storey);
+    ASSERT_TRUE(psk && etaz);
+    auto* field = editor.Get<QLineEdit>("StGrm1PSK_TEXT");
+    auto enter = [&] {
+        editor.Get<QPushButton>("ButUlOdd")->setFocus();
+        field->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+    };
+    int shown = 0;
+    auto close = [&](QDialog& dialog) {
+        ++shown;
+        In<QPushButton>(dialog, "ButNeukl")->click();
+    };
+
+    psk->SetPropertyAsString("PSK_TEXT", "Mokro");
+    if (etaz->GetPropertyAsString("MusiBytMZD") == QLatin1String("False")) {
+        enter();
+        EXPECT_EQ(shown, 0) << "no notes and no soil-improving species needed: nothing opens";
+    }
+    psk->SetPropertyAsString("PSK_TEXT", "Mokro NMD:svah");
+    WhenShown(close);
+    enter();
+    for (int i = 0; i < 50 && shown == 0; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(shown, 1);
+    QTest::qWait(30);
+    EXPECT_EQ(shown, 1) << "the focus coming back from the dialog does not reopen it";
+}
+
+TEST(MainDialogs, TheMzdItemOpensTheTablesOfTheManagementSet)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    QAction* item = MenuItem(*editor.form, "MZD dle LT a HS");
+    ASSERT_TRUE(item);
+    QString title;
+    bool creates = true;
+    WhenShown([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        auto* lower = In<QPushButton>(dialog, "Button2");
+        if (lower->text() == QStringLiteral("Vytvoř dolní tabulku")) {
+            lower->click(); // the built-in rules are not at hand: nothing is created
+            creates = QFile::exists(copy.phs + "/MelDRVyhl.DB");
+        } else {
+            creates = false;
+        }
+        dialog.reject();
+    });
+    item->trigger();
+    EXPECT_EQ(title, "Meliorační a zpevňující dřeviny dle hospodářských souborů a les. typů");
+    EXPECT_FALSE(creates);
+}
+
+TEST(MainDialogs, ConnectingTwiceAddsNoSecondCommand)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    const int items = editor.form->CodeListMenu()->actions().size();
+    ConnectDialogCommands(*editor.form);
+    EXPECT_EQ(editor.form->CodeListMenu()->actions().size(), items);
+    int shown = 0;
+    WhenShown([&](QDialog& dialog) {
+        ++shown;
+        dialog.reject();
+    });
+    editor.Get<QPushButton>("ButNMD_DTO")->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(ui.Texts("inform").isEmpty()) << "the placeholder message is gone";
+}
+
+QString Ini(const QString& file, const char* section, const char* key)
+{
+    return platform::IniFile(file).ReadString(QString::fromLatin1(section), QString::fromLatin1(key), "<none>");
+}
+
+QString StoredHeaderName(const QString& data)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(data);
+    t.SetTableName("LHC.DB");
+    t.Open();
+    t.First();
+    return t.FieldByName("LHC_NAZ").AsString().trimmed();
+}
+
+// The P0110 location: shown from PHS.INI, else vzv.ini, else "C:\"; written
+// to both only when it changed beyond letter case and blanks.
+TEST(HeaderDialog, TheP0110LocationIsWrittenOnlyWhenItChanged)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    const QString phsIni = copy.phs + "/PHS.INI";
+    const QString vzvIni = copy.program + "/vzv.ini";
+    struct Case {
+        const char* phs; // BRENK in PHS.INI before (nullptr: none)
+        const char* vzv; // BRENK in vzv.ini before
+        const char* shown;
+        const char* typed; // nullptr: left as shown
+        const char* phsAfter;
+        const char* vzvAfter;
+    };
+    const Case cases[] = {
+        {nullptr, "D:\\GIS\\P0110.dbf", "D:\\GIS\\P0110.dbf", nullptr, "D:\\GIS\\P0110.dbf", "D:\\GIS\\P0110.dbf"},
+        {nullptr, nullptr, "C:\\", nullptr, "C:\\", "C:\\"},
+        {"D:\\Gis\\P0110.dbf", nullptr, "D:\\Gis\\P0110.dbf", "d:\\gis\\ P0110.DBF", "D:\\Gis\\P0110.dbf", "<none>"},
+        {"D:\\Gis\\P0110.dbf", "D:\\Gis\\P0110.dbf", "D:\\Gis\\P0110.dbf", "E:\\Jiny\\P0110.dbf", "E:\\Jiny\\P0110.dbf",
+         "E:\\Jiny\\P0110.dbf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        for (auto [file, value] : {std::pair{phsIni, c.phs}, std::pair{vzvIni, c.vzv}}) {
+            platform::IniFile ini(file);
+            if (value)
+                ini.WriteString("DATABASE", "BRENK", QString::fromUtf8(value));
+            else
+                ini.DeleteKey("DATABASE", "BRENK");
+        }
+        TFHla2000 dialog(*editor.form->Session()->LHC(), copy.data, copy.phs, copy.program);
+        dialog.Napln();
+        EXPECT_EQ(dialog.EdAdrP0110->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(dialog.EdAdrZevlo->text(), copy.data);
+        if (c.typed)
+            dialog.EdAdrP0110->setText(QString::fromUtf8(c.typed));
+        dialog.done(QDialog::Accepted);
+        EXPECT_EQ(Ini(phsIni, "DATABASE", "BRENK"), QString::fromUtf8(c.phsAfter));
+        EXPECT_EQ(Ini(vzvIni, "DATABASE", "BRENK"), QString::fromUtf8(c.vzvAfter));
+        // The four computation options are written on every close.
+        for (const QString& key : KlicePocetnichVoleb())
+            EXPECT_NE(Ini(phsIni, "ObecneParametry", key.toLatin1()), "<none>") << key.toStdString();
+    }
+    EXPECT_TRUE(ui.Events().isEmpty());
+}
+
+TEST(HeaderDialog, TheSearchStartsInTheStoredDirectoryAndKeepsTheTextOnCancel)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    TFHla2000 dialog(*editor.form->Session()->LHC(), copy.data, copy.phs, copy.program);
+    dialog.EdAdrP0110->setText("Q:\\nikde\\P0110.dbf");
+    ui.QueuePath({}); // cancelled
+    dialog.NajdiP0110();
+    EXPECT_EQ(dialog.EdAdrP0110->text(), "Q:\\nikde\\P0110.dbf");
+    ui.QueuePath("D:\\GIS");
+    dialog.NajdiP0110();
+    EXPECT_EQ(dialog.EdAdrP0110->text(), "D:\\GIS\\P0110.dbf");
+}
+
+TEST(HeaderDialog, OptionsGoThroughTheDialogAndBack)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    TFHla2000 dialog(*editor.form->Session()->LHC(), copy.data, copy.phs, copy.program);
+    TVolbyHlavicky in;
+    in.UkladatNaDiskPo = "PorSkupine";
+    in.UrovenPloch = 2;
+    in.Katastr = "ku9 mist";
+    in.PtatSeNaUkladani = false;
+    in.ZablokovatZmenyVPHS = true;
+    in.BON_R_DleVyhlOcen2008 = true;
+    dialog.NastavVolby(in);
+    EXPECT_TRUE(dialog.RadButPSK->isChecked());
+    EXPECT_TRUE(dialog.RadButNactPor->isChecked());
+    EXPECT_TRUE(dialog.RadButKU9->isChecked());
+    EXPECT_TRUE(dialog.RadButOddNaraz->isChecked());
+    EXPECT_FALSE(dialog.RadButPostup->isVisibleTo(&dialog));
+    const TVolbyHlavicky out = dialog.Volby();
+    EXPECT_EQ(out.UkladatNaDiskPo, "PorSkupine");
+    EXPECT_EQ(out.UrovenPloch, 2);
+    EXPECT_EQ(out.Katastr, "KU9mist");
+    EXPECT_FALSE(out.PtatSeNaUkladani);
+    EXPECT_TRUE(out.ZablokovatZmenyVPHS);
+    EXPECT_TRUE(out.BON_R_DleVyhlOcen2008);
+
+    // "Zobrazovat bez kůry" is in force at once, while the dialog is open.
+    forest::NastaveniModelu().ZasobyBezKury = false;
+    dialog.Ch_BezKury->click();
+    EXPECT_TRUE(forest::NastaveniModelu().ZasobyBezKury);
+    dialog.Ch_BezKury->click();
+    EXPECT_FALSE(forest::NastaveniModelu().ZasobyBezKury);
+}
+
+// The window's round trip: an edited header is saved on "Ano", read back on
+// "Ne"; a failed save says so and keeps the mark.
+TEST(HeaderDialog, TheEditedHeaderIsSavedReadBackOrKeptMarkedWhenTheSaveFails)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    forest::TLesniCelek& unit = editor.form->Session()->Unit();
+    const QString original = StoredHeaderName(copy.data);
+    auto typeName = [&](const QString& name) {
+        WhenShown([name](QDialog& dialog) {
+            auto* field = dialog.findChild<forest::ui::TStringGridMujJednoPole*>("StGrmLHC_NAZ");
+            ASSERT_TRUE(field);
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, name);
+            dialog.accept();
+        });
+    };
+    auto* button = editor.Get<QPushButton>("ButHlavLHC");
+
+    typeName("Novy celek");
+    ui.QueueAnswer(platform::Answer::No);
+    button->click();
+    EXPECT_EQ(unit.LHC()->GetPropertyAsString("LHC_NAZ").trimmed(), original) << "read back";
+    EXPECT_FALSE(unit.LHC()->BylEditovan());
+    EXPECT_EQ(StoredHeaderName(copy.data), original);
+    ASSERT_EQ(ui.Texts("ask").size(), 1);
+    EXPECT_EQ(ui.Texts("ask").at(0), "V hlavičce LHC byly provedeny změny .\nMají se změny uložit ?");
+
+    typeName("Novy celek");
+    ui.QueueAnswer(platform::Answer::Yes);
+    button->click();
+    EXPECT_EQ(StoredHeaderName(copy.data), "Novy celek");
+    EXPECT_FALSE(unit.LHC()->BylEditovan());
+
+    // The header table closed behind the editor's back: the save fails.
+    unit.GetOvr98()->Tabulka("LHC.DB").Close();
+    typeName("Treti");
+    ui.QueueAnswer(platform::Answer::Yes);
+    button->click();
+    ASSERT_FALSE(ui.Texts("error").isEmpty());
+    EXPECT_TRUE(ui.Texts("error").last().startsWith("Hlavičku LHC se nepodařilo uložit."));
+    EXPECT_TRUE(unit.LHC()->BylEditovan()) << "the changes are offered again";
+    EXPECT_EQ(StoredHeaderName(copy.data), "Novy celek");
+}
+
+TEST(HeaderDialog, AnUneditedHeaderAsksNothingAndTheOptionsReachTheWindow)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    WhenShown([](QDialog& dialog) {
+        dialog.findChild<QRadioButton*>("RadButTlac")->setChecked(true);
+        dialog.findChild<QRadioButton*>("RadButNactPsk")->setChecked(true);
+        dialog.findChild<QCheckBox*>("Ch_ZablokovatZmenyVPHS")->setChecked(true);
+        dialog.accept();
+    });
+    editor.Get<QPushButton>("ButHlavLHC")->click();
+    EXPECT_TRUE(ui.Texts("ask").isEmpty());
+    EXPECT_EQ(editor.form->Settings().UkladatNaDiskPo, "JenTlacit");
+    EXPECT_EQ(editor.form->Settings().AreaLevel(), 3);
+    EXPECT_TRUE(editor.form->Settings().ZablokovatZmenyVPHS);
+    EXPECT_EQ(editor.form->Settings().NacitatOddeleni, "NarazCele");
+}
+
+} // namespace
+} // namespace melvoj

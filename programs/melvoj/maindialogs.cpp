@@ -7,12 +7,16 @@
 
 #include "programs/melvoj/dialogs/dialogy.h"
 #include "programs/melvoj/dialogs/mzdtables.h"
+#include "programs/melvoj/dialogs/codelistdialogs.h"
+#include "programs/melvoj/dialogs/standcategories.h"
 #include "programs/melvoj/dialogs/unitheader.h"
 #include "programs/melvoj/f_main.h"
 #include "programs/melvoj/unitsession.h"
 
 #include "forest/base/obecnylesniprvek.h"
 #include "forest/base/vlastnosti.h"
+#include "forest/codelists/ciselnik.h"
+#include "forest/codelists/pristup.h"
 #include "forest/codelists/zaznamy.h"
 #include "forest/model/settings.h"
 #include "forest/model/unittree.h"
@@ -214,6 +218,26 @@ void SaveOrReloadHeader(forest::TLesniCelek& unit)
     lhc->SetBylEditovan(false);
 }
 
+// The name of a protected area by its kind and code, from the unit's code
+// lists; empty for a kind without a code list (SCHU among them).
+TNazevOchrany ProtectionNames(forest::TObecnyLesniPrvek* lhc)
+{
+    return [lhc](const QString& druh, qint32 kod) -> QString {
+        using forest::TCis;
+        static const QHash<QString, TCis> kLists{
+            {QStringLiteral("NP_Z"), TCis::tb_ZONA}, {QStringLiteral("CHKO_Z"), TCis::tb_ZONA},
+            {QStringLiteral("NP"), TCis::tb_NP},     {QStringLiteral("CHKO"), TCis::tb_CHKO},
+            {QStringLiteral("NPR"), TCis::tb_NPR},   {QStringLiteral("PR"), TCis::tb_PR},
+            {QStringLiteral("NPP"), TCis::tb_NPP},   {QStringLiteral("PP"), TCis::tb_PP},
+            {QStringLiteral("EVL"), TCis::tb_EVL},   {QStringLiteral("PO"), TCis::tb_PO}};
+        forest::tciselnik* lists = forest::CiselnikPrvku(lhc);
+        if (!lists || !kLists.contains(druh))
+            return {};
+        return forest::tciselnik::HodnotaZCiselniku(lists->Tabulka(kLists.value(druh)), QStringLiteral("Kod"),
+                                                    QString::number(kod), false, QStringLiteral("POPIS"));
+    };
+}
+
 } // namespace
 
 void ConnectDialogCommands(TMainForm& form)
@@ -256,6 +280,22 @@ void TMainForm::CodeListMenuChosen(const QString& item)
         Refresh();
     } else if (item == kNmdDto || item == kGroupTextField) {
         ShowGroupTexts(*this, phs.Adresar, item == kNmdDto);
+    } else if (item == QStringLiteral("Seznam kategorií porostů")) {
+        TFSP_KatPor dialog(programDirectory_, ProtectionNames(session_->LHC()), this);
+        QVariantList stand;
+        for (const auto& [level, property] : {std::pair{TLevel::Compartment, "ODD"}, std::pair{TLevel::Subcompartment, "DIL"},
+                                              std::pair{TLevel::Stand, "POR"}})
+            if (forest::TObecnyLesniPrvek* e = CurrentAt(level))
+                stand << e->GetPropertyAsString(QLatin1String(property)).trimmed();
+        if (stand.size() == 3)
+            stand[0] = stand[0].toInt();
+        UkazModalne(
+            dialog,
+            [&] {
+                dialog.Otevri(phs.Adresar, phs.Zamceno, forest::NastaveniModelu().DoplnovatKtgZvlOchrZeSamostTabulek,
+                              stand);
+            },
+            [&] { dialog.Uzavri(); });
     } else if (item == QStringLiteral("MZD dle LT a HS")) {
         // The built-in rules with their management sets are not available
         // to the editor, so the dialog creates no lower table.

@@ -12,6 +12,7 @@
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
+#include "programs/melvoj/dialogs/standcategories.h"
 #include "programs/melvoj/dialogs/unitheader.h"
 #include "programs/melvoj/unitsession.h"
 #include "storage/paradox98/ovr98.h"
@@ -145,6 +146,28 @@ TEST(MainDialogs, TheMzdItemOpensTheTablesOfTheManagementSet)
     item->trigger();
     EXPECT_EQ(title, "Meliorační a zpevňující dřeviny dle hospodářských souborů a les. typů");
     EXPECT_FALSE(creates);
+}
+
+TEST(MainDialogs, TheCategoryListOpensOnTheManagementSetAndLooksUpNames)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    QString title, name;
+    bool editable = false;
+    WhenShown([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        auto& d = static_cast<TFSP_KatPor&>(dialog);
+        auto* model = d.DBGrid1->Model();
+        editable = model->rowCount() > 0 && model->flags(model->index(0, 0)).testFlag(Qt::ItemIsEditable);
+        EXPECT_TRUE(d.Table1.FindField("OchrJmeno"));
+        dialog.reject();
+    });
+    MenuItem(*editor.form, "Seznam kategorií porostů")->trigger();
+    EXPECT_EQ(title, "Kategorie porostů");
+    EXPECT_TRUE(editable);
+    EXPECT_TRUE(ui.Texts("error").isEmpty());
 }
 
 TEST(MainDialogs, ConnectingTwiceAddsNoSecondCommand)

@@ -6,6 +6,7 @@
 #include "programs/melvoj/maindialogs.h"
 
 #include "programs/melvoj/dialogs/dialogy.h"
+#include "programs/melvoj/dialogs/managementsets.h"
 #include "programs/melvoj/dialogs/mzdtables.h"
 #include "programs/melvoj/dialogs/codelistdialogs.h"
 #include "programs/melvoj/dialogs/standcategories.h"
@@ -16,6 +17,7 @@
 #include "forest/base/obecnylesniprvek.h"
 #include "forest/base/vlastnosti.h"
 #include "forest/codelists/ciselnik.h"
+#include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/pristup.h"
 #include "forest/codelists/zaznamy.h"
 #include "forest/model/settings.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/interaction.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/phslists.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -280,6 +283,30 @@ void TMainForm::CodeListMenuChosen(const QString& item)
         Refresh();
     } else if (item == kNmdDto || item == kGroupTextField) {
         ShowGroupTexts(*this, phs.Adresar, item == kNmdDto);
+    } else if (item == QStringLiteral("Číselníky hosp.souborů")) {
+        forest::TCiselVardo* sets = forest::CiselVardoPrvku(session_->LHC());
+        if (!sets) {
+            ShowNotYetAvailable();
+            return;
+        }
+        storage::TOvr98* ovr = session_->Unit().GetOvr98();
+        TFSPCisHS dialog(
+            *sets,
+            [&](QString& error) {
+                try {
+                    sets->UlozPHS(phs.Adresar);
+                } catch (const std::exception& e) {
+                    error = QString::fromUtf8(e.what());
+                    return false;
+                }
+                return !ovr || storage::UlozCiselnikyPHS_DB98(*sets, *ovr, error);
+            },
+            this);
+        dialog.NastavZamceno(phs.Zamceno);
+        dialog.exec();
+        if (dialog.NacistZnovu())
+            sets->NactiPHS(phs.Adresar, true);
+        Refresh();
     } else if (item == QStringLiteral("Seznam kategorií porostů")) {
         TFSP_KatPor dialog(programDirectory_, ProtectionNames(session_->LHC()), this);
         QVariantList stand;

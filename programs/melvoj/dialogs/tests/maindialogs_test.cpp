@@ -12,11 +12,14 @@
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
+#include "programs/melvoj/dialogs/managementsets.h"
 #include "programs/melvoj/dialogs/standcategories.h"
 #include "programs/melvoj/dialogs/unitheader.h"
 #include "programs/melvoj/unitsession.h"
 #include "storage/paradox98/ovr98.h"
 #include "platform/ui/scriptedinteraction.h"
+
+#include "forest/ui/stringgridmuj.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -168,6 +171,25 @@ TEST(MainDialogs, TheCategoryListOpensOnTheManagementSetAndLooksUpNames)
     EXPECT_EQ(title, "Kategorie porostů");
     EXPECT_TRUE(editable);
     EXPECT_TRUE(ui.Texts("error").isEmpty());
+}
+
+TEST(MainDialogs, TheManagementSetListShowsTheUnitsSetsAndAsksNothingWithoutAChange)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    int rows = 0;
+    QString title;
+    WhenShown([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        rows = static_cast<TFSPCisHS&>(dialog).StGrmHSZasahPhs->rowCount();
+        dialog.reject();
+    });
+    MenuItem(*editor.form, "Číselníky hosp.souborů")->trigger();
+    EXPECT_EQ(title, "Číselník hospodářských zásahů");
+    EXPECT_GT(rows, 0);
+    EXPECT_TRUE(ui.Events().isEmpty());
 }
 
 TEST(MainDialogs, ConnectingTwiceAddsNoSecondCommand)

@@ -8,6 +8,7 @@
 #include "programs/melvoj/dialogs/dialogy.h"
 #include "programs/melvoj/dialogs/managementsets.h"
 #include "programs/melvoj/dialogs/mzdtables.h"
+#include "programs/melvoj/dialogs/natureprotection.h"
 #include "programs/melvoj/dialogs/codelistdialogs.h"
 #include "programs/melvoj/dialogs/standcategories.h"
 #include "programs/melvoj/dialogs/unitheader.h"
@@ -44,6 +45,7 @@ namespace {
 const QString kDialogCommand = QStringLiteral("DialogCommand");
 const QString kNmdDto = QStringLiteral("NMD,DTO");
 const QString kGroupTextField = QStringLiteral("StGrm1PSK_TEXT");
+const QString kNatureField = QStringLiteral("StGrm1OCHR_PRIR");
 const QString kFieldEntry = QStringLiteral("FieldEntry");
 const QString kHeader = QStringLiteral("Hlavička LHC");
 
@@ -254,9 +256,10 @@ void ConnectDialogCommands(TMainForm& form)
         QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
         QObject::connect(button, &QPushButton::clicked, command, &QAction::trigger);
     }
-    if (QWidget* field = form.findChild<QWidget*>(kGroupTextField)) {
-        if (!field->findChild<QObject*>(kFieldEntry, Qt::FindDirectChildrenOnly))
-            field->installEventFilter(new TFieldEntry(CommandAction(menu, kGroupTextField), field));
+    for (const QString& name : {kGroupTextField, kNatureField}) {
+        QWidget* field = form.findChild<QWidget*>(name);
+        if (field && !field->findChild<QObject*>(kFieldEntry, Qt::FindDirectChildrenOnly))
+            field->installEventFilter(new TFieldEntry(CommandAction(menu, name), field));
     }
 }
 
@@ -280,6 +283,22 @@ void TMainForm::CodeListMenuChosen(const QString& item)
             .WriteString(QStringLiteral("ObecneParametry"), QStringLiteral("Katastr6mist9Mist"),
                          forest::NastaveniModelu().CislovaniKU);
         SaveOrReloadHeader(session_->Unit());
+        Refresh();
+    } else if (item == kNatureField) {
+        forest::TObecnyLesniPrvek* psk = CurrentAt(TLevel::StandGroup);
+        if (!psk)
+            return;
+        TriditAbecedneCiselnikyOchrPrir() =
+            IsAno(platform::IniFile(VzvIni()).ReadString(QStringLiteral("DATABASE"),
+                                                         QStringLiteral("triditAbecedneCiselnikyOchrPrir"),
+                                                         QStringLiteral("ANO")));
+        const QString before = psk->GetPropertyAsString(QStringLiteral("OCHR_PRIR"));
+        TFOchrPrir dialog(*psk, CurrentAt(TLevel::Compartment), CurrentAt(TLevel::Subcompartment),
+                          CurrentAt(TLevel::Stand), programDirectory_,
+                          platform::ResolveInDir(phs.Adresar, QStringLiteral("CisSCHU.db")), this);
+        dialog.exec();
+        if (psk->GetPropertyAsString(QStringLiteral("OCHR_PRIR")) != before)
+            psk->SetBylEditovan(true);
         Refresh();
     } else if (item == kNmdDto || item == kGroupTextField) {
         ShowGroupTexts(*this, phs.Adresar, item == kNmdDto);

@@ -261,9 +261,9 @@ void TFHla2000::NajdiP0110()
 
 void TFHla2000::UlozNaZavreni()
 {
+    // A pending edit reaches the element (writing does nothing without one).
     for (forest::ui::TStringGridMujJednoPole* pole : {PoleNazev, PoleKod, PoleOd, PoleDo})
-        if (pole->hasFocus())
-            pole->ZapisHodnotu();
+        pole->ZapisHodnotu();
     try {
         platform::IniFile phs(PhsIni());
         const QList<QCheckBox*> boxy{Ch_DoplnovatKtgZvlOchrZeSamostTabulek, Ch_PocitatHSdleJastrelPostaru,

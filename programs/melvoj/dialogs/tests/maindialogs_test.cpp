@@ -13,12 +13,14 @@
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "programs/melvoj/dialogs/managementsets.h"
+#include "programs/melvoj/dialogs/natureprotection.h"
 #include "programs/melvoj/dialogs/standcategories.h"
 #include "programs/melvoj/dialogs/unitheader.h"
 #include "programs/melvoj/unitsession.h"
 #include "storage/paradox98/ovr98.h"
 #include "platform/ui/scriptedinteraction.h"
 
+#include "forest/ui/comboboxy.h"
 #include "forest/ui/stringgridmuj.h"
 
 #include <QAction>
@@ -393,6 +395,117 @@ TEST(HeaderDialog, AnUneditedHeaderAsksNothingAndTheOptionsReachTheWindow)
     EXPECT_EQ(editor.form->Settings().AreaLevel(), 3);
     EXPECT_TRUE(editor.form->Settings().ZablokovatZmenyVPHS);
     EXPECT_EQ(editor.form->Settings().NacitatOddeleni, "NarazCele");
+}
+
+// The nature protection of the sample's current stand group.
+class NatureProtection : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(editor.form->Session());
+        psk = editor.form->CurrentAt(TLevel::StandGroup);
+        ASSERT_TRUE(psk);
+    }
+    std::unique_ptr<TFOchrPrir> Open()
+    {
+        return std::make_unique<TFOchrPrir>(*psk, editor.form->CurrentAt(TLevel::Compartment),
+                                            editor.form->CurrentAt(TLevel::Subcompartment),
+                                            editor.form->CurrentAt(TLevel::Stand), copy.program,
+                                            copy.phs + "/CisSCHU.db");
+    }
+    int Rows(forest::ui::TStringGridMuj* grid) { return grid->rowCount(); }
+
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor{copy};
+    forest::TObecnyLesniPrvek* psk = nullptr;
+};
+
+TEST_F(NatureProtection, TheDesignationStandsRightOfTheStandUnderItsLabel)
+{
+    auto d = Open();
+    auto* stand = d->Pole("POR");
+    auto* designation = d->Pole("Ozn");
+    EXPECT_EQ(designation->x(), 134);
+    EXPECT_GE(designation->x(), stand->x() + stand->width());
+    EXPECT_EQ(d->findChild<QLabel*>("LOzn")->x(), 134);
+    // A code field lies under its label with its combo paired to it.
+    auto* po = d->Pole("PO_KOD");
+    auto* combo = d->Combo("CobPO_KOD");
+    EXPECT_GT(po->y(), d->findChild<QLabel*>("LPO_KOD")->y());
+    EXPECT_EQ(combo->x(), po->x());
+    EXPECT_EQ(combo->width(), po->width() + 15);
+    EXPECT_GT(combo->count(), 0) << "the bird-area code list is read";
+}
+
+TEST_F(NatureProtection, AnEmptyListGetsARowToTypeIntoThatLeavingRemovesAgain)
+{
+    auto d = Open();
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    ASSERT_EQ(Rows(d->stGrmEVL), 0);
+    d->stGrmEVL->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(d->stGrmEVL), 1);
+    d->ButTridCisOchr->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(d->stGrmEVL), 0);
+
+    // Down on the last row adds a row with code 0 once only.
+    d->stGrmNPP->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(Rows(d->stGrmNPP), 1);
+    QTest::keyClick(d->stGrmNPP, Qt::Key_Down);
+    QTest::keyClick(d->stGrmNPP, Qt::Key_Down);
+    EXPECT_EQ(Rows(d->stGrmNPP), 1);
+    d->hide();
+}
+
+TEST_F(NatureProtection, TheSortButtonNamesTheOtherOrderAndWritesTheSwitch)
+{
+    TriditAbecedneCiselnikyOchrPrir() = true;
+    auto d = Open();
+    EXPECT_EQ(d->ButTridCisOchr->text(), "Třídit číselniky číselně");
+    d->ButTridCisOchr->click();
+    EXPECT_FALSE(TriditAbecedneCiselnikyOchrPrir());
+    EXPECT_EQ(d->ButTridCisOchr->text(), "Třídit číselniky abecedně");
+    EXPECT_EQ(Ini(copy.program + "/vzv.ini", "DATABASE", "triditAbecedneCiselnikyOchrPrir"), "NE");
+    // By code: the codes before "-" in ascending order.
+    auto* combo = d->Combo("CobPO_KOD");
+    ASSERT_GT(combo->count(), 1);
+    EXPECT_LE(combo->itemText(0).section('-', 0, 0).trimmed().toInt(),
+              combo->itemText(1).section('-', 0, 0).trimmed().toInt());
+}
+
+TEST_F(NatureProtection, AnUnknownCodeIsAskedAboutOnClosing)
+{
+    auto d = Open();
+    d->show();
+    psk->SetPropertyAsString("PO_KOD", "987654");
+    ui.QueueAnswer(platform::Answer::No);
+    d->done(QDialog::Accepted);
+    EXPECT_TRUE(d->isVisible()) << "\"Ne\" keeps the dialog open";
+    ASSERT_EQ(ui.Texts("ask").size(), 1);
+    EXPECT_TRUE(ui.Texts("ask").at(0).contains("  PO=987654 ,kod není v poradku."));
+    EXPECT_TRUE(ui.Texts("ask").at(0).endsWith("\nMám přesto zavřít formulář a uložit data s chybou ?\n"));
+    ui.QueueAnswer(platform::Answer::Yes);
+    d->done(QDialog::Accepted);
+    EXPECT_FALSE(d->isVisible());
+}
+
+TEST_F(NatureProtection, EnteringTheWindowsFieldOpensTheDialogAndMarksAChange)
+{
+    psk->SetBylEditovan(false);
+    for (int i = 0; i < 3; ++i)
+        ui.QueueAnswer(platform::Answer::Yes); // whatever the codes, the dialog closes
+    WhenShown([this](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Ochrana přírody");
+        psk->SetPropertyAsString("PR_KOD", "4242");
+        dialog.reject();
+    });
+    const QString before = psk->GetPropertyAsString("OCHR_PRIR");
+    MenuItem(*editor.form, "StGrm1OCHR_PRIR")->trigger();
+    EXPECT_EQ(psk->BylEditovan(), psk->GetPropertyAsString("OCHR_PRIR") != before);
 }
 
 } // namespace

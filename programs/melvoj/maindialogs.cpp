@@ -6,6 +6,7 @@
 #include "programs/melvoj/maindialogs.h"
 
 #include "programs/melvoj/dialogs/dialogy.h"
+#include "programs/melvoj/dialogs/landrows.h"
 #include "programs/melvoj/dialogs/managementsets.h"
 #include "programs/melvoj/dialogs/mzdtables.h"
 #include "programs/melvoj/dialogs/natureprotection.h"
@@ -248,7 +249,7 @@ TNazevOchrany ProtectionNames(forest::TObecnyLesniPrvek* lhc)
 void ConnectDialogCommands(TMainForm& form)
 {
     QMenu* menu = form.CodeListMenu();
-    for (const char* name : {"ButNMD_DTO", "ButHlavLHC"}) {
+    for (const char* name : {"ButNMD_DTO", "ButHlavLHC", "ButBezl"}) {
         auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
         if (!button)
             continue;
@@ -283,6 +284,25 @@ void TMainForm::CodeListMenuChosen(const QString& item)
             .WriteString(QStringLiteral("ObecneParametry"), QStringLiteral("Katastr6mist9Mist"),
                          forest::NastaveniModelu().CislovaniKU);
         SaveOrReloadHeader(session_->Unit());
+        Refresh();
+    } else if (item == QStringLiteral("Bezlesí,jiné,ost")) {
+        const QString schu = platform::ResolveInDir(phs.Adresar, QStringLiteral("CisSCHU.db"));
+        TFBzl2000::TOkoli around;
+        around.Oddeleni = CurrentAt(TLevel::Compartment);
+        around.Dilec = CurrentAt(TLevel::Subcompartment);
+        around.Porost = CurrentAt(TLevel::Stand);
+        around.Dorlany = session_->LHC()->VerzeProPark1;
+        around.ProgramDir = programDirectory_;
+        around.Smazat = [this](forest::TObecnyLesniPrvek* row) { session_->Delete(row); };
+        around.OchranaPrirody = [&](forest::TObecnyLesniPrvek& row) {
+            TFOchrPrir protection(row, around.Oddeleni, around.Dilec, around.Porost, programDirectory_, schu, this);
+            const QString before = row.GetPropertyAsString(QStringLiteral("OCHR_PRIR"));
+            protection.exec();
+            if (row.GetPropertyAsString(QStringLiteral("OCHR_PRIR")) != before)
+                row.SetBylEditovan(true);
+        };
+        TFBzl2000 dialog(around, this);
+        dialog.exec();
         Refresh();
     } else if (item == kNatureField) {
         forest::TObecnyLesniPrvek* psk = CurrentAt(TLevel::StandGroup);

@@ -12,6 +12,7 @@
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
+#include "programs/melvoj/dialogs/landrows.h"
 #include "programs/melvoj/dialogs/managementsets.h"
 #include "programs/melvoj/dialogs/natureprotection.h"
 #include "programs/melvoj/dialogs/standcategories.h"
@@ -506,6 +507,110 @@ TEST_F(NatureProtection, EnteringTheWindowsFieldOpensTheDialogAndMarksAChange)
     const QString before = psk->GetPropertyAsString("OCHR_PRIR");
     MenuItem(*editor.form, "StGrm1OCHR_PRIR")->trigger();
     EXPECT_EQ(psk->BylEditovan(), psk->GetPropertyAsString("OCHR_PRIR") != before);
+}
+
+// The land rows of the sample's current stand.
+class LandRows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(editor.form->Session());
+        around.Oddeleni = editor.form->CurrentAt(TLevel::Compartment);
+        around.Dilec = editor.form->CurrentAt(TLevel::Subcompartment);
+        around.Porost = editor.form->CurrentAt(TLevel::Stand);
+        around.ProgramDir = copy.program;
+        around.Smazat = [this](forest::TObecnyLesniPrvek* row) { editor.form->Session()->Delete(row); };
+        around.OchranaPrirody = [this](forest::TObecnyLesniPrvek&) { ++protection; };
+        ASSERT_TRUE(around.Porost);
+    }
+    int Rows(forest::ui::TStringGridMuj* grid) { return grid->rowCount(); }
+    void Enter(QWidget* w)
+    {
+        w->setFocus();
+        QApplication::processEvents();
+    }
+
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor{copy};
+    TFBzl2000::TOkoli around;
+    int protection = 0;
+};
+
+TEST_F(LandRows, EnteringAnEmptyGridAddsRowZeroThatLeavingRemovesAgain)
+{
+    auto d = std::make_unique<TFBzl2000>(around);
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    for (forest::ui::TStringGridMuj* grid : {d->stGrmBezlesi, d->stGrmJinyPozemek, d->stGrmOstatni}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        const int before = Rows(grid);
+        Enter(grid);
+        EXPECT_EQ(Rows(grid), before == 0 ? 1 : before);
+        grid->setCurrentCell(grid->rowCount() - 1, 0);
+        QTest::keyClick(grid, Qt::Key_Down);
+        if (before == 0)
+            EXPECT_EQ(Rows(grid), 1) << "row \"0\" exists already: shown, not added";
+        Enter(d->findChild<QWidget*>("StGrmODD"));
+        EXPECT_EQ(Rows(grid), before) << "the rows still designated 0 are freed";
+    }
+    EXPECT_EQ(protection, 0);
+    d->hide();
+}
+
+TEST_F(LandRows, TheProtectionColumnOpensItsDialogAndCtrlDelAsksFirst)
+{
+    TFBzl2000 d(around);
+    forest::ui::TStringGridMuj* grid = d.stGrmOstatni;
+    const int before = Rows(grid);
+    ASSERT_TRUE(d.PridejRadek(grid));
+    auto* set = grid->ObLesMN();
+    auto* row = dynamic_cast<forest::TObecnyLesniPrvek*>(set->AktualniPrvek());
+    ASSERT_TRUE(row);
+    row->SetPropertyAsString("OST", "7"); // numbered: it stays
+    d.Obnov();
+    ASSERT_EQ(Rows(grid), before + 1);
+    grid->setCurrentCell(Rows(grid) - 1, grid->SloupecProperty("OCHR_PRIR_OST"));
+    EXPECT_EQ(protection, 1);
+
+    grid->setCurrentCell(Rows(grid) - 1, 0);
+    ui.QueueAnswer(platform::Answer::No);
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Rows(grid), before + 1);
+    EXPECT_EQ(ui.Texts("ask"), QStringList{"Mám opravdu smazat řádek ostatního pozemku ?"});
+    ui.QueueAnswer(platform::Answer::Yes);
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Rows(grid), before);
+    d.done(QDialog::Accepted);
+}
+
+TEST_F(LandRows, TheMessagesOfAnExistingRowAndOfAMissingStand)
+{
+    {
+        TFBzl2000 d(around);
+        ASSERT_TRUE(d.PridejRadek(d.stGrmBezlesi));
+        EXPECT_FALSE(d.PridejRadek(d.stGrmBezlesi));
+        d.done(QDialog::Accepted);
+    }
+    EXPECT_TRUE(ui.Texts("warn").join("|").contains("Bezlesi \"0\" existuje. Zobrazuji existujicí bezlesi.") ||
+                ui.Texts("error").join("|").contains("Bezlesi \"0\" existuje. Zobrazuji existujicí bezlesi.") ||
+                ui.Texts("inform").join("|").contains("Bezlesi \"0\" existuje. Zobrazuji existujicí bezlesi."));
+    around.Porost = nullptr;
+    TFBzl2000 d(around);
+    EXPECT_FALSE(d.PridejRadek(d.stGrmOstatni));
+}
+
+TEST_F(LandRows, TheButtonOpensTheDialogOnTheCurrentStand)
+{
+    QString title;
+    WhenShown([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("StGrmPOR")->text(),
+                  editor.form->CurrentAt(TLevel::Stand)->GetPropertyAsString("POR"));
+        dialog.reject();
+    });
+    editor.Get<QPushButton>("ButBezl")->click();
+    EXPECT_EQ(title, "Bezlesí, jiné pozemky, ostatní ");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "programs/melvoj/dialogs/landrows.h"
 
 #include "dialogs/utils/alarm.h"
+#include "programs/melvoj/dialogs/gridfocus.h"
+
 #include "forest/base/lesnimnozina.h"
 #include "forest/base/obecnylesniprvek.h"
 #include "forest/model/landrows.h"
@@ -166,26 +168,15 @@ TFBzl2000::TFBzl2000(TOkoli okoli, QWidget* parent) : QDialog(parent), okoli_(st
     stGrmBezlesi = gridy_[0];
     stGrmJinyPozemek = gridy_[1];
     stGrmOstatni = gridy_[2];
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* stary, QWidget* novy) {
-        for (forest::ui::TStringGridMuj* grid : gridy_) {
-            const auto uvnitr = [grid](QWidget* w) { return w && (w == grid || grid->isAncestorOf(w)); };
-            if (obsluha_ && uvnitr(stary) && !uvnitr(novy))
-                OpusteniGridu(grid);
-            if (obsluha_ && !uvnitr(stary) && uvnitr(novy))
-                VstupDoGridu(grid);
-        }
-    });
+    SledujFokusGridu(
+        this, gridy_, [this] { return obsluha_; }, [this](forest::ui::TStringGridMuj* g) { VstupDoGridu(g); },
+        [this](forest::ui::TStringGridMuj* g) { OpusteniGridu(g); });
     Obnov();
 }
 
 TFBzl2000::~TFBzl2000()
 {
-    // Nothing may follow the focus changes the destruction causes.
-    QObject::disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-    for (forest::ui::TStringGridMuj* grid : gridy_) {
-        QObject::disconnect(qApp, &QApplication::focusChanged, grid, nullptr);
-        grid->SetObLesMN(nullptr);
-    }
+    PustGridy(this, gridy_);
 }
 
 int TFBzl2000::Index(forest::ui::TStringGridMuj* grid) const

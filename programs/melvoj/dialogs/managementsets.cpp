@@ -1,5 +1,7 @@
 #include "programs/melvoj/dialogs/managementsets.h"
 
+#include "programs/melvoj/dialogs/gridfocus.h"
+
 #include "forest/codelists/cishs.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/pravidlaphs.h"
@@ -83,10 +85,7 @@ TFSPCisHS::TFSPCisHS(forest::TCiselVardo& kontejner, std::function<bool(QString&
 
 TFSPCisHS::~TFSPCisHS()
 {
-    // The grid follows the application's focus changes; it must not hear
-    // the ones its own destruction causes.
-    QObject::disconnect(qApp, &QApplication::focusChanged, StGrmHSZasahPhs, nullptr);
-    StGrmHSZasahPhs->SetObLesMN(nullptr);
+    PustGridy(this, {StGrmHSZasahPhs});
 }
 
 void TFSPCisHS::NastavZamceno(bool zamceno)

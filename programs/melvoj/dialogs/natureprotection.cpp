@@ -1,5 +1,7 @@
 #include "programs/melvoj/dialogs/natureprotection.h"
 
+#include "programs/melvoj/dialogs/gridfocus.h"
+
 #include "forest/base/lesnimnozina.h"
 #include "forest/base/obecnylesniprvek.h"
 #include "forest/model/entitybase.h"
@@ -197,15 +199,9 @@ TFOchrPrir::TFOchrPrir(forest::TObecnyLesniPrvek& prvek, forest::TObecnyLesniPrv
     stGrmEVL = gridy_[0];
     stGrmNPP = gridy_[1];
     stGrmNPR = gridy_[2];
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* stary, QWidget* novy) {
-        for (forest::ui::TStringGridMuj* grid : gridy_) {
-            const auto uvnitr = [grid](QWidget* w) { return w && (w == grid || grid->isAncestorOf(w)); };
-            if (uvnitr(stary) && !uvnitr(novy) && obsluha_)
-                OpusteniGridu(grid);
-            if (!uvnitr(stary) && uvnitr(novy) && obsluha_)
-                VstupDoGridu(grid);
-        }
-    });
+    SledujFokusGridu(
+        this, gridy_, [this] { return obsluha_; }, [this](forest::ui::TStringGridMuj* g) { VstupDoGridu(g); },
+        [this](forest::ui::TStringGridMuj* g) { OpusteniGridu(g); });
 
     auto* poznamka = new QLabel(
         QStringLiteral("Číselniky u EVL,NPP a NPR se objeví po dvojitém kliknutí na příslušné políčko"), this);
@@ -222,12 +218,7 @@ TFOchrPrir::TFOchrPrir(forest::TObecnyLesniPrvek& prvek, forest::TObecnyLesniPrv
 
 TFOchrPrir::~TFOchrPrir()
 {
-    // Nothing may follow the focus changes the destruction causes.
-    QObject::disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-    for (forest::ui::TStringGridMuj* grid : gridy_) {
-        QObject::disconnect(qApp, &QApplication::focusChanged, grid, nullptr);
-        grid->SetObLesMN(nullptr);
-    }
+    PustGridy(this, gridy_);
 }
 
 forest::ui::TStringGridMujJednoPole* TFOchrPrir::Pole(const char* vlastnost) const

@@ -11,6 +11,7 @@
 #include "programs/melvoj/dialogs/mzdtables.h"
 #include "programs/melvoj/dialogs/natureprotection.h"
 #include "programs/melvoj/dialogs/codelistdialogs.h"
+#include "programs/melvoj/dialogs/separatetables.h"
 #include "programs/melvoj/dialogs/standcategories.h"
 #include "programs/melvoj/dialogs/unitheader.h"
 #include "programs/melvoj/f_main.h"
@@ -26,6 +27,7 @@
 #include "forest/model/unittree.h"
 #include "forest/unit/lesnicelek.h"
 #include "framework/kernel/propaccess.h"
+#include "platform/db/table.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
@@ -38,6 +40,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+
+#include <memory>
+#include <vector>
 
 namespace melvoj {
 
@@ -362,6 +367,29 @@ void TMainForm::CodeListMenuChosen(const QString& item)
                               stand);
             },
             [&] { dialog.Uzavri(); });
+    } else if (item == QStringLiteral("Ktg, zvlst a ochr. prir.")) {
+        // The data module's table, else the file of the management-set
+        // directory opened for the dialog (a missing one leaves its tab empty).
+        storage::TOvr98* ovr = session_->Unit().GetOvr98();
+        std::vector<std::unique_ptr<platform::db::TTable>> opened;
+        auto table = [&](const QString& file) -> platform::db::TTable* {
+            if (platform::db::TTable* t = ovr ? ovr->NajdiTabulku(file) : nullptr)
+                return t;
+            auto t = std::make_unique<platform::db::TTable>();
+            t->SetDatabaseName(phs.Adresar);
+            t->SetTableName(file);
+            try {
+                t->Open();
+            } catch (const std::exception&) {
+                return nullptr;
+            }
+            opened.push_back(std::move(t));
+            return opened.back().get();
+        };
+        TFSpKtgZvlOchr dialog(
+            table,
+            ProtectionNames(session_->LHC()), forest::NastaveniModelu().DoplnovatKtgZvlOchrZeSamostTabulek, this);
+        dialog.exec();
     } else if (item == QStringLiteral("MZD dle LT a HS")) {
         // The built-in rules with their management sets are not available
         // to the editor, so the dialog creates no lower table.

@@ -65,7 +65,9 @@ QPushButton* Tlacitko(QWidget* parent, const char* name, const QString& text)
     return b;
 }
 
-QLabel* Cerveny(QWidget* parent, const char* name, const QString& text)
+} // namespace
+
+QLabel* CervenyPopisek(QWidget* parent, const char* name, const QString& text)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -73,7 +75,19 @@ QLabel* Cerveny(QWidget* parent, const char* name, const QString& text)
     return l;
 }
 
-} // namespace
+void KrokPredUlozenim(TTable& table, bool& probiha, const std::function<void()>& pred)
+{
+    if (probiha)
+        return; // the post of this step itself, or of a bulk change
+    probiha = true;
+    struct TZpet {
+        bool& b;
+        ~TZpet() { b = false; }
+    } zpet{probiha};
+    pred();
+    PostSeVolnymID(table);
+    table.Edit(); // the post that called this step posts the stored row again
+}
 
 void PostSeVolnymID(TTable& table)
 {
@@ -98,10 +112,10 @@ TFSP_KatPor::TFSP_KatPor(const QString& programDir, TNazevOchrany nazev, QWidget
     setObjectName(QStringLiteral("FSP_KatPor"));
     setWindowTitle(QStringLiteral("Kategorie porostů"));
     resize(980, 640);
-    LNepouz2 = Cerveny(this, "LNepouz2",
+    LNepouz2 = CervenyPopisek(this, "LNepouz2",
                        QStringLiteral("Tabulka kategpor se nepoužívá. Místo ní používají samostané tabulky  Ktg, zvlst "
                                       "a ochr. prir. "));
-    LNepouz1 = Cerveny(this, "LNepouz1",
+    LNepouz1 = CervenyPopisek(this, "LNepouz1",
                        QStringLiteral("Pokud chcete používat tuto  tabulku, zrušte zaškrtnutí v hlavičce a nastavení."));
     auto* pickers = new QGridLayout;
     int i = 0;
@@ -287,18 +301,11 @@ void TFSP_KatPor::Vyber(QComboBox* picker, int index)
 
 void TFSP_KatPor::PredUlozenim(TTable& table)
 {
-    if (bezKroku_)
-        return; // the post of this step itself, or of a bulk change
-    bezKroku_ = true;
-    struct TZpet {
-        bool& b;
-        ~TZpet() { b = false; }
-    } zpet{bezKroku_};
-    const QModelIndex current = DBGrid1->currentIndex();
-    if (!vyberPise_ && current.isValid() && current.column() < int(DBGrid1->Model()->Sloupce().size()))
-        Synchronizuj(DBGrid1->Model()->Sloupce()[std::size_t(current.column())].Popis);
-    PostSeVolnymID(table);
-    table.Edit(); // the post that called this step posts the stored row again
+    KrokPredUlozenim(table, bezKroku_, [this] {
+        const QModelIndex current = DBGrid1->currentIndex();
+        if (!vyberPise_ && current.isValid() && current.column() < int(DBGrid1->Model()->Sloupce().size()))
+            Synchronizuj(DBGrid1->Model()->Sloupce()[std::size_t(current.column())].Popis);
+    });
 }
 
 void TFSP_KatPor::Synchronizuj(const QString& sloupec)

@@ -25,6 +25,13 @@ using TNazevOchrany = std::function<QString(const QString& druh, qint32 kod)>;
 // raised by 1 and the post tried again, until ID reaches 100, when the last
 // error is raised.
 void PostSeVolnymID(platform::db::TTable& table);
+// The posting step of a table's before-post event: `pred` runs, then the
+// record is posted with the next free ID and put back into edit mode for the
+// post that called the step. `probiha` keeps the step from running again
+// for its own post.
+void KrokPredUlozenim(platform::db::TTable& table, bool& probiha, const std::function<void()>& pred);
+// The red warning label of a table that is not in use.
+QLabel* CervenyPopisek(QWidget* parent, const char* name, const QString& text);
 
 class TFSP_KatPor final : public QDialog {
 public:

@@ -15,6 +15,7 @@
 #include "programs/melvoj/dialogs/landrows.h"
 #include "programs/melvoj/dialogs/managementsets.h"
 #include "programs/melvoj/dialogs/natureprotection.h"
+#include "programs/melvoj/dialogs/separatetables.h"
 #include "programs/melvoj/dialogs/standcategories.h"
 #include "programs/melvoj/dialogs/unitheader.h"
 #include "programs/melvoj/unitsession.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -193,6 +195,26 @@ TEST(MainDialogs, TheManagementSetListShowsTheUnitsSetsAndAsksNothingWithoutACha
     EXPECT_EQ(title, "Číselník hospodářských zásahů");
     EXPECT_GT(rows, 0);
     EXPECT_TRUE(ui.Events().isEmpty());
+}
+
+TEST(MainDialogs, TheSeparateTablesOpenOnTheDataModulesTables)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    bool bound = false;
+    int tabs = 0;
+    WhenShown([&](QDialog& dialog) {
+        auto& d = static_cast<TFSpKtgZvlOchr&>(dialog);
+        tabs = d.Stranky->count();
+        bound = d.Mrizka("DBG_PorNP")->Model() && d.Mrizka("DBG_PorKTG")->Model();
+        dialog.reject();
+    });
+    MenuItem(*editor.form, "Ktg, zvlst a ochr. prir.")->trigger();
+    EXPECT_EQ(tabs, 11);
+    EXPECT_TRUE(bound);
+    EXPECT_TRUE(ui.Texts("inform").isEmpty()) << "no placeholder message";
 }
 
 TEST(MainDialogs, ConnectingTwiceAddsNoSecondCommand)

@@ -402,6 +402,8 @@ void TMainForm::CodeListMenuChosen(const QString& item)
         ZobrazKatastry(this, phs, CurrentValue(CurrentAt(TLevel::StandGroup), "KU_KOD"));
     } else if (item == QStringLiteral("Číselník správ a revírů")) {
         ZobrazOrgUr(this, phs);
+    } else if (item == QStringLiteral("Smluv.chr.území")) {
+        ZobrazSmluvneChranenaUzemi(this, phs.Adresar);
     } else if (item == QStringLiteral("Probírky")) {
         forest::TNastaveniModelu& model = forest::NastaveniModelu();
         TVolbyProbirek volby{model.ProbirkyZTabulky, model.ZasetrovatHodnotnePrimesy};

@@ -37,6 +37,10 @@ bool ZobrazKatastry(QWidget* rodic, const TCiselnikyPHS& phs, const QVariant& ku
 // "Číselník správ a revírů" over ORGUR1.DB, ORGUR2.DB and ORGUR3.DB (the
 // last one created when missing).
 bool ZobrazOrgUr(QWidget* rodic, const TCiselnikyPHS& phs);
+// "PLT dle  LT" over PLT_LT.DB (created when missing) and "Smluvně chráněná
+// území" over CisSCHU.db; the code-list lock does not apply to them.
+bool ZobrazPLT_LT(QWidget* rodic, const QString& adresarPHS);
+bool ZobrazSmluvneChranenaUzemi(QWidget* rodic, const QString& adresarPHS);
 struct TRadekMzd;
 // "Meliorační a zpevňující dřeviny dle hospodářských souborů a les. typů"
 // over MEL_DREV.DB and MelDRVyhl.DB; `vestavene` are the built-in rules that

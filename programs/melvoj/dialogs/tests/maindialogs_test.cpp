@@ -12,6 +12,7 @@
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
+#include "programs/melvoj/dialogs/codelistdialogs.h"
 #include "programs/melvoj/dialogs/landrows.h"
 #include "programs/melvoj/dialogs/managementsets.h"
 #include "programs/melvoj/dialogs/natureprotection.h"
@@ -215,6 +216,31 @@ TEST(MainDialogs, TheSeparateTablesOpenOnTheDataModulesTables)
     EXPECT_EQ(tabs, 11);
     EXPECT_TRUE(bound);
     EXPECT_TRUE(ui.Texts("inform").isEmpty()) << "no placeholder message";
+}
+
+TEST(MainDialogs, TheProtectedAreaListOpensWritableUnderTheLock)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    {
+        QFile ini(copy.program + "/vzv.ini");
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("ZablokovatZmenyVPHS=ANO\r\n");
+    }
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    ASSERT_TRUE(editor.form->Settings().ZablokovatZmenyVPHS);
+    bool editable = false;
+    QString title;
+    WhenShown([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        editable = static_cast<TCiselnikovyDialog&>(dialog).Tabulka(0).CanModify();
+        dialog.reject();
+    });
+    MenuItem(*editor.form, "Smluv.chr.území")->trigger();
+    EXPECT_EQ(title, "Smluvně chráněná území");
+    EXPECT_TRUE(editable);
+    EXPECT_TRUE(ui.Texts("inform").isEmpty());
 }
 
 TEST(MainDialogs, ConnectingTwiceAddsNoSecondCommand)

@@ -148,6 +148,37 @@ void TFSP_OrgUr::PredOtevrenim(const QString& adresar)
     usek.CreateTable();
 }
 
+TFPLT_LT::TFPLT_LT(QWidget* parent)
+    : TCiselnikovyDialog(QStringLiteral("FPLT_LT"), QStringLiteral("PLT dle  LT"), {{"DBGrid1", "PLT_LT.DB"}}, parent)
+{
+}
+
+void TFPLT_LT::PredOtevrenim(const QString& adresar)
+{
+    TTable plt;
+    plt.SetDatabaseName(adresar);
+    plt.SetTableName(QStringLiteral("PLT_LT.DB"));
+    if (plt.Exists())
+        return;
+    plt.SetExclusive(true);
+    plt.FieldDefs().Add(QStringLiteral("PLT"), platform::db::TFieldType::ftString, 10);
+    plt.FieldDefs().Add(QStringLiteral("LT"), platform::db::TFieldType::ftString, 250);
+    plt.CreateTable();
+}
+
+void TFPLT_LT::Popisy()
+{
+    Mrizka(0)->SetTable(&Tabulka(0),
+                        {{QStringLiteral("PLT"), QStringLiteral("PLT"), 80},
+                         {QStringLiteral("LT"), QStringLiteral("lesní typy a soubory lesních typů, oddělují se čárkou"), 600}});
+}
+
+TFSmlChrUz::TFSmlChrUz(QWidget* parent)
+    : TCiselnikovyDialog(QStringLiteral("FSmlChrUz"), QStringLiteral("Smluvně chráněná území"),
+                         {{"DBGrid1", "CisSCHU.db"}}, parent)
+{
+}
+
 bool UkazModalne(QDialog& dialog, const std::function<void()>& otevri, const std::function<void()>& uzavri)
 {
     try {
@@ -201,6 +232,24 @@ bool ZobrazOrgUr(QWidget* rodic, const TCiselnikyPHS& phs)
 {
     TFSP_OrgUr dialog(rodic);
     return Ukaz(dialog, phs);
+}
+
+bool ZobrazPLT_LT(QWidget* rodic, const QString& adresarPHS)
+{
+    TFPLT_LT dialog(rodic);
+    return UkazModalne(
+        dialog,
+        [&] {
+            dialog.Otevri(adresarPHS, false);
+            dialog.Popisy();
+        },
+        [&] { dialog.Uzavri(); });
+}
+
+bool ZobrazSmluvneChranenaUzemi(QWidget* rodic, const QString& adresarPHS)
+{
+    TFSmlChrUz dialog(rodic);
+    return Ukaz(dialog, {adresarPHS, false});
 }
 
 } // namespace melvoj

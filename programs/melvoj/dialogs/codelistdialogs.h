@@ -96,6 +96,23 @@ protected:
     void PredOtevrenim(const QString& adresar) override;
 };
 
+// "PLT dle  LT": PLT_LT.DB (created with PLT and LT when missing), the
+// columns under their labels.
+class TFPLT_LT final : public TCiselnikovyDialog {
+public:
+    explicit TFPLT_LT(QWidget* parent = nullptr);
+    void Popisy();
+
+protected:
+    void PredOtevrenim(const QString& adresar) override;
+};
+
+// "Smluvně chráněná území": the unit's list CisSCHU.db.
+class TFSmlChrUz final : public TCiselnikovyDialog {
+public:
+    explicit TFSmlChrUz(QWidget* parent = nullptr);
+};
+
 // The what's-new window: one read-only memo with the release notes.
 class TFSpCoJeNov final : public QDialog {
     Q_OBJECT

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+
 #include <vector>
 
 class QWidget;
@@ -35,6 +37,10 @@ bool ZobrazKatastry(QWidget* rodic, const TCiselnikyPHS& phs, const QVariant& ku
 // "Číselník správ a revírů" over ORGUR1.DB, ORGUR2.DB and ORGUR3.DB (the
 // last one created when missing).
 bool ZobrazOrgUr(QWidget* rodic, const TCiselnikyPHS& phs);
+// "PLT dle  LT" over PLT_LT.DB (created when missing) and "Smluvně chráněná
+// území" over CisSCHU.db; the code-list lock does not apply to them.
+bool ZobrazPLT_LT(QWidget* rodic, const QString& adresarPHS);
+bool ZobrazSmluvneChranenaUzemi(QWidget* rodic, const QString& adresarPHS);
 struct TRadekMzd;
 // "Meliorační a zpevňující dřeviny dle hospodářských souborů a les. typů"
 // over MEL_DREV.DB and MelDRVyhl.DB; `vestavene` are the built-in rules that
@@ -46,14 +52,14 @@ struct TTextySkupiny {
     QString NMD;
     QString DTO;
 };
-// Which text the caller marks as missing.
+// Which texts the caller marks as missing (the focus goes to the last one marked).
 enum class TChybejiciText { Zadny, Poznamka, NMD, DTO };
 // "Poznámka u porostní skupiny": edits `hodnoty`; true (the texts changed
 // to what the user left) after "Ulož", false otherwise (`hodnoty` as they
 // were). The lists of `texty` changed by its buttons are saved into
 // `adresarPHS` at once, whatever closes the dialog.
 bool ZobrazTextySkupiny(QWidget* rodic, forest::TPoznNmdDto& texty, const QString& adresarPHS, TTextySkupiny& hodnoty,
-                        TChybejiciText chybi = TChybejiciText::Zadny);
+                        std::initializer_list<TChybejiciText> chybi = {});
 // The two options of the thinning rules (PHS.INI [ObecneParametry]
 // "probirky_Z_Tabulky" and "ZasetrovatHodnotnePrimesy").
 struct TVolbyProbirek {

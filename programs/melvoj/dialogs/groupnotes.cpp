@@ -165,17 +165,19 @@ void TFSpPskTxt::Uloz()
 }
 
 bool ZobrazTextySkupiny(QWidget* rodic, forest::TPoznNmdDto& texty, const QString& adresarPHS, TTextySkupiny& hodnoty,
-                        TChybejiciText chybi)
+                        std::initializer_list<TChybejiciText> chybi)
 {
     TFSpPskTxt dialog(texty, adresarPHS, rodic);
     dialog.CombPozn->setEditText(hodnoty.Poznamka);
     dialog.CombNMD->setEditText(hodnoty.NMD);
     dialog.CombDTO->setEditText(hodnoty.DTO);
-    switch (chybi) {
-    case TChybejiciText::Poznamka: dialog.OznacChybejici(dialog.LabPozn, dialog.CombPozn); break;
-    case TChybejiciText::NMD: dialog.OznacChybejici(dialog.LabNMD, dialog.CombNMD); break;
-    case TChybejiciText::DTO: dialog.OznacChybejici(dialog.LabDTO, dialog.CombDTO); break;
-    case TChybejiciText::Zadny: break;
+    for (const TChybejiciText text : chybi) {
+        switch (text) {
+        case TChybejiciText::Poznamka: dialog.OznacChybejici(dialog.LabPozn, dialog.CombPozn); break;
+        case TChybejiciText::NMD: dialog.OznacChybejici(dialog.LabNMD, dialog.CombNMD); break;
+        case TChybejiciText::DTO: dialog.OznacChybejici(dialog.LabDTO, dialog.CombDTO); break;
+        case TChybejiciText::Zadny: break;
+        }
     }
     dialog.exec();
     if (dialog.Ulozeno() != 1)

@@ -194,6 +194,12 @@ void TFSP_MzdHs::SmazDolni()
 
 void TFSP_MzdHs::VytvorDolni()
 {
+    // Without the built-in rules a lower table would be empty and would
+    // replace the built-in percentages with nothing.
+    if (vestavene_.empty()) {
+        platform::Ui().Warn(QStringLiteral("Vestavěná pravidla MZD nejsou k dispozici, dolní tabulka se nevytváří."));
+        return;
+    }
     const QString path = DolniCesta();
     if (QFile::exists(path)
         && platform::Ui().Ask(QStringLiteral("Tabulka \"%1\" existuje.\nMám ji přepsat?").arg(QDir::toNativeSeparators(path)),

@@ -1,6 +1,7 @@
 #include "programs/melvoj/dialogs/codelistdialogs.h"
 #include "programs/melvoj/dialogs/dialogy.h"
 
+#include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "programs/melvoj/dialogs/tests/whenshown.h"
@@ -242,4 +243,29 @@ TEST(ReleaseNotes, ReadOnlyNotesOfBothVersions)
     for (const char* point : {"Počítat HSdleJastrel postaru", "Kopiruj řádky téhož ozn.  Odd,Dil,Por", "LVS",
                               "GEN_PUVOD_OBLAST", "RS_KLON"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(point))) << point;
+}
+
+TEST(SimpleTables, PltByForestTypeIsCreatedWhenMissingAndNotLocked)
+{
+    platform::ScriptedInteraction ui;
+    QTemporaryDir dir;
+    {
+        TFPLT_LT dialog;
+        dialog.Otevri(dir.path(), false);
+        dialog.Popisy();
+        auto* model = dialog.Mrizka(0)->Model();
+        EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "lesní typy a soubory lesních typů, oddělují se čárkou");
+        model->OtevriNovyRadek();
+        ASSERT_TRUE(model->setData(model->index(0, 0), "2"));
+        ASSERT_TRUE(model->setData(model->index(0, 1), "1N,2N"));
+        dialog.Uzavri();
+    }
+    platform::db::TTable t;
+    t.SetDatabaseName(dir.path());
+    t.SetTableName("PLT_LT.DB");
+    t.Open();
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName("LT").AsString(), "1N,2N");
+    EXPECT_EQ(t.FieldByName("PLT").Def().Size, 10);
+    EXPECT_EQ(t.FieldByName("LT").Def().Size, 250);
 }

@@ -166,7 +166,12 @@ TStringGridMuj::TStringGridMuj(QWidget* parent) : QTableWidget(parent)
     });
 }
 
-TStringGridMuj::~TStringGridMuj() = default;
+TStringGridMuj::~TStringGridMuj()
+{
+    // The base destructors move the focus away; by then this grid is only
+    // half there, so it must no longer hear about focus changes.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void TStringGridMuj::NastavEditovani(bool zapnout)
 {

@@ -19,6 +19,7 @@
 #include "forest/ui/comboodd.h"
 #include "forest/ui/jednopole.h"
 #include "forest/ui/stringgridmuj.h"
+#include "programs/melvoj/maindialogs.h"
 #include "programs/melvoj/mainlayout.h"
 #include "programs/melvoj/unitsession.h"
 #include "script/shell/maintool.h"
@@ -149,6 +150,7 @@ TMainForm::TMainForm(const QString& programDirectory, script::TOldMainTool* tool
         ApplyWideScreenControls();
     CreateMenus();
     ConnectCommands();
+    ConnectDialogCommands(*this);
     ConnectNavigation();
     ApplyEditions({});
     FillCodeLists(TListSource::CodeLists, platform::ResolveInDir(programDirectory_, QStringLiteral("ciselnik")));

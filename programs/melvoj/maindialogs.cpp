@@ -34,6 +34,7 @@
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/phslists.h"
+#include "storage/paradox98/settings.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -391,9 +392,11 @@ void TMainForm::CodeListMenuChosen(const QString& item)
             ProtectionNames(session_->LHC()), forest::NastaveniModelu().DoplnovatKtgZvlOchrZeSamostTabulek, this);
         dialog.exec();
     } else if (item == QStringLiteral("MZD dle LT a HS")) {
-        // The built-in rules with their management sets are not available
-        // to the editor, so the dialog creates no lower table.
-        ZobrazMzdHs(this, phs, {});
+        // "Vytvoř dolní tabulku" writes the data module's built-in rules.
+        std::vector<TRadekMzd> vestavene;
+        for (const storage::strlt_MZD& r : storage::TOvr98::VestavenaPravidlaMZD())
+            vestavene.push_back({r.oHS, r.LT, r.hDR, r.p, r.DR});
+        ZobrazMzdHs(this, phs, std::move(vestavene));
     } else if (item == QStringLiteral("Číselník majetků")) {
         ZobrazMajetky(this, phs, CurrentValue(CurrentAt(TLevel::Stand), "MAJ_KOD"));
     } else if (item == QStringLiteral("Číselník OLH")) {
@@ -402,6 +405,8 @@ void TMainForm::CodeListMenuChosen(const QString& item)
         ZobrazKatastry(this, phs, CurrentValue(CurrentAt(TLevel::StandGroup), "KU_KOD"));
     } else if (item == QStringLiteral("Číselník správ a revírů")) {
         ZobrazOrgUr(this, phs);
+    } else if (item == QStringLiteral("PLT dle  LT")) {
+        ZobrazPLT_LT(this, phs.Adresar);
     } else if (item == QStringLiteral("Smluv.chr.území")) {
         ZobrazSmluvneChranenaUzemi(this, phs.Adresar);
     } else if (item == QStringLiteral("Probírky")) {

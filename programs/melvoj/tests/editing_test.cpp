@@ -849,7 +849,8 @@ TEST(Editor, TheCodeListMenuOpensItsDialogsOnTheUnitsManagementSet)
         ADD_FAILURE() << "no item " << item.toStdString();
     };
     for (const QString& item : {QStringLiteral("Číselník OLH"), QStringLiteral("Číselník majetků"),
-                                QStringLiteral("Číselník katastrů"), QStringLiteral("Probírky")}) {
+                                QStringLiteral("Číselník katastrů"), QStringLiteral("Probírky"),
+                                QStringLiteral("PLT dle  LT")}) {
         QString title;
         WhenShown([&](QDialog& dialog) {
             title = dialog.windowTitle();
@@ -860,7 +861,7 @@ TEST(Editor, TheCodeListMenuOpensItsDialogsOnTheUnitsManagementSet)
     }
     // an item whose dialog is not built says so
     ui.Clear();
-    choose(QStringLiteral("PLT dle  LT"));
+    choose(QStringLiteral("Meze bezlesí, jiných a ost. "));
     EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{QStringLiteral("Tento příkaz zatím není v programu k dispozici.")});
     editor.form->Session()->Release();
 }

@@ -32,7 +32,8 @@ QStringList ActionTexts(const QMenu* menu)
 {
     QStringList texts;
     for (const QAction* action : menu->actions())
-        texts << action->text();
+        if (action->isVisible())
+            texts << action->text();
     return texts;
 }
 

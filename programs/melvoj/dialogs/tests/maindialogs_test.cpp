@@ -145,7 +145,7 @@ TEST(MainDialogs, TheMzdItemOpensTheTablesOfTheManagementSet)
         title = dialog.windowTitle();
         auto* lower = In<QPushButton>(dialog, "Button2");
         if (lower->text() == QStringLiteral("Vytvoř dolní tabulku")) {
-            lower->click(); // the built-in rules are not at hand: nothing is created
+            lower->click(); // the data module's built-in rules make the lower table
             creates = QFile::exists(copy.phs + "/MelDRVyhl.DB");
         } else {
             creates = false;
@@ -154,7 +154,7 @@ TEST(MainDialogs, TheMzdItemOpensTheTablesOfTheManagementSet)
     });
     item->trigger();
     EXPECT_EQ(title, "Meliorační a zpevňující dřeviny dle hospodářských souborů a les. typů");
-    EXPECT_FALSE(creates);
+    EXPECT_TRUE(creates);
 }
 
 TEST(MainDialogs, TheCategoryListOpensOnTheManagementSetAndLooksUpNames)

@@ -4,6 +4,7 @@
 // lists of zevlo.ini and the export list of UnivExp.ini, code lists, MAJ.FST,
 // KATALOG.FST), beside the baseline: the same walk of the unit with no
 // export.
+#include "bench/common/velkycelek.h"
 #include "forest/base/registrace.h"
 #include "forest/codelists/ciselnik.h"
 #include "forest/codelists/registrace.h"
@@ -22,43 +23,16 @@
 
 namespace {
 
-constexpr int kPorostu = 10000;
+using bench::Dir;
+using bench::Nastaveni;
+using bench::Otevri;
+using bench::Zdroj;
 
-QTemporaryDir& Dir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-QString Zdroj() { return Dir().filePath(QStringLiteral("ZDROJ")); }
-
+// The export writes "." decimals, as the exchange files hold them.
 void Priprav()
 {
-    static bool hotovo = false;
-    if (hotovo)
-        return;
-    hotovo = true;
-    forest::RegisterForestBaseClasses();
-    forest::RegisterForestCodelistClasses();
-    forest::RegisterForestModelClasses();
     platform::SetDecimalSeparator(QLatin1Char('.'));
-    gensamples::GenerateUnit(QStringLiteral(VARDO_SAMPLE_SOURCES_DIR "/unit"), Dir().path(), kPorostu / gensamples::kPorostuVzorku);
-}
-
-forest::TNastaveniCelku Nastaveni()
-{
-    forest::TNastaveniCelku n;
-    n.AdresarCiselniku = QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK");
-    return n;
-}
-
-bool Otevri(forest::TLesniCelek& celek, benchmark::State& state)
-{
-    QString chyba;
-    if (celek.Otevri(Zdroj(), chyba))
-        return true;
-    state.SkipWithError(qPrintable(chyba));
-    return false;
+    bench::Priprav();
 }
 
 // The baseline: every compartment loaded into the tree, nothing written.

@@ -9,10 +9,7 @@
 // not timed), beside the layer alone posting the same rows into an empty
 // set one post a row; and the incremental save of a compartment in which
 // one value changed.
-#include "forest/base/registrace.h"
-#include "forest/codelists/registrace.h"
-#include "forest/model/registration.h"
-#include "forest/unit/lesnicelek.h"
+#include "bench/common/velkycelek.h"
 #include "platform/db/table.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
@@ -31,43 +28,12 @@
 
 namespace {
 
-constexpr int kPorostu = 10000;
-
-QTemporaryDir& Dir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-QString Zdroj() { return Dir().filePath(QStringLiteral("ZDROJ")); }
-
-void Priprav()
-{
-    static bool hotovo = false;
-    if (hotovo)
-        return;
-    hotovo = true;
-    forest::RegisterForestBaseClasses();
-    forest::RegisterForestCodelistClasses();
-    forest::RegisterForestModelClasses();
-    gensamples::GenerateUnit(QStringLiteral(VARDO_SAMPLE_SOURCES_DIR "/unit"), Dir().path(), kPorostu / gensamples::kPorostuVzorku);
-}
-
-forest::TNastaveniCelku Nastaveni()
-{
-    forest::TNastaveniCelku n;
-    n.AdresarCiselniku = QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK");
-    return n;
-}
-
-bool Otevri(forest::TLesniCelek& celek, benchmark::State& state)
-{
-    QString chyba;
-    if (celek.Otevri(Zdroj(), chyba))
-        return true;
-    state.SkipWithError(qPrintable(chyba));
-    return false;
-}
+using bench::Dir;
+using bench::kPorostu;
+using bench::Nastaveni;
+using bench::Otevri;
+using bench::Priprav;
+using bench::Zdroj;
 
 void BM_OpenUnit(benchmark::State& state)
 {

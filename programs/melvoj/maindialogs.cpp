@@ -25,6 +25,7 @@
 #include "forest/codelists/zaznamy.h"
 #include "forest/model/settings.h"
 #include "forest/model/unittree.h"
+#include "forest/ui/meze.h"
 #include "forest/unit/lesnicelek.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/db/table.h"
@@ -405,6 +406,9 @@ void TMainForm::CodeListMenuChosen(const QString& item)
         ZobrazKatastry(this, phs, CurrentValue(CurrentAt(TLevel::StandGroup), "KU_KOD"));
     } else if (item == QStringLiteral("Číselník správ a revírů")) {
         ZobrazOrgUr(this, phs);
+    } else if (item == QStringLiteral("Meze bezlesí, jiných a ost. ")) {
+        forest::ui::TS_OznBZ dialog(this);
+        dialog.exec();
     } else if (item == QStringLiteral("PLT dle  LT")) {
         ZobrazPLT_LT(this, phs.Adresar);
     } else if (item == QStringLiteral("Smluv.chr.území")) {

@@ -850,7 +850,7 @@ TEST(Editor, TheCodeListMenuOpensItsDialogsOnTheUnitsManagementSet)
     };
     for (const QString& item : {QStringLiteral("Číselník OLH"), QStringLiteral("Číselník majetků"),
                                 QStringLiteral("Číselník katastrů"), QStringLiteral("Probírky"),
-                                QStringLiteral("PLT dle  LT")}) {
+                                QStringLiteral("PLT dle  LT"), QStringLiteral("Meze bezlesí, jiných a ost. ")}) {
         QString title;
         WhenShown([&](QDialog& dialog) {
             title = dialog.windowTitle();
@@ -859,10 +859,6 @@ TEST(Editor, TheCodeListMenuOpensItsDialogsOnTheUnitsManagementSet)
         choose(item);
         EXPECT_FALSE(title.isEmpty()) << item.toStdString();
     }
-    // an item whose dialog is not built says so
-    ui.Clear();
-    choose(QStringLiteral("Meze bezlesí, jiných a ost. "));
-    EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{QStringLiteral("Tento příkaz zatím není v programu k dispozici.")});
     editor.form->Session()->Release();
 }
 

@@ -322,7 +322,7 @@ bool TLesniCelek::PripojNove(QString& chyba)
     evidence->SetName(QStringLiteral("RadkyLHEvidence"));
     lhc_->SetNextElement(evidence);
     if (fst) {
-        zdroj_ = VytvorZdrojFST(adresar, druh_ == kZdrojFST97);
+        zdroj_ = VytvorZdrojFST(adresar, druh_ == kZdrojFST97, adresarPomDat_);
         return zdroj_->NactiLHC(*lhc_, chyba);
     }
     if (druh_ == kZdrojParadox97 || druh_ == kZdrojLHP160) {

@@ -92,6 +92,10 @@ public:
     // empty (the default) when the unit has no entry in a list of units,
     // and then no file is read.
     const QString& AdresarSpolecnychPomDat() const { return adresarSpolecnychPomDat_; }
+    // The unit's own auxiliary data directory, where the compartment index
+    // of an exchange directory is cached; empty (the default): no cache.
+    const QString& AdresarPomDat() const { return adresarPomDat_; }
+    void SetAdresarPomDat(const QString& adresar) { adresarPomDat_ = adresar; }
     void SetAdresarSpolecnychPomDat(const QString& adresar) { adresarSpolecnychPomDat_ = adresar; }
     // The stand designation changes by owner: read on first request
     // (NactiTransforDleMajitele), an empty set when nothing is read.
@@ -185,6 +189,7 @@ private:
     QString pripojenyAdresar_;
     framework::TOwned<TPoznNmdDto> poznNmdDto_;
     QString adresarSpolecnychPomDat_;
+    QString adresarPomDat_;
     framework::TOwned<TTransforDleMajiteleMN> transforDleMajitele_;
 };
 

@@ -382,7 +382,10 @@ bool TLesniCelek::OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba)
 
 TOddeleni* TLesniCelek::NactiDalsiOddeleni(QStringList& zpravy)
 {
-    return zdroj_ && lhc_ ? zdroj_->NactiDalsiOddeleni(*lhc_, zpravy) : nullptr;
+    TOddeleni* oddeleni = zdroj_ && lhc_ ? zdroj_->NactiDalsiOddeleni(*lhc_, zpravy) : nullptr;
+    if (oddeleni)
+        PouzijTransforDleMajitele(*oddeleni, *TransforDleMajiteleMN());
+    return oddeleni;
 }
 
 bool TLesniCelek::JeKonecOddeleni() const { return !zdroj_ || zdroj_->JeKonecOddeleni(); }

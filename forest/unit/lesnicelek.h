@@ -80,7 +80,8 @@ public:
     // kinds have nothing to write and answer true.
     bool UlozLHCDleZdroje(QString& chyba);
     // Loads the next compartment into the header (the unit holds one
-    // compartment at a time); nullptr once nothing more loads.
+    // compartment at a time) and applies the owner changes to it; nullptr
+    // once nothing more loads.
     TOddeleni* NactiDalsiOddeleni(QStringList& zpravy);
     bool JeKonecOddeleni() const;
     // Loads the compartment of that number into the header and applies the

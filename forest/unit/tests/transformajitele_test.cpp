@@ -146,8 +146,8 @@ TEST(OwnerChanges, TheUnitReadsThemOnceFromTheSharedDirectoryOrHoldsAnEmptySet)
     EXPECT_EQ(Popis(*celek.TransforDleMajiteleMN()), QStringList{"7a1 1/1"});
 }
 
-// A compartment loaded by number takes the owners the changes give its
-// stands; changes of another compartment leave it alone.
+// A compartment loaded by number or reached by the walk takes the owners
+// the changes give its stands.
 TEST(OwnerChanges, ACompartmentLoadedByNumberTakesTheNewOwners)
 {
     storagetest::RegistrujTridy();
@@ -163,15 +163,23 @@ TEST(OwnerChanges, ACompartmentLoadedByNumberTakesTheNewOwners)
     celek.SetAdresarSpolecnychPomDat(spolecne);
     QString chyba;
     ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+    auto porost = [](forest::TOddeleni* oddeleni) -> forest::TPorost* {
+        forest::TDilec* dilec = oddeleni ? oddeleni->DilecJmenem(QStringLiteral("a")) : nullptr;
+        return dilec ? dilec->PorostJmenem(QStringLiteral("1")) : nullptr;
+    };
     QStringList zpravy;
-    forest::TOddeleni* oddeleni = celek.NactiOddeleniCislo(QStringLiteral("1"), zpravy);
-    ASSERT_NE(oddeleni, nullptr);
-    forest::TDilec* dilec = oddeleni->DilecJmenem(QStringLiteral("a"));
-    ASSERT_NE(dilec, nullptr);
-    forest::TPorost* porost = dilec->PorostJmenem(QStringLiteral("1"));
-    ASSERT_NE(porost, nullptr);
-    EXPECT_EQ(porost->MAJ_DRUH, 9);
-    EXPECT_EQ(porost->MAJ_KOD, 4321);
+    forest::TPorost* nacteny = porost(celek.NactiOddeleniCislo(QStringLiteral("1"), zpravy));
+    ASSERT_NE(nacteny, nullptr);
+    EXPECT_EQ(nacteny->MAJ_DRUH, 9);
+    EXPECT_EQ(nacteny->MAJ_KOD, 4321);
+    // The walk over the compartments applies them too.
+    ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+    forest::TOddeleni* oddeleni = nullptr;
+    while ((oddeleni = celek.NactiDalsiOddeleni(zpravy)) && oddeleni->ODD != 1) {
+    }
+    nacteny = porost(oddeleni);
+    ASSERT_NE(nacteny, nullptr);
+    EXPECT_EQ(nacteny->MAJ_KOD, 4321);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 #include "forest/unit/zdroj160.h"
 #include "forest/unit/zdroj97.h"
 #include "forest/unit/zdrojfst.h"
+#include "forest/unit/transformajitele.h"
 
 #include "dialogs/rows/lhevidence.h"
 #include "forest/codelists/ciselnik.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/tabulka.h"
+#include "forest/codelists/zaznamy.h"
+#include "forest/model/editor.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "dialogs/datadirs/datadirs.h"
@@ -216,6 +219,31 @@ qint32 TLesniCelek::stareOddeleni() const
 
 TLHC* TLesniCelek::LHC() const { return lhc_.get(); }
 
+TTransforDleMajiteleMN* TLesniCelek::TransforDleMajiteleMN()
+{
+    if (!transforDleMajitele_)
+        NactiTransforDleMajitele();
+    if (!transforDleMajitele_)
+        transforDleMajitele_.reset(new TTransforDleMajiteleMN());
+    return transforDleMajitele_.get();
+}
+
+void TLesniCelek::NactiTransforDleMajitele()
+{
+    TCiselVardo* kontejner = lhc_ ? lhc_->FindElementOfClass<TCiselVardo>() : nullptr;
+    transforDleMajitele_.reset(
+        forest::NactiTransforDleMajitele(adresarSpolecnychPomDat_, kontejner ? kontejner->majetky() : nullptr));
+}
+
+TPoznNmdDto* TLesniCelek::GetPoznNmdDto()
+{
+    if (!poznNmdDto_) {
+        poznNmdDto_.reset(new TPoznNmdDto());
+        poznNmdDto_->SetName(QStringLiteral("PoznNmdDto"));
+    }
+    return poznNmdDto_.get();
+}
+
 dialogs::TRadekLHEvidenceMN* TLesniCelek::RadkyLHEvidence() const
 {
     return lhc_ ? lhc_->FindElementOfClass<dialogs::TRadekLHEvidenceMN>() : nullptr;
@@ -294,7 +322,7 @@ bool TLesniCelek::PripojNove(QString& chyba)
     evidence->SetName(QStringLiteral("RadkyLHEvidence"));
     lhc_->SetNextElement(evidence);
     if (fst) {
-        zdroj_ = VytvorZdrojFST(adresar, druh_ == kZdrojFST97);
+        zdroj_ = VytvorZdrojFST(adresar, druh_ == kZdrojFST97, adresarPomDat_);
         return zdroj_->NactiLHC(*lhc_, chyba);
     }
     if (druh_ == kZdrojParadox97 || druh_ == kZdrojLHP160) {
@@ -354,14 +382,20 @@ bool TLesniCelek::OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba)
 
 TOddeleni* TLesniCelek::NactiDalsiOddeleni(QStringList& zpravy)
 {
-    return zdroj_ && lhc_ ? zdroj_->NactiDalsiOddeleni(*lhc_, zpravy) : nullptr;
+    TOddeleni* oddeleni = zdroj_ && lhc_ ? zdroj_->NactiDalsiOddeleni(*lhc_, zpravy) : nullptr;
+    if (oddeleni)
+        PouzijTransforDleMajitele(*oddeleni, *TransforDleMajiteleMN());
+    return oddeleni;
 }
 
 bool TLesniCelek::JeKonecOddeleni() const { return !zdroj_ || zdroj_->JeKonecOddeleni(); }
 
 TOddeleni* TLesniCelek::NactiOddeleniCislo(const QString& cislo, QStringList& zpravy)
 {
-    return zdroj_ && lhc_ ? zdroj_->NactiOddeleniCislo(cislo, *lhc_, zpravy) : nullptr;
+    TOddeleni* oddeleni = zdroj_ && lhc_ ? zdroj_->NactiOddeleniCislo(cislo, *lhc_, zpravy) : nullptr;
+    if (oddeleni)
+        PouzijTransforDleMajitele(*oddeleni, *TransforDleMajiteleMN());
+    return oddeleni;
 }
 
 std::unique_ptr<storage::TOvr98> TLesniCelek::OtevriCil(const QString& cil, const QString& sablona, QString& chyba)

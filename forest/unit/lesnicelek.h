@@ -16,6 +16,8 @@
 namespace forest {
 class TLHC;
 class TOddeleni;
+class TPoznNmdDto;
+class TTransforDleMajiteleMN;
 class tciselnik;
 class TTabulka;
 } // namespace forest
@@ -78,12 +80,31 @@ public:
     // kinds have nothing to write and answer true.
     bool UlozLHCDleZdroje(QString& chyba);
     // Loads the next compartment into the header (the unit holds one
-    // compartment at a time); nullptr once nothing more loads.
+    // compartment at a time) and applies the owner changes to it; nullptr
+    // once nothing more loads.
     TOddeleni* NactiDalsiOddeleni(QStringList& zpravy);
     bool JeKonecOddeleni() const;
-    // Loads the compartment of that number into the header; nullptr when
-    // the source has none.
+    // Loads the compartment of that number into the header and applies the
+    // owner changes to it (PouzijTransforDleMajitele); nullptr when the
+    // source has none.
     TOddeleni* NactiOddeleniCislo(const QString& cislo, QStringList& zpravy);
+
+    // The shared auxiliary directory of the unit, where TransMaj.VRD lies;
+    // empty (the default) when the unit has no entry in a list of units,
+    // and then no file is read.
+    const QString& AdresarSpolecnychPomDat() const { return adresarSpolecnychPomDat_; }
+    // The unit's own auxiliary data directory, where the compartment index
+    // of an exchange directory is cached; empty (the default): no cache.
+    const QString& AdresarPomDat() const { return adresarPomDat_; }
+    void SetAdresarPomDat(const QString& adresar) { adresarPomDat_ = adresar; }
+    void SetAdresarSpolecnychPomDat(const QString& adresar) { adresarSpolecnychPomDat_ = adresar; }
+    // The stand designation changes by owner: read on first request
+    // (NactiTransforDleMajitele), an empty set when nothing is read.
+    TTransforDleMajiteleMN* TransforDleMajiteleMN();
+    // Frees the held changes and reads them again from TransMaj.VRD,
+    // cleaned of repeated stands against the owners of the code-list
+    // container; none held when the file is missing.
+    void NactiTransforDleMajitele();
 
     // Opens the set in `cil` for saving; an empty or missing `cil` is first
     // filled from the template set `sablona` (PRAZDDATA/ZDROJ). Nullptr with
@@ -135,6 +156,10 @@ public:
     // bark-beetle columns and the storeys' record rows read the records a
     // program puts there. Nullptr while no source is bound.
     dialogs::TRadekLHEvidenceMN* RadkyLHEvidence() const;
+    // The unit's three selectable-text sets (notes, NMD, DTO), created
+    // empty on first use and named "PoznNmdDto"; the unit owns them across
+    // openings, a program fills them (TPoznNmdDto::NactiTexty).
+    TPoznNmdDto* GetPoznNmdDto();
     storage::TOvr98* GetOvr98() const { return ovr_.get(); }
     // Attaches a data module that the program created and opened: the unit
     // records kind 2 on its directory, holds the module and frees it; a
@@ -163,6 +188,10 @@ private:
     // The kind and directory of the bound source (kind 7: none bound).
     int pripojenyDruh_ = kZdrojNerozpoznan;
     QString pripojenyAdresar_;
+    framework::TOwned<TPoznNmdDto> poznNmdDto_;
+    QString adresarSpolecnychPomDat_;
+    QString adresarPomDat_;
+    framework::TOwned<TTransforDleMajiteleMN> transforDleMajitele_;
 };
 
 } // namespace forest

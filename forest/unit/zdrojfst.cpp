@@ -3,6 +3,7 @@
 #include "forest/codelists/pristup.h"
 #include "forest/model/sets.h"
 #include "forest/unit/fstciselniky.h"
+#include "forest/unit/fstrejstrikvrd.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/interaction.h"
 #include "storage/fst/fstdirectory.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <set>
 
 namespace forest {
@@ -77,6 +79,13 @@ bool TZdrojFST::Pripoj(const QString& zadany, bool plava97, TLHC* lhc, QString& 
 
 void TZdrojFST::VytvorRejstrik()
 {
+    TRejstrikFST ulozeny;
+    if (NactiRejstrikFSTZVrd(AdresarPomDat, ulozeny)) {
+        for (size_t i = 0; i < soubory_.size() && i < 3; ++i)
+            soubory_[i].Rejstrik = ulozeny.Soubory[i];
+        seznam_ = ulozeny.Seznam;
+        return;
+    }
     std::set<int> vsechna;
     for (TSoubor& s : soubory_) {
         s.Rejstrik.clear();
@@ -97,6 +106,22 @@ void TZdrojFST::VytvorRejstrik()
             vsechna.insert(it.key());
     }
     seznam_ = QList<int>(vsechna.begin(), vsechna.end());
+    if (AdresarPomDat.isEmpty() || soubory_.size() != 3)
+        return;
+    TRejstrikFST novy;
+    novy.Seznam = seznam_;
+    for (int i = 0; i < 3; ++i)
+        novy.Soubory[i] = soubory_[size_t(i)].Rejstrik;
+    UlozRejstrikFSTDoVrd(AdresarPomDat, novy);
+}
+
+int TZdrojFST::NejmensiOddeleniFST() const
+{
+    int nejmensi = 30000;
+    for (const TSoubor& s : soubory_)
+        if (!s.Ctenar->Konec())
+            nejmensi = std::min(nejmensi, s.Ctenar->CisloOddeleni());
+    return nejmensi;
 }
 
 const QMap<int, qint64>& TZdrojFST::Rejstrik(const QString& soubor) const
@@ -158,10 +183,11 @@ namespace {
 
 class TZdrojCelkuFST final : public TZdrojCelku {
 public:
-    TZdrojCelkuFST(QString adresar, bool plava97)
+    TZdrojCelkuFST(QString adresar, bool plava97, const QString& adresarPomDat)
         : adresar_(std::move(adresar))
         , plava97_(plava97)
     {
+        fst_.AdresarPomDat = adresarPomDat;
     }
     QString JakBylNacten() const override { return {}; }
     bool NactiLHC(TLHC& lhc, QString& chyba) override
@@ -209,9 +235,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<TZdrojCelku> VytvorZdrojFST(const QString& adresar, bool plava97)
+std::unique_ptr<TZdrojCelku> VytvorZdrojFST(const QString& adresar, bool plava97, const QString& adresarPomDat)
 {
-    return std::make_unique<TZdrojCelkuFST>(adresar, plava97);
+    return std::make_unique<TZdrojCelkuFST>(adresar, plava97, adresarPomDat);
 }
 
 } // namespace forest

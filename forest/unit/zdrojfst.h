@@ -37,7 +37,15 @@ public:
 
     // Reads every file once up to ODD and notes where each compartment
     // starts; the compartment list is the union of the three files, sorted.
+    // With an auxiliary data directory the index is first read from its
+    // model files (fstrejstrikvrd.h), and then no data line is read when all
+    // four are there; an index built is written there.
     void VytvorRejstrik();
+    // The unit's auxiliary data directory; empty: no cache.
+    QString AdresarPomDat;
+    // The smallest compartment at which the PP, BZL and JP readers stand,
+    // a reader at its end counting as 30000.
+    int NejmensiOddeleniFST() const;
     const QList<int>& SeznamOddeleni() const { return seznam_; }
     // Offsets of the first line of each compartment in one file.
     const QMap<int, qint64>& Rejstrik(const QString& soubor) const;
@@ -70,6 +78,7 @@ private:
 
 // The unit object's source over an exchange directory (kinds 3, 4 and 8):
 // the header, then the compartments of the index in ascending order.
-std::unique_ptr<TZdrojCelku> VytvorZdrojFST(const QString& adresar, bool plava97);
+// `adresarPomDat`: where the compartment index is cached (none when empty).
+std::unique_ptr<TZdrojCelku> VytvorZdrojFST(const QString& adresar, bool plava97, const QString& adresarPomDat = {});
 
 } // namespace forest

@@ -1,6 +1,8 @@
 #include "programs/melvoj/unitsession.h"
 
 #include "dialogs/utils/numberhelpers.h"
+#include "forest/codelists/zaznamy.h"
+#include "forest/model/editor.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "forest/unit/lesnicelek.h"
@@ -31,11 +33,17 @@ bool TUnitSession::Open(const QString& directory, QString& error)
 {
     if (!unit_->Otevri(directory, error))
         return false;
+    // Without a management-set directory the sets stay as created, empty
+    // (an empty directory would mean the working directory to the reader).
+    if (!unit_->PHSNazev().isEmpty())
+        unit_->GetPoznNmdDto()->NactiTexty(unit_->PHSNazev());
     RebuildCompartmentList();
     return true;
 }
 
 forest::TLHC* TUnitSession::LHC() const { return unit_->LHC(); }
+
+forest::TPoznNmdDto& TUnitSession::StandGroupTexts() const { return *unit_->GetPoznNmdDto(); }
 
 forest::TOddeleni* TUnitSession::Current() const
 {
@@ -96,6 +104,8 @@ forest::TOddeleni* TUnitSession::Load(int number, QStringList& messages)
     forest::TOddeleni* odd = storage::NactiOddeleniCislo_DB98(QString::number(number), *lhc, *ovr,
                                                              /*bezBarev=*/false, messages);
     if (odd) {
+        // The unit's owner changes, as every loaded compartment gets them.
+        forest::PouzijTransforDleMajitele(*odd, *unit_->TransforDleMajiteleMN());
         lhc->GetOddeleniMN()->SetAktualniPrvek(odd);
         lhc->GetOddeleniMN()->NastavPrvniPrvkyRekurz(); // a loaded compartment shows its first members
     }

@@ -15,6 +15,7 @@ class TLesniCelek;
 class TLHC;
 class TObecnyLesniPrvek;
 class TOddeleni;
+class TPoznNmdDto;
 struct TNastaveniCelku;
 } // namespace forest
 
@@ -34,11 +35,16 @@ public:
     TUnitSession(const TUnitSession&) = delete;
     TUnitSession& operator=(const TUnitSession&) = delete;
 
-    // Opens the data of the directory; false with a Czech message.
+    // Opens the data of the directory and loads the unit's selectable texts
+    // from its management-set directory; false with a Czech message.
     bool Open(const QString& directory, QString& error);
     forest::TLesniCelek& Unit() const { return *unit_; }
     forest::TLHC* LHC() const;
     forest::TOddeleni* Current() const;
+    // The unit's selectable texts of stand groups (notes, NMD, DTO), read
+    // from the management-set directory when the unit was opened; the
+    // stand-group texts dialog edits and saves them there.
+    forest::TPoznNmdDto& StandGroupTexts() const;
 
     // Called before the held compartment is freed, so that nothing keeps
     // pointing into it.
@@ -51,7 +57,8 @@ public:
     void RemoveFromList(int number);
 
     // Frees the held compartment and loads the one of that number, which
-    // becomes current; nullptr (nothing held) when the store has none.
+    // becomes current after the unit's owner changes were applied to it;
+    // nullptr (nothing held) when the store has none.
     forest::TOddeleni* Load(int number, QStringList& messages);
     // The first compartment of the list; nullptr when none loads.
     forest::TOddeleni* LoadFirst(QStringList& messages);

@@ -204,6 +204,33 @@ TEST(UnitBinding, AnAttachedModuleIsBoundAndKept)
     EXPECT_EQ(celek.ZdrojNazev(), jiny);
 }
 
+// The selectable texts are the unit's own: made on first request, named,
+// and the same object after the unit opens its source anew.
+TEST(UnitBinding, TheSelectableTextsAreMadeOnceAndOutliveAReopening)
+{
+    storagetest::RegistrujTridy();
+    QTemporaryDir tmp;
+    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), zdroj);
+    forest::TNastaveniCelku n;
+    n.AdresarNastaveni = tmp.path();
+    n.AdresarCiselniku = storagetest::Ciselnik();
+    forest::TLesniCelek celek(n);
+    forest::TPoznNmdDto* texty = celek.GetPoznNmdDto();
+    ASSERT_NE(texty, nullptr);
+    EXPECT_EQ(texty->Name(), QStringLiteral("PoznNmdDto"));
+    for (forest::TVybTextMN* sada : {texty->Poznamky(), texty->NMD(), texty->DTO()})
+        EXPECT_EQ(sada->PocetPrvku(), 0);
+    auto* text = new forest::TVybText;
+    text->VybTxt = QStringLiteral("Výchova");
+    texty->DTO()->SetNextElement(text);
+    QString chyba;
+    for (int i = 0; i < 2; ++i) // opening is always anew, the texts stay
+        ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+    EXPECT_EQ(celek.GetPoznNmdDto(), texty);
+    EXPECT_EQ(texty->DTO()->PocetPrvku(), 1);
+}
+
 // The sample unit opened through the unit object keeps its forest-record
 // set where the presentation row looks: records put there show in the
 // bark-beetle columns and as the storey's record rows.

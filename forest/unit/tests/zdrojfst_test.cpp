@@ -1,6 +1,7 @@
 // A unit read from a directory of exchange files: the compartment index
 // over PP, BZL and JP, and compartments built by number.
 #include "forest/unit/zdrojfst.h"
+#include "forest/unit/fstrejstrikvrd.h"
 
 #include "forest/model/tests/modeltree.h"
 #include "platform/ui/scriptedinteraction.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace forest {
@@ -87,6 +90,82 @@ TEST_F(ZdrojFst, IndexAndCompartmentsByNumber)
 
     EXPECT_EQ(zdroj.NactiOddeleni(9), nullptr);
     EXPECT_TRUE(zdroj.Chyby().isEmpty());
+}
+
+// The smallest compartment the three readers stand at: all at their end
+// after the index was built; after compartment 1 the stand file stands at 3,
+// the non-forest file at 2 and the other-land file (without 1) at its end.
+TEST_F(ZdrojFst, TheSmallestCompartmentOfTheReaders)
+{
+    TZdrojFST zdroj;
+    QString chyba;
+    ASSERT_TRUE(zdroj.Pripoj(tmp_.path(), false, lhc_.get(), chyba));
+    zdroj.VytvorRejstrik();
+    EXPECT_EQ(zdroj.NejmensiOddeleniFST(), 30000);
+    ASSERT_NE(zdroj.NactiOddeleni(1), nullptr);
+    EXPECT_EQ(zdroj.NejmensiOddeleniFST(), 2);
+    ASSERT_NE(zdroj.NactiOddeleni(4), nullptr);
+    EXPECT_EQ(zdroj.NejmensiOddeleniFST(), 30000);
+}
+
+// With an auxiliary directory the index is written there once built; a
+// complete cache is then trusted without reading a data line (the changed
+// stand file is not looked at), an incomplete one is built again.
+TEST_F(ZdrojFst, TheIndexIsCachedInTheAuxiliaryDirectory)
+{
+    QTemporaryDir pom;
+    const QString d = pom.filePath(QStringLiteral("POM"));
+    QMap<int, qint64> pp;
+    {
+        TZdrojFST zdroj;
+        zdroj.AdresarPomDat = d;
+        QString chyba;
+        ASSERT_TRUE(zdroj.Pripoj(tmp_.path(), false, lhc_.get(), chyba));
+        zdroj.VytvorRejstrik();
+        pp = zdroj.Rejstrik(QStringLiteral("PP.FST"));
+    }
+    for (const char* soubor : {"OddSezn.VRD", "PPFST.VRD", "BZLFST.VRD", "JPFST.VRD"})
+        EXPECT_TRUE(QFileInfo::exists(QDir(d).filePath(QLatin1String(soubor)))) << soubor;
+    bool nalezen = false;
+    EXPECT_EQ(NactiSeznamZVrd(QDir(d).filePath(QStringLiteral("OddSezn.VRD")), nalezen),
+              QStringList({"  1", "  2", "  3", "  4"}));
+    EXPECT_TRUE(nalezen);
+
+    Zapis("PP.FST", {"LHC_KOD", "ODD", "DIL", "POR", "PSK", "ETAZ", "DR_ZKR", "ZAST"},
+          {{"601", "9", "a", "1", "1", "1", "SM", "100"}});
+    auto rejstrik = [&] {
+        TZdrojFST zdroj;
+        zdroj.AdresarPomDat = d;
+        QString chyba;
+        EXPECT_TRUE(zdroj.Pripoj(tmp_.path(), false, lhc_.get(), chyba));
+        zdroj.VytvorRejstrik();
+        return std::pair{zdroj.SeznamOddeleni(), zdroj.Rejstrik(QStringLiteral("PP.FST"))};
+    };
+    auto [seznam, offsety] = rejstrik();
+    EXPECT_EQ(seznam, QList<int>({1, 2, 3, 4}));
+    EXPECT_EQ(offsety, pp);
+
+    ASSERT_TRUE(QFile::remove(QDir(d).filePath(QStringLiteral("JPFST.VRD"))));
+    std::tie(seznam, offsety) = rejstrik();
+    EXPECT_EQ(seznam, QList<int>({1, 2, 4, 9})); // 1 and 2 from the non-forest file
+    EXPECT_EQ(offsety.keys(), QList<int>({9}));
+    EXPECT_TRUE(QFileInfo::exists(QDir(d).filePath(QStringLiteral("JPFST.VRD"))));
+}
+
+// Lines name=value come back with the name padded to three characters and
+// sorted; a line without a name is left as it is; no file, no list.
+TEST(FstIndexCache, NameValueListsArePaddedAndSorted)
+{
+    QTemporaryDir d;
+    const QString soubor = d.filePath(QStringLiteral("X.VRD"));
+    ASSERT_TRUE(UlozSeznamDoVrd({"12=40", "5=X", "=7", "bez"}, soubor));
+    bool nalezen = false;
+    EXPECT_EQ(NactiSeznamHodnotZVrd(soubor, nalezen), QStringList({"  5=X", " 12=40", "=7", "bez"}));
+    EXPECT_TRUE(nalezen);
+    EXPECT_TRUE(NactiSeznamZVrd(d.filePath(QStringLiteral("NENI.VRD")), nalezen).isEmpty());
+    EXPECT_FALSE(nalezen);
+    TRejstrikFST r;
+    EXPECT_FALSE(NactiRejstrikFSTZVrd(QString(), r)); // no directory: nothing read
 }
 
 TEST_F(ZdrojFst, MissingDirectoryAndFiles)

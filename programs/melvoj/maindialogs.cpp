@@ -146,8 +146,8 @@ void ShowGroupTexts(TMainForm& form, const QString& phs, bool always)
     const bool missingDto = Flag(etaz, "MusiBytDTO") && Flag(etaz, "HS_JdeDoSestavDTO") && Blank(texty.DTO);
     const bool missingNmd =
         etaz && Number(etaz, "MZDi") < Number(etaz, "MZDDleHS") && Flag(etaz, "MusiBytMZD") && Blank(texty.NMD);
-    forest::TPoznNmdDto lists;
-    lists.NactiTexty(phs);
+    // The unit's selectable texts, loaded from the management set when it opened.
+    forest::TPoznNmdDto& lists = form.Session()->StandGroupTexts();
     const auto dto = missingDto ? TChybejiciText::DTO : TChybejiciText::Zadny;
     const auto nmd = missingNmd ? TChybejiciText::NMD : TChybejiciText::Zadny;
     if (!ZobrazTextySkupiny(&form, lists, phs, texty, {dto, nmd}))

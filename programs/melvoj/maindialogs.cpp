@@ -391,6 +391,7 @@ void TMainForm::CodeListMenuChosen(const QString& item)
         TFSpKtgZvlOchr dialog(
             table,
             ProtectionNames(session_->LHC()), forest::NastaveniModelu().DoplnovatKtgZvlOchrZeSamostTabulek, this);
+        dialog.PripravVybery(programDirectory_, phs.Adresar);
         dialog.exec();
     } else if (item == QStringLiteral("MZD dle LT a HS")) {
         // "Vytvoř dolní tabulku" writes the data module's built-in rules.

@@ -2,10 +2,18 @@
 
 #include "programs/melvoj/dialogs/codelistdialogs.h"
 #include "platform/db/field.h"
+#include "platform/ui/interaction.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace melvoj {
 
@@ -56,11 +64,30 @@ TFSpKtgZvlOchr::TFSpKtgZvlOchr(std::function<TTable*(const QString&)> tabulka, T
                        QStringLiteral("Pokud chcete používat tyto  formuláře, zrušte zaškrtnutí v hlavičce a nastavení."));
     LNepouz1->setVisible(!pouzivaSe);
     LNepouz2->setVisible(!pouzivaSe);
+    auto* pickers = new QGridLayout;
+    Vybery = VytvorVybery(this, pickers, [this](QComboBox* picker, int index) { Vyber(picker, index); });
+    LabCis = new QLabel(this);
+    LabCis->setObjectName(QStringLiteral("LabCis"));
+    ButAbec = new QPushButton(QStringLiteral("Setřídit číselníky abecedně"), this);
+    ButAbec->setObjectName(QStringLiteral("ButAbec"));
+    ButDleCisla = new QPushButton(QStringLiteral("Setřídit číselníky dle čísla"), this);
+    ButDleCisla->setObjectName(QStringLiteral("ButDleCisla"));
+    for (QPushButton* b : {ButAbec, ButDleCisla}) {
+        b->setAutoDefault(false);
+        const bool abecedne = b == ButAbec;
+        connect(b, &QPushButton::clicked, this, [this, abecedne] { LabCis->setText(SetridVybery(Vybery, abecedne)); });
+    }
+    auto* sort = new QHBoxLayout;
+    sort->addWidget(ButAbec);
+    sort->addWidget(ButDleCisla);
+    sort->addWidget(LabCis, 1);
     Stranky = new QTabWidget(this);
     Stranky->setObjectName(QStringLiteral("PageControl1"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LNepouz2);
     layout->addWidget(LNepouz1);
+    layout->addLayout(pickers);
+    layout->addLayout(sort);
     layout->addWidget(Stranky, 1);
     for (const TTab& tab : kTaby) {
         auto* grid = new dialogs::TTableGrid(Stranky);
@@ -94,6 +121,38 @@ dialogs::TTableGrid* TFSpKtgZvlOchr::Mrizka(const QString& jmeno) const
         if (s.Mrizka->objectName() == jmeno)
             return s.Mrizka;
     return nullptr;
+}
+
+void TFSpKtgZvlOchr::PripravVybery(const QString& programDir, const QString& adresarPHS)
+{
+    NaplnVybery(Vybery, programDir, adresarPHS);
+}
+
+void TFSpKtgZvlOchr::Vyber(QComboBox* picker, int index)
+{
+    const QString druh = DruhVyberu(Vybery, picker);
+    const auto tab = std::find_if(std::begin(kTaby), std::end(kTaby), [&druh](const TTab& t) {
+        return QString::fromLatin1(t.Soubor) == QStringLiteral("Por%1.DB").arg(druh);
+    });
+    if (index < 0 || druh.isEmpty() || tab == std::end(kTaby))
+        return;
+    const TStranka& s = stranky_[std::size_t(tab - std::begin(kTaby))];
+    TTable* table = s.Tabulka;
+    if (!table || !table->Active() || !table->CanModify() || table->IsEmpty() || !s.Mrizka->Uloz())
+        return;
+    const QModelIndex current = s.Mrizka->currentIndex();
+    table->SetRecNo(current.isValid() ? current.row() + 1 : 1);
+    try {
+        table->Edit();
+        table->FieldByName(QString::fromLatin1(tab->Kod)).SetAsInteger(picker->itemData(index).toInt());
+        table->FieldByName(QStringLiteral("NAZEV")).SetAsString(picker->itemText(index));
+        table->Post();
+    } catch (const std::exception& e) {
+        if (table->State() != platform::db::TDataSetState::dsBrowse)
+            table->Cancel();
+        platform::Ui().Error(QString::fromUtf8(e.what()));
+    }
+    s.Mrizka->Model()->Obnov();
 }
 
 void TFSpKtgZvlOchr::PredUlozenim(TTable& table, const QString& druh, const QString& sloupecKodu)

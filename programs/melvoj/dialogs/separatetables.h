@@ -5,6 +5,7 @@
 // them fills the protected area's name from its code list and takes the
 // next free ID on a clashing key; the tables' own handling comes back when
 // it closes.
+#include "programs/melvoj/dialogs/codepickers.h"
 #include "programs/melvoj/dialogs/standcategories.h"
 
 #include "dialogs/forms/tablegrid.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace melvoj {
@@ -31,10 +33,21 @@ public:
     // The grid of a tab by its name ("DBG_PorKTG" …).
     dialogs::TTableGrid* Mrizka(const QString& jmeno) const;
 
+    // Fills the nine pickers: the protected areas from the program's
+    // "ciselnik" folder, the contractually protected ones from CisSCHU.db of
+    // the management-set directory.
+    void PripravVybery(const QString& programDir, const QString& adresarPHS);
+    // A picker's choice: code and name into the current row of its table.
+    void Vyber(QComboBox* picker, int index);
+
     void done(int result) override;
 
     QLabel* LNepouz1;
     QLabel* LNepouz2;
+    QLabel* LabCis;
+    QPushButton* ButAbec;
+    QPushButton* ButDleCisla;
+    TVybery Vybery; // CobEVLKat … CobSCHUKat
     QTabWidget* Stranky;
 
 private:

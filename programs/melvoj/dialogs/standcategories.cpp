@@ -28,22 +28,6 @@ namespace {
 constexpr qint32 kNejvyssiID = 100;
 const QString kId = QStringLiteral("ID");
 
-// The pickers: name, label, code list in the program's "ciselnik" folder
-// (empty: the unit's SCHU list) and the kind they write.
-struct TVyber {
-    const char* Jmeno;
-    const char* Popisek;
-    const char* Soubor;
-    const char* Druh;
-};
-constexpr TVyber kVybery[] = {
-    {"CobEVLKat", "EVL:", "C_OCHR_EVL.DB", "EVL"},     {"CobNPRKat", "NPR:", "C_OCHR_NPR.DB", "NPR"},
-    {"CobNPPKat", "NPP:", "C_OCHR_NPP.DB", "NPP"},     {"CobPOKat", "PO:", "C_OCHR_PO.DB", "PO"},
-    {"CobCHKOKat", "CHKO:", "C_OCHR_CHKO.DB", "CHKO"}, {"CobNPKat", "NP:", "C_OCHR_NP.DB", "NP"},
-    {"CobPPKat", "PP:", "C_OCHR_PP.DB", "PP"},         {"CobPRKat", "PR:", "C_OCHR_PR.DB", "PR"},
-    {"CobSCHUKat", "SCHU:", "", "SCHU"},
-};
-
 // The display labels of the delivered columns.
 QString Popis(const QString& pole)
 {
@@ -118,19 +102,7 @@ TFSP_KatPor::TFSP_KatPor(const QString& programDir, TNazevOchrany nazev, QWidget
     LNepouz1 = CervenyPopisek(this, "LNepouz1",
                        QStringLiteral("Pokud chcete používat tuto  tabulku, zrušte zaškrtnutí v hlavičce a nastavení."));
     auto* pickers = new QGridLayout;
-    int i = 0;
-    for (const TVyber& v : kVybery) {
-        auto* label = new QLabel(QString::fromLatin1(v.Popisek), this);
-        auto* combo = new QComboBox(this);
-        combo->setObjectName(QString::fromLatin1(v.Jmeno));
-        combo->setFixedSize(195, 19);
-        combo->setMaxVisibleItems(40);
-        pickers->addWidget(label, i / 3, 2 * (i % 3));
-        pickers->addWidget(combo, i / 3, 2 * (i % 3) + 1);
-        connect(combo, &QComboBox::activated, this, [this, combo](int index) { Vyber(combo, index); });
-        Vybery.push_back(combo);
-        ++i;
-    }
+    Vybery = VytvorVybery(this, pickers, [this](QComboBox* picker, int index) { Vyber(picker, index); });
     LabCis = new QLabel(this);
     LabCis->setObjectName(QStringLiteral("LabCis"));
     ButAbec = Tlacitko(this, "ButAbec", QStringLiteral("Setřídit číselníky abecedně"));
@@ -186,7 +158,7 @@ void TFSP_KatPor::Otevri(const QString& adresarPHS, bool zamceno, bool samostatn
     Table1.SetReadOnly(zamceno);
     Table1.Open();
     PridejChybejiciSloupce();
-    NaplnVybery(adresarPHS);
+    NaplnVybery(Vybery, programDir_, adresarPHS);
     Zobraz();
     if (!Table1.IsEmpty() && porost.size() == 3) {
         Table1.FindNearest(porost + QVariantList{0});
@@ -235,50 +207,10 @@ void TFSP_KatPor::Zobraz()
     DBGrid1->SetTable(&Table1, sloupce);
 }
 
-void TFSP_KatPor::NaplnVybery(const QString& adresarPHS)
-{
-    for (std::size_t i = 0; i < Vybery.size(); ++i) {
-        QComboBox* combo = Vybery[i];
-        const TVyber& v = kVybery[i];
-        const bool schu = *v.Soubor == '\0';
-        TTable t;
-        t.SetDatabaseName(schu ? adresarPHS : platform::ResolveInDir(programDir_, QStringLiteral("ciselnik")));
-        t.SetTableName(schu ? QStringLiteral("CisSCHU.db") : QString::fromLatin1(v.Soubor));
-        t.SetReadOnly(true);
-        try {
-            t.Open();
-            const QString text = schu ? QStringLiteral("SCHU_NAZEV") : QStringLiteral("POPIS");
-            const QString kod = schu ? QStringLiteral("SCHU_KOD") : QStringLiteral("KOD");
-            for (t.First(); !t.Eof(); t.Next())
-                combo->addItem(t.FieldByName(text).AsString().trimmed(), t.FieldByName(kod).AsInteger());
-        } catch (const std::exception&) {
-            // A list that will not open leaves its picker empty.
-        }
-        combo->setCurrentIndex(-1);
-    }
-}
-
-void TFSP_KatPor::Setrid(bool abecedne)
-{
-    for (std::size_t i = 0; i + 1 < Vybery.size(); ++i) { // the SCHU list keeps its order
-        QComboBox* combo = Vybery[i];
-        std::vector<std::pair<QString, QVariant>> polozky;
-        for (int j = 0; j < combo->count(); ++j)
-            polozky.emplace_back(combo->itemText(j), combo->itemData(j));
-        std::stable_sort(polozky.begin(), polozky.end(), [abecedne](const auto& a, const auto& b) {
-            return abecedne ? QString::localeAwareCompare(a.first, b.first) < 0 : a.second.toInt() < b.second.toInt();
-        });
-        combo->clear();
-        for (const auto& [text, kod] : polozky)
-            combo->addItem(text, kod);
-        combo->setCurrentIndex(-1);
-    }
-    LabCis->setText(abecedne ? QStringLiteral("Číselníky tříděné abecedně") : QStringLiteral("Číselníky tříděné dle čísla"));
-}
+void TFSP_KatPor::Setrid(bool abecedne) { LabCis->setText(SetridVybery(Vybery, abecedne)); }
 
 void TFSP_KatPor::Vyber(QComboBox* picker, int index)
 {
-    const auto i = std::find(Vybery.begin(), Vybery.end(), picker) - Vybery.begin();
     if (index < 0 || !Table1.Active() || !Table1.CanModify() || Table1.IsEmpty() || !DBGrid1->Uloz())
         return;
     const QModelIndex current = DBGrid1->currentIndex();
@@ -288,7 +220,7 @@ void TFSP_KatPor::Vyber(QComboBox* picker, int index)
         Table1.Edit();
         Table1.FieldByName(QStringLiteral("SpecOchr")).SetAsInteger(picker->itemData(index).toInt());
         Table1.FieldByName(QStringLiteral("OchrJmeno")).SetAsString(picker->itemText(index));
-        Table1.FieldByName(QStringLiteral("OchrPrir")).SetAsString(QString::fromLatin1(kVybery[i].Druh));
+        Table1.FieldByName(QStringLiteral("OchrPrir")).SetAsString(DruhVyberu(Vybery, picker));
         Table1.Post();
     } catch (const std::exception& e) {
         if (Table1.State() != platform::db::TDataSetState::dsBrowse)

@@ -5,6 +5,7 @@
 // the special status, the kind of protection and its zone are kept in step,
 // and a row that would repeat the key of another takes the next free ID.
 #include "dialogs/forms/tablegrid.h"
+#include "programs/melvoj/dialogs/codepickers.h"
 #include "platform/db/table.h"
 
 #include <QDialog>
@@ -73,7 +74,7 @@ public:
     QPushButton* ButPripoj;
     QPushButton* ButAbec;
     QPushButton* ButDleCisla;
-    std::vector<QComboBox*> Vybery; // CobEVLKat … CobSCHUKat
+    TVybery Vybery; // CobEVLKat … CobSCHUKat
     platform::db::TTable Table1;
 
 private:
@@ -87,7 +88,6 @@ private:
     // Inserts a copy of the record of `zdroj` (by position) with ID + 1.
     void VlozKopii(const QVariantList& hodnoty);
     QVariantList HodnotyRadku() const;
-    void NaplnVybery(const QString& adresarPHS);
 
     QString programDir_;
     TNazevOchrany nazev_;

@@ -1,9 +1,12 @@
 #include "programs/melvoj/dialogs/unitheader.h"
 
+#include "forest/base/lesnimnozina.h"
 #include "forest/base/obecnylesniprvek.h"
 #include "forest/base/vlastnosti.h"
 #include "forest/model/settings.h"
 #include "forest/ui/jednopole.h"
+#include "forest/ui/stringgridmuj.h"
+#include "programs/melvoj/dialogs/gridfocus.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +71,44 @@ QRadioButton* Volba(QGroupBox* box, const char* name, const QString& text, int r
     return Prvek<QRadioButton>(box, name, text, QRect(8, 18 + 18 * row, 200, 18));
 }
 
+// A set that shows one element without holding it: the grid reads its rows
+// through GetCount/GetElement, and the element stays the child of its owner
+// (the unit), so freeing the set leaves it alone.
+class TMnozinaOdkazu final : public forest::TLesniMnozina {
+public:
+    explicit TMnozinaOdkazu(forest::TObecnyLesniPrvek& prvek) : prvek_(&prvek)
+    {
+        SetTridaPrvku(&prvek.ClassInfo());
+        SetPredponaName(QStringLiteral("LHC"));
+    }
+    int GetCount() override { return prvek_.Get() ? 1 : 0; }
+    framework::TElement* GetElement(int index) override { return index == 0 ? prvek_.Get() : nullptr; }
+
+private:
+    framework::TWeakRef<framework::TElement> prvek_;
+};
+
+// The header columns the record grid shows, titled with their property
+// names, in the element's own order of properties.
+void SloupceHlavicky(forest::ui::TStringGridMuj& grid)
+{
+    constexpr auto stred = forest::TPoziceTisku::uprostred;
+    grid.ZobrazJenSloupce({
+        {"LHC_KOD", "LHC_KOD", 45, stred},         {"LHC_KOD_ID", "LHC_KOD_ID", 60, stred},
+        {"LHC_NAZ", "LHC_NAZ", 150, stred},        {"LHP_OD", "LHP_OD", 70, stred},
+        {"LHP_DO", "LHP_DO", 70, stred},           {"ETAT_TO", "ETAT_TO", 60, stred},
+        {"ETAT_TV", "ETAT_TV", 60, stred},         {"ETAT", "ETAT", 60, stred},
+        {"ETAT_TVYB", "ETAT_TVYB", 60, stred},     {"LHP_Z_OD", "LHP_Z_OD", 60, stred},
+        {"LHP_Z_DO", "LHP_Z_DO", 60, stred},       {"LHP_Z_Zevlo", "LHP_Z_Zevlo", 60, stred},
+        {"LHP_Zevlo", "LHP_Zevlo", 90, stred},     {"LHP_Z_LIC", "LHP_Z_LIC", 60, stred},
+        {"LHP_LIC", "LHP_LIC", 90, stred},         {"MVYCH_DO40", "MVYCH_DO40", 80, stred},
+        {"TEZ_PROC", "TEZ_PROC", 60, stred},       {"NOR_PAS", "NOR_PAS", 60, stred},
+        {"LHC_PN_PRO", "LHC_PN_PRO", 80, stred},   {"LHC_IND", "LHC_IND", 60, stred},
+        {"LHC_MAX", "LHC_MAX", 60, stred},         {"LHP_NEZDAR", "LHP_NEZDAR", 80, stred},
+        {"KU_DATUM", "KU_DATUM", 60, stred},       {"LHO", "LHO", 20, stred},
+    });
+}
+
 } // namespace
 
 QStringList KlicePocetnichVoleb()
@@ -81,11 +123,11 @@ TFHla2000::TFHla2000(forest::TObecnyLesniPrvek& lhc, const QString& adresarDat, 
 {
     setObjectName(QStringLiteral("FHla2000"));
     setWindowTitle(QStringLiteral("Hlavička LHC a nastavení"));
-    resize(760, 560);
+    resize(760, 620);
 
     auto* panelLhc = new QWidget(this);
     panelLhc->setObjectName(QStringLiteral("PanelLHC"));
-    panelLhc->setGeometry(0, 0, 760, 150);
+    panelLhc->setGeometry(0, 0, 760, 210);
     PoleNazev = Pole(panelLhc, "LHC_NAZ", QStringLiteral("Název LHC"), 8, 30, 140);
     PoleKod = Pole(panelLhc, "LHC_KOD", QStringLiteral("Kód LHC"), 160, 19, 60);
     PoleOd = Pole(panelLhc, "LHP_OD", QStringLiteral("Počátek platnosti"), 240, 19, 70);
@@ -96,10 +138,24 @@ TFHla2000::TFHla2000(forest::TObecnyLesniPrvek& lhc, const QString& adresarDat, 
     EdAdrP0110 = Prvek<QLineEdit>(panelLhc, "EdAdrP0110", {}, QRect(8, 122, 500, 21));
     ButNajP0110 = Prvek<QPushButton>(panelLhc, "ButNajP0110", QStringLiteral("Najdi adr. P0110"), QRect(520, 120, 120, 25));
     ButNajP0110->setAutoDefault(false);
+    stGrmLhc = new forest::ui::TStringGridMuj(panelLhc);
+    stGrmLhc->setObjectName(QStringLiteral("stGrmLhc"));
+    stGrmLhc->NastavVzhledEditace();
+    stGrmLhc->verticalHeader()->setDefaultSectionSize(22);
+    stGrmLhc->setGeometry(0, 150, 760, 58);
+    // The grid and the four fields show the same element: the grid takes up
+    // the fields' edits when the focus comes in, the fields take up the
+    // grid's when it leaves (the grid writes its own edits back first).
+    SledujFokusGridu(
+        this, {stGrmLhc}, [] { return true; }, [](forest::ui::TStringGridMuj* g) { g->NactiData(); },
+        [this](forest::ui::TStringGridMuj*) {
+            for (forest::ui::TStringGridMujJednoPole* pole : {PoleNazev, PoleKod, PoleOd, PoleDo})
+                pole->NactiHodnotu();
+        });
 
     auto* panelNast = new QWidget(this);
     panelNast->setObjectName(QStringLiteral("PanelNast"));
-    panelNast->setGeometry(0, 152, 760, 408);
+    panelNast->setGeometry(0, 212, 760, 408);
     auto box = [panelNast](const QString& title, QRect place) {
         auto* b = new QGroupBox(title, panelNast);
         b->setGeometry(place);
@@ -240,6 +296,15 @@ void TFHla2000::Napln()
         pole->SetPouzeCteni(false);
         pole->NactiHodnotu();
     }
+    if (!mnozinaLhc_)
+        mnozinaLhc_.reset(new TMnozinaOdkazu(lhc_));
+    if (stGrmLhc->ObLesMN() != mnozinaLhc_.get()) {
+        stGrmLhc->SetObLesMN(mnozinaLhc_.get());
+        stGrmLhc->VytvorSloupce();
+        SloupceHlavicky(*stGrmLhc);
+    }
+    stGrmLhc->NactiDataSVlastnostmi();
+    stGrmLhc->SetPouzeCteni(false);
 }
 
 void TFHla2000::showEvent(QShowEvent* event)
@@ -264,6 +329,11 @@ void TFHla2000::UlozNaZavreni()
     // A pending edit reaches the element (writing does nothing without one).
     for (forest::ui::TStringGridMujJednoPole* pole : {PoleNazev, PoleKod, PoleOd, PoleDo})
         pole->ZapisHodnotu();
+    // The grid holds an edit only while it has the focus; otherwise its
+    // cells may be older than the fields' edits and must not be written.
+    QWidget* fokus = focusWidget();
+    if (fokus && (fokus == stGrmLhc || stGrmLhc->isAncestorOf(fokus)))
+        stGrmLhc->Opusteni();
     try {
         platform::IniFile phs(PhsIni());
         const QList<QCheckBox*> boxy{Ch_DoplnovatKtgZvlOchrZeSamostTabulek, Ch_PocitatHSdleJastrelPostaru,
@@ -280,6 +350,8 @@ void TFHla2000::UlozNaZavreni()
         platform::Ui().Error(QStringLiteral("Nastavení se nepodařilo uložit: %1").arg(QString::fromUtf8(e.what())));
     }
 }
+
+TFHla2000::~TFHla2000() { PustGridy(this, {stGrmLhc}); }
 
 void TFHla2000::done(int result)
 {

@@ -5,6 +5,8 @@
 // PHS.INI [ObecneParametry] on closing and the location of the GIS area
 // table P0110 (PHS.INI and vzv.ini [DATABASE] BRENK, written only when it
 // changed).
+#include "framework/kernel/persistent.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -14,8 +16,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace forest {
+class TLesniMnozina;
 class TObecnyLesniPrvek;
 namespace ui {
+class TStringGridMuj;
 class TStringGridMujJednoPole;
 }
 } // namespace forest
@@ -50,6 +54,7 @@ public:
     // where vzv.ini lies.
     TFHla2000(forest::TObecnyLesniPrvek& lhc, const QString& adresarDat, const QString& adresarPHS,
               const QString& adresarProgramu, QWidget* parent = nullptr);
+    ~TFHla2000() override;
 
     void NastavVolby(const TVolbyHlavicky& volby);
     TVolbyHlavicky Volby() const;
@@ -64,6 +69,9 @@ public:
     forest::ui::TStringGridMujJednoPole* PoleKod;
     forest::ui::TStringGridMujJednoPole* PoleOd;
     forest::ui::TStringGridMujJednoPole* PoleDo;
+    // The header's values in one row, over a set that only refers to the
+    // element: the element stays in the unit.
+    forest::ui::TStringGridMuj* stGrmLhc;
     QLineEdit* EdAdrZevlo;
     QLineEdit* EdAdrP0110;
     QPushButton* ButNajP0110;
@@ -88,6 +96,7 @@ private:
     QString adresarDat_;
     QString adresarPHS_;
     QString adresarProgramu_;
+    framework::TOwned<forest::TLesniMnozina> mnozinaLhc_;
 };
 
 } // namespace melvoj

@@ -266,14 +266,14 @@ QString Ini(const QString& file, const char* section, const char* key)
     return platform::IniFile(file).ReadString(QString::fromLatin1(section), QString::fromLatin1(key), "<none>");
 }
 
-QString StoredHeaderName(const QString& data)
+QString StoredHeaderName(const QString& data, const char* field = "LHC_NAZ")
 {
     platform::db::TTable t;
     t.SetDatabaseName(data);
     t.SetTableName("LHC.DB");
     t.Open();
     t.First();
-    return t.FieldByName("LHC_NAZ").AsString().trimmed();
+    return t.FieldByName(field).AsString().trimmed();
 }
 
 // The P0110 location: shown from PHS.INI, else vzv.ini, else "C:\"; written
@@ -424,6 +424,52 @@ TEST(HeaderDialog, TheEditedHeaderIsSavedReadBackOrKeptMarkedWhenTheSaveFails)
     EXPECT_TRUE(ui.Texts("error").last().startsWith("Hlavičku LHC se nepodařilo uložit."));
     EXPECT_TRUE(unit.LHC()->BylEditovan()) << "the changes are offered again";
     EXPECT_EQ(StoredHeaderName(copy.data), "Novy celek");
+}
+
+// The record grid shows the unit's own header element (it stays in the
+// unit); a value typed there, and a name typed in its field afterwards while
+// the grid still shows the old one, are both saved on "Ano".
+TEST(HeaderDialog, TheRecordGridEditsTheUnitsOwnHeader)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    forest::TLesniCelek& unit = editor.form->Session()->Unit();
+    forest::TObecnyLesniPrvek* header = unit.LHC();
+    ASSERT_TRUE(header);
+    WhenShown([header](QDialog& dialog) {
+        auto* grid = dialog.findChild<forest::ui::TStringGridMuj*>("stGrmLhc");
+        ASSERT_TRUE(grid);
+        ASSERT_EQ(grid->RowCount(), 2);
+        EXPECT_EQ(grid->PrvekRadku(1), header);
+        ASSERT_EQ(grid->ColCount(), 24);
+        EXPECT_EQ(grid->Cells(0, 0), "LHC_KOD");
+        EXPECT_EQ(grid->Cells(23, 0), "LHO");
+        EXPECT_EQ(grid->columnWidth(grid->SloupecProperty("LHC_NAZ")), 150);
+        grid->setFocus();
+        grid->SetCell(grid->SloupecProperty("ETAT"), 1);
+        grid->edit(grid->currentIndex());
+        auto* cell = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(cell);
+        cell->selectAll();
+        QTest::keyClicks(cell, "1234");
+        QTest::keyClick(cell, Qt::Key_Return);
+        auto* name = dialog.findChild<forest::ui::TStringGridMujJednoPole*>("StGrmLHC_NAZ");
+        ASSERT_TRUE(name);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "Z mrizky");
+        dialog.accept();
+    });
+    ui.QueueAnswer(platform::Answer::Yes);
+    editor.Get<QPushButton>("ButHlavLHC")->click();
+    ASSERT_EQ(ui.Texts("ask").size(), 1);
+    EXPECT_EQ(unit.LHC(), header) << "the element stays the unit's";
+    EXPECT_EQ(header->GetPropertyAsString("ETAT").trimmed().toDouble(), 1234.0);
+    EXPECT_EQ(StoredHeaderName(copy.data, "ETAT").toDouble(), 1234.0);
+    EXPECT_EQ(StoredHeaderName(copy.data), "Z mrizky");
+    EXPECT_FALSE(header->BylEditovan());
 }
 
 TEST(HeaderDialog, AnUneditedHeaderAsksNothingAndTheOptionsReachTheWindow)

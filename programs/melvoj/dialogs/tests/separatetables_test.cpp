@@ -4,7 +4,10 @@
 #include "platform/db/table.h"
 #include "platform/ui/scriptedinteraction.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -84,6 +87,26 @@ protected:
         return out;
     }
 
+    // A code list of two columns with its rows (code, text).
+    void CodeList(const QString& where, const char* file, const char* code, const char* text,
+                  std::initializer_list<std::pair<int, const char*>> rows)
+    {
+        QDir().mkpath(where);
+        TTable t;
+        t.SetDatabaseName(where);
+        t.SetTableName(file);
+        t.FieldDefs().Add(code, TFieldType::ftInteger);
+        t.FieldDefs().Add(text, TFieldType::ftString, 40);
+        t.CreateTable();
+        t.Open();
+        for (auto [k, name] : rows) {
+            t.Append();
+            t.FieldByName(code).SetAsInteger(k);
+            t.FieldByName(text).SetAsString(QString::fromUtf8(name));
+            t.Post();
+        }
+    }
+
     QTemporaryDir dir;
     std::map<std::string, std::unique_ptr<TTable>> tables;
     platform::ScriptedInteraction ui;
@@ -131,6 +154,50 @@ TEST_F(SeparateTablesTest, TheTablesOwnHandlingComesBackAndTheWarningsFollowTheO
     np.FieldByName("TEXT").SetAsString("x");
     np.Post();
     EXPECT_EQ(own, 1);
+}
+
+// A picker writes its code and name into the current row of its own table;
+// the post step then names a protected area from its code list, while a
+// contractually protected area keeps the picker's name.
+TEST_F(SeparateTablesTest, ThePickersWriteIntoTheirOwnTables)
+{
+    CodeList(dir.filePath("ciselnik"), "C_OCHR_NP.DB", "KOD", "POPIS", {{7, "Šumava"}, {3, "Krkonoše"}});
+    CodeList(dir.path(), "CisSCHU.db", "SCHU_KOD", "SCHU_NAZEV", {{44, "Mokřad u cesty"}});
+    auto d = Open();
+    d->PripravVybery(dir.path(), dir.path());
+    ASSERT_EQ(d->Vybery.size(), 9u);
+    struct Case {
+        const char* picker;
+        const char* grid;
+        const char* file;
+        const char* code;
+        int codeColumn;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"CobNPKat", "DBG_PorNP", "PorNP.DB", "NP_KOD", 5, "3|0|7|NP 7"},
+        {"CobSCHUKat", "DBG_PorSCHU", "PorSCHU.DB", "SCHU_KOD", 5, "3|0|44|Mokřad u cesty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picker);
+        auto* picker = d->findChild<QComboBox*>(c.picker);
+        ASSERT_TRUE(picker);
+        dialogs::TTableGrid* grid = d->Mrizka(c.grid);
+        TypeRow(grid, 0, "3", c.codeColumn, "1");
+        grid->setCurrentIndex(grid->Model()->index(0, 0));
+        d->Vyber(picker, 0);
+        EXPECT_EQ(Rows(c.file, c.code), QStringList{c.row});
+    }
+    EXPECT_TRUE(ui.Texts("error").isEmpty());
+
+    // Sorting: by name, then by code again; the label says which.
+    auto* np = d->findChild<QComboBox*>("CobNPKat");
+    d->ButAbec->click();
+    EXPECT_EQ(np->itemText(0), "Krkonoše");
+    EXPECT_EQ(d->LabCis->text(), "Číselníky tříděné abecedně");
+    d->ButDleCisla->click();
+    EXPECT_EQ(np->itemData(0).toInt(), 3);
+    EXPECT_EQ(d->LabCis->text(), "Číselníky tříděné dle čísla");
 }
 
 } // namespace

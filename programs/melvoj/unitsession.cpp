@@ -101,11 +101,9 @@ forest::TOddeleni* TUnitSession::Load(int number, QStringList& messages)
     if (!lhc || !ovr)
         return nullptr;
     Release();
-    forest::TOddeleni* odd = storage::NactiOddeleniCislo_DB98(QString::number(number), *lhc, *ovr,
-                                                             /*bezBarev=*/false, messages);
+    // The unit loads it with the cell marks and applies its owner changes.
+    forest::TOddeleni* odd = unit_->NactiOddeleniCislo(QString::number(number), messages);
     if (odd) {
-        // The unit's owner changes, as every loaded compartment gets them.
-        forest::PouzijTransforDleMajitele(*odd, *unit_->TransforDleMajiteleMN());
         lhc->GetOddeleniMN()->SetAktualniPrvek(odd);
         lhc->GetOddeleniMN()->NastavPrvniPrvkyRekurz(); // a loaded compartment shows its first members
     }

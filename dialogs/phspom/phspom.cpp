@@ -1,5 +1,6 @@
 #include "dialogs/phspom/phspom.h"
 
+#include "dialogs/phspom/phspomframe.h"
 #include "dialogs/species/speciesgroups.h"
 #include "platform/fs/paths.h"
 #include "platform/text/codepage.h"
@@ -11,50 +12,7 @@
 namespace dialogs {
 namespace {
 
-// Box characters of code page 852.
-constexpr char kSvisla = '\xB3';      // │
-constexpr char kVodorovna = '\xC4';   // ─
-constexpr char kLevyHorni = '\xDA';   // ┌
-constexpr char kPravyHorni = '\xBF';  // ┐
-constexpr char kLevyDolni = '\xC0';   // └
-constexpr char kLevaOdbocka = '\xC3'; // ├
-constexpr char kPravaOdbocka = '\xB4'; // ┤
-constexpr char kHorniOdbocka = '\xC2'; // ┬
-constexpr char kKriz = '\xC5';        // ┼
-
-QByteArray Cara(int delka) { return QByteArray(delka, kVodorovna); }
-
-// groups of `delka` ─ joined by the joiners in turn.
-QByteArray Skupiny(int pocet, int delka, const QByteArray& spojky)
-{
-    QByteArray s;
-    for (int i = 0; i < pocet; ++i) {
-        if (i > 0)
-            s += spojky[(i - 1) % spojky.size()];
-        s += Cara(delka);
-    }
-    return s;
-}
-
-// The line after which each section starts.
-QByteArray ZacatekOddilu1()
-{
-    return kLevaOdbocka + Cara(5) + kKriz + Cara(7) + kKriz + Skupiny(kPhsBunekZasahu, 4, QByteArray(1, kKriz))
-           + kPravaOdbocka;
-}
-
-QByteArray ZacatekOddilu2()
-{
-    QByteArray spojky;
-    for (const char c : QByteArrayLiteral("TKTTTKTTTKTTTKTTKTKT"))
-        spojky += c == 'T' ? kHorniOdbocka : kKriz;
-    return kLevaOdbocka + Cara(11) + kKriz + Skupiny(kPhsSloupcuVSouboru, 4, spojky) + kPravaOdbocka;
-}
-
-QByteArray ZacatekOddilu3()
-{
-    return kLevyHorni + Cara(2) + kHorniOdbocka + Cara(29) + kHorniOdbocka + Cara(134) + kPravyHorni;
-}
+using namespace phspom;
 
 [[noreturn]] void Chyba(const QString& text) { throw TPhsPomError(text.toStdString()); }
 
@@ -356,11 +314,11 @@ void NactiPHSPom(const QString& phsDir, TPhsPom& tabulky)
     if (!soubor.open(QIODevice::ReadOnly))
         Chyba(QStringLiteral("Soubor \"%1\" nelze otevřít.").arg(cesta));
     TCtenar ctenar(soubor.readAll());
-    ctenar.NajdiOddil(ZacatekOddilu1(), 1);
+    ctenar.NajdiOddil(OddelovacZasahu(), 1);
     CtiZasahy(ctenar, tabulky);
-    ctenar.NajdiOddil(ZacatekOddilu2(), 2);
+    ctenar.NajdiOddil(OddelovacZahlaviPrehledu(), 2);
     CtiPrehled(ctenar, tabulky);
-    ctenar.NajdiOddil(ZacatekOddilu3(), 3);
+    ctenar.NajdiOddil(HorniOkrajDrevin(), 3);
     CtiDrevinyAKategorie(ctenar, tabulky);
 }
 

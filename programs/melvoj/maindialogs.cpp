@@ -337,17 +337,8 @@ void TMainForm::CodeListMenuChosen(const QString& item)
         }
         storage::TOvr98* ovr = session_->Unit().GetOvr98();
         TFSPCisHS dialog(
-            *sets,
-            [&](QString& error) {
-                try {
-                    sets->UlozPHS(phs.Adresar);
-                } catch (const std::exception& e) {
-                    error = QString::fromUtf8(e.what());
-                    return false;
-                }
-                return !ovr || storage::UlozCiselnikyPHS_DB98(*sets, *ovr, error);
-            },
-            this);
+            *sets, phs.Adresar,
+            [&](QString& error) { return !ovr || storage::UlozCiselnikyPHS_DB98(*sets, *ovr, error); }, this);
         dialog.NastavZamceno(phs.Zamceno);
         dialog.exec();
         if (dialog.NacistZnovu())

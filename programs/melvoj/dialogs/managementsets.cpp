@@ -2,6 +2,7 @@
 
 #include "programs/melvoj/dialogs/gridfocus.h"
 
+#include "dialogs/phspom/phspomwriter.h"
 #include "forest/codelists/cishs.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/pravidlaphs.h"
@@ -55,8 +56,9 @@ void OdeberZPravidel(forest::THospSoubPhsMN& pravidla, const QString& soubor)
 
 } // namespace
 
-TFSPCisHS::TFSPCisHS(forest::TCiselVardo& kontejner, std::function<bool(QString&)> ulozit, QWidget* parent)
-    : QDialog(parent), kontejner_(kontejner), ulozit_(std::move(ulozit))
+TFSPCisHS::TFSPCisHS(forest::TCiselVardo& kontejner, QString phsAdresar, std::function<bool(QString&)> ulozitTabHS,
+                     QWidget* parent)
+    : QDialog(parent), kontejner_(kontejner), phsAdresar_(std::move(phsAdresar)), ulozitTabHS_(std::move(ulozitTabHS))
 {
     setObjectName(QStringLiteral("FSPCisHS"));
     setWindowTitle(QStringLiteral("Číselník hospodářských zásahů"));
@@ -151,6 +153,20 @@ void TFSPCisHS::UberRadek()
     uberano_ = true;
 }
 
+bool TFSPCisHS::Uloz(QString& chyba)
+{
+    try {
+        kontejner_.UlozPHS(phsAdresar_);
+    } catch (const std::exception& e) {
+        chyba = QString::fromUtf8(e.what());
+        return false;
+    }
+    // A report that cannot be written is reported and the old one stays; the
+    // table is rewritten all the same.
+    dialogs::UlozPhsPom(kontejner_, phsAdresar_);
+    return !ulozitTabHS_ || ulozitTabHS_(chyba);
+}
+
 void TFSPCisHS::done(int result)
 {
     nacistZnovu_ = false;
@@ -163,7 +179,7 @@ void TFSPCisHS::done(int result)
             platform::Buttons::YesNo, platform::Answer::Yes, QStringLiteral("Dotaz na uložení."));
         if (odpoved == platform::Answer::Yes) {
             QString chyba;
-            if (ulozit_ && !ulozit_(chyba)) {
+            if (!Uloz(chyba)) {
                 // Nothing is lost: the dialog stays open with the edits.
                 platform::Ui().Error(QStringLiteral("Číselník hospodářských zásahů se nepodařilo uložit.\n") + chyba);
                 return;

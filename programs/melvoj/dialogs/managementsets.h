@@ -2,8 +2,11 @@
 // "Číselník hospodářských zásahů": the management sets of the unit's
 // management-set container with their rotation, regeneration period and
 // intervention thresholds, edited in memory. Nothing reaches disk before the
-// closing question; "Ne" asks the opener to read the container again.
+// closing question. "Ano" writes the container's management-set files and the
+// text report PHS.POM into the management-set directory, then has the opener
+// rewrite TAB_HS; "Ne" asks the opener to read the container again.
 #include <QDialog>
+#include <QString>
 
 #include <functional>
 
@@ -20,9 +23,11 @@ namespace melvoj {
 
 class TFSPCisHS final : public QDialog {
 public:
-    // `ulozit` writes the container's management-set files and tables;
-    // false with a Czech message when it could not.
-    TFSPCisHS(forest::TCiselVardo& kontejner, std::function<bool(QString& chyba)> ulozit, QWidget* parent = nullptr);
+    // `phsAdresar` is the management-set directory; `ulozitTabHS` rewrites
+    // the management-set table TAB_HS, false with a Czech message when it
+    // could not.
+    TFSPCisHS(forest::TCiselVardo& kontejner, QString phsAdresar, std::function<bool(QString& chyba)> ulozitTabHS,
+              QWidget* parent = nullptr);
     ~TFSPCisHS() override;
 
     // The code-list lock: the grid refuses edits and the buttons do nothing.
@@ -47,9 +52,12 @@ protected:
 
 private:
     void Obnov();
+    // The container's files, PHS.POM and TAB_HS; false with a Czech message.
+    bool Uloz(QString& chyba);
 
     forest::TCiselVardo& kontejner_;
-    std::function<bool(QString&)> ulozit_;
+    QString phsAdresar_;
+    std::function<bool(QString&)> ulozitTabHS_;
     bool zamceno_ = false;
     bool uberano_ = false;
     bool nacistZnovu_ = false;

@@ -2,6 +2,7 @@
 #include "programs/melvoj/dialogs/tests/sampleeditor.h"
 #include "programs/melvoj/dialogs/tests/whenshown.h"
 
+#include "dialogs/phspom/phspom.h"
 #include "forest/base/obecnylesniprvek.h"
 #include "forest/base/vlastnosti.h"
 #include "forest/codelists/zaznamy.h"
@@ -196,6 +197,37 @@ TEST(MainDialogs, TheManagementSetListShowsTheUnitsSetsAndAsksNothingWithoutACha
     EXPECT_EQ(title, "Číselník hospodářských zásahů");
     EXPECT_GT(rows, 0);
     EXPECT_TRUE(ui.Events().isEmpty());
+}
+
+TEST(MainDialogs, AnoInTheManagementSetListRewritesPhsPom)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    const QString pom = platform::ResolveInDir(copy.phs, "PHS.POM");
+    QFile sample(pom);
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray before = sample.readAll();
+    sample.close();
+    int rows = 0;
+    WhenShown([&](QDialog& dialog) {
+        auto& d = static_cast<TFSPCisHS&>(dialog);
+        rows = d.StGrmHSZasahPhs->rowCount();
+        d.PridejRadek();
+        ui.QueueAnswer(platform::Answer::Yes);
+        dialog.accept();
+    });
+    MenuItem(*editor.form, "Číselníky hosp.souborů")->trigger();
+    ASSERT_GT(rows, 0);
+    EXPECT_TRUE(ui.Texts("error").isEmpty()) << ui.Texts("error").join('\n').toStdString();
+    EXPECT_TRUE(ui.Texts("warn").isEmpty()) << ui.Texts("warn").join('\n').toStdString();
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    EXPECT_NE(sample.readAll(), before);
+    dialogs::TPhsPom report;
+    dialogs::NactiPHSPom(copy.phs, report);
+    EXPECT_EQ(report.SeznamHS.Cislo[rows + 1], 0) << "the added set, numbered 0";
+    EXPECT_EQ(report.SeznamHS.Cislo[rows + 2], dialogs::kPhsKonecSeznamu);
 }
 
 TEST(MainDialogs, TheSeparateTablesOpenOnTheDataModulesTables)

@@ -1,12 +1,17 @@
 #include "programs/melvoj/dialogs/managementsets.h"
 
+#include "dialogs/phspom/phspom.h"
 #include "forest/codelists/cishs.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/pravidlaphs.h"
 #include "forest/codelists/registrace.h"
 #include "forest/ui/stringgridmuj.h"
+#include "platform/fs/atomicfile.h"
 #include "platform/ui/scriptedinteraction.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace melvoj;
@@ -35,6 +40,7 @@ protected:
     {
         sets.HospSoubPhs()->SetNovyPrvekVzdy(QString::number(sets.HospSoubPhs()->GetCount()));
         auto* row = sets.HospSoubPhs()->Aktualni<forest::THospSoubPhs>();
+        row->CisRad1 = sets.HospSoubPhs()->GetCount();
         int i = 0;
         for (const char* c : columns)
             row->SlHospSoub[i++] = QString::fromLatin1(c);
@@ -57,18 +63,23 @@ protected:
                 d.StGrmHSZasahPhs->SetLRow(r);
     }
 
+    QString PhsFile(const char* name) const { return QDir(phs.path()).filePath(QLatin1String(name)); }
+
+    QTemporaryDir phs;
     forest::TCiselVardo sets;
     platform::ScriptedInteraction ui;
     int saved = 0;
+    bool reportBeforeTable = false; // PHS.POM was there when TAB_HS was rewritten
     std::function<bool(QString&)> save = [this](QString&) {
         ++saved;
+        reportBeforeTable = QFile::exists(PhsFile("PHS.POM"));
         return true;
     };
 };
 
 TEST_F(ManagementSetsTest, RemovingASetClearsItsReferencesAndReportsARuleLeftWithout)
 {
-    TFSPCisHS d(sets, save);
+    TFSPCisHS d(sets, phs.path(), save);
     ASSERT_EQ(d.StGrmHSZasahPhs->rowCount(), 3);
     Select(d, 21);
     d.UberRadek();
@@ -89,7 +100,7 @@ TEST_F(ManagementSetsTest, RemovingASetClearsItsReferencesAndReportsARuleLeftWit
 
 TEST_F(ManagementSetsTest, ClosingWithoutAChangeAsksNothing)
 {
-    TFSPCisHS d(sets, save);
+    TFSPCisHS d(sets, phs.path(), save);
     d.done(QDialog::Accepted);
     EXPECT_TRUE(ui.Events().isEmpty());
     EXPECT_FALSE(d.NacistZnovu());
@@ -98,7 +109,7 @@ TEST_F(ManagementSetsTest, ClosingWithoutAChangeAsksNothing)
 
 TEST_F(ManagementSetsTest, AddedAndCopiedRowsAreSavedOnAno)
 {
-    TFSPCisHS d(sets, save);
+    TFSPCisHS d(sets, phs.path(), save);
     d.PridejRadek();
     EXPECT_EQ(sets.CisHs()->PocetPrvku(), 4);
     EXPECT_TRUE(sets.CisHs()->BylEditovanNeboNoveVytvorenRekurz()) << "an added row alone asks on closing";
@@ -109,11 +120,53 @@ TEST_F(ManagementSetsTest, AddedAndCopiedRowsAreSavedOnAno)
     d.done(QDialog::Accepted);
     EXPECT_EQ(saved, 1);
     EXPECT_FALSE(d.NacistZnovu());
+
+    // The container's files, then PHS.POM with the five sets, then TAB_HS.
+    EXPECT_TRUE(QFile::exists(PhsFile("CisHsPhs.Vrd")));
+    EXPECT_TRUE(reportBeforeTable);
+    dialogs::TPhsPom report;
+    dialogs::NactiPHSPom(phs.path(), report);
+    QList<int> numbers(report.SeznamHS.Cislo.begin() + 1, report.SeznamHS.Cislo.begin() + 7);
+    EXPECT_EQ(numbers, (QList<int>{13, 21, 41, 0, 13, dialogs::kPhsKonecSeznamu}));
+}
+
+TEST_F(ManagementSetsTest, AnoRewritesTheOldReport)
+{
+    QFile old(PhsFile("PHS.POM"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("stary\r\n");
+    old.close();
+    TFSPCisHS d(sets, phs.path(), save);
+    Select(d, 21);
+    d.UberRadek();
+    ui.QueueAnswer(platform::Answer::Yes);
+    d.done(QDialog::Accepted);
+    EXPECT_EQ(saved, 1);
+    dialogs::TPhsPom report;
+    dialogs::NactiPHSPom(phs.path(), report);
+    EXPECT_EQ(report.SeznamHS.Cislo[2], 41) << "the removed set is gone from the report";
+    EXPECT_EQ(report.SeznamHS.Cislo[3], dialogs::kPhsKonecSeznamu);
+}
+
+TEST_F(ManagementSetsTest, AReportThatCannotBeWrittenIsReportedAndTheSaveGoesOn)
+{
+    // The management-set directory holds a directory where the report's
+    // temporary file would go.
+    ASSERT_TRUE(QDir().mkpath(platform::TemporaryNameBeside(PhsFile("PHS.POM"))));
+    TFSPCisHS d(sets, phs.path(), save);
+    d.show();
+    d.PridejRadek();
+    ui.QueueAnswer(platform::Answer::Yes);
+    d.done(QDialog::Accepted);
+    EXPECT_EQ(ui.Texts("warn"), QStringList{" PHS.POM ponechán původní."});
+    EXPECT_EQ(saved, 1) << "TAB_HS is rewritten all the same";
+    EXPECT_FALSE(QFile::exists(PhsFile("PHS.POM")));
+    EXPECT_FALSE(d.isVisible());
 }
 
 TEST_F(ManagementSetsTest, AFailedSaveKeepsTheDialogOpen)
 {
-    TFSPCisHS d(sets, [](QString& error) {
+    TFSPCisHS d(sets, phs.path(), [](QString& error) {
         error = "TAB_HS je jen pro čtení";
         return false;
     });
@@ -130,7 +183,7 @@ TEST_F(ManagementSetsTest, AFailedSaveKeepsTheDialogOpen)
 
 TEST_F(ManagementSetsTest, TheLockMakesTheGridReadOnlyAndTheButtonsDoNothing)
 {
-    TFSPCisHS d(sets, save);
+    TFSPCisHS d(sets, phs.path(), save);
     d.NastavZamceno(true);
     EXPECT_TRUE(d.StGrmHSZasahPhs->PouzeCteni());
     d.PridejRadek();

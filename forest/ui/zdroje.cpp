@@ -10,6 +10,7 @@
 #include "platform/fs/paths.h"
 #include "platform/ui/interaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,7 +80,26 @@ QString SPriponou(const QString& soubor, const QString& pripona)
     return platform::ResolveInDir(info.path(), info.completeBaseName() + pripona);
 }
 
-QString AdresarNeboProgram(const QString& adresar) { return adresar.isEmpty() ? platform::ProgramDir() : adresar; }
+// The files that belong to a Paradox table besides the table file itself.
+const QStringList kPriponySouboruTabulky{QStringLiteral(".px"), QStringLiteral(".mb")};
+
+// Where the working copy of a table is made: the given directory, else a
+// directory of this process beside the table. It lies on the data's own file
+// system (so the copy goes back by a rename) and never in the program's
+// directory, which may be read-only or shared by several users.
+QString PracovniAdresar(const QString& tabulka, const QString& adresar)
+{
+    if (!adresar.isEmpty())
+        return adresar;
+    return QDir(QFileInfo(tabulka).path())
+        .filePath(QStringLiteral(".pracovni-kopie-%1").arg(QCoreApplication::applicationPid()));
+}
+
+void SmazPracovniKopii(const QString& adresar, const QString& jmeno)
+{
+    for (const QString& pripona : {QStringLiteral(".db"), QStringLiteral(".px"), QStringLiteral(".mb")})
+        QFile::remove(platform::ResolveInDir(adresar, jmeno + pripona));
+}
 
 } // namespace
 
@@ -166,7 +186,11 @@ bool KopirujVsechnySoubory(const QString& zdroj, const QString& cil, QStringList
 QString KopirujTabulkuDoAdresareExe(const QString& tabulka, const QString& adresar)
 {
     const QString zdroj = platform::MapPath(tabulka);
-    const QString cilAdr = AdresarNeboProgram(adresar);
+    const QString cilAdr = PracovniAdresar(zdroj, adresar);
+    if (!QDir().mkpath(cilAdr)) {
+        platform::Ui().Error(QStringLiteral("Adresář %1 nelze vytvořit.").arg(cilAdr));
+        return {};
+    }
     const QString jmeno = QFileInfo(zdroj).completeBaseName();
     const QString cil = QDir(cilAdr).filePath(jmeno + QStringLiteral(".db"));
     QString chyba;
@@ -174,11 +198,14 @@ QString KopirujTabulkuDoAdresareExe(const QString& tabulka, const QString& adres
         platform::Ui().Error(QStringLiteral("Tabulku %1 nelze zkopírovat do %2: %3").arg(tabulka, cilAdr, chyba));
         return {};
     }
-    const QString px = SPriponou(zdroj, QStringLiteral(".px"));
-    if (QFileInfo::exists(px) && !KopirujSoubor(px, QDir(cilAdr).filePath(jmeno + QStringLiteral(".px")), chyba)) {
-        QFile::remove(cil);
-        platform::Ui().Error(QStringLiteral("Index tabulky %1 nelze zkopírovat do %2: %3").arg(tabulka, cilAdr, chyba));
-        return {};
+    for (const QString& pripona : kPriponySouboruTabulky) {
+        const QString soubor = SPriponou(zdroj, pripona);
+        if (QFileInfo::exists(soubor) && !KopirujSoubor(soubor, QDir(cilAdr).filePath(jmeno + pripona), chyba)) {
+            SmazPracovniKopii(cilAdr, jmeno);
+            platform::Ui().Error(
+                QStringLiteral("Soubor %1 tabulky %2 nelze zkopírovat do %3: %4").arg(pripona, tabulka, cilAdr, chyba));
+            return {};
+        }
     }
     return cil;
 }
@@ -186,37 +213,60 @@ QString KopirujTabulkuDoAdresareExe(const QString& tabulka, const QString& adres
 bool PresunTabulkuZAdresareExe(const QString& tabulka, QString& chyba, const QString& adresar)
 {
     const QString cil = platform::MapPath(tabulka);
-    const QString zAdr = AdresarNeboProgram(adresar);
+    const QString zAdr = PracovniAdresar(cil, adresar);
     const QString jmeno = QFileInfo(cil).completeBaseName();
     const QString kopie = platform::ResolveInDir(zAdr, jmeno + QStringLiteral(".db"));
-    const QString kopiePx = platform::ResolveInDir(zAdr, jmeno + QStringLiteral(".px"));
     if (!QFileInfo::exists(kopie)) {
         chyba = QStringLiteral("V adresáři %1 není kopie tabulky %2.").arg(zAdr, tabulka);
         return false;
     }
-    // The index first: when the table cannot follow, the old index comes back.
-    QByteArray staryIndex;
-    const QString px = SPriponou(cil, QStringLiteral(".px"));
-    const bool sIndexem = QFileInfo::exists(kopiePx);
-    if (sIndexem) {
-        QFile stary(px);
-        if (stary.open(QIODevice::ReadOnly))
-            staryIndex = stary.readAll();
-        if (!KopirujSoubor(kopiePx, px, chyba))
-            return false;
-    }
-    if (!KopirujSoubor(kopie, cil, chyba)) {
-        if (sIndexem && !staryIndex.isEmpty()) {
+    // The index and blob files first, the table last. Each file is replaced by
+    // a rename; when one cannot follow, the files already replaced get their
+    // old bytes back, so the table stays as it was.
+    struct TPuvodni {
+        QString cesta;
+        bool existoval = false;
+        QByteArray obsah;
+    };
+    QList<TPuvodni> nahrazene;
+    const auto vratZpet = [&nahrazene] {
+        for (const TPuvodni& p : nahrazene) {
             try {
-                platform::WriteFileAtomically(px, staryIndex);
+                if (p.existoval)
+                    platform::WriteFileAtomically(p.cesta, p.obsah);
+                else
+                    QFile::remove(p.cesta);
             } catch (const std::exception&) {
             }
         }
-        return false;
+    };
+    QStringList pripony = kPriponySouboruTabulky;
+    pripony << QStringLiteral(".db");
+    for (const QString& pripona : pripony) {
+        const QString pracovni = platform::ResolveInDir(zAdr, jmeno + pripona);
+        if (!QFileInfo::exists(pracovni))
+            continue;
+        TPuvodni puvodni;
+        puvodni.cesta = pripona == QLatin1String(".db") ? cil : SPriponou(cil, pripona);
+        QFile stary(puvodni.cesta);
+        puvodni.existoval = stary.exists();
+        if (puvodni.existoval && pripona != QLatin1String(".db")) {
+            if (!stary.open(QIODevice::ReadOnly)) {
+                chyba = QStringLiteral("Soubor %1 nelze přečíst.").arg(puvodni.cesta);
+                vratZpet();
+                return false;
+            }
+            puvodni.obsah = stary.readAll();
+        }
+        if (!KopirujSoubor(pracovni, puvodni.cesta, chyba)) {
+            vratZpet();
+            return false;
+        }
+        nahrazene << puvodni;
     }
-    QFile::remove(kopie);
-    if (sIndexem)
-        QFile::remove(kopiePx);
+    SmazPracovniKopii(zAdr, jmeno);
+    if (adresar.isEmpty())
+        QDir().rmdir(zAdr); // the private directory goes when nothing else is in it
     return true;
 }
 

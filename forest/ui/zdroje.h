@@ -58,13 +58,15 @@ bool ZapamatujZdroj(TZdrojeMN& zdroje, const QString& adresar, const QDateTime& 
 // files that could not be copied (the others are copied).
 bool KopirujVsechnySoubory(const QString& zdroj, const QString& cil, QStringList& chyby);
 
-// Copies the Paradox table (and its ".px" when it has one) into `adresar`
-// (the program directory by default) under its table name with ".db";
-// the path of the copy, empty with a Czech message when it failed.
+// Copies the Paradox table (and its ".px" and ".mb" when it has them) into
+// `adresar` under its table name with ".db"; without `adresar`, into a
+// directory of this process beside the table, on the data's own file system
+// (the program's directory may be read-only or shared). The path of the
+// copy, empty with a Czech message when it failed.
 QString KopirujTabulkuDoAdresareExe(const QString& tabulka, const QString& adresar = {});
-// Puts that copy back over the table (and the ".px" when the directory
-// holds one) and deletes it there; false with a Czech message, the table
-// left as it was, when it failed.
+// Puts that copy back over the table (the ".px" and ".mb" first, the table
+// last, each replaced by a rename) and deletes it there; false with a Czech
+// message, the table and its files left as they were, when it failed.
 bool PresunTabulkuZAdresareExe(const QString& tabulka, QString& chyba, const QString& adresar = {});
 
 // Deletes every file of the directory (subdirectories stay); refuses an

@@ -5,10 +5,13 @@
 #include "forest/base/registrace.h"
 #include "forest/base/souboryvrd.h"
 #include "framework/kernel/kernel.h"
+#include "platform/fs/atomicfile.h"
+#include "platform/fs/paths.h"
 #include "platform/ui/scriptedinteraction.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -90,7 +93,7 @@ TEST_F(Zdroje, TheListKeepsNineAndReusesTheOldest)
     EXPECT_EQ(DnyNaCas(dynamic_cast<TZdroje*>(nactene->Element(0))->MDateTime), zacatek.addDays(30));
 }
 
-TEST_F(Zdroje, ATableGoesToTheProgramDirectoryAndBack)
+TEST_F(Zdroje, ATableGoesToAGivenDirectoryAndBack)
 {
     const QString data = Zdroj("data");
     const QString exe = tmp.filePath("exe");
@@ -112,6 +115,47 @@ TEST_F(Zdroje, ATableGoesToTheProgramDirectoryAndBack)
     EXPECT_EQ(Obsah(data + "/LHC.DB"), "nova tabulka");
     EXPECT_TRUE(KopirujTabulkuDoAdresareExe(data + "/NENI.DB", exe).isEmpty());
     EXPECT_EQ(ui.Texts("error").size(), 1);
+}
+
+TEST_F(Zdroje, AWorkingCopyByDefaultGoesBesideTheTableWithItsBlobFile)
+{
+    const QString data = Zdroj("data");
+    Zapis(data + "/LHC.MB", "bloby");
+    const QString kopie = KopirujTabulkuDoAdresareExe(data + "/LHC.DB");
+    ASSERT_FALSE(kopie.isEmpty());
+    const QString pracovni = QFileInfo(kopie).path();
+    EXPECT_EQ(QFileInfo(pracovni).path(), QFileInfo(data + "/LHC.DB").path());
+    EXPECT_NE(pracovni, platform::ProgramDir());
+    EXPECT_EQ(Obsah(pracovni + "/LHC.mb"), "bloby");
+    Zapis(kopie, "nova tabulka");
+    Zapis(pracovni + "/LHC.mb", "nove bloby");
+    QString chyba;
+    ASSERT_TRUE(PresunTabulkuZAdresareExe(data + "/LHC.DB", chyba)) << chyba.toStdString();
+    EXPECT_EQ(Obsah(data + "/LHC.DB"), "nova tabulka");
+    EXPECT_EQ(Obsah(data + "/LHC.MB"), "nove bloby");
+    EXPECT_FALSE(QFileInfo::exists(pracovni)) << "the private directory is removed";
+}
+
+TEST_F(Zdroje, ATableThatCannotBeReplacedKeepsItsOldIndexAndBlobs)
+{
+    const QString data = Zdroj("data");
+    Zapis(data + "/LHC.MB", "stare bloby");
+    const QString staraTabulka = Obsah(data + "/LHC.DB"), staryIndex = Obsah(data + "/LHC.PX");
+    const QString kopie = KopirujTabulkuDoAdresareExe(data + "/LHC.DB");
+    ASSERT_FALSE(kopie.isEmpty());
+    const QString pracovni = QFileInfo(kopie).path();
+    Zapis(kopie, "nova tabulka");
+    Zapis(pracovni + "/LHC.px", "novy index");
+    Zapis(pracovni + "/LHC.mb", "nove bloby");
+    platform::SetBeforeRenameHookForTests([](const QString& cil) { return !cil.endsWith("LHC.DB"); });
+    QString chyba;
+    EXPECT_FALSE(PresunTabulkuZAdresareExe(data + "/LHC.DB", chyba));
+    platform::SetBeforeRenameHookForTests({});
+    EXPECT_FALSE(chyba.isEmpty());
+    EXPECT_EQ(Obsah(data + "/LHC.DB"), staraTabulka);
+    EXPECT_EQ(Obsah(data + "/LHC.PX"), staryIndex);
+    EXPECT_EQ(Obsah(data + "/LHC.MB"), "stare bloby");
+    EXPECT_EQ(Obsah(kopie), "nova tabulka") << "the working copy stays for another try";
 }
 
 TEST_F(Zdroje, EmptyingADirectoryAndFreeNames)

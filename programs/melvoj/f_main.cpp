@@ -392,9 +392,10 @@ void TMainForm::CreateGridColumns()
                 continue;
             column->Viditelny = false;
             for (const TGridColumn& shown : binding.columns) {
-                if (column->JmenoProperty != QLatin1String(shown.property) || shown.hidden)
+                if (column->JmenoProperty != QLatin1String(shown.property))
                     continue;
-                column->Viditelny = true;
+                // A hidden column keeps its title and measures for an edition that shows it.
+                column->Viditelny = !shown.hidden;
                 column->Nadpis = QString::fromUtf8(shown.title);
                 column->Sirka = shown.width;
                 column->PoziceTisku = Position(shown.align);
@@ -627,11 +628,30 @@ void TMainForm::ApplyEditions(const TEditions& editions, const QString& dataDire
         show(name, editions.dorlany);
     show("stGrmCISLO_TEL", !editions.dorlany);
     labels_.value(QStringLiteral("StGrm1HS"))->setText(editions.dorlany ? QStringLiteral("TVL") : QStringLiteral("HS"));
+    if (editions.dorlany)
+        ShowNeedleColumn();
 
     // No stand group is current until a unit is open.
     panel_->findChild<QLabel*>(QStringLiteral("LZadnaSkupina"))->show();
     for (const char* name : {"StGrm1PSK", "StGrm1PSK_P", "StGrm1LT", "CobMunPSK"})
         panel_->findChild<QWidget*>(QString::fromLatin1(name))->hide();
+}
+
+void TMainForm::ShowNeedleColumn()
+{
+    // The Dorlany edition shows the species' needle loss as "jhl."; once
+    // shown, the column stays for the window's life.
+    auto* species = panel_->findChild<forest::ui::TStringGridMuj*>(QStringLiteral("stGrmDrevina"));
+    forest::TVlastnostiSloupcuMN* columns = species->SloupceMN();
+    for (int i = 0; columns && i < columns->GetCount(); ++i) {
+        forest::TVlastnostiSloupcu* column = columns->Sloupec(i);
+        if (column && column->JmenoProperty == QLatin1String("POC_JEHL") &&
+            column->Nadpis == QLatin1String("jehlnevi")) {
+            column->Nadpis = QStringLiteral("jhl.");
+            column->Viditelny = true;
+            species->NastavSloupce(); // the refresh fills the rows again
+        }
+    }
 }
 
 void TMainForm::ScaleBy(int m, int d)

@@ -171,6 +171,8 @@ private:
     // An edition's place (and width, when not negative) of a field; its
     // combo and label follow.
     void MoveField(const char* name, int left, int width = -1);
+    // The Dorlany edition's species column "jhl.".
+    void ShowNeedleColumn();
     void ShowNotYetAvailable();
     // Opening on the first show; false when the unit could not be opened.
     bool OpenUnit();

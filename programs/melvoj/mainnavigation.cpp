@@ -373,12 +373,6 @@ void TMainForm::StepCompartment(int step)
     if (!odd)
         return;
     const int number = odd->ODD;
-    const QString entry = NextEntry(session_->CompartmentList(), number, step);
-    if (entry.isEmpty()) {
-        dialogs::ShowAlarmMessage(step > 0 ? QStringLiteral(" Konec seznamu oddělení.")
-                                           : QStringLiteral(" Zacatek seznamu oddělení."));
-        return;
-    }
     if (session_->HasChanges()) {
         // Here the question is asked whatever the settings say.
         if (Ask(QStringLiteral("Dotaz na uložení."), QStringLiteral("V oddělení %1 byly provedeny změny .").arg(number),
@@ -389,6 +383,13 @@ void TMainForm::StepCompartment(int step)
                 return; // the edits stay; the move does not happen
             }
         }
+    }
+    // The question comes first, also at either end of the list.
+    const QString entry = NextEntry(session_->CompartmentList(), number, step);
+    if (entry.isEmpty()) {
+        dialogs::ShowAlarmMessage(step > 0 ? QStringLiteral(" Konec seznamu oddělení.")
+                                           : QStringLiteral(" Zacatek seznamu oddělení."));
+        return;
     }
     QStringList messages;
     if (!session_->Load(EntryNumber(entry), messages)) {

@@ -1,7 +1,9 @@
 // The editor on a working copy of the sample unit: opening at the last
 // position, typing into fields and a species cell, saving, and what the
 // tables hold afterwards; the save rules when the position moves.
+#include "programs/melvoj/tests/pxtable.h"
 #include "programs/melvoj/tests/workingcopy.h"
+#include "platform/db/tests/pxcheck.h"
 #include "programs/melvoj/unitsession.h"
 #include "programs/melvoj/dialogs/tests/whenshown.h"
 
@@ -19,6 +21,7 @@
 #include "forest/unit/lesnicelek.h"
 #include "framework/command/commandline.h"
 #include "framework/kernel/kernel.h"
+#include "framework/kernel/propaccess.h"
 #include "framework/kernel/world.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
@@ -84,6 +87,7 @@ TEST(Editor, TypedValuesAreSavedWithTheirMarksAndComeBackAtTheSamePlace)
         editor.Choose("CobODD", QStringLiteral("  2"));
         editor.Set("StGrm1StareOzn", QStringLiteral("Žďár 7"));
         editor.Set("StGrm1VEK", QStringLiteral("57"));
+        editor.Set("StGrm1TxtNepis", QStringLiteral("Ověřit hranici s parcelou č. 1250/3, Šárka"));
         auto* species = editor.Get<forest::ui::TStringGridMuj>("stGrmDrevina");
         species->setFocus();
         species->SetCell(species->SloupecProperty(QStringLiteral("TLOUSTKA")), 1);
@@ -110,6 +114,27 @@ TEST(Editor, TypedValuesAreSavedWithTheirMarksAndComeBackAtTheSamePlace)
     EXPECT_EQ(Cell(copy.data, "DREVINA.DB", speciesId, "TLOUSTKA"), QStringLiteral("23"));
     EXPECT_EQ(Cell(copy.data, "DREVINA.DB", speciesId, "TLOUSTKA_br"), QStringLiteral("5"));
     EXPECT_EQ(RowCounts(copy.data), before);
+    // pxlib reads the same values and marks, and every table of the unit is still sound.
+    const TPxTable groups = ReadWithPxlib(copy.data, QStringLiteral("PS.DB"));
+    EXPECT_EQ(groups.Cell(groupId, QStringLiteral("TxtNepis")),
+              QStringLiteral("Ověřit hranici s parcelou č. 1250/3, Šárka"));
+    EXPECT_EQ(groups.Cell(groupId, QStringLiteral("TxtNepis_br")), QStringLiteral("5"));
+    EXPECT_EQ(groups.Cell(groupId, QStringLiteral("StareOzn")), QStringLiteral("Žďár 7"));
+    EXPECT_EQ(groups.Cell(groupId, QStringLiteral("StareOzn_br")), QStringLiteral("5"));
+    const TPxTable storeys = ReadWithPxlib(copy.data, QStringLiteral("ETAZ.DB"));
+    EXPECT_EQ(storeys.Cell(storeyId, QStringLiteral("VEK")), QStringLiteral("57"));
+    EXPECT_EQ(storeys.Cell(storeyId, QStringLiteral("VEK_br")), QStringLiteral("5"));
+    const TPxTable species = ReadWithPxlib(copy.data, QStringLiteral("DREVINA.DB"));
+    EXPECT_EQ(species.Cell(speciesId, QStringLiteral("TLOUSTKA")), QStringLiteral("23"));
+    EXPECT_EQ(species.Cell(speciesId, QStringLiteral("TLOUSTKA_br")), QStringLiteral("5"));
+    for (const auto& [table, count] : before)
+        EXPECT_EQ(int(ReadWithPxlib(copy.data, QString::fromStdString(table)).rows.size()), count) << table;
+    const QStringList tables = QDir(copy.data).entryList({QStringLiteral("*.DB")}, QDir::Files);
+    EXPECT_GE(tables.size(), 6);
+    for (const QString& table : tables) {
+        EXPECT_TRUE(ReadWithPxlib(copy.data, table).opened) << table.toStdString();
+        EXPECT_EQ(dbtest::CheckParadoxFile(QDir(copy.data).filePath(table)), QStringList{}) << table.toStdString();
+    }
     // The position of the closing is kept for the data directory.
     const platform::IniFile phs(copy.phs + QStringLiteral("/PHS.INI"));
     EXPECT_EQ(phs.ReadString(copy.data, QStringLiteral("Aktual_ODDELENI")), QStringLiteral("2"));
@@ -120,6 +145,7 @@ TEST(Editor, TypedValuesAreSavedWithTheirMarksAndComeBackAtTheSamePlace)
     EXPECT_EQ(again.Shown("StGrm1ODD"), QStringLiteral("2"));
     EXPECT_EQ(again.Shown("StGrm1StareOzn"), QStringLiteral("Žďár 7"));
     EXPECT_EQ(again.Shown("StGrm1VEK"), QStringLiteral("57"));
+    EXPECT_EQ(again.Shown("StGrm1TxtNepis"), QStringLiteral("Ověřit hranici s parcelou č. 1250/3, Šárka"));
     EXPECT_EQ(forest::BarvaVlastnosti(again.form->CurrentAt(TLevel::Storey), QStringLiteral("VEK")), forest::clAqua);
     again.form->close();
 }
@@ -257,6 +283,92 @@ TEST(Editor, SaveRulesWhenThePositionLeavesAnEditedCompartment)
     }
 }
 
+TEST(Editor, PageKeysMoveThroughTheLevelsAndOverflowIntoTheLevelAbove)
+{
+    using A = platform::Answer;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    struct TCase {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> start; // selectors chosen first
+        bool groupsOfStands2And3Removed;                         // in subcompartment 1a
+        bool edited;                                             // the storey's age typed before the key
+        std::vector<A> answers;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* at;    // the position afterwards
+        const char* alarm; // the warning shown, if any
+        int questions;
+    };
+    const TCase cases[] = {
+        {"next group of the stand", {{"CobMunPOR", "3"}}, false, false, {}, Qt::Key_PageDown, none, "1a3 1a3b", nullptr, 0},
+        {"last group overflows into the next subcompartment", {{"CobMunPOR", "3"}, {"CobMunPSK", "1a3b"}}, false, false,
+         {}, Qt::Key_PageDown, none, "1b1 1b1", nullptr, 0},
+        {"first group goes back to the last group before", {{"CobMunDIL", "b"}}, false, false, {}, Qt::Key_PageUp, none,
+         "1a3 1a3b", nullptr, 0},
+        {"start of the unit: alarm, then the compartment's last group", {}, false, false, {}, Qt::Key_PageUp, none,
+         "1b2 1b2", " Zacatek seznamu oddělení.", 0},
+        {"end of the unit: alarm, then the compartment's first group",
+         {{"CobODD", "  4"}, {"CobMunDIL", "c"}, {"CobMunPOR", "4"}}, false, false, {}, Qt::Key_PageDown, none,
+         "4a1 4a1", " Konec seznamu oddělení.", 0},
+        {"Shift: next stand", {}, false, false, {}, Qt::Key_PageDown, Qt::ShiftModifier, "1a2 1a2", nullptr, 0},
+        {"Shift: previous stand", {{"CobMunPOR", "2"}}, false, false, {}, Qt::Key_PageUp, Qt::ShiftModifier, "1a1 1a1",
+         nullptr, 0},
+        {"Ctrl: next subcompartment", {}, false, false, {}, Qt::Key_PageDown, Qt::ControlModifier, "1b1 1b1", nullptr, 0},
+        {"Alt: next compartment", {}, false, false, {}, Qt::Key_PageDown, Qt::AltModifier, "2a1 2a1", nullptr, 0},
+        {"Alt: before the first compartment", {}, false, false, {}, Qt::Key_PageUp, Qt::AltModifier, "1a1 1a1",
+         " Zacatek seznamu oddělení.", 0},
+        {"Shift wins over Alt", {}, false, false, {}, Qt::Key_PageDown, Qt::ShiftModifier | Qt::AltModifier, "1a2 1a2",
+         nullptr, 0},
+        // Page Up passes over one stand without groups, Page Down stops on it.
+        {"back over two stands without groups", {{"CobMunPOR", "3"}}, true, false, {}, Qt::Key_PageUp, none, "1a1 1a1",
+         nullptr, 0},
+        {"on to a stand without groups", {{"CobMunPOR", "1"}}, true, false, {}, Qt::Key_PageDown, none, "1a2 -", nullptr,
+         0},
+        // An edited compartment is offered for saving also at the end of the list.
+        {"edited at the start, saved", {}, false, true, {A::Yes}, Qt::Key_PageUp, Qt::AltModifier, "1a1 1a1",
+         " Zacatek seznamu oddělení.", 1},
+        {"edited at the start, kept", {}, false, true, {A::No}, Qt::Key_PageUp, Qt::AltModifier, "1a1 1a1",
+         " Zacatek seznamu oddělení.", 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy;
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        if (c.groupsOfStands2And3Removed) {
+            for (const auto& [stand, group] : {std::pair{"2", "1a2"}, std::pair{"3", "1a3"}, std::pair{"3", "1a3b"}}) {
+                editor.Choose("CobMunPOR", QString::fromLatin1(stand));
+                editor.Choose("CobMunPSK", QString::fromLatin1(group));
+                ui.QueueAnswer(A::Yes);
+                QTest::keyClick(editor.Field("StGrm1PSK"), Qt::Key_Delete, Qt::ControlModifier);
+            }
+            editor.Choose("CobMunPOR", QStringLiteral("3"));
+            ASSERT_EQ(Position(*editor.form), QStringLiteral("1a3 -"));
+        }
+        for (const auto& [combo, item] : c.start)
+            editor.Choose(combo, QString::fromUtf8(item));
+        qint32 storey = 0;
+        if (c.edited) {
+            editor.Set("StGrm1VEK", QStringLiteral("88"));
+            storey = editor.form->CurrentAt(TLevel::Storey)->RId();
+        }
+        ui.Clear();
+        for (A a : c.answers)
+            ui.QueueAnswer(a);
+        QTest::keyClick(editor.Get<QPushButton>("ButUlOdd"), c.key, c.modifiers);
+        EXPECT_EQ(Position(*editor.form), QLatin1String(c.at));
+        EXPECT_EQ(ui.Texts(QStringLiteral("warn")), c.alarm ? QStringList{QString::fromUtf8(c.alarm)} : QStringList{});
+        EXPECT_EQ(ui.Texts(QStringLiteral("ask")).size(), c.questions);
+        if (c.edited) {
+            const bool saved = c.answers.front() == A::Yes;
+            EXPECT_EQ(Cell(copy.data, "ETAZ.DB", storey, "VEK") == QLatin1String("88"), saved);
+            EXPECT_EQ(editor.form->Session()->HasChanges(), !saved);
+        }
+        editor.form->Session()->Release();
+    }
+}
+
 TEST(Editor, PrCreatesOneElementDownToTheStoreyAndASecondSaveAddsNoRow)
 {
     struct TCase {
@@ -300,6 +412,77 @@ TEST(Editor, PrCreatesOneElementDownToTheStoreyAndASecondSaveAddsNoRow)
         EXPECT_EQ(RowCounts(copy.data), expected);
         EXPECT_EQ(Cell(copy.data, "ETAZ.DB", storey, "VEK"), QStringLiteral("12"));
         editor.form->close();
+    }
+}
+
+TEST(Editor, PrOfAStoreyOnAStandWithoutGroupsSaysToAddAGroupFirst)
+{
+    // A level with members always has a current one, so of the "Napřed
+    // přidej" guards the window reaches the storey's: a stand whose only
+    // group was deleted.
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    ui.QueueAnswer(platform::Answer::Yes);
+    QTest::keyClick(editor.Field("StGrm1PSK"), Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(Position(*editor.form), QStringLiteral("1a1 -"));
+    ui.Clear();
+    QTest::mouseClick(editor.Get<QPushButton>("ButPrEtaz"), Qt::LeftButton);
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{QStringLiteral("Napřed přidej porostní skupinu")});
+    EXPECT_EQ(Position(*editor.form), QStringLiteral("1a1 -"));
+    // "Pr" of the group level then gives the stand a group with its storey.
+    QTest::mouseClick(editor.Get<QPushButton>("ButPrPSK"), Qt::LeftButton);
+    EXPECT_TRUE(editor.form->CurrentAt(TLevel::Storey));
+    editor.form->Session()->Release();
+}
+
+TEST(Editor, ANewStandGroupCopiesTheLastGroupOfTheCompartment)
+{
+    struct TCase {
+        const char* settings;
+        bool protectionKept, oldDesignationKept;
+    };
+    const TCase cases[] = {
+        {"", true, true},
+        {"nesklepOchrPrir=ANO\r\n", false, true},
+        {"nesklepStOzn=ANO\r\n", true, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.settings);
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy(QString::fromLatin1(c.settings));
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        // The last group of compartment 1 is 1b2; give it values to copy or to leave.
+        editor.Choose("CobMunDIL", QStringLiteral("b"));
+        editor.Choose("CobMunPOR", QStringLiteral("2"));
+        forest::TObecnyLesniPrvek* model = editor.form->CurrentAt(TLevel::StandGroup);
+        ASSERT_EQ(model->GetPropertyAsString(QStringLiteral("PSK")).trimmed(), QStringLiteral("1b2"));
+        for (const auto& [property, value] : {std::pair{"PO_KOD", "12"}, std::pair{"StareOzn", "12b"},
+                                              std::pair{"TxtNepis", "jen pro nás"}, std::pair{"PSK_TEXT", "text"}})
+            framework::SetPropText(model, QLatin1String(property), QString::fromUtf8(value));
+        const QString protection = model->GetPropertyAsString(QStringLiteral("OCHR_PRIR")).trimmed();
+        ASSERT_FALSE(protection.isEmpty());
+        editor.Choose("CobMunDIL", QStringLiteral("a"));
+        editor.Choose("CobMunPOR", QStringLiteral("1"));
+        QTest::mouseClick(editor.Get<QPushButton>("ButPrPSK"), Qt::LeftButton);
+        forest::TObecnyLesniPrvek* group = editor.form->CurrentAt(TLevel::StandGroup);
+        ASSERT_TRUE(group);
+        ASSERT_NE(group, model);
+        auto value = [group](const char* property) {
+            return group->GetPropertyAsString(QLatin1String(property)).trimmed();
+        };
+        EXPECT_EQ(value("PSK").toUpper(), QStringLiteral("XXX"));
+        EXPECT_EQ(value("LT"), QStringLiteral("5B")); // copied from the template
+        EXPECT_EQ(value("OCHR_PRIR"), c.protectionKept ? protection : QString());
+        EXPECT_EQ(value("StareOzn"), c.oldDesignationKept ? QStringLiteral("12b") : QString());
+        EXPECT_EQ(value("TxtNepis"), QString());
+        EXPECT_EQ(value("PSK_TEXT"), QString());
+        EXPECT_EQ(value("Face"), QStringLiteral("N"));
+        EXPECT_EQ(group->RId(), -1);
+        EXPECT_EQ(Position(*editor.form), QStringLiteral("1a1 ") + value("PSK"));
+        editor.form->Session()->Release();
     }
 }
 
@@ -617,6 +800,34 @@ TEST(Editor, CommandsOnTheCurrentPosition)
     editor.form->Session()->Release();
 }
 
+TEST(Editor, TheCadastreListsFollowTheLengthOfTheOpeningGroupsCadastreCode)
+{
+    struct TCase {
+        int cadastre;       // KU_KOD of the group the window opens on
+        int cadastres;      // items of CobKU_KOD: KU6.DB of the program, or KATASTRY.DB of the set
+        int offices;        // items of CobLES_URAD: ORP.DB, or Cis_LDU.DB
+    };
+    for (const TCase& c : {TCase{1000000, 20, 16}, TCase{1000001, 8, 5}}) {
+        SCOPED_TRACE(c.cadastre);
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy;
+        {
+            auto groups = OpenTable(copy.data, "PS.DB");
+            groups->First();
+            groups->Edit();
+            groups->FieldByName(QStringLiteral("KU_KOD")).SetAsInteger(c.cadastre);
+            groups->Post();
+        }
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        ASSERT_EQ(editor.form->CurrentAt(TLevel::StandGroup)->GetPropertyAsInteger(QStringLiteral("KU_KOD")),
+                  c.cadastre);
+        EXPECT_EQ(editor.Get<QComboBox>("CobKU_KOD")->count(), c.cadastres);
+        EXPECT_EQ(editor.Get<QComboBox>("CobLES_URAD")->count(), c.offices);
+        editor.form->Session()->Release();
+    }
+}
+
 TEST(Editor, BackupPacksTheDataDirectoryIntoTheChosenDirectory)
 {
     platform::ScriptedInteraction ui;
@@ -638,6 +849,17 @@ TEST(Editor, BackupPacksTheDataDirectoryIntoTheChosenDirectory)
     EXPECT_EQ(platform::IniFile(copy.phs + QStringLiteral("/PHS.INI"))
                   .ReadString(QStringLiteral("DATABASE"), QStringLiteral("AdresarProZalohovani")),
               target);
+    // A "directory" that is a file cannot take the archive: the number of the failure is shown.
+    ui.Clear();
+    const QString file = copy.tmp.filePath(QStringLiteral("soubor"));
+    QFile(file).open(QIODevice::WriteOnly);
+    ui.QueuePath(file);
+    QTest::mouseClick(editor.Get<QPushButton>("ButZaloh"), Qt::LeftButton);
+    ASSERT_EQ(ui.Texts(QStringLiteral("error")).size(), 1);
+    const QString failure = ui.Texts(QStringLiteral("error")).front();
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("Zálohování neproběhlo v pořádku. Chyba č."))) << failure.toStdString();
+    EXPECT_NE(failure.mid(failure.indexOf(QStringLiteral("č.")) + 2).toInt(), 0) << failure.toStdString();
+    EXPECT_TRUE(ui.Texts(QStringLiteral("inform")).endsWith(file));
     editor.form->Session()->Release();
 }
 

@@ -258,6 +258,20 @@ TEST(MainForm, DorlanyEditionShowsItsControls)
     EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("stGrmCISLO_TEL"))->isHidden());
     EXPECT_TRUE(form.LabelOf(QStringLiteral("stGrmCISLO_TEL"))->isHidden());
     EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("stGrm1Face"))->isHidden());
+    // The needle column comes in as "jhl." after "Kv.", once only.
+    const auto* species = form.findChild<QTableWidget*>(QStringLiteral("stGrmDrevina"));
+    auto needleColumns = [species] {
+        QList<int> at;
+        for (int c = 0; c < species->columnCount(); ++c)
+            if (species->horizontalHeaderItem(c)->text() == QLatin1String("jhl."))
+                at << c;
+        return at;
+    };
+    EXPECT_EQ(species->columnCount(), 24);
+    ASSERT_EQ(needleColumns(), QList<int>{15});
+    EXPECT_EQ(species->horizontalHeaderItem(14)->text(), QStringLiteral("Kv."));
+    form.ApplyEditions({.dorlany = true}, QStringLiteral("/d"));
+    EXPECT_EQ(species->columnCount(), 24);
     form.ApplyEditions({});
     EXPECT_EQ(form.LabelOf(QStringLiteral("StGrm1HS"))->text(), QStringLiteral("HS"));
     EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("StGrm1ZONACE"))->isHidden());

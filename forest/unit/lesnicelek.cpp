@@ -13,7 +13,10 @@
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "dialogs/datadirs/datadirs.h"
+#include "framework/kernel/errors.h"
+#include "platform/db/field.h"
 #include "platform/db/session.h"
+#include "platform/db/table.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
@@ -66,6 +69,7 @@ public:
     {
         return storage::NactiOddeleniCislo_DB98(cislo, lhc, ovr_, bezBarev_, zpravy);
     }
+    QStringList CislaOddeleni() override { return CislaOddeleniParadox(ovr_.Adresar()); }
 
 private:
     storage::TOvr98& ovr_;
@@ -111,6 +115,21 @@ bool JeDruhKPripojeni(int druh)
 } // namespace
 
 int RozpoznejZdroj(const QString& adresar) { return RozpoznejZdrojDat(adresar).Druh; }
+
+QStringList CislaOddeleniParadox(const QString& adresar)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName(QStringLiteral("ODDELENI.DB"));
+    t.SetReadOnly(true);
+    t.Open();
+    QStringList cisla;
+    const platform::db::TField& odd = t.FieldByName(QStringLiteral("ODD"));
+    for (t.First(); !t.Eof(); t.Next())
+        if (!odd.IsNull())
+            cisla << odd.AsString().trimmed();
+    return cisla;
+}
 
 int TLesniCelek::ZjistiZdrojDat(bool novyAdresar, const QString& adresar, bool ulozitManager)
 {
@@ -290,6 +309,7 @@ bool TLesniCelek::UlozLHCDleZdroje(QString& chyba)
 
 void TLesniCelek::Odpoj()
 {
+    seznamOddeleni_.reset();
     zdroj_.reset();
     lhc_.reset(); // the tree before the tables its code lists refer to
     tabulkyPhs_.clear();
@@ -389,6 +409,47 @@ TOddeleni* TLesniCelek::NactiDalsiOddeleni(QStringList& zpravy)
 }
 
 bool TLesniCelek::JeKonecOddeleni() const { return !zdroj_ || zdroj_->JeKonecOddeleni(); }
+
+const QStringList* TLesniCelek::GetSeznamOddeleni()
+{
+    if (seznamOddeleni_)
+        return &*seznamOddeleni_;
+    if (!zdroj_) {
+        platform::Ui().Error(QStringLiteral("Neumím načíst seznam oddělení."));
+        return nullptr;
+    }
+    QStringList seznam;
+    try {
+        for (const QString& cislo : zdroj_->CislaOddeleni())
+            seznam << cislo.rightJustified(3, QLatin1Char(' '));
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QStringLiteral("Seznam oddělení nelze načíst: %1").arg(framework::MessageOf(e)));
+        return nullptr;
+    }
+    seznam.sort();
+    seznam.removeDuplicates();
+    seznamOddeleni_ = std::move(seznam);
+    return &*seznamOddeleni_;
+}
+
+const QStringList* TLesniCelek::ObnovSeznamOddeleni()
+{
+    seznamOddeleni_.reset();
+    return GetSeznamOddeleni();
+}
+
+TOddeleni* TLesniCelek::ZacniProchazeni(QStringList& zpravy)
+{
+    QString chyba;
+    if (!PripojDleZdroje(chyba)) {
+        if (!chyba.isEmpty())
+            zpravy << chyba;
+        seznamOddeleni_.reset();
+        return nullptr;
+    }
+    ObnovSeznamOddeleni();
+    return NactiDalsiOddeleni(zpravy);
+}
 
 TOddeleni* TLesniCelek::NactiOddeleniCislo(const QString& cislo, QStringList& zpravy)
 {

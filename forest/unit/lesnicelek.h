@@ -11,6 +11,7 @@
 #include "framework/kernel/persistent.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace forest {
@@ -49,7 +50,15 @@ public:
     // when the source has none. The walk of NactiDalsiOddeleni goes on
     // after it.
     virtual TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) = 0;
+    // The compartment numbers of the source as it stores them, in its
+    // order, repeats included; the walk keeps its position.
+    virtual QStringList CislaOddeleni() = 0;
 };
+
+// The ODD of every row of ODDELENI.DB of the Paradox set in `adresar`, in
+// table order, read through a table of its own so that the walk of the
+// set's module keeps its position; rows without a number are left out.
+QStringList CislaOddeleniParadox(const QString& adresar);
 
 struct TNastaveniCelku {
     QString AdresarNastaveni; // vzv.ini lies here; default the program's directory
@@ -84,6 +93,19 @@ public:
     // once nothing more loads.
     TOddeleni* NactiDalsiOddeleni(QStringList& zpravy);
     bool JeKonecOddeleni() const;
+    // The unit's compartment list: the source's compartment numbers, each
+    // right-aligned in 3 characters with blanks, sorted, each once. Built on
+    // first request and kept until ObnovSeznamOddeleni or another source is
+    // bound. Without a bound source the user is told "Neumím načíst seznam
+    // oddělení." and there is no list (nullptr).
+    const QStringList* GetSeznamOddeleni();
+    // Discards the list and builds it again.
+    const QStringList* ObnovSeznamOddeleni();
+    // Starts the walk anew: the source is bound (read again when it was),
+    // the list rebuilt and the first compartment loaded into the header;
+    // nullptr when the source holds none or cannot be bound (the reason
+    // goes to `zpravy`).
+    TOddeleni* ZacniProchazeni(QStringList& zpravy);
     // Loads the compartment of that number into the header and applies the
     // owner changes to it (PouzijTransforDleMajitele); nullptr when the
     // source has none.
@@ -192,6 +214,7 @@ private:
     QString adresarSpolecnychPomDat_;
     QString adresarPomDat_;
     framework::TOwned<TTransforDleMajiteleMN> transforDleMajitele_;
+    std::optional<QStringList> seznamOddeleni_;
 };
 
 } // namespace forest

@@ -32,7 +32,7 @@ std::map<int, QString> Dily(const QString& adresar, int lhc)
 class TZdrojLHP160 final : public TZdrojCelku {
 public:
     TZdrojLHP160(QString adresar, int lhc, QString ciselnik)
-        : adresar_(std::move(adresar)), ciselnik_(std::move(ciselnik)), dily_(Dily(adresar_, lhc))
+        : adresar_(std::move(adresar)), ciselnik_(std::move(ciselnik)), lhc_(lhc), dily_(Dily(adresar_, lhc))
     {
     }
 
@@ -84,10 +84,19 @@ public:
         aktualni_ = dily_.end();
         return nullptr;
     }
+    // Read from the part files by readers of their own.
+    QStringList CislaOddeleni() override
+    {
+        QStringList cisla;
+        for (const auto& [cislo, dil] : SeznamOddeleniLHP160(adresar_, lhc_))
+            cisla << cislo;
+        return cisla;
+    }
 
 private:
     QString adresar_;
     QString ciselnik_;
+    int lhc_;
     std::map<int, QString> dily_;
     std::map<int, QString>::const_iterator aktualni_ = dily_.end();
     storage::TUnivStareLHP ctenar_;

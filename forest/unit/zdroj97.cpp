@@ -42,6 +42,7 @@ public:
     {
         return storage::NactiOddeleniCislo_db(cislo, lhc, *ovr_, zpravy);
     }
+    QStringList CislaOddeleni() override { return CislaOddeleniParadox(ovr_->Adresar()); }
 
     storage::TOvr& Ovr() { return *ovr_; }
 

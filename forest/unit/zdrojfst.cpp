@@ -225,6 +225,14 @@ public:
         zpravy << fst_.Chyby().mid(chybPred);
         return oddeleni;
     }
+    // The union of the three files' compartments, from the index.
+    QStringList CislaOddeleni() override
+    {
+        QStringList cisla;
+        for (int n : fst_.SeznamOddeleni())
+            cisla << QString::number(n);
+        return cisla;
+    }
 
 private:
     QString adresar_;

@@ -9,7 +9,9 @@
 #include "forest/row/kolonkadotazu.h"
 #include "forest/row/lhcprezcele.h"
 #include "forest/unit/lesnicelek.h"
+#include "platform/db/table.h"
 #include "platform/ini/inifile.h"
+#include "platform/ui/scriptedinteraction.h"
 #include "storage/fst/fstwriter.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
@@ -109,8 +111,23 @@ TEST(UnitBinding, ByRecordedKind)
             EXPECT_TRUE(chyba.isEmpty());
             EXPECT_EQ(celek.LHC(), nullptr);
             EXPECT_TRUE(celek.UlozLHCDleZdroje(chyba)); // nothing to write
+            // Nothing loads, so the walk is at its end at once, and there is
+            // no compartment list.
+            EXPECT_TRUE(celek.JeKonecOddeleni());
+            QStringList zpravy;
+            EXPECT_EQ(celek.NactiDalsiOddeleni(zpravy), nullptr);
+            EXPECT_EQ(celek.NactiOddeleniCislo(QStringLiteral("1"), zpravy), nullptr);
+            platform::ScriptedInteraction ui;
+            EXPECT_EQ(celek.GetSeznamOddeleni(), nullptr);
+            EXPECT_EQ(ui.Texts(QStringLiteral("error")), QStringList{QStringLiteral("Neumím načíst seznam oddělení.")});
             continue;
         }
+        // Every bound kind lists its compartments, the numbers padded to 3.
+        const QStringList* seznam = celek.GetSeznamOddeleni();
+        ASSERT_NE(seznam, nullptr);
+        EXPECT_FALSE(seznam->isEmpty());
+        for (const QString& cislo : *seznam)
+            EXPECT_EQ(cislo.size(), 3) << cislo.toStdString();
         forest::TLHC* lhc = celek.LHC();
         ASSERT_NE(lhc, nullptr);
         EXPECT_EQ(lhc->VerzeProVelbor, c.zapisuje);
@@ -134,6 +151,67 @@ TEST(UnitBinding, ByRecordedKind)
         ASSERT_TRUE(celek.PripojDleZdroje(chyba));
         EXPECT_EQ(lhc->LHC_NAZ, c.zapisuje ? QStringLiteral("Změněný název") : nazev);
     }
+}
+
+// The compartment list of a set whose ODDELENI.DB holds 123, 5, 12 and 12
+// again: each number once, right-aligned in 3 characters, in order; the
+// list is kept until it is rebuilt, building it leaves the walk where it
+// was, and a new walk starts at the first compartment again.
+TEST(UnitBinding, CompartmentListIsSortedPaddedAndKeptUntilRebuilt)
+{
+    storagetest::RegistrujTridy();
+    QTemporaryDir tmp;
+    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), zdroj);
+    const auto pridej = [&](const char* tabulka, std::initializer_list<std::pair<const char*, QVariant>> hodnoty) {
+        platform::db::TTable t;
+        t.SetDatabaseName(zdroj);
+        t.SetTableName(QLatin1String(tabulka));
+        t.Open();
+        t.Append();
+        for (const auto& [sloupec, hodnota] : hodnoty)
+            t.FieldByName(QLatin1String(sloupec)).SetValue(hodnota);
+        t.Post();
+    };
+    pridej("LHC.DB", {{"ID", 1}, {"LHC_KOD", 100}, {"LHC_NAZ", QStringLiteral("Seznam")}});
+    int id = 0;
+    for (int odd : {123, 5, 12, 12})
+        pridej("ODDELENI.DB", {{"VAZBA", 1}, {"ODD", odd}, {"ID", ++id}});
+    forest::TNastaveniCelku n;
+    n.AdresarNastaveni = tmp.path();
+    n.AdresarCiselniku = storagetest::Ciselnik();
+    forest::TLesniCelek celek(n);
+    QString chyba;
+    ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+    QStringList zpravy;
+    forest::TOddeleni* prvni = celek.NactiDalsiOddeleni(zpravy);
+    ASSERT_NE(prvni, nullptr);
+    const QStringList ocekavany{QStringLiteral("  5"), QStringLiteral(" 12"), QStringLiteral("123")};
+    const QStringList* seznam = celek.GetSeznamOddeleni();
+    ASSERT_NE(seznam, nullptr);
+    EXPECT_EQ(*seznam, ocekavany);
+    // The walk (in the table's key order) goes on where it stood.
+    EXPECT_EQ(prvni->ODD, 5);
+    forest::TOddeleni* druhe = celek.NactiDalsiOddeleni(zpravy);
+    ASSERT_NE(druhe, nullptr);
+    EXPECT_EQ(druhe->ODD, 12);
+
+    // A compartment added to the table shows only once the list is rebuilt.
+    pridej("ODDELENI.DB", {{"VAZBA", 1}, {"ODD", 7}, {"ID", ++id}});
+    EXPECT_EQ(*celek.GetSeznamOddeleni(), ocekavany);
+    const QStringList* novy = celek.ObnovSeznamOddeleni();
+    ASSERT_NE(novy, nullptr);
+    EXPECT_EQ(*novy, (QStringList{QStringLiteral("  5"), QStringLiteral("  7"), QStringLiteral(" 12"), QStringLiteral("123")}));
+
+    // A new walk loads the first compartment again and then each in turn.
+    forest::TOddeleni* znovu = celek.ZacniProchazeni(zpravy);
+    ASSERT_NE(znovu, nullptr);
+    EXPECT_EQ(znovu->ODD, 5);
+    QList<int> dalsi;
+    while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy))
+        dalsi << odd->ODD;
+    EXPECT_EQ(dalsi, (QList<int>{7, 12, 123})); // the second 12 is reported, not loaded
+    EXPECT_TRUE(celek.JeKonecOddeleni());
 }
 
 TEST(UnitBinding, AFreshUnitAndItsDirectories)

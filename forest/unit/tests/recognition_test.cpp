@@ -53,6 +53,7 @@ TEST(Recognition, KindsOfEverySource)
     Soubor(adr("spatne"), "123.V");
     Lhc(adr("p97"), false, 501);
     Lhc(adr("p98"), true, 502);
+    Lhc(adr("p98 it's \"x\""), true, 504); // quotes and blanks in the name change nothing
     Soubor(adr("f97"), "PP.FST");
     Soubor(adr("f97"), "JP.FST", kJp97);
     Soubor(adr("f98"), "PP.FST");
@@ -74,6 +75,7 @@ TEST(Recognition, KindsOfEverySource)
         {adr("spatne"), forest::kZdrojNerozpoznan, 0, false},
         {adr("p97") + QStringLiteral("\\"), forest::kZdrojParadox97, 501, false},
         {adr("p98"), forest::kZdrojParadox98, 502, false},
+        {adr("p98 it's \"x\""), forest::kZdrojParadox98, 504, false},
         {adr("f97"), forest::kZdrojFST97, 0, true},
         {adr("f98"), forest::kZdrojFST98, 0, true},
         {adr("f2000"), forest::kZdrojFST2000, 0, true},

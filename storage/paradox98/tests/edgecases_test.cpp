@@ -382,3 +382,83 @@ TEST_F(EdgeCases, FloatColumnsGiveTheValuesOfTheirText)
             }
     EXPECT_EQ(ulozeno, int(std::size(hodnoty)));
 }
+
+namespace {
+
+// The text of `sloupec` in every row of `tabulka` in `adresar` whose
+// designation column `oznaceni` holds `hodnota` (trimmed).
+QStringList Sloupec(const QString& adresar, const char* tabulka, const char* oznaceni, const QString& hodnota,
+                    const char* sloupec)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName(QLatin1String(tabulka));
+    t.Open();
+    QStringList texty;
+    for (t.First(); !t.Eof(); t.Next())
+        if (t.FieldByName(QLatin1String(oznaceni)).AsString().trimmed() == hodnota)
+            texty << t.FieldByName(QLatin1String(sloupec)).AsString();
+    return texty;
+}
+
+} // namespace
+
+// Levels 0 and 12, stock years of two digits and a terrain type "0" are
+// read and written back as they were stored.
+TEST_F(EdgeCases, LevelsYearsAndTerrainTypeGoBackAsStored)
+{
+    Pridej(ovr_, "PS.DB", {{"VAZBA", 1}, {"PSK", QStringLiteral("7a1b")}, {"ID", 2}, {"TER_TYP", QStringLiteral("0")}});
+    int id = 1;
+    for (int rok : {5, 98, 0})
+        Pridej(ovr_, "ETAZ.DB", {{"VAZBA", 1}, {"ETAZ", QString::number(++id)}, {"ID", id}, {"Rok_zjisteni_zasoby", rok}});
+    platform::db::TTable& porost = ovr_.Tabulka(QStringLiteral("POROST.DB"));
+    ASSERT_TRUE(porost.FindKey({1, QStringLiteral("1"), 1}));
+    porost.Edit();
+    porost.FieldByName(QStringLiteral("ORG_UROVEN1")).SetAsInteger(0);
+    porost.FieldByName(QStringLiteral("ORG_UROVEN2")).SetAsInteger(12);
+    porost.Post();
+    QStringList zpravy;
+    const QStringList stand = Nacti(zpravy).filter(QStringLiteral("Porost: ODD 7a1 POR=1 "));
+    ASSERT_EQ(stand.size(), 1);
+    EXPECT_TRUE(stand[0].contains(QStringLiteral(" ORG_UROVEN1=0 ORG_UROVEN2=12 "))) << stand[0].toStdString();
+
+    const QString cil = NactiAUloz([](forest::TObecnyLesniPrvek&) {});
+    struct {
+        const char* tabulka;
+        const char* oznaceni;
+        const char* hodnota;
+        const char* sloupec;
+        const char* ulozeno;
+    } const pripady[] = {
+        {"POROST.DB", "POR", "1", "ORG_UROVEN1", "0"},   {"POROST.DB", "POR", "1", "ORG_UROVEN2", "12"},
+        {"PS.DB", "PSK", "7a1b", "TER_TYP", "0"},        {"ETAZ.DB", "ETAZ", "2", "Rok_zjisteni_zasoby", "5"},
+        {"ETAZ.DB", "ETAZ", "3", "Rok_zjisteni_zasoby", "98"}, {"ETAZ.DB", "ETAZ", "4", "Rok_zjisteni_zasoby", "0"},
+    };
+    for (const auto& c : pripady)
+        EXPECT_EQ(Sloupec(cil, c.tabulka, c.oznaceni, QLatin1String(c.hodnota), c.sloupec), QStringList{QLatin1String(c.ulozeno)})
+            << c.tabulka << " " << c.hodnota << " " << c.sloupec;
+}
+
+// A beech and its dead standing part, each with its own thinning row: the
+// first row goes to the beech, the second to the dead part, and both are
+// written back as two rows with their volumes.
+TEST_F(EdgeCases, DeadStandingPartKeepsItsOwnThinningRow)
+{
+    Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", 1}, {"DR_ZKR", QStringLiteral("BK")}, {"ZAST", 80}});
+    Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", 2}, {"DR_ZKR", QStringLiteral("BK")}, {"PROC_SOUS", 100}});
+    Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 11}, {"ID", 1}, {"N_Zkratka_Dreviny", QStringLiteral("BK")},
+                              {"N_Objem", 10.0}, {"N_Plocha", 1.0}});
+    Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 11}, {"ID", 2}, {"N_Zkratka_Dreviny", QStringLiteral("BK")},
+                              {"N_Objem", 20.0}});
+    QStringList zpravy;
+    const QStringList buky = Nacti(zpravy).filter(QStringLiteral("Drev: BK"));
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(buky.size(), 2);
+    EXPECT_TRUE(buky[0].contains(QStringLiteral(" PROC_SOUS=0 ")) && buky[0].contains(QStringLiteral(" DR_TV=10 ")))
+        << buky[0].toStdString();
+    EXPECT_TRUE(buky[1].contains(QStringLiteral(" PROC_SOUS=100 ")) && buky[1].contains(QStringLiteral(" DR_TV=20 ")))
+        << buky[1].toStdString();
+    const QString cil = NactiAUloz([](forest::TObecnyLesniPrvek&) {});
+    EXPECT_EQ(Sloupec(cil, "NAVRH.DB", "N_Zkratka_Dreviny", QStringLiteral("BK"), "N_Objem"),
+              (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
+}

@@ -6,6 +6,7 @@
 #include "forest/codelists/tabulka.h"
 #include "forest/model/settings.h"
 #include "storage/paradox98/codelists.h"
+#include "platform/db/session.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/scriptedinteraction.h"
@@ -408,4 +409,41 @@ TEST_F(Settings, TablesForHostsAreSetUpClosed)
     EXPECT_EQ(ovr.TabulkaHostitele(QStringLiteral("ETAZ.DB")), nullptr);
     ovr.Zavri();
     EXPECT_EQ(ovr.TabulkaHostitele(QStringLiteral("Probir.DB")), nullptr);
+}
+
+// The password of protected tables comes from vzv.ini [DATABASE] HESLO: it
+// reaches the session, and no message or answer of the module shows it.
+TEST_F(Settings, TheTablePasswordIsASettingNeverShown)
+{
+    const QString heslo = QStringLiteral("q!"); // no temporary path can hold it
+    platform::db::TSession& session = platform::db::TSession::Default();
+    ASSERT_FALSE(session.Passwords().contains(heslo));
+    Vzv(QStringLiteral("MANAGER"), QStringLiteral("NE"));
+    Vzv(QStringLiteral("HESLO"), heslo);
+    {
+        storage::TOvr98 ovr;
+        ASSERT_TRUE(Vytvor(ovr)) << chyba_.toStdString();
+        EXPECT_TRUE(session.Passwords().contains(heslo));
+    }
+    // Without the key nothing is added; a failed creation names no password.
+    session.RemovePassword(heslo);
+    Vzv(QStringLiteral("HESLO"), QString());
+    const int pred = int(session.Passwords().size());
+    QFile::remove(data_ + QStringLiteral("/ETAZ.DB"));
+    QFile(data_ + QStringLiteral("/ETAZ.DB")).open(QIODevice::WriteOnly); // a damaged table
+    {
+        storage::TOvr98 ovr;
+        EXPECT_FALSE(Vytvor(ovr));
+        EXPECT_FALSE(chyba_.isEmpty());
+    }
+    EXPECT_EQ(int(session.Passwords().size()), pred);
+    Vzv(QStringLiteral("HESLO"), heslo);
+    {
+        storage::TOvr98 ovr;
+        EXPECT_FALSE(Vytvor(ovr));
+        EXPECT_FALSE(chyba_.contains(heslo));
+    }
+    session.RemovePassword(heslo);
+    for (const auto& udalost : ui_.Events())
+        EXPECT_FALSE(udalost.text.contains(heslo)) << udalost.text.toStdString();
 }

@@ -403,8 +403,15 @@ bool TLesniCelek::OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba)
 TOddeleni* TLesniCelek::NactiDalsiOddeleni(QStringList& zpravy)
 {
     TOddeleni* oddeleni = zdroj_ && lhc_ ? zdroj_->NactiDalsiOddeleni(*lhc_, zpravy) : nullptr;
-    if (oddeleni)
-        PouzijTransforDleMajitele(*oddeleni, *TransforDleMajiteleMN());
+    if (!oddeleni)
+        return nullptr;
+    // The Paradox sets report each compartment loaded; the other kinds'
+    // loaders have texts of their own.
+    if (RadkaPrubehu && (pripojenyDruh_ == kZdrojParadox97 || pripojenyDruh_ == kZdrojParadox98))
+        RadkaPrubehu((pripojenyDruh_ == kZdrojParadox97 ? QStringLiteral("Z zevlu 97 načteno oddělení ")
+                                                        : QStringLiteral("Z zevlu 98 načteno oddělení ")) +
+                     QString::number(oddeleni->ODD));
+    PouzijTransforDleMajitele(*oddeleni, *TransforDleMajiteleMN());
     return oddeleni;
 }
 

@@ -10,6 +10,7 @@
 #include "forest/unit/recognition.h"
 #include "framework/kernel/persistent.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -88,6 +89,10 @@ public:
     // Writes the header back into the unit's own set for kind 2; the other
     // kinds have nothing to write and answer true.
     bool UlozLHCDleZdroje(QString& chyba);
+    // The program's progress line (none by default): the unit's status
+    // texts go there, e.g. "Z zevlu 98 načteno oddělení 7" after a
+    // compartment of a Paradox set is loaded.
+    std::function<void(const QString&)> RadkaPrubehu;
     // Loads the next compartment into the header (the unit holds one
     // compartment at a time) and applies the owner changes to it; nullptr
     // once nothing more loads.

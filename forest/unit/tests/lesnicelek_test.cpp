@@ -135,7 +135,15 @@ TEST(UnitBinding, ByRecordedKind)
         const QString nazev = lhc->LHC_NAZ;
         EXPECT_FALSE(nazev.isEmpty());
         QStringList zpravy;
+        QStringList prubeh;
+        celek.RadkaPrubehu = [&prubeh](const QString& text) { prubeh << text; };
         ASSERT_NE(celek.NactiDalsiOddeleni(zpravy), nullptr);
+        // Only the Paradox sets report the compartment on the progress line.
+        const QString ohlaseni = c.druh == forest::kZdrojParadox97 ? QStringLiteral("Z zevlu 97 načteno oddělení ")
+                                                                   : QStringLiteral("Z zevlu 98 načteno oddělení ");
+        ASSERT_EQ(prubeh.size(), c.paradox ? 1 : 0);
+        if (c.paradox)
+            EXPECT_TRUE(prubeh[0].startsWith(ohlaseni)) << prubeh[0].toStdString();
 
         // Binding again reads the header back; the tree stays.
         lhc->LHC_NAZ = QStringLiteral("Změněný název");
@@ -183,9 +191,12 @@ TEST(UnitBinding, CompartmentListIsSortedPaddedAndKeptUntilRebuilt)
     forest::TLesniCelek celek(n);
     QString chyba;
     ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+    QStringList prubeh;
+    celek.RadkaPrubehu = [&prubeh](const QString& text) { prubeh << text; };
     QStringList zpravy;
     forest::TOddeleni* prvni = celek.NactiDalsiOddeleni(zpravy);
     ASSERT_NE(prvni, nullptr);
+    EXPECT_EQ(prubeh, QStringList{QStringLiteral("Z zevlu 98 načteno oddělení 5")});
     const QStringList ocekavany{QStringLiteral("  5"), QStringLiteral(" 12"), QStringLiteral("123")};
     const QStringList* seznam = celek.GetSeznamOddeleni();
     ASSERT_NE(seznam, nullptr);
@@ -212,6 +223,8 @@ TEST(UnitBinding, CompartmentListIsSortedPaddedAndKeptUntilRebuilt)
         dalsi << odd->ODD;
     EXPECT_EQ(dalsi, (QList<int>{7, 12, 123})); // the second 12 is reported, not loaded
     EXPECT_TRUE(celek.JeKonecOddeleni());
+    EXPECT_EQ(prubeh.size(), 6); // one text per compartment loaded
+    EXPECT_EQ(prubeh.last(), QStringLiteral("Z zevlu 98 načteno oddělení 123"));
 }
 
 TEST(UnitBinding, AFreshUnitAndItsDirectories)

@@ -542,6 +542,39 @@ TEST(Editor, CtrlDelDeletesTheCurrentElementWithItsGuardsAndQuestion)
     }
 }
 
+TEST(Editor, DeletingEveryCompartmentLeavesNoneHeldAndTheNextStartMakesCompartmentZero)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    {
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        // Each deletion shows the compartment that followed, the last one the one before.
+        for (const char* next : {"2", "3", "4", ""}) {
+            ui.QueueAnswer(platform::Answer::Yes);
+            QTest::keyClick(editor.Field("StGrm1ODD"), Qt::Key_Delete, Qt::ControlModifier);
+            EXPECT_EQ(editor.Shown("StGrm1ODD"), QLatin1String(next));
+        }
+        EXPECT_TRUE(editor.form->Session()->CompartmentList().isEmpty());
+        EXPECT_FALSE(editor.form->CurrentAt(TLevel::Compartment));
+        EXPECT_EQ(editor.Get<QComboBox>("CobODD")->count(), 0);
+        EXPECT_EQ(Rows(copy.data, "ODDELENI.DB"), 0);
+        EXPECT_TRUE(ui.Texts(QStringLiteral("error")).isEmpty());
+        ui.Clear();
+        editor.form->close();
+        EXPECT_TRUE(ui.Texts(QStringLiteral("ask")).isEmpty()); // nothing is held, nothing to save
+    }
+    // With no compartment held the position is written empty.
+    const platform::IniFile phs(copy.phs + QStringLiteral("/PHS.INI"));
+    for (const char* key : {"Aktual_ODDELENI", "Aktual_DILEC", "Aktual_POROST", "Aktual_SKUPINA"})
+        EXPECT_EQ(phs.ReadString(copy.data, QLatin1String(key), QStringLiteral("?")), QString()) << key;
+    TEditor again(copy);
+    ASSERT_TRUE(again.form->Session());
+    EXPECT_EQ(again.form->Session()->CompartmentList(), QStringList{QStringLiteral("  0")});
+    EXPECT_EQ(again.Shown("StGrm1ODD"), QStringLiteral("0"));
+    again.form->Session()->Release();
+}
+
 TEST(Editor, CompartmentNumberRenumbersAtOnceOrShowsTheCompartmentThatHasIt)
 {
     using A = platform::Answer;

@@ -575,6 +575,27 @@ TEST(Editor, DeletingEveryCompartmentLeavesNoneHeldAndTheNextStartMakesCompartme
     again.form->Session()->Release();
 }
 
+TEST(Editor, ACompartmentTheStoreCannotDeleteStaysHeldAndListed)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    editor.Set("StGrm1VEK", QStringLiteral("66"));
+    // The compartment's row goes behind the editor's back.
+    RemoveRow(copy.data, "ODDELENI.DB", editor.form->CurrentAt(TLevel::Compartment)->RId());
+    const QStringList list = editor.form->Session()->CompartmentList();
+    ui.QueueAnswer(platform::Answer::Yes);
+    QTest::keyClick(editor.Field("StGrm1ODD"), Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(ui.Texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(ui.Texts(QStringLiteral("error")).front().startsWith(QStringLiteral("Oddělení nejde smazat.")));
+    EXPECT_EQ(editor.form->Session()->CompartmentList(), list);
+    EXPECT_EQ(Position(*editor.form), QStringLiteral("1a1 1a1"));
+    EXPECT_EQ(editor.Shown("StGrm1VEK"), QStringLiteral("66")); // the edits are still held
+    EXPECT_TRUE(editor.form->Session()->HasChanges());
+    editor.form->Session()->Release();
+}
+
 TEST(Editor, CompartmentNumberRenumbersAtOnceOrShowsTheCompartmentThatHasIt)
 {
     using A = platform::Answer;

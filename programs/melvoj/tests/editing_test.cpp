@@ -634,6 +634,40 @@ TEST(Editor, CompartmentNumberRenumbersAtOnceOrShowsTheCompartmentThatHasIt)
     }
 }
 
+TEST(Editor, ACompartmentNumberThatCannotBeTakenKeepsTheCompartment)
+{
+    struct TCase {
+        const char* typed;
+        const char* removed; // the table whose row of the position goes behind the editor's back
+        const char* error;
+        QStringList list;    // the compartment list afterwards
+    };
+    const TCase cases[] = {
+        // A free number, but the compartment's row is not there to take it.
+        {"7", "ODDELENI.DB", "Nelze nastavit oddeleni 7.", {"  1", "  2", "  3", "  4"}},
+        // The number of another compartment, and the edited compartment cannot be saved first.
+        {"2", "ETAZ.DB", "Oddělení   2 již je v seznamu a zároveň nemohu uložit oddělení 1.", {"  1", "  2", "  3", "  4"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy;
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        editor.Set("StGrm1VEK", QStringLiteral("66"));
+        const TLevel level = QLatin1String(c.removed) == QLatin1String("ETAZ.DB") ? TLevel::Storey : TLevel::Compartment;
+        RemoveRow(copy.data, c.removed, editor.form->CurrentAt(level)->RId());
+        ui.QueueAnswer(platform::Answer::Yes);
+        editor.Set("StGrm1ODD", QString::fromLatin1(c.typed));
+        QTest::qWait(10);
+        EXPECT_EQ(ui.Texts(QStringLiteral("error")).value(0).section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.error));
+        EXPECT_EQ(editor.form->Session()->CompartmentList(), c.list);
+        EXPECT_EQ(Position(*editor.form).mid(1), QStringLiteral("a1 1a1")); // same subcompartment, stand and group
+        EXPECT_EQ(editor.Shown("StGrm1VEK"), QStringLiteral("66")); // the edits are still held
+        editor.form->Session()->Release();
+    }
+}
+
 TEST(Editor, RowGridsAddAnEmptyRowAndDropItWhenLeftEmpty)
 {
     platform::ScriptedInteraction ui;

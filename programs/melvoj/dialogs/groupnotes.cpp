@@ -3,6 +3,7 @@
 #include "programs/melvoj/dialogs/dialogy.h"
 #include "forest/codelists/zaznamy.h"
 #include "forest/ui/comboboxy.h"
+#include "platform/print/font.h"
 #include "platform/ui/interaction.h"
 
 #include <QComboBox>
@@ -71,6 +72,11 @@ TFSpPskTxt::TFSpPskTxt(forest::TPoznNmdDto& texty, const QString& adresarPHS, QW
     ButNeukl = Tlacitko(this, "ButNeukl", QStringLiteral("Neukládat"), 424, 224, 95);
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
+    // The window in 8-point type, its texts and buttons in 12-point.
+    const QString face = platform::print::SubstituteFontFamily(QStringLiteral("MS Sans Serif"));
+    setFont(QFont(face, 8));
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->setFont(QFont(face, 12));
 
     const struct {
         QComboBox* combo;

@@ -13,6 +13,7 @@
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
+#include "platform/print/font.h"
 #include "platform/ui/interaction.h"
 
 #include <QApplication>
@@ -30,9 +31,7 @@ constexpr int kVyskaPole = 19;
 
 QFont MaleFonty()
 {
-    QFont f(QStringLiteral("Small Fonts"));
-    f.setPointSize(7);
-    return f;
+    return QFont(platform::print::SubstituteFontFamily(QStringLiteral("Small Fonts")), 7);
 }
 
 QLabel* Popisek(QWidget* parent, const char* name, const QString& text, int left, int top)

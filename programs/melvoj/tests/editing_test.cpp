@@ -542,6 +542,60 @@ TEST(Editor, CtrlDelDeletesTheCurrentElementWithItsGuardsAndQuestion)
     }
 }
 
+TEST(Editor, DeletingEveryCompartmentLeavesNoneHeldAndTheNextStartMakesCompartmentZero)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    {
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        // Each deletion shows the compartment that followed, the last one the one before.
+        for (const char* next : {"2", "3", "4", ""}) {
+            ui.QueueAnswer(platform::Answer::Yes);
+            QTest::keyClick(editor.Field("StGrm1ODD"), Qt::Key_Delete, Qt::ControlModifier);
+            EXPECT_EQ(editor.Shown("StGrm1ODD"), QLatin1String(next));
+        }
+        EXPECT_TRUE(editor.form->Session()->CompartmentList().isEmpty());
+        EXPECT_FALSE(editor.form->CurrentAt(TLevel::Compartment));
+        EXPECT_EQ(editor.Get<QComboBox>("CobODD")->count(), 0);
+        EXPECT_EQ(Rows(copy.data, "ODDELENI.DB"), 0);
+        EXPECT_TRUE(ui.Texts(QStringLiteral("error")).isEmpty());
+        ui.Clear();
+        editor.form->close();
+        EXPECT_TRUE(ui.Texts(QStringLiteral("ask")).isEmpty()); // nothing is held, nothing to save
+    }
+    // With no compartment held the position is written empty.
+    const platform::IniFile phs(copy.phs + QStringLiteral("/PHS.INI"));
+    for (const char* key : {"Aktual_ODDELENI", "Aktual_DILEC", "Aktual_POROST", "Aktual_SKUPINA"})
+        EXPECT_EQ(phs.ReadString(copy.data, QLatin1String(key), QStringLiteral("?")), QString()) << key;
+    TEditor again(copy);
+    ASSERT_TRUE(again.form->Session());
+    EXPECT_EQ(again.form->Session()->CompartmentList(), QStringList{QStringLiteral("  0")});
+    EXPECT_EQ(again.Shown("StGrm1ODD"), QStringLiteral("0"));
+    again.form->Session()->Release();
+}
+
+TEST(Editor, ACompartmentTheStoreCannotDeleteStaysHeldAndListed)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    editor.Set("StGrm1VEK", QStringLiteral("66"));
+    // The compartment's row goes behind the editor's back.
+    RemoveRow(copy.data, "ODDELENI.DB", editor.form->CurrentAt(TLevel::Compartment)->RId());
+    const QStringList list = editor.form->Session()->CompartmentList();
+    ui.QueueAnswer(platform::Answer::Yes);
+    QTest::keyClick(editor.Field("StGrm1ODD"), Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(ui.Texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(ui.Texts(QStringLiteral("error")).front().startsWith(QStringLiteral("Oddělení nejde smazat.")));
+    EXPECT_EQ(editor.form->Session()->CompartmentList(), list);
+    EXPECT_EQ(Position(*editor.form), QStringLiteral("1a1 1a1"));
+    EXPECT_EQ(editor.Shown("StGrm1VEK"), QStringLiteral("66")); // the edits are still held
+    EXPECT_TRUE(editor.form->Session()->HasChanges());
+    editor.form->Session()->Release();
+}
+
 TEST(Editor, CompartmentNumberRenumbersAtOnceOrShowsTheCompartmentThatHasIt)
 {
     using A = platform::Answer;
@@ -576,6 +630,40 @@ TEST(Editor, CompartmentNumberRenumbersAtOnceOrShowsTheCompartmentThatHasIt)
         EXPECT_EQ(ui.Texts(QStringLiteral("inform")), c.informed);
         if (QLatin1String(c.typed) == QLatin1String("7"))
             EXPECT_EQ(Cell(copy.data, "ODDELENI.DB", id, "ODD_br"), QStringLiteral("5"));
+        editor.form->Session()->Release();
+    }
+}
+
+TEST(Editor, ACompartmentNumberThatCannotBeTakenKeepsTheCompartment)
+{
+    struct TCase {
+        const char* typed;
+        const char* removed; // the table whose row of the position goes behind the editor's back
+        const char* error;
+        QStringList list;    // the compartment list afterwards
+    };
+    const TCase cases[] = {
+        // A free number, but the compartment's row is not there to take it.
+        {"7", "ODDELENI.DB", "Nelze nastavit oddeleni 7.", {"  1", "  2", "  3", "  4"}},
+        // The number of another compartment, and the edited compartment cannot be saved first.
+        {"2", "ETAZ.DB", "Oddělení   2 již je v seznamu a zároveň nemohu uložit oddělení 1.", {"  1", "  2", "  3", "  4"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::ScriptedInteraction ui;
+        TWorkingCopy copy;
+        TEditor editor(copy);
+        ASSERT_TRUE(editor.form->Session());
+        editor.Set("StGrm1VEK", QStringLiteral("66"));
+        const TLevel level = QLatin1String(c.removed) == QLatin1String("ETAZ.DB") ? TLevel::Storey : TLevel::Compartment;
+        RemoveRow(copy.data, c.removed, editor.form->CurrentAt(level)->RId());
+        ui.QueueAnswer(platform::Answer::Yes);
+        editor.Set("StGrm1ODD", QString::fromLatin1(c.typed));
+        QTest::qWait(10);
+        EXPECT_EQ(ui.Texts(QStringLiteral("error")).value(0).section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.error));
+        EXPECT_EQ(editor.form->Session()->CompartmentList(), c.list);
+        EXPECT_EQ(Position(*editor.form).mid(1), QStringLiteral("a1 1a1")); // same subcompartment, stand and group
+        EXPECT_EQ(editor.Shown("StGrm1VEK"), QStringLiteral("66")); // the edits are still held
         editor.form->Session()->Release();
     }
 }

@@ -130,3 +130,16 @@ TEST_F(GroupNotesTest, EnterWalksTheTextsAndAMissingOneIsMarked)
     EXPECT_TRUE(dialog.isVisible()) << "Enter does not close the dialog";
     EXPECT_EQ(dialog.CombPozn->count(), 0) << "Enter adds nothing to the list";
 }
+
+TEST_F(GroupNotesTest, TheTextsAndButtonsAreInTwelvePointTypeAndAMarkInTenPointBold)
+{
+    TFSpPskTxt dialog(texty, dir.path());
+    EXPECT_EQ(dialog.font().pointSize(), 8);
+    for (QWidget* w : std::initializer_list<QWidget*>{dialog.CombPozn, dialog.CombDTO, dialog.LabNMD, dialog.ButUloz,
+                                                       dialog.ButVymazDTO})
+        EXPECT_EQ(w->font().pointSize(), 12) << w->objectName().toStdString();
+    EXPECT_EQ(dialog.CombPozn->font().family(), dialog.font().family());
+    dialog.OznacChybejici(dialog.LabDTO, dialog.CombDTO);
+    EXPECT_EQ(dialog.LabDTO->font().pointSize(), 10);
+    EXPECT_TRUE(dialog.LabDTO->font().bold());
+}

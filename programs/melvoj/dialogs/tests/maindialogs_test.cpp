@@ -22,6 +22,7 @@
 #include "programs/melvoj/dialogs/unitheader.h"
 #include "programs/melvoj/unitsession.h"
 #include "storage/paradox98/ovr98.h"
+#include "platform/print/font.h"
 #include "platform/ui/scriptedinteraction.h"
 
 #include "forest/ui/comboboxy.h"
@@ -556,6 +557,10 @@ TEST_F(NatureProtection, TheDesignationStandsRightOfTheStandUnderItsLabel)
     EXPECT_EQ(designation->x(), 134);
     EXPECT_GE(designation->x(), stand->x() + stand->width());
     EXPECT_EQ(d->findChild<QLabel*>("LOzn")->x(), 134);
+    // The labels' small face is drawn by the installed family of the shared substitution table.
+    const QFont small = d->findChild<QLabel*>("LOzn")->font();
+    EXPECT_EQ(small.family(), platform::print::SubstituteFontFamily(QStringLiteral("Small Fonts")));
+    EXPECT_EQ(small.pointSize(), 7);
     // A code field lies under its label with its combo paired to it.
     auto* po = d->Pole("PO_KOD");
     auto* combo = d->Combo("CobPO_KOD");

@@ -141,6 +141,7 @@ void BM_SaveUnitWhole(benchmark::State& state)
         }
         QStringList zpravy;
         oddeleni = 0;
+        storage::TUkladaniCelku ukladani(*cil); // as a whole save does
         for (;;) {
             state.PauseTiming();
             forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);

@@ -328,6 +328,23 @@ std::optional<double> CisloPresText(double x)
     return x;
 }
 
+// The value the text of 15 significant digits gives when read back (the
+// text way of every float), for a normal float or zero: the float rounded
+// to 15 significant digits. Nothing for the others, which go the text way.
+std::optional<double> HodnotaTextu(double x)
+{
+    if (const std::optional<double> presne = CisloPresText(x))
+        return presne;
+    if (!std::isnormal(x))
+        return std::nullopt;
+    char znaky[40];
+    const auto [konec, chyba] = std::to_chars(znaky, znaky + sizeof znaky, x, std::chars_format::scientific, 14);
+    double y = 0;
+    if (chyba != std::errc() || std::from_chars(znaky, konec, y).ec != std::errc() || !std::isfinite(y))
+        return std::nullopt;
+    return y;
+}
+
 bool DesetinnePole(const platform::db::TField& f) { return f.DataType() == platform::db::TFieldType::ftFloat; }
 
 bool DesetinnaVlastnost(const framework::TPropInfo& info) { return info.Kind == framework::TTypeKind::tkFloat; }
@@ -409,11 +426,16 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
                 h.Pole->SetAsInteger(*cislo);
                 continue;
             }
-            if (const double* x = std::get_if<double>(&hodnota); x && !celociselne)
-                if (const std::optional<double> presText = CisloPresText(*x)) {
+            if (const double* x = std::get_if<double>(&hodnota); x && !celociselne) {
+                if (const std::optional<double> presText = HodnotaTextu(*x)) {
                     h.Pole->SetAsFloat(*presText);
                     continue;
                 }
+                // The text of the value already read: a computed reader
+                // is not asked twice.
+                h.Pole->SetAsString(platform::FormatGeneral(*x, 15));
+                continue;
+            }
         }
         QString text = framework::GetPropInfoText(&prvek, *info);
         if (h.Sloupec->Sloupec->Typ == QLatin1Char('A'))
@@ -781,10 +803,30 @@ std::vector<TObecnyLesniPrvek*> Cleny(forest::TLesniMnozina* mn)
     return cleny;
 }
 
+// The property of that name in the element's class, looked up once per
+// class and name (the names are this file's literals).
+const framework::TPropInfo* InfoVlastnosti(const TObecnyLesniPrvek& e, const char* jmeno)
+{
+    thread_local std::map<std::pair<framework::TClassRef, const char*>, const framework::TPropInfo*> infa;
+    const auto klic = std::make_pair(&e.ClassInfo(), jmeno);
+    auto it = infa.find(klic);
+    if (it == infa.end())
+        it = infa.emplace(klic, e.ClassInfo().FindPropInfo(QString::fromLatin1(jmeno))).first;
+    return it->second;
+}
+
+// The property's text as GetPropertyAsString gives it (the forest elements
+// override neither the look-up nor the reader by name).
+QString TextVlastnosti(TObecnyLesniPrvek& e, const char* jmeno)
+{
+    const framework::TPropInfo* info = InfoVlastnosti(e, jmeno);
+    return info ? framework::GetPropInfoText(&e, *info) : QString();
+}
+
 bool Nenulove(TObecnyLesniPrvek& e, const char* vlastnost)
 {
-    const QString text = e.GetPropertyAsString(QLatin1String(vlastnost)).trimmed();
-    if (text.isEmpty())
+    const QString text = TextVlastnosti(e, vlastnost).trimmed();
+    if (text.isEmpty() || text == QLatin1String("0"))
         return false;
     bool cislo = false;
     const double x = platform::ParseNumber(text, &cislo);
@@ -808,6 +850,8 @@ public:
     // counter, so each is reserved in one post of the counter.
     void OdhadniID(const TTabulkaSady& decl, TObecnyLesniPrvek& e)
     {
+        if (ovr_.MaZasobuID())
+            return; // its blocks span compartments
         if (!decl.Citac.isEmpty())
             ++odhad_[decl.Citac];
         for (const TTabulkaSady* dite : Podrizene(decl)) {
@@ -829,7 +873,7 @@ public:
     void Prvek(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 vazba)
     {
         kde_ = &e;
-        TTable& t = ovr_.Tabulka(decl.Soubor);
+        TTable& t = Tabulka(decl);
         const qint32 id = decl.Citac.isEmpty() ? 0 : DalsiID(decl.Citac);
         t.Append();
         try {
@@ -1056,7 +1100,7 @@ private:
 
     void Poznamky(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 id)
     {
-        TTable& t = ovr_.Tabulka(decl.Soubor);
+        TTable& t = Tabulka(decl);
         int cislo = 0;
         for (const QString& radek : RadkyPoznamky(decl, e)) {
             DalsiID(decl.Citac); // the counter moves on; the row's ID is its line number
@@ -1077,7 +1121,7 @@ private:
 
         void Z(const char* sloupec, TObecnyLesniPrvek& e, const char* vlastnost)
         {
-            Pole.emplace_back(QLatin1String(sloupec), e.GetPropertyAsString(QLatin1String(vlastnost)).trimmed());
+            Pole.emplace_back(QLatin1String(sloupec), TextVlastnosti(e, vlastnost).trimmed());
         }
         // Kind, species and values, numbers in one form: compares with a stored row.
         QString Podpis() const
@@ -1122,10 +1166,9 @@ private:
             if (!nositel && !dreviny.empty())
                 nositel = dreviny.front();
             for (TObecnyLesniPrvek* d : dreviny) {
-                TRadekNavrhu r{vychovna ? 11 : 10, d->GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed(), {}};
+                TRadekNavrhu r{vychovna ? 11 : 10, TextVlastnosti(*d, "DR_ZKR").trimmed(), {}};
                 r.Pole.emplace_back(QStringLiteral("N_Plocha"),
-                                    d == nositel ? etaz.GetPropertyAsString(QLatin1String(vychovna ? "TV_P" : "TO_P"))
-                                                 : QStringLiteral("0"));
+                                    d == nositel ? TextVlastnosti(etaz, vychovna ? "TV_P" : "TO_P") : QStringLiteral("0"));
                 d->SetPropertyAsBoolean(QLatin1String(jedina), d == nositel);
                 r.Z("N_Nalehavost", etaz, vychovna ? "TV_NAL" : "TO_NAL");
                 r.Z("N_Objem", *d, vychovna ? "DR_TV" : "DR_TO");
@@ -1141,8 +1184,7 @@ private:
             }
         }
         for (TObecnyLesniPrvek* z : Cleny(e.GetZalesneniMN())) {
-            TRadekNavrhu r{dialogs::DigitsToInt(z->GetPropertyAsString(QStringLiteral("ZAL_DRUH"))),
-                           z->GetPropertyAsString(QStringLiteral("ZAL_DR")).trimmed(), {}};
+            TRadekNavrhu r{dialogs::DigitsToInt(TextVlastnosti(*z, "ZAL_DRUH")), TextVlastnosti(*z, "ZAL_DR").trimmed(), {}};
             r.Z("N_Plocha", *z, "ZAL_P");
             r.Z("N_Procento", *z, "ZAL_DR_P");
             r.Pole.emplace_back(QStringLiteral("ZpZadTV"), QString::number(z->GetPropertyAsInteger(QStringLiteral("ZpZadZal"))));
@@ -1160,7 +1202,8 @@ private:
 
     void ZapisNavrhy(const std::vector<TRadekNavrhu>& radky, qint32 id)
     {
-        TTable& t = ovr_.Tabulka(kNavrh);
+        static const TTabulkaSady& navrh = *TabulkaSady(kNavrh);
+        TTable& t = Tabulka(navrh);
         for (const TRadekNavrhu& r : radky) {
             const qint32 noveId = DalsiID(QStringLiteral("NAVRH"));
             t.Append();
@@ -1219,8 +1262,19 @@ private:
         ZapisNavrhy(radky, e.RId());
     }
 
+    // The open table of a declaration, found once a save (the module's
+    // tables stay open while it runs).
+    TTable& Tabulka(const TTabulkaSady& decl)
+    {
+        TTable*& t = tabulky_[&decl];
+        if (!t)
+            t = &ovr_.Tabulka(decl.Soubor);
+        return *t;
+    }
+
     TOvr98& ovr_;
     bool bezBarev_;
+    std::unordered_map<const TTabulkaSady*, TTable*> tabulky_;
     TObecnyLesniPrvek* kde_ = nullptr;
     std::vector<TZaznam> log_;
     std::vector<TPuvodni> puvodni_;
@@ -1234,6 +1288,8 @@ private:
     };
     qint32 DalsiID(const QString& citac)
     {
+        if (ovr_.MaZasobuID())
+            return ovr_.NoveID(citac);
         TBlok& blok = bloky_[citac];
         if (blok.Dalsi >= blok.Konec) {
             qint32& zbyva = odhad_[citac];

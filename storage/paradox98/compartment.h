@@ -1,6 +1,8 @@
 #pragma once
 // Loading and saving of the unit header and of whole compartments between
 // the second-generation tables of a data module and the entity tree.
+#include "storage/paradox98/ovr98.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +15,6 @@ class TObecnyLesniPrvek;
 } // namespace forest
 
 namespace storage {
-
-class TOvr98;
 
 // Reads the single LHC.DB row into the header; false when there is none.
 // Each optional column is read on its own: a missing one leaves its value.
@@ -37,6 +37,22 @@ forest::TOddeleni* NactiOddeleniCislo_DB98(const QString& cislo, forest::TLHC& l
 // rows appended so far are deleted again, `chyba` names the element and the
 // reason, and the answer is false: a retry never doubles the compartment.
 bool UlozOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, QString& chyba);
+
+// A save of many compartments into one module (a whole unit), held around
+// the UlozOddeleni_DB98 calls: the IDs come from blocks that span
+// compartments (TZasobaID), and the species handlers stay unbound for the
+// whole save instead of being bound again after every compartment. Every
+// row, ID and link is as without it; the counters and handlers are as
+// without it once it ends. It must end before the module.
+class TUkladaniCelku {
+public:
+    // `prvniBlok`: as TZasobaID's.
+    explicit TUkladaniCelku(TOvr98& ovr, qint32 prvniBlok = 256) : zasoba_(ovr, prvniBlok), bezUdalosti_(ovr) {}
+
+private:
+    TZasobaID zasoba_;
+    TBezUdalostiDrevin bezUdalosti_;
+};
 
 // Calls `f` for the compartment and every element below it, in tree order
 // (the order in which the loader reads the tables).

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace storage {
 
 using platform::db::EDatabaseError;
@@ -218,7 +220,7 @@ TTable& TOvr98::Tabulka(const QString& soubor)
     return *t;
 }
 
-qint32 TOvr98::NoveID(const QString& citac) { return RezervujID(citac, 1); }
+qint32 TOvr98::NoveID(const QString& citac) { return zasoba_ ? zasoba_->Dalsi(citac) : RezervujID(citac, 1); }
 
 qint32 TOvr98::RezervujID(const QString& citac, qint32 pocet)
 {
@@ -265,6 +267,42 @@ void TOvr98::VratID(const QString& citac, qint32 od, qint32 az)
             id->Cancel();
         // The IDs stay taken: a gap in the numbering, nothing lost.
     }
+}
+
+TZasobaID::TZasobaID(TOvr98& ovr, qint32 prvniBlok)
+    : ovr_(ovr), vlastni_(ovr.zasoba_ == nullptr), prvniBlok_(qBound(1, prvniBlok, kNejvetsiBlok))
+{
+    if (vlastni_)
+        ovr_.zasoba_ = this;
+}
+
+TZasobaID::~TZasobaID()
+{
+    if (!vlastni_)
+        return;
+    ovr_.zasoba_ = nullptr;
+    for (const auto& [citac, blok] : bloky_)
+        ovr_.VratID(citac, blok.Dalsi, blok.Konec - 1);
+}
+
+qint32 TZasobaID::Dalsi(const QString& citac)
+{
+    if (!vlastni_)
+        return ovr_.NoveID(citac);
+    TBlok& blok = bloky_[citac];
+    if (blok.Dalsi >= blok.Konec) {
+        // What is left of the block was given out whole; the next one never
+        // reaches past kNejvyssiID, so the refusal comes only when not even
+        // one ID is left, with NoveID's message.
+        TTable& id = ovr_.Tabulka(QStringLiteral("ID.DB"));
+        const qint64 stav = id.FindKey({citac}) ? qint64(id.FieldByName(QStringLiteral("ID")).AsFloat()) : 0;
+        const qint32 velikost = blok.Velikost > 0 ? blok.Velikost : prvniBlok_;
+        const qint32 pocet = qint32(std::clamp<qint64>(TOvr98::kNejvyssiID - stav, 1, velikost));
+        blok.Dalsi = ovr_.RezervujID(citac, pocet);
+        blok.Konec = blok.Dalsi + pocet;
+        blok.Velikost = qMin(velikost * 2, kNejvetsiBlok);
+    }
+    return blok.Dalsi++;
 }
 
 } // namespace storage

@@ -84,6 +84,9 @@ public:
     // since), else it stays. Never raises.
     void VratID(const QString& citac, qint32 od, qint32 az);
     static constexpr qint32 kNejvyssiID = 900000;
+    // Whether a TZasobaID of the module lives (NoveID then takes the IDs
+    // from its blocks).
+    bool MaZasobuID() const { return zasoba_ != nullptr; }
 
     // Gives the row on which `t` stands (inserting or editing) the next ID of
     // counter `citac`, posts it and puts the table back into edit mode.
@@ -202,6 +205,8 @@ private:
     bool otevreny_ = false;
     std::map<QString, std::unique_ptr<platform::db::TTable>> tabulky_; // by upper-case file name
     std::map<QString, std::unique_ptr<platform::db::TTable>> hostitele_; // the same, for host programs
+    friend class TZasobaID;
+    class TZasobaID* zasoba_ = nullptr;
 };
 
 // Limits the proposal views to the storey on which ETAZ.DB stands, each to
@@ -220,6 +225,40 @@ public:
 private:
     TOvr98& ovr_;
     bool byly_;
+};
+
+// A save of many compartments (a whole unit) takes its IDs through this
+// scope: while it lives, NoveID and the savers take each counter's IDs from
+// blocks reserved across compartments, so ID.DB is posted a few times a
+// save instead of once a counter and compartment. The IDs come in the same
+// order as without it. When it ends, each counter goes back to the last ID
+// given out (when nobody took one since), so the stored counters are then
+// as without it; meanwhile they stand ahead, so no ID is ever given twice,
+// and a failed compartment's IDs stay taken as without it. A scope inside
+// another one changes nothing. It must end before its module.
+class TZasobaID {
+public:
+    // `prvniBlok`: the IDs of a counter's first block; each next block of
+    // the counter is twice as large, up to kNejvetsiBlok.
+    explicit TZasobaID(TOvr98& ovr, qint32 prvniBlok = 256);
+    ~TZasobaID();
+    TZasobaID(const TZasobaID&) = delete;
+    TZasobaID& operator=(const TZasobaID&) = delete;
+
+    // The next ID of counter `citac`; refused as TOvr98::NoveID is.
+    qint32 Dalsi(const QString& citac);
+    static constexpr qint32 kNejvetsiBlok = 65536;
+
+private:
+    struct TBlok {
+        qint32 Dalsi = 0;
+        qint32 Konec = 0; // one past the last reserved
+        qint32 Velikost = 0; // of the next block
+    };
+    TOvr98& ovr_;
+    bool vlastni_;
+    qint32 prvniBlok_;
+    std::map<QString, TBlok> bloky_;
 };
 
 // Writes the unit's tables as a set from before every upgrade (no column

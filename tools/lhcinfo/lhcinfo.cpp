@@ -204,6 +204,10 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
             return 1;
         }
     }
+    // One whole save: IDs in blocks that span compartments.
+    std::optional<storage::TUkladaniCelku> ukladani;
+    if (cilovy)
+        ukladani.emplace(*cilovy);
     forest::TLHC& lhc = *celek.LHC();
     std::unique_ptr<forest::TExportCelkuFST> exportFST;
     std::unique_ptr<forest::TSeznamyStandarduFST> seznamyFST;

@@ -1101,7 +1101,7 @@ private:
             DalsiID(decl.Citac); // the counter moves on; the row's ID is its line number
             t.Append();
             t.FieldByName(kVazba).SetAsInteger(id);
-            t.FieldByName(kId).SetAsInteger(++cislo);
+            t.FieldByName(kId).SetAsInteger(cislo++);
             t.FieldByName(QStringLiteral("POZNAMKA")).SetAsString(radek.left(80));
             Posli(t);
         }

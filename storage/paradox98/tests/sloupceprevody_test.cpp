@@ -299,3 +299,51 @@ TEST_F(RepeatedRows, SpeciesRowThatFailsIsReportedAndLoadingGoesOn)
 }
 
 } // namespace
+
+namespace {
+
+// The note rows of a stand, ID and line, in key order.
+QStringList RadkyPoznamky(platform::db::TTable& t, qint32 vazba)
+{
+    QStringList radky;
+    for (t.First(); !t.Eof(); t.Next())
+        if (t.FieldByName(QStringLiteral("VAZBA")).AsInteger() == vazba)
+            radky << t.FieldByName(QStringLiteral("ID")).AsString() + QLatin1Char(' ') +
+                         t.FieldByName(QStringLiteral("POZNAMKA")).AsString();
+    return radky;
+}
+
+// A description of three lines over five stored ones: the stand keeps
+// three rows numbered from 0, whether its changes are saved or it is saved
+// whole.
+TEST_F(RepeatedRows, NoteLinesAreNumberedFromZero)
+{
+    for (int i = 1; i <= 5; ++i)
+        Pridej(ovr_, "POR_POZN.DB", {{"VAZBA", 1}, {"ID", i}, {"POZNAMKA", QStringLiteral("stará %1").arg(i)}});
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    forest::TPorost* porost = nullptr;
+    storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+        if (auto* p = dynamic_cast<forest::TPorost*>(&e); p && !porost)
+            porost = p;
+    });
+    ASSERT_NE(porost, nullptr);
+    ASSERT_EQ(porost->PorText()->Lines.size(), 5);
+    porost->PorText()->Lines = {QStringLiteral("první"), QStringLiteral("druhá"), QStringLiteral("třetí")};
+    porost->SetBylEditovan(true);
+    const QStringList ocekavane = {QStringLiteral("0 první"), QStringLiteral("1 druhá"), QStringLiteral("2 třetí")};
+    QString chyba;
+    ASSERT_TRUE(storage::UlozZmenyOddeleni_DB98(*odd, *celek_->GetOvr98(), true, chyba)) << chyba.toStdString();
+    EXPECT_EQ(RadkyPoznamky(celek_->GetOvr98()->Tabulka(QStringLiteral("POR_POZN.DB")), 1).join(QLatin1Char('|')).toStdString(),
+              ocekavane.join(QLatin1Char('|')).toStdString());
+    porost->SetBylEditovan(true);
+    const QString cil = Uloz(*odd);
+    platform::db::TTable t;
+    t.SetDatabaseName(cil);
+    t.SetTableName(QStringLiteral("POR_POZN.DB"));
+    t.Open();
+    EXPECT_EQ(RadkyPoznamky(t, porost->RId()).join(QLatin1Char('|')).toStdString(), ocekavane.join(QLatin1Char('|')).toStdString());
+}
+
+} // namespace

@@ -13,7 +13,9 @@
 #include "forest/model/unittree.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/text/numbers.h"
+#include "storage/paradox98/zpravynacitani.h"
 #include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/sloupceprevody.h"
 #include "storage/paradox98/tableset.h"
 
 #include <QHash>
@@ -209,6 +211,7 @@ struct TRozvrhSloupcu {
             }
             return Info;
         }
+        const TPrevodSloupce* Prevod = nullptr; // how its value changes on the way
     };
     std::vector<TSloupec> Hodnoty; // value columns and their properties
     std::vector<TSloupec> Barvy;   // _br columns and the cells they colour
@@ -223,8 +226,10 @@ TRozvrhSloupcu RozvrhSloupcu(const TTabulkaSady& decl, const TTable& t)
             continue;
         if (s.Jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
             r.Barvy.push_back({f->Index(), Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3)), &s});
-        else if (!JeZvlastni(decl, s.Jmeno))
+        else if (!JeZvlastni(decl, s.Jmeno)) {
             r.Hodnoty.push_back({f->Index(), Vlastnost(decl, s.Jmeno), &s});
+            r.Hodnoty.back().Prevod = PrevodSloupce(decl.Soubor, s.Jmeno);
+        }
     }
     return r;
 }
@@ -370,12 +375,17 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
     // The forest elements take their values by name as their class
     // describes them (they override neither look-up nor setter by name).
     for (const TMapaSloupcu::THodnota& h : m.Hodnoty) {
-        if (h.Pole->IsNull())
+        const TPrevodSloupce* prevod = h.Sloupec->Prevod;
+        if (h.Pole->IsNull() && !(prevod && prevod->Cti))
             continue;
         const framework::TPropInfo* info = h.Sloupec->VlastnostPrvku(prvek);
         if (!info)
             continue;
         try {
+            if (prevod && prevod->Cti) {
+                framework::SetPropInfoText(&prvek, *info, prevod->Cti(h.Pole->IsNull() ? QString() : h.Pole->AsString()));
+                continue;
+            }
             if (const std::optional<framework::TPropValue> hodnota = HodnotaBezTextu(*h.Pole, *info)) {
                 try {
                     framework::SetPropValue(prvek, *info, *hodnota);
@@ -402,6 +412,7 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
 
 void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
+    NactiChybejiciSloupce(decl.Soubor, t, prvek);
     CtiSloupce(Mapa(decl, t), prvek, bezBarev);
 }
 
@@ -414,6 +425,12 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
         const framework::TPropInfo* info = h.Sloupec->VlastnostPrvku(prvek);
         if (!info)
             continue;
+        if (const TPrevodSloupce* prevod = h.Sloupec->Prevod; prevod && prevod->Zapis) {
+            if (const std::optional<QString> text = prevod->Zapis(prvek, framework::GetPropInfoText(&prvek, *info)))
+                h.Pole->SetAsString(h.Sloupec->Sloupec->Typ == QLatin1Char('A') ? text->left(h.Sloupec->Sloupec->Velikost)
+                                                                                 : *text);
+            continue;
+        }
         const bool celociselne = CelociselnePole(*h.Pole) && CelociselnaVlastnost(*info);
         if (celociselne || (DesetinnePole(*h.Pole) && DesetinnaVlastnost(*info))) {
             framework::TPropValue hodnota;
@@ -539,7 +556,7 @@ private:
             t.FieldByName(QStringLiteral("Stupen_poskozeni")).AsInteger() == 0)
             return nullptr; // an empty damage row
         if (decl.Soubor == QLatin1String("BEZLESI.DB") && oznaceni.toInt() == 0) {
-            zpravy_ << QStringLiteral("Chybné označení bezlesí \"%1\" v %2; řádek je vynechán.").arg(oznaceni, kde());
+            zpravy_ << ZpravaChybnehoBezlesi(kde());
             return nullptr;
         }
         TElement* prvek = nullptr;
@@ -558,6 +575,12 @@ private:
             if (!jiny) {
                 mnozina.SetNovyPrvek(oznaceni);
                 prvek = mnozina.AktualniPrvek();
+                // A repeated non-forest number loads under the number and the
+                // first free letter ("5a", "5b", ...).
+                for (char c = 'a'; !prvek && c <= 'z' && decl.Soubor == QLatin1String("BEZLESI.DB"); ++c) {
+                    mnozina.SetNovyPrvek(oznaceni + QLatin1Char(c));
+                    prvek = mnozina.AktualniPrvek();
+                }
             } else if (t.FieldByName(QStringLiteral("PROC_SOUS")).AsInteger() == 100 ||
                        jiny->GetPropertyAsInteger(QStringLiteral("PROC_SOUS")) == 100) {
                 // A species and its dead standing part (PROC_SOUS 100) share a code.
@@ -567,13 +590,22 @@ private:
         }
         auto* e = dynamic_cast<TObecnyLesniPrvek*>(prvek);
         if (!e) {
-            zpravy_ << QStringLiteral("Opakované označení \"%1\" (%2) v %3; řádek je vynechán.")
-                           .arg(oznaceni, decl.Jmeno(), kde());
+            zpravy_ << ZpravaOpakovani(decl.Soubor, kde(), oznaceni, vazba,
+                                       decl.Citac.isEmpty() ? 0 : qint32(t.FieldByName(kId).AsInteger()));
             return nullptr;
         }
-        CtiSloupce(Mapa(decl, t), *e, bezBarev_);
-        if (decl.Soubor == QLatin1String("DREVINA.DB"))
-            PodKurou(t, *e);
+        try {
+            CtiSloupce(Mapa(decl, t), *e, bezBarev_);
+            if (decl.Soubor == QLatin1String("DREVINA.DB"))
+                PodKurou(t, *e);
+        } catch (const std::exception&) {
+            // The rows that have a message of their own keep what was read
+            // and loading goes on; the others stop the load.
+            const QString zprava = ZpravaChybyNacteni(decl.Soubor, e->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
+            if (zprava.isEmpty())
+                throw;
+            zpravy_ << zprava;
+        }
         e->SetRId(decl.Citac.isEmpty() ? 0 : qint32(t.FieldByName(kId).AsInteger()));
         e->SetVazba(vazba);
         e->SetPuvodni_oznaceni(oznaceni);
@@ -673,11 +705,18 @@ private:
             drevina->SetBylEditovan(false);
         } else if (druh >= 0 && druh <= 7) {
             forest::TLesniMnozina* zal = e->GetZalesneniMN();
-            zal->SetNovyPrvek(dr);
-            auto* z = dynamic_cast<TObecnyLesniPrvek*>(zal->AktualniPrvek());
+            // The species setter renames the row, so a repeated species is
+            // found by its code: a storey has one afforestation per species.
+            bool opakovana = false;
+            for (int i = 0; !opakovana && i < zal->Count(); ++i)
+                if (TElement* clen = zal->Element(i); clen && clen->InheritsFrom(zal->TridaPrvku()))
+                    opakovana = clen->GetPropertyAsString(QStringLiteral("ZAL_DR")).trimmed().compare(dr, Qt::CaseInsensitive) == 0;
+            if (!opakovana)
+                zal->SetNovyPrvek(dr);
+            auto* z = opakovana ? nullptr : dynamic_cast<TObecnyLesniPrvek*>(zal->AktualniPrvek());
             if (!z) {
-                zpravy_ << QStringLiteral("Opakované zalesnění \"%1\" v %2; řádek je vynechán.")
-                               .arg(dr, e->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
+                zpravy_ << ZpravaOpakovani(kNavrh, e->GetPropertyAsString(QStringLiteral("CeleOznaceni")), dr, vazba,
+                                           qint32(t.FieldByName(kId).AsInteger()));
                 return;
             }
             z->SetPropertyAsString(QStringLiteral("ZAL_DR"), dr);
@@ -1106,7 +1145,7 @@ private:
             DalsiID(decl.Citac); // the counter moves on; the row's ID is its line number
             t.Append();
             t.FieldByName(kVazba).SetAsInteger(id);
-            t.FieldByName(kId).SetAsInteger(++cislo);
+            t.FieldByName(kId).SetAsInteger(cislo++);
             t.FieldByName(QStringLiteral("POZNAMKA")).SetAsString(radek.left(80));
             Posli(t);
         }

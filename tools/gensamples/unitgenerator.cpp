@@ -90,9 +90,10 @@ private:
             qint32 id = 0;
             if (maId && !decl.Citac.isEmpty()) {
                 id = ++citace_[decl.Citac];
-                // Notes carry their line number as ID; the counter moves on all the same.
+                // Notes carry their line number (0 for the first) as ID; the counter
+                // moves on all the same.
                 const bool poznamka = decl.Oznaceni.isEmpty();
-                table.FieldByName(QStringLiteral("ID")).SetAsInteger(poznamka ? ++radkuRodice[klicRodice] : id);
+                table.FieldByName(QStringLiteral("ID")).SetAsInteger(poznamka ? radkuRodice[klicRodice]++ : id);
             }
             for (size_t c = 0; c < sloupce.size(); ++c)
                 ZapisBunku(table, *sloupce[c], row[cesta.size() + qsizetype(c)], where);

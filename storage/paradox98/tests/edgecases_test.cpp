@@ -25,16 +25,7 @@
 
 namespace {
 
-using THodnoty = std::initializer_list<std::pair<const char*, QVariant>>;
-
-void Pridej(storage::TOvr98& ovr, const char* tabulka, THodnoty hodnoty)
-{
-    platform::db::TTable& t = ovr.Tabulka(QLatin1String(tabulka));
-    t.Append();
-    for (const auto& [sloupec, hodnota] : hodnoty)
-        t.FieldByName(QLatin1String(sloupec)).SetValue(hodnota);
-    t.Post();
-}
+using storagetest::Pridej;
 
 // A unit of one compartment, subcompartment "a" and stand "1" with one
 // group and storey; each case adds its rows.
@@ -121,7 +112,8 @@ TEST_F(EdgeCases, RepeatedStandIsReportedAndSkipped)
     EXPECT_EQ(radky.filter(QStringLiteral("Porost: ODD 7a1 POR=")).size(), 1);
     EXPECT_TRUE(radky.filter(QStringLiteral("7a1x")).isEmpty()); // nothing below the skipped row
     ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_TRUE(zpravy[0].contains(QStringLiteral("Opakované označení \"1\""))) << zpravy[0].toStdString();
+    EXPECT_TRUE(zpravy[0].endsWith(QStringLiteral("1 vyskytuje se duplicitní označení porostu.vazba=1  id=2")))
+        << zpravy[0].toStdString();
 }
 
 TEST_F(EdgeCases, NonForestNumberZeroIsRefusedOthersLoad)
@@ -133,7 +125,7 @@ TEST_F(EdgeCases, NonForestNumberZeroIsRefusedOthersLoad)
     EXPECT_EQ(radky.filter(QStringLiteral("BZL=")).size(), 1);
     EXPECT_EQ(radky.filter(QStringLiteral("BZL=5")).size(), 1);
     ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Chybné označení bezlesí"))) << zpravy[0].toStdString();
+    EXPECT_TRUE(zpravy[0].endsWith(QStringLiteral(" vyskytuje se chybné označení bezlesi."))) << zpravy[0].toStdString();
 }
 
 // Species rows: a table of stored values and what the species reads.
@@ -165,7 +157,7 @@ TEST_F(EdgeCases, SpeciesRows)
     for (const TPripad& p : pripady)
         EXPECT_EQ(int(text.count(QString::fromUtf8(p.Hleda))), p.Pocet) << p.Hleda << "\n" << text.toStdString();
     ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_TRUE(zpravy[0].contains(QStringLiteral("\"SM\""))) << zpravy[0].toStdString();
+    EXPECT_TRUE(zpravy[0].endsWith(QStringLiteral("SM vyskytuje se duplicitní drevina. vazba=1  id=4"))) << zpravy[0].toStdString();
 }
 
 // Rows of two compartments whose IDs interleave (8b2's group and note lie
@@ -215,7 +207,8 @@ TEST_F(EdgeCases, InterleavedIdsLandBelowTheirOwnParents)
 }
 
 // A header table written without the optional columns (no LHP_LIC, LHO,
-// KU_DATUM): every column there is still read on its own.
+// KU_DATUM): every column there is still read on its own; the missing LHO
+// reads as "N" and the origin "0" as this program's own.
 TEST_F(EdgeCases, HeaderWithoutOptionalColumns)
 {
     ovr_.Zavri();
@@ -233,7 +226,7 @@ TEST_F(EdgeCases, HeaderWithoutOptionalColumns)
     QStringList zpravy;
     const QStringList radky = Nacti(zpravy);
     ASSERT_FALSE(radky.isEmpty());
-    for (const char* ocekavana : {"LHC_NAZ=Bez LHO", "ETAT=900", "PUVOD_DAT=0"})
+    for (const char* ocekavana : {"LHC_NAZ=Bez LHO", "ETAT=900", "PUVOD_DAT=Zevlo 98", "LHO=N"})
         EXPECT_TRUE(radky[0].contains(QLatin1String(ocekavana))) << ocekavana << " in " << radky[0].toStdString();
 }
 
@@ -306,7 +299,7 @@ TEST_F(EdgeCases, LoadedCompartmentIsRepaired)
 TEST_F(EdgeCases, IntegerColumnsKeepTheirValuesBothWays)
 {
     const std::pair<const char*, int> hodnoty[] = {
-        {"OBMYTI", 2147483647}, {"OBN_DOBA", -2147483647}, {"POC_OBNOVY", 0}, {"Rok_zjisteni_zasoby", -1}};
+        {"OBMYTI", 2147483647}, {"OBN_DOBA", -2147483647}, {"POC_OBNOVY", 0}, {"ZAKM", -1}};
     Pridej(ovr_, "ETAZ.DB", {{"VAZBA", 1}, {"ETAZ", QStringLiteral("2")}, {"ID", 2}});
     platform::db::TTable& etaze = ovr_.Tabulka(QStringLiteral("ETAZ.DB"));
     ASSERT_TRUE(etaze.FindKey({1, QStringLiteral("2"), 2}));
@@ -346,23 +339,23 @@ TEST_F(EdgeCases, IntegerColumnsKeepTheirValuesBothWays)
 TEST_F(EdgeCases, FloatColumnsGiveTheValuesOfTheirText)
 {
     const std::pair<const char*, double> hodnoty[] = {
-        {"SM", 2.5},  {"BK", 0.1 + 0.2},           {"DB", 1e-7},        {"JD", -0.0},
-        {"BO", 1234567.891}, {"MD", 123456789012345.67}, {"LP", 9.999999999999999e22}, {"JV", -3.75e-5},
+        {"2", 2.5},  {"3", 0.1 + 0.2},           {"4", 1e-7},        {"5", -0.0},
+        {"6", 1234567.891}, {"7", 123456789012345.67}, {"8", 9.999999999999999e22}, {"9", -3.75e-5},
     };
     // The value the text way gives: the general form, read back.
     const auto textem = [](double x) { return framework::StrToFloatDotOrComma(platform::FormatGeneral(x)); };
     int id = 10;
     for (const auto& [kod, hodnota] : hodnoty)
-        Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", ++id}, {"DR_ZKR", QLatin1String(kod)}, {"VYCETNI_ZAKLADNA", hodnota}});
+        Pridej(ovr_, "ETAZ.DB", {{"VAZBA", 1}, {"ID", ++id}, {"ETAZ", QLatin1String(kod)}, {"TBH_P", hodnota}});
     int nalezeno = 0;
     const QString cil = NactiAUloz([&](forest::TObecnyLesniPrvek& e) {
-        if (!e.Is<forest::TDrevina>())
+        if (!e.Is<forest::TEtaz>())
             return;
         for (const auto& [kod, hodnota] : hodnoty)
-            if (e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() == QLatin1String(kod)) {
+            if (e.GetPropertyAsString(QStringLiteral("ETAZ")).trimmed() == QLatin1String(kod)) {
                 ++nalezeno;
                 const framework::TPropValue v =
-                    framework::GetPropValue(e, *e.ClassInfo().FindPropInfo(QStringLiteral("VYCETNI_ZAKLADNA")));
+                    framework::GetPropValue(e, *e.ClassInfo().FindPropInfo(QStringLiteral("TBH_P")));
                 const double x = std::holds_alternative<double>(v) ? std::get<double>(v) : -1;
                 EXPECT_EQ(x, textem(hodnota)) << kod;
                 EXPECT_EQ(std::signbit(x), std::signbit(textem(hodnota))) << kod; // a zero is +0
@@ -371,14 +364,14 @@ TEST_F(EdgeCases, FloatColumnsGiveTheValuesOfTheirText)
     EXPECT_EQ(nalezeno, int(std::size(hodnoty)));
     platform::db::TTable t;
     t.SetDatabaseName(cil);
-    t.SetTableName(QStringLiteral("DREVINA.DB"));
+    t.SetTableName(QStringLiteral("ETAZ.DB"));
     t.Open();
     int ulozeno = 0;
     for (t.First(); !t.Eof(); t.Next())
         for (const auto& [kod, hodnota] : hodnoty)
-            if (t.FieldByName(QStringLiteral("DR_ZKR")).AsString().trimmed() == QLatin1String(kod)) {
+            if (t.FieldByName(QStringLiteral("ETAZ")).AsString().trimmed() == QLatin1String(kod)) {
                 ++ulozeno;
-                EXPECT_EQ(t.FieldByName(QStringLiteral("VYCETNI_ZAKLADNA")).AsFloat(), textem(textem(hodnota))) << kod;
+                EXPECT_EQ(t.FieldByName(QStringLiteral("TBH_P")).AsFloat(), textem(textem(hodnota))) << kod;
             }
     EXPECT_EQ(ulozeno, int(std::size(hodnoty)));
 }

@@ -5,7 +5,9 @@
 #include "forest/model/registration.h"
 #include "framework/kernel/kernel.h"
 #include "framework/recursors/recursors.h"
+#include "platform/db/table.h"
 #include "platform/text/numbers.h"
+#include "storage/paradox98/ovr98.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,15 @@ void Kopiruj(const QString& zdroj, const QString& cil)
     QDir().mkpath(cil);
     for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
         QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
+}
+
+void Pridej(storage::TOvr98& ovr, const char* tabulka, THodnoty hodnoty)
+{
+    platform::db::TTable& t = ovr.Tabulka(QLatin1String(tabulka));
+    t.Append();
+    for (const auto& [sloupec, hodnota] : hodnoty)
+        t.FieldByName(QLatin1String(sloupec)).SetValue(hodnota);
+    t.Post();
 }
 
 } // namespace storagetest

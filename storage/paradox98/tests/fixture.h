@@ -3,6 +3,14 @@
 // unit and the template set of the build, copies in a temporary directory.
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
+
+#include <initializer_list>
+#include <utility>
+
+namespace storage {
+class TOvr98;
+} // namespace storage
 
 namespace storagetest {
 
@@ -11,5 +19,9 @@ QString Vzorky();   // the build's samples directory
 QString Ciselnik(); // its CISELNIK
 // Copies a directory's files into `cil` (created).
 void Kopiruj(const QString& zdroj, const QString& cil);
+
+// Appends a row of the given column values to a table of the data module.
+using THodnoty = std::initializer_list<std::pair<const char*, QVariant>>;
+void Pridej(storage::TOvr98& ovr, const char* tabulka, THodnoty hodnoty);
 
 } // namespace storagetest

@@ -1,0 +1,148 @@
+#include "storage/paradox98/sloupceprevody.h"
+
+#include "dialogs/utils/numberhelpers.h"
+#include "dialogs/utils/texthelpers.h"
+#include "forest/base/obecnylesniprvek.h"
+#include "platform/db/table.h"
+#include "platform/text/numbers.h"
+
+namespace storage {
+
+namespace {
+
+using forest::TObecnyLesniPrvek;
+
+QString Cislo(double x) { return platform::FormatGeneral(x); }
+
+// Areas, shares and the like are read to 6 decimals; an empty or unreadable
+// text stays as it is (the property then refuses or ignores it).
+QString Sest(const QString& ulozeno)
+{
+    bool ok = false;
+    const double x = platform::ParseNumber(ulozeno, &ok);
+    return ok ? Cislo(dialogs::Round6(x)) : ulozeno;
+}
+
+QString Velka(const QString& ulozeno) { return ulozeno.toUpper(); }
+
+// The origin of the data: "0" or nothing means this program's own format.
+QString PuvodDat(const QString& ulozeno)
+{
+    return ulozeno.trimmed().isEmpty() || ulozeno.trimmed() == QLatin1String("0") ? QStringLiteral("Zevlo 98")
+                                                                                 : ulozeno;
+}
+
+QString Lho(const QString& ulozeno) { return ulozeno.trimmed().isEmpty() ? QStringLiteral("N") : ulozeno; }
+
+// The terrain type "0" is none.
+QString TerenniTyp(const QString& ulozeno)
+{
+    return dialogs::DeleteSpaces(ulozeno) == QLatin1String("0") ? QString() : ulozeno;
+}
+
+std::optional<QString> Cislice(TObecnyLesniPrvek&, const QString& hodnota) { return dialogs::DigitsOnly(hodnota); }
+
+std::optional<QString> Orezane(TObecnyLesniPrvek&, const QString& hodnota) { return hodnota.trimmed(); }
+
+// The area at survey to a multiple of 0.01, halves away from zero.
+std::optional<QString> NaSetiny(TObecnyLesniPrvek&, const QString& hodnota)
+{
+    bool ok = false;
+    const double x = platform::ParseNumber(hodnota, &ok);
+    if (!ok)
+        return hodnota;
+    return Cislo(dialogs::RoundToPower(-2, x));
+}
+
+// The site type, or when none is stored the first two characters of the
+// forest type.
+std::optional<QString> Slt(TObecnyLesniPrvek& prvek, const QString& hodnota)
+{
+    if (!hodnota.trimmed().isEmpty())
+        return hodnota;
+    return prvek.GetPropertyAsString(QStringLiteral("LT")).trimmed().left(2);
+}
+
+// The year of the stock survey is kept in two digits: below 50 it is of
+// this century, from 50 to 99 of the last one.
+QString RokCteni(const QString& ulozeno)
+{
+    bool ok = false;
+    qint64 rok = platform::ParseInteger(ulozeno.trimmed().isEmpty() ? QStringLiteral("0") : ulozeno, &ok);
+    if (!ok)
+        return ulozeno;
+    if (rok < 50)
+        rok += 2000;
+    if (rok >= 50 && rok <= 99)
+        rok += 1900;
+    return QString::number(rok);
+}
+
+std::optional<QString> RokZapis(TObecnyLesniPrvek&, const QString& hodnota)
+{
+    bool ok = false;
+    qint64 rok = platform::ParseInteger(hodnota, &ok);
+    if (!ok || rok <= 0)
+        return std::nullopt;
+    if (rok > 1999)
+        rok -= 2000;
+    else if (rok > 1000)
+        rok -= 1900;
+    return QString::number(rok);
+}
+
+constexpr TPrevodSloupce kPrevody[] = {
+    {"LHC.DB", "Puv_Dat", PuvodDat, nullptr, "PUVOD_DAT"},
+    {"LHC.DB", "LHO", Lho, nullptr, "LHO"},
+    {"LHC.DB", "MVYCH_DO40", Sest, nullptr, nullptr},
+    {"PS.DB", "TER_TYP", TerenniTyp, Cislice, nullptr},
+    {"PS.DB", "PSK_P", Sest, nullptr, nullptr},
+    {"PS.DB", "PSK_P0", Sest, NaSetiny, nullptr},
+    {"PS.DB", "PSK_V", Sest, nullptr, nullptr},
+    {"PS.DB", "DAN", Velka, nullptr, nullptr},
+    {"PS.DB", "LT", Velka, nullptr, nullptr},
+    {"PS.DB", "SLT", nullptr, Slt, nullptr},
+    {"BEZLESI.DB", "LT", Velka, nullptr, nullptr},
+    {"BEZLESI.DB", "SLT", nullptr, Slt, nullptr},
+    {"ETAZ.DB", "ETAZ_PP", Sest, nullptr, nullptr},
+    {"ETAZ.DB", "ETAZ_PS", Sest, nullptr, nullptr},
+    {"ETAZ.DB", "Rok_zjisteni_zasoby", RokCteni, RokZapis, nullptr},
+    {"DREVINA.DB", "DR_ZKR", nullptr, Orezane, nullptr},
+    {"DREVINA.DB", "VYCETNI_ZAKLADNA", Sest, nullptr, nullptr},
+    {"DREVINA.DB", "Vi", Sest, nullptr, nullptr},
+    {"DREVINA.DB", "PLOCHA_DREVINY", Sest, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_P0", Sest, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_P", Sest, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_V", Sest, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_P0", Sest, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_P", Sest, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_V", Sest, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_P0", Sest, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_P", Sest, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_V", Sest, nullptr, nullptr},
+};
+
+bool StejnyNazev(const QString& a, const char* b)
+{
+    const QLatin1String druhy(b);
+    return a.compare(druhy, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+const TPrevodSloupce* PrevodSloupce(const QString& soubor, const QString& sloupec)
+{
+    for (const TPrevodSloupce& p : kPrevody)
+        if (StejnyNazev(sloupec, p.Sloupec) && StejnyNazev(soubor, p.Soubor))
+            return &p;
+    return nullptr;
+}
+
+void NactiChybejiciSloupce(const QString& soubor, const platform::db::TTable& t, TObecnyLesniPrvek& prvek)
+{
+    for (const TPrevodSloupce& p : kPrevody)
+        if (p.VlastnostBezSloupce && StejnyNazev(soubor, p.Soubor) && !t.FindField(QLatin1String(p.Sloupec)))
+            prvek.SetPropertyAsString(QLatin1String(p.VlastnostBezSloupce), p.Cti(QString()));
+}
+
+} // namespace storage

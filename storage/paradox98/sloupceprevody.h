@@ -1,0 +1,42 @@
+#pragma once
+// The columns of the second-generation tables whose values change on their
+// way between a row and the element's property: one table of conversions
+// keyed by table and column. A column without an entry passes as it is.
+#include <QString>
+
+#include <optional>
+
+namespace forest {
+class TObecnyLesniPrvek;
+} // namespace forest
+
+namespace platform::db {
+class TTable;
+} // namespace platform::db
+
+namespace storage {
+
+struct TPrevodSloupce {
+    const char* Soubor;
+    const char* Sloupec;
+    // The property's text from the stored text (empty for an empty value);
+    // nullptr: the stored text as it is.
+    QString (*Cti)(const QString& ulozeno);
+    // The text to store from the property's text (the element gives the
+    // values the column depends on besides); nullopt leaves the column as
+    // it is. nullptr: the property's text as it is.
+    std::optional<QString> (*Zapis)(forest::TObecnyLesniPrvek& prvek, const QString& hodnota);
+    // The property the column gives also when the table lacks the column
+    // (read from an empty text); nullptr for none.
+    const char* VlastnostBezSloupce;
+};
+
+// The conversion of a column of a table (file name and column in any
+// letter case); nullptr when the column passes as it is.
+const TPrevodSloupce* PrevodSloupce(const QString& soubor, const QString& sloupec);
+
+// Gives the properties whose columns the table `t` of `soubor` lacks the
+// values an empty column reads as (e.g. a header table without LHO).
+void NactiChybejiciSloupce(const QString& soubor, const platform::db::TTable& t, forest::TObecnyLesniPrvek& prvek);
+
+} // namespace storage

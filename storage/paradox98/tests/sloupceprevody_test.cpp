@@ -1,0 +1,349 @@
+// The conversions of single columns on their way from a table into the
+// element tree and back: each case stores one value into one row of a small
+// set, loads the set, reads the property, saves the compartment whole into
+// a copy of the template set and reads the column there.
+#include "forest/model/landrows.h"
+#include "forest/model/standgroup.h"
+#include "forest/model/standrows.h"
+#include "forest/model/unittree.h"
+#include "forest/unit/lesnicelek.h"
+#include "platform/db/table.h"
+#include "storage/paradox98/compartment.h"
+#include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/tableset.h"
+#include "storage/paradox98/tests/fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace {
+
+using storagetest::Pridej;
+using storagetest::THodnoty;
+
+// The first row of a table, its column as text ("<null>" when empty).
+QString PrvniHodnota(const QString& adresar, const char* tabulka, const char* sloupec)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName(QLatin1String(tabulka));
+    t.Open();
+    t.First();
+    if (t.Eof())
+        return QStringLiteral("<no row>");
+    const platform::db::TField& f = t.FieldByName(QLatin1String(sloupec));
+    return f.IsNull() ? QStringLiteral("<null>") : f.AsString().trimmed();
+}
+
+// The element a table's first row loads into.
+forest::TObecnyLesniPrvek* PrvekTabulky(forest::TLesniCelek& celek, forest::TOddeleni& odd, const QString& tabulka)
+{
+    if (tabulka == QLatin1String("LHC.DB"))
+        return celek.LHC();
+    forest::TObecnyLesniPrvek* nalezeny = nullptr;
+    storage::ProjdiOddeleni(odd, [&](forest::TObecnyLesniPrvek& e) {
+        const bool ano = (tabulka == QLatin1String("POROST.DB") && e.Is<forest::TPorost>()) ||
+                         (tabulka == QLatin1String("PS.DB") && e.Is<forest::TPorostniSkupina>()) ||
+                         (tabulka == QLatin1String("ETAZ.DB") && e.Is<forest::TEtaz>()) ||
+                         (tabulka == QLatin1String("DREVINA.DB") && e.Is<forest::TDrevina>()) ||
+                         (tabulka == QLatin1String("BEZLESI.DB") && e.Is<forest::TBezlesi>()) ||
+                         (tabulka == QLatin1String("ZvlSt.DB") && e.Is<forest::TZvlSt>());
+        if (ano && !nalezeny)
+            nalezeny = &e;
+    });
+    return nalezeny;
+}
+
+// A unit of one compartment 7, subcompartment "a", stand "1" with one
+// group, storey, species and non-forest row; each case changes or adds rows.
+class MalaSada {
+protected:
+    void Zaloz()
+    {
+        storagetest::RegistrujTridy();
+        zdroj_ = tmp_.filePath(QStringLiteral("ZDROJ"));
+        storagetest::Kopiruj(Sablona(), zdroj_);
+        QString chyba;
+        ASSERT_TRUE(ovr_.Vytvor(zdroj_, chyba)) << chyba.toStdString();
+        Pridej(ovr_, "LHC.DB", {{"ID", 1}, {"LHC_KOD", 100}, {"LHC_NAZ", QStringLiteral("Převody")}});
+        Pridej(ovr_, "ODDELENI.DB", {{"VAZBA", 1}, {"ODD", 7}, {"ID", 1}});
+        Pridej(ovr_, "DILEC.DB", {{"VAZBA", 1}, {"DIL", QStringLiteral("a")}, {"ID", 1}});
+        Pridej(ovr_, "POROST.DB", {{"VAZBA", 1}, {"POR", QStringLiteral("1")}, {"ID", 1}});
+        Pridej(ovr_, "PS.DB", {{"VAZBA", 1}, {"PSK", QStringLiteral("7a1")}, {"ID", 1}, {"PSK_P", 2.5}});
+        Pridej(ovr_, "ETAZ.DB", {{"VAZBA", 1}, {"ETAZ", QStringLiteral("1")}, {"ID", 1}, {"VEK", 60}});
+        Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", 1}, {"DR_ZKR", QStringLiteral("SM")}, {"ZAST", 100}});
+        Pridej(ovr_, "BEZLESI.DB", {{"VAZBA", 1}, {"ID", 1}, {"BZL", 5}, {"BZL_P", 0.5}});
+    }
+
+    static QString Sablona() { return storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"); }
+
+    // Opens the unit and loads its first compartment; the loader's messages
+    // go to `zpravy`.
+    forest::TOddeleni* Nacti(QStringList& zpravy)
+    {
+        ovr_.Zavri();
+        forest::TNastaveniCelku nastaveni;
+        nastaveni.AdresarCiselniku = storagetest::Ciselnik();
+        celek_ = std::make_unique<forest::TLesniCelek>(nastaveni);
+        QString chyba;
+        EXPECT_TRUE(celek_->Otevri(zdroj_, chyba)) << chyba.toStdString();
+        return celek_->NactiDalsiOddeleni(zpravy);
+    }
+
+    // Saves the header and the compartment whole into a copy of the
+    // template set; answers its directory.
+    QString Uloz(forest::TOddeleni& odd)
+    {
+        const QString cil = tmp_.filePath(QStringLiteral("CIL"));
+        QString chyba;
+        auto ovr = forest::TLesniCelek::OtevriCil(cil, Sablona(), chyba);
+        EXPECT_TRUE(ovr && celek_->UlozHlavickuDo(*ovr, chyba) && celek_->UlozOddeleniDo(odd, *ovr, chyba))
+            << chyba.toStdString();
+        if (ovr)
+            ovr->Zavri();
+        return cil;
+    }
+
+    QTemporaryDir tmp_;
+    QString zdroj_;
+    storage::TOvr98 ovr_;
+    std::unique_ptr<forest::TLesniCelek> celek_;
+};
+
+struct TPripad {
+    const char* Tabulka;
+    const char* Sloupec;
+    QVariant Ulozeno;     // invalid: the column is left empty
+    const char* Vlastnost;
+    const char* Nactena;  // the property's text after loading
+    const char* Zapsana;  // the column's text after saving
+};
+
+void PrintTo(const TPripad& p, std::ostream* os)
+{
+    *os << p.Tabulka << " " << p.Sloupec << "=" << p.Ulozeno.toString().toStdString();
+}
+
+class ColumnConversions : public MalaSada, public ::testing::TestWithParam<TPripad> {};
+
+TEST_P(ColumnConversions, LoadAndSave)
+{
+    const TPripad& p = GetParam();
+    Zaloz();
+    platform::db::TTable& t = ovr_.Tabulka(QLatin1String(p.Tabulka));
+    t.First();
+    ASSERT_FALSE(t.Eof()) << p.Tabulka;
+    t.Edit();
+    t.FieldByName(QLatin1String(p.Sloupec)).SetValue(p.Ulozeno.isValid() ? p.Ulozeno : QVariant());
+    t.Post();
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    forest::TObecnyLesniPrvek* prvek = PrvekTabulky(*celek_, *odd, QLatin1String(p.Tabulka));
+    ASSERT_NE(prvek, nullptr) << p.Tabulka;
+    EXPECT_EQ(prvek->GetPropertyAsString(QLatin1String(p.Vlastnost)).trimmed().toStdString(), p.Nactena);
+    EXPECT_EQ(PrvniHodnota(Uloz(*odd), p.Tabulka, p.Sloupec).toStdString(), p.Zapsana);
+}
+
+const TPripad kPripady[] = {
+    // The origin of the data: "0" and empty name this program.
+    {"LHC.DB", "Puv_Dat", QStringLiteral("0"), "PUVOD_DAT", "Zevlo 98", "Zevlo 98"},
+    {"LHC.DB", "Puv_Dat", QVariant(), "PUVOD_DAT", "Zevlo 98", "Zevlo 98"},
+    {"LHC.DB", "Puv_Dat", QStringLiteral("ÚHÚL"), "PUVOD_DAT", "ÚHÚL", "ÚHÚL"},
+    // The owner flag of the unit: "N" unless the row says otherwise.
+    {"LHC.DB", "LHO", QVariant(), "LHO", "N", "N"},
+    {"LHC.DB", "LHO", QStringLiteral("A"), "LHO", "A", "A"},
+    {"LHC.DB", "MVYCH_DO40", 0.12345678, "MVYCH_DO40", "0.123457", "0.123457"},
+    // The terrain type: "0" is none; only its digits are written.
+    {"PS.DB", "TER_TYP", QStringLiteral("0"), "TER_TYP", "", "0"},
+    {"PS.DB", "TER_TYP", QStringLiteral(" 0"), "TER_TYP", "", "0"},
+    {"PS.DB", "TER_TYP", QStringLiteral("2a"), "TER_TYP", "2a", "2"},
+    {"PS.DB", "TER_TYP", QStringLiteral("x"), "TER_TYP", "x", "0"},
+    {"PS.DB", "DAN", QStringLiteral("a"), "DAN", "A", "A"},
+    {"PS.DB", "PSK_P0", 1.23456789, "PSK_P0", "1.23", "1.23"},
+    {"PS.DB", "PSK_P0", 1.006, "PSK_P0", "1.01", "1.01"},
+    // The year of the stock survey is kept in two digits.
+    {"ETAZ.DB", "Rok_zjisteni_zasoby", 5, "Rok_zjisteni_zasoby", "2005", "5"},
+    {"ETAZ.DB", "Rok_zjisteni_zasoby", 98, "Rok_zjisteni_zasoby", "1998", "98"},
+    {"ETAZ.DB", "Rok_zjisteni_zasoby", 0, "Rok_zjisteni_zasoby", "2000", "0"},
+    {"ETAZ.DB", "Rok_zjisteni_zasoby", 49, "Rok_zjisteni_zasoby", "2049", "49"},
+    {"ETAZ.DB", "Rok_zjisteni_zasoby", 50, "Rok_zjisteni_zasoby", "1950", "50"},
+    {"DREVINA.DB", "Vi", 2.0000004, "Vi", "2", "2"},
+    {"DREVINA.DB", "PLOCHA_DREVINY", 0.1234567, "PLOCHA_DREVINY", "0.123457", "0.123457"},
+    {"BEZLESI.DB", "BZL_P0", 0.1234567, "BZL_P0", "0.123457", "0.123457"},
+    {"BEZLESI.DB", "BZL_V", 0.1234567, "BZL_V", "0.123457", "0.123457"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ColumnConversions, ::testing::ValuesIn(kPripady));
+
+} // namespace
+
+namespace {
+
+// Rows that repeat a designation, or bear a bad one: each is reported with
+// its link and ID and is not loaded. (A damage kind cannot repeat: it is
+// part of the key of its table.)
+struct TOpakovanyRadek {
+    const char* Tabulka;
+    THodnoty Radek;
+    const char* Zprava;
+};
+
+class RepeatedRows : public MalaSada, public ::testing::Test {
+protected:
+    void SetUp() override { Zaloz(); }
+};
+
+TEST_F(RepeatedRows, AreReportedWithTheirLinkAndId)
+{
+    const TOpakovanyRadek pripady[] = {
+        {"POROST.DB", {{"VAZBA", 1}, {"POR", QStringLiteral("1")}, {"ID", 2}},
+         "ODD 7a1 vyskytuje se duplicitní označení porostu.vazba=1  id=2"},
+        {"PS.DB", {{"VAZBA", 1}, {"PSK", QStringLiteral("7a1")}, {"ID", 2}},
+         "Porost: ODD 7a17a1 vyskytuje se duplicitní označení porostní skupiny.vazba=1  id=2"},
+        {"ETAZ.DB", {{"VAZBA", 1}, {"ETAZ", QStringLiteral("1")}, {"ID", 2}},
+         "Porost: ODD 7a1 Skup: 7a11 vyskytuje se duplicitní označení etáže.vazba=1  id=2"},
+        {"DREVINA.DB", {{"VAZBA", 1}, {"ID", 2}, {"DR_ZKR", QStringLiteral("SM")}, {"ZAST", 5}},
+         "Porost: ODD 7a1 Skup: 7a1 Etáž:  1 SM vyskytuje se duplicitní drevina. vazba=1  id=2"},
+        {"BEZLESI.DB", {{"VAZBA", 1}, {"ID", 2}, {"BZL", 0}}, "Porost: ODD 7a1 vyskytuje se chybné označení bezlesi."},
+        {"PREKRYV.DB", {{"VAZBA", 1}, {"ID", 1}, {"Ktg_str", QStringLiteral("10")}}, nullptr},
+        {"PREKRYV.DB", {{"VAZBA", 1}, {"ID", 2}, {"Ktg_str", QStringLiteral("10")}},
+         "Porost: ODD 7a110 vyskytuje se duplicitní označení kategorie v překryvu.vazba=1  id=2"},
+        {"ZvlSt.DB", {{"VAZBA", 1.0}, {"ID", 1.0}, {"ZVL_STATUT", QStringLiteral("55")}}, nullptr},
+        {"ZvlSt.DB", {{"VAZBA", 1.0}, {"ID", 2.0}, {"ZVL_STATUT", QStringLiteral("55")}},
+         "Porost: ODD 7a1 vyskytuje se duplicitní označení násobného zvl. statutu \"55\" vazba=1  id=2"},
+        {"NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 3}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("BK")}}, nullptr},
+        {"NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 4}, {"ID", 2}, {"N_Zkratka_dreviny", QStringLiteral("BK")}},
+         "Porost: ODD 7a1 Skup: 7a1 Etáž:  1 BK vyskytuje se duplicitní drevina k zalesnění. vazba=1  id=2"},
+    };
+    QStringList ocekavane;
+    for (const TOpakovanyRadek& p : pripady) {
+        Pridej(ovr_, p.Tabulka, p.Radek);
+        if (p.Zprava)
+            ocekavane << QString::fromUtf8(p.Zprava);
+    }
+    QStringList zpravy;
+    ASSERT_NE(Nacti(zpravy), nullptr);
+    zpravy.sort();
+    ocekavane.sort();
+    EXPECT_EQ(zpravy.join(QLatin1Char('\n')).toStdString(), ocekavane.join(QLatin1Char('\n')).toStdString());
+}
+
+// Two non-forest rows with one number in a stand both load: the second
+// under the number and a letter, then named by its number again.
+TEST_F(RepeatedRows, NonForestNumberTwiceLoadsBoth)
+{
+    Pridej(ovr_, "BEZLESI.DB", {{"VAZBA", 1}, {"ID", 2}, {"BZL", 5}, {"BZL_P", 0.25}});
+    Pridej(ovr_, "BEZLESI.DB", {{"VAZBA", 1}, {"ID", 3}, {"BZL", 5}, {"BZL_P", 0.125}});
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(QLatin1Char('\n')).toStdString();
+    QStringList bezlesi;
+    storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+        if (e.Is<forest::TBezlesi>())
+            bezlesi << QString::number(e.RId()) + QLatin1Char(' ') + e.GetPropertyAsString(QStringLiteral("BZL")) +
+                           QLatin1Char(' ') + e.Puvodni_oznaceni();
+    });
+    EXPECT_EQ(bezlesi, (QStringList{QStringLiteral("1 5 5"), QStringLiteral("2 5 5"), QStringLiteral("3 5 5")}))
+        << bezlesi.join(QLatin1Char('\n')).toStdString();
+    // All three are saved again.
+    const QString cil = Uloz(*odd);
+    platform::db::TTable t;
+    t.SetDatabaseName(cil);
+    t.SetTableName(QStringLiteral("BEZLESI.DB"));
+    t.Open();
+    int radku = 0;
+    for (t.First(); !t.Eof(); t.Next())
+        radku += t.FieldByName(QStringLiteral("BZL")).AsInteger() == 5;
+    EXPECT_EQ(radku, 3);
+}
+
+} // namespace
+
+namespace {
+
+// A species row that fails part-way (its stock under bark needs a column
+// the table lacks) is reported, keeps what was read, and loading goes on.
+TEST_F(RepeatedRows, SpeciesRowThatFailsIsReportedAndLoadingGoesOn)
+{
+    ovr_.Zavri();
+    QFile::remove(zdroj_ + QStringLiteral("/DREVINA.DB"));
+    QFile::remove(zdroj_ + QStringLiteral("/DREVINA.PX"));
+    storage::TTabulkaSady stara = *storage::TabulkaSady(QStringLiteral("DREVINA.DB"));
+    std::erase_if(stara.Sloupce, [](const storage::TSloupecSady& s) { return s.Jmeno == QLatin1String("DR_ZAS_CELK"); });
+    storage::VytvorTabulku(zdroj_, stara);
+    QString chyba;
+    ASSERT_TRUE(ovr_.Vytvor(zdroj_, chyba)) << chyba.toStdString();
+    Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", 1}, {"DR_ZKR", QStringLiteral("SM")}, {"ZAST", 70},
+                                {"STAV_ZPRAC", QStringLiteral("5")}});
+    Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", 2}, {"DR_ZKR", QStringLiteral("BK")}, {"ZAST", 30}});
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(zpravy.join(QLatin1Char('\n')).toStdString(),
+              "Chyba při načítání dřeviny : Porost: ODD 7a1 Skup: 7a1 Etáž:  1  Drev: SM");
+    QStringList dreviny;
+    storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+        if (e.Is<forest::TDrevina>())
+            dreviny << e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() + QLatin1Char(' ') +
+                           e.GetPropertyAsString(QStringLiteral("ZAST"));
+    });
+    EXPECT_EQ(dreviny, (QStringList{QStringLiteral("SM 70"), QStringLiteral("BK 30")}));
+}
+
+} // namespace
+
+namespace {
+
+// The note rows of a stand, ID and line, in key order.
+QStringList RadkyPoznamky(platform::db::TTable& t, qint32 vazba)
+{
+    QStringList radky;
+    for (t.First(); !t.Eof(); t.Next())
+        if (t.FieldByName(QStringLiteral("VAZBA")).AsInteger() == vazba)
+            radky << t.FieldByName(QStringLiteral("ID")).AsString() + QLatin1Char(' ') +
+                         t.FieldByName(QStringLiteral("POZNAMKA")).AsString();
+    return radky;
+}
+
+// A description of three lines over five stored ones: the stand keeps
+// three rows numbered from 0, whether its changes are saved or it is saved
+// whole.
+TEST_F(RepeatedRows, NoteLinesAreNumberedFromZero)
+{
+    for (int i = 1; i <= 5; ++i)
+        Pridej(ovr_, "POR_POZN.DB", {{"VAZBA", 1}, {"ID", i}, {"POZNAMKA", QStringLiteral("stará %1").arg(i)}});
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    forest::TPorost* porost = nullptr;
+    storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+        if (auto* p = dynamic_cast<forest::TPorost*>(&e); p && !porost)
+            porost = p;
+    });
+    ASSERT_NE(porost, nullptr);
+    ASSERT_EQ(porost->PorText()->Lines.size(), 5);
+    porost->PorText()->Lines = {QStringLiteral("první"), QStringLiteral("druhá"), QStringLiteral("třetí")};
+    porost->SetBylEditovan(true);
+    const QStringList ocekavane = {QStringLiteral("0 první"), QStringLiteral("1 druhá"), QStringLiteral("2 třetí")};
+    QString chyba;
+    ASSERT_TRUE(storage::UlozZmenyOddeleni_DB98(*odd, *celek_->GetOvr98(), true, chyba)) << chyba.toStdString();
+    EXPECT_EQ(RadkyPoznamky(celek_->GetOvr98()->Tabulka(QStringLiteral("POR_POZN.DB")), 1).join(QLatin1Char('|')).toStdString(),
+              ocekavane.join(QLatin1Char('|')).toStdString());
+    porost->SetBylEditovan(true);
+    const QString cil = Uloz(*odd);
+    platform::db::TTable t;
+    t.SetDatabaseName(cil);
+    t.SetTableName(QStringLiteral("POR_POZN.DB"));
+    t.Open();
+    EXPECT_EQ(RadkyPoznamky(t, porost->RId()).join(QLatin1Char('|')).toStdString(), ocekavane.join(QLatin1Char('|')).toStdString());
+}
+
+} // namespace

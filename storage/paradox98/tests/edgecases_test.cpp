@@ -382,3 +382,42 @@ TEST_F(EdgeCases, FloatColumnsGiveTheValuesOfTheirText)
             }
     EXPECT_EQ(ulozeno, int(std::size(hodnoty)));
 }
+
+TEST_F(EdgeCases, FloatPropertiesOfManyDigitsAreStoredAsTheirText)
+{
+    // Values the tree may hold (computed or edited), of more digits than
+    // the 15 the text way keeps; a rounding that carries into a new digit;
+    // the smallest normal float, whose rounding is not normal.
+    const std::pair<const char*, double> hodnoty[] = {
+        {"SM", 0.1 + 0.2},         {"BK", 123456789012345.67},      {"DB", 9.999999999999999e22},
+        {"JD", 1.0000000000000002}, {"BO", 0.99999999999999994},    {"MD", -98765.432109876543},
+        {"LP", 1e300 / 3},         {"JV", 2.2250738585072014e-308},
+    };
+    const auto textem = [](double x) { return platform::ParseNumber(platform::FormatGeneral(x, 15)); };
+    int id = 10;
+    for (const auto& [kod, hodnota] : hodnoty)
+        Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", ++id}, {"DR_ZKR", QLatin1String(kod)}});
+    int nastaveno = 0;
+    const QString cil = NactiAUloz([&](forest::TObecnyLesniPrvek& e) {
+        if (!e.Is<forest::TDrevina>())
+            return;
+        for (const auto& [kod, hodnota] : hodnoty)
+            if (e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() == QLatin1String(kod)) {
+                ++nastaveno;
+                framework::SetPropValue(e, *e.ClassInfo().FindPropInfo(QStringLiteral("VYCETNI_ZAKLADNA")), hodnota);
+            }
+    });
+    EXPECT_EQ(nastaveno, int(std::size(hodnoty)));
+    platform::db::TTable t;
+    t.SetDatabaseName(cil);
+    t.SetTableName(QStringLiteral("DREVINA.DB"));
+    t.Open();
+    int ulozeno = 0;
+    for (t.First(); !t.Eof(); t.Next())
+        for (const auto& [kod, hodnota] : hodnoty)
+            if (t.FieldByName(QStringLiteral("DR_ZKR")).AsString().trimmed() == QLatin1String(kod)) {
+                ++ulozeno;
+                EXPECT_EQ(t.FieldByName(QStringLiteral("VYCETNI_ZAKLADNA")).AsFloat(), textem(hodnota)) << kod;
+            }
+    EXPECT_EQ(ulozeno, int(std::size(hodnoty)));
+}

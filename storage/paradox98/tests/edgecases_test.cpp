@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -340,6 +341,26 @@ TEST_F(EdgeCases, IntegerColumnsKeepTheirValuesBothWays)
     EXPECT_EQ(ulozeno, 1);
 }
 
+// Whether the element is the species of that code.
+bool JeDrevina(forest::TObecnyLesniPrvek& e, const char* kod)
+{
+    return e.Is<forest::TDrevina>() && e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() == QLatin1String(kod);
+}
+
+// VYCETNI_ZAKLADNA of every species row of the set at `adresar`, by code.
+std::map<QString, std::vector<double>> UlozeneZakladny(const QString& adresar)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName(QStringLiteral("DREVINA.DB"));
+    t.Open();
+    std::map<QString, std::vector<double>> zakladny;
+    for (t.First(); !t.Eof(); t.Next())
+        zakladny[t.FieldByName(QStringLiteral("DR_ZKR")).AsString().trimmed()].push_back(
+            t.FieldByName(QStringLiteral("VYCETNI_ZAKLADNA")).AsFloat());
+    return zakladny;
+}
+
 // Float columns reach the tree and the table again with the values their
 // text of 15 significant digits gives, whether they pass as numbers (up to
 // 15 digits, zero) or by text (more digits): the same values either way.
@@ -356,10 +377,8 @@ TEST_F(EdgeCases, FloatColumnsGiveTheValuesOfTheirText)
         Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", ++id}, {"DR_ZKR", QLatin1String(kod)}, {"VYCETNI_ZAKLADNA", hodnota}});
     int nalezeno = 0;
     const QString cil = NactiAUloz([&](forest::TObecnyLesniPrvek& e) {
-        if (!e.Is<forest::TDrevina>())
-            return;
         for (const auto& [kod, hodnota] : hodnoty)
-            if (e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() == QLatin1String(kod)) {
+            if (JeDrevina(e, kod)) {
                 ++nalezeno;
                 const framework::TPropValue v =
                     framework::GetPropValue(e, *e.ClassInfo().FindPropInfo(QStringLiteral("VYCETNI_ZAKLADNA")));
@@ -369,18 +388,11 @@ TEST_F(EdgeCases, FloatColumnsGiveTheValuesOfTheirText)
             }
     });
     EXPECT_EQ(nalezeno, int(std::size(hodnoty)));
-    platform::db::TTable t;
-    t.SetDatabaseName(cil);
-    t.SetTableName(QStringLiteral("DREVINA.DB"));
-    t.Open();
-    int ulozeno = 0;
-    for (t.First(); !t.Eof(); t.Next())
-        for (const auto& [kod, hodnota] : hodnoty)
-            if (t.FieldByName(QStringLiteral("DR_ZKR")).AsString().trimmed() == QLatin1String(kod)) {
-                ++ulozeno;
-                EXPECT_EQ(t.FieldByName(QStringLiteral("VYCETNI_ZAKLADNA")).AsFloat(), textem(textem(hodnota))) << kod;
-            }
-    EXPECT_EQ(ulozeno, int(std::size(hodnoty)));
+    const std::map<QString, std::vector<double>> ulozene = UlozeneZakladny(cil);
+    for (const auto& [kod, hodnota] : hodnoty) // each species stored once
+        EXPECT_EQ(ulozene.count(QLatin1String(kod)) ? ulozene.at(QLatin1String(kod)) : std::vector<double>(),
+                  std::vector<double>{textem(textem(hodnota))})
+            << kod;
 }
 
 TEST_F(EdgeCases, FloatPropertiesOfManyDigitsAreStoredAsTheirText)
@@ -399,25 +411,16 @@ TEST_F(EdgeCases, FloatPropertiesOfManyDigitsAreStoredAsTheirText)
         Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", ++id}, {"DR_ZKR", QLatin1String(kod)}});
     int nastaveno = 0;
     const QString cil = NactiAUloz([&](forest::TObecnyLesniPrvek& e) {
-        if (!e.Is<forest::TDrevina>())
-            return;
         for (const auto& [kod, hodnota] : hodnoty)
-            if (e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() == QLatin1String(kod)) {
+            if (JeDrevina(e, kod)) {
                 ++nastaveno;
                 framework::SetPropValue(e, *e.ClassInfo().FindPropInfo(QStringLiteral("VYCETNI_ZAKLADNA")), hodnota);
             }
     });
     EXPECT_EQ(nastaveno, int(std::size(hodnoty)));
-    platform::db::TTable t;
-    t.SetDatabaseName(cil);
-    t.SetTableName(QStringLiteral("DREVINA.DB"));
-    t.Open();
-    int ulozeno = 0;
-    for (t.First(); !t.Eof(); t.Next())
-        for (const auto& [kod, hodnota] : hodnoty)
-            if (t.FieldByName(QStringLiteral("DR_ZKR")).AsString().trimmed() == QLatin1String(kod)) {
-                ++ulozeno;
-                EXPECT_EQ(t.FieldByName(QStringLiteral("VYCETNI_ZAKLADNA")).AsFloat(), textem(hodnota)) << kod;
-            }
-    EXPECT_EQ(ulozeno, int(std::size(hodnoty)));
+    const std::map<QString, std::vector<double>> ulozene = UlozeneZakladny(cil);
+    for (const auto& [kod, hodnota] : hodnoty) // each species stored once
+        EXPECT_EQ(ulozene.count(QLatin1String(kod)) ? ulozene.at(QLatin1String(kod)) : std::vector<double>(),
+                  std::vector<double>{textem(hodnota)})
+            << kod;
 }

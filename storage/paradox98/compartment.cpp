@@ -345,7 +345,7 @@ std::optional<double> HodnotaTextu(double x)
     char znaky[40];
     const auto [konec, chyba] = std::to_chars(znaky, znaky + sizeof znaky, x, std::chars_format::scientific, 14);
     double y = 0;
-    if (chyba != std::errc() || std::from_chars(znaky, konec, y).ec != std::errc() || !std::isfinite(y))
+    if (chyba != std::errc() || std::from_chars(znaky, konec, y).ec != std::errc() || !std::isnormal(y))
         return std::nullopt;
     return y;
 }

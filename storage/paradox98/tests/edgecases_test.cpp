@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -333,6 +334,26 @@ TEST_F(EdgeCases, IntegerColumnsKeepTheirValuesBothWays)
     EXPECT_EQ(ulozeno, 1);
 }
 
+// Whether the element is the species of that code.
+bool JeDrevina(forest::TObecnyLesniPrvek& e, const char* kod)
+{
+    return e.Is<forest::TDrevina>() && e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() == QLatin1String(kod);
+}
+
+// VYCETNI_ZAKLADNA of every species row of the set at `adresar`, by code.
+std::map<QString, std::vector<double>> UlozeneZakladny(const QString& adresar)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName(QStringLiteral("DREVINA.DB"));
+    t.Open();
+    std::map<QString, std::vector<double>> zakladny;
+    for (t.First(); !t.Eof(); t.Next())
+        zakladny[t.FieldByName(QStringLiteral("DR_ZKR")).AsString().trimmed()].push_back(
+            t.FieldByName(QStringLiteral("VYCETNI_ZAKLADNA")).AsFloat());
+    return zakladny;
+}
+
 // Float columns reach the tree and the table again with the values their
 // text of 15 significant digits gives, whether they pass as numbers (up to
 // 15 digits, zero) or by text (more digits): the same values either way.
@@ -374,6 +395,36 @@ TEST_F(EdgeCases, FloatColumnsGiveTheValuesOfTheirText)
                 EXPECT_EQ(t.FieldByName(QStringLiteral("TBH_P")).AsFloat(), textem(textem(hodnota))) << kod;
             }
     EXPECT_EQ(ulozeno, int(std::size(hodnoty)));
+}
+
+TEST_F(EdgeCases, FloatPropertiesOfManyDigitsAreStoredAsTheirText)
+{
+    // Values the tree may hold (computed or edited), of more digits than
+    // the 15 the text way keeps; a rounding that carries into a new digit;
+    // the smallest normal float, whose rounding is not normal.
+    const std::pair<const char*, double> hodnoty[] = {
+        {"SM", 0.1 + 0.2},         {"BK", 123456789012345.67},      {"DB", 9.999999999999999e22},
+        {"JD", 1.0000000000000002}, {"BO", 0.99999999999999994},    {"MD", -98765.432109876543},
+        {"LP", 1e300 / 3},         {"JV", 2.2250738585072014e-308},
+    };
+    const auto textem = [](double x) { return platform::ParseNumber(platform::FormatGeneral(x, 15)); };
+    int id = 10;
+    for (const auto& [kod, hodnota] : hodnoty)
+        Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", ++id}, {"DR_ZKR", QLatin1String(kod)}});
+    int nastaveno = 0;
+    const QString cil = NactiAUloz([&](forest::TObecnyLesniPrvek& e) {
+        for (const auto& [kod, hodnota] : hodnoty)
+            if (JeDrevina(e, kod)) {
+                ++nastaveno;
+                framework::SetPropValue(e, *e.ClassInfo().FindPropInfo(QStringLiteral("VYCETNI_ZAKLADNA")), hodnota);
+            }
+    });
+    EXPECT_EQ(nastaveno, int(std::size(hodnoty)));
+    const std::map<QString, std::vector<double>> ulozene = UlozeneZakladny(cil);
+    for (const auto& [kod, hodnota] : hodnoty) // each species stored once
+        EXPECT_EQ(ulozene.count(QLatin1String(kod)) ? ulozene.at(QLatin1String(kod)) : std::vector<double>(),
+                  std::vector<double>{textem(hodnota)})
+            << kod;
 }
 
 namespace {

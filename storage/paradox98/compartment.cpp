@@ -51,6 +51,7 @@ struct TPrejmenovani {
 constexpr TPrejmenovani kPrejmenovani[] = {
     {"LHC.DB", "Puv_Dat", "PUVOD_DAT"},
     {"POROST.DB", "CIL_HS", "Cil_HS"},
+    {"POROST.DB", "OLH", "OLH_98"},
     {"PS.DB", "OLH", "OLHi"},
     {"ETAZ.DB", "Metoda_zjisteni_zasoby", "M_Z_ZASOBY"},
     {"ETAZ.DB", "MZD", "MZDs"},

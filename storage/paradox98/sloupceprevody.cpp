@@ -32,6 +32,9 @@ QString PuvodDat(const QString& ulozeno)
                                                                                  : ulozeno;
 }
 
+// The stand's forest manager: 0, the number written for none, reads as none.
+QString SpravceLesa(const QString& ulozeno) { return ulozeno.trimmed() == QLatin1String("0") ? QString() : ulozeno; }
+
 QString Lho(const QString& ulozeno) { return ulozeno.trimmed().isEmpty() ? QStringLiteral("N") : ulozeno; }
 
 // The terrain type "0" is none.
@@ -41,6 +44,12 @@ QString TerenniTyp(const QString& ulozeno)
 }
 
 std::optional<QString> Cislice(TObecnyLesniPrvek&, const QString& hodnota) { return dialogs::DigitsOnly(hodnota); }
+
+// A number made of the text's digits, 0 when it has none.
+std::optional<QString> CisloZCislic(TObecnyLesniPrvek&, const QString& hodnota)
+{
+    return QString::number(dialogs::DigitsToInt(hodnota));
+}
 
 std::optional<QString> Orezane(TObecnyLesniPrvek&, const QString& hodnota) { return hodnota.trimmed(); }
 
@@ -95,6 +104,7 @@ constexpr TPrevodSloupce kPrevody[] = {
     {"LHC.DB", "Puv_Dat", PuvodDat, nullptr, "PUVOD_DAT"},
     {"LHC.DB", "LHO", Lho, nullptr, "LHO"},
     {"LHC.DB", "MVYCH_DO40", Sest, nullptr, nullptr},
+    {"POROST.DB", "OLH", SpravceLesa, CisloZCislic, nullptr},
     {"PS.DB", "TER_TYP", TerenniTyp, Cislice, nullptr},
     {"PS.DB", "PSK_P", Sest, nullptr, nullptr},
     {"PS.DB", "PSK_P0", Sest, NaSetiny, nullptr},

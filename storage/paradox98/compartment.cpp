@@ -1,11 +1,13 @@
 #include "storage/paradox98/compartment.h"
 
 #include "dialogs/utils/numberhelpers.h"
+#include "dialogs/utils/texthelpers.h"
 #include "forest/base/lesnimnozina.h"
 #include "forest/base/vlastnosti.h"
 #include "forest/codelists/kura.h"
 #include "forest/model/korekce.h"
 #include "forest/model/landrows.h"
+#include "forest/model/operations.h"
 #include "forest/model/sets.h"
 #include "forest/model/settings.h"
 #include "forest/model/standgroup.h"
@@ -61,19 +63,31 @@ constexpr TPrejmenovani kPrejmenovani[] = {
     {"POSKOZ.DB", "Druh_poskozeni", "POSKOZ_D"},
     {"POSKOZ.DB", "Stupen_poskozeni", "POSKOZ_R"},
     {"PREKRYV.DB", "Ktg_str", "KATEGORIE"},
+    {"POROST.DB", "KATEGORIE", "HlavniKATEGORIE"},
+    {"POROST.DB", "ZVL_STATUS", "ZVL_STATUT"},
 };
 
 // Columns that the generic pass leaves to the code of their table.
-bool JeZvlastni(const TTabulkaSady& t, const QString& sloupec)
+bool JeZvlastni(const QString& sloupec)
 {
     if (sloupec.compare(kId, Qt::CaseInsensitive) == 0 || sloupec.compare(kVazba, Qt::CaseInsensitive) == 0 ||
         sloupec.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
         return true;
-    if (t.Soubor == QLatin1String("POROST.DB"))
-        return sloupec == QLatin1String("ZVL_STATUS") || sloupec == QLatin1String("KATEGORIE");
     // The land kind is kept in its *_DRUH column; the two-letter column that
     // the upgrades add beside it holds the same property and is left alone.
     return sloupec.compare(QLatin1String("Vyuziti"), Qt::CaseInsensitive) == 0;
+}
+
+// Columns whose value belongs to rows of their own: the stand's category
+// and status are those of its category and status rows. Columns the loader
+// does not read are no values of the row either.
+bool JeVlastnostiRadku(const TTabulkaSady& t, const QString& sloupec)
+{
+    if (t.Soubor == QLatin1String("POROST.DB") &&
+        (sloupec == QLatin1String("ZVL_STATUS") || sloupec == QLatin1String("KATEGORIE")))
+        return false;
+    const TPrevodSloupce* prevod = PrevodSloupce(t.Soubor, sloupec);
+    return !(prevod && prevod->JenZapis);
 }
 
 QString Vlastnost(const TTabulkaSady& t, const QString& sloupec)
@@ -227,7 +241,7 @@ TRozvrhSloupcu RozvrhSloupcu(const TTabulkaSady& decl, const TTable& t)
             continue;
         if (s.Jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
             r.Barvy.push_back({f->Index(), Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3)), &s});
-        else if (!JeZvlastni(decl, s.Jmeno)) {
+        else if (!JeZvlastni(s.Jmeno)) {
             r.Hodnoty.push_back({f->Index(), Vlastnost(decl, s.Jmeno), &s});
             r.Hodnoty.back().Prevod = PrevodSloupce(decl.Soubor, s.Jmeno);
         }
@@ -377,7 +391,7 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
     // describes them (they override neither look-up nor setter by name).
     for (const TMapaSloupcu::THodnota& h : m.Hodnoty) {
         const TPrevodSloupce* prevod = h.Sloupec->Prevod;
-        if (h.Pole->IsNull() && !(prevod && prevod->Cti))
+        if ((h.Pole->IsNull() && !(prevod && prevod->Cti)) || (prevod && prevod->JenZapis))
             continue;
         const framework::TPropInfo* info = h.Sloupec->VlastnostPrvku(prvek);
         if (!info)
@@ -475,6 +489,21 @@ void NastavRozsah(TTable& t, const QVariant& vazba)
     t.First();
 }
 
+// Members of a set that are elements of its class, in order.
+std::vector<TObecnyLesniPrvek*> Cleny(forest::TLesniMnozina* mn)
+{
+    std::vector<TObecnyLesniPrvek*> cleny;
+    if (!mn)
+        return cleny;
+    for (int i = 0; i < mn->Count(); ++i) {
+        TElement* e = mn->Element(i);
+        if (e && e->InheritsFrom(mn->TridaPrvku()))
+            if (auto* p = dynamic_cast<TObecnyLesniPrvek*>(e))
+                cleny.push_back(p);
+    }
+    return cleny;
+}
+
 class TNacitac {
 public:
     TNacitac(TOvr98& ovr, bool bezBarev, QStringList& zpravy) : ovr_(ovr), bezBarev_(bezBarev), zpravy_(zpravy) {}
@@ -482,6 +511,10 @@ public:
     // Reads the rows of every child table of `decl` below the row `id`
     // into the sets of `rodic`.
     void Deti(const TTabulkaSady& decl, qint32 id, TObecnyLesniPrvek& rodic) { Deti(decl, {{id, &rodic}}); }
+
+    // The elements that loading changed after reading them (a status that
+    // took the code of the stand row): they stay edited after the load.
+    const std::vector<TObecnyLesniPrvek*>& Upravene() const { return upravene_; }
 
 private:
     using TRodice = std::vector<std::pair<qint32, TObecnyLesniPrvek*>>;
@@ -511,6 +544,9 @@ private:
                 if (TObecnyLesniPrvek* prvek = Radek(*dite, *u, t, *mnozina, rodic, vazba))
                     nactene.emplace_back(prvek->RId(), prvek);
             });
+            if (dite->Soubor == QLatin1String("ZvlSt.DB"))
+                for (const auto& [id, porost] : rodice)
+                    SlucStatusy(*porost);
             if (dite->Citac.size())
                 Deti(*dite, nactene);
         }
@@ -566,14 +602,17 @@ private:
             prvek = mnozina.AktualniPrvek();
         } else {
             // The code setter pads a species' name, so its repetition is
-            // found by the code itself.
+            // found by the code itself. A status row fills the status that
+            // the stand row made.
             TElement* jiny = nullptr;
+            if (decl.Soubor == QLatin1String("ZvlSt.DB"))
+                jiny = StatusRadkuPorostu(mnozina, oznaceni, prvek);
             if (decl.Soubor == QLatin1String("DREVINA.DB"))
                 for (int i = 0; !jiny && i < mnozina.Count(); ++i)
                     if (TElement* clen = mnozina.Element(i); clen && clen->InheritsFrom(mnozina.TridaPrvku()) &&
                                                              clen->GetPropertyAsString(decl.Oznaceni).trimmed() == oznaceni)
                         jiny = clen;
-            if (!jiny) {
+            if (!jiny && !prvek) {
                 mnozina.SetNovyPrvek(oznaceni);
                 prvek = mnozina.AktualniPrvek();
                 // A repeated non-forest number loads under the number and the
@@ -582,8 +621,9 @@ private:
                     mnozina.SetNovyPrvek(oznaceni + QLatin1Char(c));
                     prvek = mnozina.AktualniPrvek();
                 }
-            } else if (t.FieldByName(QStringLiteral("PROC_SOUS")).AsInteger() == 100 ||
-                       jiny->GetPropertyAsInteger(QStringLiteral("PROC_SOUS")) == 100) {
+            } else if (jiny && decl.Soubor == QLatin1String("DREVINA.DB") &&
+                       (t.FieldByName(QStringLiteral("PROC_SOUS")).AsInteger() == 100 ||
+                        jiny->GetPropertyAsInteger(QStringLiteral("PROC_SOUS")) == 100)) {
                 // A species and its dead standing part (PROC_SOUS 100) share a code.
                 mnozina.SetNovyPrvekVzdy(oznaceni + QStringLiteral("s"));
                 prvek = mnozina.AktualniPrvek();
@@ -599,6 +639,8 @@ private:
             CtiSloupce(Mapa(decl, t), *e, bezBarev_);
             if (decl.Soubor == QLatin1String("DREVINA.DB"))
                 PodKurou(t, *e);
+            if (decl.Soubor == QLatin1String("POROST.DB"))
+                StatusZPorostu(*e);
         } catch (const std::exception&) {
             // The rows that have a message of their own keep what was read
             // and loading goes on; the others stop the load.
@@ -612,6 +654,64 @@ private:
         e->SetPuvodni_oznaceni(oznaceni);
         e->SetBylEditovan(false);
         return e;
+    }
+
+    // The status of the stand's code `oznaceni`, when the stand has one: the
+    // one that the stand row made and no status row has filled yet is
+    // `prvek`, the row is read into it; another one is a repetition.
+    static TElement* StatusRadkuPorostu(forest::TLesniMnozina& mnozina, const QString& oznaceni, TElement*& prvek)
+    {
+        for (TObecnyLesniPrvek* s : Cleny(&mnozina))
+            if (dialogs::DeleteSpaces(s->GetPropertyAsString(QStringLiteral("ZVL_STATUT")))
+                    .compare(dialogs::DeleteSpaces(oznaceni), Qt::CaseInsensitive) == 0) {
+                if (s->BylNoveVytvoren()) {
+                    prvek = s;
+                    mnozina.SetAktualniPrvek(s);
+                    return nullptr;
+                }
+                return s;
+            }
+        return nullptr;
+    }
+
+    // The status that the stand row's ZVL_STATUS made is the stand's own.
+    void StatusZPorostu(TObecnyLesniPrvek& porost)
+    {
+        auto* p = dynamic_cast<forest::TPorost*>(&porost);
+        if (!p)
+            return;
+        const std::vector<TObecnyLesniPrvek*> statusy = Cleny(p->GetZvlStMN());
+        if (statusy.size() == 1)
+            statusy.front()->SetPropertyAsBoolean(QStringLiteral("Z_Porostu"), true);
+        else if (statusy.size() > 1)
+            zpravy_ << QStringLiteral(" V porostu ") + porost.GetPropertyAsString(QStringLiteral("CeleOznaceni")) +
+                           QStringLiteral(" už jsou zvláštní statuty.");
+    }
+
+    // After the status rows of a stand: a status that the stand row named
+    // and no row holds gives its code to the next status, which replaces
+    // it (the stand and that status are then edited); the statuses are then
+    // put in the order of their numbers. A failure here loses nothing that
+    // was read, so it is not reported.
+    void SlucStatusy(TObecnyLesniPrvek& porost)
+    {
+        auto* p = dynamic_cast<forest::TPorost*>(&porost);
+        if (!p)
+            return;
+        try {
+            const std::vector<TObecnyLesniPrvek*> statusy = Cleny(p->GetZvlStMN());
+            if (statusy.size() >= 2 && statusy.front()->BylNoveVytvoren()) {
+                const QString kod = statusy.front()->GetPropertyAsString(QStringLiteral("ZVL_STATUT"));
+                delete statusy.front();
+                statusy[1]->SetPropertyAsString(QStringLiteral("ZVL_STATUT"), kod);
+                statusy[1]->SetBylEditovan(true);
+                porost.SetBylEditovan(true);
+                upravene_.push_back(statusy[1]);
+                upravene_.push_back(&porost);
+            }
+            forest::ProvedOperaci(*p->GetZvlStMN(), QStringLiteral("SetridDleCislaZvlSt"));
+        } catch (const std::exception&) {
+        }
     }
 
     // Stocks stored under bark: STAV_ZPRAC holds the rounding remainder + 5.
@@ -747,6 +847,7 @@ private:
     TOvr98& ovr_;
     bool bezBarev_;
     QStringList& zpravy_;
+    std::vector<TObecnyLesniPrvek*> upravene_;
 };
 
 } // namespace
@@ -805,13 +906,16 @@ forest::TOddeleni* NactiOddeleni_DB98(forest::TLHC& lhc, TOvr98& ovr, bool bezBa
     odd->SetRId(id);
     odd->SetVazba(vazba);
     odd->SetPuvodni_oznaceni(cislo);
-    TNacitac(ovr, bezBarev, zpravy).Deti(decl, id, *odd);
+    TNacitac nacitac(ovr, bezBarev, zpravy);
+    nacitac.Deti(decl, id, *odd);
     // Every loaded compartment is repaired the same way: a subcompartment
     // and a stand wherever the tables hold none, and no protection code 0.
     // Elements these add are new and are stored by the next save.
     forest::ZajistiDilecAPorost(*odd);
     forest::OdstranNuloveKodyOchrany(*odd);
     odd->NulujBylEditovanRekurz();
+    for (TObecnyLesniPrvek* e : nacitac.Upravene())
+        e->SetBylEditovan(true);
     return odd;
 }
 
@@ -827,21 +931,6 @@ forest::TOddeleni* NactiOddeleniCislo_DB98(const QString& cislo, forest::TLHC& l
 }
 
 namespace {
-
-// Members of a set that are elements of its class, in order.
-std::vector<TObecnyLesniPrvek*> Cleny(forest::TLesniMnozina* mn)
-{
-    std::vector<TObecnyLesniPrvek*> cleny;
-    if (!mn)
-        return cleny;
-    for (int i = 0; i < mn->Count(); ++i) {
-        TElement* e = mn->Element(i);
-        if (e && e->InheritsFrom(mn->TridaPrvku()))
-            if (auto* p = dynamic_cast<TObecnyLesniPrvek*>(e))
-                cleny.push_back(p);
-    }
-    return cleny;
-}
 
 // The property of that name in the element's class, looked up once per
 // class and name (the names are this file's literals).
@@ -1024,7 +1113,7 @@ public:
     void Zmeny(const TTabulkaSady& decl, TObecnyLesniPrvek& e, QStringList& chybi)
     {
         kde_ = &e;
-        if (e.BylEditovan() && !Aktualizuj(decl, e)) {
+        if ((e.BylEditovan() || ZmenaStatusu(decl, e)) && !Aktualizuj(decl, e)) {
             chybi << Kde().trimmed();
             return;
         }
@@ -1072,6 +1161,19 @@ public:
     }
 
 private:
+    // A stand whose statuses are new or edited writes its row again: the
+    // row names its first status.
+    static bool ZmenaStatusu(const TTabulkaSady& decl, TObecnyLesniPrvek& e)
+    {
+        auto* porost = dynamic_cast<forest::TPorost*>(&e);
+        if (!porost || decl.Soubor != QLatin1String("POROST.DB"))
+            return false;
+        for (TObecnyLesniPrvek* s : Cleny(porost->GetZvlStMN()))
+            if (s->BylEditovan() || s->BylNoveVytvoren())
+                return true;
+        return false;
+    }
+
     bool Aktualizuj(const TTabulkaSady& decl, TObecnyLesniPrvek& e)
     {
         TTable& t = ovr_.Tabulka(decl.Soubor);
@@ -1455,7 +1557,7 @@ QStringList UlozeneVlastnosti(TObecnyLesniPrvek& prvek)
         const TTabulkaSady& decl = *TabulkaSady(QLatin1String(soubor));
         for (const TSloupecSady& s : decl.Sloupce) {
             const QString v = Vlastnost(decl, s.Jmeno);
-            if (JeZvlastni(decl, s.Jmeno) || !prvek.HasProperty(v))
+            if (JeZvlastni(s.Jmeno) || !JeVlastnostiRadku(decl, s.Jmeno) || !prvek.HasProperty(v))
                 continue;
             const QString hodnota = prvek.GetPropertyAsString(v);
             if (!hodnota.isEmpty())

@@ -3,6 +3,7 @@
 #include "dialogs/utils/numberhelpers.h"
 #include "dialogs/utils/texthelpers.h"
 #include "forest/base/obecnylesniprvek.h"
+#include "forest/codelists/ciselnik.h"
 #include "platform/db/table.h"
 #include "platform/text/numbers.h"
 
@@ -100,6 +101,17 @@ std::optional<QString> RokZapis(TObecnyLesniPrvek&, const QString& hodnota)
     return QString::number(rok);
 }
 
+// The stand's main category as its number ("10" 100, "32a" 321).
+std::optional<QString> KategorieCislem(TObecnyLesniPrvek&, const QString& hodnota)
+{
+    return QString::number(forest::tciselnik::KategorieNaCislo(hodnota));
+}
+
+// Special-status codes are kept without blanks.
+QString BezMezer(const QString& ulozeno) { return dialogs::DeleteSpaces(ulozeno); }
+
+std::optional<QString> BezMezerZapis(TObecnyLesniPrvek&, const QString& hodnota) { return dialogs::DeleteSpaces(hodnota); }
+
 constexpr TPrevodSloupce kPrevody[] = {
     {"LHC.DB", "Puv_Dat", PuvodDat, nullptr, "PUVOD_DAT"},
     {"LHC.DB", "LHO", Lho, nullptr, "LHO"},
@@ -130,6 +142,8 @@ constexpr TPrevodSloupce kPrevody[] = {
     {"OST_POZ.DB", "OST_P0", Sest, nullptr, nullptr},
     {"OST_POZ.DB", "OST_P", Sest, nullptr, nullptr},
     {"OST_POZ.DB", "OST_V", Sest, nullptr, nullptr},
+    {"POROST.DB", "KATEGORIE", nullptr, KategorieCislem, nullptr, true},
+    {"POROST.DB", "ZVL_STATUS", BezMezer, BezMezerZapis, nullptr},
 };
 
 bool StejnyNazev(const QString& a, const char* b)

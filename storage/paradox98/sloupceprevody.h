@@ -29,6 +29,9 @@ struct TPrevodSloupce {
     // The property the column gives also when the table lacks the column
     // (read from an empty text); nullptr for none.
     const char* VlastnostBezSloupce;
+    // The column is written only: the loader leaves it (its value comes
+    // from other rows, or is made of another column's).
+    bool JenZapis = false;
 };
 
 // The conversion of a column of a table (file name and column in any

@@ -3,6 +3,7 @@
 // set, loads the set, reads the property, saves the compartment whole into
 // a copy of the template set and reads the column there.
 #include "forest/model/landrows.h"
+#include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
@@ -349,5 +350,186 @@ TEST_F(RepeatedRows, NoteLinesAreNumberedFromZero)
     t.Open();
     EXPECT_EQ(RadkyPoznamky(t, porost->RId()).join(QLatin1Char('|')).toStdString(), ocekavane.join(QLatin1Char('|')).toStdString());
 }
+
+} // namespace
+
+namespace {
+
+// The stand of the small set, and its statuses as "code ID" with "E" when
+// edited and "N" when new.
+forest::TPorost* Porost(forest::TOddeleni& odd)
+{
+    forest::TPorost* porost = nullptr;
+    storage::ProjdiOddeleni(odd, [&](forest::TObecnyLesniPrvek& e) {
+        if (auto* p = dynamic_cast<forest::TPorost*>(&e); p && !porost)
+            porost = p;
+    });
+    return porost;
+}
+
+QString Statusy(forest::TPorost& porost)
+{
+    QStringList statusy;
+    forest::TLesniMnozina* mn = porost.GetZvlStMN();
+    for (int i = 0; i < mn->Count(); ++i)
+        if (auto* s = dynamic_cast<forest::TObecnyLesniPrvek*>(mn->Element(i)); s && s->Is<forest::TZvlSt>())
+            statusy << s->GetPropertyAsString(QStringLiteral("ZVL_STATUT")) + QLatin1Char(' ') +
+                           (s->BylNoveVytvoren() ? QStringLiteral("N") : QString::number(s->RId())) +
+                           (s->BylEditovan() ? QStringLiteral(" E") : QString());
+    return statusy.join(QLatin1Char('|'));
+}
+
+// The rows of a table of the stand (VAZBA 1, or all when `vazba` is 0),
+// the named columns joined by blanks, in key order.
+QString Radky(platform::db::TTable& t, std::initializer_list<const char*> sloupce, qint32 vazba = 0)
+{
+    QStringList radky;
+    for (t.First(); !t.Eof(); t.Next()) {
+        if (vazba && t.Fields(0).AsInteger() != vazba)
+            continue;
+        QStringList casti;
+        for (const char* s : sloupce)
+            casti << t.FieldByName(QLatin1String(s)).AsString().trimmed();
+        radky << casti.join(QLatin1Char(' '));
+    }
+    return radky.join(QLatin1Char('|'));
+}
+
+struct TStatusyPorostu {
+    QVariant ZvlStatus;                // the stand row's ZVL_STATUS (invalid: empty)
+    std::vector<const char*> Radky;    // ZvlSt rows' codes, IDs 1, 2, ...
+    const char* Nactene;               // Statusy() after loading
+    bool PorostEditovan;
+    const char* Zprava;                // the loader's messages
+};
+
+class StandStatuses : public MalaSada, public ::testing::TestWithParam<TStatusyPorostu> {
+protected:
+    forest::TOddeleni* NactiPripad(const TStatusyPorostu& p, QStringList& zpravy)
+    {
+        Zaloz();
+        platform::db::TTable& t = ovr_.Tabulka(QStringLiteral("POROST.DB"));
+        t.First();
+        t.Edit();
+        t.FieldByName(QStringLiteral("ZVL_STATUS")).SetValue(p.ZvlStatus);
+        t.Post();
+        double id = 0;
+        for (const char* kod : p.Radky)
+            Pridej(ovr_, "ZvlSt.DB", {{"VAZBA", 1.0}, {"ID", ++id}, {"ZVL_STATUT", QString::fromLatin1(kod)}});
+        return Nacti(zpravy);
+    }
+};
+
+// The stand row names the stand's first status: a status row of that code
+// fills it; when no row holds it, it stays new, or it gives its code to the
+// first status row, which is then edited; the statuses are then in the
+// order of their numbers.
+TEST_P(StandStatuses, LoadMergesTheStandRowWithTheStatusRows)
+{
+    const TStatusyPorostu& p = GetParam();
+    QStringList zpravy;
+    forest::TOddeleni* odd = NactiPripad(p, zpravy);
+    ASSERT_NE(odd, nullptr);
+    forest::TPorost* porost = Porost(*odd);
+    ASSERT_NE(porost, nullptr);
+    EXPECT_EQ(Statusy(*porost).toStdString(), p.Nactene);
+    EXPECT_EQ(porost->BylEditovan(), p.PorostEditovan);
+    EXPECT_EQ(zpravy.join(QLatin1Char('\n')).toStdString(), p.Zprava);
+}
+
+const TStatusyPorostu kStatusyPorostu[] = {
+    {QVariant(), {}, "", false, ""},
+    {QVariant(), {"55"}, "55 1", false, ""},
+    {QStringLiteral("55"), {"55"}, "55 1", false, ""},
+    {QStringLiteral("5 5"), {"55"}, "55 1", false, ""},
+    {QStringLiteral("55"), {}, "55 N", false, ""},
+    {QStringLiteral("2"), {"55", "2"}, "2 2|55 1", false, ""},
+    {QStringLiteral("10"), {"55", "61"}, "10 1 E|61 2", true, ""},
+    {QStringLiteral("55"), {"55", "55"}, "55 1", false,
+     "Porost: ODD 7a1 vyskytuje se duplicitní označení násobného zvl. statutu \"55\" vazba=1  id=2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, StandStatuses, ::testing::ValuesIn(kStatusyPorostu));
+
+// The status of the stand row is the stand's own.
+TEST_F(RepeatedRows, StatusOfTheStandRowIsMarkedAsTheStands)
+{
+    platform::db::TTable& t = ovr_.Tabulka(QStringLiteral("POROST.DB"));
+    t.First();
+    t.Edit();
+    t.FieldByName(QStringLiteral("ZVL_STATUS")).SetAsString(QStringLiteral("55"));
+    t.Post();
+    Pridej(ovr_, "ZvlSt.DB", {{"VAZBA", 1.0}, {"ID", 1.0}, {"ZVL_STATUT", QStringLiteral("55")}});
+    Pridej(ovr_, "ZvlSt.DB", {{"VAZBA", 1.0}, {"ID", 2.0}, {"ZVL_STATUT", QStringLiteral("61")}});
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    forest::TPorost* porost = Porost(*odd);
+    ASSERT_NE(porost, nullptr);
+    QStringList zPorostu;
+    for (int i = 0; i < porost->GetZvlStMN()->Count(); ++i)
+        if (auto* s = dynamic_cast<forest::TObecnyLesniPrvek*>(porost->GetZvlStMN()->Element(i)))
+            zPorostu << s->GetPropertyAsString(QStringLiteral("Z_Porostu"));
+    EXPECT_EQ(zPorostu.join(QLatin1Char(' ')).toStdString(), "True False");
+}
+
+// A stand row whose status no status row holds: the changes' save writes
+// what loading changed (the stand row and the status row that took the
+// code, or a new status row), and a whole save writes the stand's first
+// status without blanks and its main category as a number.
+struct TUlozeniStatusu {
+    const char* ZvlStatus;
+    std::vector<const char*> Radky;
+    const char* Kategorie; // a PREKRYV row's code, or nullptr
+    const char* Porost;    // the stand row after the changes' save: ZVL_STATUS KATEGORIE
+    const char* ZvlSt;     // the status codes after it, in key order
+    const char* Cely;      // the whole save: the stand row, then the status codes
+};
+
+class StandStatusSave : public MalaSada, public ::testing::TestWithParam<TUlozeniStatusu> {};
+
+TEST_P(StandStatusSave, ChangesAndWholeSaveWriteTheStandRowAndTheStatusRows)
+{
+    const TUlozeniStatusu& p = GetParam();
+    Zaloz();
+    platform::db::TTable& t = ovr_.Tabulka(QStringLiteral("POROST.DB"));
+    t.First();
+    t.Edit();
+    t.FieldByName(QStringLiteral("ZVL_STATUS")).SetAsString(QLatin1String(p.ZvlStatus));
+    t.Post();
+    double id = 0;
+    for (const char* kod : p.Radky)
+        Pridej(ovr_, "ZvlSt.DB", {{"VAZBA", 1.0}, {"ID", ++id}, {"ZVL_STATUT", QString::fromLatin1(kod)}});
+    if (p.Kategorie)
+        Pridej(ovr_, "PREKRYV.DB", {{"VAZBA", 1}, {"ID", 1}, {"Ktg_str", QString::fromLatin1(p.Kategorie)}});
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    QString chyba;
+    storage::TOvr98& ovr = *celek_->GetOvr98();
+    ASSERT_TRUE(storage::UlozZmenyOddeleni_DB98(*odd, ovr, true, chyba)) << chyba.toStdString();
+    EXPECT_EQ(Radky(ovr.Tabulka(QStringLiteral("POROST.DB")), {"ZVL_STATUS", "KATEGORIE"}).toStdString(), p.Porost);
+    EXPECT_EQ(Radky(ovr.Tabulka(QStringLiteral("ZvlSt.DB")), {"ZVL_STATUT"}).toStdString(), p.ZvlSt);
+    const QString cil = Uloz(*odd);
+    platform::db::TTable porost;
+    porost.SetDatabaseName(cil);
+    porost.SetTableName(QStringLiteral("POROST.DB"));
+    porost.Open();
+    platform::db::TTable zvlst;
+    zvlst.SetDatabaseName(cil);
+    zvlst.SetTableName(QStringLiteral("ZvlSt.DB"));
+    zvlst.Open();
+    EXPECT_EQ((Radky(porost, {"ZVL_STATUS", "KATEGORIE"}) + QLatin1Char('|') + Radky(zvlst, {"ZVL_STATUT"})).toStdString(),
+              p.Cely);
+}
+
+const TUlozeniStatusu kUlozeniStatusu[] = {
+    {"10", {"55", "61"}, nullptr, "10 0", "10|61", "10 0|10|61"},
+    {"55", {}, "32a", "55 321", "55", "55 321|55"},
+    // Nothing changed: nothing is written.
+    {"", {"2", "55"}, "10", " ", "2|55", "2 100|2|55"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, StandStatusSave, ::testing::ValuesIn(kUlozeniStatusu));
 
 } // namespace

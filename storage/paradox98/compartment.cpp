@@ -727,6 +727,22 @@ private:
         e.SetPropertyAsInteger(QStringLiteral("DR_ZAS_HA"), forest::BezKuryNaSKurou(ha, dr));
     }
 
+    // The volumes of a felling row stored under bark, as the species' stocks.
+    static void ObjemyPodKurou(TTable& t, TObecnyLesniPrvek& drevina, bool tv)
+    {
+        const int s = dialogs::DigitsToInt(Text(t, QStringLiteral("STAV_ZPRAC")));
+        if (s == 0)
+            return;
+        const QString dr = drevina.GetPropertyAsString(QStringLiteral("DR_ZKR"));
+        forest::TSKurou sKurou;
+        const qint32 objem = qint32(t.FieldByName(QStringLiteral("N_Objem")).AsInteger());
+        drevina.SetPropertyAsInteger(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
+                                     forest::BezKuryNaSKurou(objem, dr) - (s - 5));
+        if (tv)
+            drevina.SetPropertyAsInteger(QStringLiteral("N_ObjemHaTV"),
+                                         forest::BezKuryNaSKurou(qint32(t.FieldByName(QStringLiteral("N_ObjemHa")).AsInteger()), dr));
+    }
+
     void Poznamky(const TTabulkaSady& decl, const TRodice& rodice)
     {
         std::map<TObecnyLesniPrvek*, QStringList> radkyRodicu;
@@ -767,7 +783,7 @@ private:
         TObecnyLesniPrvek& etaz = *e;
         const int druh = int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger());
         const QString dr = Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed();
-        const QString plocha = Text(t, QStringLiteral("N_Plocha"));
+        const QString plocha = NaSestDesetin(Text(t, QStringLiteral("N_Plocha")));
         auto nastav = [&](const char* vlastnost, const QString& hodnota) {
             if (!hodnota.isEmpty())
                 etaz.SetPropertyAsString(QLatin1String(vlastnost), hodnota);
@@ -798,6 +814,7 @@ private:
                 drevina->SetPropertyAsString(QStringLiteral("N_ProcentoTV"), Text(t, QStringLiteral("N_Procento")));
                 drevina->SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(t, QStringLiteral("N_ObjemHa")));
             }
+            ObjemyPodKurou(t, *drevina, tv);
             drevina->SetPropertyAsString(tv ? QStringLiteral("ZpZadTV") : QStringLiteral("ZpZadTO"),
                                          Text(t, QStringLiteral("ZpZadTV")));
             drevina->SetPropertyAsBoolean(tv ? QStringLiteral("JedinaProTV_P") : QStringLiteral("JedinaProTO_P"),
@@ -1292,8 +1309,13 @@ private:
             radky.push_back(r);
         }
         const std::vector<TObecnyLesniPrvek*> dreviny = Cleny(e.GetDrevinaMN());
-        const bool tv = Nenulove(etaz, "TV_P") || Nenulove(etaz, "TV_NAL") || Nenulove(etaz, "TV_POC");
-        const bool to = Nenulove(etaz, "TO_P") || Nenulove(etaz, "TO_NAL");
+        // A thinning is written while the storey has its values or its
+        // species a thinning volume of at least 1; a felling while the
+        // storey has its values or its reason (which only these rows keep).
+        const bool tv = Nenulove(etaz, "TV_P") || Nenulove(etaz, "TV_NAL") || Nenulove(etaz, "TV_POC") ||
+                        platform::ParseNumber(TextVlastnosti(etaz, "Etaz_TV")) >= 1;
+        const bool to = Nenulove(etaz, "TO_P") || Nenulove(etaz, "TO_NAL") ||
+                        !TextVlastnosti(etaz, "TO_DUVOD").trimmed().isEmpty();
         for (int kolo = 0; kolo < 2; ++kolo) {
             const bool vychovna = kolo == 0;
             if (!(vychovna ? tv : to))
@@ -1311,7 +1333,10 @@ private:
                 r.Pole.emplace_back(QStringLiteral("N_Plocha"),
                                     d == nositel ? TextVlastnosti(etaz, vychovna ? "TV_P" : "TO_P") : QStringLiteral("0"));
                 d->SetPropertyAsBoolean(QLatin1String(jedina), d == nositel);
-                r.Z("N_Nalehavost", etaz, vychovna ? "TV_NAL" : "TO_NAL");
+                if (vychovna)
+                    r.Z("N_Nalehavost", etaz, "TV_NAL");
+                else // the felling's urgency is kept as its digits
+                    r.Pole.emplace_back(QStringLiteral("N_Nalehavost"), dialogs::DigitsOnly(TextVlastnosti(etaz, "TO_NAL")));
                 r.Z("N_Objem", *d, vychovna ? "DR_TV" : "DR_TO");
                 r.Z("ZpZadTV", *d, vychovna ? "ZpZadTV" : "ZpZadTO");
                 if (vychovna) {

@@ -17,12 +17,7 @@ QString Cislo(double x) { return platform::FormatGeneral(x); }
 
 // Areas, shares and the like are read to 6 decimals; an empty or unreadable
 // text stays as it is (the property then refuses or ignores it).
-QString Sest(const QString& ulozeno)
-{
-    bool ok = false;
-    const double x = platform::ParseNumber(ulozeno, &ok);
-    return ok ? Cislo(dialogs::Round6(x)) : ulozeno;
-}
+QString Sest(const QString& ulozeno) { return NaSestDesetin(ulozeno); }
 
 QString Velka(const QString& ulozeno) { return ulozeno.toUpper(); }
 
@@ -143,6 +138,13 @@ bool StejnyNazev(const QString& a, const char* b)
 }
 
 } // namespace
+
+QString NaSestDesetin(const QString& ulozeno)
+{
+    bool ok = false;
+    const double x = platform::ParseNumber(ulozeno, &ok);
+    return ok ? Cislo(dialogs::Round6(x)) : ulozeno;
+}
 
 const TPrevodSloupce* PrevodSloupce(const QString& soubor, const QString& sloupec)
 {

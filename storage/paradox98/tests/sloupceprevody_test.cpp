@@ -529,3 +529,109 @@ const TUlozeniStatusu kUlozeniStatusu[] = {
 INSTANTIATE_TEST_SUITE_P(Table, StandStatusSave, ::testing::ValuesIn(kUlozeniStatusu));
 
 } // namespace
+
+namespace {
+
+// The proposal rows of the storey: one row stored, the value it gives the
+// storey, its species or its afforestation row, and the column of the row
+// of that kind after a whole save.
+struct TNavrh {
+    THodnoty Radek;
+    const char* Prvek; // "etaz", "drevina" or "zalesneni"
+    const char* Vlastnost;
+    const char* Nactena;
+    int Druh;
+    const char* Sloupec;
+    const char* Zapsana;
+};
+
+void PrintTo(const TNavrh& p, std::ostream* os) { *os << p.Prvek << " " << p.Vlastnost; }
+
+forest::TObecnyLesniPrvek* PrvekNavrhu(forest::TOddeleni& odd, const char* druh)
+{
+    forest::TObecnyLesniPrvek* nalezeny = nullptr;
+    storage::ProjdiOddeleni(odd, [&](forest::TObecnyLesniPrvek& e) {
+        const QLatin1String d(druh);
+        const bool ano = (d == QLatin1String("etaz") && e.Is<forest::TEtaz>()) ||
+                         (d == QLatin1String("drevina") && e.Is<forest::TDrevina>()) ||
+                         (d == QLatin1String("zalesneni") && e.Is<forest::TZalesneni>());
+        if (ano && !nalezeny)
+            nalezeny = &e;
+    });
+    return nalezeny;
+}
+
+// The column of the first NAVRH row of that kind in the set at `adresar`.
+QString SloupecNavrhu(const QString& adresar, int druh, const char* sloupec)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName(QStringLiteral("NAVRH.DB"));
+    t.Open();
+    for (t.First(); !t.Eof(); t.Next())
+        if (t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger() == druh) {
+            const platform::db::TField& f = t.FieldByName(QLatin1String(sloupec));
+            return f.IsNull() ? QStringLiteral("<null>") : f.AsString().trimmed();
+        }
+    return QStringLiteral("<no row>");
+}
+
+class ProposalColumns : public MalaSada, public ::testing::TestWithParam<TNavrh> {};
+
+TEST_P(ProposalColumns, LoadAndSave)
+{
+    const TNavrh& p = GetParam();
+    Zaloz();
+    Pridej(ovr_, "NAVRH.DB", p.Radek);
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(QLatin1Char('\n')).toStdString();
+    forest::TObecnyLesniPrvek* prvek = PrvekNavrhu(*odd, p.Prvek);
+    ASSERT_NE(prvek, nullptr) << p.Prvek;
+    EXPECT_EQ(prvek->GetPropertyAsString(QLatin1String(p.Vlastnost)).trimmed().toStdString(), p.Nactena);
+    EXPECT_EQ(SloupecNavrhu(Uloz(*odd), p.Druh, p.Sloupec).toStdString(), p.Zapsana);
+}
+
+const TNavrh kNavrhy[] = {
+    // Areas of cleaning and afforestation are read to 6 decimals.
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 12}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("000")}, {"N_Plocha", 0.1234567}},
+     "etaz", "PRO_P", "0.123457", 12, "N_Plocha", "0.123457"},
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 3}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("BK")}, {"N_Plocha", 0.1234567},
+      {"N_Procento", 100}},
+     "zalesneni", "ZAL_P", "0.123457", 3, "N_Plocha", "0.123457"},
+    // The felling's urgency is written as its digits.
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 10}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 1.5},
+      {"N_Nalehavost", QStringLiteral("1a")}, {"N_Objem", 40}},
+     "etaz", "TO_NAL", "1a", 10, "N_Nalehavost", "1"},
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 10}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 1.5},
+      {"N_Objem", 40}},
+     "etaz", "TO_NAL", "", 10, "N_Nalehavost", "0"},
+    // The thinning's urgency stays as it is.
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 11}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 1.5},
+      {"N_Nalehavost", QStringLiteral("1a")}, {"N_Objem", 40}},
+     "etaz", "TV_NAL", "1a", 11, "N_Nalehavost", "1a"},
+    // A felling of its reason alone keeps its rows.
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 10}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 0.0},
+      {"Duvod", QStringLiteral("2")}},
+     "etaz", "TO_DUVOD", "2", 10, "Duvod", "2"},
+    // A thinning of its species' volume alone keeps its rows.
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 11}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 0.0},
+      {"N_Objem", 12}},
+     "drevina", "DR_TV", "12", 11, "N_Objem", "12"},
+    // Volumes stored under bark (the remainder + 5 in STAV_ZPRAC) read over
+    // bark and are saved over bark.
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 11}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 1.0},
+      {"N_Objem", 100}, {"N_ObjemHa", 50}, {"STAV_ZPRAC", QStringLiteral("5")}},
+     "drevina", "DR_TV", "110", 11, "N_Objem", "110"},
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 11}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 1.0},
+      {"N_Objem", 100}, {"N_ObjemHa", 50}, {"STAV_ZPRAC", QStringLiteral("5")}},
+     "drevina", "N_ObjemHaTV", "55", 11, "N_ObjemHa", "55"},
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 10}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 1.0},
+      {"N_Objem", 100}, {"STAV_ZPRAC", QStringLiteral("4")}},
+     "drevina", "DR_TO", "111", 10, "N_Objem", "111"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ProposalColumns, ::testing::ValuesIn(kNavrhy));
+
+} // namespace

@@ -808,17 +808,22 @@ private:
                                QStringLiteral(" chybí v TO dřevina. Zruš TO a navrhni jej znovu.");
                 return;
             }
-            drevina->SetPropertyAsString(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
-                                         Text(t, QStringLiteral("N_Objem")));
-            if (tv) {
-                drevina->SetPropertyAsString(QStringLiteral("N_ProcentoTV"), Text(t, QStringLiteral("N_Procento")));
-                drevina->SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(t, QStringLiteral("N_ObjemHa")));
+            // A species' row that fails keeps what was read, and loading goes on.
+            try {
+                drevina->SetPropertyAsString(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
+                                             Text(t, QStringLiteral("N_Objem")));
+                if (tv) {
+                    drevina->SetPropertyAsString(QStringLiteral("N_ProcentoTV"), Text(t, QStringLiteral("N_Procento")));
+                    drevina->SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(t, QStringLiteral("N_ObjemHa")));
+                }
+                ObjemyPodKurou(t, *drevina, tv);
+                drevina->SetPropertyAsString(tv ? QStringLiteral("ZpZadTV") : QStringLiteral("ZpZadTO"),
+                                             Text(t, QStringLiteral("ZpZadTV")));
+                drevina->SetPropertyAsBoolean(tv ? QStringLiteral("JedinaProTV_P") : QStringLiteral("JedinaProTO_P"),
+                                              nesePlochu);
+            } catch (const std::exception&) {
+                zpravy_ << ZpravaChybyTezby(tv, drevina->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
             }
-            ObjemyPodKurou(t, *drevina, tv);
-            drevina->SetPropertyAsString(tv ? QStringLiteral("ZpZadTV") : QStringLiteral("ZpZadTO"),
-                                         Text(t, QStringLiteral("ZpZadTV")));
-            drevina->SetPropertyAsBoolean(tv ? QStringLiteral("JedinaProTV_P") : QStringLiteral("JedinaProTO_P"),
-                                          nesePlochu);
             drevina->SetBylEditovan(false);
         } else if (druh >= 0 && druh <= 7) {
             forest::TLesniMnozina* zal = e->GetZalesneniMN();
@@ -836,11 +841,26 @@ private:
                                            qint32(t.FieldByName(kId).AsInteger()));
                 return;
             }
-            z->SetPropertyAsString(QStringLiteral("ZAL_DR"), dr);
-            z->SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QString::number(druh));
-            z->SetPropertyAsString(QStringLiteral("ZAL_P"), plocha);
-            z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), Text(t, QStringLiteral("N_Procento")));
-            z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
+            // A row that fails keeps what was read and is reported with the
+            // step it failed at; loading goes on.
+            const char* krok = "a1";
+            try {
+                z->SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QString::number(druh));
+                krok = "a3";
+                z->SetPropertyAsString(QStringLiteral("ZAL_P"), plocha);
+                krok = "a4";
+                z->SetPropertyAsString(QStringLiteral("ZAL_DR"), dr);
+                krok = "a5";
+                z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), Text(t, QStringLiteral("N_Procento")));
+                krok = "a6";
+                z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
+            } catch (const std::exception&) {
+                zpravy_ << ZpravaChybyNacteni(kNavrh, QLatin1String(krok));
+                try {
+                    zpravy_ << ZpravaChybyNacteni(kNavrh, z->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
+                } catch (const std::exception&) {
+                }
+            }
             z->SetRId(qint32(t.FieldByName(kId).AsInteger()));
             z->SetVazba(vazba);
             z->SetPuvodni_oznaceni(QString::number(druh));

@@ -635,3 +635,69 @@ const TNavrh kNavrhy[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ProposalColumns, ::testing::ValuesIn(kNavrhy));
 
 } // namespace
+
+namespace {
+
+// A thinning or felling row that fails part-way (its volumes stored under
+// bark need columns the table lacks) is reported with its species; the
+// storey keeps its values and loading goes on.
+TEST_F(RepeatedRows, FellingRowsThatFailAreReportedAndLoadingGoesOn)
+{
+    ovr_.Zavri();
+    QFile::remove(zdroj_ + QStringLiteral("/NAVRH.DB"));
+    QFile::remove(zdroj_ + QStringLiteral("/NAVRH.PX"));
+    storage::TTabulkaSady stara = *storage::TabulkaSady(QStringLiteral("NAVRH.DB"));
+    std::erase_if(stara.Sloupce, [](const storage::TSloupecSady& s) {
+        return s.Jmeno == QLatin1String("N_Objem") || s.Jmeno == QLatin1String("N_ObjemHa");
+    });
+    storage::VytvorTabulku(zdroj_, stara);
+    QString chyba;
+    ASSERT_TRUE(ovr_.Vytvor(zdroj_, chyba)) << chyba.toStdString();
+    Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", 2}, {"DR_ZKR", QStringLiteral("BK")}, {"ZAST", 0}});
+    for (int druh : {10, 11})
+        Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", druh}, {"ID", druh}, {"N_Zkratka_dreviny", QStringLiteral("SM")},
+                                  {"N_Plocha", 1.5}, {"STAV_ZPRAC", QStringLiteral("5")}, {"ZpZadTV", QStringLiteral("1")}});
+    Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 11}, {"ID", 12}, {"N_Zkratka_dreviny", QStringLiteral("BK")},
+                              {"N_Plocha", 0.0}, {"ZpZadTV", QStringLiteral("2")}});
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    zpravy.sort();
+    EXPECT_EQ(zpravy.join(QLatin1Char('\n')).toStdString(),
+              "Chyba při načítání těžby obnovní : Porost: ODD 7a1 Skup: 7a1 Etáž:  1  Drev: SM\n"
+              "Chyba při načítání těžby výchovné : Porost: ODD 7a1 Skup: 7a1 Etáž:  1  Drev: SM");
+    forest::TObecnyLesniPrvek* etaz = PrvekNavrhu(*odd, "etaz");
+    ASSERT_NE(etaz, nullptr);
+    EXPECT_EQ(etaz->GetPropertyAsString(QStringLiteral("TV_P")).toStdString(), "1.5");
+    EXPECT_EQ(etaz->GetPropertyAsString(QStringLiteral("TO_P")).toStdString(), "1.5");
+    // The next species' row is read.
+    QStringList zpusoby;
+    storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+        if (e.Is<forest::TDrevina>())
+            zpusoby << e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() + QLatin1Char(' ') +
+                           e.GetPropertyAsString(QStringLiteral("ZpZadTV"));
+    });
+    EXPECT_EQ(zpusoby.join(QLatin1Char('|')).toStdString(), "SM |BK 2");
+}
+
+// An afforestation row without its area or share loads with 0 for both,
+// unreported.
+TEST_F(RepeatedRows, AfforestationRowWithoutValuesLoads)
+{
+    Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 3}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("BK")}});
+    Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 4}, {"ID", 2}, {"N_Zkratka_dreviny", QStringLiteral("DB")},
+                              {"N_Plocha", 0.5}, {"N_Procento", 40}});
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    QStringList zalesneni;
+    storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+        if (e.Is<forest::TZalesneni>())
+            zalesneni << e.GetPropertyAsString(QStringLiteral("ZAL_DR")).trimmed() + QLatin1Char(' ') +
+                             e.GetPropertyAsString(QStringLiteral("ZAL_P")) + QLatin1Char(' ') + e.GetPropertyAsString(QStringLiteral("ZAL_DR_P"));
+    });
+    EXPECT_EQ(zpravy.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(zalesneni.join(QLatin1Char('|')).toStdString(), "BK 0 0|DB 0.5 40");
+}
+
+} // namespace

@@ -64,6 +64,7 @@ constexpr TPrejmenovani kPrejmenovani[] = {
     {"PREKRYV.DB", "Ktg_str", "KATEGORIE"},
     {"POROST.DB", "KATEGORIE", "HlavniKATEGORIE"},
     {"POROST.DB", "ZVL_STATUS", "ZVL_STATUT"},
+    {"ZvlSt.DB", "IZVL_STAT", "ZVL_STATUT"},
 };
 
 // Columns that the generic pass leaves to the code of their table.

@@ -98,6 +98,12 @@ QString BezMezer(const QString& ulozeno) { return dialogs::DeleteSpaces(ulozeno)
 
 std::optional<QString> BezMezerZapis(TObecnyLesniPrvek&, const QString& hodnota) { return dialogs::DeleteSpaces(hodnota); }
 
+// The number the digits of a code make ("2a" 2, none 0).
+std::optional<QString> CisloZCislic(TObecnyLesniPrvek&, const QString& hodnota)
+{
+    return QString::number(dialogs::DigitsToInt(hodnota));
+}
+
 constexpr TPrevodSloupce kPrevody[] = {
     {"LHC.DB", "Puv_Dat", PuvodDat, nullptr, "PUVOD_DAT"},
     {"LHC.DB", "LHO", Lho, nullptr, "LHO"},
@@ -129,6 +135,7 @@ constexpr TPrevodSloupce kPrevody[] = {
     {"OST_POZ.DB", "OST_V", Sest, nullptr, nullptr},
     {"POROST.DB", "KATEGORIE", nullptr, KategorieCislem, nullptr, true},
     {"POROST.DB", "ZVL_STATUS", BezMezer, BezMezerZapis, nullptr},
+    {"ZvlSt.DB", "IZVL_STAT", nullptr, CisloZCislic, nullptr, true},
 };
 
 bool StejnyNazev(const QString& a, const char* b)

@@ -701,3 +701,29 @@ TEST_F(RepeatedRows, AfforestationRowWithoutValuesLoads)
 }
 
 } // namespace
+
+namespace {
+
+// A status row also keeps the number its code's digits make; the loader
+// takes the code alone.
+TEST_F(RepeatedRows, StatusRowsKeepTheNumberOfTheirCode)
+{
+    Pridej(ovr_, "ZvlSt.DB", {{"VAZBA", 1.0}, {"ID", 1.0}, {"ZVL_STATUT", QStringLiteral("55")}, {"IZVL_STAT", 7}});
+    Pridej(ovr_, "ZvlSt.DB", {{"VAZBA", 1.0}, {"ID", 2.0}, {"ZVL_STATUT", QStringLiteral("E1a")}});
+    Pridej(ovr_, "ZvlSt.DB", {{"VAZBA", 1.0}, {"ID", 3.0}, {"ZVL_STATUT", QStringLiteral("X")}});
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    forest::TPorost* porost = Porost(*odd);
+    ASSERT_NE(porost, nullptr);
+    // In the order of their numbers.
+    EXPECT_EQ(Statusy(*porost).toStdString(), "X 3|E1a 2|55 1");
+    const QString cil = Uloz(*odd);
+    platform::db::TTable t;
+    t.SetDatabaseName(cil);
+    t.SetTableName(QStringLiteral("ZvlSt.DB"));
+    t.Open();
+    EXPECT_EQ(Radky(t, {"ZVL_STATUT", "IZVL_STAT"}).toStdString(), "X 0|E1a 1|55 55");
+}
+
+} // namespace

@@ -65,6 +65,7 @@ constexpr TPrejmenovani kPrejmenovani[] = {
     {"PREKRYV.DB", "Ktg_str", "KATEGORIE"},
     {"POROST.DB", "KATEGORIE", "HlavniKATEGORIE"},
     {"POROST.DB", "ZVL_STATUS", "ZVL_STATUT"},
+    {"ZvlSt.DB", "IZVL_STAT", "ZVL_STATUT"},
 };
 
 // Columns that the generic pass leaves to the code of their table.
@@ -728,6 +729,22 @@ private:
         e.SetPropertyAsInteger(QStringLiteral("DR_ZAS_HA"), forest::BezKuryNaSKurou(ha, dr));
     }
 
+    // The volumes of a felling row stored under bark, as the species' stocks.
+    static void ObjemyPodKurou(TTable& t, TObecnyLesniPrvek& drevina, bool tv)
+    {
+        const int s = dialogs::DigitsToInt(Text(t, QStringLiteral("STAV_ZPRAC")));
+        if (s == 0)
+            return;
+        const QString dr = drevina.GetPropertyAsString(QStringLiteral("DR_ZKR"));
+        forest::TSKurou sKurou;
+        const qint32 objem = qint32(t.FieldByName(QStringLiteral("N_Objem")).AsInteger());
+        drevina.SetPropertyAsInteger(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
+                                     forest::BezKuryNaSKurou(objem, dr) - (s - 5));
+        if (tv)
+            drevina.SetPropertyAsInteger(QStringLiteral("N_ObjemHaTV"),
+                                         forest::BezKuryNaSKurou(qint32(t.FieldByName(QStringLiteral("N_ObjemHa")).AsInteger()), dr));
+    }
+
     void Poznamky(const TTabulkaSady& decl, const TRodice& rodice)
     {
         std::map<TObecnyLesniPrvek*, QStringList> radkyRodicu;
@@ -768,7 +785,7 @@ private:
         TObecnyLesniPrvek& etaz = *e;
         const int druh = int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger());
         const QString dr = Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed();
-        const QString plocha = Text(t, QStringLiteral("N_Plocha"));
+        const QString plocha = NaSestDesetin(Text(t, QStringLiteral("N_Plocha")));
         auto nastav = [&](const char* vlastnost, const QString& hodnota) {
             if (!hodnota.isEmpty())
                 etaz.SetPropertyAsString(QLatin1String(vlastnost), hodnota);
@@ -793,16 +810,22 @@ private:
                                QStringLiteral(" chybí v TO dřevina. Zruš TO a navrhni jej znovu.");
                 return;
             }
-            drevina->SetPropertyAsString(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
-                                         Text(t, QStringLiteral("N_Objem")));
-            if (tv) {
-                drevina->SetPropertyAsString(QStringLiteral("N_ProcentoTV"), Text(t, QStringLiteral("N_Procento")));
-                drevina->SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(t, QStringLiteral("N_ObjemHa")));
+            // A species' row that fails keeps what was read, and loading goes on.
+            try {
+                drevina->SetPropertyAsString(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
+                                             Text(t, QStringLiteral("N_Objem")));
+                if (tv) {
+                    drevina->SetPropertyAsString(QStringLiteral("N_ProcentoTV"), Text(t, QStringLiteral("N_Procento")));
+                    drevina->SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(t, QStringLiteral("N_ObjemHa")));
+                }
+                ObjemyPodKurou(t, *drevina, tv);
+                drevina->SetPropertyAsString(tv ? QStringLiteral("ZpZadTV") : QStringLiteral("ZpZadTO"),
+                                             Text(t, QStringLiteral("ZpZadTV")));
+                drevina->SetPropertyAsBoolean(tv ? QStringLiteral("JedinaProTV_P") : QStringLiteral("JedinaProTO_P"),
+                                              nesePlochu);
+            } catch (const std::exception&) {
+                zpravy_ << ZpravaChybyTezby(tv, drevina->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
             }
-            drevina->SetPropertyAsString(tv ? QStringLiteral("ZpZadTV") : QStringLiteral("ZpZadTO"),
-                                         Text(t, QStringLiteral("ZpZadTV")));
-            drevina->SetPropertyAsBoolean(tv ? QStringLiteral("JedinaProTV_P") : QStringLiteral("JedinaProTO_P"),
-                                          nesePlochu);
             drevina->SetBylEditovan(false);
         } else if (druh >= 0 && druh <= 7) {
             forest::TLesniMnozina* zal = e->GetZalesneniMN();
@@ -820,11 +843,26 @@ private:
                                            qint32(t.FieldByName(kId).AsInteger()));
                 return;
             }
-            z->SetPropertyAsString(QStringLiteral("ZAL_DR"), dr);
-            z->SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QString::number(druh));
-            z->SetPropertyAsString(QStringLiteral("ZAL_P"), plocha);
-            z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), Text(t, QStringLiteral("N_Procento")));
-            z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
+            // A row that fails keeps what was read and is reported with the
+            // step it failed at; loading goes on.
+            const char* krok = "a1";
+            try {
+                z->SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QString::number(druh));
+                krok = "a3";
+                z->SetPropertyAsString(QStringLiteral("ZAL_P"), plocha);
+                krok = "a4";
+                z->SetPropertyAsString(QStringLiteral("ZAL_DR"), dr);
+                krok = "a5";
+                z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), Text(t, QStringLiteral("N_Procento")));
+                krok = "a6";
+                z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
+            } catch (const std::exception&) {
+                zpravy_ << ZpravaChybyNacteni(kNavrh, QLatin1String(krok));
+                try {
+                    zpravy_ << ZpravaChybyNacteni(kNavrh, z->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
+                } catch (const std::exception&) {
+                }
+            }
             z->SetRId(qint32(t.FieldByName(kId).AsInteger()));
             z->SetVazba(vazba);
             z->SetPuvodni_oznaceni(QString::number(druh));
@@ -1293,8 +1331,13 @@ private:
             radky.push_back(r);
         }
         const std::vector<TObecnyLesniPrvek*> dreviny = Cleny(e.GetDrevinaMN());
-        const bool tv = Nenulove(etaz, "TV_P") || Nenulove(etaz, "TV_NAL") || Nenulove(etaz, "TV_POC");
-        const bool to = Nenulove(etaz, "TO_P") || Nenulove(etaz, "TO_NAL");
+        // A thinning is written while the storey has its values or its
+        // species a thinning volume of at least 1; a felling while the
+        // storey has its values or its reason (which only these rows keep).
+        const bool tv = Nenulove(etaz, "TV_P") || Nenulove(etaz, "TV_NAL") || Nenulove(etaz, "TV_POC") ||
+                        platform::ParseNumber(TextVlastnosti(etaz, "Etaz_TV")) >= 1;
+        const bool to = Nenulove(etaz, "TO_P") || Nenulove(etaz, "TO_NAL") ||
+                        !TextVlastnosti(etaz, "TO_DUVOD").trimmed().isEmpty();
         for (int kolo = 0; kolo < 2; ++kolo) {
             const bool vychovna = kolo == 0;
             if (!(vychovna ? tv : to))
@@ -1312,7 +1355,10 @@ private:
                 r.Pole.emplace_back(QStringLiteral("N_Plocha"),
                                     d == nositel ? TextVlastnosti(etaz, vychovna ? "TV_P" : "TO_P") : QStringLiteral("0"));
                 d->SetPropertyAsBoolean(QLatin1String(jedina), d == nositel);
-                r.Z("N_Nalehavost", etaz, vychovna ? "TV_NAL" : "TO_NAL");
+                if (vychovna)
+                    r.Z("N_Nalehavost", etaz, "TV_NAL");
+                else // the felling's urgency is kept as its digits
+                    r.Pole.emplace_back(QStringLiteral("N_Nalehavost"), dialogs::DigitsOnly(TextVlastnosti(etaz, "TO_NAL")));
                 r.Z("N_Objem", *d, vychovna ? "DR_TV" : "DR_TO");
                 r.Z("ZpZadTV", *d, vychovna ? "ZpZadTV" : "ZpZadTO");
                 if (vychovna) {

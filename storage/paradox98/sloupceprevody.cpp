@@ -17,12 +17,7 @@ QString Cislo(double x) { return platform::FormatGeneral(x); }
 
 // Areas, shares and the like are read to 6 decimals; an empty or unreadable
 // text stays as it is (the property then refuses or ignores it).
-QString Sest(const QString& ulozeno)
-{
-    bool ok = false;
-    const double x = platform::ParseNumber(ulozeno, &ok);
-    return ok ? Cislo(dialogs::Round6(x)) : ulozeno;
-}
+QString Sest(const QString& ulozeno) { return NaSestDesetin(ulozeno); }
 
 QString Velka(const QString& ulozeno) { return ulozeno.toUpper(); }
 
@@ -46,7 +41,7 @@ QString TerenniTyp(const QString& ulozeno)
 
 std::optional<QString> Cislice(TObecnyLesniPrvek&, const QString& hodnota) { return dialogs::DigitsOnly(hodnota); }
 
-// A number made of the text's digits, 0 when it has none.
+// The number the digits of a code make ("2a" 2, none 0).
 std::optional<QString> CisloZCislic(TObecnyLesniPrvek&, const QString& hodnota)
 {
     return QString::number(dialogs::DigitsToInt(hodnota));
@@ -144,6 +139,7 @@ constexpr TPrevodSloupce kPrevody[] = {
     {"OST_POZ.DB", "OST_V", Sest, nullptr, nullptr},
     {"POROST.DB", "KATEGORIE", nullptr, KategorieCislem, nullptr, true},
     {"POROST.DB", "ZVL_STATUS", BezMezer, BezMezerZapis, nullptr},
+    {"ZvlSt.DB", "IZVL_STAT", nullptr, CisloZCislic, nullptr, true},
 };
 
 bool StejnyNazev(const QString& a, const char* b)
@@ -153,6 +149,13 @@ bool StejnyNazev(const QString& a, const char* b)
 }
 
 } // namespace
+
+QString NaSestDesetin(const QString& ulozeno)
+{
+    bool ok = false;
+    const double x = platform::ParseNumber(ulozeno, &ok);
+    return ok ? Cislo(dialogs::Round6(x)) : ulozeno;
+}
 
 const TPrevodSloupce* PrevodSloupce(const QString& soubor, const QString& sloupec)
 {

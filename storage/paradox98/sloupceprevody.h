@@ -38,6 +38,10 @@ struct TPrevodSloupce {
 // letter case); nullptr when the column passes as it is.
 const TPrevodSloupce* PrevodSloupce(const QString& soubor, const QString& sloupec);
 
+// An area, share or the like as stored, to 6 decimals; an empty or
+// unreadable text as it is.
+QString NaSestDesetin(const QString& ulozeno);
+
 // Gives the properties whose columns the table `t` of `soubor` lacks the
 // values an empty column reads as (e.g. a header table without LHO).
 void NactiChybejiciSloupce(const QString& soubor, const platform::db::TTable& t, forest::TObecnyLesniPrvek& prvek);

@@ -59,6 +59,13 @@ QString ZpravaChybyNacteni(const QString& soubor, const QString& kde)
     return {};
 }
 
+QString ZpravaChybyTezby(bool vychovna, const QString& kde)
+{
+    return (vychovna ? QStringLiteral("Chyba při načítání těžby výchovné : ")
+                     : QStringLiteral("Chyba při načítání těžby obnovní : ")) +
+           kde;
+}
+
 QString ZpravaChybnehoBezlesi(const QString& kde) { return kde + QStringLiteral(" vyskytuje se chybné označení bezlesi."); }
 
 } // namespace storage

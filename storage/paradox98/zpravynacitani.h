@@ -11,6 +11,10 @@ namespace storage {
 // text for a row of table `soubor`. Empty for a table whose rows may repeat.
 QString ZpravaOpakovani(const QString& soubor, const QString& kde, const QString& oznaceni, qint32 vazba, qint32 id);
 
+// A thinning (`vychovna`) or regeneration-felling row of the species of
+// full designation `kde` that failed to be read.
+QString ZpravaChybyTezby(bool vychovna, const QString& kde);
+
 // A non-forest row whose number is 0.
 QString ZpravaChybnehoBezlesi(const QString& kde);
 

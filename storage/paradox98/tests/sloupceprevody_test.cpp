@@ -533,3 +533,201 @@ const TUlozeniStatusu kUlozeniStatusu[] = {
 INSTANTIATE_TEST_SUITE_P(Table, StandStatusSave, ::testing::ValuesIn(kUlozeniStatusu));
 
 } // namespace
+
+namespace {
+
+// The proposal rows of the storey: one row stored, the value it gives the
+// storey, its species or its afforestation row, and the column of the row
+// of that kind after a whole save.
+struct TNavrh {
+    THodnoty Radek;
+    const char* Prvek; // "etaz", "drevina" or "zalesneni"
+    const char* Vlastnost;
+    const char* Nactena;
+    int Druh;
+    const char* Sloupec;
+    const char* Zapsana;
+};
+
+void PrintTo(const TNavrh& p, std::ostream* os) { *os << p.Prvek << " " << p.Vlastnost; }
+
+forest::TObecnyLesniPrvek* PrvekNavrhu(forest::TOddeleni& odd, const char* druh)
+{
+    forest::TObecnyLesniPrvek* nalezeny = nullptr;
+    storage::ProjdiOddeleni(odd, [&](forest::TObecnyLesniPrvek& e) {
+        const QLatin1String d(druh);
+        const bool ano = (d == QLatin1String("etaz") && e.Is<forest::TEtaz>()) ||
+                         (d == QLatin1String("drevina") && e.Is<forest::TDrevina>()) ||
+                         (d == QLatin1String("zalesneni") && e.Is<forest::TZalesneni>());
+        if (ano && !nalezeny)
+            nalezeny = &e;
+    });
+    return nalezeny;
+}
+
+// The column of the first NAVRH row of that kind in the set at `adresar`.
+QString SloupecNavrhu(const QString& adresar, int druh, const char* sloupec)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName(QStringLiteral("NAVRH.DB"));
+    t.Open();
+    for (t.First(); !t.Eof(); t.Next())
+        if (t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger() == druh) {
+            const platform::db::TField& f = t.FieldByName(QLatin1String(sloupec));
+            return f.IsNull() ? QStringLiteral("<null>") : f.AsString().trimmed();
+        }
+    return QStringLiteral("<no row>");
+}
+
+class ProposalColumns : public MalaSada, public ::testing::TestWithParam<TNavrh> {};
+
+TEST_P(ProposalColumns, LoadAndSave)
+{
+    const TNavrh& p = GetParam();
+    Zaloz();
+    Pridej(ovr_, "NAVRH.DB", p.Radek);
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(QLatin1Char('\n')).toStdString();
+    forest::TObecnyLesniPrvek* prvek = PrvekNavrhu(*odd, p.Prvek);
+    ASSERT_NE(prvek, nullptr) << p.Prvek;
+    EXPECT_EQ(prvek->GetPropertyAsString(QLatin1String(p.Vlastnost)).trimmed().toStdString(), p.Nactena);
+    EXPECT_EQ(SloupecNavrhu(Uloz(*odd), p.Druh, p.Sloupec).toStdString(), p.Zapsana);
+}
+
+const TNavrh kNavrhy[] = {
+    // Areas of cleaning and afforestation are read to 6 decimals.
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 12}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("000")}, {"N_Plocha", 0.1234567}},
+     "etaz", "PRO_P", "0.123457", 12, "N_Plocha", "0.123457"},
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 3}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("BK")}, {"N_Plocha", 0.1234567},
+      {"N_Procento", 100}},
+     "zalesneni", "ZAL_P", "0.123457", 3, "N_Plocha", "0.123457"},
+    // The felling's urgency is written as its digits.
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 10}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 1.5},
+      {"N_Nalehavost", QStringLiteral("1a")}, {"N_Objem", 40}},
+     "etaz", "TO_NAL", "1a", 10, "N_Nalehavost", "1"},
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 10}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 1.5},
+      {"N_Objem", 40}},
+     "etaz", "TO_NAL", "", 10, "N_Nalehavost", "0"},
+    // The thinning's urgency stays as it is.
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 11}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 1.5},
+      {"N_Nalehavost", QStringLiteral("1a")}, {"N_Objem", 40}},
+     "etaz", "TV_NAL", "1a", 11, "N_Nalehavost", "1a"},
+    // A felling of its reason alone keeps its rows.
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 10}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 0.0},
+      {"Duvod", QStringLiteral("2")}},
+     "etaz", "TO_DUVOD", "2", 10, "Duvod", "2"},
+    // A thinning of its species' volume alone keeps its rows.
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 11}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 0.0},
+      {"N_Objem", 12}},
+     "drevina", "DR_TV", "12", 11, "N_Objem", "12"},
+    // Volumes stored under bark (the remainder + 5 in STAV_ZPRAC) read over
+    // bark and are saved over bark.
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 11}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 1.0},
+      {"N_Objem", 100}, {"N_ObjemHa", 50}, {"STAV_ZPRAC", QStringLiteral("5")}},
+     "drevina", "DR_TV", "110", 11, "N_Objem", "110"},
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 11}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 1.0},
+      {"N_Objem", 100}, {"N_ObjemHa", 50}, {"STAV_ZPRAC", QStringLiteral("5")}},
+     "drevina", "N_ObjemHaTV", "55", 11, "N_ObjemHa", "55"},
+    {{{"Vazba", 1}, {"N_Druh_vykonu", 10}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")}, {"N_Plocha", 1.0},
+      {"N_Objem", 100}, {"STAV_ZPRAC", QStringLiteral("4")}},
+     "drevina", "DR_TO", "111", 10, "N_Objem", "111"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ProposalColumns, ::testing::ValuesIn(kNavrhy));
+
+} // namespace
+
+namespace {
+
+// A thinning or felling row that fails part-way (its volumes stored under
+// bark need columns the table lacks) is reported with its species; the
+// storey keeps its values and loading goes on.
+TEST_F(RepeatedRows, FellingRowsThatFailAreReportedAndLoadingGoesOn)
+{
+    ovr_.Zavri();
+    QFile::remove(zdroj_ + QStringLiteral("/NAVRH.DB"));
+    QFile::remove(zdroj_ + QStringLiteral("/NAVRH.PX"));
+    storage::TTabulkaSady stara = *storage::TabulkaSady(QStringLiteral("NAVRH.DB"));
+    std::erase_if(stara.Sloupce, [](const storage::TSloupecSady& s) {
+        return s.Jmeno == QLatin1String("N_Objem") || s.Jmeno == QLatin1String("N_ObjemHa");
+    });
+    storage::VytvorTabulku(zdroj_, stara);
+    QString chyba;
+    ASSERT_TRUE(ovr_.Vytvor(zdroj_, chyba)) << chyba.toStdString();
+    Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", 2}, {"DR_ZKR", QStringLiteral("BK")}, {"ZAST", 0}});
+    for (int druh : {10, 11})
+        Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", druh}, {"ID", druh}, {"N_Zkratka_dreviny", QStringLiteral("SM")},
+                                  {"N_Plocha", 1.5}, {"STAV_ZPRAC", QStringLiteral("5")}, {"ZpZadTV", QStringLiteral("1")}});
+    Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 11}, {"ID", 12}, {"N_Zkratka_dreviny", QStringLiteral("BK")},
+                              {"N_Plocha", 0.0}, {"ZpZadTV", QStringLiteral("2")}});
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    zpravy.sort();
+    EXPECT_EQ(zpravy.join(QLatin1Char('\n')).toStdString(),
+              "Chyba při načítání těžby obnovní : Porost: ODD 7a1 Skup: 7a1 Etáž:  1  Drev: SM\n"
+              "Chyba při načítání těžby výchovné : Porost: ODD 7a1 Skup: 7a1 Etáž:  1  Drev: SM");
+    forest::TObecnyLesniPrvek* etaz = PrvekNavrhu(*odd, "etaz");
+    ASSERT_NE(etaz, nullptr);
+    EXPECT_EQ(etaz->GetPropertyAsString(QStringLiteral("TV_P")).toStdString(), "1.5");
+    EXPECT_EQ(etaz->GetPropertyAsString(QStringLiteral("TO_P")).toStdString(), "1.5");
+    // The next species' row is read.
+    QStringList zpusoby;
+    storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+        if (e.Is<forest::TDrevina>())
+            zpusoby << e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed() + QLatin1Char(' ') +
+                           e.GetPropertyAsString(QStringLiteral("ZpZadTV"));
+    });
+    EXPECT_EQ(zpusoby.join(QLatin1Char('|')).toStdString(), "SM |BK 2");
+}
+
+// An afforestation row without its area or share loads with 0 for both,
+// unreported.
+TEST_F(RepeatedRows, AfforestationRowWithoutValuesLoads)
+{
+    Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 3}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("BK")}});
+    Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 4}, {"ID", 2}, {"N_Zkratka_dreviny", QStringLiteral("DB")},
+                              {"N_Plocha", 0.5}, {"N_Procento", 40}});
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    QStringList zalesneni;
+    storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+        if (e.Is<forest::TZalesneni>())
+            zalesneni << e.GetPropertyAsString(QStringLiteral("ZAL_DR")).trimmed() + QLatin1Char(' ') +
+                             e.GetPropertyAsString(QStringLiteral("ZAL_P")) + QLatin1Char(' ') + e.GetPropertyAsString(QStringLiteral("ZAL_DR_P"));
+    });
+    EXPECT_EQ(zpravy.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(zalesneni.join(QLatin1Char('|')).toStdString(), "BK 0 0|DB 0.5 40");
+}
+
+} // namespace
+
+namespace {
+
+// A status row also keeps the number its code's digits make; the loader
+// takes the code alone.
+TEST_F(RepeatedRows, StatusRowsKeepTheNumberOfTheirCode)
+{
+    Pridej(ovr_, "ZvlSt.DB", {{"VAZBA", 1.0}, {"ID", 1.0}, {"ZVL_STATUT", QStringLiteral("55")}, {"IZVL_STAT", 7}});
+    Pridej(ovr_, "ZvlSt.DB", {{"VAZBA", 1.0}, {"ID", 2.0}, {"ZVL_STATUT", QStringLiteral("E1a")}});
+    Pridej(ovr_, "ZvlSt.DB", {{"VAZBA", 1.0}, {"ID", 3.0}, {"ZVL_STATUT", QStringLiteral("X")}});
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    forest::TPorost* porost = Porost(*odd);
+    ASSERT_NE(porost, nullptr);
+    // In the order of their numbers.
+    EXPECT_EQ(Statusy(*porost).toStdString(), "X 3|E1a 2|55 1");
+    const QString cil = Uloz(*odd);
+    platform::db::TTable t;
+    t.SetDatabaseName(cil);
+    t.SetTableName(QStringLiteral("ZvlSt.DB"));
+    t.Open();
+    EXPECT_EQ(Radky(t, {"ZVL_STATUT", "IZVL_STAT"}).toStdString(), "X 0|E1a 1|55 55");
+}
+
+} // namespace

@@ -729,6 +729,37 @@ private:
         e.SetPropertyAsInteger(QStringLiteral("DR_ZAS_HA"), forest::BezKuryNaSKurou(ha, dr));
     }
 
+    // The cells a thinning or felling row colours: the species' volume (and
+    // for a thinning its share and volume per hectare); a felling entered
+    // by area and volume ("2") or by area alone ("3") marks what was typed.
+    static void BarvyTezby(TTable& t, TObecnyLesniPrvek& etaz, TObecnyLesniPrvek& drevina, bool tv)
+    {
+        const auto barva = [&t](TObecnyLesniPrvek& prvek, const char* vlastnost, const char* sloupec) {
+            const platform::db::TField* pole = t.FindField(QLatin1String(sloupec));
+            if (!pole || pole->IsNull())
+                return;
+            prvek.ZajistiVlastnosti();
+            forest::NastavBarvuVlastnosti(&prvek, QLatin1String(vlastnost),
+                                          forest::CisloNaBarvu(qint32(pole->AsInteger()), forest::clInfoBk));
+        };
+        if (tv) {
+            barva(drevina, "DR_TV", "N_Objem_br");
+            barva(drevina, "N_ProcentoTV", "N_Procento_br");
+            barva(drevina, "N_ObjemHaTV", "N_ObjemHa_br");
+            return;
+        }
+        barva(drevina, "DR_TO", "N_Objem_br");
+        const QString zpusob = Text(t, QStringLiteral("ZpZadTV")).trimmed();
+        if (zpusob == QLatin1String("2") || zpusob == QLatin1String("3")) {
+            etaz.ZajistiVlastnosti();
+            forest::NastavBarvuVlastnosti(&etaz, QStringLiteral("TO_P_Zevlo"), forest::clAqua);
+        }
+        if (zpusob == QLatin1String("2")) {
+            drevina.ZajistiVlastnosti();
+            forest::NastavBarvuVlastnosti(&drevina, QStringLiteral("DR_TO"), forest::clAqua);
+        }
+    }
+
     // The volumes of a felling row stored under bark, as the species' stocks.
     static void ObjemyPodKurou(TTable& t, TObecnyLesniPrvek& drevina, bool tv)
     {
@@ -823,6 +854,8 @@ private:
                                              Text(t, QStringLiteral("ZpZadTV")));
                 drevina->SetPropertyAsBoolean(tv ? QStringLiteral("JedinaProTV_P") : QStringLiteral("JedinaProTO_P"),
                                               nesePlochu);
+                if (!bezBarev_)
+                    BarvyTezby(t, *e, *drevina, tv);
             } catch (const std::exception&) {
                 zpravy_ << ZpravaChybyTezby(tv, drevina->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
             }
@@ -1034,7 +1067,7 @@ public:
         }
         if (decl.Soubor == QLatin1String("ETAZ.DB"))
             if (auto* etaz = dynamic_cast<forest::TEtaz*>(&e))
-                odhad_[QStringLiteral("NAVRH")] += qint32(RadkyNavrhu(*etaz).size());
+                odhad_[QStringLiteral("NAVRH")] += qint32(RadkyNavrhu(*etaz, false).size());
     }
 
     void Prvek(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 vazba)
@@ -1303,6 +1336,13 @@ private:
         {
             Pole.emplace_back(QLatin1String(sloupec), TextVlastnosti(e, vlastnost).trimmed());
         }
+        // The colour of a cell, when it has one other than the default.
+        void Barva(const char* sloupec, TObecnyLesniPrvek& e, const char* vlastnost)
+        {
+            const forest::TBarva barva = forest::BarvaVlastnosti(&e, QLatin1String(vlastnost));
+            if (barva != forest::cl3DLight)
+                Pole.emplace_back(QLatin1String(sloupec), QString::number(forest::BarvaNaCislo(barva)));
+        }
         // Kind, species and values, numbers in one form: compares with a stored row.
         QString Podpis() const
         {
@@ -1319,7 +1359,7 @@ private:
         }
     };
 
-    static std::vector<TRadekNavrhu> RadkyNavrhu(forest::TEtaz& e)
+    static std::vector<TRadekNavrhu> RadkyNavrhu(forest::TEtaz& e, bool barvy)
     {
         std::vector<TRadekNavrhu> radky;
         TObecnyLesniPrvek& etaz = e;
@@ -1350,6 +1390,14 @@ private:
                     nositel = d;
             if (!nositel && !dreviny.empty())
                 nositel = dreviny.front();
+            // The storey's colours, taken before the rows mark their area
+            // carrier (which recomputes the storey's cells).
+            TRadekNavrhu barvyEtaze;
+            if (barvy) {
+                barvyEtaze.Barva("N_Plocha_br", etaz, vychovna ? "TV_P_Zevlo" : "TO_P_Zevlo");
+                barvyEtaze.Barva("N_Nalehavost_br", etaz, vychovna ? "TV_NAL" : "TO_NAL");
+                barvyEtaze.Barva(vychovna ? "Pocet_Zasahu_br" : "Duvod_br", etaz, vychovna ? "TV_POC" : "TO_DUVOD");
+            }
             for (TObecnyLesniPrvek* d : dreviny) {
                 TRadekNavrhu r{vychovna ? 11 : 10, TextVlastnosti(*d, "DR_ZKR").trimmed(), {}};
                 r.Pole.emplace_back(QStringLiteral("N_Plocha"),
@@ -1368,6 +1416,14 @@ private:
                 } else {
                     r.Z("Duvod", etaz, "TO_DUVOD");
                 }
+                if (barvy) {
+                    r.Pole.insert(r.Pole.end(), barvyEtaze.Pole.begin(), barvyEtaze.Pole.end());
+                    r.Barva("N_Objem_br", *d, vychovna ? "DR_TV" : "DR_TO");
+                    if (vychovna) {
+                        r.Barva("N_Procento_br", *d, "N_ProcentoTV");
+                        r.Barva("N_ObjemHa_br", *d, "N_ObjemHaTV");
+                    }
+                }
                 radky.push_back(r);
             }
         }
@@ -1385,7 +1441,7 @@ private:
     void Navrhy(TObecnyLesniPrvek& etaz, qint32 id)
     {
         if (auto* e = dynamic_cast<forest::TEtaz*>(&etaz))
-            ZapisNavrhy(RadkyNavrhu(*e), id);
+            ZapisNavrhy(RadkyNavrhu(*e, !bezBarev_), id);
     }
 
     void ZapisNavrhy(const std::vector<TRadekNavrhu>& radky, qint32 id)
@@ -1421,7 +1477,7 @@ private:
     // write differs from what is stored.
     void ZmenyNavrhu(forest::TEtaz& e)
     {
-        const std::vector<TRadekNavrhu> radky = RadkyNavrhu(e);
+        const std::vector<TRadekNavrhu> radky = RadkyNavrhu(e, !bezBarev_);
         QStringList nove;
         for (const TRadekNavrhu& r : radky)
             nove << r.Podpis();

@@ -2,6 +2,7 @@
 // element tree and back: each case stores one value into one row of a small
 // set, loads the set, reads the property, saves the compartment whole into
 // a copy of the template set and reads the column there.
+#include "forest/base/vlastnosti.h"
 #include "forest/model/landrows.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -91,6 +92,7 @@ protected:
         ovr_.Zavri();
         forest::TNastaveniCelku nastaveni;
         nastaveni.AdresarCiselniku = storagetest::Ciselnik();
+        nastaveni.BezBarev = !barvy_;
         celek_ = std::make_unique<forest::TLesniCelek>(nastaveni);
         QString chyba;
         EXPECT_TRUE(celek_->Otevri(zdroj_, chyba)) << chyba.toStdString();
@@ -113,6 +115,7 @@ protected:
 
     QTemporaryDir tmp_;
     QString zdroj_;
+    bool barvy_ = false; // the unit loads and saves the cells' colours
     storage::TOvr98 ovr_;
     std::unique_ptr<forest::TLesniCelek> celek_;
 };
@@ -637,6 +640,39 @@ const TNavrh kNavrhy[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ProposalColumns, ::testing::ValuesIn(kNavrhy));
+
+class ProposalColours : public MalaSada, public ::testing::Test {};
+
+// The thinning and felling rows colour the species' and the storey's cells
+// they describe, and the save writes the colours back from those cells.
+TEST_F(ProposalColours, ReadIntoTheCellsAndWrittenFromThem)
+{
+    barvy_ = true;
+    Zaloz();
+    const int rucne = forest::BarvaNaCislo(forest::clAqua);
+    Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 11}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")},
+                              {"N_Plocha", 1.5}, {"N_Objem", 40}, {"N_Objem_br", rucne}, {"N_Procento_br", rucne}});
+    // A felling entered by area and volume marks both as typed in.
+    Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 10}, {"ID", 2}, {"N_Zkratka_dreviny", QStringLiteral("SM")},
+                              {"N_Plocha", 1.5}, {"N_Objem", 30}, {"ZpZadTV", QStringLiteral("2")}});
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    forest::TObecnyLesniPrvek* drevina = PrvekNavrhu(*odd, "drevina");
+    forest::TObecnyLesniPrvek* etaz = PrvekNavrhu(*odd, "etaz");
+    ASSERT_TRUE(drevina && etaz);
+    EXPECT_EQ(forest::BarvaVlastnosti(drevina, QStringLiteral("DR_TV")), forest::clAqua);
+    EXPECT_EQ(forest::BarvaVlastnosti(drevina, QStringLiteral("N_ProcentoTV")), forest::clAqua);
+    EXPECT_NE(forest::BarvaVlastnosti(drevina, QStringLiteral("N_ObjemHaTV")), forest::clAqua);
+    EXPECT_EQ(forest::BarvaVlastnosti(drevina, QStringLiteral("DR_TO")), forest::clAqua);
+    EXPECT_EQ(forest::BarvaVlastnosti(etaz, QStringLiteral("TO_P_Zevlo")), forest::clAqua);
+    const QString cil = Uloz(*odd);
+    const QString cislo = QString::number(rucne);
+    EXPECT_EQ(SloupecNavrhu(cil, 11, "N_Objem_br"), cislo);
+    EXPECT_EQ(SloupecNavrhu(cil, 11, "N_Procento_br"), cislo);
+    EXPECT_EQ(SloupecNavrhu(cil, 10, "N_Objem_br"), cislo);
+    EXPECT_EQ(SloupecNavrhu(cil, 10, "N_Plocha_br"), cislo);
+}
 
 } // namespace
 

@@ -1408,6 +1408,14 @@ private:
                 else // the felling's urgency is kept as its digits
                     r.Pole.emplace_back(QStringLiteral("N_Nalehavost"), dialogs::DigitsOnly(TextVlastnosti(etaz, "TO_NAL")));
                 r.Z("N_Objem", *d, vychovna ? "DR_TV" : "DR_TO");
+                if (barvy && !vychovna) {
+                    // How the felling was entered follows from the typed-in
+                    // cells: area and volume "2", area alone "3", else "1".
+                    const bool plochaRucne = forest::BarvaVlastnosti(&etaz, QStringLiteral("TO_P_Zevlo")) == forest::clAqua;
+                    const bool objemRucne = forest::BarvaVlastnosti(d, QStringLiteral("DR_TO")) == forest::clAqua;
+                    d->SetPropertyAsString(QStringLiteral("ZpZadTO"),
+                                           !plochaRucne ? QStringLiteral("1") : objemRucne ? QStringLiteral("2") : QStringLiteral("3"));
+                }
                 r.Z("ZpZadTV", *d, vychovna ? "ZpZadTV" : "ZpZadTO");
                 if (vychovna) {
                     r.Z("Pocet_Zasahu", etaz, "TV_POC");

@@ -15,6 +15,7 @@
 #include "storage/paradox98/tableset.h"
 #include "storage/paradox98/tests/fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -672,6 +673,16 @@ TEST_F(ProposalColours, ReadIntoTheCellsAndWrittenFromThem)
     EXPECT_EQ(SloupecNavrhu(cil, 11, "N_Procento_br"), cislo);
     EXPECT_EQ(SloupecNavrhu(cil, 10, "N_Objem_br"), cislo);
     EXPECT_EQ(SloupecNavrhu(cil, 10, "N_Plocha_br"), cislo);
+    EXPECT_EQ(SloupecNavrhu(cil, 10, "ZpZadTV"), QStringLiteral("2"));
+    // The way of entry follows the typed-in cells: the area alone "3",
+    // neither "1".
+    const std::pair<bool, const char*> zpusoby[] = {{true, "3"}, {false, "1"}};
+    for (const auto& [plochaRucne, zpusob] : zpusoby) {
+        forest::NastavBarvuVlastnosti(drevina, QStringLiteral("DR_TO"), forest::clInfoBk);
+        forest::NastavBarvuVlastnosti(etaz, QStringLiteral("TO_P_Zevlo"), plochaRucne ? forest::clAqua : forest::clInfoBk);
+        QDir(tmp_.filePath(QStringLiteral("CIL"))).removeRecursively();
+        EXPECT_EQ(SloupecNavrhu(Uloz(*odd), 10, "ZpZadTV"), QLatin1String(zpusob));
+    }
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -801,17 +802,29 @@ private:
     void Navrhy(const TRodice& etaze)
     {
         std::map<TObecnyLesniPrvek*, std::map<QString, int>> poradi; // pairs a species' rows by position
+        // The species that a felling row of their storey names, by storey.
+        std::map<TObecnyLesniPrvek*, std::set<TObecnyLesniPrvek*>> sTezbouObnovni;
         ProjdiRadky(ovr_.Tabulka(kNavrh), etaze, [&](TTable& t, TObecnyLesniPrvek& etaz, qint32 vazba) {
             if (auto* e = dynamic_cast<forest::TEtaz*>(&etaz))
-                Navrh(t, e, vazba, poradi[&etaz]);
+                if (TObecnyLesniPrvek* drevina = Navrh(t, e, vazba, poradi[&etaz]);
+                    int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger()) == 10)
+                    sTezbouObnovni[&etaz].insert(drevina);
         });
+        // A storey with a felling has a felling row for every species.
+        for (const auto& [etaz, dreviny] : sTezbouObnovni)
+            if (auto* e = dynamic_cast<forest::TEtaz*>(etaz))
+                for (TObecnyLesniPrvek* d : Cleny(e->GetDrevinaMN()))
+                    if (!dreviny.count(d))
+                        zpravy_ << d->GetPropertyAsString(QStringLiteral("CeleOznaceni")) +
+                                       QStringLiteral(" chybí v TO dřevina. Zruš TO a navrhni jej znovu.");
         for (const auto& [id, etaz] : etaze)
             if (dynamic_cast<forest::TEtaz*>(etaz))
                 etaz->SetBylEditovan(false);
     }
 
-    // One proposal row of the storey `e`.
-    void Navrh(TTable& t, forest::TEtaz* e, qint32 vazba, std::map<QString, int>& poradi)
+    // One proposal row of the storey `e`; answers the species a thinning or
+    // felling row went to (nullptr for none or another kind of row).
+    TObecnyLesniPrvek* Navrh(TTable& t, forest::TEtaz* e, qint32 vazba, std::map<QString, int>& poradi)
     {
         TObecnyLesniPrvek& etaz = *e;
         const int druh = int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger());
@@ -839,7 +852,7 @@ private:
             if (!drevina) {
                 zpravy_ << e->GetPropertyAsString(QStringLiteral("CeleOznaceni")) + QStringLiteral(" ") + dr +
                                QStringLiteral(" chybí v TO dřevina. Zruš TO a navrhni jej znovu.");
-                return;
+                return nullptr;
             }
             // A species' row that fails keeps what was read, and loading goes on.
             try {
@@ -860,6 +873,7 @@ private:
                 zpravy_ << ZpravaChybyTezby(tv, drevina->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
             }
             drevina->SetBylEditovan(false);
+            return drevina;
         } else if (druh >= 0 && druh <= 7) {
             forest::TLesniMnozina* zal = e->GetZalesneniMN();
             // The species setter renames the row, so a repeated species is
@@ -874,7 +888,7 @@ private:
             if (!z) {
                 zpravy_ << ZpravaOpakovani(kNavrh, e->GetPropertyAsString(QStringLiteral("CeleOznaceni")), dr, vazba,
                                            qint32(t.FieldByName(kId).AsInteger()));
-                return;
+                return nullptr;
             }
             // A row that fails keeps what was read and is reported with the
             // step it failed at; loading goes on.
@@ -901,6 +915,7 @@ private:
             z->SetPuvodni_oznaceni(QString::number(druh));
             z->SetBylEditovan(false);
         }
+        return nullptr;
     }
 
     // The n-th species of the storey with that code (0 the first).

@@ -644,6 +644,24 @@ INSTANTIATE_TEST_SUITE_P(Table, ProposalColumns, ::testing::ValuesIn(kNavrhy));
 
 class ProposalColours : public MalaSada, public ::testing::Test {};
 
+class FellingRows : public MalaSada, public ::testing::Test {};
+
+// A storey whose felling names only some of its species reports each
+// species left out.
+TEST_F(FellingRows, ASpeciesWithoutItsFellingRowIsReported)
+{
+    Zaloz();
+    Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", 2}, {"DR_ZKR", QStringLiteral("BK")}, {"ZAST", 0}});
+    Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", 10}, {"ID", 1}, {"N_Zkratka_dreviny", QStringLiteral("SM")},
+                              {"N_Plocha", 1.5}, {"N_Objem", 30}});
+    QStringList zpravy;
+    ASSERT_NE(Nacti(zpravy), nullptr);
+    ASSERT_EQ(zpravy.size(), 1) << zpravy.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(zpravy.front().contains(QStringLiteral("BK"))) << zpravy.front().toStdString();
+    EXPECT_TRUE(zpravy.front().endsWith(QStringLiteral(" chybí v TO dřevina. Zruš TO a navrhni jej znovu.")))
+        << zpravy.front().toStdString();
+}
+
 // The thinning and felling rows colour the species' and the storey's cells
 // they describe, and the save writes the colours back from those cells.
 TEST_F(ProposalColours, ReadIntoTheCellsAndWrittenFromThem)
@@ -716,7 +734,9 @@ TEST_F(RepeatedRows, FellingRowsThatFailAreReportedAndLoadingGoesOn)
     zpravy.sort();
     EXPECT_EQ(zpravy.join(QLatin1Char('\n')).toStdString(),
               "Chyba při načítání těžby obnovní : Porost: ODD 7a1 Skup: 7a1 Etáž:  1  Drev: SM\n"
-              "Chyba při načítání těžby výchovné : Porost: ODD 7a1 Skup: 7a1 Etáž:  1  Drev: SM");
+              "Chyba při načítání těžby výchovné : Porost: ODD 7a1 Skup: 7a1 Etáž:  1  Drev: SM\n"
+              // the felling copy has rows but none for BK
+              "Porost: ODD 7a1 Skup: 7a1 Etáž:  1  Drev: BK chybí v TO dřevina. Zruš TO a navrhni jej znovu.");
     forest::TObecnyLesniPrvek* etaz = PrvekNavrhu(*odd, "etaz");
     ASSERT_NE(etaz, nullptr);
     EXPECT_EQ(etaz->GetPropertyAsString(QStringLiteral("TV_P")).toStdString(), "1.5");

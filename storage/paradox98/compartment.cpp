@@ -4,7 +4,6 @@
 #include "dialogs/utils/texthelpers.h"
 #include "forest/base/lesnimnozina.h"
 #include "forest/base/vlastnosti.h"
-#include "forest/codelists/kura.h"
 #include "forest/model/korekce.h"
 #include "forest/model/landrows.h"
 #include "forest/model/operations.h"
@@ -17,6 +16,7 @@
 #include "platform/text/numbers.h"
 #include "storage/paradox98/zpravynacitani.h"
 #include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/podkurou.h"
 #include "storage/paradox98/sloupceprevody.h"
 #include "storage/paradox98/tableset.h"
 
@@ -719,15 +719,15 @@ private:
     // Stocks stored under bark: STAV_ZPRAC holds the rounding remainder + 5.
     static void PodKurou(TTable& t, TObecnyLesniPrvek& e)
     {
-        const int s = dialogs::DigitsToInt(Text(t, QStringLiteral("STAV_ZPRAC")));
-        if (s == 0)
+        const QString stav = Text(t, QStringLiteral("STAV_ZPRAC"));
+        if (dialogs::DigitsToInt(stav) == 0)
             return;
         const QString dr = e.GetPropertyAsString(QStringLiteral("DR_ZKR"));
         forest::TSKurou sKurou; // the stored values are read over bark
         const qint32 cel = qint32(t.FieldByName(QStringLiteral("DR_ZAS_CELK")).AsFloat() + 0.5);
         const qint32 ha = qint32(t.FieldByName(QStringLiteral("DR_ZAS_HA")).AsInteger());
-        e.SetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL"), forest::BezKuryNaSKurou(cel, dr) - (s - 5));
-        e.SetPropertyAsInteger(QStringLiteral("DR_ZAS_HA"), forest::BezKuryNaSKurou(ha, dr));
+        e.SetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL"), NadKurou(cel, stav, dr));
+        e.SetPropertyAsInteger(QStringLiteral("DR_ZAS_HA"), NadKurouNaHa(ha, stav, dr));
     }
 
     // The cells a thinning or felling row colours: the species' volume (and
@@ -764,17 +764,18 @@ private:
     // The volumes of a felling row stored under bark, as the species' stocks.
     static void ObjemyPodKurou(TTable& t, TObecnyLesniPrvek& drevina, bool tv)
     {
-        const int s = dialogs::DigitsToInt(Text(t, QStringLiteral("STAV_ZPRAC")));
-        if (s == 0)
+        const QString stav = Text(t, QStringLiteral("STAV_ZPRAC"));
+        drevina.SetPropertyAsString(tv ? QStringLiteral("TV_STAV_ZPRAC") : QStringLiteral("TO_STAV_ZPRAC"), stav);
+        if (dialogs::DigitsToInt(stav) == 0)
             return;
         const QString dr = drevina.GetPropertyAsString(QStringLiteral("DR_ZKR"));
         forest::TSKurou sKurou;
         const qint32 objem = qint32(t.FieldByName(QStringLiteral("N_Objem")).AsInteger());
-        drevina.SetPropertyAsInteger(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
-                                     forest::BezKuryNaSKurou(objem, dr) - (s - 5));
+        drevina.SetPropertyAsInteger(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"), NadKurou(objem, stav, dr));
         if (tv)
-            drevina.SetPropertyAsInteger(QStringLiteral("N_ObjemHaTV"),
-                                         forest::BezKuryNaSKurou(qint32(t.FieldByName(QStringLiteral("N_ObjemHa")).AsInteger()), dr));
+            drevina.SetPropertyAsInteger(
+                QStringLiteral("N_ObjemHaTV"),
+                NadKurouNaHa(qint32(t.FieldByName(QStringLiteral("N_ObjemHa")).AsInteger()), stav, dr));
     }
 
     void Poznamky(const TTabulkaSady& decl, const TRodice& rodice)
@@ -863,6 +864,8 @@ private:
                     drevina->SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(t, QStringLiteral("N_ObjemHa")));
                 }
                 ObjemyPodKurou(t, *drevina, tv);
+                if (!tv)
+                    drevina->SetPropertyAsInteger(QStringLiteral("DR_TVYB"), 0);
                 drevina->SetPropertyAsString(tv ? QStringLiteral("ZpZadTV") : QStringLiteral("ZpZadTO"),
                                              Text(t, QStringLiteral("ZpZadTV")));
                 drevina->SetPropertyAsBoolean(tv ? QStringLiteral("JedinaProTV_P") : QStringLiteral("JedinaProTO_P"),
@@ -1351,6 +1354,18 @@ private:
         {
             Pole.emplace_back(QLatin1String(sloupec), TextVlastnosti(e, vlastnost).trimmed());
         }
+        // The felling volume of the species and its remainder under bark,
+        // as saving stores them (the species records the remainder).
+        void Objem(TObecnyLesniPrvek& d, bool vychovna)
+        {
+            const qint32 objem = d.GetPropertyAsInteger(vychovna ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"));
+            const QString dr = TextVlastnosti(d, "DR_ZKR");
+            const QString stav = UkladanyStav(objem, dr);
+            if (UkladatBezKury())
+                d.SetPropertyAsString(vychovna ? QStringLiteral("TV_STAV_ZPRAC") : QStringLiteral("TO_STAV_ZPRAC"), stav);
+            Pole.emplace_back(QStringLiteral("N_Objem"), QString::number(UkladanyObjem(objem, dr)));
+            Pole.emplace_back(QStringLiteral("STAV_ZPRAC"), stav);
+        }
         // The colour of a cell, when it has one other than the default.
         void Barva(const char* sloupec, TObecnyLesniPrvek& e, const char* vlastnost)
         {
@@ -1422,7 +1437,7 @@ private:
                     r.Z("N_Nalehavost", etaz, "TV_NAL");
                 else // the felling's urgency is kept as its digits
                     r.Pole.emplace_back(QStringLiteral("N_Nalehavost"), dialogs::DigitsOnly(TextVlastnosti(etaz, "TO_NAL")));
-                r.Z("N_Objem", *d, vychovna ? "DR_TV" : "DR_TO");
+                r.Objem(*d, vychovna);
                 if (barvy && !vychovna) {
                     // How the felling was entered follows from the typed-in
                     // cells: area and volume "2", area alone "3", else "1".
@@ -1435,7 +1450,9 @@ private:
                 if (vychovna) {
                     r.Z("Pocet_Zasahu", etaz, "TV_POC");
                     r.Z("N_Procento", *d, "N_ProcentoTV");
-                    r.Z("N_ObjemHa", *d, "N_ObjemHaTV");
+                    r.Pole.emplace_back(QStringLiteral("N_ObjemHa"),
+                                        QString::number(UkladanyObjem(d->GetPropertyAsInteger(QStringLiteral("N_ObjemHaTV")),
+                                                                      TextVlastnosti(*d, "DR_ZKR"))));
                 } else {
                     r.Z("Duvod", etaz, "TO_DUVOD");
                 }
@@ -1693,7 +1710,8 @@ QStringList UlozeneVlastnosti(TObecnyLesniPrvek& prvek)
             {"POROST.DB", {"POR_TEXT_Vse"}},
             {"PS.DB", {"PSK_TEXT"}},
             {"ETAZ.DB", {"PRO_P", "PRO_NAL", "PRO_POC", "TV_P", "TV_NAL", "TV_POC", "TO_P", "TO_NAL", "TO_DUVOD"}},
-            {"DREVINA.DB", {"DR_TV", "N_ProcentoTV", "N_ObjemHaTV", "ZpZadTV", "DR_TO", "ZpZadTO"}},
+            {"DREVINA.DB", {"DR_TV", "N_ProcentoTV", "N_ObjemHaTV", "ZpZadTV", "TV_STAV_ZPRAC", "DR_TO", "ZpZadTO",
+                            "TO_STAV_ZPRAC"}},
         };
         for (const auto& [tabulka, vlastnosti] : kDalsi)
             if (decl.Soubor == QLatin1String(tabulka))

@@ -6,6 +6,7 @@
 #include "forest/codelists/ciselnik.h"
 #include "platform/db/table.h"
 #include "platform/text/numbers.h"
+#include "storage/paradox98/podkurou.h"
 
 namespace storage {
 
@@ -107,6 +108,27 @@ QString BezMezer(const QString& ulozeno) { return dialogs::DeleteSpaces(ulozeno)
 
 std::optional<QString> BezMezerZapis(TObecnyLesniPrvek&, const QString& hodnota) { return dialogs::DeleteSpaces(hodnota); }
 
+// The species' stocks are stored over bark, or under bark with the
+// remainder of the whole stock in STAV_ZPRAC while UkladatBezKury is on
+// (the species then records that remainder too).
+std::optional<QString> ZasobaUlozena(TObecnyLesniPrvek& prvek, const QString& hodnota)
+{
+    bool ok = false;
+    const qint64 objem = platform::ParseInteger(hodnota, &ok);
+    if (!ok)
+        return hodnota;
+    return QString::number(UkladanyObjem(qint32(objem), prvek.GetPropertyAsString(QStringLiteral("DR_ZKR"))));
+}
+
+std::optional<QString> StavZasoby(TObecnyLesniPrvek& prvek, const QString&)
+{
+    const QString stav = UkladanyStav(prvek.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL")),
+                                      prvek.GetPropertyAsString(QStringLiteral("DR_ZKR")));
+    if (UkladatBezKury())
+        prvek.SetPropertyAsString(QStringLiteral("DR_STAV_ZPRAC"), stav);
+    return stav;
+}
+
 constexpr TPrevodSloupce kPrevody[] = {
     {"LHC.DB", "Puv_Dat", PuvodDat, nullptr, "PUVOD_DAT"},
     {"LHC.DB", "LHO", Lho, nullptr, "LHO"},
@@ -125,6 +147,9 @@ constexpr TPrevodSloupce kPrevody[] = {
     {"ETAZ.DB", "ETAZ_PS", Sest, nullptr, nullptr},
     {"ETAZ.DB", "Rok_zjisteni_zasoby", RokCteni, RokZapis, nullptr},
     {"DREVINA.DB", "DR_ZKR", nullptr, Orezane, nullptr},
+    {"DREVINA.DB", "DR_ZAS_HA", nullptr, ZasobaUlozena, nullptr},
+    {"DREVINA.DB", "DR_ZAS_CELK", nullptr, ZasobaUlozena, nullptr},
+    {"DREVINA.DB", "STAV_ZPRAC", nullptr, StavZasoby, nullptr},
     {"DREVINA.DB", "VYCETNI_ZAKLADNA", Sest, nullptr, nullptr},
     {"DREVINA.DB", "Vi", Sest, nullptr, nullptr},
     {"DREVINA.DB", "PLOCHA_DREVINY", Sest, nullptr, nullptr},

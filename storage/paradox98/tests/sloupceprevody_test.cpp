@@ -12,6 +12,7 @@
 #include "platform/db/table.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/podkurou.h"
 #include "storage/paradox98/tableset.h"
 #include "storage/paradox98/tests/fixture.h"
 
@@ -796,5 +797,104 @@ TEST_F(RepeatedRows, StatusRowsKeepTheNumberOfTheirCode)
     t.Open();
     EXPECT_EQ(Radky(t, {"ZVL_STATUT", "IZVL_STAT"}).toStdString(), "X 0|E1a 1|55 55");
 }
+
+// Stocks and felling volumes under bark: one species (its code given) with
+// a stock or a thinning or felling row as stored, the value over bark it
+// reads, and what a whole save with or without UkladatBezKury stores; the
+// saved set reads the same value again.
+struct TPodKurou {
+    const char* Drevina;
+    int Druh; // 0: the species' stock; 10 or 11: a felling or thinning row
+    int Ulozeno;
+    const char* Stav; // STAV_ZPRAC as stored
+    bool UkladatPodKurou;
+    int Nactena;    // the value over bark
+    int Zapsana;    // the value saving stores
+    const char* Zbytek; // STAV_ZPRAC saving stores ("<null>" for empty)
+};
+
+void PrintTo(const TPodKurou& p, std::ostream* os)
+{
+    *os << p.Drevina << " " << p.Druh << " " << p.Ulozeno << " '" << p.Stav << "' " << p.UkladatPodKurou;
+}
+
+class UnderBark : public MalaSada, public ::testing::TestWithParam<TPodKurou> {
+protected:
+    void TearDown() override { storage::UkladatBezKury() = false; }
+
+    void ZalozPripad(const TPodKurou& p)
+    {
+        Zaloz();
+        platform::db::TTable& t = ovr_.Tabulka(QStringLiteral("DREVINA.DB"));
+        t.First();
+        t.Edit();
+        t.FieldByName(QStringLiteral("DR_ZKR")).SetAsString(QLatin1String(p.Drevina));
+        if (p.Druh == 0) {
+            t.FieldByName(QStringLiteral("DR_ZAS_CELK")).SetAsInteger(p.Ulozeno);
+            t.FieldByName(QStringLiteral("STAV_ZPRAC")).SetAsString(QLatin1String(p.Stav));
+        }
+        t.Post();
+        if (p.Druh != 0)
+            Pridej(ovr_, "NAVRH.DB", {{"Vazba", 1}, {"N_Druh_vykonu", p.Druh}, {"ID", 1},
+                                      {"N_Zkratka_dreviny", QLatin1String(p.Drevina)}, {"N_Plocha", 1.0},
+                                      {"N_Objem", p.Ulozeno}, {"STAV_ZPRAC", QLatin1String(p.Stav)}});
+    }
+
+    static const char* Objem(const TPodKurou& p) { return p.Druh == 0 ? "DR_ZAS_CEL" : p.Druh == 11 ? "DR_TV" : "DR_TO"; }
+    static const char* ZbytekDreviny(const TPodKurou& p)
+    {
+        return p.Druh == 0 ? "DR_STAV_ZPRAC" : p.Druh == 11 ? "TV_STAV_ZPRAC" : "TO_STAV_ZPRAC";
+    }
+};
+
+TEST_P(UnderBark, LoadSaveAndLoadAgain)
+{
+    const TPodKurou& p = GetParam();
+    ZalozPripad(p);
+    QStringList zpravy;
+    forest::TOddeleni* odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    forest::TObecnyLesniPrvek* drevina = PrvekNavrhu(*odd, "drevina");
+    ASSERT_NE(drevina, nullptr);
+    EXPECT_EQ(drevina->GetPropertyAsInteger(QLatin1String(Objem(p))), p.Nactena);
+    EXPECT_EQ(drevina->GetPropertyAsString(QLatin1String(ZbytekDreviny(p))).toStdString(), p.Stav);
+
+    storage::UkladatBezKury() = p.UkladatPodKurou;
+    const QString cil = Uloz(*odd);
+    storage::UkladatBezKury() = false;
+    if (p.Druh == 0) {
+        EXPECT_EQ(PrvniHodnota(cil, "DREVINA.DB", "DR_ZAS_CELK").toInt(), p.Zapsana);
+        EXPECT_EQ(PrvniHodnota(cil, "DREVINA.DB", "STAV_ZPRAC").toStdString(), p.Zbytek);
+    } else {
+        EXPECT_EQ(SloupecNavrhu(cil, p.Druh, "N_Objem").toInt(), p.Zapsana);
+        EXPECT_EQ(SloupecNavrhu(cil, p.Druh, "STAV_ZPRAC").toStdString(), p.Zbytek);
+    }
+    if (p.UkladatPodKurou) // the species records the remainder it was stored with
+        EXPECT_EQ(drevina->GetPropertyAsString(QLatin1String(ZbytekDreviny(p))).toStdString(), p.Zbytek);
+
+    zdroj_ = cil;
+    odd = Nacti(zpravy);
+    ASSERT_NE(odd, nullptr);
+    drevina = PrvekNavrhu(*odd, "drevina");
+    ASSERT_NE(drevina, nullptr);
+    EXPECT_EQ(drevina->GetPropertyAsInteger(QLatin1String(Objem(p))), p.Nactena);
+}
+
+const TPodKurou kPodKurou[] = {
+    // Stored over bark and saved so: nothing changes.
+    {"SM", 0, 110, "", false, 110, 110, "<null>"},
+    // A stock stored under bark is saved over bark without its remainder
+    // (kept, the next load would take it under bark once more).
+    {"SM", 0, 100, "5", false, 110, 110, "<null>"},
+    {"SM", 11, 100, "5", false, 110, 110, "<null>"},
+    // Saved under bark: a spruce's 110 is 100 with no remainder ("5"), a
+    // beech's 4 is 3 with the remainder -1 ("4").
+    {"SM", 0, 110, "", true, 110, 100, "5"},
+    {"BK", 0, 4, "", true, 4, 3, "4"},
+    {"SM", 11, 110, "", true, 110, 100, "5"},
+    {"BK", 10, 4, "", true, 4, 3, "4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, UnderBark, ::testing::ValuesIn(kPodKurou));
 
 } // namespace

@@ -275,6 +275,7 @@ const std::vector<TSloupecFST>& SloupceCasti(TCastFST cast)
 
 VARDO_DESCRIBE(TExportStandardPP_FST) {}
 VARDO_DESCRIBE(TExportStandardLHC_FST) {}
+VARDO_DESCRIBE(TExportRadkuFST) {}
 VARDO_DESCRIBE(TExportStandardBZL_FST) {}
 VARDO_DESCRIBE(TExportStandardJP_FST) {}
 VARDO_DESCRIBE(TExportStandardOST_FST) {}

@@ -117,79 +117,76 @@ public:
     void Process(framework::TElement* element) override;
 };
 
+// The base of the files of rows below the stands (non-forest, other land,
+// parcel parts): the walk enters only what leads to the file's rows, and
+// each element it enters is processed.
+class TExportRadkuFST : public TExportStandardPP_FST {
+    VARDO_CLASS(TExportRadkuFST, TExportStandardPP_FST)
+public:
+    bool QProcessBefore(framework::TElement*) override { return true; }
+};
+
 // BZL.FST: a record per non-forest row.
-class TExportStandardBZL_FST : public TExportStandardPP_FST {
-    VARDO_CLASS(TExportStandardBZL_FST, TExportStandardPP_FST)
+class TExportStandardBZL_FST : public TExportRadkuFST {
+    VARDO_CLASS(TExportStandardBZL_FST, TExportRadkuFST)
 public:
     std::vector<TCastFST> Casti() const override;
     bool QGoInside(framework::TElement* element) override;
-    // The walk enters only what leads to the file's rows; each is processed.
-    bool QProcessBefore(framework::TElement*) override { return true; }
 
 protected:
     void ZpracujPrvek(framework::TElement* element) override;
 };
 
 // JP.FST: a record per other-land row.
-class TExportStandardJP_FST : public TExportStandardPP_FST {
-    VARDO_CLASS(TExportStandardJP_FST, TExportStandardPP_FST)
+class TExportStandardJP_FST : public TExportRadkuFST {
+    VARDO_CLASS(TExportStandardJP_FST, TExportRadkuFST)
 public:
     std::vector<TCastFST> Casti() const override;
     bool QGoInside(framework::TElement* element) override;
-    // The walk enters only what leads to the file's rows; each is processed.
-    bool QProcessBefore(framework::TElement*) override { return true; }
 
 protected:
     void ZpracujPrvek(framework::TElement* element) override;
 };
 
 // OST.FST: a record per other-area row.
-class TExportStandardOST_FST : public TExportStandardPP_FST {
-    VARDO_CLASS(TExportStandardOST_FST, TExportStandardPP_FST)
+class TExportStandardOST_FST : public TExportRadkuFST {
+    VARDO_CLASS(TExportStandardOST_FST, TExportRadkuFST)
 public:
     std::vector<TCastFST> Casti() const override;
     bool QGoInside(framework::TElement* element) override;
-    // The walk enters only what leads to the file's rows; each is processed.
-    bool QProcessBefore(framework::TElement*) override { return true; }
 
 protected:
     void ZpracujPrvek(framework::TElement* element) override;
 };
 
 // CPP.FST: a record per parcel part of a stand group.
-class TExportStandardCPP_FST : public TExportStandardPP_FST {
-    VARDO_CLASS(TExportStandardCPP_FST, TExportStandardPP_FST)
+class TExportStandardCPP_FST : public TExportRadkuFST {
+    VARDO_CLASS(TExportStandardCPP_FST, TExportRadkuFST)
 public:
     std::vector<TCastFST> Casti() const override;
     bool QGoInside(framework::TElement* element) override;
-    // The walk enters only what leads to the file's rows; each is processed.
-    bool QProcessBefore(framework::TElement*) override { return true; }
 
 protected:
     void ZpracujPrvek(framework::TElement* element) override;
 };
 
 // CPB.FST: a record per parcel part of a non-forest row.
-class TExportStandardCPB_FST : public TExportStandardPP_FST {
-    VARDO_CLASS(TExportStandardCPB_FST, TExportStandardPP_FST)
+class TExportStandardCPB_FST : public TExportRadkuFST {
+    VARDO_CLASS(TExportStandardCPB_FST, TExportRadkuFST)
 public:
     std::vector<TCastFST> Casti() const override;
     bool QGoInside(framework::TElement* element) override;
-    // The walk enters only what leads to the file's rows; each is processed.
-    bool QProcessBefore(framework::TElement*) override { return true; }
 
 protected:
     void ZpracujPrvek(framework::TElement* element) override;
 };
 
 // CPJ.FST: a record per parcel part of an other-land row.
-class TExportStandardCPJ_FST : public TExportStandardPP_FST {
-    VARDO_CLASS(TExportStandardCPJ_FST, TExportStandardPP_FST)
+class TExportStandardCPJ_FST : public TExportRadkuFST {
+    VARDO_CLASS(TExportStandardCPJ_FST, TExportRadkuFST)
 public:
     std::vector<TCastFST> Casti() const override;
     bool QGoInside(framework::TElement* element) override;
-    // The walk enters only what leads to the file's rows; each is processed.
-    bool QProcessBefore(framework::TElement*) override { return true; }
 
 protected:
     void ZpracujPrvek(framework::TElement* element) override;

@@ -387,6 +387,25 @@ std::optional<framework::TPropValue> HodnotaBezTextu(const platform::db::TField&
 }
 
 // The generic pass: every value column into its property, then the colours.
+// A cell's colour from its _br column; an empty column leaves the cell.
+void CtiBarvu(const platform::db::TField& pole, TObecnyLesniPrvek& prvek, const QString& vlastnost)
+{
+    if (pole.IsNull())
+        return;
+    prvek.ZajistiVlastnosti();
+    forest::NastavBarvuVlastnosti(&prvek, vlastnost, forest::CisloNaBarvu(qint32(pole.AsInteger()), forest::clInfoBk));
+}
+
+// The number a _br column keeps for a cell's colour; none for the default
+// colour (the column then stays as it is).
+std::optional<qint32> CisloBarvy(TObecnyLesniPrvek& prvek, const QString& vlastnost)
+{
+    const forest::TBarva barva = forest::BarvaVlastnosti(&prvek, vlastnost);
+    if (barva == forest::cl3DLight)
+        return std::nullopt;
+    return forest::BarvaNaCislo(barva);
+}
+
 void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
     // The forest elements take their values by name as their class
@@ -418,13 +437,8 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
     }
     if (bezBarev)
         return;
-    for (const TMapaSloupcu::THodnota& b : m.Barvy) {
-        if (b.Pole->IsNull())
-            continue;
-        prvek.ZajistiVlastnosti();
-        forest::NastavBarvuVlastnosti(&prvek, b.Sloupec->Vlastnost,
-                                      forest::CisloNaBarvu(qint32(b.Pole->AsInteger()), forest::clInfoBk));
-    }
+    for (const TMapaSloupcu::THodnota& b : m.Barvy)
+        CtiBarvu(*b.Pole, prvek, b.Sloupec->Vlastnost);
 }
 
 void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
@@ -478,11 +492,9 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
     }
     if (bezBarev)
         return;
-    for (const TMapaSloupcu::THodnota& b : m.Barvy) {
-        const forest::TBarva barva = forest::BarvaVlastnosti(&prvek, b.Sloupec->Vlastnost);
-        if (barva != forest::cl3DLight)
-            b.Pole->SetAsInteger(forest::BarvaNaCislo(barva));
-    }
+    for (const TMapaSloupcu::THodnota& b : m.Barvy)
+        if (const std::optional<qint32> cislo = CisloBarvy(prvek, b.Sloupec->Vlastnost))
+            b.Pole->SetAsInteger(*cislo);
 }
 
 void NastavRozsah(TTable& t, const QVariant& vazba)
@@ -736,12 +748,8 @@ private:
     static void BarvyTezby(TTable& t, TObecnyLesniPrvek& etaz, TObecnyLesniPrvek& drevina, bool tv)
     {
         const auto barva = [&t](TObecnyLesniPrvek& prvek, const char* vlastnost, const char* sloupec) {
-            const platform::db::TField* pole = t.FindField(QLatin1String(sloupec));
-            if (!pole || pole->IsNull())
-                return;
-            prvek.ZajistiVlastnosti();
-            forest::NastavBarvuVlastnosti(&prvek, QLatin1String(vlastnost),
-                                          forest::CisloNaBarvu(qint32(pole->AsInteger()), forest::clInfoBk));
+            if (const platform::db::TField* pole = t.FindField(QLatin1String(sloupec)))
+                CtiBarvu(*pole, prvek, QLatin1String(vlastnost));
         };
         if (tv) {
             barva(drevina, "DR_TV", "N_Objem_br");
@@ -1369,9 +1377,8 @@ private:
         // The colour of a cell, when it has one other than the default.
         void Barva(const char* sloupec, TObecnyLesniPrvek& e, const char* vlastnost)
         {
-            const forest::TBarva barva = forest::BarvaVlastnosti(&e, QLatin1String(vlastnost));
-            if (barva != forest::cl3DLight)
-                Pole.emplace_back(QLatin1String(sloupec), QString::number(forest::BarvaNaCislo(barva)));
+            if (const std::optional<qint32> cislo = CisloBarvy(e, QLatin1String(vlastnost)))
+                Pole.emplace_back(QLatin1String(sloupec), QString::number(*cislo));
         }
         // Kind, species and values, numbers in one form: compares with a stored row.
         QString Podpis() const

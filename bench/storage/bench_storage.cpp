@@ -7,7 +7,8 @@
 //
 // Saving: every compartment saved whole into an empty set (loading it is
 // not timed), beside the layer alone posting the same rows into an empty
-// set one post a row; and the incremental save of a compartment in which
+// set one post a row, table by table and in the order of the save; and the
+// incremental save of a compartment in which
 // one value changed.
 #include "bench/common/velkycelek.h"
 #include "platform/db/table.h"
@@ -23,7 +24,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -141,18 +146,22 @@ void BM_SaveUnitWhole(benchmark::State& state)
         }
         QStringList zpravy;
         oddeleni = 0;
-        storage::TUkladaniCelku ukladani(*cil); // as a whole save does
-        for (;;) {
-            state.PauseTiming();
-            forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
-            state.ResumeTiming();
-            if (!odd)
-                break;
-            if (!celek.UlozOddeleniDo(*odd, *cil, chyba)) {
-                state.SkipWithError(qPrintable(chyba));
-                return;
+        {
+            // As a whole save does; it ends (and gives the counters back)
+            // before the set is closed.
+            storage::TUkladaniCelku ukladani(*cil);
+            for (;;) {
+                state.PauseTiming();
+                forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+                state.ResumeTiming();
+                if (!odd)
+                    break;
+                if (!celek.UlozOddeleniDo(*odd, *cil, chyba)) {
+                    state.SkipWithError(qPrintable(chyba));
+                    return;
+                }
+                ++oddeleni;
             }
-            ++oddeleni;
         }
         state.PauseTiming();
         radku = RadkyDatovychTabulek(*cil);
@@ -188,8 +197,35 @@ const std::vector<TRadkyTabulky>& RadkyJednotky()
     return radky;
 }
 
+// The unit's tables of a new empty set (a copy of the template) opened
+// through the dataset layer alone, without the data module's handlers, in
+// the order of RadkyJednotky().
+std::vector<std::unique_ptr<platform::db::TTable>> PrazdneTabulky(const QTemporaryDir& dir, benchmark::State& state)
+{
+    std::vector<std::unique_ptr<platform::db::TTable>> tabulky;
+    if (!PrazdnaSada(dir, state))
+        return tabulky;
+    for (const TRadkyTabulky& tabulka : RadkyJednotky()) {
+        auto t = std::make_unique<platform::db::TTable>();
+        t->SetDatabaseName(dir.filePath(QStringLiteral("CIL")));
+        t->SetTableName(tabulka.Soubor);
+        t->Open();
+        tabulky.push_back(std::move(t));
+    }
+    return tabulky;
+}
+
+void PosliRadek(platform::db::TTable& t, const std::vector<QVariant>& radek)
+{
+    t.Append();
+    for (int i = 0; i < t.FieldCount() && i < int(radek.size()); ++i)
+        t.Fields(i).SetValue(radek[size_t(i)]);
+    t.Post();
+}
+
 // The baseline of the whole save: the same rows posted into the tables of
-// an empty set through the dataset layer alone, one post a row.
+// an empty set through the dataset layer alone, one post a row, table by
+// table.
 void BM_PostSameRowsLayerAlone(benchmark::State& state)
 {
     Priprav();
@@ -198,23 +234,104 @@ void BM_PostSameRowsLayerAlone(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
-        std::unique_ptr<storage::TOvr98> cil = PrazdnaSada(dir, state);
-        if (!cil)
+        std::vector<std::unique_ptr<platform::db::TTable>> tabulky = PrazdneTabulky(dir, state);
+        if (tabulky.empty())
             return;
         state.ResumeTiming();
         poslano = 0;
-        for (const TRadkyTabulky& tabulka : radky) {
-            platform::db::TTable& t = cil->Tabulka(tabulka.Soubor);
-            for (const std::vector<QVariant>& radek : tabulka.Radky) {
-                t.Append();
-                for (int i = 0; i < t.FieldCount() && i < int(radek.size()); ++i)
-                    t.Fields(i).SetValue(radek[size_t(i)]);
-                t.Post();
+        for (size_t ti = 0; ti < radky.size(); ++ti)
+            for (const std::vector<QVariant>& radek : radky[ti].Radky) {
+                PosliRadek(*tabulky[ti], radek);
                 ++poslano;
             }
+        state.PauseTiming();
+        tabulky.clear();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(poslano);
+}
+
+// The same rows in the order a whole save posts them: compartment by
+// compartment, each row followed by its children table by table (a
+// storey's proposal rows after its species), found by their link to the
+// parent's ID. Pairs of (table, row) into RadkyJednotky().
+const std::vector<std::pair<size_t, size_t>>& PoradiUkladani()
+{
+    static const std::vector<std::pair<size_t, size_t>> poradi = [] {
+        const std::vector<TRadkyTabulky>& radky = RadkyJednotky();
+        std::map<QString, size_t> tabulka;
+        for (size_t i = 0; i < radky.size(); ++i)
+            tabulka[radky[i].Soubor] = i;
+        // Per table, the rows below each parent ID, in file order.
+        std::vector<std::map<qint64, std::vector<size_t>>> deti(radky.size());
+        std::vector<int> sloupecId(radky.size(), -1);
+        for (size_t i = 0; i < radky.size(); ++i) {
+            platform::db::TTable t;
+            t.SetDatabaseName(Zdroj());
+            t.SetTableName(radky[i].Soubor);
+            t.SetReadOnly(true);
+            t.Open();
+            const auto sloupec = [&t](const char* jmeno) {
+                for (int f = 0; f < t.FieldCount(); ++f)
+                    if (t.Fields(f).FieldName().compare(QLatin1String(jmeno), Qt::CaseInsensitive) == 0)
+                        return f;
+                return -1;
+            };
+            sloupecId[i] = sloupec("ID");
+            const int vazba = sloupec("VAZBA");
+            if (vazba >= 0)
+                for (size_t r = 0; r < radky[i].Radky.size(); ++r)
+                    deti[i][radky[i].Radky[r][size_t(vazba)].toLongLong()].push_back(r);
+        }
+        std::vector<std::pair<size_t, size_t>> v;
+        std::function<void(size_t, size_t)> posli = [&](size_t ti, size_t r) {
+            v.emplace_back(ti, r);
+            if (sloupecId[ti] < 0)
+                return;
+            const qint64 id = radky[ti].Radky[r][size_t(sloupecId[ti])].toLongLong();
+            std::vector<const storage::TTabulkaSady*> podrizene = storage::PodrizeneTabulky(radky[ti].Soubor);
+            std::stable_partition(podrizene.begin(), podrizene.end(),
+                                  [](const storage::TTabulkaSady* d) { return d->Soubor != QLatin1String("NAVRH.DB"); });
+            for (const storage::TTabulkaSady* d : podrizene) {
+                const auto it = tabulka.find(d->Soubor);
+                if (it == tabulka.end())
+                    continue;
+                const auto radkyRodice = deti[it->second].find(id);
+                if (radkyRodice != deti[it->second].end())
+                    for (size_t dite : radkyRodice->second)
+                        posli(it->second, dite);
+            }
+        };
+        const size_t lhc = tabulka.at(QStringLiteral("LHC.DB"));
+        for (size_t r = 0; r < radky[lhc].Radky.size(); ++r)
+            posli(lhc, r);
+        return v;
+    }();
+    return poradi;
+}
+
+// The same rows posted by the layer alone in the order of a whole save:
+// what the save's posts cost without its own work.
+void BM_PostSameRowsInSaveOrder(benchmark::State& state)
+{
+    Priprav();
+    const std::vector<TRadkyTabulky>& radky = RadkyJednotky();
+    const std::vector<std::pair<size_t, size_t>>& poradi = PoradiUkladani();
+    long poslano = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        std::vector<std::unique_ptr<platform::db::TTable>> tabulky = PrazdneTabulky(dir, state);
+        if (tabulky.empty())
+            return;
+        state.ResumeTiming();
+        poslano = 0;
+        for (const auto& [ti, r] : poradi) {
+            PosliRadek(*tabulky[ti], radky[ti].Radky[r]);
+            ++poslano;
         }
         state.PauseTiming();
-        cil.reset();
+        tabulky.clear();
         state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(poslano);
@@ -279,6 +396,7 @@ BENCHMARK(BM_WalkUnitIntoTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWalkSameTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveUnitWhole)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PostSameRowsLayerAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PostSameRowsInSaveOrder)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveOneChangedValue)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -223,12 +223,11 @@ void PosliRadek(platform::db::TTable& t, const std::vector<QVariant>& radek)
     t.Post();
 }
 
-// The baseline of the whole save: the same rows posted into the tables of
-// an empty set through the dataset layer alone, one post a row, table by
-// table.
-void BM_PostSameRowsLayerAlone(benchmark::State& state)
+// Posts the unit's rows in the order `poradi` (pairs of table and row of
+// RadkyJednotky()) into the tables of an empty set through the dataset
+// layer alone, one post a row.
+void PosliVPoradi(benchmark::State& state, const std::vector<std::pair<size_t, size_t>>& poradi)
 {
-    Priprav();
     const std::vector<TRadkyTabulky>& radky = RadkyJednotky();
     long poslano = 0;
     for (auto _ : state) {
@@ -239,16 +238,28 @@ void BM_PostSameRowsLayerAlone(benchmark::State& state)
             return;
         state.ResumeTiming();
         poslano = 0;
-        for (size_t ti = 0; ti < radky.size(); ++ti)
-            for (const std::vector<QVariant>& radek : radky[ti].Radky) {
-                PosliRadek(*tabulky[ti], radek);
-                ++poslano;
-            }
+        for (const auto& [ti, r] : poradi) {
+            PosliRadek(*tabulky[ti], radky[ti].Radky[r]);
+            ++poslano;
+        }
         state.PauseTiming();
         tabulky.clear();
         state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(poslano);
+}
+
+// The baseline of the whole save: the same rows table by table, each
+// table's in file order.
+void BM_PostSameRowsLayerAlone(benchmark::State& state)
+{
+    Priprav();
+    std::vector<std::pair<size_t, size_t>> poradi;
+    const std::vector<TRadkyTabulky>& radky = RadkyJednotky();
+    for (size_t ti = 0; ti < radky.size(); ++ti)
+        for (size_t r = 0; r < radky[ti].Radky.size(); ++r)
+            poradi.emplace_back(ti, r);
+    PosliVPoradi(state, poradi);
 }
 
 // The same rows in the order a whole save posts them: compartment by
@@ -315,26 +326,7 @@ const std::vector<std::pair<size_t, size_t>>& PoradiUkladani()
 void BM_PostSameRowsInSaveOrder(benchmark::State& state)
 {
     Priprav();
-    const std::vector<TRadkyTabulky>& radky = RadkyJednotky();
-    const std::vector<std::pair<size_t, size_t>>& poradi = PoradiUkladani();
-    long poslano = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir dir;
-        std::vector<std::unique_ptr<platform::db::TTable>> tabulky = PrazdneTabulky(dir, state);
-        if (tabulky.empty())
-            return;
-        state.ResumeTiming();
-        poslano = 0;
-        for (const auto& [ti, r] : poradi) {
-            PosliRadek(*tabulky[ti], radky[ti].Radky[r]);
-            ++poslano;
-        }
-        state.PauseTiming();
-        tabulky.clear();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = static_cast<double>(poslano);
+    PosliVPoradi(state, PoradiUkladani());
 }
 
 // A writable copy of the generated unit, for the incremental save.

@@ -69,7 +69,10 @@ public:
     {
         return storage::NactiOddeleniCislo_DB98(cislo, lhc, ovr_, bezBarev_, zpravy);
     }
-    QStringList CislaOddeleni() override { return CislaOddeleniParadox(ovr_.Adresar()); }
+    QStringList CislaOddeleni(TOknoPrubehu* okno) override
+    {
+        return CislaOddeleniParadox(ovr_.Adresar(), okno, QStringLiteral("Načítám  seznam oddělení z zevlu98"));
+    }
 
 private:
     storage::TOvr98& ovr_;
@@ -116,18 +119,23 @@ bool JeDruhKPripojeni(int druh)
 
 int RozpoznejZdroj(const QString& adresar) { return RozpoznejZdrojDat(adresar).Druh; }
 
-QStringList CislaOddeleniParadox(const QString& adresar)
+QStringList CislaOddeleniParadox(const QString& adresar, TOknoPrubehu* okno, const QString& titulek)
 {
     platform::db::TTable t;
     t.SetDatabaseName(adresar);
     t.SetTableName(QStringLiteral("ODDELENI.DB"));
     t.SetReadOnly(true);
     t.Open();
+    TPrubehOkna prubeh(okno, titulek, int(t.RecordCount()));
     QStringList cisla;
     const platform::db::TField& odd = t.FieldByName(QStringLiteral("ODD"));
-    for (t.First(); !t.Eof(); t.Next())
+    int radku = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
         if (!odd.IsNull())
             cisla << odd.AsString().trimmed();
+        if (++radku % 10 == 0)
+            prubeh.Posun(radku);
+    }
     return cisla;
 }
 
@@ -427,7 +435,7 @@ const QStringList* TLesniCelek::GetSeznamOddeleni()
     }
     QStringList seznam;
     try {
-        for (const QString& cislo : zdroj_->CislaOddeleni())
+        for (const QString& cislo : zdroj_->CislaOddeleni(OknoPrubehu))
             seznam << cislo.rightJustified(3, QLatin1Char(' '));
     } catch (const std::exception& e) {
         platform::Ui().Error(QStringLiteral("Seznam oddělení nelze načíst: %1").arg(framework::MessageOf(e)));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "forest/unit/oknoprubehu.h"
 #include "forest/unit/recognition.h"
 #include "framework/kernel/persistent.h"
 
@@ -52,14 +53,17 @@ public:
     // after it.
     virtual TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) = 0;
     // The compartment numbers of the source as it stores them, in its
-    // order, repeats included; the walk keeps its position.
-    virtual QStringList CislaOddeleni() = 0;
+    // order, repeats included; the walk keeps its position. A source that
+    // reads a table for them shows its progress in `okno` (when given).
+    virtual QStringList CislaOddeleni(TOknoPrubehu* okno) = 0;
 };
 
 // The ODD of every row of ODDELENI.DB of the Paradox set in `adresar`, in
 // table order, read through a table of its own so that the walk of the
 // set's module keeps its position; rows without a number are left out.
-QStringList CislaOddeleniParadox(const QString& adresar);
+// With `okno`, a progress window titled `titulek` runs over the table's
+// rows, moved on every 10 rows.
+QStringList CislaOddeleniParadox(const QString& adresar, TOknoPrubehu* okno = nullptr, const QString& titulek = {});
 
 struct TNastaveniCelku {
     QString AdresarNastaveni; // vzv.ini lies here; default the program's directory
@@ -93,6 +97,9 @@ public:
     // texts go there, e.g. "Z zevlu 98 načteno oddělení 7" after a
     // compartment of a Paradox set is loaded.
     std::function<void(const QString&)> RadkaPrubehu;
+    // The program's progress window (none by default, not owned): shown
+    // while the compartment list of a Paradox set is read.
+    TOknoPrubehu* OknoPrubehu = nullptr;
     // Loads the next compartment into the header (the unit holds one
     // compartment at a time) and applies the owner changes to it; nullptr
     // once nothing more loads.

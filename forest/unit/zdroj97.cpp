@@ -42,7 +42,10 @@ public:
     {
         return storage::NactiOddeleniCislo_db(cislo, lhc, *ovr_, zpravy);
     }
-    QStringList CislaOddeleni() override { return CislaOddeleniParadox(ovr_->Adresar()); }
+    QStringList CislaOddeleni(TOknoPrubehu* okno) override
+    {
+        return CislaOddeleniParadox(ovr_->Adresar(), okno, QStringLiteral("Načítám  seznam oddělení z zevlu97"));
+    }
 
     storage::TOvr& Ovr() { return *ovr_; }
 

@@ -226,7 +226,7 @@ public:
         return oddeleni;
     }
     // The union of the three files' compartments, from the index.
-    QStringList CislaOddeleni() override
+    QStringList CislaOddeleni(TOknoPrubehu*) override
     {
         QStringList cisla;
         for (int n : fst_.SeznamOddeleni())

@@ -5,6 +5,7 @@
 #include "forest/model/editor.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
+#include "forest/ui/gaugeprubeh.h"
 #include "forest/unit/lesnicelek.h"
 #include "platform/db/field.h"
 #include "storage/paradox98/compartment.h"
@@ -23,8 +24,10 @@ QString PaddedNumber(int number) { return QString::number(number).rightJustified
 int EntryNumber(const QString& entry) { return dialogs::DigitsToInt(entry); }
 
 TUnitSession::TUnitSession(const forest::TNastaveniCelku& settings)
-    : unit_(std::make_unique<forest::TLesniCelek>(settings))
+    : progress_(std::make_unique<forest::TGaugeOknoPrubehu>()),
+      unit_(std::make_unique<forest::TLesniCelek>(settings))
 {
+    unit_->OknoPrubehu = progress_.get();
 }
 
 TUnitSession::~TUnitSession() = default;

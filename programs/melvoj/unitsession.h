@@ -12,6 +12,7 @@
 
 namespace forest {
 class TLesniCelek;
+class TOknoPrubehu;
 class TLHC;
 class TObecnyLesniPrvek;
 class TOddeleni;
@@ -89,6 +90,8 @@ public:
 private:
     bool DeleteRows(const QString& table, qint32 id, QString& error);
 
+    // The unit's progress window, declared first so that it outlives the unit.
+    std::unique_ptr<forest::TOknoPrubehu> progress_;
     std::unique_ptr<forest::TLesniCelek> unit_;
     QStringList list_;
     struct TRow {

@@ -227,6 +227,74 @@ TEST(UnitBinding, CompartmentListIsSortedPaddedAndKeptUntilRebuilt)
     EXPECT_EQ(prubeh.last(), QStringLiteral("Z zevlu 98 načteno oddělení 123"));
 }
 
+// A progress window that notes what the unit asks of it.
+class TZaznamOkna : public forest::TOknoPrubehu {
+public:
+    void Zacni(const QString& titulek, int maximum) override { kroky << titulek + QStringLiteral(" / ") + QString::number(maximum); }
+    void Posun(int hodnota) override { kroky << QString::number(hodnota); }
+    void Skonci() override { kroky << QStringLiteral("konec"); }
+    QStringList kroky;
+};
+
+// Reading the compartment list of a Paradox set shows the program's
+// progress window over the rows of ODDELENI.DB (moved every 10 rows) and
+// closes it; each generation has its title.
+TEST(UnitBinding, CompartmentListShowsTheProgressWindow)
+{
+    storagetest::RegistrujTridy();
+    QTemporaryDir tmp;
+    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), zdroj);
+    {
+        platform::db::TTable t;
+        t.SetDatabaseName(zdroj);
+        t.SetTableName(QStringLiteral("LHC.DB"));
+        t.Open();
+        t.Append();
+        t.FieldByName(QStringLiteral("ID")).SetAsInteger(1);
+        t.FieldByName(QStringLiteral("LHC_KOD")).SetAsInteger(100);
+        t.Post();
+        platform::db::TTable odd;
+        odd.SetDatabaseName(zdroj);
+        odd.SetTableName(QStringLiteral("ODDELENI.DB"));
+        odd.Open();
+        for (int i = 1; i <= 25; ++i) {
+            odd.Append();
+            odd.FieldByName(QStringLiteral("VAZBA")).SetAsInteger(1);
+            odd.FieldByName(QStringLiteral("ODD")).SetAsInteger(i);
+            odd.FieldByName(QStringLiteral("ID")).SetAsInteger(i);
+            odd.Post();
+        }
+    }
+    struct TPripad {
+        QString Adresar;
+        QStringList Kroky;
+    };
+    const TPripad pripady[] = {
+        {zdroj,
+         {QStringLiteral("Načítám  seznam oddělení z zevlu98 / 25"), QStringLiteral("10"), QStringLiteral("20"),
+          QStringLiteral("konec")}},
+        {storagetest::Vzorky() + QStringLiteral("/ZDROJ97"),
+         {QStringLiteral("Načítám  seznam oddělení z zevlu97 / 4"), QStringLiteral("konec")}},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Adresar.toStdString());
+        forest::TNastaveniCelku n;
+        n.AdresarNastaveni = tmp.path();
+        n.AdresarCiselniku = storagetest::Ciselnik();
+        forest::TLesniCelek celek(n);
+        TZaznamOkna okno;
+        celek.OknoPrubehu = &okno;
+        QString chyba;
+        ASSERT_TRUE(celek.Otevri(p.Adresar, chyba)) << chyba.toStdString();
+        ASSERT_NE(celek.GetSeznamOddeleni(), nullptr);
+        EXPECT_EQ(okno.kroky, p.Kroky);
+        okno.kroky.clear();
+        celek.GetSeznamOddeleni(); // kept: read once
+        EXPECT_TRUE(okno.kroky.isEmpty());
+    }
+}
+
 TEST(UnitBinding, AFreshUnitAndItsDirectories)
 {
     forest::TLesniCelek celek;

@@ -350,7 +350,7 @@ bool TLesniCelek::PripojNove(QString& chyba)
     evidence->SetName(QStringLiteral("RadkyLHEvidence"));
     lhc_->SetNextElement(evidence);
     if (fst) {
-        zdroj_ = VytvorZdrojFST(adresar, druh_ == kZdrojFST97, adresarPomDat_);
+        zdroj_ = VytvorZdrojFST(adresar, druh_ == kZdrojFST97, adresarPomDat_, OknoPrubehu);
         return zdroj_->NactiLHC(*lhc_, chyba);
     }
     if (druh_ == kZdrojParadox97 || druh_ == kZdrojLHP160) {

@@ -87,9 +87,13 @@ void TZdrojFST::VytvorRejstrik()
         return;
     }
     std::set<int> vsechna;
+    // The window runs over the data lines of PP.FST, the first file.
+    TPrubehOkna prubeh(OknoPrubehu, QStringLiteral("Načítám seznam oddělení v PLAVA"),
+                       soubory_.empty() ? 0 : soubory_.front().Ctenar->PocetDatovychRadku());
     for (TSoubor& s : soubory_) {
         s.Rejstrik.clear();
         storage::TPrenasecZeStandarduData& r = *s.Ctenar;
+        const bool pp = &s == &soubory_.front();
         r.NastavPozici(r.SeekRadku());
         r.cistJenPoODD = true;
         r.konecJenDleRadku = true;
@@ -99,6 +103,8 @@ void TZdrojFST::VytvorRejstrik()
             if (odd != posledni && !s.Rejstrik.contains(odd))
                 s.Rejstrik.insert(odd, r.SeekRadku()); // the first line of a compartment wins
             posledni = odd;
+            if (pp && r.CisloNactenehoRadku() % 50 == 0)
+                prubeh.Posun(r.CisloNactenehoRadku());
         }
         r.cistJenPoODD = false;
         r.konecJenDleRadku = false;
@@ -155,11 +161,16 @@ TOddeleni* TZdrojFST::NactiOddeleni(int cislo)
     if (!oddeleni)
         return nullptr;
     oddeleni->SetODD(cislo);
+    TPrubehOkna prubeh(OknoPrubehu, QStringLiteral("Načítám  z PLAVA98 oddělení ") + QString::number(cislo), 1000);
     for (TSoubor& s : soubory_) {
         s.Import.NevytvaretNoveOddeleni = true;
         storage::TPrenasecZeStandarduData& r = *s.Ctenar;
-        for (; !r.Konec() && r.CisloOddeleni() == cislo; r.NactiDalsiRadek())
+        const bool pp = &s == &soubory_.front();
+        for (; !r.Konec() && r.CisloOddeleni() == cislo; r.NactiDalsiRadek()) {
             s.Import.Importuj(r);
+            if (pp && r.CisloNactenehoRadku() % 10 == 0)
+                prubeh.Posun(r.CisloNactenehoRadku());
+        }
     }
     mnozina->NastavPrvniPrvkyRekurz(); // the first member current in every set below
     return oddeleni;
@@ -183,11 +194,12 @@ namespace {
 
 class TZdrojCelkuFST final : public TZdrojCelku {
 public:
-    TZdrojCelkuFST(QString adresar, bool plava97, const QString& adresarPomDat)
+    TZdrojCelkuFST(QString adresar, bool plava97, const QString& adresarPomDat, TOknoPrubehu* okno)
         : adresar_(std::move(adresar))
         , plava97_(plava97)
     {
         fst_.AdresarPomDat = adresarPomDat;
+        fst_.OknoPrubehu = okno;
     }
     QString JakBylNacten() const override { return {}; }
     bool NactiLHC(TLHC& lhc, QString& chyba) override
@@ -243,9 +255,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<TZdrojCelku> VytvorZdrojFST(const QString& adresar, bool plava97, const QString& adresarPomDat)
+std::unique_ptr<TZdrojCelku> VytvorZdrojFST(const QString& adresar, bool plava97, const QString& adresarPomDat,
+                                           TOknoPrubehu* okno)
 {
-    return std::make_unique<TZdrojCelkuFST>(adresar, plava97, adresarPomDat);
+    return std::make_unique<TZdrojCelkuFST>(adresar, plava97, adresarPomDat, okno);
 }
 
 } // namespace forest

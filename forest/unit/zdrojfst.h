@@ -43,6 +43,9 @@ public:
     void VytvorRejstrik();
     // The unit's auxiliary data directory; empty: no cache.
     QString AdresarPomDat;
+    // The program's progress window (none when null, not owned): shown
+    // while the index is built from the files and while a compartment loads.
+    TOknoPrubehu* OknoPrubehu = nullptr;
     // The smallest compartment at which the PP, BZL and JP readers stand,
     // a reader at its end counting as 30000.
     int NejmensiOddeleniFST() const;
@@ -79,6 +82,8 @@ private:
 // The unit object's source over an exchange directory (kinds 3, 4 and 8):
 // the header, then the compartments of the index in ascending order.
 // `adresarPomDat`: where the compartment index is cached (none when empty).
-std::unique_ptr<TZdrojCelku> VytvorZdrojFST(const QString& adresar, bool plava97, const QString& adresarPomDat = {});
+// `okno`: the program's progress window (none when null).
+std::unique_ptr<TZdrojCelku> VytvorZdrojFST(const QString& adresar, bool plava97, const QString& adresarPomDat = {},
+                                           TOknoPrubehu* okno = nullptr);
 
 } // namespace forest

@@ -295,6 +295,46 @@ TEST(UnitBinding, CompartmentListShowsTheProgressWindow)
     }
 }
 
+// An exchange directory shows the window while its index is built from
+// PP.FST (moved every 50 lines) and while each compartment loads.
+TEST(UnitBinding, ExchangeFilesShowTheProgressWindow)
+{
+    storagetest::RegistrujTridy();
+    QTemporaryDir tmp;
+    const QString adresar = tmp.filePath(QStringLiteral("FST98"));
+    Fst(adresar);
+    {
+        // 120 lines: compartments 1 to 3 of 40 stands each.
+        const QStringList sloupce{"LHC_KOD", "ODD", "DIL", "POR", "PSK", "ETAZ", "DR_ZKR", "ZAST"};
+        storage::TZapisovacDatFST z(QDir(adresar).filePath(QStringLiteral("PP.FST")), sloupce);
+        for (int odd = 1; odd <= 3; ++odd)
+            for (int por = 1; por <= 40; ++por)
+                z.PridejRadek({QStringLiteral("601"), QString::number(odd), QStringLiteral("a"), QString::number(por),
+                               QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("SM"), QStringLiteral("100")});
+        QString chyba;
+        ASSERT_TRUE(z.Dokonci(chyba)) << chyba.toStdString();
+    }
+    forest::TNastaveniCelku n;
+    n.AdresarNastaveni = tmp.path();
+    n.AdresarCiselniku = storagetest::Ciselnik();
+    forest::TLesniCelek celek(n);
+    TZaznamOkna okno;
+    celek.OknoPrubehu = &okno;
+    QString chyba;
+    ASSERT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
+    EXPECT_EQ(okno.kroky, (QStringList{QStringLiteral("Načítám seznam oddělení v PLAVA / 120"), QStringLiteral("50"),
+                                       QStringLiteral("100"), QStringLiteral("konec")}));
+    okno.kroky.clear();
+    QStringList zpravy;
+    forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->ODD, 1);
+    // Moved every 10 lines of PP.FST.
+    EXPECT_EQ(okno.kroky, (QStringList{QStringLiteral("Načítám  z PLAVA98 oddělení 1 / 1000"), QStringLiteral("10"),
+                                       QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"),
+                                       QStringLiteral("konec")}));
+}
+
 TEST(UnitBinding, AFreshUnitAndItsDirectories)
 {
     forest::TLesniCelek celek;

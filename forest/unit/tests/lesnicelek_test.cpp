@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -236,6 +238,23 @@ public:
     QStringList kroky;
 };
 
+// A unit (settings in `nastaveni`, the sample code lists) that shows its
+// progress in `okno`, opened on `adresar`; nullptr when it does not open.
+std::unique_ptr<forest::TLesniCelek> OtevrenySOknem(const QString& nastaveni, const QString& adresar, TZaznamOkna& okno)
+{
+    forest::TNastaveniCelku n;
+    n.AdresarNastaveni = nastaveni;
+    n.AdresarCiselniku = storagetest::Ciselnik();
+    auto celek = std::make_unique<forest::TLesniCelek>(n);
+    celek->OknoPrubehu = &okno;
+    QString chyba;
+    if (!celek->Otevri(adresar, chyba)) {
+        ADD_FAILURE() << chyba.toStdString();
+        return nullptr;
+    }
+    return celek;
+}
+
 // Reading the compartment list of a Paradox set shows the program's
 // progress window over the rows of ODDELENI.DB (moved every 10 rows) and
 // closes it; each generation has its title.
@@ -279,18 +298,13 @@ TEST(UnitBinding, CompartmentListShowsTheProgressWindow)
     };
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.Adresar.toStdString());
-        forest::TNastaveniCelku n;
-        n.AdresarNastaveni = tmp.path();
-        n.AdresarCiselniku = storagetest::Ciselnik();
-        forest::TLesniCelek celek(n);
         TZaznamOkna okno;
-        celek.OknoPrubehu = &okno;
-        QString chyba;
-        ASSERT_TRUE(celek.Otevri(p.Adresar, chyba)) << chyba.toStdString();
-        ASSERT_NE(celek.GetSeznamOddeleni(), nullptr);
+        const std::unique_ptr<forest::TLesniCelek> celek = OtevrenySOknem(tmp.path(), p.Adresar, okno);
+        ASSERT_NE(celek, nullptr);
+        ASSERT_NE(celek->GetSeznamOddeleni(), nullptr);
         EXPECT_EQ(okno.kroky, p.Kroky);
         okno.kroky.clear();
-        celek.GetSeznamOddeleni(); // kept: read once
+        celek->GetSeznamOddeleni(); // kept: read once
         EXPECT_TRUE(okno.kroky.isEmpty());
     }
 }
@@ -314,19 +328,14 @@ TEST(UnitBinding, ExchangeFilesShowTheProgressWindow)
         QString chyba;
         ASSERT_TRUE(z.Dokonci(chyba)) << chyba.toStdString();
     }
-    forest::TNastaveniCelku n;
-    n.AdresarNastaveni = tmp.path();
-    n.AdresarCiselniku = storagetest::Ciselnik();
-    forest::TLesniCelek celek(n);
     TZaznamOkna okno;
-    celek.OknoPrubehu = &okno;
-    QString chyba;
-    ASSERT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
+    const std::unique_ptr<forest::TLesniCelek> celek = OtevrenySOknem(tmp.path(), adresar, okno);
+    ASSERT_NE(celek, nullptr);
     EXPECT_EQ(okno.kroky, (QStringList{QStringLiteral("Načítám seznam oddělení v PLAVA / 120"), QStringLiteral("50"),
                                        QStringLiteral("100"), QStringLiteral("konec")}));
     okno.kroky.clear();
     QStringList zpravy;
-    forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+    forest::TOddeleni* odd = celek->NactiDalsiOddeleni(zpravy);
     ASSERT_NE(odd, nullptr);
     EXPECT_EQ(odd->ODD, 1);
     // Moved every 10 lines of PP.FST.

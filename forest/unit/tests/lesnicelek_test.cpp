@@ -19,14 +19,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 namespace {
 

@@ -176,6 +176,8 @@ void BM_SaveUnitWhole(benchmark::State& state)
 struct TRadkyTabulky {
     QString Soubor;
     std::vector<std::vector<QVariant>> Radky;
+    int SloupecId = -1;    // of the ID column; -1 without one
+    int SloupecVazby = -1; // of the link to the parent row; -1 without one
 };
 
 const std::vector<TRadkyTabulky>& RadkyJednotky()
@@ -184,6 +186,12 @@ const std::vector<TRadkyTabulky>& RadkyJednotky()
         std::vector<TRadkyTabulky> v;
         ProjdiTabulkyJednotky([&](const storage::TTabulkaSady& decl, platform::db::TTable& t) {
             TRadkyTabulky tabulka{decl.Soubor, {}};
+            const auto sloupec = [&t](const char* jmeno) {
+                const platform::db::TField* pole = t.FindField(QLatin1String(jmeno));
+                return pole ? pole->Index() : -1;
+            };
+            tabulka.SloupecId = sloupec("ID");
+            tabulka.SloupecVazby = sloupec("VAZBA");
             for (t.First(); !t.Eof(); t.Next()) {
                 std::vector<QVariant> radek;
                 for (int i = 0; i < t.FieldCount(); ++i)
@@ -275,31 +283,16 @@ const std::vector<std::pair<size_t, size_t>>& PoradiUkladani()
             tabulka[radky[i].Soubor] = i;
         // Per table, the rows below each parent ID, in file order.
         std::vector<std::map<qint64, std::vector<size_t>>> deti(radky.size());
-        std::vector<int> sloupecId(radky.size(), -1);
-        for (size_t i = 0; i < radky.size(); ++i) {
-            platform::db::TTable t;
-            t.SetDatabaseName(Zdroj());
-            t.SetTableName(radky[i].Soubor);
-            t.SetReadOnly(true);
-            t.Open();
-            const auto sloupec = [&t](const char* jmeno) {
-                for (int f = 0; f < t.FieldCount(); ++f)
-                    if (t.Fields(f).FieldName().compare(QLatin1String(jmeno), Qt::CaseInsensitive) == 0)
-                        return f;
-                return -1;
-            };
-            sloupecId[i] = sloupec("ID");
-            const int vazba = sloupec("VAZBA");
-            if (vazba >= 0)
+        for (size_t i = 0; i < radky.size(); ++i)
+            if (const int vazba = radky[i].SloupecVazby; vazba >= 0)
                 for (size_t r = 0; r < radky[i].Radky.size(); ++r)
                     deti[i][radky[i].Radky[r][size_t(vazba)].toLongLong()].push_back(r);
-        }
         std::vector<std::pair<size_t, size_t>> v;
         std::function<void(size_t, size_t)> posli = [&](size_t ti, size_t r) {
             v.emplace_back(ti, r);
-            if (sloupecId[ti] < 0)
+            if (radky[ti].SloupecId < 0)
                 return;
-            const qint64 id = radky[ti].Radky[r][size_t(sloupecId[ti])].toLongLong();
+            const qint64 id = radky[ti].Radky[r][size_t(radky[ti].SloupecId)].toLongLong();
             std::vector<const storage::TTabulkaSady*> podrizene = storage::PodrizeneTabulky(radky[ti].Soubor);
             std::stable_partition(podrizene.begin(), podrizene.end(),
                                   [](const storage::TTabulkaSady* d) { return d->Soubor != QLatin1String("NAVRH.DB"); });

@@ -97,7 +97,8 @@ QString PracovniAdresar(const QString& tabulka, const QString& adresar)
 
 void SmazPracovniKopii(const QString& adresar, const QString& jmeno)
 {
-    for (const QString& pripona : {QStringLiteral(".db"), QStringLiteral(".px"), QStringLiteral(".mb")})
+    QFile::remove(platform::ResolveInDir(adresar, jmeno + QStringLiteral(".db")));
+    for (const QString& pripona : kPriponySouboruTabulky)
         QFile::remove(platform::ResolveInDir(adresar, jmeno + pripona));
 }
 

@@ -69,9 +69,9 @@ public:
     {
         return storage::NactiOddeleniCislo_DB98(cislo, lhc, ovr_, bezBarev_, zpravy);
     }
-    QStringList CislaOddeleni(TOknoPrubehu* okno) override
+    QStringList CislaOddeleni() override
     {
-        return CislaOddeleniParadox(ovr_.Adresar(), okno, QStringLiteral("Načítám  seznam oddělení z zevlu98"));
+        return CislaOddeleniParadox(ovr_.Adresar(), OknoPrubehu, QStringLiteral("Načítám  seznam oddělení z zevlu98"));
     }
 
 private:
@@ -350,7 +350,7 @@ bool TLesniCelek::PripojNove(QString& chyba)
     evidence->SetName(QStringLiteral("RadkyLHEvidence"));
     lhc_->SetNextElement(evidence);
     if (fst) {
-        zdroj_ = VytvorZdrojFST(adresar, druh_ == kZdrojFST97, adresarPomDat_, OknoPrubehu);
+        PripojZdroj(VytvorZdrojFST(adresar, druh_ == kZdrojFST97, adresarPomDat_));
         return zdroj_->NactiLHC(*lhc_, chyba);
     }
     if (druh_ == kZdrojParadox97 || druh_ == kZdrojLHP160) {
@@ -389,7 +389,7 @@ bool TLesniCelek::PripojNove(QString& chyba)
             return false;
         }
     }
-    zdroj_ = std::make_unique<TZdrojParadox98>(*ovr_, nastaveni_.BezBarev);
+    PripojZdroj(std::make_unique<TZdrojParadox98>(*ovr_, nastaveni_.BezBarev));
     return zdroj_->NactiLHC(*lhc_, chyba);
 }
 
@@ -397,8 +397,8 @@ bool TLesniCelek::OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba)
 {
     if (druh_ == kZdrojLHP160)
         ciselnik.SetAdresarCiselniku(VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")));
-    zdroj_ = druh_ == kZdrojLHP160 ? VytvorZdrojLHP160(adresar_, nastaveni_)
-                                   : VytvorZdroj97(adresar_, nastaveni_, ciselnik, tabulkyPhs_, chyba);
+    PripojZdroj(druh_ == kZdrojLHP160 ? VytvorZdrojLHP160(adresar_, nastaveni_)
+                                      : VytvorZdroj97(adresar_, nastaveni_, ciselnik, tabulkyPhs_, chyba));
     if (!zdroj_) {
         if (chyba.isEmpty())
             chyba = QStringLiteral("Data lesního celku v adresáři %1 nelze otevřít.").arg(adresar_);
@@ -406,6 +406,13 @@ bool TLesniCelek::OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba)
         return false;
     }
     return zdroj_->NactiLHC(*lhc_, chyba);
+}
+
+void TLesniCelek::PripojZdroj(std::unique_ptr<TZdrojCelku> zdroj)
+{
+    zdroj_ = std::move(zdroj);
+    if (zdroj_)
+        zdroj_->OknoPrubehu = OknoPrubehu;
 }
 
 TOddeleni* TLesniCelek::NactiDalsiOddeleni(QStringList& zpravy)
@@ -435,7 +442,7 @@ const QStringList* TLesniCelek::GetSeznamOddeleni()
     }
     QStringList seznam;
     try {
-        for (const QString& cislo : zdroj_->CislaOddeleni(OknoPrubehu))
+        for (const QString& cislo : zdroj_->CislaOddeleni())
             seznam << cislo.rightJustified(3, QLatin1Char(' '));
     } catch (const std::exception& e) {
         platform::Ui().Error(QStringLiteral("Seznam oddělení nelze načíst: %1").arg(framework::MessageOf(e)));

@@ -53,9 +53,12 @@ public:
     // after it.
     virtual TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) = 0;
     // The compartment numbers of the source as it stores them, in its
-    // order, repeats included; the walk keeps its position. A source that
-    // reads a table for them shows its progress in `okno` (when given).
-    virtual QStringList CislaOddeleni(TOknoPrubehu* okno) = 0;
+    // order, repeats included; the walk keeps its position.
+    virtual QStringList CislaOddeleni() = 0;
+
+    // The program's progress window (none when null), given by the unit
+    // when it binds the source: long reads show their progress there.
+    TOknoPrubehu* OknoPrubehu = nullptr;
 };
 
 // The ODD of every row of ODDELENI.DB of the Paradox set in `adresar`, in
@@ -97,8 +100,9 @@ public:
     // texts go there, e.g. "Z zevlu 98 načteno oddělení 7" after a
     // compartment of a Paradox set is loaded.
     std::function<void(const QString&)> RadkaPrubehu;
-    // The program's progress window (none by default, not owned): shown
-    // while the compartment list of a Paradox set is read.
+    // The program's progress window (none by default, not owned), set
+    // before the unit is opened: shown while a compartment list or an
+    // exchange directory's index is read and an exchange compartment loads.
     TOknoPrubehu* OknoPrubehu = nullptr;
     // Loads the next compartment into the header (the unit holds one
     // compartment at a time) and applies the owner changes to it; nullptr
@@ -206,6 +210,8 @@ private:
     bool OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba);
     // Opens the source of the recorded kind anew, with a new tree.
     bool PripojNove(QString& chyba);
+    // Makes `zdroj` the unit's source and gives it the progress window.
+    void PripojZdroj(std::unique_ptr<TZdrojCelku> zdroj);
     void Odpoj();
 
     TNastaveniCelku nastaveni_;

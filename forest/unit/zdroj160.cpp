@@ -85,7 +85,7 @@ public:
         return nullptr;
     }
     // Read from the part files by readers of their own.
-    QStringList CislaOddeleni(TOknoPrubehu*) override
+    QStringList CislaOddeleni() override
     {
         QStringList cisla;
         for (const auto& [cislo, dil] : SeznamOddeleniLHP160(adresar_, lhc_))

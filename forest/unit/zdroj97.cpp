@@ -42,9 +42,9 @@ public:
     {
         return storage::NactiOddeleniCislo_db(cislo, lhc, *ovr_, zpravy);
     }
-    QStringList CislaOddeleni(TOknoPrubehu* okno) override
+    QStringList CislaOddeleni() override
     {
-        return CislaOddeleniParadox(ovr_->Adresar(), okno, QStringLiteral("Načítám  seznam oddělení z zevlu97"));
+        return CislaOddeleniParadox(ovr_->Adresar(), OknoPrubehu, QStringLiteral("Načítám  seznam oddělení z zevlu97"));
     }
 
     storage::TOvr& Ovr() { return *ovr_; }

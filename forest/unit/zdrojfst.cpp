@@ -194,16 +194,16 @@ namespace {
 
 class TZdrojCelkuFST final : public TZdrojCelku {
 public:
-    TZdrojCelkuFST(QString adresar, bool plava97, const QString& adresarPomDat, TOknoPrubehu* okno)
+    TZdrojCelkuFST(QString adresar, bool plava97, const QString& adresarPomDat)
         : adresar_(std::move(adresar))
         , plava97_(plava97)
     {
         fst_.AdresarPomDat = adresarPomDat;
-        fst_.OknoPrubehu = okno;
     }
     QString JakBylNacten() const override { return {}; }
     bool NactiLHC(TLHC& lhc, QString& chyba) override
     {
+        fst_.OknoPrubehu = OknoPrubehu;
         if (!fst_.Pripoj(adresar_, plava97_, &lhc, chyba))
             return false;
         fst_.VytvorRejstrik();
@@ -238,7 +238,7 @@ public:
         return oddeleni;
     }
     // The union of the three files' compartments, from the index.
-    QStringList CislaOddeleni(TOknoPrubehu*) override
+    QStringList CislaOddeleni() override
     {
         QStringList cisla;
         for (int n : fst_.SeznamOddeleni())
@@ -255,10 +255,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<TZdrojCelku> VytvorZdrojFST(const QString& adresar, bool plava97, const QString& adresarPomDat,
-                                           TOknoPrubehu* okno)
+std::unique_ptr<TZdrojCelku> VytvorZdrojFST(const QString& adresar, bool plava97, const QString& adresarPomDat)
 {
-    return std::make_unique<TZdrojCelkuFST>(adresar, plava97, adresarPomDat, okno);
+    return std::make_unique<TZdrojCelkuFST>(adresar, plava97, adresarPomDat);
 }
 
 } // namespace forest

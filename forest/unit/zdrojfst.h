@@ -82,8 +82,6 @@ private:
 // The unit object's source over an exchange directory (kinds 3, 4 and 8):
 // the header, then the compartments of the index in ascending order.
 // `adresarPomDat`: where the compartment index is cached (none when empty).
-// `okno`: the program's progress window (none when null).
-std::unique_ptr<TZdrojCelku> VytvorZdrojFST(const QString& adresar, bool plava97, const QString& adresarPomDat = {},
-                                           TOknoPrubehu* okno = nullptr);
+std::unique_ptr<TZdrojCelku> VytvorZdrojFST(const QString& adresar, bool plava97, const QString& adresarPomDat = {});
 
 } // namespace forest

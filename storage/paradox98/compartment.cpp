@@ -22,6 +22,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -622,9 +623,8 @@ private:
             if (decl.Soubor == QLatin1String("ZvlSt.DB"))
                 jiny = StatusRadkuPorostu(mnozina, oznaceni, prvek);
             if (decl.Soubor == QLatin1String("DREVINA.DB"))
-                for (int i = 0; !jiny && i < mnozina.Count(); ++i)
-                    if (TElement* clen = mnozina.Element(i); clen && clen->InheritsFrom(mnozina.TridaPrvku()) &&
-                                                             clen->GetPropertyAsString(decl.Oznaceni).trimmed() == oznaceni)
+                for (TObecnyLesniPrvek* clen : Cleny(&mnozina))
+                    if (!jiny && clen->GetPropertyAsString(decl.Oznaceni).trimmed() == oznaceni)
                         jiny = clen;
             if (!jiny && !prvek) {
                 mnozina.SetNovyPrvek(oznaceni);
@@ -728,18 +728,26 @@ private:
         }
     }
 
-    // Stocks stored under bark: STAV_ZPRAC holds the rounding remainder + 5.
-    static void PodKurou(TTable& t, TObecnyLesniPrvek& e)
+    // Values stored under bark (STAV_ZPRAC holds the rounding remainder + 5)
+    // read over bark: the volume of column `sloupec` with its remainder, the
+    // volume per hectare of `sloupecHa` without.
+    static void NadKurouZRadku(TTable& t, TObecnyLesniPrvek& e, const QString& stav, const char* sloupec,
+                               const char* vlastnost, const char* sloupecHa, const char* vlastnostHa)
     {
-        const QString stav = Text(t, QStringLiteral("STAV_ZPRAC"));
         if (dialogs::DigitsToInt(stav) == 0)
             return;
         const QString dr = e.GetPropertyAsString(QStringLiteral("DR_ZKR"));
         forest::TSKurou sKurou; // the stored values are read over bark
-        const qint32 cel = qint32(t.FieldByName(QStringLiteral("DR_ZAS_CELK")).AsFloat() + 0.5);
-        const qint32 ha = qint32(t.FieldByName(QStringLiteral("DR_ZAS_HA")).AsInteger());
-        e.SetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL"), NadKurou(cel, stav, dr));
-        e.SetPropertyAsInteger(QStringLiteral("DR_ZAS_HA"), NadKurouNaHa(ha, stav, dr));
+        const auto ulozeno = [&t](const char* s) { return qint32(t.FieldByName(QLatin1String(s)).AsFloat() + 0.5); };
+        e.SetPropertyAsInteger(QLatin1String(vlastnost), NadKurou(ulozeno(sloupec), stav, dr));
+        if (sloupecHa)
+            e.SetPropertyAsInteger(QLatin1String(vlastnostHa), NadKurouNaHa(ulozeno(sloupecHa), stav, dr));
+    }
+
+    // The species' stocks.
+    static void PodKurou(TTable& t, TObecnyLesniPrvek& e)
+    {
+        NadKurouZRadku(t, e, Text(t, QStringLiteral("STAV_ZPRAC")), "DR_ZAS_CELK", "DR_ZAS_CEL", "DR_ZAS_HA", "DR_ZAS_HA");
     }
 
     // The cells a thinning or felling row colours: the species' volume (and
@@ -769,21 +777,13 @@ private:
         }
     }
 
-    // The volumes of a felling row stored under bark, as the species' stocks.
+    // The volumes of a thinning or felling row, as the species' stocks; the
+    // species records the row's remainder.
     static void ObjemyPodKurou(TTable& t, TObecnyLesniPrvek& drevina, bool tv)
     {
         const QString stav = Text(t, QStringLiteral("STAV_ZPRAC"));
         drevina.SetPropertyAsString(tv ? QStringLiteral("TV_STAV_ZPRAC") : QStringLiteral("TO_STAV_ZPRAC"), stav);
-        if (dialogs::DigitsToInt(stav) == 0)
-            return;
-        const QString dr = drevina.GetPropertyAsString(QStringLiteral("DR_ZKR"));
-        forest::TSKurou sKurou;
-        const qint32 objem = qint32(t.FieldByName(QStringLiteral("N_Objem")).AsInteger());
-        drevina.SetPropertyAsInteger(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"), NadKurou(objem, stav, dr));
-        if (tv)
-            drevina.SetPropertyAsInteger(
-                QStringLiteral("N_ObjemHaTV"),
-                NadKurouNaHa(qint32(t.FieldByName(QStringLiteral("N_ObjemHa")).AsInteger()), stav, dr));
+        NadKurouZRadku(t, drevina, stav, "N_Objem", tv ? "DR_TV" : "DR_TO", tv ? "N_ObjemHa" : nullptr, "N_ObjemHaTV");
     }
 
     void Poznamky(const TTabulkaSady& decl, const TRodice& rodice)
@@ -889,10 +889,10 @@ private:
             forest::TLesniMnozina* zal = e->GetZalesneniMN();
             // The species setter renames the row, so a repeated species is
             // found by its code: a storey has one afforestation per species.
-            bool opakovana = false;
-            for (int i = 0; !opakovana && i < zal->Count(); ++i)
-                if (TElement* clen = zal->Element(i); clen && clen->InheritsFrom(zal->TridaPrvku()))
-                    opakovana = clen->GetPropertyAsString(QStringLiteral("ZAL_DR")).trimmed().compare(dr, Qt::CaseInsensitive) == 0;
+            const std::vector<TObecnyLesniPrvek*> zalesneni = Cleny(zal);
+            const bool opakovana = std::any_of(zalesneni.begin(), zalesneni.end(), [&dr](TObecnyLesniPrvek* z) {
+                return z->GetPropertyAsString(QStringLiteral("ZAL_DR")).trimmed().compare(dr, Qt::CaseInsensitive) == 0;
+            });
             if (!opakovana)
                 zal->SetNovyPrvek(dr);
             auto* z = opakovana ? nullptr : dynamic_cast<TObecnyLesniPrvek*>(zal->AktualniPrvek());
@@ -1273,7 +1273,7 @@ private:
 
     bool Aktualizuj(const TTabulkaSady& decl, TObecnyLesniPrvek& e)
     {
-        TTable& t = ovr_.Tabulka(decl.Soubor);
+        TTable& t = Tabulka(decl);
         const QString vazba = decl.Sloupce.front().Jmeno;
         if (!t.Locate(vazba + QStringLiteral(";ID"), {e.Vazba(), e.RId()}))
             return false;
@@ -1296,7 +1296,7 @@ private:
     // Deletes every row of a child table below the row `id`.
     void SmazDeti(const TTabulkaSady& decl, qint32 id)
     {
-        TTable& t = ovr_.Tabulka(decl.Soubor);
+        TTable& t = Tabulka(decl);
         NastavRozsah(t, id);
         while (!t.Eof()) {
             const QVariantList stare = Hodnoty(t);
@@ -1529,7 +1529,8 @@ private:
         for (const TRadekNavrhu& r : radky)
             nove << r.Podpis();
         QStringList ulozene;
-        TTable& t = ovr_.Tabulka(kNavrh);
+        const TTabulkaSady& navrh = *TabulkaSady(kNavrh);
+        TTable& t = Tabulka(navrh);
         NastavRozsah(t, e.RId());
         for (; !t.Eof(); t.Next()) {
             TRadekNavrhu r{int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger()),
@@ -1549,7 +1550,7 @@ private:
         ulozene.sort();
         if (nove == ulozene)
             return;
-        SmazDeti(*TabulkaSady(kNavrh), e.RId());
+        SmazDeti(navrh, e.RId());
         ZapisNavrhy(radky, e.RId());
     }
 

@@ -17,6 +17,7 @@ function(vardo_add_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  set_property(GLOBAL APPEND PROPERTY VARDO_LIBRARIES ${name})
 endfunction()
 
 # vardo_add_test(<name> SOURCES ... LIBS ...)

@@ -6,7 +6,7 @@
 #include "forest/base/registrace.h"
 #include "forest/codelists/registrace.h"
 #include "forest/model/registration.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "tools/gensamples/unitgenerator.h"
 
 #include <QTemporaryDir>

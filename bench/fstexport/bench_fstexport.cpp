@@ -10,9 +10,9 @@
 #include "forest/codelists/registrace.h"
 #include "forest/model/registration.h"
 #include "forest/model/unittree.h"
-#include "forest/unit/fstexport.h"
-#include "forest/unit/lesnicelek.h"
-#include "forest/unit/seznamystandardu.h"
+#include "unit/core/fstexport.h"
+#include "unit/core/lesnicelek.h"
+#include "unit/core/seznamystandardu.h"
 #include "platform/text/numbers.h"
 #include "tools/gensamples/unitgenerator.h"
 

@@ -7,7 +7,7 @@
 #include "forest/model/registration.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "framework/kernel/kernel.h"
 #include "framework/recursors/recursors.h"
 #include "platform/db/table.h"

@@ -1,6 +1,6 @@
 #include "forest/model/unittree.h"
 
-#include "dialogs/conditions/standlookup.h"
+#include "forest/base/standlookup.h"
 
 #include "forest/model/landrows.h"
 #include "forest/model/propertytable.h"
@@ -353,12 +353,12 @@ TDilec* TOddeleni::Dilec()
 
 TDilec* TOddeleni::DilecJmenem(const QString& klic)
 {
-    return dynamic_cast<TDilec*>(dialogs::PrvekJmenem(DilecMN(), klic));
+    return dynamic_cast<TDilec*>(forest::PrvekJmenem(DilecMN(), klic));
 }
 
 TPorost* TDilec::PorostJmenem(const QString& name)
 {
-    return dynamic_cast<TPorost*>(dialogs::PrvekJmenem(GetPorostMN(), name));
+    return dynamic_cast<TPorost*>(forest::PrvekJmenem(GetPorostMN(), name));
 }
 
 void TOddeleni::MistaSeznamu(std::vector<TMistoSeznamu>& mista)

@@ -1,6 +1,6 @@
 #include "forest/row/evidencejednotky.h"
 
-#include "dialogs/rows/lhevidence.h"
+#include "forest/records/lhevidence.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 
@@ -17,18 +17,18 @@ TEvidenceJednotky& ZdrojEvidence()
 
 void NastavEvidenciJednotky(TEvidenceJednotky zdroj) { ZdrojEvidence() = std::move(zdroj); }
 
-dialogs::TRadekLHEvidenceMN* EvidenceJednotky(TLHC& lhc)
+forest::TRadekLHEvidenceMN* EvidenceJednotky(TLHC& lhc)
 {
     if (ZdrojEvidence())
         return ZdrojEvidence()(lhc);
-    return lhc.FindElementOfClass<dialogs::TRadekLHEvidenceMN>();
+    return lhc.FindElementOfClass<forest::TRadekLHEvidenceMN>();
 }
 
 void InstalujRadkyEvidenceEtazi()
 {
     NastavZdrojRadkuLHEvidence([](TEtaz& etaz, const QString& klic) -> TLesniMnozina* {
         TLHC* lhc = etaz.OwnerLHC();
-        dialogs::TRadekLHEvidenceMN* evidence = lhc ? EvidenceJednotky(*lhc) : nullptr;
+        forest::TRadekLHEvidenceMN* evidence = lhc ? EvidenceJednotky(*lhc) : nullptr;
         return evidence ? evidence->RadkySKlicem(klic) : nullptr;
     });
 }

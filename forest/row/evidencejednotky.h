@@ -6,19 +6,16 @@
 // bark-beetle columns read 0 and storeys have no forest-record rows.
 #include <functional>
 
-namespace dialogs {
-class TRadekLHEvidenceMN;
-}
-
 namespace forest {
+class TRadekLHEvidenceMN;
 
 class TLHC;
 
-using TEvidenceJednotky = std::function<dialogs::TRadekLHEvidenceMN*(TLHC& lhc)>;
+using TEvidenceJednotky = std::function<forest::TRadekLHEvidenceMN*(TLHC& lhc)>;
 // Installs the function (an empty one puts back the look-up among the
 // unit's children).
 void NastavEvidenciJednotky(TEvidenceJednotky zdroj);
-dialogs::TRadekLHEvidenceMN* EvidenceJednotky(TLHC& lhc);
+forest::TRadekLHEvidenceMN* EvidenceJednotky(TLHC& lhc);
 // Gives the storeys their forest-record rows from the unit's set (done once
 // when the row library registers its classes).
 void InstalujRadkyEvidenceEtazi();

@@ -1,7 +1,7 @@
 // Columns of the storey, its species row with the damage row, its
 // afforestation and forest-record rows, and the unit's bark-beetle balance.
-#include "dialogs/rows/kurovec.h"
-#include "dialogs/rows/lhevidence.h"
+#include "forest/records/kurovec.h"
+#include "forest/records/lhevidence.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/sets.h"
 #include "forest/row/evidencejednotky.h"
@@ -103,9 +103,9 @@ enum class TUdajKurovce { Prirustek, Ubytek, KonecnyStav };
 template <int M, TUdajKurovce Udaj>
 TPropValue Kurovec(TLHCPrezCele& radek, TElement*)
 {
-    dialogs::TRadekLHEvidenceMN* evidence = EvidenceJednotky(*radek.LHC);
-    dialogs::TMesicKurovceMN* mesice = evidence ? evidence->GetMesiceKurovce(NastaveniRadku().RokKurovce) : nullptr;
-    dialogs::TMesicKurovce* mesic = mesice ? mesice->GetMesic(M) : nullptr;
+    forest::TRadekLHEvidenceMN* evidence = EvidenceJednotky(*radek.LHC);
+    forest::TMesicKurovceMN* mesice = evidence ? evidence->GetMesiceKurovce(NastaveniRadku().RokKurovce) : nullptr;
+    forest::TMesicKurovce* mesic = mesice ? mesice->GetMesic(M) : nullptr;
     if (!mesic)
         return qint64(0);
     switch (Udaj) {

@@ -2,7 +2,7 @@
 // backup directory the user picks and PHS.INI remembers.
 #include "programs/melvoj/f_main.h"
 
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
 #include "platform/zip/backup.h"

@@ -26,7 +26,7 @@
 #include "forest/model/settings.h"
 #include "forest/model/unittree.h"
 #include "forest/ui/meze.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"

@@ -13,7 +13,7 @@
 #include "forest/ui/jednopole.h"
 #include "forest/ui/kurzor.h"
 #include "forest/ui/stringgridmuj.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "platform/ui/interaction.h"
 #include "programs/melvoj/unitsession.h"
 

@@ -7,7 +7,7 @@
 #include "forest/base/vlastnosti.h"
 #include "forest/model/unittree.h"
 #include "forest/ui/jednopole.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "platform/db/field.h"
 #include "platform/ui/interaction.h"
 #include "programs/melvoj/unitsession.h"

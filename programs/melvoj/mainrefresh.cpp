@@ -13,7 +13,7 @@
 #include "forest/ui/kurzor.h"
 #include "forest/ui/pravidla.h"
 #include "forest/ui/stringgridmuj.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"

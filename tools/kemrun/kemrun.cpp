@@ -3,7 +3,7 @@
 #include "dialogs/unitlist/seznamcelku.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "framework/kernel/modellock.h"
 #include "framework/kernel/world.h"
 #include "script/kem/kemcompiler.h"

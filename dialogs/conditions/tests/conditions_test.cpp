@@ -1,5 +1,5 @@
 #include "dialogs/conditions/conditions.h"
-#include "dialogs/conditions/standlookup.h"
+#include "forest/base/standlookup.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 
@@ -84,5 +84,5 @@ TEST_F(ConditionsTest, StandByDesignationKeepsTheCurrentStand)
     EXPECT_EQ(dilec->GetPorost(), nullptr);
     EXPECT_EQ(dilec->PorostJmenem("9"), nullptr);
     EXPECT_EQ(dilec->GetPorost(), nullptr);
-    EXPECT_EQ(PrvekJmenem(nullptr, "1"), nullptr);
+    EXPECT_EQ(forest::PrvekJmenem(nullptr, "1"), nullptr);
 }

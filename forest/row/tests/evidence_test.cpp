@@ -1,6 +1,6 @@
 // The unit's forest-record set kept as a child of the unit: the bark-beetle
 // columns of the row and the storeys' forest-record rows come from it.
-#include "dialogs/rows/lhevidence.h"
+#include "forest/records/lhevidence.h"
 #include "forest/row/evidencejednotky.h"
 #include "forest/row/kolonkadotazu.h"
 #include "forest/row/lhcprezcele.h"
@@ -22,11 +22,11 @@ protected:
         etaz_ = Storey(Group(Stand(lhc_.get()), QStringLiteral("1a"), 1.0), QStringLiteral("1"));
     }
     void TearDown() override { NastaveniRadku() = TNastaveniRadku(); }
-    dialogs::TRadekLHEvidence* Record(dialogs::TRadekLHEvidenceMN& set, qint32 vykon, qint32 rok, qint32 mesic,
+    forest::TRadekLHEvidence* Record(forest::TRadekLHEvidenceMN& set, qint32 vykon, qint32 rok, qint32 mesic,
                                       double mnozstvi)
     {
         set.SetNovyPrvekVzdy(QString::number(set.Count()));
-        auto* r = dynamic_cast<dialogs::TRadekLHEvidence*>(set.AktualniPrvek());
+        auto* r = dynamic_cast<forest::TRadekLHEvidence*>(set.AktualniPrvek());
         r->ODD = 12;
         r->DIL = QStringLiteral("a");
         r->POR = QStringLiteral("1");
@@ -52,7 +52,7 @@ TEST_F(UnitRecordsTest, BarkBeetleColumnsAndStoreyRows)
     EXPECT_EQ(Column("PrirustekKurovce1"), 0); // no set yet: 0, nothing made
     EXPECT_EQ(EvidenceJednotky(*lhc_), nullptr);
 
-    auto* evidence = new dialogs::TRadekLHEvidenceMN();
+    auto* evidence = new forest::TRadekLHEvidenceMN();
     lhc_->SetNextElement(evidence);
     Record(*evidence, 700, 2020, 1, 12);
     Record(*evidence, 700, 2021, 3, 30);

@@ -2,7 +2,7 @@
 
 #include "programs/melvoj/dialogs/gridfocus.h"
 
-#include "dialogs/phspom/phspomwriter.h"
+#include "dialogs/phspomwriter/phspomwriter.h"
 #include "forest/codelists/cishs.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/pravidlaphs.h"

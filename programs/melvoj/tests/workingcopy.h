@@ -16,7 +16,7 @@
 #include "forest/ui/kurzor.h"
 #include "forest/ui/pravidla.h"
 #include "forest/ui/stringgridmuj.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "framework/command/commandline.h"
 #include "framework/kernel/kernel.h"
 #include "framework/kernel/world.h"

@@ -2,7 +2,7 @@
 // of the template set.
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "framework/kernel/propaccess.h"
 #include "framework/kernel/strutils.h"
 #include "platform/db/table.h"

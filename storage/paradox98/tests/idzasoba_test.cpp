@@ -4,7 +4,7 @@
 // compartment fails part-way, and the counters never stand below an ID in
 // the tables.
 #include "forest/model/unittree.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "platform/db/fileio.h"
 #include "platform/db/table.h"
 #include "storage/paradox98/compartment.h"

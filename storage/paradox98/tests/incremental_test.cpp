@@ -4,7 +4,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "platform/db/table.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"

@@ -9,7 +9,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "platform/db/field.h"
 #include "platform/db/restructure.h"
 #include "platform/db/table.h"

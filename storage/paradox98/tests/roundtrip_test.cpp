@@ -4,7 +4,7 @@
 // the set as it was.
 #include "forest/base/vlastnosti.h"
 #include "forest/model/unittree.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/pxcheck.h"
 #include "storage/paradox98/compartment.h"

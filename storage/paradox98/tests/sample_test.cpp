@@ -3,7 +3,7 @@
 #include "forest/base/obecnylesniprvek.h"
 #include "forest/base/vlastnosti.h"
 #include "forest/model/unittree.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/tests/fixture.h"
 

@@ -2,7 +2,7 @@
 // rules and the compartment switch driven by scripts.
 #include "tools/formprobe/formprobe.h"
 
-#include "forest/ui/plochyp0110.h"
+#include "unit/ui/plochyp0110.h"
 
 #include <QDir>
 #include <QFile>

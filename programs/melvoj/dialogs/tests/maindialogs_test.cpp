@@ -9,7 +9,7 @@
 #include "forest/model/settings.h"
 #include "forest/model/unittree.h"
 #include "forest/ui/jednopole.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"

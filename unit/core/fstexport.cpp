@@ -1,0 +1,244 @@
+#include "unit/core/fstexport.h"
+
+#include "forest/model/landrows.h"
+#include "forest/model/sets.h"
+#include "forest/model/standgroup.h"
+#include "forest/model/standrows.h"
+#include "forest/model/korekce.h"
+#include "forest/model/unittree.h"
+#include "unit/core/fstinterpret.h"
+#include "unit/core/seznamystandardu.h"
+#include "unit/core/unittools.h"
+#include "framework/kernel/stringlist.h"
+#include "platform/text/numbers.h"
+#include "storage/fst/fstwriter.h"
+
+#include <QDir>
+
+#include <cmath>
+
+namespace forest {
+
+namespace {
+
+QString Cele(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    return QString::number(std::llround(platform::ParseNumber(t)));
+}
+
+QString Cesta(const QString& adresar, const char* jmeno) { return QDir(adresar).filePath(QLatin1String(jmeno)); }
+
+template <class TInterpret>
+QStringList Sloupce()
+{
+    framework::TOwned<TInterpret> interpret(new TInterpret);
+    return interpret->VychoziSloupce();
+}
+
+// Without the unit's lists every column of every file is exported.
+void ZajistiVychoziSeznamExportu(TLHC& lhc)
+{
+    if (lhc.FindElementByName(QStringLiteral("SeznamExportStandard")))
+        return;
+    auto* seznam = new TLesniStringListElement;
+    auto* polozky = new framework::TStringListElement;
+    seznam->SetStringListElement(polozky);
+    seznam->SetName(QStringLiteral("SeznamExportStandard"));
+    QStringList vsechny;
+    for (const QStringList& sloupce : {SloupceLHC_FST(), SloupcePP_FST(), SloupceBZL_FST(), SloupceJP_FST(),
+                                       SloupceOST_FST(), SloupceCPP_FST(), SloupceCPB_FST(), SloupceCPJ_FST()})
+        for (const QString& sloupec : sloupce)
+            if (!vsechny.contains(sloupec))
+                vsechny << sloupec;
+    for (const QString& sloupec : vsechny)
+        polozky->AddItem(sloupec, QStringLiteral("ANO"));
+    lhc.SetNextElement(seznam);
+}
+
+} // namespace
+
+QStringList SloupceLHC_FST() { return Sloupce<TExportStandardLHC_FST>(); }
+QStringList SloupcePP_FST() { return Sloupce<TExportStandardPP_FST>(); }
+QStringList SloupceBZL_FST() { return Sloupce<TExportStandardBZL_FST>(); }
+QStringList SloupceJP_FST() { return Sloupce<TExportStandardJP_FST>(); }
+QStringList SloupceOST_FST() { return Sloupce<TExportStandardOST_FST>(); }
+QStringList SloupceCPP_FST() { return Sloupce<TExportStandardCPP_FST>(); }
+QStringList SloupceCPB_FST() { return Sloupce<TExportStandardCPB_FST>(); }
+QStringList SloupceCPJ_FST() { return Sloupce<TExportStandardCPJ_FST>(); }
+
+// One record file: its interpreter and the writer it fills.
+struct TExportCelkuFST::TSoubor {
+    TSoubor(const QString& cesta, framework::TOwned<TExportStandardPP_FST> i)
+        : Vystup(cesta)
+        , Interpret(std::move(i))
+    {
+        Interpret->SetVystup(&Vystup);
+    }
+    // Runs the interpreter on the unit header or on a compartment.
+    void Spust(framework::TElement& vstup)
+    {
+        Interpret->SetInput(&vstup);
+        Interpret->DoIt();
+    }
+    storage::TZapisovacDatFST Vystup;
+    framework::TOwned<TExportStandardPP_FST> Interpret;
+    bool CastiParcel = false;
+};
+
+TExportCelkuFST::TExportCelkuFST(const QString& adresar, const QString& rok)
+    : TExportCelkuFST(adresar, rok.isEmpty() ? TVerzeFST::Plava97
+                               : rok == QLatin1String("2000") ? TVerzeFST::Rok2000
+                                                               : TVerzeFST::Rok1999)
+{
+}
+
+TExportCelkuFST::TExportCelkuFST(const QString& adresar, TVerzeFST verze, TSeznamyStandarduFST* seznamy)
+    : adresar_(adresar)
+    , verze_(verze)
+    , seznamy_(seznamy)
+{
+}
+
+TExportCelkuFST::~TExportCelkuFST() = default;
+
+bool TExportCelkuFST::Zacni(TLHC& lhc, const QString& adresarStandardu, QString& chyba)
+{
+    if (lhc.ETAT_TO == -1) {
+        chyba = QStringLiteral("Na datech \"%1\" není zadana maximální těžba. Použij program SORVEK.")
+                    .arg(QDir::toNativeSeparators(adresarStandardu));
+        return false;
+    }
+    if (!QDir().mkpath(adresar_)) {
+        chyba = QStringLiteral("Adresář %1 nelze vytvořit.").arg(QDir::toNativeSeparators(adresar_));
+        return false;
+    }
+    RegisterFstInterpretClasses();
+    lhc_ = &lhc;
+    if (seznamy_)
+        seznamy_->SeznamExportStandard();
+    else
+        ZajistiVychoziSeznamExportu(lhc);
+    using TSeznam = TLesniStringListElement* (TSeznamyStandarduFST::*)();
+    auto pridej = [&](const char* jmeno, TExportStandardPP_FST* interpret, TSeznam seznam, bool castiParcel = false) {
+        if (seznamy_)
+            interpret->SetStandard((seznamy_->*seznam)());
+        auto soubor = std::make_unique<TSoubor>(Cesta(adresar_, jmeno), framework::TOwned<TExportStandardPP_FST>(interpret));
+        soubor->CastiParcel = castiParcel;
+        soubor->Spust(lhc); // the header
+        soubory_.push_back(std::move(soubor));
+    };
+    const bool ne97 = verze_ != TVerzeFST::Plava97;
+    if (ne97)
+        pridej("LHC.FST", new TExportStandardLHC_FST, &TSeznamyStandarduFST::SeznamStandardLHC_FST);
+    pridej("BZL.FST", new TExportStandardBZL_FST, &TSeznamyStandarduFST::SeznamStandardBZL_FST);
+    pridej("JP.FST", new TExportStandardJP_FST, &TSeznamyStandarduFST::SeznamStandardJP_FST);
+    if (ne97 && verze_ != TVerzeFST::Rok1999Z97) // a first-generation set has no other-area rows of its own
+        pridej("OST.FST", new TExportStandardOST_FST, &TSeznamyStandarduFST::SeznamStandardOST_FST);
+    pridej("PP.FST", new TExportStandardPP_FST, &TSeznamyStandarduFST::SeznamStandardPP_FST);
+    if (verze_ == TVerzeFST::Rok2000) {
+        pridej("CPB.FST", new TExportStandardCPB_FST, &TSeznamyStandarduFST::SeznamStandardCPB_FST, true);
+        pridej("CPJ.FST", new TExportStandardCPJ_FST, &TSeznamyStandarduFST::SeznamStandardCPJ_FST, true);
+        pridej("CPP.FST", new TExportStandardCPP_FST, &TSeznamyStandarduFST::SeznamStandardCPP_FST, true);
+    }
+    return true;
+}
+
+void TExportCelkuFST::PridejMajitele(TOddeleni& oddeleni)
+{
+    // MAJ.FST: one record per owner, owner kind and cadastre, in the order
+    // they are first met.
+    auto majitel = [this](framework::TElement* e) {
+        const QString kod = Cele(e->GetPropertyAsString(QStringLiteral("MAJ_KOD")));
+        const QString druh = Cele(e->GetPropertyAsString(QStringLiteral("MAJ_DRUH")));
+        const QString katastr = Cele(e->GetPropertyAsString(QStringLiteral("KU_KOD")));
+        if (druh.isEmpty() || katastr.isEmpty())
+            return;
+        const QString klic = kod + QLatin1Char('\t') + druh + QLatin1Char('\t') + katastr;
+        if (znameMajitele_.contains(klic))
+            return;
+        znameMajitele_.insert(klic, int(majitele_.size()));
+        // The name is blanked like every text, so it cannot shift a column.
+        majitele_.push_back({kod, druh, katastr, storage::TextFST(e->GetPropertyAsString(QStringLiteral("MAJ_NAZ")))});
+    };
+    auto vsechny = [&](TLesniMnozina* seznam) {
+        for (int i = 0; seznam && i < seznam->Count(); ++i)
+            majitel(seznam->Element(i));
+    };
+    TDilecMN* dilce = oddeleni.DilecMN();
+    for (int d = 0; dilce && d < dilce->Count(); ++d) {
+        auto* dilec = dynamic_cast<TDilec*>(dilce->Element(d));
+        TPorostMN* porosty = dilec ? dilec->GetPorostMN() : nullptr;
+        for (int p = 0; porosty && p < porosty->Count(); ++p) {
+            auto* porost = dynamic_cast<TPorost*>(porosty->Element(p));
+            if (!porost)
+                continue;
+            vsechny(porost->GetPorostniSkupinaMN());
+            vsechny(porost->GetBezlesiMN());
+            vsechny(porost->GetJinyPozemekMN());
+            vsechny(porost->GetOstatniMN());
+        }
+    }
+}
+
+void TExportCelkuFST::PridejOddeleni(TOddeleni& oddeleni)
+{
+    if (!lhc_)
+        return;
+    PridejMajitele(oddeleni);
+    bool castiZajisteny = false;
+    for (auto& soubor : soubory_) {
+        if (soubor->Interpret->Is<TExportStandardLHC_FST>())
+            continue;
+        if (soubor->CastiParcel && !castiZajisteny) {
+            ZajistiCastiParcel(oddeleni);
+            castiZajisteny = true;
+        }
+        soubor->Spust(oddeleni);
+    }
+}
+
+bool TExportCelkuFST::Dokonci(QString& chyba)
+{
+    if (!lhc_) {
+        chyba = QStringLiteral("Export nebyl zahájen.");
+        return false;
+    }
+    TSoubor* lhcFST = nullptr;
+    for (auto& soubor : soubory_) {
+        if (soubor->Interpret->Is<TExportStandardLHC_FST>())
+            lhcFST = soubor.get();
+        else if (!soubor->Vystup.Dokonci(chyba))
+            return false;
+    }
+    const QString lhcKod = Cele(lhc_->GetPropertyAsString(QStringLiteral("LHC_KOD")));
+    const bool gmb = seznamy_ && JeStandardGMB(seznamy_->Nastaveni().AdrStandardIniFile);
+    if (!gmb) {
+        storage::TZapisovacDatFST maj(Cesta(adresar_, "MAJ.FST"),
+                                      {"LHC_KOD", "MAJ_KOD", "KU_KOD", "MAJ_NAZ", "MAJ_DRUH", "LV", "PARCIS", "PARPOD",
+                                       "PARDIL", "PARVYM", "DRUH_POZ", "PUPFL"});
+        for (const TMajitel& m : majitele_)
+            maj.PridejRadek({lhcKod, m.Kod, m.Katastr, m.Nazev, m.Druh, QStringLiteral("0"), {}, {}, {}, {}, {}, {}});
+        if (!maj.Dokonci(chyba))
+            return false;
+    }
+    if (verze_ != TVerzeFST::Plava97) {
+        // The unit's own code list: its code and name.
+        if (!storage::ZapisCiselnikFST(Cesta(adresar_, "cis_018.FST"), QStringLiteral("LHC"), {"KOD", "POPIS"},
+                                       {{lhcKod, storage::TextFST(lhc_->GetPropertyAsString(QStringLiteral("LHC_NAZ")))}},
+                                       chyba))
+            return false;
+    }
+    if (ciselnik_ && !ZapisCiselnikyFST(*ciselnik_, lhcKod, adresar_, verze_, upozorneni_, chyba))
+        return false;
+    if (lhcFST && !lhcFST->Vystup.Dokonci(chyba))
+        return false;
+    const QString rok = verze_ == TVerzeFST::Plava97 ? QString()
+                        : verze_ == TVerzeFST::Rok2000 ? QStringLiteral("2000")
+                                                        : QStringLiteral("1999");
+    return storage::ZapisKatalogFST(adresar_, rok, chyba);
+}
+
+} // namespace forest

@@ -1,0 +1,514 @@
+#include "unit/core/lesnicelek.h"
+#include "unit/core/zdroj160.h"
+#include "unit/core/zdroj97.h"
+#include "unit/core/zdrojfst.h"
+#include "unit/core/transformajitele.h"
+
+#include "forest/records/lhevidence.h"
+#include "forest/codelists/ciselnik.h"
+#include "forest/codelists/ciselvardo.h"
+#include "forest/codelists/tabulka.h"
+#include "forest/codelists/zaznamy.h"
+#include "forest/model/editor.h"
+#include "forest/model/sets.h"
+#include "forest/model/unittree.h"
+#include "dialogs/datadirs/datadirs.h"
+#include "framework/kernel/errors.h"
+#include "platform/db/field.h"
+#include "platform/db/session.h"
+#include "platform/db/table.h"
+#include "platform/fs/paths.h"
+#include "platform/ini/inifile.h"
+#include "platform/ui/interaction.h"
+#include "storage/paradox98/codelists.h"
+#include "storage/paradox98/compartment.h"
+#include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/phslists.h"
+#include "storage/paradox98/tableset.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace forest {
+
+namespace {
+
+// Kind 2: the compartments of the second-generation set, row by row.
+class TZdrojParadox98 final : public TZdrojCelku {
+public:
+    TZdrojParadox98(storage::TOvr98& ovr, bool bezBarev) : ovr_(ovr), bezBarev_(bezBarev) {}
+
+    QString JakBylNacten() const override { return QStringLiteral("Zevlo98-Paradox"); }
+    bool NactiLHC(TLHC& lhc, QString& chyba) override
+    {
+        konec_ = false;
+        if (!storage::NactiLHC_DB98(lhc, ovr_)) {
+            chyba = QStringLiteral("Tabulka LHC.DB v adresáři %1 neobsahuje hlavičku celku.").arg(ovr_.Adresar());
+            return false;
+        }
+        // The editions the module read from phs.ini.
+        lhc.VerzeProPark1 = ovr_.Edice.NarodniPark;
+        lhc.VerzeProVelbor = ovr_.VerzeProVelbor();
+        lhc.VerzeProMirtal = ovr_.VerzeProMirtal();
+        lhc.VerzeProKravnik1 = ovr_.Edice.Kravnik;
+        ovr_.Tabulka(QStringLiteral("ODDELENI.DB")).First();
+        return true;
+    }
+    TOddeleni* NactiDalsiOddeleni(TLHC& lhc, QStringList& zpravy) override
+    {
+        auto& oddeleni = ovr_.Tabulka(QStringLiteral("ODDELENI.DB"));
+        while (!oddeleni.Eof())
+            if (TOddeleni* odd = storage::NactiOddeleni_DB98(lhc, ovr_, bezBarev_, zpravy))
+                return odd;
+        konec_ = true;
+        return nullptr;
+    }
+    bool JeKonecOddeleni() const override { return konec_ || ovr_.Tabulka(QStringLiteral("ODDELENI.DB")).Eof(); }
+    TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) override
+    {
+        return storage::NactiOddeleniCislo_DB98(cislo, lhc, ovr_, bezBarev_, zpravy);
+    }
+    QStringList CislaOddeleni() override
+    {
+        return CislaOddeleniParadox(ovr_.Adresar(), OknoPrubehu, QStringLiteral("Načítám  seznam oddělení z zevlu98"));
+    }
+
+private:
+    storage::TOvr98& ovr_;
+    bool bezBarev_;
+    bool konec_ = false;
+};
+
+QString VychoziAdresar(const QString& zadany, const QString& podadresar)
+{
+    if (!zadany.isEmpty())
+        return zadany;
+    const QString program = QCoreApplication::applicationDirPath();
+    return podadresar.isEmpty() ? program : platform::ResolveInDir(program, podadresar);
+}
+
+// Copies every file of the template set into an empty target directory;
+// files are written beside and renamed, so no half-copied table stays.
+bool NaplnZeSablony(const QString& sablona, const QString& cil, QString& chyba)
+{
+    if (!QDir().mkpath(cil)) {
+        chyba = QStringLiteral("Adresář %1 nelze vytvořit.").arg(cil);
+        return false;
+    }
+    for (const QFileInfo& f : QDir(sablona).entryInfoList(QDir::Files)) {
+        const QString docasny = QDir(cil).filePath(f.fileName() + QStringLiteral(".tmp"));
+        QFile::remove(docasny);
+        if (!QFile::copy(f.filePath(), docasny) || !QFile::rename(docasny, QDir(cil).filePath(f.fileName()))) {
+            QFile::remove(docasny);
+            chyba = QStringLiteral("Soubor %1 šablony nelze zkopírovat do %2.").arg(f.fileName(), cil);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The kinds whose sources the unit binds itself.
+bool JeDruhKPripojeni(int druh)
+{
+    return druh == kZdrojLHP160 || druh == kZdrojParadox97 || druh == kZdrojParadox98 || druh == kZdrojFST97
+        || druh == kZdrojFST98 || druh == kZdrojFST2000;
+}
+
+} // namespace
+
+int RozpoznejZdroj(const QString& adresar) { return RozpoznejZdrojDat(adresar).Druh; }
+
+QStringList CislaOddeleniParadox(const QString& adresar, TOknoPrubehu* okno, const QString& titulek)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName(QStringLiteral("ODDELENI.DB"));
+    t.SetReadOnly(true);
+    t.Open();
+    TPrubehOkna prubeh(okno, titulek, int(t.RecordCount()));
+    QStringList cisla;
+    const platform::db::TField& odd = t.FieldByName(QStringLiteral("ODD"));
+    int radku = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+        if (!odd.IsNull())
+            cisla << odd.AsString().trimmed();
+        if (++radku % 10 == 0)
+            prubeh.Posun(radku);
+    }
+    return cisla;
+}
+
+int TLesniCelek::ZjistiZdrojDat(bool novyAdresar, const QString& adresar, bool ulozitManager)
+{
+    Q_UNUSED(novyAdresar); // the interaction interface offers a new directory itself
+    platform::IniFile vzv(platform::ResolveInDir(VychoziAdresar(nastaveni_.AdresarNastaveni, {}), QStringLiteral("vzv.ini")));
+    const QString sekce = QStringLiteral("DATABASE");
+    QString kde = adresar;
+    if (kde.isEmpty())
+        kde = platform::Ui().ChooseDirectory(QStringLiteral("Obecné hledání"),
+                                             vzv.ReadString(sekce, QStringLiteral("DATA_OBECNE"), QStringLiteral("C:")));
+    if (kde.isEmpty())
+        kde = QStringLiteral("NicSeNavybralo"); // nothing chosen matches no file
+    const TRozpoznani r = RozpoznejZdrojDat(kde);
+    for (const QString& zprava : r.Zpravy)
+        platform::Ui().Warn(zprava);
+    druh_ = r.Druh;
+    if (!r.Chyba.isEmpty()) {
+        platform::Ui().Error(r.Chyba);
+        return druh_; // the settings are not written
+    }
+    if (r.Druh == kZdrojLHP160 || r.Druh == kZdrojParadox97 || r.Druh == kZdrojParadox98)
+        lhcKod_ = r.LHC_KOD;
+    if (!r.AdresarStandardu.isEmpty())
+        adresarStandardu_ = r.AdresarStandardu;
+    const bool paradox = r.Druh == kZdrojParadox97 || r.Druh == kZdrojParadox98;
+    if (paradox) {
+        if (dialogs::IsDirWritable(r.Adresar))
+            dialogs::DeleteParadoxLocks(r.Adresar);
+        if (ulozitManager)
+            vzv.WriteString(sekce, QStringLiteral("MANAGER"), QStringLiteral("NE"));
+        else
+            storage::NastaveniOvr98().BezDotazu = true;
+    }
+    if (r.Druh != kZdrojNerozpoznan) {
+        vzv.WriteString(sekce, QStringLiteral("DATA_OBECNE"), r.Adresar);
+        adresar_ = r.Adresar;
+    }
+    if (paradox || r.Druh == 6)
+        vzv.WriteString(sekce, QStringLiteral("DATA"), QStringLiteral("PATH=") + r.Adresar);
+    return druh_;
+}
+
+TLesniCelek::TLesniCelek(TNastaveniCelku nastaveni) : nastaveni_(std::move(nastaveni)) {}
+
+TLesniCelek::~TLesniCelek() { Odpoj(); }
+
+QString TLesniCelek::JakBylNacten() const
+{
+    if (zdroj_)
+        return zdroj_->JakBylNacten();
+    return ovr_ ? QStringLiteral("Zevlo98-Paradox") : QString();
+}
+
+void TLesniCelek::SetOvr98(storage::TOvr98* ovr)
+{
+    if (ovr && ovr == ovr_.get())
+        return;
+    std::unique_ptr<storage::TOvr98> novy(ovr);
+    Odpoj();
+    ovr_ = std::move(novy);
+    if (ovr_) {
+        druh_ = kZdrojParadox98;
+        adresar_ = ovr_->Adresar();
+    }
+}
+
+QString TLesniCelek::PHSNazev() const
+{
+    // Only the Paradox sets have a management-set directory beside them.
+    if (adresar_.isEmpty() || (druh_ != kZdrojParadox97 && druh_ != kZdrojParadox98))
+        return {};
+    QDir rodic(adresar_);
+    rodic.cdUp();
+    const QString phs = platform::ResolveInDir(rodic.path(), QStringLiteral("PHS"));
+    return QFileInfo(phs).isDir() ? phs : QString();
+}
+
+QString TLesniCelek::ZdrojNazev() const
+{
+    const bool paradox = pripojenyDruh_ == kZdrojParadox97 || pripojenyDruh_ == kZdrojParadox98;
+    return paradox ? pripojenyAdresar_ : QStringLiteral("Pěkná blbost");
+}
+
+QString TLesniCelek::AdresarTabulky_TBSepMaj() const
+{
+    if (druh_ != kZdrojParadox97 && druh_ != kZdrojParadox98 && druh_ != 6)
+        return {};
+    return ZdrojNazev() + QStringLiteral("/TBSepMaj.DB");
+}
+
+QString TLesniCelek::AdresarPlavau() const
+{
+    return adresarStandardu_ + (adrStandardIniFile_.contains(QLatin1String("\\GMB.INI")) ? QStringLiteral("\\PLAVAGMB")
+                                                                                           : QStringLiteral("\\PLAVA"));
+}
+
+qint32 TLesniCelek::stareOddeleni() const
+{
+    TOddeleniMN* oddeleni = lhc_ ? lhc_->GetOddeleniMN() : nullptr;
+    if (!oddeleni)
+        return -1;
+    bool cislo = false;
+    const qint32 n = oddeleni->JmenoStarehoPrvku().trimmed().toInt(&cislo);
+    return cislo ? n : -1;
+}
+
+TLHC* TLesniCelek::LHC() const { return lhc_.get(); }
+
+TTransforDleMajiteleMN* TLesniCelek::TransforDleMajiteleMN()
+{
+    if (!transforDleMajitele_)
+        NactiTransforDleMajitele();
+    if (!transforDleMajitele_)
+        transforDleMajitele_.reset(new TTransforDleMajiteleMN());
+    return transforDleMajitele_.get();
+}
+
+void TLesniCelek::NactiTransforDleMajitele()
+{
+    TCiselVardo* kontejner = lhc_ ? lhc_->FindElementOfClass<TCiselVardo>() : nullptr;
+    transforDleMajitele_.reset(
+        forest::NactiTransforDleMajitele(adresarSpolecnychPomDat_, kontejner ? kontejner->majetky() : nullptr));
+}
+
+TPoznNmdDto* TLesniCelek::GetPoznNmdDto()
+{
+    if (!poznNmdDto_) {
+        poznNmdDto_.reset(new TPoznNmdDto());
+        poznNmdDto_->SetName(QStringLiteral("PoznNmdDto"));
+    }
+    return poznNmdDto_.get();
+}
+
+forest::TRadekLHEvidenceMN* TLesniCelek::RadkyLHEvidence() const
+{
+    return lhc_ ? lhc_->FindElementOfClass<forest::TRadekLHEvidenceMN>() : nullptr;
+}
+
+bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
+{
+    // Opening is always anew: a new tree and module, even on the same directory.
+    Odpoj();
+    adresar_ = adresar;
+    druh_ = RozpoznejZdroj(adresar);
+    if (!JeDruhKPripojeni(druh_)) {
+        chyba = QStringLiteral("V adresáři %1 nebyla rozpoznána žádná data lesního celku.").arg(adresar);
+        return false;
+    }
+    return PripojDleZdroje(chyba);
+}
+
+bool TLesniCelek::PripojDleZdroje(QString& chyba)
+{
+    if (!JeDruhKPripojeni(druh_))
+        return false;
+    if (zdroj_ && lhc_ && pripojenyDruh_ == druh_ && pripojenyAdresar_ == adresar_)
+        return zdroj_->NactiLHC(*lhc_, chyba);
+    if (!PripojNove(chyba)) {
+        Odpoj();
+        return false;
+    }
+    pripojenyDruh_ = druh_;
+    pripojenyAdresar_ = adresar_;
+    return true;
+}
+
+bool TLesniCelek::UlozLHCDleZdroje(QString& chyba)
+{
+    if (druh_ != kZdrojParadox98)
+        return true;
+    if (!ovr_ || pripojenyDruh_ != kZdrojParadox98) {
+        chyba = QStringLiteral("Není načten žádný lesní celek.");
+        return false;
+    }
+    return UlozHlavickuDo(*ovr_, chyba);
+}
+
+void TLesniCelek::Odpoj()
+{
+    seznamOddeleni_.reset();
+    zdroj_.reset();
+    lhc_.reset(); // the tree before the tables its code lists refer to
+    tabulkyPhs_.clear();
+    ovr_.reset();
+    pripojenyDruh_ = kZdrojNerozpoznan;
+    pripojenyAdresar_.clear();
+}
+
+bool TLesniCelek::PripojNove(QString& chyba)
+{
+    // A module the program attached on this directory is bound as it is.
+    std::unique_ptr<storage::TOvr98> pripojeny;
+    if (druh_ == kZdrojParadox98 && ovr_ && ovr_->Otevreny() && QFileInfo(ovr_->Adresar()) == QFileInfo(adresar_))
+        pripojeny = std::move(ovr_);
+    Odpoj();
+    const bool fst = druh_ == kZdrojFST97 || druh_ == kZdrojFST98 || druh_ == kZdrojFST2000;
+    const QString& adresar = adresar_;
+    lhc_.reset(new TLHCMoje());
+    auto* ciselnik = new tciselnik();
+    lhc_->SetNextElement(ciselnik);
+    auto* kontejner = new TCiselVardo();
+    kontejner->SetName(QStringLiteral("CiselVardo"));
+    lhc_->SetNextElement(kontejner);
+    // The decision types of the code-list directory (none without the table).
+    const QString dokumenty =
+        platform::ResolveInDir(VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")), QStringLiteral("CisDokum.DB"));
+    if (QFileInfo::exists(dokumenty))
+        kontejner->NactiTypyRozhodnuti(dokumenty);
+    auto* evidence = new forest::TRadekLHEvidenceMN();
+    evidence->SetName(QStringLiteral("RadkyLHEvidence"));
+    lhc_->SetNextElement(evidence);
+    if (fst) {
+        PripojZdroj(VytvorZdrojFST(adresar, druh_ == kZdrojFST97, adresarPomDat_));
+        return zdroj_->NactiLHC(*lhc_, chyba);
+    }
+    if (druh_ == kZdrojParadox97 || druh_ == kZdrojLHP160) {
+        // The table password is a setting ([DATABASE] of vzv.ini), never shown.
+        const QString ini = platform::ResolveInDir(VychoziAdresar(nastaveni_.AdresarNastaveni, {}), QStringLiteral("vzv.ini"));
+        if (QFileInfo::exists(ini)) {
+            const QString heslo = platform::IniFile(ini).ReadString(QStringLiteral("DATABASE"), QStringLiteral("HESLO"));
+            if (!heslo.isEmpty())
+                platform::db::TSession::Default().AddPassword(heslo);
+        }
+        return OtevriDalsiDruh(*ciselnik, chyba);
+    }
+    // The module reads vzv.ini (the table password among its settings) and
+    // phs.ini; the directory is the one recognised, nothing is asked.
+    storage::TVytvoreniOvr98 volby;
+    volby.Adresar = adresar;
+    volby.AdresarNastaveni = VychoziAdresar(nastaveni_.AdresarNastaveni, {});
+    volby.AdresarCiselniku = VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik"));
+    if (pripojeny) {
+        ovr_ = std::move(pripojeny);
+    } else {
+        ovr_ = std::make_unique<storage::TOvr98>();
+        if (!ovr_->Vytvor(volby, chyba)) {
+            ovr_.reset(); // a module that failed is never bound
+            lhc_.reset();
+            return false;
+        }
+    }
+    storage::PripojCiselnik_DB98(*ciselnik, *ovr_, volby.AdresarCiselniku, PHSNazev(), tabulkyPhs_);
+    // The management-set code lists of the set go into the container.
+    if (!PHSNazev().isEmpty() && QFileInfo::exists(platform::ResolveInDir(PHSNazev(), QStringLiteral("OLH.DB")))) {
+        try {
+            storage::NactiCiselnikyPHS_DB98(*kontejner, *ovr_);
+        } catch (const platform::db::EDatabaseError& e) {
+            chyba = QStringLiteral("Číselníky hospodářských souborů v adresáři %1 nelze načíst: %2").arg(PHSNazev(), e.Message());
+            return false;
+        }
+    }
+    PripojZdroj(std::make_unique<TZdrojParadox98>(*ovr_, nastaveni_.BezBarev));
+    return zdroj_->NactiLHC(*lhc_, chyba);
+}
+
+bool TLesniCelek::OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba)
+{
+    if (druh_ == kZdrojLHP160)
+        ciselnik.SetAdresarCiselniku(VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")));
+    PripojZdroj(druh_ == kZdrojLHP160 ? VytvorZdrojLHP160(adresar_, nastaveni_)
+                                      : VytvorZdroj97(adresar_, nastaveni_, ciselnik, tabulkyPhs_, chyba));
+    if (!zdroj_) {
+        if (chyba.isEmpty())
+            chyba = QStringLiteral("Data lesního celku v adresáři %1 nelze otevřít.").arg(adresar_);
+        lhc_.reset();
+        return false;
+    }
+    return zdroj_->NactiLHC(*lhc_, chyba);
+}
+
+void TLesniCelek::PripojZdroj(std::unique_ptr<TZdrojCelku> zdroj)
+{
+    zdroj_ = std::move(zdroj);
+    if (zdroj_)
+        zdroj_->OknoPrubehu = OknoPrubehu;
+}
+
+TOddeleni* TLesniCelek::NactiDalsiOddeleni(QStringList& zpravy)
+{
+    TOddeleni* oddeleni = zdroj_ && lhc_ ? zdroj_->NactiDalsiOddeleni(*lhc_, zpravy) : nullptr;
+    if (!oddeleni)
+        return nullptr;
+    // The Paradox sets report each compartment loaded; the other kinds'
+    // loaders have texts of their own.
+    if (RadkaPrubehu && (pripojenyDruh_ == kZdrojParadox97 || pripojenyDruh_ == kZdrojParadox98))
+        RadkaPrubehu((pripojenyDruh_ == kZdrojParadox97 ? QStringLiteral("Z zevlu 97 načteno oddělení ")
+                                                        : QStringLiteral("Z zevlu 98 načteno oddělení ")) +
+                     QString::number(oddeleni->ODD));
+    PouzijTransforDleMajitele(*oddeleni, *TransforDleMajiteleMN());
+    return oddeleni;
+}
+
+bool TLesniCelek::JeKonecOddeleni() const { return !zdroj_ || zdroj_->JeKonecOddeleni(); }
+
+const QStringList* TLesniCelek::GetSeznamOddeleni()
+{
+    if (seznamOddeleni_)
+        return &*seznamOddeleni_;
+    if (!zdroj_) {
+        platform::Ui().Error(QStringLiteral("Neumím načíst seznam oddělení."));
+        return nullptr;
+    }
+    QStringList seznam;
+    try {
+        for (const QString& cislo : zdroj_->CislaOddeleni())
+            seznam << cislo.rightJustified(3, QLatin1Char(' '));
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QStringLiteral("Seznam oddělení nelze načíst: %1").arg(framework::MessageOf(e)));
+        return nullptr;
+    }
+    seznam.sort();
+    seznam.removeDuplicates();
+    seznamOddeleni_ = std::move(seznam);
+    return &*seznamOddeleni_;
+}
+
+const QStringList* TLesniCelek::ObnovSeznamOddeleni()
+{
+    seznamOddeleni_.reset();
+    return GetSeznamOddeleni();
+}
+
+TOddeleni* TLesniCelek::ZacniProchazeni(QStringList& zpravy)
+{
+    QString chyba;
+    if (!PripojDleZdroje(chyba)) {
+        if (!chyba.isEmpty())
+            zpravy << chyba;
+        seznamOddeleni_.reset();
+        return nullptr;
+    }
+    ObnovSeznamOddeleni();
+    return NactiDalsiOddeleni(zpravy);
+}
+
+TOddeleni* TLesniCelek::NactiOddeleniCislo(const QString& cislo, QStringList& zpravy)
+{
+    TOddeleni* oddeleni = zdroj_ && lhc_ ? zdroj_->NactiOddeleniCislo(cislo, *lhc_, zpravy) : nullptr;
+    if (oddeleni)
+        PouzijTransforDleMajitele(*oddeleni, *TransforDleMajiteleMN());
+    return oddeleni;
+}
+
+std::unique_ptr<storage::TOvr98> TLesniCelek::OtevriCil(const QString& cil, const QString& sablona, QString& chyba)
+{
+    if ((!QFileInfo(cil).isDir() || QDir(cil).isEmpty()) && !NaplnZeSablony(sablona, cil, chyba))
+        return nullptr;
+    auto ovr = std::make_unique<storage::TOvr98>();
+    if (!ovr->Vytvor(cil, chyba))
+        return nullptr;
+    return ovr;
+}
+
+bool TLesniCelek::UlozHlavickuDo(storage::TOvr98& cil, QString& chyba)
+{
+    if (!lhc_) {
+        chyba = QStringLiteral("Není načten žádný lesní celek.");
+        return false;
+    }
+    try {
+        storage::UlozLHC_DB98(*lhc_, cil);
+    } catch (const std::exception& e) {
+        chyba = QStringLiteral("Hlavičku celku nelze uložit: %1").arg(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool TLesniCelek::UlozOddeleniDo(TOddeleni& oddeleni, storage::TOvr98& cil, QString& chyba)
+{
+    return storage::UlozOddeleni_DB98(oddeleni, cil, nastaveni_.BezBarev, chyba);
+}
+
+} // namespace forest

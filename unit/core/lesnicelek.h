@@ -1,0 +1,235 @@
+#pragma once
+// The forest management unit object: recognises the data source of a
+// directory, opens it through the data module of its kind, holds the unit
+// header with its compartments and writes them back. Kind 2 (the
+// second-generation Paradox set) is built here; the other kinds fill the
+// source interface `TZdrojCelku`.
+#include <QString>
+#include <QStringList>
+
+#include "unit/core/oknoprubehu.h"
+#include "unit/core/recognition.h"
+#include "framework/kernel/persistent.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace forest {
+class TLHC;
+class TOddeleni;
+class TPoznNmdDto;
+class TTransforDleMajiteleMN;
+class tciselnik;
+class TTabulka;
+} // namespace forest
+
+namespace storage {
+class TOvr98;
+}
+
+namespace forest {
+class TRadekLHEvidenceMN;
+
+// The kind of data in a directory (recognition.h); kind 2 is opened here,
+// the others belong to their own stores.
+int RozpoznejZdroj(const QString& adresar);
+
+// One kind of source: loads and saves compartments of the unit.
+class TZdrojCelku {
+public:
+    virtual ~TZdrojCelku() = default;
+    virtual QString JakBylNacten() const = 0;
+    virtual bool NactiLHC(TLHC& lhc, QString& chyba) = 0;
+    // The next compartment; nullptr once nothing more loads.
+    virtual TOddeleni* NactiDalsiOddeleni(TLHC& lhc, QStringList& zpravy) = 0;
+    virtual bool JeKonecOddeleni() const = 0;
+    // The compartment of that number (as written in the source); nullptr
+    // when the source has none. The walk of NactiDalsiOddeleni goes on
+    // after it.
+    virtual TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) = 0;
+    // The compartment numbers of the source as it stores them, in its
+    // order, repeats included; the walk keeps its position.
+    virtual QStringList CislaOddeleni() = 0;
+
+    // The program's progress window (none when null), given by the unit
+    // when it binds the source: long reads show their progress there.
+    TOknoPrubehu* OknoPrubehu = nullptr;
+};
+
+// The ODD of every row of ODDELENI.DB of the Paradox set in `adresar`, in
+// table order, read through a table of its own so that the walk of the
+// set's module keeps its position; rows without a number are left out.
+// With `okno`, a progress window titled `titulek` runs over the table's
+// rows, moved on every 10 rows.
+QStringList CislaOddeleniParadox(const QString& adresar, TOknoPrubehu* okno = nullptr, const QString& titulek = {});
+
+struct TNastaveniCelku {
+    QString AdresarNastaveni; // vzv.ini lies here; default the program's directory
+    QString AdresarCiselniku; // CISELNIK; default "ciselnik" beside the program
+    bool BezBarev = true;     // the unit's colour switch, on after creation
+};
+
+class TLesniCelek {
+public:
+    explicit TLesniCelek(TNastaveniCelku nastaveni = {});
+    ~TLesniCelek();
+    TLesniCelek(const TLesniCelek&) = delete;
+    TLesniCelek& operator=(const TLesniCelek&) = delete;
+
+    // Recognises the source in `adresar`, opens it anew (a new tree, also on
+    // the directory already open) and reads the header. False with a Czech
+    // message when it cannot; `DruhZdrojeDat` is then 7 when nothing was
+    // recognised.
+    bool Otevri(const QString& adresar, QString& chyba);
+    // Binds the unit to the source of its recorded kind and directory
+    // (ZjistiZdrojDat or Otevri recorded them): kinds 0, 1, 2, 3, 4 and 8
+    // open their source and read the header (the FST kinds their first
+    // compartment's files). A source already bound is read again: the
+    // header's unsaved edits are dropped and the walk starts anew, the tree
+    // stays. Kinds 5, 6, 7 and 9 bind nothing here: false, `chyba` empty.
+    bool PripojDleZdroje(QString& chyba);
+    // Writes the header back into the unit's own set for kind 2; the other
+    // kinds have nothing to write and answer true.
+    bool UlozLHCDleZdroje(QString& chyba);
+    // The program's progress line (none by default): the unit's status
+    // texts go there, e.g. "Z zevlu 98 načteno oddělení 7" after a
+    // compartment of a Paradox set is loaded.
+    std::function<void(const QString&)> RadkaPrubehu;
+    // The program's progress window (none by default, not owned), set
+    // before the unit is opened: shown while a compartment list or an
+    // exchange directory's index is read and an exchange compartment loads.
+    TOknoPrubehu* OknoPrubehu = nullptr;
+    // Loads the next compartment into the header (the unit holds one
+    // compartment at a time) and applies the owner changes to it; nullptr
+    // once nothing more loads.
+    TOddeleni* NactiDalsiOddeleni(QStringList& zpravy);
+    bool JeKonecOddeleni() const;
+    // The unit's compartment list: the source's compartment numbers, each
+    // right-aligned in 3 characters with blanks, sorted, each once. Built on
+    // first request and kept until ObnovSeznamOddeleni or another source is
+    // bound. Without a bound source the user is told "Neumím načíst seznam
+    // oddělení." and there is no list (nullptr).
+    const QStringList* GetSeznamOddeleni();
+    // Discards the list and builds it again.
+    const QStringList* ObnovSeznamOddeleni();
+    // Starts the walk anew: the source is bound (read again when it was),
+    // the list rebuilt and the first compartment loaded into the header;
+    // nullptr when the source holds none or cannot be bound (the reason
+    // goes to `zpravy`).
+    TOddeleni* ZacniProchazeni(QStringList& zpravy);
+    // Loads the compartment of that number into the header and applies the
+    // owner changes to it (PouzijTransforDleMajitele); nullptr when the
+    // source has none.
+    TOddeleni* NactiOddeleniCislo(const QString& cislo, QStringList& zpravy);
+
+    // The shared auxiliary directory of the unit, where TransMaj.VRD lies;
+    // empty (the default) when the unit has no entry in a list of units,
+    // and then no file is read.
+    const QString& AdresarSpolecnychPomDat() const { return adresarSpolecnychPomDat_; }
+    // The unit's own auxiliary data directory, where the compartment index
+    // of an exchange directory is cached; empty (the default): no cache.
+    const QString& AdresarPomDat() const { return adresarPomDat_; }
+    void SetAdresarPomDat(const QString& adresar) { adresarPomDat_ = adresar; }
+    void SetAdresarSpolecnychPomDat(const QString& adresar) { adresarSpolecnychPomDat_ = adresar; }
+    // The stand designation changes by owner: read on first request
+    // (NactiTransforDleMajitele), an empty set when nothing is read.
+    TTransforDleMajiteleMN* TransforDleMajiteleMN();
+    // Frees the held changes and reads them again from TransMaj.VRD,
+    // cleaned of repeated stands against the owners of the code-list
+    // container; none held when the file is missing.
+    void NactiTransforDleMajitele();
+
+    // Opens the set in `cil` for saving; an empty or missing `cil` is first
+    // filled from the template set `sablona` (PRAZDDATA/ZDROJ). Nullptr with
+    // a Czech message when it cannot.
+    static std::unique_ptr<storage::TOvr98> OtevriCil(const QString& cil, const QString& sablona, QString& chyba);
+    // Writes the header, resp. one compartment whole, into a module.
+    bool UlozHlavickuDo(storage::TOvr98& cil, QString& chyba);
+    bool UlozOddeleniDo(TOddeleni& oddeleni, storage::TOvr98& cil, QString& chyba);
+
+    // Finds the kind of source in `adresar` (asked with the caption "Obecné
+    // hledání" when empty, starting at vzv.ini DATA_OBECNE) and records it:
+    // the kind, the LHC number, the standard directory; vzv.ini [DATABASE]
+    // gets DATA_OBECNE (every kind but 7) and DATA = "PATH=" + directory
+    // (kinds 1, 2, 6), and MANAGER = "NE" for a Paradox set when
+    // `ulozitManager` (else the data module is told the directory is
+    // chosen). Messages go to the user; the kind is answered.
+    int ZjistiZdrojDat(bool novyAdresar, const QString& adresar, bool ulozitManager);
+
+    // The data directory of the bound Paradox set (kinds 1 and 2); for
+    // every other source the fixed text "Pěkná blbost".
+    QString ZdrojNazev() const;
+    // ZdrojNazev + "/TBSepMaj.DB" for kinds 1, 2 and 6; empty otherwise.
+    QString AdresarTabulky_TBSepMaj() const;
+    // The path of the INI file listing the standard items.
+    const QString& AdrStandardIniFile() const { return adrStandardIniFile_; }
+    void SetAdrStandardIniFile(const QString& soubor) { adrStandardIniFile_ = soubor; }
+    // AdresarStandardu + "\PLAVAGMB" when AdrStandardIniFile contains
+    // "\GMB.INI" (letter case as written), else + "\PLAVA".
+    QString AdresarPlavau() const;
+    // The unit's own map directory (no program gives the unit a unit-list
+    // item, so it is always the unit's own).
+    const QString& AdresarMapy() const { return adresarMapy_; }
+    void SetAdresarMapy(const QString& adresar) { adresarMapy_ = adresar; }
+    // The previous current compartment of the header's list as a number;
+    // -1 without a header or when its name is not a number.
+    qint32 stareOddeleni() const;
+
+    int DruhZdrojeDat() const { return druh_; }
+    qint32 LhcKod() const { return lhcKod_; }
+    const QString& AdresarStandardu() const { return adresarStandardu_; }
+    QString JakBylNacten() const;
+    const QString& adresarObecnychDatLHP() const { return adresar_; }
+    // The management-set directory: "PHS" beside the data directory of a
+    // Paradox set (kinds 1 and 2) when it exists; empty otherwise.
+    QString PHSNazev() const;
+    TLHC* LHC() const;
+    // The unit's forest-record set: a child of the header, made empty with
+    // it when the unit binds its source, so that the presentation row's
+    // bark-beetle columns and the storeys' record rows read the records a
+    // program puts there. Nullptr while no source is bound.
+    forest::TRadekLHEvidenceMN* RadkyLHEvidence() const;
+    // The unit's three selectable-text sets (notes, NMD, DTO), created
+    // empty on first use and named "PoznNmdDto"; the unit owns them across
+    // openings, a program fills them (TPoznNmdDto::NactiTexty).
+    TPoznNmdDto* GetPoznNmdDto();
+    storage::TOvr98* GetOvr98() const { return ovr_.get(); }
+    // Attaches a data module that the program created and opened: the unit
+    // records kind 2 on its directory, holds the module and frees it; a
+    // different module held before is freed with what was bound to it, the
+    // same one is kept. PripojDleZdroje then binds through it.
+    void SetOvr98(storage::TOvr98* ovr);
+
+private:
+    // Kinds 0 and 1, whose sources live in their own files.
+    bool OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba);
+    // Opens the source of the recorded kind anew, with a new tree.
+    bool PripojNove(QString& chyba);
+    // Makes `zdroj` the unit's source and gives it the progress window.
+    void PripojZdroj(std::unique_ptr<TZdrojCelku> zdroj);
+    void Odpoj();
+
+    TNastaveniCelku nastaveni_;
+    int druh_ = kZdrojNerozpoznan;
+    QString adresar_;
+    qint32 lhcKod_ = 0;
+    QString adresarStandardu_;
+    QString adrStandardIniFile_;
+    QString adresarMapy_;
+    framework::TOwned<TLHC> lhc_;
+    std::vector<framework::TOwned<TTabulka>> tabulkyPhs_;
+    std::unique_ptr<storage::TOvr98> ovr_;
+    std::unique_ptr<TZdrojCelku> zdroj_;
+    // The kind and directory of the bound source (kind 7: none bound).
+    int pripojenyDruh_ = kZdrojNerozpoznan;
+    QString pripojenyAdresar_;
+    framework::TOwned<TPoznNmdDto> poznNmdDto_;
+    QString adresarSpolecnychPomDat_;
+    QString adresarPomDat_;
+    framework::TOwned<TTransforDleMajiteleMN> transforDleMajitele_;
+    std::optional<QStringList> seznamOddeleni_;
+};
+
+} // namespace forest

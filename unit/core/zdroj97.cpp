@@ -1,0 +1,115 @@
+#include "unit/core/zdroj97.h"
+
+#include "forest/model/unittree.h"
+#include "platform/db/table.h"
+#include "platform/fs/paths.h"
+#include "storage/paradox97/codelists97.h"
+#include "storage/paradox97/compartment97.h"
+#include "storage/paradox97/ovr97.h"
+
+#include <QCoreApplication>
+
+namespace forest {
+
+namespace {
+
+class TZdrojParadox97 final : public TZdrojCelku {
+public:
+    explicit TZdrojParadox97(std::unique_ptr<storage::TOvr> ovr) : ovr_(std::move(ovr)) {}
+
+    QString JakBylNacten() const override { return QStringLiteral("Zevlo97-Paradox"); }
+    bool NactiLHC(TLHC& lhc, QString& chyba) override
+    {
+        if (!storage::NactiLHC_db(lhc, *ovr_)) {
+            chyba = QStringLiteral("Tabulka LHC.DB v adresáři %1 neobsahuje hlavičku celku.").arg(ovr_->Adresar());
+            return false;
+        }
+        // The first generation knows none of the later editions.
+        lhc.VerzeProPark1 = lhc.VerzeProVelbor = lhc.VerzeProMirtal = lhc.VerzeProKravnik1 = false;
+        ovr_->Tabulka(QStringLiteral("ODDELENI.DB")).First();
+        return true;
+    }
+    TOddeleni* NactiDalsiOddeleni(TLHC& lhc, QStringList& zpravy) override
+    {
+        auto& oddeleni = ovr_->Tabulka(QStringLiteral("ODDELENI.DB"));
+        while (!oddeleni.Eof())
+            if (TOddeleni* odd = storage::NactiOddeleni_db(lhc, *ovr_, zpravy))
+                return odd;
+        return nullptr;
+    }
+    bool JeKonecOddeleni() const override { return ovr_->Tabulka(QStringLiteral("ODDELENI.DB")).Eof(); }
+    TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) override
+    {
+        return storage::NactiOddeleniCislo_db(cislo, lhc, *ovr_, zpravy);
+    }
+    QStringList CislaOddeleni() override
+    {
+        return CislaOddeleniParadox(ovr_->Adresar(), OknoPrubehu, QStringLiteral("Načítám  seznam oddělení z zevlu97"));
+    }
+
+    storage::TOvr& Ovr() { return *ovr_; }
+
+private:
+    std::unique_ptr<storage::TOvr> ovr_;
+};
+
+} // namespace
+
+bool JeSadaPrvniGenerace(const QString& adresar)
+{
+    platform::db::TTable lhc;
+    lhc.SetDatabaseName(adresar);
+    lhc.SetTableName(QStringLiteral("LHC.DB"));
+    try {
+        lhc.Open();
+    } catch (const std::exception&) {
+        return false; // what cannot be read is left to the second generation's report
+    }
+    return lhc.FindField(QStringLiteral("LHC_PN_PRO")) == nullptr;
+}
+
+std::unique_ptr<TZdrojCelku> VytvorZdroj97(const QString& adresar, const TNastaveniCelku& nastaveni,
+                                           tciselnik& ciselnik, std::vector<framework::TOwned<TTabulka>>& tabulky,
+                                           QString& chyba)
+{
+    auto ovr = std::make_unique<storage::TOvr>();
+    storage::TNastaveniOvr n;
+    n.Adresar = adresar;
+    n.AdresarNastaveni = nastaveni.AdresarNastaveni;
+    if (!ovr->Vytvor(n, chyba))
+        return nullptr;
+    const QString ciselniky = nastaveni.AdresarCiselniku.isEmpty()
+                                  ? platform::ResolveInDir(QCoreApplication::applicationDirPath(), QStringLiteral("ciselnik"))
+                                  : nastaveni.AdresarCiselniku;
+    storage::PripojCiselnik_db(ciselnik, ciselniky, *ovr, tabulky);
+    return std::make_unique<TZdrojParadox97>(std::move(ovr));
+}
+
+std::unique_ptr<storage::TOvr> OtevriCil97(const QString& cil, QString& chyba)
+{
+    auto ovr = std::make_unique<storage::TOvr>();
+    storage::TNastaveniOvr n;
+    n.Adresar = cil;
+    n.AdresarNastaveni = cil; // no settings are read for a target
+    if (!ovr->Vytvor(n, chyba))
+        return nullptr;
+    return ovr;
+}
+
+bool UlozHlavickuDo97(TLHC& lhc, storage::TOvr& cil, QString& chyba)
+{
+    try {
+        storage::UlozLHC_db(lhc, cil);
+    } catch (const std::exception& e) {
+        chyba = QStringLiteral("Hlavičku celku nelze uložit: %1").arg(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool UlozOddeleniDo97(TOddeleni& oddeleni, storage::TOvr& cil, QString& chyba)
+{
+    return storage::UlozOddeleni_db(oddeleni, cil, chyba);
+}
+
+} // namespace forest

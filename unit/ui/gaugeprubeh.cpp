@@ -1,0 +1,42 @@
+#include "unit/ui/gaugeprubeh.h"
+
+#include <QCoreApplication>
+
+namespace forest {
+
+namespace {
+
+void NechBezetZpravy() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+} // namespace
+
+TGaugeOknoPrubehu::~TGaugeOknoPrubehu() { delete formular_; }
+
+void TGaugeOknoPrubehu::Zacni(const QString& titulek, int maximum)
+{
+    delete formular_;
+    formular_ = new framework::TF_gaugeForm(rodic_);
+    formular_->setWindowTitle(titulek);
+    formular_->SetMaxValue(maximum);
+    formular_->SetProgress(0);
+    formular_->show();
+    NechBezetZpravy();
+}
+
+void TGaugeOknoPrubehu::Posun(int hodnota)
+{
+    if (!formular_)
+        return;
+    formular_->SetProgress(hodnota);
+    NechBezetZpravy();
+}
+
+void TGaugeOknoPrubehu::Skonci()
+{
+    // The form frees itself once closed.
+    if (formular_)
+        formular_->close();
+    formular_ = nullptr;
+}
+
+} // namespace forest

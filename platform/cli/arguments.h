@@ -1,0 +1,62 @@
+#pragma once
+// The command line of a tool: declared options anywhere among the other
+// arguments, each either a switch or followed by its value, and --help.
+//
+//   const TCommandLine cmd(args, {{"--strom"}, {"--uloz", true}});
+//   if (cmd.HelpAsked()) ... print the usage on stdout, exit 0
+//   if (!cmd.Ok()) ... cmd.Error() and the usage on stderr
+//
+// A declared option's value is the next argument, whatever it looks like
+// ("--angle -1"); any other argument that starts with "-" (but "-" alone,
+// which tools read as "none" or the standard stream) is unknown.
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <vector>
+
+namespace platform::cli {
+
+struct TOptionSpec {
+    const char* Name;
+    bool TakesValue = false;
+};
+
+class TCommandLine {
+public:
+    TCommandLine(const QStringList& arguments, std::initializer_list<TOptionSpec> options);
+
+    // --help or -h stood among the arguments (not as an option's value).
+    bool HelpAsked() const { return help_; }
+    // No unknown option and every value present.
+    bool Ok() const { return error_.isEmpty(); }
+    // The first fault, in Czech ("Neznámý parametr: --x").
+    const QString& Error() const { return error_; }
+
+    bool Has(const char* name) const;
+    // The value given last; `fallback` when the option was not given.
+    QString Value(const char* name, const QString& fallback = {}) const;
+    // Every value of a repeatable option, in order.
+    QStringList Values(const char* name) const;
+    // Of options that exclude each other, the one given last; empty when
+    // none was given.
+    QString LastOf(std::initializer_list<const char*> names) const;
+    // The arguments that are neither options nor their values, in order.
+    const QStringList& Positional() const { return positional_; }
+
+private:
+    struct TGiven {
+        QString Name;
+        QString Value;
+    };
+    std::vector<TGiven> given_;
+    QStringList positional_;
+    QString error_;
+    bool help_ = false;
+};
+
+// Whether --help or -h is among the arguments of main (the program's name
+// excluded): a program prints its usage before it starts a window.
+bool HelpAsked(int argc, char** argv);
+
+} // namespace platform::cli

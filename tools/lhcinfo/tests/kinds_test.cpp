@@ -116,6 +116,12 @@ TEST(LhcInfoKinds, AreaTablesAreSearchedWithoutAWindow)
         {{QStringLiteral("--p0110"), p0110, QStringLiteral("3"), QStringLiteral("a"), QStringLiteral("2"), QStringLiteral("3a 2")}, "0\t1", 0},
         {{QStringLiteral("--p0110"), p0110, QStringLiteral("12")}, "3\t0", 2},
         {{QStringLiteral("--p0135"), p0135, QStringLiteral("4")}, "0\t1", 0},
+        // The options in any order, the unit's settings beside the search.
+        {{QStringLiteral("--nastaveni"), tmp.path(), QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK"),
+          QStringLiteral("--p0110"), p0110, QStringLiteral("3")},
+         "0\t2", 0},
+        {{p0110, QStringLiteral("3"), QStringLiteral("--p0110")}, "0\t2", 0},
+        {{p0135, QStringLiteral("--p0135"), QStringLiteral("4")}, "0\t1", 0},
     };
     for (const TPripad& p : pripady) {
         const TBeh b = Spust(p.Argumenty);

@@ -67,6 +67,32 @@ QString TCommandLine::LastOf(std::initializer_list<const char*> names) const
     return {};
 }
 
+std::optional<int> EarlyExit(const TCommandLine& cmd, const TUsage& usage, QTextStream& out, QTextStream& err)
+{
+    if (cmd.HelpAsked()) {
+        out << usage.Text;
+        out.flush();
+        return 0;
+    }
+    const qsizetype others = cmd.Positional().size();
+    if (!cmd.Ok())
+        return BadUse(cmd.Error(), usage, err);
+    if (others > usage.Most)
+        return BadUse(QStringLiteral("Nadbytečný parametr: %1").arg(cmd.Positional()[usage.Most]), usage, err);
+    if (others < usage.Least)
+        return BadUse({}, usage, err);
+    return std::nullopt;
+}
+
+int BadUse(const QString& fault, const TUsage& usage, QTextStream& err)
+{
+    if (!fault.isEmpty())
+        err << fault << '\n';
+    err << usage.Text;
+    err.flush();
+    return usage.BadUse;
+}
+
 bool HelpAsked(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)

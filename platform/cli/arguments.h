@@ -11,8 +11,10 @@
 // which tools read as "none" or the standard stream) is unknown.
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace platform::cli {
@@ -54,6 +56,23 @@ private:
     QString error_;
     bool help_ = false;
 };
+
+// A tool's usage: its text and how many other arguments it takes.
+struct TUsage {
+    const char* Text;
+    qsizetype Least = 0;
+    qsizetype Most = 0;
+    int BadUse = 2; // the exit code of a wrong call
+};
+
+// What a tool answers to its command line before it does anything: for
+// --help the usage on `out` (0); for a fault, or fewer than Least or more
+// than Most other arguments, the fault and the usage on `err` (BadUse).
+// Nothing when the tool goes on.
+std::optional<int> EarlyExit(const TCommandLine& cmd, const TUsage& usage, QTextStream& out, QTextStream& err);
+// A wrong call found by the tool's own checks: the fault (when there is one)
+// and the usage on `err`; answers BadUse.
+int BadUse(const QString& fault, const TUsage& usage, QTextStream& err);
 
 // Whether --help or -h is among the arguments of main (the program's name
 // excluded): a program prints its usage before it starts a window.

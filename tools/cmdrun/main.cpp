@@ -18,23 +18,17 @@
 
 namespace {
 
-const char kUsage[] = "Použití: cmdrun SKRIPT\n"
-                      "Spustí skript příkazového jazyka řádek po řádku; vypíše číslo každého řádku, tabulátor a jeho "
-                      "výsledky.\n";
+const platform::cli::TUsage kUsage{"Použití: cmdrun SKRIPT\n"
+                                   "Spustí skript příkazového jazyka řádek po řádku; vypíše číslo každého řádku, "
+                                   "tabulátor a jeho výsledky.\n",
+                                   1, 1};
 
 int Run(const QStringList& args)
 {
+    QTextStream out(stdout), err(stderr);
     const platform::cli::TCommandLine cmd(args, {});
-    if (cmd.HelpAsked()) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (!cmd.Ok() || cmd.Positional().size() != 1) {
-        if (!cmd.Ok())
-            std::fprintf(stderr, "%s\n", cmd.Error().toUtf8().constData());
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, out, err))
+        return *exit;
     const QString script = cmd.Positional().first();
     QStringList lines;
     if (!cmdrun::ReadScript(script, lines)) {

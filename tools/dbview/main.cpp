@@ -25,9 +25,11 @@ using namespace platform::db;
 
 namespace {
 
-const char kUsage[] = "Použití: dbview [-s] [-n POČET] [-i POLE;POLE] [-p HESLO] TABULKA\n"
-                      "Vypíše strukturu a řádky tabulky Paradox nebo dBase.\n"
-                      "  -s  jen struktura   -n  nejvýš POČET řádků   -i  řádky v pořadí polí   -p  heslo tabulky\n";
+const platform::cli::TUsage kUsage{"Použití: dbview [-s] [-n POČET] [-i POLE;POLE] [-p HESLO] TABULKA\n"
+                                   "Vypíše strukturu a řádky tabulky Paradox nebo dBase.\n"
+                                   "  -s  jen struktura   -n  nejvýš POČET řádků   -i  řádky v pořadí polí   -p  heslo "
+                                   "tabulky\n",
+                                   1, 1};
 
 QString Cell(const TField& f)
 {
@@ -45,18 +47,12 @@ int Print(const QStringList& args)
     err.setEncoding(QStringConverter::Utf8);
 
     const platform::cli::TCommandLine cmd(args, {{"-s"}, {"-n", true}, {"-i", true}, {"-p", true}});
-    if (cmd.HelpAsked()) {
-        out << kUsage;
-        return 0;
-    }
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, out, err))
+        return *exit;
     bool limitOk = true;
     const long limit = cmd.Has("-n") ? cmd.Value("-n").toLong(&limitOk) : -1;
-    if (!cmd.Ok() || !limitOk || (cmd.Has("-n") && limit < 0) || cmd.Positional().size() != 1) {
-        if (!cmd.Ok())
-            err << cmd.Error() << "\n";
-        err << kUsage;
-        return 2;
-    }
+    if (!limitOk || (cmd.Has("-n") && limit < 0))
+        return platform::cli::BadUse(QStringLiteral("-n potřebuje počet řádků"), kUsage, err);
     const bool structureOnly = cmd.Has("-s");
     const QString index = cmd.Value("-i");
     const QString table = cmd.Positional().first();

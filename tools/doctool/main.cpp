@@ -19,30 +19,27 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include <limits>
+
 namespace {
 
-const char kUsage[] = "Použití: doctool report ŠABLONA TABULKA VÝSTUP.pdf [P1=text …]\n"
-                      "         doctool xlsx VSTUP|- VÝSTUP SKRIPT\n"
-                      "         doctool docx VSTUP|- VÝSTUP SKRIPT\n"
-                      "         doctool rtf VÝSTUP SKRIPT\n"
-                      "         doctool chart VÝSTUP.png|.bmp|.pdf SKRIPT\n"
-                      "         doctool dump SOUBOR\n";
+const platform::cli::TUsage kUsage{"Použití: doctool report ŠABLONA TABULKA VÝSTUP.pdf [P1=text …]\n"
+                                   "         doctool xlsx VSTUP|- VÝSTUP SKRIPT\n"
+                                   "         doctool docx VSTUP|- VÝSTUP SKRIPT\n"
+                                   "         doctool rtf VÝSTUP SKRIPT\n"
+                                   "         doctool chart VÝSTUP.png|.bmp|.pdf SKRIPT\n"
+                                   "         doctool dump SOUBOR\n",
+                                   1, std::numeric_limits<qsizetype>::max()};
 
 int Run(const QStringList& arguments)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const platform::cli::TCommandLine cmd(arguments, {});
-    if (cmd.HelpAsked()) {
-        out << kUsage;
-        return 0;
-    }
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, out, err))
+        return *exit;
     const QStringList& args = cmd.Positional();
     const QString command = args.value(0);
-    if (!cmd.Ok()) {
-        err << cmd.Error() << "\n" << kUsage;
-        return 2;
-    }
     if (command == QStringLiteral("report") && args.size() >= 4)
         doctool::RunReport(args[1], args[2], args[3], args.mid(4));
     else if (command == QStringLiteral("xlsx") && args.size() == 4)
@@ -55,10 +52,8 @@ int Run(const QStringList& arguments)
         doctool::RunChart(args[1], args[2]);
     else if (command == QStringLiteral("dump") && args.size() == 2)
         doctool::Dump(args[1], out);
-    else {
-        err << kUsage;
-        return 2;
-    }
+    else
+        return platform::cli::BadUse({}, kUsage, err);
     return 0;
 }
 

@@ -40,8 +40,10 @@ namespace formprobe {
 
 namespace {
 
-const char kPouziti[] = "Použití: formprobe --data ADRESÁŘ [--ciselnik ADRESÁŘ] SKRIPT\n"
-                        "Otevře celek z ADRESÁŘE na prvním oddělení v neviditelném formuláři a provede SKRIPT.\n";
+const platform::cli::TUsage kPouziti{"Použití: formprobe --data ADRESÁŘ [--ciselnik ADRESÁŘ] SKRIPT\n"
+                                     "Otevře celek z ADRESÁŘE na prvním oddělení v neviditelném formuláři a provede "
+                                     "SKRIPT.\n",
+                                     1, 1};
 
 using namespace forest;
 using namespace forest::ui;
@@ -463,16 +465,10 @@ using namespace forest::ui;
 int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
 {
     const platform::cli::TCommandLine prikaz(argumenty, {{"--data", true}, {"--ciselnik", true}});
-    if (prikaz.HelpAsked()) {
-        out << kPouziti;
-        return 0;
-    }
-    if (!prikaz.Ok() || !prikaz.Has("--data") || prikaz.Positional().size() != 1) {
-        if (!prikaz.Ok())
-            err << prikaz.Error() << '\n';
-        err << kPouziti;
-        return 2;
-    }
+    if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
+        return *konec;
+    if (!prikaz.Has("--data"))
+        return platform::cli::BadUse(QStringLiteral("Chybí --data ADRESÁŘ."), kPouziti, err);
     const QString data = prikaz.Value("--data");
     const QString ciselnik = prikaz.Value("--ciselnik");
     const QString skript = prikaz.Positional().first();

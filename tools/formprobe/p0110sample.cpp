@@ -16,22 +16,16 @@
 
 namespace {
 
-const char kUsage[] = "Použití: p0110sample ZDROJ.csv CÍL.DBF\n"
-                      "Zapíše vzorovou tabulku ploch z jejího zdroje CSV.\n";
+const platform::cli::TUsage kUsage{"Použití: p0110sample ZDROJ.csv CÍL.DBF\n"
+                                   "Zapíše vzorovou tabulku ploch z jejího zdroje CSV.\n",
+                                   2, 2};
 
 int Write(const QStringList& args)
 {
+    QTextStream out(stdout), err(stderr);
     const platform::cli::TCommandLine cmd(args, {});
-    if (cmd.HelpAsked()) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (!cmd.Ok() || cmd.Positional().size() != 2) {
-        if (!cmd.Ok())
-            std::fprintf(stderr, "%s\n", cmd.Error().toUtf8().constData());
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, out, err))
+        return *exit;
     const QString source = cmd.Positional()[0];
     const QString target = cmd.Positional()[1];
     QFile csv(source);

@@ -24,21 +24,22 @@
 
 namespace {
 
-const char kUsage[] = "Použití: gensamples [--porostu POČET] ZDROJE VÝSTUP\n"
-                      "         gensamples --pred-upravami VÝSTUP\n"
-                      "Zapíše vzorová data (číselníky, tabulky hospodářských souborů, vzorový celek, šablony)\n"
-                      "z adresáře ZDROJE do adresáře VÝSTUP; s --porostu jen velký celek o zhruba POČET porostech;\n"
-                      "s --pred-upravami jen prázdnou sadu v rozvržení před úpravami do VÝSTUP/ZDROJ.\n";
+const platform::cli::TUsage kUsage{
+    "Použití: gensamples [--porostu POČET] ZDROJE VÝSTUP\n"
+    "         gensamples --pred-upravami VÝSTUP\n"
+    "Zapíše vzorová data (číselníky, tabulky hospodářských souborů, vzorový celek, šablony)\n"
+    "z adresáře ZDROJE do adresáře VÝSTUP; s --porostu jen velký celek o zhruba POČET porostech;\n"
+    "s --pred-upravami jen prázdnou sadu v rozvržení před úpravami do VÝSTUP/ZDROJ.\n",
+    0, 2};
 
 int Generate(const QStringList& args)
 {
+    QTextStream out(stdout), err(stderr);
     const platform::cli::TCommandLine cmd(args, {{"--porostu", true}, {"--pred-upravami", true}});
-    if (cmd.HelpAsked()) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, out, err))
+        return *exit;
     const QStringList& dirs = cmd.Positional();
-    if (cmd.Ok() && cmd.Has("--pred-upravami") && !cmd.Has("--porostu") && dirs.isEmpty()) {
+    if (cmd.Has("--pred-upravami") && !cmd.Has("--porostu") && dirs.isEmpty()) {
         const QString cil = QDir(cmd.Value("--pred-upravami")).filePath(QStringLiteral("ZDROJ"));
         QDir().mkpath(cil);
         storage::VytvorSaduPredUpravami(cil);
@@ -47,13 +48,9 @@ int Generate(const QStringList& args)
     }
     bool countOk = true;
     const int porostu = cmd.Has("--porostu") ? cmd.Value("--porostu").toInt(&countOk) : 0;
-    if (!cmd.Ok() || cmd.Has("--pred-upravami") || !countOk || porostu < 0 || (cmd.Has("--porostu") && porostu == 0) ||
-        dirs.size() != 2) {
-        if (!cmd.Ok())
-            std::fprintf(stderr, "%s\n", cmd.Error().toUtf8().constData());
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    if (cmd.Has("--pred-upravami") || !countOk || porostu < 0 || (cmd.Has("--porostu") && porostu == 0) ||
+        dirs.size() != 2)
+        return platform::cli::BadUse({}, kUsage, err);
     if (porostu > 0) {
         // A large unit only: the sample repeated to about N stands.
         const int kopii = (porostu + gensamples::kPorostuVzorku - 1) / gensamples::kPorostuVzorku;

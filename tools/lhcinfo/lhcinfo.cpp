@@ -37,7 +37,7 @@ namespace lhcinfo {
 
 namespace {
 
-const char kPouziti[] =
+const platform::cli::TUsage kPouziti{
     "Použití: lhcinfo [--nastaveni ADRESÁŘ] [--ciselnik ADRESÁŘ] [--barvy] [--strom] [--uloz CÍL]\n"
     "                 [--fst CÍL|97|1999|2000 [--gmb]] [--rozpoznej] ZDROJ\n"
     "         lhcinfo --p0110 SOUBOR ODD [DIL POR SKUPINA] | --p0135 SOUBOR ODD\n"
@@ -51,7 +51,8 @@ const char kPouziti[] =
     "  --gmb        s --fst podle GMB.INI do PLAVAGMB\n"
     "  --rozpoznej  jen druh zdroje, nic neotevře ani nezapíše\n"
     "  --p0110, --p0135  vyhledá oddělení v tabulce ploch SOUBOR bez okna\n"
-    "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n";
+    "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n",
+    0, 5, 1};
 
 const char* const kTridy[] = {"TOddeleni", "TDilec", "TPorost", "TPorostniSkupina", "TEtaz", "TDrevina", "TZalesneni",
                               "TPoskozeni", "TBezlesi", "TJinyPozemek", "TOstatni", "TKategorie1", "TZvlSt"};
@@ -83,10 +84,8 @@ QString Radek(forest::TObecnyLesniPrvek& e)
 int HledejVymery(bool p0135, const QStringList& argumenty, QTextStream& out, QTextStream& err)
 {
     // argumenty: FILE ODD [DIL POR SKUPINA]
-    if (argumenty.size() != 2 && (p0135 || argumenty.size() != 5)) {
-        err << "Použití: lhcinfo --p0110 SOUBOR ODD [DIL POR SKUPINA] | --p0135 SOUBOR ODD\n";
-        return 1;
-    }
+    if (argumenty.size() != 2 && (p0135 || argumenty.size() != 5))
+        return platform::cli::BadUse({}, kPouziti, err);
     QTemporaryDir nastaveni;
     platform::IniFile(nastaveni.filePath(QStringLiteral("vzv.ini")))
         .WriteString(QStringLiteral("DATABASE"), QStringLiteral("BRENK"), QFileInfo(argumenty[0]).absoluteFilePath());
@@ -137,19 +136,6 @@ std::optional<forest::TVerzeFST> VerzeFST(const QString& argument)
     return std::nullopt;
 }
 
-// What is wrong with the command line beyond unknown options and missing
-// values: both searches at once, or more than one source.
-QString ChybaPrikazu(const platform::cli::TCommandLine& prikaz, bool vymery)
-{
-    if (!prikaz.Ok())
-        return prikaz.Error();
-    if (prikaz.Has("--p0110") && prikaz.Has("--p0135"))
-        return QStringLiteral("Parametry --p0110 a --p0135 nelze zadat spolu.");
-    if (!vymery && prikaz.Positional().size() > 1)
-        return QStringLiteral("Nadbytečný parametr: %1").arg(prikaz.Positional()[1]);
-    return {};
-}
-
 } // namespace
 
 int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
@@ -164,20 +150,16 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
                                                          {"--gmb"},
                                                          {"--p0110"},
                                                          {"--p0135"}});
-    if (prikaz.HelpAsked()) {
-        out << kPouziti;
-        return 0;
-    }
+    if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
+        return *konec;
     const QStringList& pozicni = prikaz.Positional();
-    const bool vymery = prikaz.Has("--p0110") || prikaz.Has("--p0135");
-    if (const QString chybaPrikazu = ChybaPrikazu(prikaz, vymery); !chybaPrikazu.isEmpty() || (!vymery && pozicni.isEmpty())) {
-        if (!chybaPrikazu.isEmpty())
-            err << chybaPrikazu << '\n';
-        err << kPouziti;
-        return 1;
-    }
-    if (vymery)
+    if (prikaz.Has("--p0110") && prikaz.Has("--p0135"))
+        return platform::cli::BadUse(QStringLiteral("Parametry --p0110 a --p0135 nelze zadat spolu."), kPouziti, err);
+    if (prikaz.Has("--p0110") || prikaz.Has("--p0135"))
         return HledejVymery(prikaz.Has("--p0135"), pozicni, out, err);
+    if (pozicni.size() != 1)
+        return platform::cli::BadUse(
+            pozicni.isEmpty() ? QString() : QStringLiteral("Nadbytečný parametr: %1").arg(pozicni[1]), kPouziti, err);
     forest::TNastaveniCelku nastaveni;
     nastaveni.AdresarNastaveni = prikaz.Value("--nastaveni");
     nastaveni.AdresarCiselniku = prikaz.Value("--ciselnik");

@@ -20,32 +20,27 @@
 
 namespace {
 
-const char kUsage[] = "Použití: modelcalc [--ciselnik ADRESÁŘ] [--phs ADRESÁŘ] [--answer Ano|Ne|…]… SOUBOR\n"
-                      "         modelcalc --notes\n"
-                      "Sestaví celek podle řádků SOUBORU a vypíše vypočtené hodnoty jeho prvků;\n"
-                      "--notes vypíše po řádku každou vypočtenou vlastnost.\n";
+const platform::cli::TUsage kUsage{"Použití: modelcalc [--ciselnik ADRESÁŘ] [--phs ADRESÁŘ] [--answer Ano|Ne|…]… SOUBOR\n"
+                                   "         modelcalc --notes\n"
+                                   "Sestaví celek podle řádků SOUBORU a vypíše vypočtené hodnoty jeho prvků;\n"
+                                   "--notes vypíše po řádku každou vypočtenou vlastnost.\n",
+                                   0, 1};
 
 int Run(const QStringList& args)
 {
     const platform::cli::TCommandLine cmd(args, {{"--ciselnik", true}, {"--phs", true}, {"--answer", true}, {"--notes"}});
-    if (cmd.HelpAsked()) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    if (cmd.Ok() && cmd.Has("--notes") && cmd.Positional().isEmpty()) {
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, out, err))
+        return *exit;
+    if (cmd.Has("--notes") && cmd.Positional().isEmpty()) {
         modelcalc::VypisPoznamky(out);
         return 0;
     }
-    if (!cmd.Ok() || cmd.Has("--notes") || cmd.Positional().size() != 1) {
-        if (!cmd.Ok())
-            err << cmd.Error() << '\n';
-        err << kUsage;
-        return 2;
-    }
+    if (cmd.Has("--notes") || cmd.Positional().isEmpty())
+        return platform::cli::BadUse({}, kUsage, err);
     modelcalc::TNastaveni nastaveni;
     nastaveni.Ciselnik = cmd.Value("--ciselnik", QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK"));
     nastaveni.Phs = cmd.Value("--phs", QStringLiteral(VARDO_SAMPLES_DIR "/PHS"));

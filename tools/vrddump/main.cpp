@@ -15,25 +15,20 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
-const char kUsage[] = "Použití: vrddump SOUBOR…\n"
-                      "Vypíše každý soubor modelu (VRD0) nebo proud komponent (TPF0) jako čitelný text.\n";
+const platform::cli::TUsage kUsage{"Použití: vrddump SOUBOR…\n"
+                                   "Vypíše každý soubor modelu (VRD0) nebo proud komponent (TPF0) jako čitelný text.\n",
+                                   1, std::numeric_limits<qsizetype>::max()};
 
 int Dump(const QStringList& args)
 {
+    QTextStream out(stdout), err(stderr);
     const platform::cli::TCommandLine cmd(args, {});
-    if (cmd.HelpAsked()) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (!cmd.Ok() || cmd.Positional().isEmpty()) {
-        if (!cmd.Ok())
-            std::fprintf(stderr, "%s\n", cmd.Error().toUtf8().constData());
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, out, err))
+        return *exit;
     const QStringList& paths = cmd.Positional();
     bool ok = true;
     for (const QString& path : paths) {

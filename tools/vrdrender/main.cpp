@@ -21,9 +21,10 @@
 #include <cstdio>
 
 namespace {
-const char kUsage[] = "Použití: vrdrender MODEL VÝSTUP [--size W,H] [--res PPM] [--center X,Y] [--scale S | --fit]\n"
-                      "                   [--angle RAD] [--tile]\n"
-                      "Nakreslí prostorové entity souboru modelu do PNG nebo PDF.\n";
+const platform::cli::TUsage kUsage{"Použití: vrdrender MODEL VÝSTUP [--size W,H] [--res PPM] [--center X,Y] [--scale S | --fit]\n"
+                                   "                   [--angle RAD] [--tile]\n"
+                                   "Nakreslí prostorové entity souboru modelu do PNG nebo PDF.\n",
+                                   2, 2};
 
 bool ParsePair(const QString& text, double& a, double& b)
 {
@@ -36,12 +37,10 @@ bool ParsePair(const QString& text, double& a, double& b)
     return okA && okB;
 }
 
-// False on a bad option or value, or without exactly MODEL and OUT.
+// False on a bad value of an option.
 bool ParseArguments(const platform::cli::TCommandLine& cmd, QString& model, QString& out,
                     vrdrender::TRenderOptions& options)
 {
-    if (!cmd.Ok() || cmd.Positional().size() != 2)
-        return false;
     bool ok = true;
     if (cmd.Has("--size")) {
         double w = 0, h = 0;
@@ -79,18 +78,13 @@ int Run(const QStringList& args)
                                                  {"--fit"},
                                                  {"--angle", true},
                                                  {"--tile"}});
-    if (cmd.HelpAsked()) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
+    QTextStream usageOut(stdout), usageErr(stderr);
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, usageOut, usageErr))
+        return *exit;
     QString model, out;
     vrdrender::TRenderOptions options;
-    if (!ParseArguments(cmd, model, out, options)) {
-        if (!cmd.Ok())
-            std::fprintf(stderr, "%s\n", cmd.Error().toUtf8().constData());
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    if (!ParseArguments(cmd, model, out, options))
+        return platform::cli::BadUse({}, kUsage, usageErr);
     framework::Application().SetMessageHook([](framework::TVardoMessage*& message, bool& handled) {
         if (message->Receiver())
             message->Receiver()->HandleMessage(message, handled);

@@ -79,6 +79,31 @@ TEST(CommandLine, FaultsAndHelp)
     }
 }
 
+TEST(CommandLine, TheEarlyExitsOfATool)
+{
+    const platform::cli::TUsage usage{"Použití: x ZDROJ [CÍL]\n", 1, 2, 2};
+    struct TCase {
+        const char* Line;
+        std::optional<int> Exit;
+        QString Out, Err;
+    };
+    const TCase cases[] = {
+        {"A", std::nullopt, "", ""},
+        {"A B --strom", std::nullopt, "", ""},
+        {"A --help", 0, "Použití: x ZDROJ [CÍL]\n", ""},
+        {"", 2, "", "Použití: x ZDROJ [CÍL]\n"},
+        {"A B C", 2, "", "Nadbytečný parametr: C\nPoužití: x ZDROJ [CÍL]\n"},
+        {"A --neznamy", 2, "", "Neznámý parametr: --neznamy\nPoužití: x ZDROJ [CÍL]\n"},
+    };
+    for (const TCase& c : cases) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        EXPECT_EQ(platform::cli::EarlyExit(Parse(c.Line), usage, o, e), c.Exit) << c.Line;
+        EXPECT_EQ(out, c.Out) << c.Line;
+        EXPECT_EQ(err, c.Err) << c.Line;
+    }
+}
+
 TEST(CommandLine, HelpAmongTheArgumentsOfMain)
 {
     char name[] = "melvoj", ini[] = "X.INI", help[] = "--help", shortHelp[] = "-h";

@@ -1,8 +1,8 @@
 // lhcinfo on damaged copies of the sample sets: nothing aborts; the unit
 // names what is wrong and skips the compartment it cannot load, or refuses
 // the open when the header cannot be read.
-#include "tools/lhcinfo/lhcinfo.h"
 #include "tools/lhcinfo/tests/damagedsets.h"
+#include "tools/lhcinfo/tests/spusteni.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,25 +13,11 @@ namespace {
 
 using lhcinfo::testy::KopirujSadu;
 using lhcinfo::testy::Poskod;
+using lhcinfo::testy::Spust;
+using lhcinfo::testy::TBeh;
 using lhcinfo::testy::TPoskozeni;
 
 const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
-
-struct TBeh {
-    int Kod;
-    QString Vystup;
-    QString Chyby;
-};
-
-TBeh Spust(const QStringList& argumenty)
-{
-    QString vystup, chyby;
-    QTextStream out(&vystup), err(&chyby);
-    const int kod = lhcinfo::Spust(argumenty, out, err);
-    out.flush();
-    err.flush();
-    return {kod, vystup, chyby};
-}
 
 // The program itself: what no code below catches must not abort it.
 TBeh SpustProgram(const QStringList& argumenty)

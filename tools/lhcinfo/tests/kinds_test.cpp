@@ -1,6 +1,6 @@
 // lhcinfo on the first-generation sample (summary, tree, saving by the
 // target's layout) and the area-table searches without a window.
-#include "tools/lhcinfo/lhcinfo.h"
+#include "tools/lhcinfo/tests/spusteni.h"
 
 #include "platform/db/table.h"
 
@@ -12,21 +12,8 @@
 
 namespace {
 
-struct TBeh {
-    int Kod;
-    QString Vystup;
-    QString Chyby;
-};
-
-TBeh Spust(const QStringList& argumenty)
-{
-    QString vystup, chyby;
-    QTextStream out(&vystup), err(&chyby);
-    const int kod = lhcinfo::Spust(argumenty, out, err);
-    out.flush();
-    err.flush();
-    return {kod, vystup, chyby};
-}
+using lhcinfo::testy::Spust;
+using lhcinfo::testy::TBeh;
 
 const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
 

@@ -20,12 +20,20 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     } catch (const framework::EAbort&) {
     } catch (...) {
         const QString message = platform::cli::ErrorMessage(std::current_exception());
-        try {
-            platform::Ui().Error(message);
-        } catch (...) {
-            // The message could not be shown: it goes to the error stream.
-            std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+        // One message window at a time: a handler that fails again while it
+        // is shown (a paint, a timer) only writes to the error stream.
+        bool shown = false;
+        if (!showingError_) {
+            showingError_ = true;
+            try {
+                platform::Ui().Error(message);
+                shown = true;
+            } catch (...) {
+            }
+            showingError_ = false;
         }
+        if (!shown)
+            std::fprintf(stderr, "%s\n", message.toUtf8().constData());
     }
     return false;
 }

@@ -18,6 +18,9 @@ class TApplication final : public QApplication {
 public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    bool showingError_ = false;
 };
 
 // Runs `body` (the windows and the message loop) and answers its exit code,

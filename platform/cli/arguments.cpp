@@ -13,13 +13,13 @@ bool LooksLikeOption(const QString& argument) { return argument.size() > 1 && ar
 
 } // namespace
 
-TCommandLine::TCommandLine(const QStringList& arguments, std::initializer_list<TOptionSpec> options)
+TCommandLine::TCommandLine(const QStringList& arguments, std::initializer_list<TOption> options)
 {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
-        const auto spec = std::find_if(options.begin(), options.end(),
-                                       [&](const TOptionSpec& o) { return a == QLatin1String(o.Name); });
-        if (spec == options.end()) {
+        const auto declared = std::find_if(options.begin(), options.end(),
+                                       [&](const TOption& o) { return a == QLatin1String(o.Name); });
+        if (declared == options.end()) {
             if (IsHelp(a))
                 help_ = true;
             else if (!LooksLikeOption(a))
@@ -28,7 +28,7 @@ TCommandLine::TCommandLine(const QStringList& arguments, std::initializer_list<T
                 error_ = QStringLiteral("Neznámý parametr: %1").arg(a);
             continue;
         }
-        if (!spec->TakesValue) {
+        if (!declared->TakesValue) {
             given_.push_back({a, {}});
         } else if (i + 1 < arguments.size()) {
             given_.push_back({a, arguments[++i]});

@@ -19,14 +19,14 @@
 
 namespace platform::cli {
 
-struct TOptionSpec {
+struct TOption {
     const char* Name;
     bool TakesValue = false;
 };
 
 class TCommandLine {
 public:
-    TCommandLine(const QStringList& arguments, std::initializer_list<TOptionSpec> options);
+    TCommandLine(const QStringList& arguments, std::initializer_list<TOption> options);
 
     // --help or -h stood among the arguments (not as an option's value).
     bool HelpAsked() const { return help_; }

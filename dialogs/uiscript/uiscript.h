@@ -25,6 +25,8 @@ namespace dialogs::uiscript {
 // The program's message loop (QApplication::exec). With VARDO_UI_SCRIPT set
 // it runs that script and logs to VARDO_UI_LOG (UTF-8; the standard error
 // stream without it). Answers the exit code: non-zero when the run failed.
+// The application object is a TApplication (application.h), so that an
+// event handler's failure is shown instead of ending the program.
 int RunEventLoop();
 
 // One run of a script's steps on the event loop. While it exists it answers

@@ -2,18 +2,27 @@
 // which makes the main window through the factory installed here.
 #include "programs/melvoj/f_main.h"
 
+#include "dialogs/uiscript/application.h"
+#include "platform/cli/arguments.h"
 #include "platform/ui/qtinteraction.h"
 #include "script/mainblock/mainblock.h"
 
-#include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    if (platform::cli::HelpAsked(argc, argv)) {
+        std::fputs("Použití: melvoj [NASTAVENÍ.INI]\n"
+                   "Editor inventarizačních dat: otevře lesní celek, jehož adresář udává [DATABASE] DATA\n"
+                   "ve vzv.ini vedle programu; NASTAVENÍ.INI je soubor voleb programu (výchozí melvoj.INI).\n",
+                   stdout);
+        return 0;
+    }
+    dialogs::uiscript::TApplication app(argc, argv);
     platform::QtInteraction ui;
     platform::SetUi(&ui);
     melvoj::InstallMainForm();
-    const int result = script::RunMainBlock(app);
+    const int result = dialogs::uiscript::RunProgram([&] { return script::RunMainBlock(app); });
     platform::SetUi(nullptr);
     return result;
 }

@@ -2,20 +2,32 @@
 // own path to show their version data.
 #include "programs/zitmar/f_info.h"
 
+#include "dialogs/uiscript/application.h"
 #include "dialogs/uiscript/uiscript.h"
-
+#include "platform/cli/arguments.h"
 #include "platform/ui/qtinteraction.h"
 
-#include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    zitmar::TForm1 form(QCoreApplication::arguments().mid(1));
-    platform::QtInteraction ui(&form);
+    if (platform::cli::HelpAsked(argc, argv)) {
+        std::fputs("Použití: zitmar [PROGRAM [ZŮSTAŇ]]\n"
+                   "Ukáže údaje o verzi souboru PROGRAM; s druhým parametrem zůstane panel otevřený.\n",
+                   stdout);
+        return 0;
+    }
+    dialogs::uiscript::TApplication app(argc, argv);
+    platform::QtInteraction ui;
     platform::SetUi(&ui);
-    form.show();
-    const int result = dialogs::uiscript::RunEventLoop();
+    const int result = dialogs::uiscript::RunProgram([&] {
+        zitmar::TForm1 form(QCoreApplication::arguments().mid(1));
+        ui.SetParent(&form);
+        form.show();
+        const int code = dialogs::uiscript::RunEventLoop();
+        ui.SetParent(nullptr);
+        return code;
+    });
     platform::SetUi(nullptr);
     return result;
 }

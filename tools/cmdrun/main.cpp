@@ -9,26 +9,41 @@
 // cannot be read.
 #include "tools/cmdrun/cmdrun.h"
 
+#include "platform/cli/arguments.h"
+#include "platform/cli/guard.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
 
-int main(int argc, char** argv)
+namespace {
+
+const platform::cli::TUsage kUsage{"Použití: cmdrun SKRIPT\n"
+                                   "Spustí skript příkazového jazyka řádek po řádku; vypíše číslo každého řádku, "
+                                   "tabulátor a jeho výsledky.\n",
+                                   1, 1};
+
+int Run(const QStringList& args)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.size() != 1 || args.first() == QLatin1String("-h") || args.first() == QLatin1String("--help")) {
-        std::fputs("usage: cmdrun SCRIPT\n"
-                   "Runs a command-language script line by line; prints each line's number, a tab and its results.\n",
-                   args.size() == 1 ? stdout : stderr);
-        return args.size() == 1 ? 0 : 2;
-    }
+    QTextStream out(stdout), err(stderr);
+    const platform::cli::TCommandLine cmd(args, {});
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, out, err))
+        return *exit;
+    const QString script = cmd.Positional().first();
     QStringList lines;
-    if (!cmdrun::ReadScript(args.first(), lines)) {
-        std::fprintf(stderr, "cmdrun: cannot read %s\n", args.first().toLocal8Bit().constData());
+    if (!cmdrun::ReadScript(script, lines)) {
+        std::fprintf(stderr, "cmdrun: skript %s nelze přečíst\n", script.toUtf8().constData());
         return 1;
     }
     for (const QString& line : cmdrun::RunLines(lines))
         std::printf("%s\n", line.toUtf8().constData());
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return platform::cli::RunReportingErrors([] { return Run(QCoreApplication::arguments().mid(1)); });
 }

@@ -4,12 +4,14 @@
 //
 //   TABLE        a path to a .DB or .DBF file (with or without extension,
 //                Windows or POSIX form, any letter case)
-//   -s           the structure only
+//   -s           the structure only (options in any order; --help the usage)
 //   -n N         at most N rows
 //   -i FIELDS    rows in the order of these fields ("VAZBA;ID")
 //   -p PASSWORD  the password of a protected table
 //
 // Rows are printed one a line, values separated by tabs, blanks empty.
+#include "platform/cli/arguments.h"
+#include "platform/cli/guard.h"
 #include "platform/db/session.h"
 #include "platform/db/table.h"
 
@@ -23,11 +25,11 @@ using namespace platform::db;
 
 namespace {
 
-int Usage(QTextStream& err)
-{
-    err << "Použití: dbview [-s] [-n POČET] [-i POLE;POLE] [-p HESLO] TABULKA\n";
-    return 2;
-}
+const platform::cli::TUsage kUsage{"Použití: dbview [-s] [-n POČET] [-i POLE;POLE] [-p HESLO] TABULKA\n"
+                                   "Vypíše strukturu a řádky tabulky Paradox nebo dBase.\n"
+                                   "  -s  jen struktura   -n  nejvýš POČET řádků   -i  řádky v pořadí polí   -p  heslo "
+                                   "tabulky\n",
+                                   1, 1};
 
 QString Cell(const TField& f)
 {
@@ -37,82 +39,67 @@ QString Cell(const TField& f)
     return s;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Print(const QStringList& args)
 {
-    QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
-    bool structureOnly = false;
-    long limit = -1;
-    QString index;
-    QString table;
-    const QStringList args = app.arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("-s")) {
-            structureOnly = true;
-        } else if (a == QLatin1String("-n") && i + 1 < args.size()) {
-            bool ok = false;
-            limit = args[++i].toLong(&ok);
-            if (!ok || limit < 0)
-                return Usage(err);
-        } else if (a == QLatin1String("-i") && i + 1 < args.size()) {
-            index = args[++i];
-        } else if (a == QLatin1String("-p") && i + 1 < args.size()) {
-            TSession::Default().AddPassword(args[++i]);
-        } else if (a.startsWith(QLatin1Char('-')) || !table.isEmpty()) {
-            return Usage(err);
-        } else {
-            table = a;
-        }
-    }
-    if (table.isEmpty())
-        return Usage(err);
+    const platform::cli::TCommandLine cmd(args, {{"-s"}, {"-n", true}, {"-i", true}, {"-p", true}});
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, out, err))
+        return *exit;
+    bool limitOk = true;
+    const long limit = cmd.Has("-n") ? cmd.Value("-n").toLong(&limitOk) : -1;
+    if (!limitOk || (cmd.Has("-n") && limit < 0))
+        return platform::cli::BadUse(QStringLiteral("-n potřebuje počet řádků"), kUsage, err);
+    const bool structureOnly = cmd.Has("-s");
+    const QString index = cmd.Value("-i");
+    const QString table = cmd.Positional().first();
+    for (const QString& password : cmd.Values("-p"))
+        TSession::Default().AddPassword(password);
 
-    try {
-        TTable t;
-        t.SetTableName(table.contains(QLatin1Char('/')) || table.contains(QLatin1Char('\\')) ? table
-                                                                                              : QStringLiteral("./") + table);
-        t.SetReadOnly(true);
-        t.Open();
-        if (!index.isEmpty())
-            t.SetIndexFieldNames(index);
-        const bool paradox = !t.FilePath().endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive);
-        out << "Tabulka: " << t.FilePath() << " (" << (paradox ? "Paradox" : "dBase") << ", " << t.RecordCount()
-            << " záznamů)\n";
-        for (int i = 0; i < t.FieldCount(); ++i) {
-            const TFieldDef& d = t.Fields(i).Def();
-            out << "  " << (i + 1) << "\t" << d.Name << "\t" << FieldTypeName(d.DataType);
-            if (d.Size > 0)
-                out << "\t" << d.Size;
-            if (d.Precision > 0)
-                out << "," << d.Precision;
-            out << "\n";
-        }
-        if (const TIndexDef* primary = t.IndexDefs().Primary())
-            out << "Primární klíč: " << primary->Fields << "\n";
-        if (structureOnly)
-            return 0;
-        QStringList names;
+    TTable t;
+    t.SetTableName(table.contains(QLatin1Char('/')) || table.contains(QLatin1Char('\\')) ? table
+                                                                                          : QStringLiteral("./") + table);
+    t.SetReadOnly(true);
+    t.Open();
+    if (!index.isEmpty())
+        t.SetIndexFieldNames(index);
+    const bool paradox = !t.FilePath().endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive);
+    out << "Tabulka: " << t.FilePath() << " (" << (paradox ? "Paradox" : "dBase") << ", " << t.RecordCount()
+        << " záznamů)\n";
+    for (int i = 0; i < t.FieldCount(); ++i) {
+        const TFieldDef& d = t.Fields(i).Def();
+        out << "  " << (i + 1) << "\t" << d.Name << "\t" << FieldTypeName(d.DataType);
+        if (d.Size > 0)
+            out << "\t" << d.Size;
+        if (d.Precision > 0)
+            out << "," << d.Precision;
+        out << "\n";
+    }
+    if (const TIndexDef* primary = t.IndexDefs().Primary())
+        out << "Primární klíč: " << primary->Fields << "\n";
+    if (structureOnly)
+        return 0;
+    QStringList names;
+    for (int i = 0; i < t.FieldCount(); ++i)
+        names << t.Fields(i).FieldName();
+    out << names.join(QLatin1Char('\t')) << "\n";
+    long printed = 0;
+    for (t.First(); !t.Eof() && (limit < 0 || printed < limit); t.Next(), ++printed) {
+        QStringList cells;
         for (int i = 0; i < t.FieldCount(); ++i)
-            names << t.Fields(i).FieldName();
-        out << names.join(QLatin1Char('\t')) << "\n";
-        long printed = 0;
-        for (t.First(); !t.Eof() && (limit < 0 || printed < limit); t.Next(), ++printed) {
-            QStringList cells;
-            for (int i = 0; i < t.FieldCount(); ++i)
-                cells << Cell(t.Fields(i));
-            out << cells.join(QLatin1Char('\t')) << "\n";
-        }
-    } catch (const EDatabaseError& e) {
-        out.flush();
-        err << e.Message() << "\n";
-        return 1;
+            cells << Cell(t.Fields(i));
+        out << cells.join(QLatin1Char('\t')) << "\n";
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return platform::cli::RunReportingErrors([] { return Print(QCoreApplication::arguments().mid(1)); });
 }

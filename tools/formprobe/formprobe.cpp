@@ -21,6 +21,7 @@
 #include "framework/kernel/kernel.h"
 #include "framework/kernel/world.h"
 #include "framework/recursors/recursors.h"
+#include "platform/cli/arguments.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/interaction.h"
 
@@ -38,6 +39,11 @@
 namespace formprobe {
 
 namespace {
+
+const platform::cli::TUsage kPouziti{"Použití: formprobe --data ADRESÁŘ [--ciselnik ADRESÁŘ] SKRIPT\n"
+                                     "Otevře celek z ADRESÁŘE na prvním oddělení v neviditelném formuláři a provede "
+                                     "SKRIPT.\n",
+                                     1, 1};
 
 using namespace forest;
 using namespace forest::ui;
@@ -458,23 +464,14 @@ using namespace forest::ui;
 
 int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
 {
-    QString data, ciselnik, skript;
-    for (qsizetype i = 0; i < argumenty.size(); ++i) {
-        if (argumenty[i] == QLatin1String("--data") && i + 1 < argumenty.size())
-            data = argumenty[++i];
-        else if (argumenty[i] == QLatin1String("--ciselnik") && i + 1 < argumenty.size())
-            ciselnik = argumenty[++i];
-        else if (skript.isEmpty() && !argumenty[i].startsWith(QLatin1String("--")))
-            skript = argumenty[i];
-        else {
-            err << "formprobe --data DIR [--ciselnik DIR] SCRIPT\n";
-            return 2;
-        }
-    }
-    if (data.isEmpty() || skript.isEmpty()) {
-        err << "formprobe --data DIR [--ciselnik DIR] SCRIPT\n";
-        return 2;
-    }
+    const platform::cli::TCommandLine prikaz(argumenty, {{"--data", true}, {"--ciselnik", true}});
+    if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
+        return *konec;
+    if (!prikaz.Has("--data"))
+        return platform::cli::BadUse(QStringLiteral("Chybí --data ADRESÁŘ."), kPouziti, err);
+    const QString data = prikaz.Value("--data");
+    const QString ciselnik = prikaz.Value("--ciselnik");
+    const QString skript = prikaz.Positional().first();
     QFile soubor(skript);
     if (!soubor.open(QIODevice::ReadOnly)) {
         err << "Skript " << skript << " nelze přečíst.\n";

@@ -1,6 +1,8 @@
 // formprobe: a headless data-entry form driven by a script (see formprobe.h).
 #include "tools/formprobe/formprobe.h"
 
+#include "platform/cli/guard.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
@@ -8,9 +10,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    QStringList argumenty = app.arguments();
-    argumenty.removeFirst();
-    return formprobe::Spust(argumenty, out, err);
+    return platform::cli::RunReportingErrors([] {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return formprobe::Spust(QCoreApplication::arguments().mid(1), out, err);
+    });
 }

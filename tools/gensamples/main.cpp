@@ -6,7 +6,10 @@
 // rules of <sourcesdir>/rules as model files into <outdir>/PHS. With --porostu N it writes
 // only a large unit (the sample repeated to about N stands) there. With
 // --pred-upravami <outdir> it writes only an empty unit in the layout from
-// before the upgrades of the data module into <outdir>/ZDROJ.
+// before the upgrades of the data module into <outdir>/ZDROJ. The options
+// stand in any order; --help prints the usage.
+#include "platform/cli/arguments.h"
+#include "platform/cli/guard.h"
 #include "storage/paradox98/ovr98.h"
 #include "tools/gensamples/rulesgenerator.h"
 #include "tools/gensamples/samplegenerator.h"
@@ -19,50 +22,57 @@
 
 #include <cstdio>
 
+namespace {
+
+const platform::cli::TUsage kUsage{
+    "Použití: gensamples [--porostu POČET] ZDROJE VÝSTUP\n"
+    "         gensamples --pred-upravami VÝSTUP\n"
+    "Zapíše vzorová data (číselníky, tabulky hospodářských souborů, vzorový celek, šablony)\n"
+    "z adresáře ZDROJE do adresáře VÝSTUP; s --porostu jen velký celek o zhruba POČET porostech;\n"
+    "s --pred-upravami jen prázdnou sadu v rozvržení před úpravami do VÝSTUP/ZDROJ.\n",
+    0, 2};
+
+int Generate(const QStringList& args)
+{
+    QTextStream out(stdout), err(stderr);
+    const platform::cli::TCommandLine cmd(args, {{"--porostu", true}, {"--pred-upravami", true}});
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, out, err))
+        return *exit;
+    const QStringList& dirs = cmd.Positional();
+    if (cmd.Has("--pred-upravami") && !cmd.Has("--porostu") && dirs.isEmpty()) {
+        const QString cil = QDir(cmd.Value("--pred-upravami")).filePath(QStringLiteral("ZDROJ"));
+        QDir().mkpath(cil);
+        storage::VytvorSaduPredUpravami(cil);
+        std::printf("gensamples: the old layout written into %s\n", qPrintable(cil));
+        return 0;
+    }
+    bool countOk = true;
+    const int porostu = cmd.Has("--porostu") ? cmd.Value("--porostu").toInt(&countOk) : 0;
+    if (cmd.Has("--pred-upravami") || !countOk || porostu < 0 || (cmd.Has("--porostu") && porostu == 0) ||
+        dirs.size() != 2)
+        return platform::cli::BadUse({}, kUsage, err);
+    if (porostu > 0) {
+        // A large unit only: the sample repeated to about N stands.
+        const int kopii = (porostu + gensamples::kPorostuVzorku - 1) / gensamples::kPorostuVzorku;
+        gensamples::GenerateUnit(QDir(dirs[0]).filePath(QStringLiteral("unit")), dirs[1], kopii);
+        gensamples::GenerateUnit97(QDir(dirs[0]).filePath(QStringLiteral("unit")), dirs[1], kopii);
+        std::printf("gensamples: a unit of %d stands written into %s\n", kopii * gensamples::kPorostuVzorku,
+                    qPrintable(dirs[1]));
+        return 0;
+    }
+    int written = gensamples::GenerateSamples(dirs[0], dirs[1]);
+    written += gensamples::GenerateUnit(QDir(dirs[0]).filePath(QStringLiteral("unit")), dirs[1]);
+    written += gensamples::GenerateUnit97(QDir(dirs[0]).filePath(QStringLiteral("unit")), dirs[1]);
+    written += gensamples::GenerateRules(QDir(dirs[0]).filePath(QStringLiteral("rules")),
+                                         QDir(dirs[1]).filePath(QStringLiteral("PHS")));
+    std::printf("gensamples: %d tables written into %s\n", written, qPrintable(dirs[1]));
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == QLatin1String("--pred-upravami")) {
-        try {
-            const QString cil = QDir(args[2]).filePath(QStringLiteral("ZDROJ"));
-            QDir().mkpath(cil);
-            storage::VytvorSaduPredUpravami(cil);
-            std::printf("gensamples: the old layout written into %s\n", qPrintable(cil));
-            return 0;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "gensamples: %s\n", e.what());
-            return 1;
-        }
-    }
-    int porostu = 0;
-    if (args.size() == 5 && args[1] == QLatin1String("--porostu")) {
-        porostu = args[2].toInt();
-        args.remove(1, 2);
-    }
-    if (args.size() != 3 || (porostu == 0 && app.arguments().size() == 5)) {
-        std::fprintf(stderr, "usage: gensamples [--porostu N] <sourcesdir> <outdir> | --pred-upravami <outdir>\n");
-        return 2;
-    }
-    try {
-        if (porostu > 0) {
-            // A large unit only: the sample repeated to about N stands.
-            const int kopii = (porostu + gensamples::kPorostuVzorku - 1) / gensamples::kPorostuVzorku;
-            gensamples::GenerateUnit(QDir(args[1]).filePath(QStringLiteral("unit")), args[2], kopii);
-            gensamples::GenerateUnit97(QDir(args[1]).filePath(QStringLiteral("unit")), args[2], kopii);
-            std::printf("gensamples: a unit of %d stands written into %s\n", kopii * gensamples::kPorostuVzorku,
-                        qPrintable(args[2]));
-            return 0;
-        }
-        int written = gensamples::GenerateSamples(args[1], args[2]);
-        written += gensamples::GenerateUnit(QDir(args[1]).filePath(QStringLiteral("unit")), args[2]);
-        written += gensamples::GenerateUnit97(QDir(args[1]).filePath(QStringLiteral("unit")), args[2]);
-        written += gensamples::GenerateRules(QDir(args[1]).filePath(QStringLiteral("rules")),
-                                             QDir(args[2]).filePath(QStringLiteral("PHS")));
-        std::printf("gensamples: %d tables written into %s\n", written, qPrintable(args[2]));
-        return 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "gensamples: %s\n", e.what());
-        return 1;
-    }
+    return platform::cli::RunReportingErrors([] { return Generate(QCoreApplication::arguments().mid(1)); });
 }

@@ -6,6 +6,7 @@
 #include "unit/core/lesnicelek.h"
 #include "framework/kernel/modellock.h"
 #include "framework/kernel/world.h"
+#include "platform/cli/arguments.h"
 #include "script/kem/kemcompiler.h"
 #include "script/kem/kemerrors.h"
 #include "script/kem/kemexecution.h"
@@ -77,37 +78,30 @@ private:
 
 bool ParseArguments(const QStringList& args, TOptions& options, QString& error)
 {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--compile-only")) {
-            options.CompileOnly = true;
-        } else if (a == QLatin1String("--stop-after") || a == QLatin1String("--data")) {
-            if (i + 1 >= args.size()) {
-                error = a + QStringLiteral(" needs a value");
-                return false;
-            }
-            const QString value = args[++i];
-            if (a == QLatin1String("--data")) {
-                options.DataDir = value;
-                continue;
-            }
-            bool ok = false;
-            options.StopAfterSeconds = value.toDouble(&ok);
-            if (!ok || options.StopAfterSeconds < 0) {
-                error = QStringLiteral("--stop-after needs a number of seconds");
-                return false;
-            }
-        } else if (a.startsWith(QLatin1String("--")) || !options.File.isEmpty()) {
-            error = QStringLiteral("unexpected argument ") + a;
-            return false;
-        } else {
-            options.File = a;
-        }
-    }
-    if (options.File.isEmpty()) {
-        error = QStringLiteral("no FILE given");
+    const platform::cli::TCommandLine cmd(args, {{"--compile-only"}, {"--stop-after", true}, {"--data", true}});
+    options.Help = cmd.HelpAsked();
+    if (options.Help)
+        return true;
+    if (!cmd.Ok()) {
+        error = cmd.Error();
         return false;
     }
+    options.CompileOnly = cmd.Has("--compile-only");
+    options.DataDir = cmd.Value("--data");
+    if (cmd.Has("--stop-after")) {
+        bool ok = false;
+        options.StopAfterSeconds = cmd.Value("--stop-after").toDouble(&ok);
+        if (!ok || options.StopAfterSeconds < 0) {
+            error = QStringLiteral("--stop-after potřebuje počet sekund");
+            return false;
+        }
+    }
+    if (cmd.Positional().size() != 1) {
+        error = cmd.Positional().isEmpty() ? QStringLiteral("chybí SOUBOR")
+                                           : QStringLiteral("Nadbytečný parametr: %1").arg(cmd.Positional()[1]);
+        return false;
+    }
+    options.File = cmd.Positional().first();
     return true;
 }
 

@@ -15,6 +15,7 @@ struct TOptions {
     bool CompileOnly = false;
     double StopAfterSeconds = -1; // < 0: never
     QString DataDir;
+    bool Help = false; // --help: the usage printed, nothing run
 };
 
 struct TOutcome {
@@ -23,8 +24,8 @@ struct TOutcome {
     QString Error;      // "FILE:LINE:COLUMN: message" or "FILE:LINE: message"
 };
 
-// Parses the arguments (without the program name); false with a message
-// in `error` on bad usage.
+// Parses the arguments (without the program name; options in any order);
+// false with a message in `error` on bad usage.
 bool ParseArguments(const QStringList& args, TOptions& options, QString& error);
 // Needs a QCoreApplication.
 TOutcome Run(const TOptions& options);

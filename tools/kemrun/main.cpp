@@ -9,19 +9,28 @@
 // on stderr, nothing runs), 3 run-time error (FILE:LINE: message), 4 stopped.
 #include "tools/kemrun/kemrun.h"
 
+#include "platform/cli/guard.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
 
-int main(int argc, char** argv)
+namespace {
+
+const char kUsage[] = "Použití: kemrun [--compile-only] [--stop-after SEKUNDY] [--data ADRESÁŘ] SOUBOR\n"
+                      "Přeloží a spustí program KEM; vypíše řádky seznamu OUTPUT modelu objektů.\n";
+
+int Run(const QStringList& args)
 {
-    QCoreApplication app(argc, argv);
     kemrun::TOptions options;
     QString error;
-    if (!kemrun::ParseArguments(app.arguments().mid(1), options, error)) {
-        std::fprintf(stderr, "kemrun: %s\nusage: kemrun [--compile-only] [--stop-after SECONDS] [--data DIR] FILE\n",
-                     error.toUtf8().constData());
+    if (!kemrun::ParseArguments(args, options, error)) {
+        std::fprintf(stderr, "kemrun: %s\n%s", error.toUtf8().constData(), kUsage);
         return kemrun::Usage;
+    }
+    if (options.Help) {
+        std::fputs(kUsage, stdout);
+        return kemrun::Ok;
     }
     const kemrun::TOutcome outcome = kemrun::Run(options);
     for (const QString& line : outcome.Output)
@@ -30,4 +39,12 @@ int main(int argc, char** argv)
     if (!outcome.Error.isEmpty())
         std::fprintf(stderr, "%s\n", outcome.Error.toUtf8().constData());
     return outcome.Exit;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return platform::cli::RunReportingErrors([] { return Run(QCoreApplication::arguments().mid(1)); });
 }

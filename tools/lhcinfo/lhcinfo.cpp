@@ -21,6 +21,7 @@
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox97/ovr97.h"
 
+#include "platform/cli/arguments.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "storage/gis/brenk.h"
@@ -35,6 +36,23 @@
 namespace lhcinfo {
 
 namespace {
+
+const platform::cli::TUsage kPouziti{
+    "Použití: lhcinfo [--nastaveni ADRESÁŘ] [--ciselnik ADRESÁŘ] [--barvy] [--strom] [--uloz CÍL]\n"
+    "                 [--fst CÍL|97|1999|2000 [--gmb]] [--rozpoznej] ZDROJ\n"
+    "         lhcinfo --p0110 SOUBOR ODD [DIL POR SKUPINA] | --p0135 SOUBOR ODD\n"
+    "Rozpozná a načte lesní celek v adresáři ZDROJ a vypíše jeho souhrn (řádky název<TAB>hodnota).\n"
+    "  --nastaveni  adresář s vzv.ini (výchozí adresář programu)\n"
+    "  --ciselnik   adresář číselníků\n"
+    "  --barvy      načte i barvy buněk\n"
+    "  --strom      přidá řádek za každý prvek\n"
+    "  --uloz CÍL   uloží celek celý do CÍL (prázdný CÍL se naplní ze šablony PRAZDDATA/ZDROJ)\n"
+    "  --fst CÍL    zapíše celek jako výměnné soubory do CÍL; 97, 1999 nebo 2000 do adresáře celku\n"
+    "  --gmb        s --fst podle GMB.INI do PLAVAGMB\n"
+    "  --rozpoznej  jen druh zdroje, nic neotevře ani nezapíše\n"
+    "  --p0110, --p0135  vyhledá oddělení v tabulce ploch SOUBOR bez okna\n"
+    "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n",
+    0, 5, 1};
 
 const char* const kTridy[] = {"TOddeleni", "TDilec", "TPorost", "TPorostniSkupina", "TEtaz", "TDrevina", "TZalesneni",
                               "TPoskozeni", "TBezlesi", "TJinyPozemek", "TOstatni", "TKategorie1", "TZvlSt"};
@@ -63,30 +81,27 @@ QString Radek(forest::TObecnyLesniPrvek& e)
 // --p0110 FILE ODD [DIL POR SKUPINA] and --p0135 FILE ODD: the area table
 // searched without a window (its path given as the stored one), the status
 // and row count, then the rows.
-int HledejVymery(const QStringList& argumenty, QTextStream& out, QTextStream& err)
+int HledejVymery(bool p0135, const QStringList& argumenty, QTextStream& out, QTextStream& err)
 {
-    const bool p0135 = argumenty[0] == QLatin1String("--p0135");
-    if (argumenty.size() < 3 || (!p0135 && argumenty.size() != 3 && argumenty.size() != 6) ||
-        (p0135 && argumenty.size() != 3)) {
-        err << "Použití: lhcinfo --p0110 SOUBOR ODD [DIL POR SKUPINA] | --p0135 SOUBOR ODD\n";
-        return 1;
-    }
+    // argumenty: FILE ODD [DIL POR SKUPINA]
+    if (argumenty.size() != 2 && (p0135 || argumenty.size() != 5))
+        return platform::cli::BadUse({}, kPouziti, err);
     QTemporaryDir nastaveni;
     platform::IniFile(nastaveni.filePath(QStringLiteral("vzv.ini")))
-        .WriteString(QStringLiteral("DATABASE"), QStringLiteral("BRENK"), QFileInfo(argumenty[1]).absoluteFilePath());
+        .WriteString(QStringLiteral("DATABASE"), QStringLiteral("BRENK"), QFileInfo(argumenty[0]).absoluteFilePath());
     // No window: a table that does not serve is not looked for elsewhere.
     platform::ScriptedInteraction bezOken;
     bezOken.QueueAnswer(platform::Answer::No);
     storage::tBrenkNacti brenk(nastaveni.path());
-    const int odd = argumenty[2].toInt();
+    const int odd = argumenty[1].toInt();
     platform::db::TQuery* q = nullptr;
     if (p0135) {
         brenk.VyhledejP0135(odd, false);
         q = &brenk.Q_P0135();
     } else {
-        const bool cast = argumenty.size() == 6;
-        brenk.VyhledejP0110(odd, cast ? argumenty[3] : QString(), cast ? argumenty[4] : QString(),
-                            cast ? argumenty[5] : QString(), false, cast ? 3 : 0);
+        const bool cast = argumenty.size() == 5;
+        brenk.VyhledejP0110(odd, cast ? argumenty[2] : QString(), cast ? argumenty[3] : QString(),
+                            cast ? argumenty[4] : QString(), false, cast ? 3 : 0);
         q = &brenk.Q_P0110();
     }
     for (const QString& otazka : bezOken.Texts(QStringLiteral("ask")))
@@ -125,45 +140,36 @@ std::optional<forest::TVerzeFST> VerzeFST(const QString& argument)
 
 int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
 {
-    if (!argumenty.isEmpty() && (argumenty[0] == QLatin1String("--p0110") || argumenty[0] == QLatin1String("--p0135")))
-        return HledejVymery(argumenty, out, err);
+    const platform::cli::TCommandLine prikaz(argumenty, {{"--nastaveni", true},
+                                                         {"--ciselnik", true},
+                                                         {"--barvy"},
+                                                         {"--strom"},
+                                                         {"--rozpoznej"},
+                                                         {"--uloz", true},
+                                                         {"--fst", true},
+                                                         {"--gmb"},
+                                                         {"--p0110"},
+                                                         {"--p0135"}});
+    if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
+        return *konec;
+    const QStringList& pozicni = prikaz.Positional();
+    if (prikaz.Has("--p0110") && prikaz.Has("--p0135"))
+        return platform::cli::BadUse(QStringLiteral("Parametry --p0110 a --p0135 nelze zadat spolu."), kPouziti, err);
+    if (prikaz.Has("--p0110") || prikaz.Has("--p0135"))
+        return HledejVymery(prikaz.Has("--p0135"), pozicni, out, err);
+    if (pozicni.size() != 1)
+        return platform::cli::BadUse(
+            pozicni.isEmpty() ? QString() : QStringLiteral("Nadbytečný parametr: %1").arg(pozicni[1]), kPouziti, err);
     forest::TNastaveniCelku nastaveni;
-    bool strom = false;
-    bool rozpoznej = false;
-    QString cil;
-    QString cilFST;
-    bool gmb = false;
-    QString zdroj;
-    for (int i = 0; i < argumenty.size(); ++i) {
-        const QString& a = argumenty[i];
-        auto hodnota = [&]() -> QString { return i + 1 < argumenty.size() ? argumenty[++i] : QString(); };
-        if (a == QLatin1String("--nastaveni"))
-            nastaveni.AdresarNastaveni = hodnota();
-        else if (a == QLatin1String("--ciselnik"))
-            nastaveni.AdresarCiselniku = hodnota();
-        else if (a == QLatin1String("--barvy"))
-            nastaveni.BezBarev = false;
-        else if (a == QLatin1String("--strom"))
-            strom = true;
-        else if (a == QLatin1String("--rozpoznej"))
-            rozpoznej = true;
-        else if (a == QLatin1String("--uloz"))
-            cil = hodnota();
-        else if (a == QLatin1String("--fst"))
-            cilFST = hodnota();
-        else if (a == QLatin1String("--gmb"))
-            gmb = true;
-        else if (zdroj.isEmpty() && !a.startsWith(QLatin1String("--")))
-            zdroj = a;
-        else {
-            err << "Neznámý parametr: " << a << '\n';
-            return 1;
-        }
-    }
-    if (zdroj.isEmpty()) {
-        err << "Použití: lhcinfo [--nastaveni DIR] [--ciselnik DIR] [--barvy] [--strom] [--uloz CIL] [--fst CIL|97|1999|2000 [--gmb]] [--rozpoznej] ZDROJ\n";
-        return 1;
-    }
+    nastaveni.AdresarNastaveni = prikaz.Value("--nastaveni");
+    nastaveni.AdresarCiselniku = prikaz.Value("--ciselnik");
+    nastaveni.BezBarev = !prikaz.Has("--barvy");
+    const bool strom = prikaz.Has("--strom");
+    const bool rozpoznej = prikaz.Has("--rozpoznej");
+    const QString cil = prikaz.Value("--uloz");
+    const QString cilFST = prikaz.Value("--fst");
+    const bool gmb = prikaz.Has("--gmb");
+    const QString zdroj = pozicni.first();
     if (rozpoznej) {
         // The kind of any source, nothing opened or written.
         const forest::TRozpoznani r = forest::RozpoznejZdrojDat(zdroj);
@@ -280,7 +286,8 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     if (strom)
         for (const QString& r : radky)
             out << r << '\n';
-    return 0;
+    // A compartment that could not be loaded is missing from all of this.
+    return celek.PocetNenactenychOddeleni() > 0 ? 1 : 0;
 }
 
 } // namespace lhcinfo

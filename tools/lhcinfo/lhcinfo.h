@@ -10,6 +10,7 @@
 // compartment whole into CIL (filled from the template set when empty).
 // --fst CIL writes the unit as exchange files (PP.FST, BZL.FST, JP.FST,
 // OST.FST, MAJ.FST, cis_018.FST, LHC.FST, KATALOG.FST of the 1999 set) into the directory CIL.
+// The options stand in any order; --help prints the usage (answers 0).
 // Answers 0; 1 with a Czech message; 3 when nothing is recognised.
 #include <QStringList>
 #include <QTextStream>

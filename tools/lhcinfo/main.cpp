@@ -2,16 +2,16 @@
 // (see lhcinfo.h).
 #include "tools/lhcinfo/lhcinfo.h"
 
-#include <QCoreApplication>
+#include "platform/cli/guard.h"
 
-#include <cstdio>
+#include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    QStringList argumenty = app.arguments();
-    argumenty.removeFirst();
-    return lhcinfo::Spust(argumenty, out, err);
+    return platform::cli::RunReportingErrors([] {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return lhcinfo::Spust(QCoreApplication::arguments().mid(1), out, err);
+    });
 }

@@ -5,8 +5,12 @@
 //   modelcalc --notes
 //
 // --ciselnik and --phs default to the sample code lists and the sample
-// management-set directory. Exit status 1 when a line failed, 2 on bad use.
+// management-set directory; the options stand in any order. Exit status 1
+// when a line failed, 2 on bad use.
 #include "tools/modelcalc/calculator.h"
+
+#include "platform/cli/arguments.h"
+#include "platform/cli/guard.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,47 +18,47 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
+namespace {
+
+const platform::cli::TUsage kUsage{"Použití: modelcalc [--ciselnik ADRESÁŘ] [--phs ADRESÁŘ] [--answer Ano|Ne|…]… SOUBOR\n"
+                                   "         modelcalc --notes\n"
+                                   "Sestaví celek podle řádků SOUBORU a vypíše vypočtené hodnoty jeho prvků;\n"
+                                   "--notes vypíše po řádku každou vypočtenou vlastnost.\n",
+                                   0, 1};
+
+int Run(const QStringList& args)
 {
-    QCoreApplication app(argc, argv);
-    modelcalc::TNastaveni nastaveni;
-    nastaveni.Ciselnik = QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK");
-    nastaveni.Phs = QStringLiteral(VARDO_SAMPLES_DIR "/PHS");
-    QString soubor;
-    const QStringList args = app.arguments().mid(1);
-    if (args == QStringList{QStringLiteral("--notes")}) {
-        QTextStream out(stdout);
-        out.setEncoding(QStringConverter::Utf8);
-        modelcalc::VypisPoznamky(out);
-        return 0;
-    }
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool sHodnotou = i + 1 < args.size();
-        if (a == QLatin1String("--ciselnik") && sHodnotou)
-            nastaveni.Ciselnik = args[++i];
-        else if (a == QLatin1String("--phs") && sHodnotou)
-            nastaveni.Phs = args[++i];
-        else if (a == QLatin1String("--answer") && sHodnotou)
-            nastaveni.Odpovedi << args[++i];
-        else if (soubor.isEmpty() && !a.startsWith(QLatin1String("--")))
-            soubor = a;
-        else
-            soubor.clear(), i = int(args.size());
-    }
-    if (soubor.isEmpty()) {
-        std::fputs("usage: modelcalc [--ciselnik DIR] [--phs DIR] [--answer Ano|Ne|...]... FILE | --notes\n", stderr);
-        return 2;
-    }
-    QFile f(soubor);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "CHYBA: soubor %s nelze otevřít\n", soubor.toLocal8Bit().constData());
-        return 2;
-    }
-    const QStringList radky = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    const platform::cli::TCommandLine cmd(args, {{"--ciselnik", true}, {"--phs", true}, {"--answer", true}, {"--notes"}});
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, out, err))
+        return *exit;
+    if (cmd.Has("--notes") && cmd.Positional().isEmpty()) {
+        modelcalc::VypisPoznamky(out);
+        return 0;
+    }
+    if (cmd.Has("--notes") || cmd.Positional().isEmpty())
+        return platform::cli::BadUse({}, kUsage, err);
+    modelcalc::TNastaveni nastaveni;
+    nastaveni.Ciselnik = cmd.Value("--ciselnik", QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK"));
+    nastaveni.Phs = cmd.Value("--phs", QStringLiteral(VARDO_SAMPLES_DIR "/PHS"));
+    nastaveni.Odpovedi = cmd.Values("--answer");
+    const QString soubor = cmd.Positional().first();
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        err << "CHYBA: soubor " << soubor << " nelze otevřít\n";
+        return 2;
+    }
+    const QStringList radky = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     return modelcalc::Spust(radky, nastaveni, out, err);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return platform::cli::RunReportingErrors([] { return Run(QCoreApplication::arguments().mid(1)); });
 }

@@ -11,6 +11,8 @@
 // to stderr; the exit status is 1 when nothing was written, 2 for bad usage.
 #include "framework/kernel/application.h"
 #include "framework/kernel/message.h"
+#include "platform/cli/arguments.h"
+#include "platform/cli/guard.h"
 #include "tools/vrdrender/render.h"
 
 #include <QApplication>
@@ -19,8 +21,10 @@
 #include <cstdio>
 
 namespace {
-const char kUsage[] = "usage: vrdrender MODEL OUT [--size W,H] [--res PPM] [--center X,Y] [--scale S | --fit]\n"
-                      "                 [--angle RAD] [--tile]\n";
+const platform::cli::TUsage kUsage{"Použití: vrdrender MODEL VÝSTUP [--size W,H] [--res PPM] [--center X,Y] [--scale S | --fit]\n"
+                                   "                   [--angle RAD] [--tile]\n"
+                                   "Nakreslí prostorové entity souboru modelu do PNG nebo PDF.\n",
+                                   2, 2};
 
 bool ParsePair(const QString& text, double& a, double& b)
 {
@@ -33,58 +37,54 @@ bool ParsePair(const QString& text, double& a, double& b)
     return okA && okB;
 }
 
-bool ParseArguments(const QStringList& args, QString& model, QString& out, vrdrender::TRenderOptions& options)
+// False on a bad value of an option.
+bool ParseArguments(const platform::cli::TCommandLine& cmd, QString& model, QString& out,
+                    vrdrender::TRenderOptions& options)
 {
-    QStringList positional;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        bool ok = true;
-        if (a == QLatin1String("--size") && hasValue) {
-            double w = 0, h = 0;
-            ok = ParsePair(args[++i], w, h) && w >= 1 && h >= 1 && w <= 32000 && h <= 32000;
-            options.Size = QSize(int(w), int(h));
-        } else if (a == QLatin1String("--res") && hasValue) {
-            options.PixelsPerMetre = args[++i].toDouble(&ok);
-            ok = ok && options.PixelsPerMetre > 0;
-        } else if (a == QLatin1String("--center") && hasValue) {
-            double x = 0, y = 0;
-            ok = ParsePair(args[++i], x, y);
-            options.Center = framework::TWorldPoint{x, y};
-        } else if (a == QLatin1String("--scale") && hasValue) {
-            options.Scale = args[++i].toDouble(&ok);
-            ok = ok && *options.Scale > 0;
-        } else if (a == QLatin1String("--fit")) {
-            options.Scale.reset();
-        } else if (a == QLatin1String("--angle") && hasValue) {
-            options.Angle = args[++i].toDouble(&ok);
-        } else if (a == QLatin1String("--tile")) {
-            options.Tile = true;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            ok = false;
-        } else {
-            positional << a;
-        }
-        if (!ok)
-            return false;
+    bool ok = true;
+    if (cmd.Has("--size")) {
+        double w = 0, h = 0;
+        ok = ParsePair(cmd.Value("--size"), w, h) && w >= 1 && h >= 1 && w <= 32000 && h <= 32000;
+        options.Size = QSize(int(w), int(h));
     }
-    if (positional.size() != 2)
-        return false;
-    model = positional[0];
-    out = positional[1];
-    return true;
+    if (ok && cmd.Has("--res")) {
+        options.PixelsPerMetre = cmd.Value("--res").toDouble(&ok);
+        ok = ok && options.PixelsPerMetre > 0;
+    }
+    if (ok && cmd.Has("--center")) {
+        double x = 0, y = 0;
+        ok = ParsePair(cmd.Value("--center"), x, y);
+        options.Center = framework::TWorldPoint{x, y};
+    }
+    // --fit (the default) and --scale: the one given last counts.
+    if (ok && cmd.Has("--scale") && cmd.LastOf({"--scale", "--fit"}) == QLatin1String("--scale")) {
+        options.Scale = cmd.Value("--scale").toDouble(&ok);
+        ok = ok && *options.Scale > 0;
+    }
+    if (ok && cmd.Has("--angle"))
+        options.Angle = cmd.Value("--angle").toDouble(&ok);
+    options.Tile = cmd.Has("--tile");
+    model = cmd.Positional()[0];
+    out = cmd.Positional()[1];
+    return ok;
 }
-} // namespace
 
-int main(int argc, char** argv)
+int Run(const QStringList& args)
 {
-    QApplication app(argc, argv);
+    const platform::cli::TCommandLine cmd(args, {{"--size", true},
+                                                 {"--res", true},
+                                                 {"--center", true},
+                                                 {"--scale", true},
+                                                 {"--fit"},
+                                                 {"--angle", true},
+                                                 {"--tile"}});
+    QTextStream usageOut(stdout), usageErr(stderr);
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, usageOut, usageErr))
+        return *exit;
     QString model, out;
     vrdrender::TRenderOptions options;
-    if (!ParseArguments(app.arguments().mid(1), model, out, options)) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    if (!ParseArguments(cmd, model, out, options))
+        return platform::cli::BadUse({}, kUsage, usageErr);
     framework::Application().SetMessageHook([](framework::TVardoMessage*& message, bool& handled) {
         if (message->Receiver())
             message->Receiver()->HandleMessage(message, handled);
@@ -95,12 +95,14 @@ int main(int argc, char** argv)
         message = nullptr;
     });
     vrdrender::RegisterRenderClasses();
-    try {
-        vrdrender::RenderFile(model, out, options);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", framework::MessageOf(e).toUtf8().constData());
-        return 1;
-    }
+    vrdrender::RenderFile(model, out, options);
     QCoreApplication::processEvents();
     return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return platform::cli::RunReportingErrors([] { return Run(QCoreApplication::arguments().mid(1)); });
 }

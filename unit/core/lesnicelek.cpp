@@ -5,6 +5,7 @@
 #include "unit/core/transformajitele.h"
 
 #include "forest/records/lhevidence.h"
+#include "forest/base/lesnimnozina.h"
 #include "forest/codelists/ciselnik.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/tabulka.h"
@@ -57,12 +58,10 @@ public:
     }
     TOddeleni* NactiDalsiOddeleni(TLHC& lhc, QStringList& zpravy) override
     {
-        auto& oddeleni = ovr_.Tabulka(QStringLiteral("ODDELENI.DB"));
-        while (!oddeleni.Eof())
-            if (TOddeleni* odd = storage::NactiOddeleni_DB98(lhc, ovr_, bezBarev_, zpravy))
-                return odd;
-        konec_ = true;
-        return nullptr;
+        TOddeleni* odd = NactiDalsiZTabulky(*this, ovr_.Tabulka(QStringLiteral("ODDELENI.DB")), lhc, zpravy,
+                                            [&] { return storage::NactiOddeleni_DB98(lhc, ovr_, bezBarev_, zpravy); });
+        konec_ = odd == nullptr;
+        return odd;
     }
     bool JeKonecOddeleni() const override { return konec_ || ovr_.Tabulka(QStringLiteral("ODDELENI.DB")).Eof(); }
     TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) override
@@ -115,9 +114,50 @@ bool JeDruhKPripojeni(int druh)
         || druh == kZdrojFST98 || druh == kZdrojFST2000;
 }
 
+// The failure of a load as the unit tells it, naming the compartment.
+QString ZpravaNenacteneho(const QString& cislo, const std::exception& e)
+{
+    const QString duvod = framework::MessageOf(e).trimmed();
+    return cislo.isEmpty() ? QStringLiteral("Oddělení nelze načíst: %1 Oddělení je vynecháno.").arg(duvod)
+                           : QStringLiteral("Oddělení %1 nelze načíst: %2 Oddělení je vynecháno.").arg(cislo, duvod);
+}
+
 } // namespace
 
 int RozpoznejZdroj(const QString& adresar) { return RozpoznejZdrojDat(adresar).Druh; }
+
+TOddeleni* NactiOddeleniHlasene(TZdrojCelku& zdroj, TLHC& lhc, const QString& cislo, QStringList& zpravy,
+                                const std::function<TOddeleni*()>& nacti)
+{
+    TLesniMnozina* mn = lhc.GetOddeleniMN();
+    const int predtim = mn ? mn->GetCount() : 0;
+    try {
+        return nacti();
+    } catch (const std::exception& e) {
+        zpravy << ZpravaNenacteneho(cislo, e);
+        ++zdroj.Nenactenych;
+    }
+    // The compartment begun by the failed load is no part of the unit.
+    while (mn && mn->GetCount() > predtim)
+        framework::Free(mn->GetElement(mn->GetCount() - 1));
+    return nullptr;
+}
+
+TOddeleni* NactiDalsiZTabulky(TZdrojCelku& zdroj, platform::db::TTable& oddeleni, TLHC& lhc, QStringList& zpravy,
+                              const std::function<TOddeleni*()>& nacti)
+{
+    while (!oddeleni.Eof()) {
+        const int radek = oddeleni.RecNo();
+        const platform::db::TField* pole = oddeleni.FindField(QStringLiteral("ODD"));
+        const QString cislo = pole ? pole->AsString().trimmed() : QString();
+        if (TOddeleni* odd = NactiOddeleniHlasene(zdroj, lhc, cislo, zpravy, nacti))
+            return odd;
+        // A row that failed before its load passed it is passed here.
+        if (!oddeleni.Eof() && oddeleni.RecNo() == radek)
+            oddeleni.Next();
+    }
+    return nullptr;
+}
 
 QStringList CislaOddeleniParadox(const QString& adresar, TOknoPrubehu* okno, const QString& titulek)
 {
@@ -293,10 +333,17 @@ bool TLesniCelek::PripojDleZdroje(QString& chyba)
 {
     if (!JeDruhKPripojeni(druh_))
         return false;
-    if (zdroj_ && lhc_ && pripojenyDruh_ == druh_ && pripojenyAdresar_ == adresar_)
-        return zdroj_->NactiLHC(*lhc_, chyba);
-    if (!PripojNove(chyba)) {
+    try {
+        if (zdroj_ && lhc_ && pripojenyDruh_ == druh_ && pripojenyAdresar_ == adresar_)
+            return zdroj_->NactiLHC(*lhc_, chyba);
+        if (!PripojNove(chyba)) {
+            Odpoj();
+            return false;
+        }
+    } catch (const std::exception& e) {
+        // A damaged set: the unit is not opened.
         Odpoj();
+        chyba = QStringLiteral("Lesní celek v adresáři %1 nelze otevřít: %2").arg(adresar_, framework::MessageOf(e).trimmed());
         return false;
     }
     pripojenyDruh_ = druh_;
@@ -417,7 +464,11 @@ void TLesniCelek::PripojZdroj(std::unique_ptr<TZdrojCelku> zdroj)
 
 TOddeleni* TLesniCelek::NactiDalsiOddeleni(QStringList& zpravy)
 {
-    TOddeleni* oddeleni = zdroj_ && lhc_ ? zdroj_->NactiDalsiOddeleni(*lhc_, zpravy) : nullptr;
+    // The Paradox sources report and skip a compartment that fails; what a
+    // text source cannot read ends its walk, reported the same way.
+    TOddeleni* oddeleni =
+        zdroj_ && lhc_ ? NactiOddeleniHlasene(*zdroj_, *lhc_, {}, zpravy, [&] { return zdroj_->NactiDalsiOddeleni(*lhc_, zpravy); })
+                       : nullptr;
     if (!oddeleni)
         return nullptr;
     // The Paradox sets report each compartment loaded; the other kinds'
@@ -431,6 +482,8 @@ TOddeleni* TLesniCelek::NactiDalsiOddeleni(QStringList& zpravy)
 }
 
 bool TLesniCelek::JeKonecOddeleni() const { return !zdroj_ || zdroj_->JeKonecOddeleni(); }
+
+int TLesniCelek::PocetNenactenychOddeleni() const { return zdroj_ ? zdroj_->Nenactenych : 0; }
 
 const QStringList* TLesniCelek::GetSeznamOddeleni()
 {
@@ -475,7 +528,10 @@ TOddeleni* TLesniCelek::ZacniProchazeni(QStringList& zpravy)
 
 TOddeleni* TLesniCelek::NactiOddeleniCislo(const QString& cislo, QStringList& zpravy)
 {
-    TOddeleni* oddeleni = zdroj_ && lhc_ ? zdroj_->NactiOddeleniCislo(cislo, *lhc_, zpravy) : nullptr;
+    TOddeleni* oddeleni =
+        zdroj_ && lhc_
+            ? NactiOddeleniHlasene(*zdroj_, *lhc_, cislo.trimmed(), zpravy, [&] { return zdroj_->NactiOddeleniCislo(cislo, *lhc_, zpravy); })
+            : nullptr;
     if (oddeleni)
         PouzijTransforDleMajitele(*oddeleni, *TransforDleMajiteleMN());
     return oddeleni;

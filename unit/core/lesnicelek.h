@@ -29,6 +29,10 @@ namespace storage {
 class TOvr98;
 }
 
+namespace platform::db {
+class TTable;
+}
+
 namespace forest {
 class TRadekLHEvidenceMN;
 
@@ -56,6 +60,8 @@ public:
     // The program's progress window (none when null), given by the unit
     // when it binds the source: long reads show their progress there.
     TOknoPrubehu* OknoPrubehu = nullptr;
+    // The compartments reported as not loadable since the source was bound.
+    int Nenactenych = 0;
 };
 
 // The ODD of every row of ODDELENI.DB of the Paradox set in `adresar`, in
@@ -64,6 +70,20 @@ public:
 // With `okno`, a progress window titled `titulek` runs over the table's
 // rows, moved on every 10 rows.
 QStringList CislaOddeleniParadox(const QString& adresar, TOknoPrubehu* okno = nullptr, const QString& titulek = {});
+
+// The load of one compartment reported instead of thrown through: a damaged
+// table (a missing column, a value of the wrong kind) gives the unit's
+// message naming the compartment `cislo` (empty when not known) in
+// `zpravy`, what was built of the compartment leaves the header, and
+// nullptr is answered; the source counts it in `Nenactenych`.
+TOddeleni* NactiOddeleniHlasene(TZdrojCelku& zdroj, TLHC& lhc, const QString& cislo, QStringList& zpravy,
+                                const std::function<TOddeleni*()>& nacti);
+// The next compartment of a Paradox set whose rows of ODDELENI.DB
+// `oddeleni` are walked by `nacti` (one row and its compartment a call):
+// a compartment that fails is reported, skipped and the walk goes on;
+// nullptr at the end of the table.
+TOddeleni* NactiDalsiZTabulky(TZdrojCelku& zdroj, platform::db::TTable& oddeleni, TLHC& lhc, QStringList& zpravy,
+                              const std::function<TOddeleni*()>& nacti);
 
 struct TNastaveniCelku {
     QString AdresarNastaveni; // vzv.ini lies here; default the program's directory
@@ -81,7 +101,9 @@ public:
     // Recognises the source in `adresar`, opens it anew (a new tree, also on
     // the directory already open) and reads the header. False with a Czech
     // message when it cannot; `DruhZdrojeDat` is then 7 when nothing was
-    // recognised.
+    // recognised. A damaged set (a table without a column or key the
+    // loaders need, a value of the wrong kind in the header) refuses the
+    // open with such a message instead of throwing.
     bool Otevri(const QString& adresar, QString& chyba);
     // Binds the unit to the source of its recorded kind and directory
     // (ZjistiZdrojDat or Otevri recorded them): kinds 0, 1, 2, 3, 4 and 8
@@ -103,9 +125,13 @@ public:
     TOknoPrubehu* OknoPrubehu = nullptr;
     // Loads the next compartment into the header (the unit holds one
     // compartment at a time) and applies the owner changes to it; nullptr
-    // once nothing more loads.
+    // once nothing more loads. A compartment that cannot be loaded from a
+    // damaged table is named in `zpravy` and skipped (a Paradox set goes on
+    // with the next one; the text sources end their walk there).
     TOddeleni* NactiDalsiOddeleni(QStringList& zpravy);
     bool JeKonecOddeleni() const;
+    // The compartments skipped so, since the source was bound.
+    int PocetNenactenychOddeleni() const;
     // The unit's compartment list: the source's compartment numbers, each
     // right-aligned in 3 characters with blanks, sorted, each once. Built on
     // first request and kept until ObnovSeznamOddeleni or another source is
@@ -121,7 +147,7 @@ public:
     TOddeleni* ZacniProchazeni(QStringList& zpravy);
     // Loads the compartment of that number into the header and applies the
     // owner changes to it (PouzijTransforDleMajitele); nullptr when the
-    // source has none.
+    // source has none, or when it cannot be loaded (the reason in `zpravy`).
     TOddeleni* NactiOddeleniCislo(const QString& cislo, QStringList& zpravy);
 
     // The shared auxiliary directory of the unit, where TransMaj.VRD lies;

@@ -31,11 +31,8 @@ public:
     }
     TOddeleni* NactiDalsiOddeleni(TLHC& lhc, QStringList& zpravy) override
     {
-        auto& oddeleni = ovr_->Tabulka(QStringLiteral("ODDELENI.DB"));
-        while (!oddeleni.Eof())
-            if (TOddeleni* odd = storage::NactiOddeleni_db(lhc, *ovr_, zpravy))
-                return odd;
-        return nullptr;
+        return NactiDalsiZTabulky(*this, ovr_->Tabulka(QStringLiteral("ODDELENI.DB")), lhc, zpravy,
+                                  [&] { return storage::NactiOddeleni_db(lhc, *ovr_, zpravy); });
     }
     bool JeKonecOddeleni() const override { return ovr_->Tabulka(QStringLiteral("ODDELENI.DB")).Eof(); }
     TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) override

@@ -6,6 +6,7 @@
 // information panel: the version data it shows of the editor's file.
 #include "platform/db/field.h"
 #include "platform/db/table.h"
+#include "tools/lhcinfo/tests/damagedsets.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,32 @@ TEST(ScriptedRun, AMissingWidgetEndsTheRunWithAnError)
     const auto run = copy.Run(QStringLiteral("click ButNeni\nclick ButUlOdd\n"));
     EXPECT_NE(run.Code, 0);
     EXPECT_EQ(run.Log, QStringList{QStringLiteral("ERROR řádek 1: není ovladač ButNeni")});
+}
+
+// A damaged set: the editor shows what it cannot load instead of dying
+// before or after its window shows, and the window stays usable.
+TEST(ScriptedRun, TheEditorShowsWhatItCannotLoadAndStaysUsable)
+{
+    struct TCase {
+        const char* Table;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {"DILEC.DB", "Oddělení 1 nelze načíst: Tabulka DILEC nemá pole VAZBA."}, // the unit reports
+        {"ODDELENI.DB", "Tabulka ODDELENI nemá pole VAZBA."},                   // the window's own reading
+    };
+    for (const TCase& c : cases) {
+        TWorkingCopy copy;
+        lhcinfo::testy::Poskod(copy.data, QLatin1String(c.Table), {.Prejmenuj = "VAZBA", .Na = "VAZBA_X"});
+        const auto run = copy.Run(QStringLiteral("show ButUlOdd\nclose MainForm\n"));
+        EXPECT_EQ(run.Code, 0) << c.Table << "\n" << run.Log.join(QLatin1Char('\n')).toStdString();
+        const QString message = QString::fromUtf8(c.Message);
+        EXPECT_TRUE(std::any_of(run.Log.begin(), run.Log.end(),
+                                [&](const QString& line) { return line.startsWith(QLatin1String("DIALOG")) && line.contains(message); }))
+            << c.Table << "\n" << run.Log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(run.Log.contains(QStringLiteral("ButUlOdd=Ulož oddělení"))) << c.Table << "\n"
+                                                                       << run.Log.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(ScriptedRun, TheInformationPanelShowsTheVersionDataOfAProgram)

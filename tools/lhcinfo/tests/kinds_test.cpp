@@ -1,6 +1,6 @@
 // lhcinfo on the first-generation sample (summary, tree, saving by the
 // target's layout) and the area-table searches without a window.
-#include "tools/lhcinfo/lhcinfo.h"
+#include "tools/lhcinfo/tests/spusteni.h"
 
 #include "platform/db/table.h"
 
@@ -12,21 +12,8 @@
 
 namespace {
 
-struct TBeh {
-    int Kod;
-    QString Vystup;
-    QString Chyby;
-};
-
-TBeh Spust(const QStringList& argumenty)
-{
-    QString vystup, chyby;
-    QTextStream out(&vystup), err(&chyby);
-    const int kod = lhcinfo::Spust(argumenty, out, err);
-    out.flush();
-    err.flush();
-    return {kod, vystup, chyby};
-}
+using lhcinfo::testy::Spust;
+using lhcinfo::testy::TBeh;
 
 const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
 
@@ -116,6 +103,12 @@ TEST(LhcInfoKinds, AreaTablesAreSearchedWithoutAWindow)
         {{QStringLiteral("--p0110"), p0110, QStringLiteral("3"), QStringLiteral("a"), QStringLiteral("2"), QStringLiteral("3a 2")}, "0\t1", 0},
         {{QStringLiteral("--p0110"), p0110, QStringLiteral("12")}, "3\t0", 2},
         {{QStringLiteral("--p0135"), p0135, QStringLiteral("4")}, "0\t1", 0},
+        // The options in any order, the unit's settings beside the search.
+        {{QStringLiteral("--nastaveni"), tmp.path(), QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK"),
+          QStringLiteral("--p0110"), p0110, QStringLiteral("3")},
+         "0\t2", 0},
+        {{p0110, QStringLiteral("3"), QStringLiteral("--p0110")}, "0\t2", 0},
+        {{p0135, QStringLiteral("--p0135"), QStringLiteral("4")}, "0\t1", 0},
     };
     for (const TPripad& p : pripady) {
         const TBeh b = Spust(p.Argumenty);

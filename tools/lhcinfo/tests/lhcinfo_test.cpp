@@ -1,6 +1,6 @@
 // lhcinfo on the sample unit: its printed lines, the tree, saving into an
 // empty directory (filled from the template set) and the exit codes.
-#include "tools/lhcinfo/lhcinfo.h"
+#include "tools/lhcinfo/tests/spusteni.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -10,23 +10,8 @@
 
 namespace {
 
-struct TBeh {
-    int Kod;
-    QString Vystup;
-    QString Chyby;
-};
-
-TBeh Spust(QStringList argumenty)
-{
-    QString vystup;
-    QString chyby;
-    QTextStream out(&vystup);
-    QTextStream err(&chyby);
-    const int kod = lhcinfo::Spust(argumenty, out, err);
-    out.flush();
-    err.flush();
-    return {kod, vystup, chyby};
-}
+using lhcinfo::testy::Spust;
+using lhcinfo::testy::TBeh;
 
 const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
 
@@ -78,12 +63,41 @@ TEST(LhcInfo, ExitCodes)
         {{prazdny.path()}, 3},                                  // nothing recognised
         {{}, 1},                                                // no source
         {{QStringLiteral("--neznamy"), prazdny.path()}, 1},    // unknown option
+        {{prazdny.path(), QStringLiteral("--uloz")}, 1},        // an option without its value
+        {{prazdny.path(), prazdny.path()}, 1},                  // two sources
+        {{QStringLiteral("--p0110"), QStringLiteral("--p0135"), prazdny.path(), QStringLiteral("1")}, 1},
     };
     for (const TPripad& p : pripady) {
         const TBeh b = Spust(p.Argumenty);
         EXPECT_EQ(b.Kod, p.Kod) << p.Argumenty.join(QLatin1Char(' ')).toStdString();
         EXPECT_FALSE(b.Chyby.isEmpty());
     }
+}
+
+TEST(LhcInfo, OptionsStandInAnyOrder)
+{
+    const QString zdroj = kVzorky + QStringLiteral("/ZDROJ");
+    const QString ciselnik = kVzorky + QStringLiteral("/CISELNIK");
+    const TBeh prvni = Spust({QStringLiteral("--ciselnik"), ciselnik, QStringLiteral("--strom"), zdroj});
+    ASSERT_EQ(prvni.Kod, 0) << prvni.Chyby.toStdString();
+    const QStringList jinaPoradi[] = {
+        {zdroj, QStringLiteral("--strom"), QStringLiteral("--ciselnik"), ciselnik},
+        {QStringLiteral("--strom"), zdroj, QStringLiteral("--ciselnik"), ciselnik},
+    };
+    for (const QStringList& argumenty : jinaPoradi) {
+        const TBeh b = Spust(argumenty);
+        EXPECT_EQ(b.Kod, 0) << argumenty.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(b.Vystup, prvni.Vystup) << argumenty.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST(LhcInfo, HelpPrintsTheUsageAndOpensNothing)
+{
+    QTemporaryDir prazdny;
+    const TBeh b = Spust({prazdny.path(), QStringLiteral("--help")});
+    EXPECT_EQ(b.Kod, 0);
+    EXPECT_TRUE(b.Vystup.startsWith(QStringLiteral("Použití: lhcinfo"))) << b.Vystup.toStdString();
+    EXPECT_TRUE(b.Chyby.isEmpty()) << b.Chyby.toStdString();
 }
 
 // Recognition alone: the kind and unit number of any source, nothing opened.

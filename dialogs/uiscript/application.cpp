@@ -1,0 +1,59 @@
+#include "dialogs/uiscript/application.h"
+
+#include "framework/kernel/errors.h"
+#include "platform/cli/guard.h"
+#include "platform/db/types.h"
+#include "platform/ui/interaction.h"
+#include "platform/ui/qtinteraction.h"
+
+#include <cstdio>
+
+namespace dialogs::uiscript {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const platform::db::EAbort&) {
+    } catch (const framework::EAbort&) {
+    } catch (...) {
+        const QString message = platform::cli::ErrorMessage(std::current_exception());
+        // One message window at a time: a handler that fails again while it
+        // is shown (a paint, a timer) only writes to the error stream.
+        bool shown = false;
+        if (!showingError_) {
+            showingError_ = true;
+            try {
+                platform::Ui().Error(message);
+                shown = true;
+            } catch (...) {
+            }
+            showingError_ = false;
+        }
+        if (!shown)
+            std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    }
+    return false;
+}
+
+int RunProgram(const std::function<int()>& body)
+{
+    try {
+        return body();
+    } catch (...) {
+        const QString message = platform::cli::ErrorMessage(std::current_exception());
+        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+        // A scripted run has nobody to close a dialog.
+        if (qEnvironmentVariableIsEmpty("VARDO_UI_SCRIPT")) {
+            try {
+                platform::QtInteraction().Error(message);
+            } catch (...) {
+            }
+        }
+        return 1;
+    }
+}
+
+} // namespace dialogs::uiscript

@@ -1,0 +1,38 @@
+#include "platform/cli/guard.h"
+
+#include "platform/db/types.h"
+
+#include <cstdio>
+#include <new>
+
+namespace platform::cli {
+
+QString ErrorMessage(const std::exception_ptr& error)
+{
+    const QString unexpected = QStringLiteral("Neočekávaná chyba programu.");
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::EAbort&) {
+        return QStringLiteral("Operace byla přerušena.");
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Nedostatek paměti.");
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what()).trimmed();
+        return text.isEmpty() ? unexpected : text;
+    } catch (...) {
+        return unexpected;
+    }
+}
+
+int RunReportingErrors(const std::function<int()>& body)
+{
+    try {
+        return body();
+    } catch (...) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", ErrorMessage(std::current_exception()).toUtf8().constData());
+        return 1;
+    }
+}
+
+} // namespace platform::cli

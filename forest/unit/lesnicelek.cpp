@@ -2,6 +2,7 @@
 #include "forest/unit/zdroj160.h"
 #include "forest/unit/zdroj97.h"
 #include "forest/unit/zdrojfst.h"
+#include "forest/unit/seznamystandardu.h"
 #include "forest/unit/transformajitele.h"
 
 #include "dialogs/rows/lhevidence.h"
@@ -228,11 +229,7 @@ QString TLesniCelek::AdresarTabulky_TBSepMaj() const
     return ZdrojNazev() + QStringLiteral("/TBSepMaj.DB");
 }
 
-QString TLesniCelek::AdresarPlavau() const
-{
-    return adresarStandardu_ + (adrStandardIniFile_.contains(QLatin1String("\\GMB.INI")) ? QStringLiteral("\\PLAVAGMB")
-                                                                                           : QStringLiteral("\\PLAVA"));
-}
+QString TLesniCelek::AdresarPlavau() const { return forest::AdresarPlavau(adresarStandardu_, adrStandardIniFile_); }
 
 qint32 TLesniCelek::stareOddeleni() const
 {

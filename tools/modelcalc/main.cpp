@@ -3,6 +3,7 @@
 //
 //   modelcalc [--ciselnik DIR] [--phs DIR] [--answer Ano|Ne|...]... FILE
 //   modelcalc --notes
+//   modelcalc --help
 //
 // --ciselnik and --phs default to the sample code lists and the sample
 // management-set directory. Exit status 1 when a line failed, 2 on bad use.
@@ -22,6 +23,11 @@ int main(int argc, char** argv)
     nastaveni.Phs = QStringLiteral(VARDO_SAMPLES_DIR "/PHS");
     QString soubor;
     const QStringList args = app.arguments().mid(1);
+    const char* const pouziti = "usage: modelcalc [--ciselnik DIR] [--phs DIR] [--answer Ano|Ne|...]... FILE | --notes\n";
+    if (args.contains(QStringLiteral("--help"))) {
+        std::fputs(pouziti, stdout);
+        return 0;
+    }
     if (args == QStringList{QStringLiteral("--notes")}) {
         QTextStream out(stdout);
         out.setEncoding(QStringConverter::Utf8);
@@ -43,7 +49,7 @@ int main(int argc, char** argv)
             soubor.clear(), i = int(args.size());
     }
     if (soubor.isEmpty()) {
-        std::fputs("usage: modelcalc [--ciselnik DIR] [--phs DIR] [--answer Ano|Ne|...]... FILE | --notes\n", stderr);
+        std::fputs(pouziti, stderr);
         return 2;
     }
     QFile f(soubor);

@@ -125,6 +125,32 @@ TEST(ModelCalc, SetSwitchesProgramWideSwitchesByName)
     EXPECT_FALSE(beh.Err.contains(QStringLiteral("řádek 2")));
 }
 
+// The text switch: kept as the office-code setter keeps it, and obeyed by it.
+TEST(ModelCalc, SetTakesTheCadastreNumberingAsItsSetterKeepsIt)
+{
+    const forest::TNastaveniModelu predtim = forest::NastaveniModelu();
+    const TBeh beh = Spust(QStringLiteral("LHC 1\nODD 1\nDIL a\nPOR 1\n"
+                                          "SET CislovaniKU=KU6mist\n"
+                                          "PSK 1 LLES_URAD=0 LES_URAD=1234 ?LLES_URAD\n"
+                                          "SET cislovaniku=\"ku 9 Mist\"\n"
+                                          "PSK 2 LLES_URAD=201000 LES_URAD=1234 ?LLES_URAD\n"
+                                          "SET CislovaniKU=jinak\n"
+                                          "SET CislovaniKU=\" dle dat \"\n"));
+    const forest::TNastaveniModelu potom = forest::NastaveniModelu();
+    forest::NastaveniModelu() = predtim;
+    EXPECT_EQ(beh.Vysledek, 1);
+    EXPECT_EQ(beh.Out, QStringLiteral("LLES_URAD=201234\nLLES_URAD=1234\n"));
+    EXPECT_EQ(potom.CislovaniKU, QStringLiteral("DLEDAT"));
+    EXPECT_TRUE(beh.Err.contains(QStringLiteral("řádek 9: neznámý přepínač nebo hodnota: CislovaniKU=jinak")))
+        << beh.Err.toStdString();
+    EXPECT_EQ(beh.Err.count(QStringLiteral("CHYBA")), 1) << beh.Err.toStdString();
+
+    const TBeh prazdne = Spust(QStringLiteral("SET CislovaniKU=KU9mist CislovaniKU=\n"));
+    EXPECT_EQ(prazdne.Vysledek, 0) << prazdne.Err.toStdString();
+    EXPECT_EQ(forest::NastaveniModelu().CislovaniKU, QString()); // the start value
+    forest::NastaveniModelu() = predtim;
+}
+
 TEST(ModelCalc, RuleAppendsAMemberToTheContainersSetOfThatClass)
 {
     forest::RegistrujOperaci<forest::TLHC>("PravidlaDrKtgTest", [](forest::TLHC& lhc) {
@@ -199,6 +225,13 @@ TEST(ModelCalcProgram, RunsAFileOnTheSampleCodeLists)
     usage.start(QStringLiteral(MODELCALC_EXE), {});
     ASSERT_TRUE(usage.waitForFinished(60000));
     EXPECT_EQ(usage.exitCode(), 2);
+
+    // --help anywhere prints the usage and runs nothing.
+    QProcess help;
+    help.start(QStringLiteral(MODELCALC_EXE), {path, QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(60000));
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(help.readAllStandardOutput()).startsWith(QStringLiteral("usage: modelcalc")));
 }
 
 } // namespace

@@ -104,11 +104,7 @@ TEST(FstCodeList, DamagedHeaderCounts)
     for (const auto& p : pripady) {
         TPrenasecZeStandarduCiselnik c(Zapis(tmp, p.obsah));
         if (*p.zprava) {
-            EXPECT_TRUE(c.Chyba().contains(QString::fromUtf8(p.zprava))) << p.popis << ": " << c.Chyba().toStdString();
-            EXPECT_TRUE(c.Chyba().contains(QStringLiteral("cis_003.FST"))) << p.popis;
-            EXPECT_EQ(c.PocetDatovychRadku(), -1) << p.popis;
-            EXPECT_EQ(c.PocetHodnotHlavicky(), 0) << p.popis;
-            EXPECT_TRUE(c.Konec()) << p.popis;
+            fsttest::OverPoskozenouHlavicku(c, p.zprava, QStringLiteral("cis_003.FST"), p.popis);
             continue;
         }
         EXPECT_EQ(c.Chyba(), QString()) << p.popis;

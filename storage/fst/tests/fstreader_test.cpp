@@ -223,11 +223,7 @@ TEST(FstReader, DamagedHeaderCounts)
         const QString soubor = Zapis(tmp, p.obsah);
         TPrenasecZeStandarduData r(soubor);
         if (*p.zprava) {
-            EXPECT_TRUE(r.Chyba().contains(QString::fromUtf8(p.zprava))) << p.popis << ": " << r.Chyba().toStdString();
-            EXPECT_TRUE(r.Chyba().contains(QStringLiteral("PP.FST"))) << p.popis;
-            EXPECT_EQ(r.PocetDatovychRadku(), -1) << p.popis;
-            EXPECT_EQ(r.PocetHodnotHlavicky(), 0) << p.popis;
-            EXPECT_TRUE(r.Konec()) << p.popis;
+            fsttest::OverPoskozenouHlavicku(r, p.zprava, QStringLiteral("PP.FST"), p.popis);
             continue;
         }
         EXPECT_EQ(r.Chyba(), QString()) << p.popis;

@@ -38,6 +38,17 @@ TBeh Spust(const QString& text, QStringList odpovedi = {})
     return beh;
 }
 
+// A run whose switches are given back afterwards; `potom` gets them as the
+// run left them.
+TBeh SpustSPrepinaci(const QString& text, forest::TNastaveniModelu& potom)
+{
+    const forest::TNastaveniModelu predtim = forest::NastaveniModelu();
+    TBeh beh = Spust(text);
+    potom = forest::NastaveniModelu();
+    forest::NastaveniModelu() = predtim;
+    return beh;
+}
+
 TEST(ModelCalcTokens, QuotesKeepBlanksAndCommas)
 {
     EXPECT_EQ(modelcalc::Tokeny(QStringLiteral("PSK \"1 a\" PSK_TEXT=\"a  b\" ?PSK")),
@@ -108,14 +119,13 @@ TEST(ModelCalc, MessagesAndQuestionsGoToTheErrorStream)
 
 TEST(ModelCalc, SetSwitchesProgramWideSwitchesByName)
 {
-    const forest::TNastaveniModelu predtim = forest::NastaveniModelu();
-    const TBeh beh = Spust(QStringLiteral("SET ZasobyBezKury=1 vdatovemeditoru=Ano\n"
-                                          "SET DoplnujTextyZKategPor=False\n"
-                                          "SET Nesmysl=1\n"
-                                          "SET ZasobyBezKury=snad\n"
-                                          "SET ZasobyBezKury\n"));
-    const forest::TNastaveniModelu potom = forest::NastaveniModelu();
-    forest::NastaveniModelu() = predtim;
+    forest::TNastaveniModelu potom;
+    const TBeh beh = SpustSPrepinaci(QStringLiteral("SET ZasobyBezKury=1 vdatovemeditoru=Ano\n"
+                                                    "SET DoplnujTextyZKategPor=False\n"
+                                                    "SET Nesmysl=1\n"
+                                                    "SET ZasobyBezKury=snad\n"
+                                                    "SET ZasobyBezKury\n"),
+                                     potom);
     EXPECT_EQ(beh.Vysledek, 1);
     EXPECT_TRUE(potom.ZasobyBezKury);
     EXPECT_TRUE(potom.VDatovemEditoru);
@@ -128,16 +138,15 @@ TEST(ModelCalc, SetSwitchesProgramWideSwitchesByName)
 // The text switch: kept as the office-code setter keeps it, and obeyed by it.
 TEST(ModelCalc, SetTakesTheCadastreNumberingAsItsSetterKeepsIt)
 {
-    const forest::TNastaveniModelu predtim = forest::NastaveniModelu();
-    const TBeh beh = Spust(QStringLiteral("LHC 1\nODD 1\nDIL a\nPOR 1\n"
-                                          "SET CislovaniKU=KU6mist\n"
-                                          "PSK 1 LLES_URAD=0 LES_URAD=1234 ?LLES_URAD\n"
-                                          "SET cislovaniku=\"ku 9 Mist\"\n"
-                                          "PSK 2 LLES_URAD=201000 LES_URAD=1234 ?LLES_URAD\n"
-                                          "SET CislovaniKU=jinak\n"
-                                          "SET CislovaniKU=\" dle dat \"\n"));
-    const forest::TNastaveniModelu potom = forest::NastaveniModelu();
-    forest::NastaveniModelu() = predtim;
+    forest::TNastaveniModelu potom;
+    const TBeh beh = SpustSPrepinaci(QStringLiteral("LHC 1\nODD 1\nDIL a\nPOR 1\n"
+                                                    "SET CislovaniKU=KU6mist\n"
+                                                    "PSK 1 LLES_URAD=0 LES_URAD=1234 ?LLES_URAD\n"
+                                                    "SET cislovaniku=\"ku 9 Mist\"\n"
+                                                    "PSK 2 LLES_URAD=201000 LES_URAD=1234 ?LLES_URAD\n"
+                                                    "SET CislovaniKU=jinak\n"
+                                                    "SET CislovaniKU=\" dle dat \"\n"),
+                                     potom);
     EXPECT_EQ(beh.Vysledek, 1);
     EXPECT_EQ(beh.Out, QStringLiteral("LLES_URAD=201234\nLLES_URAD=1234\n"));
     EXPECT_EQ(potom.CislovaniKU, QStringLiteral("DLEDAT"));
@@ -145,10 +154,9 @@ TEST(ModelCalc, SetTakesTheCadastreNumberingAsItsSetterKeepsIt)
         << beh.Err.toStdString();
     EXPECT_EQ(beh.Err.count(QStringLiteral("CHYBA")), 1) << beh.Err.toStdString();
 
-    const TBeh prazdne = Spust(QStringLiteral("SET CislovaniKU=KU9mist CislovaniKU=\n"));
+    const TBeh prazdne = SpustSPrepinaci(QStringLiteral("SET CislovaniKU=KU9mist CislovaniKU=\n"), potom);
     EXPECT_EQ(prazdne.Vysledek, 0) << prazdne.Err.toStdString();
-    EXPECT_EQ(forest::NastaveniModelu().CislovaniKU, QString()); // the start value
-    forest::NastaveniModelu() = predtim;
+    EXPECT_EQ(potom.CislovaniKU, QString()); // the start value
 }
 
 TEST(ModelCalc, RuleAppendsAMemberToTheContainersSetOfThatClass)

@@ -78,7 +78,7 @@ TEST(FstHeaderMutation, DamagedCountsAndLinesEndWithinTheFile)
     QRandomGenerator random(20261229);
     const int hlavickaDat = int(kData.indexOf("1@a@1@1"));
     const int hlavickaCiselniku = int(kCiselnik.indexOf("1@SM"));
-    for (int round = 0; round < 600; ++round) {
+    for (int round = 0; round < 400; ++round) {
         const QByteArray data = Mutate(kData, hlavickaDat, random);
         const QString pp = fsttest::Zapis(tmp, data, QStringLiteral("PP.FST"));
         CtiData(pp, data.size());

@@ -71,7 +71,7 @@ void ZapisUrad(TLesniPlosnyPrvek& p, qint32 kod)
         return;
     }
     QString& cislovani = NastaveniModelu().CislovaniKU;
-    cislovani = dialogs::DeleteSpaces(cislovani).toUpper();
+    cislovani = NormalizovaneCislovaniKU(cislovani);
     if (cislovani.isEmpty() || cislovani == QLatin1String("DLEDAT"))
         p.LLES_URAD = p.LLES_URAD >= kOrp ? kod + kOrp : kod;
     else if (cislovani == QLatin1String("KU6MIST"))

@@ -168,8 +168,12 @@ void VypoctiDR_TO(TDrevina& d)
     TEtaz* etaz = d.OwnerEtaz();
     if (!etaz)
         return;
+    // A volume not marked as computed ("1" by the share, "3" by the total)
+    // is kept unless its cell may be recomputed; an element without cell
+    // colours has no such cell (it reads cl3DLight), so a typed volume stays.
     const QString znacka = d.ZpZadTO.trimmed();
-    if (znacka != QLatin1String("3") && znacka != QLatin1String("1") && !LzePrepocitatDR_TO(d))
+    if (znacka != QLatin1String("3") && znacka != QLatin1String("1")
+        && !LzePrepocitat(BarvaVlastnosti(&d, QStringLiteral("DR_TO"))))
         return;
     const double plocha = Plocha(*etaz);
     // A group without area leaves the felling volume as it is.

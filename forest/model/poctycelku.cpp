@@ -73,19 +73,23 @@ void PridejDoKatDleMaj(framework::TOwnerEntity& katDleMaj, TOddeleni& oddeleni)
         }
 }
 
-qint32 PocetMajitelu(framework::TOwnerEntity& katDleMaj)
+std::vector<TMajitelKatastru> MajiteleKatDleMaj(framework::TOwnerEntity& katDleMaj)
 {
-    qint32 pocet = 0;
+    std::vector<TMajitelKatastru> trojice;
     for (int i = 0; i < katDleMaj.GetCount(); ++i) {
-        framework::TEntity* majitel = katDleMaj.GetElement(i) ? katDleMaj.GetElement(i)->AsEntity() : nullptr;
-        for (int j = 0; majitel && j < majitel->GetCount(); ++j) {
-            framework::TElement* druh = majitel->GetElement(j);
+        framework::TElement* majitel = katDleMaj.GetElement(i);
+        framework::TEntity* druhy = majitel ? majitel->AsEntity() : nullptr;
+        for (int j = 0; druhy && j < druhy->GetCount(); ++j) {
+            framework::TElement* druh = druhy->GetElement(j);
             framework::TEntity* katastry = Pojmenovana(druh) ? druh->AsEntity() : nullptr;
             for (int k = 0; katastry && k < katastry->GetCount(); ++k)
-                pocet += Pojmenovana(katastry->GetElement(k)) ? 1 : 0;
+                if (framework::TElement* katastr = katastry->GetElement(k); Pojmenovana(katastr))
+                    trojice.push_back({majitel->Name(), druh->Name(), katastr->Name()});
         }
     }
-    return pocet;
+    return trojice;
 }
+
+qint32 PocetMajitelu(framework::TOwnerEntity& katDleMaj) { return qint32(MajiteleKatDleMaj(katDleMaj).size()); }
 
 } // namespace forest

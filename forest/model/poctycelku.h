@@ -5,7 +5,10 @@
 // triples are the owner list's lines. Compartments are added one by one as
 // they load, so memory holds one compartment tree at a time; the lists of
 // removed members waiting for a save are not counted.
+#include <QString>
 #include <QtGlobal>
+
+#include <vector>
 
 namespace framework {
 class TOwnerEntity;
@@ -38,7 +41,15 @@ framework::TOwnerEntity* GetKatDleMaj(TLHC& lhc);
 // Groups the compartment's stand groups and areal rows; only the named
 // groups are kept.
 void PridejDoKatDleMaj(framework::TOwnerEntity& katDleMaj, TOddeleni& oddeleni);
-// The level-3 groups whose name and whose level-2 parent's name are not "___".
+// One (owner, kind, cadastre) triple of the grouping.
+struct TMajitelKatastru {
+    QString Kod, Druh, Katastr;
+};
+// The level-3 groups whose name and whose level-2 parent's name are not
+// "___", in grouping order: each owner's triples together, owners, kinds
+// and cadastres in the order first met.
+std::vector<TMajitelKatastru> MajiteleKatDleMaj(framework::TOwnerEntity& katDleMaj);
+// Their number.
 qint32 PocetMajitelu(framework::TOwnerEntity& katDleMaj);
 
 } // namespace forest

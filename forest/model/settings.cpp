@@ -1,5 +1,7 @@
 #include "forest/model/settings.h"
 
+#include "dialogs/utils/texthelpers.h"
+
 #include <QStringList>
 
 namespace forest {
@@ -33,8 +35,18 @@ const std::vector<TPrepinacModelu>& PrepinaceModelu()
     return prepinace;
 }
 
+QString NormalizovaneCislovaniKU(const QString& cislovani) { return dialogs::DeleteSpaces(cislovani).toUpper(); }
+
 bool NastavPrepinacModelu(const QString& jmeno, const QString& hodnota)
 {
+    if (jmeno.compare(QLatin1String("CislovaniKU"), Qt::CaseInsensitive) == 0) {
+        const QString cislovani = NormalizovaneCislovaniKU(hodnota);
+        if (!QStringList{QString(), QStringLiteral("DLEDAT"), QStringLiteral("KU6MIST"), QStringLiteral("KU9MIST")}.contains(
+                cislovani))
+            return false;
+        NastaveniModelu().CislovaniKU = cislovani;
+        return true;
+    }
     const QString h = hodnota.trimmed().toLower();
     const bool zapnout = QStringList{QStringLiteral("1"), QStringLiteral("true"), QStringLiteral("ano")}.contains(h);
     if (!zapnout && !QStringList{QStringLiteral("0"), QStringLiteral("false"), QStringLiteral("ne")}.contains(h))

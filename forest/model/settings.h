@@ -72,9 +72,15 @@ struct TPrepinacModelu {
     bool TNastaveniModelu::*Hodnota;
 };
 const std::vector<TPrepinacModelu>& PrepinaceModelu();
-// Sets the switch of that name (case ignored) from "1"/"0", "True"/"False"
-// or "Ano"/"Ne"; false when there is no such switch or the value is none of those.
+// Sets the switch of that name (case ignored): a Boolean from "1"/"0",
+// "True"/"False" or "Ano"/"Ne"; CislovaniKU from "DleDat", "KU6mist",
+// "KU9mist" or an empty text, kept as its setter keeps it (see
+// NormalizovaneCislovaniKU). False when there is no such switch or the
+// value is none of those.
 bool NastavPrepinacModelu(const QString& jmeno, const QString& hodnota);
+// The numbering of CislovaniKU as compared and kept: upper case without
+// spaces ("dle Dat" gives "DLEDAT").
+QString NormalizovaneCislovaniKU(const QString& cislovani);
 
 // Volumes over bark for the lifetime of the object.
 class TSKurou {

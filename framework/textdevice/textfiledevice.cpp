@@ -19,7 +19,14 @@ namespace {
 }
 } // namespace
 
-TTextFileDevice::TTextFileDevice() : TDevice(TBare{}) { SetID(-1); }
+TTextFileDevice::TTextFileDevice()
+    : TDevice(TBare{})
+    , encoder_(&platform::ToCp1250)
+{
+    SetID(-1);
+}
+
+void TTextFileDevice::SetDos852(bool dos852) { encoder_ = dos852 ? &platform::ToCp852 : &platform::ToCp1250; }
 
 TTextFileDevice::~TTextFileDevice() = default;
 
@@ -89,7 +96,7 @@ void TTextFileDevice::EndOutput() { Finish(); }
 
 void TTextFileDevice::Write(const QString& text)
 {
-    const QByteArray bytes = dos852_ ? platform::ToCp852(text) : platform::ToCp1250(text);
+    const QByteArray bytes = encoder_(text);
     if (file_->write(bytes) != bytes.size())
         Fail(QStringLiteral("nelze zapsat soubor"), fileName_);
 }

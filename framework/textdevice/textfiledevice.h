@@ -4,7 +4,8 @@
 // temporary file beside it, which replaces the file when the output ends
 // (EndOutput, a new FileName, destruction), so a reader never sees half a
 // listing; Discard drops the output of a failed run and keeps the old file.
-// Text is written in Windows-1250, or in DOS 852 when the caller asks.
+// Text is written in Windows-1250, in DOS 852 when the caller asks, or
+// through an encoding the caller gives.
 #include "framework/devices/device.h"
 
 #include <QFile>
@@ -24,8 +25,11 @@ public:
     QString GetFileName() const;
     // Finishes an open file, binds the name and opens it for output.
     void SetFileName(const QString& fileName);
-    // The code page of the text; DOS 852 for the exchange files that need it.
-    void SetDos852(bool dos852) { dos852_ = dos852; }
+    // How text becomes bytes (Windows-1250 unless set).
+    using TEncoder = QByteArray (*)(const QString&);
+    void SetEncoder(TEncoder encoder) { encoder_ = encoder; }
+    // The code page of the text: DOS 852, or back to Windows-1250.
+    void SetDos852(bool dos852);
     bool IsOpen() const { return file_ != nullptr; }
     // Closes the output without replacing the file.
     void Discard();
@@ -53,7 +57,7 @@ private:
 
     QString fileName_;
     std::unique_ptr<QFile> file_;
-    bool dos852_ = false;
+    TEncoder encoder_;
 };
 
 // Registers TTextFileDevice (once).

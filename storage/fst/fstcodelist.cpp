@@ -1,25 +1,13 @@
 #include "storage/fst/fstcodelist.h"
 
-#include "platform/text/codepage.h"
+#include "storage/fst/fstheader.h"
+#include "storage/fst/fsttext.h"
 #include "platform/ui/interaction.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace storage {
-
-namespace {
-
-// A count line of a code list: a whole decimal number, blanks around it
-// allowed; -1 when it is not one.
-int CeleCislo(const QByteArray& radek)
-{
-    bool ok = false;
-    const int n = radek.trimmed().toInt(&ok);
-    return ok && n >= 0 ? n : -1;
-}
-
-} // namespace
 
 TPrenasecZeStandarduCiselnik::TPrenasecZeStandarduCiselnik(const QString& soubor)
     : soubor_(soubor)
@@ -30,15 +18,20 @@ TPrenasecZeStandarduCiselnik::TPrenasecZeStandarduCiselnik(const QString& soubor
     data_ = f.readAll();
     const QString nazev = QFileInfo(soubor).fileName();
     const QByteArray radek1 = CtiRadek();
-    jmeno_ = platform::FromCp852(radek1).trimmed();
-    const int sloupcu = CeleCislo(CtiRadek());
-    if (sloupcu < 0) {
-        chyba_ = QStringLiteral("Číselník %1 nelze číst: chybný počet sloupců.").arg(nazev);
+    jmeno_ = TextZFST(radek1).trimmed();
+    const std::optional<int> sloupcu = CtiPocet(nazev, 2);
+    if (!sloupcu)
         return;
+    // Each column name is a line: a count beyond the file's lines ends
+    // with the file instead of filling memory.
+    for (int i = 0; i < *sloupcu; ++i) {
+        if (pozice_ >= data_.size()) {
+            nosic_ = {};
+            chyba_ = KonecHlavickyFST(nazev, 3 + i);
+            return;
+        }
+        nosic_.Jmena << TextZFST(CtiRadek()).trimmed().toUpper();
     }
-    for (int i = 0; i < sloupcu; ++i)
-        nosic_.Jmena << platform::FromCp852(CtiRadek()).trimmed().toUpper();
-    nosic_.Hodnoty = QStringList(nosic_.Jmena.size(), QString());
     const QByteArray oddelovac = CtiRadek();
     if (oddelovac.isEmpty()) {
         nosic_ = {};
@@ -46,11 +39,27 @@ TPrenasecZeStandarduCiselnik::TPrenasecZeStandarduCiselnik(const QString& soubor
         return;
     }
     oddelovac_ = oddelovac.front();
-    pocetRadku_ = CeleCislo(CtiRadek());
-    if (pocetRadku_ < 0) {
+    const std::optional<int> radku = CtiPocet(nazev, 4 + *sloupcu);
+    if (!radku) {
         nosic_ = {};
-        chyba_ = QStringLiteral("Číselník %1 nelze číst: chybný počet řádků.").arg(nazev);
+        return;
     }
+    nosic_.Hodnoty = QStringList(nosic_.Jmena.size(), QString());
+    // Every data line takes at least a byte, so no count reaches beyond them.
+    pocetRadku_ = int(qMin<qint64>(*radku, data_.size() - pozice_));
+}
+
+std::optional<int> TPrenasecZeStandarduCiselnik::CtiPocet(const QString& nazev, int cisloRadku)
+{
+    if (pozice_ >= data_.size()) {
+        chyba_ = KonecHlavickyFST(nazev, cisloRadku);
+        return std::nullopt;
+    }
+    const QByteArray radek = CtiRadek();
+    const std::optional<int> pocet = PocetZRadku(radek);
+    if (!pocet)
+        chyba_ = ChybaPoctuFST(nazev, cisloRadku, radek);
+    return pocet;
 }
 
 bool TPrenasecZeStandarduCiselnik::CtiZnak(char& znak)
@@ -109,7 +118,7 @@ void TPrenasecZeStandarduCiselnik::NactiDalsiRadek()
             }
             hodnota.append(c);
         }
-        nosic_.Hodnoty[i] = platform::FromCp852(hodnota);
+        nosic_.Hodnoty[i] = TextZFST(hodnota);
         if (c == '\r')
             CtiZnak(c); // the LF
         if (konecRadku || pozice_ >= data_.size()) {
@@ -117,7 +126,7 @@ void TPrenasecZeStandarduCiselnik::NactiDalsiRadek()
             break; // the remaining columns stay empty
         }
     }
-    ctenyStr_ = platform::FromCp852(hodnota);
+    ctenyStr_ = TextZFST(hodnota);
     // A line that ends before its last column or does not end after it.
     const bool dlouhy = !kratky && c != '\n' && pozice_ < data_.size();
     if (kratky || dlouhy)

@@ -2,12 +2,16 @@
 // The sequential reader of one exchange code-list file (cis_*.FST): line 1
 // the code-list name, line 2 the number of columns N, N column names, the
 // value separator, the number of data lines M, then M lines of N values
-// (code page 852). A file that does not open is at its end at once (N 0,
-// M -1); a code list declaring more lines than it holds stops at its end.
+// (exchange-file text, fsttext.h). A file that does not open is at its end
+// at once (N 0, M -1); so is one whose header is damaged (a count line that
+// is not a number, a file ending inside its header), with a message. A code
+// list declaring more lines than it holds stops at its end.
 #include "storage/fst/fstreader.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace storage {
 
@@ -36,6 +40,9 @@ public:
 private:
     bool CtiZnak(char& znak);
     QByteArray CtiRadek();
+    // The count of header line `cisloRadku`; std::nullopt with the message
+    // when it is not a number or the file ended before it.
+    std::optional<int> CtiPocet(const QString& nazev, int cisloRadku);
 
     QString soubor_;
     QByteArray data_;

@@ -1,8 +1,11 @@
 #include "storage/fst/fstheader.h"
 
-#include "platform/text/codepage.h"
+#include "storage/fst/fsttext.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <limits>
 
 namespace storage {
 
@@ -16,18 +19,34 @@ int THlavickaFST::Sloupec(const QString& jmeno) const
     return -1;
 }
 
-namespace {
-
-int Pocet(const QString& radek)
+std::optional<int> PocetZRadku(const QByteArray& radek)
 {
-    QString cislice;
-    for (QChar c : radek)
-        if (c.isDigit())
-            cislice += c;
-    return cislice.left(9).toInt();
+    const QByteArray cislo = radek.trimmed();
+    if (cislo.isEmpty())
+        return std::nullopt;
+    qint64 n = 0;
+    for (char c : cislo) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = qMin<qint64>(n * 10 + (c - '0'), std::numeric_limits<int>::max());
+    }
+    return int(n);
 }
 
-} // namespace
+QString ChybaPoctuFST(const QString& soubor, int cisloRadku, const QByteArray& radek)
+{
+    return QStringLiteral("Soubor %1 nelze číst: na %2. řádku hlavičky má být počet, je tam \"%3\".")
+        .arg(QDir::toNativeSeparators(soubor))
+        .arg(cisloRadku)
+        .arg(TextZFST(radek.left(40)));
+}
+
+QString KonecHlavickyFST(const QString& soubor, int cisloRadku)
+{
+    return QStringLiteral("Soubor %1 končí uvnitř hlavičky, chybí její %2. řádek.")
+        .arg(QDir::toNativeSeparators(soubor))
+        .arg(cisloRadku);
+}
 
 bool NactiHlavickuFST(const QString& soubor, THlavickaFST& hlavicka, QString& chyba)
 {
@@ -36,44 +55,53 @@ bool NactiHlavickuFST(const QString& soubor, THlavickaFST& hlavicka, QString& ch
         chyba = QStringLiteral("Soubor %1 nelze otevřít.").arg(soubor);
         return false;
     }
-    auto radek = [&](QString& text) {
-        if (f.atEnd())
-            return false;
-        QByteArray b = f.readLine();
-        while (b.endsWith('\n') || b.endsWith('\r'))
-            b.chop(1);
-        text = platform::FromCp852(b);
-        return true;
-    };
-    const QString konec = QStringLiteral("Soubor %1 končí uvnitř hlavičky.").arg(soubor);
-    QString text;
-    hlavicka = {};
-    if (!radek(text)) {
-        chyba = konec;
-        return false;
-    }
-    if (!text.isEmpty())
-        hlavicka.Oddelovac = text.front();
-    if (!radek(text)) {
-        chyba = konec;
-        return false;
-    }
-    if (!text.isEmpty())
-        hlavicka.OddelovacHodnot = text.front();
-    if (!radek(text)) {
-        chyba = konec;
-        return false;
-    }
-    const int sloupcu = Pocet(text);
-    for (int i = 0; i < sloupcu; ++i) {
-        if (!radek(text)) {
-            chyba = konec;
+    int cisloRadku = 0;
+    QByteArray b;
+    // The next line; false with the message when the file has ended.
+    auto radek = [&]() {
+        ++cisloRadku;
+        if (f.atEnd()) {
+            chyba = KonecHlavickyFST(soubor, cisloRadku);
             return false;
         }
-        hlavicka.Sloupce << text.trimmed();
+        b = f.readLine();
+        while (b.endsWith('\n') || b.endsWith('\r'))
+            b.chop(1);
+        return true;
+    };
+    auto pocet = [&](int& n) {
+        if (!radek())
+            return false;
+        const std::optional<int> p = PocetZRadku(b);
+        if (!p)
+            chyba = ChybaPoctuFST(soubor, cisloRadku, b);
+        n = p.value_or(0);
+        return p.has_value();
+    };
+    hlavicka = {};
+    if (!radek())
+        return false;
+    if (!b.isEmpty())
+        hlavicka.Oddelovac = TextZFST(b).front();
+    if (!radek())
+        return false;
+    if (!b.isEmpty())
+        hlavicka.OddelovacHodnot = TextZFST(b).front();
+    int sloupcu = 0;
+    if (!pocet(sloupcu))
+        return false;
+    // Each column is a line of the file, so the loop ends with the file.
+    for (int i = 0; i < sloupcu; ++i) {
+        if (!radek()) {
+            hlavicka.Sloupce.clear();
+            return false;
+        }
+        hlavicka.Sloupce << TextZFST(b).trimmed();
     }
-    if (radek(text))
-        hlavicka.PocetRadku = Pocet(text);
+    if (!pocet(hlavicka.PocetRadku)) {
+        hlavicka = {};
+        return false;
+    }
     return true;
 }
 

@@ -1,17 +1,9 @@
 #include "storage/fst/fstreader.h"
 
-#include "platform/text/codepage.h"
+#include "storage/fst/fstheader.h"
+#include "storage/fst/fsttext.h"
 
 namespace storage {
-
-int CisliceJakoCislo(const QByteArray& radek)
-{
-    qint64 n = 0;
-    for (char c : radek)
-        if (c >= '0' && c <= '9')
-            n = qMin<qint64>(n * 10 + (c - '0'), std::numeric_limits<int>::max());
-    return int(n);
-}
 
 TPrenasecZeStandarduData::TPrenasecZeStandarduData(const QString& soubor)
     : soubor_(soubor)
@@ -30,16 +22,48 @@ TPrenasecZeStandarduData::TPrenasecZeStandarduData(const QString& soubor)
     }
     oddelovac_ = radek1.front();
     oddelovacHodnot_ = radek2.front();
-    const int sloupcu = CisliceJakoCislo(CtiRadekHlavicky());
-    for (int i = 0; i < sloupcu; ++i)
-        nosic_.Jmena << platform::FromCp852(CtiRadekHlavicky()).toUpper();
+    int cisloRadku = 3;
+    const std::optional<int> sloupcu = CtiPocet(cisloRadku);
+    if (!sloupcu)
+        return;
+    // Each column name is a line: a count beyond the file's lines ends
+    // with the file instead of filling memory.
+    for (int i = 0; i < *sloupcu; ++i) {
+        if (NaKonciSouboru()) {
+            chyba_ = KonecHlavickyFST(soubor, cisloRadku + 1 + i);
+            nosic_ = {};
+            return;
+        }
+        nosic_.Jmena << TextZFST(CtiRadekHlavicky()).toUpper();
+    }
+    const std::optional<int> radku = CtiPocet(cisloRadku + 1 + *sloupcu);
+    if (!radku) {
+        nosic_ = {};
+        return;
+    }
     nosic_.Hodnoty = QStringList(nosic_.Jmena.size(), QString());
-    pocetRadku_ = CisliceJakoCislo(CtiRadekHlavicky());
+    // Every data line takes at least a byte, so no count reaches beyond them.
+    seekRadku_ = poziceBloku_ + poziceVBloku_;
+    pocetRadku_ = int(qMin<qint64>(*radku, velikost_ - seekRadku_));
     const auto& standard = StandardniSloupce();
     for (int k = 0; k < kPocetStandardnichSloupcu; ++k)
         mapaSloupcu_[k] = PoziceSloupce(QLatin1String(standard[k]));
-    seekRadku_ = poziceBloku_ + poziceVBloku_;
 }
+
+std::optional<int> TPrenasecZeStandarduData::CtiPocet(int cisloRadku)
+{
+    if (NaKonciSouboru()) {
+        chyba_ = KonecHlavickyFST(soubor_.fileName(), cisloRadku);
+        return std::nullopt;
+    }
+    const QByteArray radek = CtiRadekHlavicky();
+    const std::optional<int> pocet = PocetZRadku(radek);
+    if (!pocet)
+        chyba_ = ChybaPoctuFST(soubor_.fileName(), cisloRadku, radek);
+    return pocet;
+}
+
+bool TPrenasecZeStandarduData::NaKonciSouboru() const { return poziceBloku_ + poziceVBloku_ >= velikost_; }
 
 void TPrenasecZeStandarduData::NactiBlok()
 {
@@ -122,7 +146,7 @@ void TPrenasecZeStandarduData::NactiDalsiRadek()
             if (c != '\r' && c != '\n')
                 hodnota.append(c);
         }
-        hodnoty[i] = platform::FromCp852(hodnota);
+        hodnoty[i] = TextZFST(hodnota);
         if (cr)
             CtiZnak(c); // the LF
         if (cistJenPoODD && nosic_.Jmena[i] == QLatin1String("ODD")) {

@@ -4,8 +4,10 @@
 // values, line 3 the number of columns N, N column names, the number of data
 // lines M, then the data lines of N values each. The file is read through a
 // buffer of 40,000 bytes held in the object, one byte at a time; values are
-// code page 852. The reader never raises: a file that does not open is at
-// its end at once (N 0, M -1).
+// exchange-file text (fsttext.h). The reader never raises: a file that does
+// not open is at its end at once (N 0, M -1), and so is one whose header is
+// damaged (a count line that is not a number, a file ending inside its
+// header), with a message. M is bounded by the bytes after the header.
 #include "storage/fst/fstcolumns.h"
 
 #include <QByteArray>
@@ -14,6 +16,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace storage {
 
@@ -67,6 +70,10 @@ private:
     void NactiBlok();
     bool CtiZnak(char& znak);
     QByteArray CtiRadekHlavicky();
+    // The count of header line `cisloRadku`; std::nullopt with the message
+    // when it is not a number or the file ended before it.
+    std::optional<int> CtiPocet(int cisloRadku);
+    bool NaKonciSouboru() const;
 
     QFile soubor_;
     qint64 velikost_ = 0;
@@ -85,8 +92,5 @@ private:
     QString chyba_;
     std::array<int, kPocetStandardnichSloupcu> mapaSloupcu_{};
 };
-
-// Keeps only the digits of a count line ("12 " gives 12; none gives 0).
-int CisliceJakoCislo(const QByteArray& radek);
 
 } // namespace storage

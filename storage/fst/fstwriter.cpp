@@ -1,7 +1,7 @@
 #include "storage/fst/fstwriter.h"
 
 #include "platform/fs/atomicfile.h"
-#include "platform/text/codepage.h"
+#include "storage/fst/fsttext.h"
 #include "platform/text/numbers.h"
 #include "platform/text/rounding.h"
 
@@ -22,7 +22,7 @@ QString NelzeZapsat(const QString& cesta)
     return QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta));
 }
 
-QByteArray Radek(const QString& text) { return platform::ToCp852(text) + kKonecRadku; }
+QByteArray Radek(const QString& text) { return TextDoFST(text) + kKonecRadku; }
 
 bool ZapisCely(const QString& cesta, const QByteArray& obsah, QString& chyba)
 {

@@ -3,7 +3,7 @@
 // carries the number of records actually written, a code-list file and the
 // catalogue KATALOG.FST. Every file is written beside its target and renamed
 // in, so a failure leaves no half-written file; lines end with CR LF and the
-// text is code page 852.
+// text is exchange-file text (fsttext.h).
 #include <QDate>
 #include <QFile>
 #include <QString>

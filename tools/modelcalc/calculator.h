@@ -23,7 +23,8 @@
 // !NastavVlastnostDlePodminky(condition,property,value) runs the walk).
 // Keys, values and arguments may be double-quoted ("" inside quotes is one
 // quote). SET sets program-wide switches of the entity model by name (1/0,
-// True/False, Ano/Ne). RULE appends a member to the code-list container's
+// True/False, Ano/Ne; CislovaniKU=DleDat|KU6mist|KU9mist, kept in upper
+// case without spaces as its setter keeps it). RULE appends a member to the code-list container's
 // set of that class (TDrKtgPhsMN, THospSoubPhsMN, ...) and runs the tokens
 // on it. A line starting with # is a comment.
 //

@@ -3,6 +3,7 @@
 //
 //   modelcalc [--ciselnik DIR] [--phs DIR] [--answer Ano|Ne|...]... FILE
 //   modelcalc --notes
+//   modelcalc --help
 //
 // --ciselnik and --phs default to the sample code lists and the sample
 // management-set directory; the options stand in any order. Exit status 1

@@ -1,6 +1,8 @@
 #include "unit/core/fstexport.h"
 
+#include "forest/codelists/pristup.h"
 #include "forest/model/landrows.h"
+#include "forest/model/poctycelku.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
@@ -146,48 +148,30 @@ bool TExportCelkuFST::Zacni(TLHC& lhc, const QString& adresarStandardu, QString&
     return true;
 }
 
-void TExportCelkuFST::PridejMajitele(TOddeleni& oddeleni)
+bool TExportCelkuFST::ZapisMajitele(const QString& lhcKod, QString& chyba)
 {
-    // MAJ.FST: one record per owner, owner kind and cadastre, in the order
-    // they are first met.
-    auto majitel = [this](framework::TElement* e) {
-        const QString kod = Cele(e->GetPropertyAsString(QStringLiteral("MAJ_KOD")));
-        const QString druh = Cele(e->GetPropertyAsString(QStringLiteral("MAJ_DRUH")));
-        const QString katastr = Cele(e->GetPropertyAsString(QStringLiteral("KU_KOD")));
-        if (druh.isEmpty() || katastr.isEmpty())
-            return;
-        const QString klic = kod + QLatin1Char('\t') + druh + QLatin1Char('\t') + katastr;
-        if (znameMajitele_.contains(klic))
-            return;
-        znameMajitele_.insert(klic, int(majitele_.size()));
+    // MAJ.FST: one record per (owner, kind, cadastre) of the grouping, in
+    // its order; the name comes from the owner table of the code lists.
+    tciselnik* ciselnik = ciselnik_ ? ciselnik_ : CiselnikPrvku(lhc_);
+    TTabulka* majetky = ciselnik ? ciselnik->Tabulka(TCis::tb_Majetky) : nullptr;
+    storage::TZapisovacDatFST maj(Cesta(adresar_, "MAJ.FST"),
+                                  {"LHC_KOD", "MAJ_KOD", "KU_KOD", "MAJ_NAZ", "MAJ_DRUH", "LV", "PARCIS", "PARPOD",
+                                   "PARDIL", "PARVYM", "DRUH_POZ", "PUPFL"});
+    for (const TMajitelKatastru& m : MajiteleKatDleMaj(*GetKatDleMaj(*lhc_))) {
+        const QString nazev = tciselnik::HodnotaZCiselniku(majetky, QStringLiteral("MAJ_KOD"), m.Kod, false,
+                                                          QStringLiteral("MAJ_NAZ"));
         // The name is blanked like every text, so it cannot shift a column.
-        majitele_.push_back({kod, druh, katastr, storage::TextFST(e->GetPropertyAsString(QStringLiteral("MAJ_NAZ")))});
-    };
-    auto vsechny = [&](TLesniMnozina* seznam) {
-        for (int i = 0; seznam && i < seznam->Count(); ++i)
-            majitel(seznam->Element(i));
-    };
-    TDilecMN* dilce = oddeleni.DilecMN();
-    for (int d = 0; dilce && d < dilce->Count(); ++d) {
-        auto* dilec = dynamic_cast<TDilec*>(dilce->Element(d));
-        TPorostMN* porosty = dilec ? dilec->GetPorostMN() : nullptr;
-        for (int p = 0; porosty && p < porosty->Count(); ++p) {
-            auto* porost = dynamic_cast<TPorost*>(porosty->Element(p));
-            if (!porost)
-                continue;
-            vsechny(porost->GetPorostniSkupinaMN());
-            vsechny(porost->GetBezlesiMN());
-            vsechny(porost->GetJinyPozemekMN());
-            vsechny(porost->GetOstatniMN());
-        }
+        maj.PridejRadek({lhcKod, m.Kod, m.Katastr, storage::TextFST(nazev), m.Druh, QStringLiteral("0"), {}, {}, {},
+                         {}, {}, {}});
     }
+    return maj.Dokonci(chyba);
 }
 
 void TExportCelkuFST::PridejOddeleni(TOddeleni& oddeleni)
 {
     if (!lhc_)
         return;
-    PridejMajitele(oddeleni);
+    PridejDoKatDleMaj(*GetKatDleMaj(*lhc_), oddeleni);
     bool castiZajisteny = false;
     for (auto& soubor : soubory_) {
         if (soubor->Interpret->Is<TExportStandardLHC_FST>())
@@ -215,15 +199,8 @@ bool TExportCelkuFST::Dokonci(QString& chyba)
     }
     const QString lhcKod = Cele(lhc_->GetPropertyAsString(QStringLiteral("LHC_KOD")));
     const bool gmb = seznamy_ && JeStandardGMB(seznamy_->Nastaveni().AdrStandardIniFile);
-    if (!gmb) {
-        storage::TZapisovacDatFST maj(Cesta(adresar_, "MAJ.FST"),
-                                      {"LHC_KOD", "MAJ_KOD", "KU_KOD", "MAJ_NAZ", "MAJ_DRUH", "LV", "PARCIS", "PARPOD",
-                                       "PARDIL", "PARVYM", "DRUH_POZ", "PUPFL"});
-        for (const TMajitel& m : majitele_)
-            maj.PridejRadek({lhcKod, m.Kod, m.Katastr, m.Nazev, m.Druh, QStringLiteral("0"), {}, {}, {}, {}, {}, {}});
-        if (!maj.Dokonci(chyba))
-            return false;
-    }
+    if (!gmb && !ZapisMajitele(lhcKod, chyba))
+        return false;
     if (verze_ != TVerzeFST::Plava97) {
         // The unit's own code list: its code and name.
         if (!storage::ZapisCiselnikFST(Cesta(adresar_, "cis_018.FST"), QStringLiteral("LHC"), {"KOD", "POPIS"},

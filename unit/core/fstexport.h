@@ -10,7 +10,6 @@
 // export leaves no half-written file.
 #include "unit/core/fstzapisciselniku.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -72,12 +71,9 @@ public:
     const QStringList& Upozorneni() const { return upozorneni_; }
 
 private:
-    struct TMajitel {
-        QString Kod, Druh, Katastr, Nazev;
-    };
     struct TSoubor;
 
-    void PridejMajitele(TOddeleni& oddeleni);
+    bool ZapisMajitele(const QString& lhcKod, QString& chyba);
 
     QString adresar_;
     TVerzeFST verze_;
@@ -86,8 +82,6 @@ private:
     QStringList upozorneni_;
     TLHC* lhc_ = nullptr;
     std::vector<std::unique_ptr<TSoubor>> soubory_;
-    std::vector<TMajitel> majitele_;
-    QHash<QString, int> znameMajitele_;
 };
 
 } // namespace forest

@@ -31,7 +31,7 @@ namespace forest {
 class TLHC;
 class TLesniStringListElement;
 
-// How a value is written: text in code page 852 with "@" and "&" blanked
+// How a value is written: exchange-file text with "@" and "&" blanked
 // (also codes, designations and dates), a whole number, a real with two
 // decimals (8 significant digits for Real8), text without blanks, the
 // members of a list joined by "&".
@@ -197,7 +197,7 @@ protected:
 // of `Sloupce` whose field the table has, "@", the record count, the
 // records. With `KodLHC` set every record starts with it and the header
 // with the column "LHC_KOD". The list "LES_OBL" writes its codes without
-// blanks. Written through a text-file device in code page 852.
+// blanks. Written through a text-file device as exchange-file text.
 class TExportStandardCis_FST : public framework::TInterpret {
     VARDO_CLASS(TExportStandardCis_FST, TInterpret)
 public:

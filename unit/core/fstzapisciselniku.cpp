@@ -5,6 +5,7 @@
 #include "unit/core/fstinterpret.h"
 #include "framework/kernel/stringlist.h"
 #include "framework/textdevice/textfiledevice.h"
+#include "storage/fst/fsttext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -133,7 +134,7 @@ bool ZapisCiselnikyFST(tciselnik& ciselnik, const QString& lhcKod, const QString
         }
         framework::TOwned<TExportStandardCis_FST> interpret(new TExportStandardCis_FST);
         framework::TOwned<framework::TTextFileDevice> zarizeni(new framework::TTextFileDevice);
-        zarizeni->SetDos852(true);
+        zarizeni->SetEncoder(&storage::TextDoFST);
         zarizeni->SetFileName(cesta);
         interpret->NazevCiselniku = QString::fromUtf8(c.Nazev);
         if (c.KodLHC)

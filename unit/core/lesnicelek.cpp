@@ -2,6 +2,7 @@
 #include "unit/core/zdroj160.h"
 #include "unit/core/zdroj97.h"
 #include "unit/core/zdrojfst.h"
+#include "unit/core/seznamystandardu.h"
 #include "unit/core/transformajitele.h"
 
 #include "forest/records/lhevidence.h"
@@ -268,11 +269,7 @@ QString TLesniCelek::AdresarTabulky_TBSepMaj() const
     return ZdrojNazev() + QStringLiteral("/TBSepMaj.DB");
 }
 
-QString TLesniCelek::AdresarPlavau() const
-{
-    return adresarStandardu_ + (adrStandardIniFile_.contains(QLatin1String("\\GMB.INI")) ? QStringLiteral("\\PLAVAGMB")
-                                                                                           : QStringLiteral("\\PLAVA"));
-}
+QString TLesniCelek::AdresarPlavau() const { return forest::AdresarPlavau(adresarStandardu_, adrStandardIniFile_); }
 
 qint32 TLesniCelek::stareOddeleni() const
 {

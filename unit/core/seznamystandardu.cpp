@@ -22,15 +22,17 @@ const QString kNevim = QStringLiteral("Nevím jak byl načten lesní celek.");
 
 bool JeStandardGMB(const QString& adrStandardIniFile)
 {
-    QString cesta = adrStandardIniFile.toUpper();
+    QString cesta = adrStandardIniFile;
     cesta.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return cesta.contains(QLatin1String("\\GMB.INI")) || cesta == QLatin1String("GMB.INI");
+    return cesta.contains(QLatin1String("\\GMB.INI"));
 }
 
 QString AdresarPlavau(const QString& adresarStandardu, const QString& adrStandardIniFile)
 {
-    return QDir(adresarStandardu)
-        .filePath(JeStandardGMB(adrStandardIniFile) ? QStringLiteral("PLAVAGMB") : QStringLiteral("PLAVA"));
+    const QString jmeno = JeStandardGMB(adrStandardIniFile) ? QStringLiteral("PLAVAGMB") : QStringLiteral("PLAVA");
+    const bool posix = adresarStandardu.contains(QLatin1Char('/')) && !adresarStandardu.contains(QLatin1Char('\\'));
+    const QChar oddelovac = posix ? QLatin1Char('/') : QLatin1Char('\\');
+    return adresarStandardu.endsWith(oddelovac) ? adresarStandardu + jmeno : adresarStandardu + oddelovac + jmeno;
 }
 
 TSeznamyStandarduFST::TSeznamyStandarduFST(TLHC& lhc, TNastaveniSeznamuFST nastaveni)
@@ -63,9 +65,9 @@ TLesniStringListElement* TSeznamyStandarduFST::SeznamExportStandard()
         return hotovy;
     QString soubor = QDir(nastaveni_.AdresarProgramu).filePath(QStringLiteral("UnivExp.ini"));
     if (!QFileInfo::exists(soubor)) {
-        // GMB.INI is recognised in upper case; the path itself keeps its
-        // letters, which a file system may tell apart.
-        soubor = JeStandardGMB(nastaveni_.AdrStandardIniFile)
+        // GMB.INI is recognised in any letter case here; the path itself
+        // keeps its letters, which a file system may tell apart.
+        soubor = JeStandardGMB(nastaveni_.AdrStandardIniFile.toUpper())
                      ? nastaveni_.AdrStandardIniFile
                      : QDir(nastaveni_.PHSNazev).filePath(QStringLiteral("PHS.INI"));
     }

@@ -47,11 +47,13 @@ private:
     TNastaveniSeznamuFST nastaveni_;
 };
 
-// The standard INI file is the state forest enterprise's GMB.INI: its set
-// goes to "PLAVAGMB" and has no owner list.
+// The standard INI file is the state forest enterprise's GMB.INI: its path
+// holds "\GMB.INI", letters as written ("/" counts as "\"). Its set goes to
+// "PLAVAGMB" and has no owner list.
 bool JeStandardGMB(const QString& adrStandardIniFile);
-// The directory of the exchange files of a unit: "PLAVA" in its standard
-// directory, "PLAVAGMB" for GMB.INI.
+// The directory of the exchange files of a unit, the unit's and the
+// export's alike: "PLAVA" in its standard directory, "PLAVAGMB" for GMB.INI,
+// joined by "/" to a directory written in that form, else by "\".
 QString AdresarPlavau(const QString& adresarStandardu, const QString& adrStandardIniFile);
 
 } // namespace forest

@@ -74,6 +74,14 @@ bool TZdrojFST::Pripoj(const QString& zadany, bool plava97, TLHC* lhc, QString& 
         NastavImport(lhcImport_, QStringLiteral("LHC.FST"), puvod, *lhcCtenar_, lhc);
         lhcCtenar_->NactiDalsiRadek();
     }
+    // A damaged header (a count that is not a number, a file ending inside
+    // its header) is reported instead of reading as an empty file.
+    for (const storage::TPrenasecZeStandarduData* ctenar :
+         {lhcCtenar_.get(), soubory_[0].Ctenar.get(), soubory_[1].Ctenar.get(), soubory_[2].Ctenar.get()})
+        if (ctenar && !ctenar->Chyba().isEmpty()) {
+            chyba = ctenar->Chyba();
+            return false;
+        }
     return true;
 }
 

@@ -55,7 +55,9 @@ TEST_F(MapovePlochyTest, FinalFellingInSeveralStoreysGoesIntoEachWithOneMessage)
     TEtaz* a = StoreyWith("1", 100, &TEtaz::TO_P, 0.3);
     TEtaz* b = StoreyWith("2", 90, &TEtaz::TO_P, 0.2);
     TEtaz* bez = StoreyWith("3", 120);
-    Species(a, QStringLiteral("SM"), 100)->StoredDR_ZAS_CEL = 400;
+    TDrevina* smrk = Species(a, QStringLiteral("SM"), 100);
+    smrk->StoredDR_ZAS_CEL = 400;
+    smrk->ZpZadTO = QStringLiteral("1"); // computed by its share (no cell colours to tell)
     Map(1, 0.6);
     EXPECT_DOUBLE_EQ(a->TO_P, 0.6);
     EXPECT_DOUBLE_EQ(b->TO_P, 0.6);

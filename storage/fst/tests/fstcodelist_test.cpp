@@ -80,3 +80,36 @@ TEST(FstCodeList, MissingOrUnreadable)
 }
 
 } // namespace
+
+namespace {
+
+// Damaged headers of a code list: the counts bounded by the file, a count
+// line that is not a number answered naming file and line.
+TEST(FstCodeList, DamagedHeaderCounts)
+{
+    platform::ScriptedInteraction ui;
+    QTemporaryDir tmp;
+    struct {
+        const char* popis;
+        QByteArray obsah;
+        const char* zprava; // a part of the message; empty when the header reads
+        int radku;          // of a header that reads
+    } const pripady[] = {
+        {"a column count with a letter", "X\r\n2a\r\nKOD\r\nPOPIS\r\n@\r\n1\r\n1@a\r\n", "na 2. řádku hlavičky má být počet, je tam \"2a\"", 0},
+        {"a line count of letters", "X\r\n1\r\nKOD\r\n@\r\ndva\r\n1\r\n", "na 5. řádku hlavičky má být počet, je tam \"dva\"", 0},
+        {"more columns than lines", "X\r\n2147483647\r\nKOD\r\nPOPIS\r\n", "chybí její 5. řádek", 0},
+        {"no line count", "X\r\n1\r\nKOD\r\n@\r\n", "chybí její 5. řádek", 0},
+        {"more data lines than bytes", "X\r\n1\r\nKOD\r\n@\r\n99999999\r\n1\r\n2\r\n", "", 6},
+    };
+    for (const auto& p : pripady) {
+        TPrenasecZeStandarduCiselnik c(Zapis(tmp, p.obsah));
+        if (*p.zprava) {
+            fsttest::OverPoskozenouHlavicku(c, p.zprava, QStringLiteral("cis_003.FST"), p.popis);
+            continue;
+        }
+        EXPECT_EQ(c.Chyba(), QString()) << p.popis;
+        EXPECT_EQ(c.PocetDatovychRadku(), p.radku) << p.popis;
+    }
+}
+
+} // namespace

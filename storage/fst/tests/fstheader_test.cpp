@@ -22,7 +22,7 @@ TEST(FstHeader, ColumnsSeparatorsAndCounts)
     QTemporaryDir tmp;
     storage::THlavickaFST h;
     QString chyba;
-    ASSERT_TRUE(storage::NactiHlavickuFST(Zapis(tmp, "@\r\n&\r\n3 \r\nODD\r\nDIL\r\npor\r\n12x\r\n1@a@1\r\n"), h, chyba));
+    ASSERT_TRUE(storage::NactiHlavickuFST(Zapis(tmp, "@\r\n&\r\n3 \r\nODD\r\nDIL\r\npor\r\n12\r\n1@a@1\r\n"), h, chyba));
     EXPECT_EQ(h.Oddelovac, QLatin1Char('@'));
     EXPECT_EQ(h.OddelovacHodnot, QLatin1Char('&'));
     EXPECT_EQ(h.Sloupce, QStringList({"ODD", "DIL", "por"}));
@@ -32,21 +32,29 @@ TEST(FstHeader, ColumnsSeparatorsAndCounts)
     EXPECT_EQ(h.PocetRadku, 12);
 }
 
-TEST(FstHeader, AFileEndingInsideItsHeaderIsReported)
+TEST(FstHeader, ADamagedHeaderIsReportedWithItsLine)
 {
     QTemporaryDir tmp;
     storage::THlavickaFST h;
     QString chyba;
     struct {
         const char* obsah;
-        bool precteno;
-    } const pripady[] = {{"", false}, {"@\r\n&\r\n2\r\nODD\r\n", false}, {"@\r\n&\r\nbez cisel\r\n", true}};
+        const char* zprava;
+    } const pripady[] = {
+        {"", "chybí její 1. řádek"},
+        {"@\r\n&\r\n2\r\nODD\r\n", "chybí její 5. řádek"},
+        {"@\r\n&\r\n2147483647\r\nODD\r\n", "chybí její 5. řádek"},
+        {"@\r\n&\r\n1\r\nODD\r\n", "chybí její 5. řádek"},
+        {"@\r\n&\r\nbez cisel\r\n", "na 3. řádku hlavičky má být počet, je tam \"bez cisel\""},
+        {"@\r\n&\r\n1\r\nODD\r\n12x\r\n", "na 5. řádku hlavičky má být počet, je tam \"12x\""},
+    };
     for (const auto& p : pripady) {
-        EXPECT_EQ(storage::NactiHlavickuFST(Zapis(tmp, p.obsah), h, chyba), p.precteno) << p.obsah;
-        if (!p.precteno)
-            EXPECT_TRUE(chyba.contains(QStringLiteral("hlavičky")));
+        chyba.clear();
+        EXPECT_FALSE(storage::NactiHlavickuFST(Zapis(tmp, p.obsah), h, chyba)) << p.obsah;
+        EXPECT_TRUE(chyba.contains(QString::fromUtf8(p.zprava))) << p.obsah << ": " << chyba.toStdString();
+        EXPECT_TRUE(chyba.contains(QStringLiteral("JP.FST"))) << p.obsah;
+        EXPECT_TRUE(h.Sloupce.isEmpty()) << p.obsah;
     }
-    EXPECT_TRUE(h.Sloupce.isEmpty());
     EXPECT_FALSE(storage::NactiHlavickuFST(tmp.filePath(QStringLiteral("NENI.FST")), h, chyba));
 }
 

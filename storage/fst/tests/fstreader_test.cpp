@@ -194,3 +194,60 @@ TEST(FstReader, IndexByCompartmentAndJumpBack)
 }
 
 } // namespace
+
+namespace {
+
+// Damaged headers: every count bounded by the file, a count line that is
+// not a number answered naming file and line, the reader at its end.
+TEST(FstReader, DamagedHeaderCounts)
+{
+    QTemporaryDir tmp;
+    struct {
+        const char* popis;
+        QByteArray obsah;
+        const char* zprava; // a part of the message; empty when the header reads
+        int sloupcu, radku; // of a header that reads
+    } const pripady[] = {
+        {"a column count of letters", "@\r\n&\r\nabc\r\nODD\r\n0\r\n", "na 3. řádku hlavičky má být počet, je tam \"abc\"", 0, 0},
+        {"a line count with a letter", kHlavicka3 + "12x\r\n1@1@1\r\n", "na 7. řádku hlavičky má být počet, je tam \"12x\"", 0, 0},
+        {"an empty count line", "@\r\n&\r\n\r\nODD\r\n", "na 3. řádku hlavičky", 0, 0},
+        {"a missing column name: a data line taken for the count", "@\r\n&\r\n3\r\nODD\r\nDIL\r\n2\r\n1@1@1\r\n1@2@3\r\n",
+         "na 7. řádku hlavičky má být počet, je tam \"1@1@1\"", 0, 0},
+        {"more columns than lines", "@\r\n&\r\n2147483647\r\nODD\r\nDIL\r\n1\r\n", "chybí její 7. řádek", 0, 0},
+        {"no line count", kHlavicka3, "chybí její 7. řádek", 0, 0},
+        {"more data lines than bytes", kHlavicka3 + "99999999\r\n1@1@1\r\n2@2@2\r\n", "", 3, 14},
+        {"a count beyond the int range", kHlavicka3 + "99999999999999999999\r\n1@1@1\r\n", "", 3, 7},
+        {"blanks around the counts", "@\r\n&\r\n 1 \r\nODD\r\n\t2 \r\n1\r\n2\r\n", "", 1, 2},
+    };
+    for (const auto& p : pripady) {
+        const QString soubor = Zapis(tmp, p.obsah);
+        TPrenasecZeStandarduData r(soubor);
+        if (*p.zprava) {
+            fsttest::OverPoskozenouHlavicku(r, p.zprava, QStringLiteral("PP.FST"), p.popis);
+            continue;
+        }
+        EXPECT_EQ(r.Chyba(), QString()) << p.popis;
+        EXPECT_EQ(r.PocetHodnotHlavicky(), p.sloupcu) << p.popis;
+        EXPECT_EQ(r.PocetDatovychRadku(), p.radku) << p.popis;
+    }
+}
+
+// The compartment index reads by the line count alone: a count far beyond
+// the lines of the file still ends, after no more reads than bytes.
+TEST(FstReader, ReadingByTheLineCountEndsWithTheFile)
+{
+    QTemporaryDir tmp;
+    const QByteArray obsah = kHlavicka3 + "99999999\r\n1@1@1\r\n2@2@2\r\n";
+    for (const QByteArray& hlavicka : {obsah, QByteArray("@\r\n&\r\n0\r\n99999999\r\n\r\n\r\n")}) {
+        TPrenasecZeStandarduData r(Zapis(tmp, hlavicka));
+        r.cistJenPoODD = true;
+        r.konecJenDleRadku = true;
+        int cteni = 0;
+        for (r.NactiDalsiRadek(); !r.Konec() && cteni <= hlavicka.size(); r.NactiDalsiRadek())
+            ++cteni;
+        EXPECT_TRUE(r.Konec());
+        EXPECT_LE(cteni, hlavicka.size());
+    }
+}
+
+} // namespace

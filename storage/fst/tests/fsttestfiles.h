@@ -28,4 +28,16 @@ QStringList Radky(Ctenar& r)
     return radky;
 }
 
+// A reader of a damaged header: at its end at once, without columns, with
+// a message naming the file and holding `zprava`.
+template <class Ctenar>
+void OverPoskozenouHlavicku(const Ctenar& r, const char* zprava, const QString& soubor, const char* popis)
+{
+    EXPECT_TRUE(r.Chyba().contains(QString::fromUtf8(zprava))) << popis << ": " << r.Chyba().toStdString();
+    EXPECT_TRUE(r.Chyba().contains(soubor)) << popis;
+    EXPECT_EQ(r.PocetDatovychRadku(), -1) << popis;
+    EXPECT_EQ(r.PocetHodnotHlavicky(), 0) << popis;
+    EXPECT_TRUE(r.Konec()) << popis;
+}
+
 } // namespace fsttest

@@ -33,8 +33,15 @@ TEST(Fellings, FellingVolumes)
     Over({
         {"the whole group felled: the total stock", "DR SM DR_ZAS_CEL=500 DR_ZAS_HA=250\nDR BK DR_ZAS_CEL=90\nETAZ 1 TO_P=2 !VypoctiTezbuTO\nDR SM ?DR_TO\nDR BK ?DR_TO",
          "DR_TO=500\nDR_TO=90\n"},
-        {"part of the group: its share of the total, halves to even", "DR SM DR_ZAS_CEL=5\nETAZ 1 TO_P=1 !VypoctiTezbuTO\nDR SM ?DR_TO",
+        {"part of the group: its share of the total, halves to even", "DR SM DR_ZAS_CEL=5 ZpZadTO=1\nETAZ 1 TO_P=1 !VypoctiTezbuTO\nDR SM ?DR_TO",
          "DR_TO=2\n"},
+        // Without cell colours no cell may be recomputed: only the markers
+        // "1" and "3" recompute; typed ("2") and unmarked volumes stay.
+        {"rows without cell colours by their marker",
+         "DR SM DR_ZAS_CEL=100 DR_TO=120 ZpZadTO=2\nDR BK DR_ZAS_CEL=100 DR_TO=70 ZpZadTO=2\nDR JD DR_ZAS_CEL=100 DR_TO=9\n"
+         "DR DB DR_ZAS_CEL=100 DR_TO=9 ZpZadTO=\" 3\"\nDR BO DR_ZAS_CEL=100 DR_TO=9 ZpZadTO=1\n"
+         "ETAZ 1 TO_P=1 !VypoctiTezbuTO\nDR SM ?DR_TO\nDR BK ?DR_TO\nDR JD ?DR_TO\nDR DB ?DR_TO\nDR BO ?DR_TO",
+         "DR_TO=120\nDR_TO=70\nDR_TO=9\nDR_TO=50\nDR_TO=50\n"},
         {"felling methods 4 to 6 compute nothing", "DR SM DR_ZAS_CEL=500 DR_TO=3\nETAZ 1 TO_P=2 TO_ZPUSOB=5 !VypoctiTezbuTO\nDR SM ?DR_TO",
          "DR_TO=3\n"},
         {"felling area from 0: the part of the reserved area", "DR SM DR_ZAS_HA=200 DR_ZAS_CEL=400\nETAZ 1 TBH_P=0.5 ProcentoTBH=30 TO_P_Zevlo=1.2 ?TO_P\nDR SM ?DR_TO",

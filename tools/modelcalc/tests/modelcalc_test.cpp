@@ -38,6 +38,17 @@ TBeh Spust(const QString& text, QStringList odpovedi = {})
     return beh;
 }
 
+// A run whose switches are given back afterwards; `potom` gets them as the
+// run left them.
+TBeh SpustSPrepinaci(const QString& text, forest::TNastaveniModelu& potom)
+{
+    const forest::TNastaveniModelu predtim = forest::NastaveniModelu();
+    TBeh beh = Spust(text);
+    potom = forest::NastaveniModelu();
+    forest::NastaveniModelu() = predtim;
+    return beh;
+}
+
 TEST(ModelCalcTokens, QuotesKeepBlanksAndCommas)
 {
     EXPECT_EQ(modelcalc::Tokeny(QStringLiteral("PSK \"1 a\" PSK_TEXT=\"a  b\" ?PSK")),
@@ -108,14 +119,13 @@ TEST(ModelCalc, MessagesAndQuestionsGoToTheErrorStream)
 
 TEST(ModelCalc, SetSwitchesProgramWideSwitchesByName)
 {
-    const forest::TNastaveniModelu predtim = forest::NastaveniModelu();
-    const TBeh beh = Spust(QStringLiteral("SET ZasobyBezKury=1 vdatovemeditoru=Ano\n"
-                                          "SET DoplnujTextyZKategPor=False\n"
-                                          "SET Nesmysl=1\n"
-                                          "SET ZasobyBezKury=snad\n"
-                                          "SET ZasobyBezKury\n"));
-    const forest::TNastaveniModelu potom = forest::NastaveniModelu();
-    forest::NastaveniModelu() = predtim;
+    forest::TNastaveniModelu potom;
+    const TBeh beh = SpustSPrepinaci(QStringLiteral("SET ZasobyBezKury=1 vdatovemeditoru=Ano\n"
+                                                    "SET DoplnujTextyZKategPor=False\n"
+                                                    "SET Nesmysl=1\n"
+                                                    "SET ZasobyBezKury=snad\n"
+                                                    "SET ZasobyBezKury\n"),
+                                     potom);
     EXPECT_EQ(beh.Vysledek, 1);
     EXPECT_TRUE(potom.ZasobyBezKury);
     EXPECT_TRUE(potom.VDatovemEditoru);
@@ -123,6 +133,30 @@ TEST(ModelCalc, SetSwitchesProgramWideSwitchesByName)
     for (const char* radek : {"řádek 3", "řádek 4", "řádek 5"})
         EXPECT_TRUE(beh.Err.contains(QString::fromUtf8(radek))) << radek << beh.Err.toStdString();
     EXPECT_FALSE(beh.Err.contains(QStringLiteral("řádek 2")));
+}
+
+// The text switch: kept as the office-code setter keeps it, and obeyed by it.
+TEST(ModelCalc, SetTakesTheCadastreNumberingAsItsSetterKeepsIt)
+{
+    forest::TNastaveniModelu potom;
+    const TBeh beh = SpustSPrepinaci(QStringLiteral("LHC 1\nODD 1\nDIL a\nPOR 1\n"
+                                                    "SET CislovaniKU=KU6mist\n"
+                                                    "PSK 1 LLES_URAD=0 LES_URAD=1234 ?LLES_URAD\n"
+                                                    "SET cislovaniku=\"ku 9 Mist\"\n"
+                                                    "PSK 2 LLES_URAD=201000 LES_URAD=1234 ?LLES_URAD\n"
+                                                    "SET CislovaniKU=jinak\n"
+                                                    "SET CislovaniKU=\" dle dat \"\n"),
+                                     potom);
+    EXPECT_EQ(beh.Vysledek, 1);
+    EXPECT_EQ(beh.Out, QStringLiteral("LLES_URAD=201234\nLLES_URAD=1234\n"));
+    EXPECT_EQ(potom.CislovaniKU, QStringLiteral("DLEDAT"));
+    EXPECT_TRUE(beh.Err.contains(QStringLiteral("řádek 9: neznámý přepínač nebo hodnota: CislovaniKU=jinak")))
+        << beh.Err.toStdString();
+    EXPECT_EQ(beh.Err.count(QStringLiteral("CHYBA")), 1) << beh.Err.toStdString();
+
+    const TBeh prazdne = SpustSPrepinaci(QStringLiteral("SET CislovaniKU=KU9mist CislovaniKU=\n"), potom);
+    EXPECT_EQ(prazdne.Vysledek, 0) << prazdne.Err.toStdString();
+    EXPECT_EQ(potom.CislovaniKU, QString()); // the start value
 }
 
 TEST(ModelCalc, RuleAppendsAMemberToTheContainersSetOfThatClass)
@@ -199,6 +233,13 @@ TEST(ModelCalcProgram, RunsAFileOnTheSampleCodeLists)
     usage.start(QStringLiteral(MODELCALC_EXE), {});
     ASSERT_TRUE(usage.waitForFinished(60000));
     EXPECT_EQ(usage.exitCode(), 2);
+
+    // --help anywhere prints the usage and runs nothing.
+    QProcess help;
+    help.start(QStringLiteral(MODELCALC_EXE), {path, QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(60000));
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(help.readAllStandardOutput()).startsWith(QStringLiteral("Použití: modelcalc")));
 }
 
 } // namespace

@@ -23,10 +23,10 @@ void ZapisCiselnik(const QString& adresar, const char* jmeno, const QByteArray& 
 {
     QByteArray obsah = nazev + "\r\n" + QByteArray::number(sloupce.size()) + "\r\n";
     for (const QString& s : sloupce)
-        obsah += platform::ToCp852(s) + "\r\n";
+        obsah += storage::TextDoFST(s) + "\r\n";
     obsah += "@\r\n" + QByteArray::number(radky.size()) + "\r\n";
     for (const QString& r : radky)
-        obsah += platform::ToCp852(r) + "\r\n";
+        obsah += storage::TextDoFST(r) + "\r\n";
     QFile f(QDir(adresar).filePath(QLatin1String(jmeno)));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(obsah);

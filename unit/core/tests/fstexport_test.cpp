@@ -6,9 +6,12 @@
 #include "forest/model/poctycelku.h"
 #include "unit/core/unittools.h"
 
+#include "forest/codelists/ciselnik.h"
+#include "forest/codelists/registrace.h"
+#include "forest/codelists/tests/vzorky.h"
 #include "forest/model/tests/modeltree.h"
 #include "unit/core/tests/fstfiles.h"
-#include "platform/text/codepage.h"
+#include "storage/fst/fsttext.h"
 #include "framework/kernel/stringlist.h"
 #include "storage/fst/fstreader.h"
 
@@ -59,7 +62,7 @@ protected:
     {
         QFile f(QDir(cil()).filePath(QLatin1String(jmeno)));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << jmeno;
-        QStringList radky = platform::FromCp852(f.readAll()).split(QStringLiteral("\r\n"));
+        QStringList radky = storage::TextZFST(f.readAll()).split(QStringLiteral("\r\n"));
         EXPECT_EQ(radky.takeLast(), QString()) << "every line ends with CR LF";
         EXPECT_GE(radky.size(), 4);
         EXPECT_EQ(radky.value(0), QStringLiteral("@"));
@@ -119,6 +122,7 @@ protected:
     }
 
     QTemporaryDir vstup_, vystup_;
+    std::vector<framework::TOwned<TTabulka>> tabulky_; // attached to the unit's code lists
     framework::TOwned<TLHC> lhc_{new TLHCMoje()};
 };
 
@@ -185,21 +189,32 @@ TEST_F(FstExport, TextsWithSeparatorsAreBlanked)
     EXPECT_EQ(pp.Hodnota(0, "DR_ZKR"), QStringLiteral("SM"));
 }
 
-TEST_F(FstExport, OwnerListHasOneRecordPerOwnerKindAndCadastre)
+TEST_F(FstExport, OwnerListHasOneRecordPerOwnerKindAndCadastreInGroupingOrder)
 {
-    // Owner 3 of kinds 1 and 2 in one cadastre, owner 3 of kind 1 again.
+    // Owner 3 of kinds 1 and 2 in cadastre 5000 and of kind 1 in 6000, owner
+    // 8 met between them; only owner 3 is in the owner table.
+    RegisterForestCodelistClasses();
+    auto* ciselnik = new tciselnik();
+    lhc_->SetNextElement(ciselnik);
+    vzorky::VytvorTabulku(vstup_.filePath(QStringLiteral("MAJETKY.DB")), {"MAJ_KOD:I", "MAJ_NAZ:A40"}, 1,
+                          {{"3", "Obec Lhota"}});
+    tabulky_.push_back(vzorky::Tabulka(vstup_.path(), QStringLiteral("MAJETKY.DB")));
+    ciselnik->PripojTabulku(TCis::tb_Majetky, tabulky_.back().get());
     Importuj("PP.FST", {"LHC_KOD", "ODD", "DIL", "POR", "MAJ_KOD", "MAJ_DRUH", "PSK", "KU_KOD", "ETAZ"},
-             {"601@7@a@1@3@1@1@5000@1", "601@7@a@2@3@2@1@5000@1", "601@7@a@3@3@1@1@5000@1", "601@7@a@3@3@1@2@6000@1"});
+             {"601@7@a@1@3@1@1@5000@1", "601@7@a@2@8@1@1@5000@1", "601@7@a@3@3@2@1@5000@1",
+              "601@7@a@4@3@1@1@5000@1", "601@7@a@4@3@1@2@6000@1"});
     QString chyba;
     ASSERT_TRUE(Exportuj(chyba)) << chyba.toStdString();
     const TSoubor maj = Precti("MAJ.FST");
     EXPECT_EQ(maj.Sloupce, QStringList({"LHC_KOD", "MAJ_KOD", "KU_KOD", "MAJ_NAZ", "MAJ_DRUH", "LV", "PARCIS", "PARPOD",
                                         "PARDIL", "PARVYM", "DRUH_POZ", "PUPFL"}));
-    QStringList trojice;
+    QStringList zaznamy;
     for (int i = 0; i < maj.Radky.size(); ++i)
-        trojice << maj.Hodnota(i, "MAJ_KOD") + QLatin1Char('/') + maj.Hodnota(i, "MAJ_DRUH") + QLatin1Char('/') +
-                       maj.Hodnota(i, "KU_KOD") + QLatin1Char('/') + maj.Hodnota(i, "LV");
-    EXPECT_EQ(trojice, QStringList({"3/1/5000/0", "3/2/5000/0", "3/1/6000/0"}));
+        zaznamy << QStringList{maj.Hodnota(i, "MAJ_KOD"), maj.Hodnota(i, "MAJ_DRUH"), maj.Hodnota(i, "KU_KOD"),
+                               maj.Hodnota(i, "LV"), maj.Hodnota(i, "MAJ_NAZ")}
+                       .join(QLatin1Char('/'));
+    EXPECT_EQ(zaznamy, QStringList({"3/1/5000/0/Obec Lhota", "3/1/6000/0/Obec Lhota", "3/2/5000/0/Obec Lhota",
+                                    "8/1/5000/0/*zz2*8"}));
 
     // The grouping by owner, kind and cadastre counts the same lines, and
     // is kept by the unit header.
@@ -365,23 +380,25 @@ TEST_F(FstExport, LayoutsDifferInTheirFiles)
 {
     struct TPripad {
         TVerzeFST Verze;
-        bool Gmb;
+        const char* Ini; // the standard INI file beside the program
         QStringList Soubory;
         QByteArray Katalog;
     };
     const QStringList jadro = {"BZL.FST", "JP.FST", "KATALOG.FST", "PP.FST"};
     const TPripad pripady[] = {
-        {TVerzeFST::Plava97, false, jadro + QStringList{"MAJ.FST"}, ",\r\n4\r\n"},
-        {TVerzeFST::Rok1999, false, jadro + QStringList{"LHC.FST", "MAJ.FST", "OST.FST", "cis_018.FST"}, "1999\r\n,\r\n7\r\n"},
-        {TVerzeFST::Rok1999, true, jadro + QStringList{"LHC.FST", "OST.FST", "cis_018.FST"}, "1999\r\n,\r\n6\r\n"},
-        {TVerzeFST::Rok1999Z97, false, jadro + QStringList{"LHC.FST", "MAJ.FST", "cis_018.FST"}, "1999\r\n,\r\n6\r\n"},
+        {TVerzeFST::Plava97, "zevlo.ini", jadro + QStringList{"MAJ.FST"}, ",\r\n4\r\n"},
+        {TVerzeFST::Rok1999, "zevlo.ini", jadro + QStringList{"LHC.FST", "MAJ.FST", "OST.FST", "cis_018.FST"}, "1999\r\n,\r\n7\r\n"},
+        {TVerzeFST::Rok1999, "GMB.INI", jadro + QStringList{"LHC.FST", "OST.FST", "cis_018.FST"}, "1999\r\n,\r\n6\r\n"},
+        // The unit's directory rule: only "GMB.INI" in capitals is the GMB set.
+        {TVerzeFST::Rok1999, "gmb.ini", jadro + QStringList{"LHC.FST", "MAJ.FST", "OST.FST", "cis_018.FST"}, "1999\r\n,\r\n7\r\n"},
+        {TVerzeFST::Rok1999Z97, "zevlo.ini", jadro + QStringList{"LHC.FST", "MAJ.FST", "cis_018.FST"}, "1999\r\n,\r\n6\r\n"},
     };
     for (const TPripad& p : pripady) {
         QTemporaryDir program;
         QDir(cil()).removeRecursively();
         lhc_.reset(new TLHCMoje());
         Importuj("PP.FST", {"LHC_KOD", "ODD", "DIL", "POR", "PSK", "ETAZ"}, {"601@7@a@1@1@1"});
-        const QString ini = program.filePath(p.Gmb ? QStringLiteral("GMB.INI") : QStringLiteral("zevlo.ini"));
+        const QString ini = program.filePath(QLatin1String(p.Ini));
         TSeznamyStandarduFST seznamy(*lhc_, {QStringLiteral("Zevlo98-Paradox"), ini, program.path(), QString()});
         platform::ScriptedInteraction ui; // no INI file: empty lists
         QString chyba;

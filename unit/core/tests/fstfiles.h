@@ -1,7 +1,7 @@
 #pragma once
 // A small exchange data file for the tests: the header with its columns,
 // then the lines of values joined by "@", in code page 852 with CR LF.
-#include "platform/text/codepage.h"
+#include "storage/fst/fsttext.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@ inline QString ZapisSouborFST(const QString& adresar, const char* jmeno, const Q
         obsah += s.toLatin1() + "\r\n";
     obsah += QByteArray::number(radky.size()) + "\r\n";
     for (const QString& r : radky)
-        obsah += platform::ToCp852(r) + "\r\n";
+        obsah += storage::TextDoFST(r) + "\r\n";
     const QString soubor = QDir(adresar).filePath(QLatin1String(jmeno));
     QFile f(soubor);
     if (f.open(QIODevice::WriteOnly))

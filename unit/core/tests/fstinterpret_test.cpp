@@ -7,7 +7,7 @@
 #include "framework/textdevice/textfiledevice.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
-#include "platform/text/codepage.h"
+#include "storage/fst/fsttext.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ protected:
         framework::TOwned<TExportStandardCis_FST> interpret(new TExportStandardCis_FST);
         framework::TOwned<framework::TTextFileDevice> zarizeni(new framework::TTextFileDevice);
         const QString soubor = dir_.filePath(QStringLiteral("cis.FST"));
-        zarizeni->SetDos852(true);
+        zarizeni->SetEncoder(&storage::TextDoFST);
         zarizeni->SetFileName(soubor);
         interpret->NazevCiselniku = nazev;
         interpret->KodLHC = kodLhc;
@@ -67,7 +67,7 @@ protected:
         zarizeni->EndOutput();
         QFile f(soubor);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        QStringList radky = platform::FromCp852(f.readAll()).split(QStringLiteral("\r\n"));
+        QStringList radky = storage::TextZFST(f.readAll()).split(QStringLiteral("\r\n"));
         EXPECT_EQ(radky.takeLast(), QString()) << "every line ends with CR LF";
         return radky;
     }

@@ -356,13 +356,13 @@ TEST(UnitBinding, AFreshUnitAndItsDirectories)
     EXPECT_TRUE(celek.UlozLHCDleZdroje(chyba)); // kind 7: nothing to write
     celek.SetAdresarMapy(QStringLiteral("D:\\MAPY"));
     EXPECT_EQ(celek.AdresarMapy(), QStringLiteral("D:\\MAPY"));
-    // The standard directory's PLAVA subdirectory: the GMB one only for the
-    // INI name in capitals.
+    // The standard directory's PLAVA subdirectory (the rule the export
+    // shares): the GMB one only for the INI name in capitals.
     struct {
         const char* ini;
         const char* plava;
     } const pripady[] = {{"C:\\STD\\GMB.INI", "\\PLAVAGMB"}, {"C:\\STD\\gmb.ini", "\\PLAVA"}, {"", "\\PLAVA"},
-                         {"C:\\GMB.INIX", "\\PLAVAGMB"}, {"GMB.INI", "\\PLAVA"}};
+                         {"C:\\GMB.INIX", "\\PLAVAGMB"}, {"GMB.INI", "\\PLAVA"}, {"/std/GMB.INI", "\\PLAVAGMB"}};
     for (const auto& c : pripady) {
         celek.SetAdrStandardIniFile(QLatin1String(c.ini));
         EXPECT_EQ(celek.AdresarPlavau(), QLatin1String(c.plava)) << c.ini;

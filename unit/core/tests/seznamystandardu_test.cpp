@@ -156,11 +156,19 @@ TEST(AdresarPlavau, GmbIniGoesToItsOwnDirectory)
         const char* Ini;
         const char* Adresar;
     };
-    for (const TPripad& p : {TPripad{"/prog/zevlo.ini", "/data/PLAVA"}, TPripad{"/prog/GMB.INI", "/data/PLAVAGMB"},
-                             TPripad{"C:\\prog\\gmb.ini", "/data/PLAVAGMB"}, TPripad{"/prog/XGMB.INI", "/data/PLAVA"}}) {
+    // "\GMB.INI" in the letters as written, "/" counting as "\"; the
+    // directory joined in its own form.
+    const TPripad pripady[] = {
+        {"/prog/zevlo.ini", "/data/PLAVA"}, {"/prog/GMB.INI", "/data/PLAVAGMB"}, {"C:\\prog\\GMB.INI", "/data/PLAVAGMB"},
+        {"C:\\prog\\gmb.ini", "/data/PLAVA"}, {"/prog/XGMB.INI", "/data/PLAVA"}, {"C:\\GMB.INIX", "/data/PLAVAGMB"},
+        {"GMB.INI", "/data/PLAVA"}, {"", "/data/PLAVA"},
+    };
+    for (const TPripad& p : pripady) {
         EXPECT_EQ(AdresarPlavau(QStringLiteral("/data"), QLatin1String(p.Ini)), QLatin1String(p.Adresar)) << p.Ini;
         EXPECT_EQ(JeStandardGMB(QLatin1String(p.Ini)), QByteArray(p.Adresar).endsWith("GMB")) << p.Ini;
     }
+    EXPECT_EQ(AdresarPlavau(QStringLiteral("/data/"), QString()), QStringLiteral("/data/PLAVA"));
+    EXPECT_EQ(AdresarPlavau(QStringLiteral("D:\\LHC"), QStringLiteral("D:\\P\\GMB.INI")), QStringLiteral("D:\\LHC\\PLAVAGMB"));
 }
 
 } // namespace

@@ -185,6 +185,20 @@ TEST_F(ZdrojFst, MissingDirectoryAndFiles)
     EXPECT_TRUE(lhc_->LHC_NAZ.isEmpty()); // the PLAVA 97 set has no unit file
 }
 
+// A data file whose header is damaged is named instead of reading as empty.
+TEST_F(ZdrojFst, ADamagedHeaderIsReported)
+{
+    QFile jp(tmp_.filePath(QStringLiteral("JP.FST")));
+    ASSERT_TRUE(jp.open(QIODevice::WriteOnly));
+    jp.write("@\r\n&\r\n2\r\nODD\r\nJP\r\n1@4\r\n");
+    jp.close();
+    TZdrojFST zdroj;
+    QString chyba;
+    EXPECT_FALSE(zdroj.Pripoj(tmp_.path(), false, lhc_.get(), chyba));
+    EXPECT_TRUE(chyba.contains(QStringLiteral("JP.FST")) && chyba.contains(QStringLiteral("na 6. řádku")))
+        << chyba.toStdString();
+}
+
 // "Vyber si sam.": the user chooses the directory; a cancel opens nothing.
 TEST_F(ZdrojFst, TheDirectoryChosenByTheUser)
 {

@@ -1,0 +1,13 @@
+#pragma once
+// Text in an exchange file: the program's Windows-1250 text with only the 38
+// Czech accented letters in their DOS 852 bytes. Every other byte passes
+// unchanged both ways, so "–", „ “ and § keep their Windows-1250 bytes.
+#include <QByteArray>
+#include <QString>
+
+namespace storage {
+
+QByteArray TextDoFST(const QString& text);
+QString TextZFST(const QByteArray& bajty);
+
+} // namespace storage

@@ -80,7 +80,8 @@ bool JeZvlastni(const TTabulkaSady& t, const QString& sloupec)
     if (sloupec.compare(kId, Qt::CaseInsensitive) == 0 || sloupec.compare(kVazba, Qt::CaseInsensitive) == 0 ||
         sloupec.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
         return true;
-    return t.Soubor != QLatin1String("OST_POZ.DB") && sloupec.compare(QLatin1String("Vyuziti"), Qt::CaseInsensitive) == 0;
+    return t.Soubor != QLatin1String("OST_POZ.DB") &&
+           sloupec.compare(QLatin1String("Vyuziti"), Qt::CaseInsensitive) == 0;
 }
 
 // Columns whose value belongs to rows of their own: the stand's category
@@ -223,11 +224,15 @@ struct TRozvrhSloupcu {
         // a row sets its values without looking their names up.
         mutable framework::TClassRef Trida = nullptr;
         mutable const framework::TPropInfo* Info = nullptr;
+        // Whether the empty text changes a fresh element of that class (as
+        // the storey's MZDs, unset by it); found at the first empty column.
+        mutable std::optional<bool> PrazdnyMeni;
         const framework::TPropInfo* VlastnostPrvku(const TObecnyLesniPrvek& prvek) const
         {
             if (&prvek.ClassInfo() != Trida) {
                 Trida = &prvek.ClassInfo();
                 Info = Trida->FindPropInfo(Vlastnost);
+                PrazdnyMeni.reset();
             }
             return Info;
         }
@@ -419,13 +424,24 @@ bool TextovaVlastnost(const framework::TPropInfo& info)
 // An empty column reads as its empty text: a text property takes it (so
 // a value whose empty text means unset, as the storey's MZDs, is unset and
 // is written back empty); a number keeps the value it was made with, which
-// is what an empty number means.
-void CtiPrazdnySloupec(const TPrevodSloupce* prevod, const framework::TPropInfo& info, TObecnyLesniPrvek& prvek)
+// is what an empty number means. The elements are read fresh, so a column
+// whose empty text left the first element as it was is not set again.
+void CtiPrazdnySloupec(const TRozvrhSloupcu::TSloupec& s, const framework::TPropInfo& info, TObecnyLesniPrvek& prvek)
 {
-    const QString text = prevod && prevod->Cti ? prevod->Cti(QString()) : QString();
-    if (text.isEmpty() && !TextovaVlastnost(info))
+    if (s.PrazdnyMeni == false)
         return;
+    const QString text = s.Prevod && s.Prevod->Cti ? s.Prevod->Cti(QString()) : QString();
+    if (text.isEmpty() && !TextovaVlastnost(info)) {
+        s.PrazdnyMeni = false;
+        return;
+    }
+    if (s.PrazdnyMeni) {
+        framework::SetPropInfoText(&prvek, info, text);
+        return;
+    }
+    const QString pred = framework::GetPropInfoText(&prvek, info);
     framework::SetPropInfoText(&prvek, info, text);
+    s.PrazdnyMeni = framework::GetPropInfoText(&prvek, info) != pred;
 }
 
 void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
@@ -441,7 +457,7 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
             continue;
         try {
             if (h.Pole->IsNull()) {
-                CtiPrazdnySloupec(prevod, *info, prvek);
+                CtiPrazdnySloupec(*h.Sloupec, *info, prvek);
                 continue;
             }
             if (prevod && prevod->Cti) {

@@ -2,9 +2,7 @@
 // every column of every table: the saved rows, found by the designations of
 // their parents and their own, hold the same values, and an empty column
 // stays empty.
-#include "forest/unit/lesnicelek.h"
 #include "platform/db/table.h"
-#include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tableset.h"
 #include "storage/paradox98/tests/fixture.h"
 
@@ -46,16 +44,19 @@ bool Odvozeny(const QString& soubor, const QString& sloupec)
 // without a value of its own for none (integers, reals and the cells'
 // colours) is 0, as the element holds it; a derived column its derived
 // value. Any other column keeps exactly what the sample holds.
-bool OcekavanyRozdil(const TTabulkaSady& decl, const QString& sloupec, const QStringList& puvodni, const QStringList& ulozene)
+bool OcekavanyRozdil(const TTabulkaSady& decl, const QString& sloupec, const QStringList& puvodni,
+                     const QStringList& ulozene)
 {
     if (puvodni.size() != ulozene.size())
         return false;
     const storage::TSloupecSady* s = decl.Sloupec(sloupec);
     const bool cislo = s && s->Typ != QLatin1Char('A');
-    for (qsizetype i = 0; i < puvodni.size(); ++i)
-        if (puvodni[i] != ulozene[i] &&
-            !(puvodni[i] == QLatin1String("NULL") && ((cislo && ulozene[i] == QLatin1String("0")) || Odvozeny(decl.Soubor, sloupec))))
+    for (qsizetype i = 0; i < puvodni.size(); ++i) {
+        const bool prazdny = puvodni[i] == QLatin1String("NULL");
+        const bool dovoleny = (cislo && ulozene[i] == QLatin1String("0")) || Odvozeny(decl.Soubor, sloupec);
+        if (puvodni[i] != ulozene[i] && !(prazdny && dovoleny))
             return false;
+    }
     return true;
 }
 
@@ -88,7 +89,9 @@ private:
         std::map<QString, QStringList>& hodnoty = hodnoty_[decl.Soubor];
         QHash<qint64, QString>& cesty = cesty_[decl.Soubor];
         for (t.First(); !t.Eof(); t.Next()) {
-            QString cesta = decl.Rodic.isEmpty() ? QString() : cesty_[decl.Rodic].value(t.FieldByName(vazba).AsInteger(), QStringLiteral("?"));
+            QString cesta = decl.Rodic.isEmpty()
+                                ? QString()
+                                : cesty_[decl.Rodic].value(t.FieldByName(vazba).AsInteger(), QStringLiteral("?"));
             // Rows without designation (notes) are told apart by their line number.
             const QString oznaceni = decl.Oznaceni.isEmpty() ? t.FieldByName(QStringLiteral("ID")).AsString()
                                                              : t.FieldByName(decl.Oznaceni).AsString().trimmed();
@@ -102,7 +105,8 @@ private:
                 if (f.FieldName().compare(vazba, Qt::CaseInsensitive) == 0 ||
                     (f.FieldName().compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0 && !decl.Oznaceni.isEmpty()))
                     continue;
-                hodnoty[cesta + QLatin1Char('|') + f.FieldName()] << (f.IsNull() ? QStringLiteral("NULL") : f.AsString());
+                const QString hodnota = f.IsNull() ? QStringLiteral("NULL") : f.AsString();
+                hodnoty[cesta + QLatin1Char('|') + f.FieldName()] << hodnota;
             }
         }
         for (auto& [klic, seznam] : hodnoty)
@@ -114,30 +118,6 @@ private:
     std::map<QString, QHash<qint64, QString>> cesty_;
 };
 
-// Saves the sample whole, with its colours, into `cil`, filled from the
-// empty template set.
-QString UlozVzorekDoSablony(const QString& cil)
-{
-    forest::TNastaveniCelku nastaveni;
-    nastaveni.AdresarCiselniku = storagetest::Ciselnik();
-    nastaveni.BezBarev = false;
-    forest::TLesniCelek celek(nastaveni);
-    QString chyba;
-    if (!celek.Otevri(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), chyba))
-        return chyba;
-    auto ovr = forest::TLesniCelek::OtevriCil(cil, storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), chyba);
-    if (!ovr || !celek.UlozHlavickuDo(*ovr, chyba))
-        return chyba;
-    QStringList zpravy;
-    while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy))
-        if (!celek.UlozOddeleniDo(*odd, *ovr, chyba))
-            return chyba;
-    if (!zpravy.isEmpty())
-        return zpravy.join(QLatin1Char('\n'));
-    ovr->Zavri();
-    return {};
-}
-
 class TableColumns : public ::testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite()
@@ -145,7 +125,7 @@ protected:
         storagetest::RegistrujTridy();
         tmp_ = new QTemporaryDir;
         const QString cil = tmp_->filePath(QStringLiteral("CIL"));
-        chyba_ = new QString(UlozVzorekDoSablony(cil));
+        chyba_ = new QString(storagetest::UlozVzorek(cil, true));
         zdroj_ = new TObsahSady(storagetest::Vzorky() + QStringLiteral("/ZDROJ"));
         ulozeny_ = new TObsahSady(cil);
     }
@@ -174,8 +154,8 @@ QStringList Rozdily(const QString& soubor, const TObsahSady& zdroj, const TObsah
 {
     QStringList rozdily;
     if (ulozeny.Sloupce(soubor) != zdroj.Sloupce(soubor))
-        rozdily << QStringLiteral("columns: ") + zdroj.Sloupce(soubor).join(QLatin1Char(',')) + QStringLiteral(" saved as ") +
-                       ulozeny.Sloupce(soubor).join(QLatin1Char(','));
+        rozdily << QStringLiteral("columns: ") + zdroj.Sloupce(soubor).join(QLatin1Char(',')) +
+                       QStringLiteral(" saved as ") + ulozeny.Sloupce(soubor).join(QLatin1Char(','));
     const std::map<QString, QStringList>& puvodni = zdroj.Hodnoty(soubor);
     const std::map<QString, QStringList>& ulozene = ulozeny.Hodnoty(soubor);
     const TTabulkaSady& decl = *storage::TabulkaSady(soubor);
@@ -195,7 +175,9 @@ QStringList Rozdily(const QString& soubor, const TObsahSady& zdroj, const TObsah
 TEST_P(TableColumns, EveryColumnOfEveryRowKeepsItsValueAndEmptyStaysEmpty)
 {
     ASSERT_EQ(chyba_->toStdString(), std::string());
-    const QStringList rozdily = Rozdily(QString::fromStdString(GetParam()), *zdroj_, *ulozeny_);
+    const QString soubor = QString::fromStdString(GetParam());
+    ASSERT_FALSE(zdroj_->Hodnoty(soubor).empty()) << "the sample has rows in every table";
+    const QStringList rozdily = Rozdily(soubor, *zdroj_, *ulozeny_);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(QLatin1Char('\n')).toStdString();
 }
 

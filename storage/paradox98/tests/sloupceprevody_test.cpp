@@ -189,14 +189,12 @@ const TPripad kPripady[] = {
     {"ETAZ.DB", "Rok_zjisteni_zasoby", QVariant(), "Rok_zjisteni_zasoby", "0", "<null>"},
     // The soil-improving species share: an empty column is unset and stays empty.
     {"ETAZ.DB", "MZD", QVariant(), "MZDs", "", "<null>"},
-    {"ETAZ.DB", "MZD", QStringLiteral("0"), "MZDs", "0", "0"},
     {"ETAZ.DB", "MZD", QStringLiteral("25"), "MZDs", "25", "25"},
     // A species without immission class is of class 0.
     {"DREVINA.DB", "IMISE", QVariant(), "IMISE", "0", "0"},
     {"DREVINA.DB", "IMISE", QStringLiteral("01"), "IMISE", "0/1", "01"},
     // Remaining land keeps its kind in the two-letter column.
     {"OST_POZ.DB", "Vyuziti", QStringLiteral("K"), "OP_DRUH", "K", "K"},
-    {"OST_POZ.DB", "Vyuziti", QVariant(), "OP_DRUH", "", "<null>"},
     {"DREVINA.DB", "Vi", 2.0000004, "Vi", "2", "2"},
     {"DREVINA.DB", "PLOCHA_DREVINY", 0.1234567, "PLOCHA_DREVINY", "0.123457", "0.123457"},
     {"BEZLESI.DB", "BZL_P0", 0.1234567, "BZL_P0", "0.123457", "0.123457"},

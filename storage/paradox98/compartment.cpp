@@ -68,17 +68,20 @@ constexpr TPrejmenovani kPrejmenovani[] = {
     {"POROST.DB", "KATEGORIE", "HlavniKATEGORIE"},
     {"POROST.DB", "ZVL_STATUS", "ZVL_STATUT"},
     {"ZvlSt.DB", "IZVL_STAT", "ZVL_STATUT"},
+    {"OST_POZ.DB", "Vyuziti", "OP_DRUH"},
 };
 
-// Columns that the generic pass leaves to the code of their table.
-bool JeZvlastni(const QString& sloupec)
+// Columns that the generic pass leaves to the code of their table. The
+// kind of non-forest and other land is kept in its *_DRUH column; the
+// two-letter column that the upgrades add beside it holds the same property
+// and is left alone. Remaining land keeps its kind in that column.
+bool JeZvlastni(const TTabulkaSady& t, const QString& sloupec)
 {
     if (sloupec.compare(kId, Qt::CaseInsensitive) == 0 || sloupec.compare(kVazba, Qt::CaseInsensitive) == 0 ||
         sloupec.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
         return true;
-    // The land kind is kept in its *_DRUH column; the two-letter column that
-    // the upgrades add beside it holds the same property and is left alone.
-    return sloupec.compare(QLatin1String("Vyuziti"), Qt::CaseInsensitive) == 0;
+    return t.Soubor != QLatin1String("OST_POZ.DB") &&
+           sloupec.compare(QLatin1String("Vyuziti"), Qt::CaseInsensitive) == 0;
 }
 
 // Columns whose value belongs to rows of their own: the stand's category
@@ -221,11 +224,15 @@ struct TRozvrhSloupcu {
         // a row sets its values without looking their names up.
         mutable framework::TClassRef Trida = nullptr;
         mutable const framework::TPropInfo* Info = nullptr;
+        // Whether the empty text changes a fresh element of that class (as
+        // the storey's MZDs, unset by it); found at the first empty column.
+        mutable std::optional<bool> PrazdnyMeni;
         const framework::TPropInfo* VlastnostPrvku(const TObecnyLesniPrvek& prvek) const
         {
             if (&prvek.ClassInfo() != Trida) {
                 Trida = &prvek.ClassInfo();
                 Info = Trida->FindPropInfo(Vlastnost);
+                PrazdnyMeni.reset();
             }
             return Info;
         }
@@ -244,7 +251,7 @@ TRozvrhSloupcu RozvrhSloupcu(const TTabulkaSady& decl, const TTable& t)
             continue;
         if (s.Jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
             r.Barvy.push_back({f->Index(), Vlastnost(decl, s.Jmeno.left(s.Jmeno.size() - 3)), &s});
-        else if (!JeZvlastni(s.Jmeno)) {
+        else if (!JeZvlastni(decl, s.Jmeno)) {
             r.Hodnoty.push_back({f->Index(), Vlastnost(decl, s.Jmeno), &s});
             r.Hodnoty.back().Prevod = PrevodSloupce(decl.Soubor, s.Jmeno);
         }
@@ -407,20 +414,54 @@ std::optional<qint32> CisloBarvy(TObecnyLesniPrvek& prvek, const QString& vlastn
     return forest::BarvaNaCislo(barva);
 }
 
+bool TextovaVlastnost(const framework::TPropInfo& info)
+{
+    using framework::TTypeKind;
+    return info.Kind == TTypeKind::tkString || info.Kind == TTypeKind::tkLString || info.Kind == TTypeKind::tkWString ||
+           info.Kind == TTypeKind::tkChar || info.Kind == TTypeKind::tkWChar;
+}
+
+// An empty column reads as its empty text: a text property takes it (so
+// a value whose empty text means unset, as the storey's MZDs, is unset and
+// is written back empty); a number keeps the value it was made with, which
+// is what an empty number means. The elements are read fresh, so a column
+// whose empty text left the first element as it was is not set again.
+void CtiPrazdnySloupec(const TRozvrhSloupcu::TSloupec& s, const framework::TPropInfo& info, TObecnyLesniPrvek& prvek)
+{
+    if (s.PrazdnyMeni == false)
+        return;
+    const QString text = s.Prevod && s.Prevod->Cti ? s.Prevod->Cti(QString()) : QString();
+    if (text.isEmpty() && !TextovaVlastnost(info)) {
+        s.PrazdnyMeni = false;
+        return;
+    }
+    if (s.PrazdnyMeni) {
+        framework::SetPropInfoText(&prvek, info, text);
+        return;
+    }
+    const QString pred = framework::GetPropInfoText(&prvek, info);
+    framework::SetPropInfoText(&prvek, info, text);
+    s.PrazdnyMeni = framework::GetPropInfoText(&prvek, info) != pred;
+}
+
 void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
     // The forest elements take their values by name as their class
     // describes them (they override neither look-up nor setter by name).
     for (const TMapaSloupcu::THodnota& h : m.Hodnoty) {
         const TPrevodSloupce* prevod = h.Sloupec->Prevod;
-        if ((h.Pole->IsNull() && !(prevod && prevod->Cti)) || (prevod && prevod->JenZapis))
+        if (prevod && prevod->JenZapis)
             continue;
         const framework::TPropInfo* info = h.Sloupec->VlastnostPrvku(prvek);
         if (!info)
             continue;
         try {
+            if (h.Pole->IsNull()) {
+                CtiPrazdnySloupec(*h.Sloupec, *info, prvek);
+                continue;
+            }
             if (prevod && prevod->Cti) {
-                framework::SetPropInfoText(&prvek, *info, prevod->Cti(h.Pole->IsNull() ? QString() : h.Pole->AsString()));
+                framework::SetPropInfoText(&prvek, *info, prevod->Cti(h.Pole->AsString()));
                 continue;
             }
             if (const std::optional<framework::TPropValue> hodnota = HodnotaBezTextu(*h.Pole, *info)) {
@@ -993,7 +1034,7 @@ forest::TOddeleni* NactiOddeleni_DB98(forest::TLHC& lhc, TOvr98& ovr, bool bezBa
     const qint32 id = qint32(t.FieldByName(kId).AsInteger());
     const qint32 vazba = qint32(t.FieldByName(kVazba).AsInteger());
     if (odd)
-        CtiSloupce(decl, t, *odd, true);
+        CtiSloupce(decl, t, *odd, bezBarev);
     t.Next();
     if (!odd) {
         zpravy << QStringLiteral("Opakované číslo oddělení %1; oddělení je vynecháno.").arg(cislo);
@@ -1707,7 +1748,7 @@ QStringList UlozeneVlastnosti(TObecnyLesniPrvek& prvek)
         const TTabulkaSady& decl = *TabulkaSady(QLatin1String(soubor));
         for (const TSloupecSady& s : decl.Sloupce) {
             const QString v = Vlastnost(decl, s.Jmeno);
-            if (JeZvlastni(s.Jmeno) || !JeVlastnostiRadku(decl, s.Jmeno) || !prvek.HasProperty(v))
+            if (JeZvlastni(decl, s.Jmeno) || !JeVlastnostiRadku(decl, s.Jmeno) || !prvek.HasProperty(v))
                 continue;
             const QString hodnota = prvek.GetPropertyAsString(v);
             if (!hodnota.isEmpty())

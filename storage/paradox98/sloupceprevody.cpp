@@ -70,11 +70,13 @@ std::optional<QString> Slt(TObecnyLesniPrvek& prvek, const QString& hodnota)
 }
 
 // The year of the stock survey is kept in two digits: below 50 it is of
-// this century, from 50 to 99 of the last one.
+// this century, from 50 to 99 of the last one. No year stays none.
 QString RokCteni(const QString& ulozeno)
 {
+    if (ulozeno.trimmed().isEmpty())
+        return {};
     bool ok = false;
-    qint64 rok = platform::ParseInteger(ulozeno.trimmed().isEmpty() ? QStringLiteral("0") : ulozeno, &ok);
+    qint64 rok = platform::ParseInteger(ulozeno, &ok);
     if (!ok)
         return ulozeno;
     if (rok < 50)
@@ -107,6 +109,12 @@ std::optional<QString> KategorieCislem(TObecnyLesniPrvek&, const QString& hodnot
 QString BezMezer(const QString& ulozeno) { return dialogs::DeleteSpaces(ulozeno); }
 
 std::optional<QString> BezMezerZapis(TObecnyLesniPrvek&, const QString& hodnota) { return dialogs::DeleteSpaces(hodnota); }
+
+// The immission class "0/1" is stored in two characters as "01".
+std::optional<QString> Imise(TObecnyLesniPrvek&, const QString& hodnota)
+{
+    return dialogs::DeleteSpaces(hodnota) == QLatin1String("0/1") ? QStringLiteral("01") : hodnota;
+}
 
 // The species' stocks are stored over bark, or under bark with the
 // remainder of the whole stock in STAV_ZPRAC while UkladatBezKury is on
@@ -150,6 +158,7 @@ constexpr TPrevodSloupce kPrevody[] = {
     {"DREVINA.DB", "DR_ZAS_HA", nullptr, ZasobaUlozena, nullptr},
     {"DREVINA.DB", "DR_ZAS_CELK", nullptr, ZasobaUlozena, nullptr},
     {"DREVINA.DB", "STAV_ZPRAC", nullptr, StavZasoby, nullptr},
+    {"DREVINA.DB", "IMISE", nullptr, Imise, nullptr},
     {"DREVINA.DB", "VYCETNI_ZAKLADNA", Sest, nullptr, nullptr},
     {"DREVINA.DB", "Vi", Sest, nullptr, nullptr},
     {"DREVINA.DB", "PLOCHA_DREVINY", Sest, nullptr, nullptr},

@@ -3,6 +3,7 @@
 #include "forest/base/registrace.h"
 #include "forest/codelists/registrace.h"
 #include "forest/model/registration.h"
+#include "forest/unit/lesnicelek.h"
 #include "framework/kernel/kernel.h"
 #include "framework/recursors/recursors.h"
 #include "platform/db/table.h"
@@ -28,6 +29,26 @@ void Kopiruj(const QString& zdroj, const QString& cil)
     QDir().mkpath(cil);
     for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
         QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
+}
+
+QString UlozVzorek(const QString& cil, bool barvy)
+{
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.AdresarCiselniku = Ciselnik();
+    nastaveni.BezBarev = !barvy;
+    forest::TLesniCelek celek(nastaveni);
+    QString chyba;
+    if (!celek.Otevri(Vzorky() + QStringLiteral("/ZDROJ"), chyba))
+        return chyba;
+    auto ovr = forest::TLesniCelek::OtevriCil(cil, Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), chyba);
+    if (!ovr || !celek.UlozHlavickuDo(*ovr, chyba))
+        return chyba;
+    QStringList zpravy;
+    while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy))
+        if (!celek.UlozOddeleniDo(*odd, *ovr, chyba))
+            return chyba;
+    ovr->Zavri();
+    return zpravy.join(QLatin1Char('\n'));
 }
 
 void Pridej(storage::TOvr98& ovr, const char* tabulka, THodnoty hodnoty)

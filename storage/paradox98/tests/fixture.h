@@ -20,6 +20,11 @@ QString Ciselnik(); // its CISELNIK
 // Copies a directory's files into `cil` (created).
 void Kopiruj(const QString& zdroj, const QString& cil);
 
+// Saves the sample unit whole, with or without its colours, into `cil`,
+// filled from the empty template set; answers the error or the loader's
+// messages, empty when all went well.
+QString UlozVzorek(const QString& cil, bool barvy);
+
 // Appends a row of the given column values to a table of the data module.
 using THodnoty = std::initializer_list<std::pair<const char*, QVariant>>;
 void Pridej(storage::TOvr98& ovr, const char* tabulka, THodnoty hodnoty);

@@ -55,26 +55,6 @@ QStringList Strom(const QString& adresar, bool barvy)
     return radky;
 }
 
-// Saves the sample whole into `cil` (a template copy); answers the error.
-QString UlozVzorek(const QString& cil, bool barvy)
-{
-    forest::TNastaveniCelku nastaveni;
-    nastaveni.AdresarCiselniku = storagetest::Ciselnik();
-    nastaveni.BezBarev = !barvy;
-    forest::TLesniCelek celek(nastaveni);
-    QString chyba;
-    if (!celek.Otevri(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), chyba))
-        return chyba;
-    auto ovr = forest::TLesniCelek::OtevriCil(cil, storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), chyba);
-    if (!ovr || !celek.UlozHlavickuDo(*ovr, chyba))
-        return chyba;
-    QStringList zpravy;
-    while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy))
-        if (!celek.UlozOddeleniDo(*odd, *ovr, chyba))
-            return chyba;
-    return {};
-}
-
 class RoundTrip : public ::testing::Test {
 protected:
     void SetUp() override { storagetest::RegistrujTridy(); }
@@ -104,7 +84,7 @@ protected:
 TEST_F(RoundTrip, SameTreeValuesAndColoursAndPxlibReadsEveryFile)
 {
     const QString cil = tmp_.filePath(QStringLiteral("CIL"));
-    ASSERT_EQ(UlozVzorek(cil, true), QString());
+    ASSERT_EQ(storagetest::UlozVzorek(cil, true), QString());
     const QStringList puvodni = Strom(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), true);
     const QStringList ulozeny = Strom(cil, true);
     ASSERT_EQ(puvodni.size(), ulozeny.size());

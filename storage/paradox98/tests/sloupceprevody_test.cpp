@@ -57,6 +57,7 @@ forest::TObecnyLesniPrvek* PrvekTabulky(forest::TLesniCelek& celek, forest::TOdd
                          (tabulka == QLatin1String("ETAZ.DB") && e.Is<forest::TEtaz>()) ||
                          (tabulka == QLatin1String("DREVINA.DB") && e.Is<forest::TDrevina>()) ||
                          (tabulka == QLatin1String("BEZLESI.DB") && e.Is<forest::TBezlesi>()) ||
+                         (tabulka == QLatin1String("OST_POZ.DB") && e.Is<forest::TOstatni>()) ||
                          (tabulka == QLatin1String("ZvlSt.DB") && e.Is<forest::TZvlSt>());
         if (ano && !nalezeny)
             nalezeny = &e;
@@ -83,6 +84,7 @@ protected:
         Pridej(ovr_, "ETAZ.DB", {{"VAZBA", 1}, {"ETAZ", QStringLiteral("1")}, {"ID", 1}, {"VEK", 60}});
         Pridej(ovr_, "DREVINA.DB", {{"VAZBA", 1}, {"ID", 1}, {"DR_ZKR", QStringLiteral("SM")}, {"ZAST", 100}});
         Pridej(ovr_, "BEZLESI.DB", {{"VAZBA", 1}, {"ID", 1}, {"BZL", 5}, {"BZL_P", 0.5}});
+        Pridej(ovr_, "OST_POZ.DB", {{"VAZBA", 1}, {"ID", 1}, {"OST", 1}, {"OST_P", 0.25}});
     }
 
     static QString Sablona() { return storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"); }
@@ -184,6 +186,15 @@ const TPripad kPripady[] = {
     {"ETAZ.DB", "Rok_zjisteni_zasoby", 0, "Rok_zjisteni_zasoby", "2000", "0"},
     {"ETAZ.DB", "Rok_zjisteni_zasoby", 49, "Rok_zjisteni_zasoby", "2049", "49"},
     {"ETAZ.DB", "Rok_zjisteni_zasoby", 50, "Rok_zjisteni_zasoby", "1950", "50"},
+    {"ETAZ.DB", "Rok_zjisteni_zasoby", QVariant(), "Rok_zjisteni_zasoby", "0", "<null>"},
+    // The soil-improving species share: an empty column is unset and stays empty.
+    {"ETAZ.DB", "MZD", QVariant(), "MZDs", "", "<null>"},
+    {"ETAZ.DB", "MZD", QStringLiteral("25"), "MZDs", "25", "25"},
+    // A species without immission class is of class 0.
+    {"DREVINA.DB", "IMISE", QVariant(), "IMISE", "0", "0"},
+    {"DREVINA.DB", "IMISE", QStringLiteral("01"), "IMISE", "0/1", "01"},
+    // Remaining land keeps its kind in the two-letter column.
+    {"OST_POZ.DB", "Vyuziti", QStringLiteral("K"), "OP_DRUH", "K", "K"},
     {"DREVINA.DB", "Vi", 2.0000004, "Vi", "2", "2"},
     {"DREVINA.DB", "PLOCHA_DREVINY", 0.1234567, "PLOCHA_DREVINY", "0.123457", "0.123457"},
     {"BEZLESI.DB", "BZL_P0", 0.1234567, "BZL_P0", "0.123457", "0.123457"},

@@ -23,8 +23,8 @@ using gensamples::TableSpec;
 void Quiet(pxdoc_t*, int, const char*, void*) {}
 
 // A record as text cells: alpha as decoded, numbers in their shortest form,
-// blank values empty.
-std::vector<QStringList> ReadWithPxlib(const QString& path, int& fieldCount)
+// blank values empty; the field names into `names` when asked.
+std::vector<QStringList> ReadWithPxlib(const QString& path, int& fieldCount, QStringList* names = nullptr)
 {
     std::vector<QStringList> rows;
     PX_boot();
@@ -43,6 +43,8 @@ std::vector<QStringList> ReadWithPxlib(const QString& path, int& fieldCount)
         int offset = 0;
         for (int f = 0; f < fieldCount; ++f) {
             pxfield_t* field = PX_get_field(doc, f);
+            if (names && r == 0)
+                *names << QString::fromLatin1(field->px_fname);
             char* data = record.data() + offset;
             const int len = field->px_flen;
             offset += len;
@@ -138,6 +140,30 @@ TEST(Readback, KeyedTablesAreInKeyOrderAndCzechTextSurvives)
     const auto sm = std::find_if(drev.begin(), drev.end(), [](const QStringList& r) { return r[0] == "SM"; });
     ASSERT_NE(sm, drev.end());
     EXPECT_EQ((*sm)[1], QStringLiteral("smrk ztepilý"));
+}
+
+// The columns that the programs read from the sample code lists by name
+// (the exchange lists of immission classes and terrain types, the storey
+// editor's immission list) are there and filled in every row.
+TEST(Readback, CodeListsHoldTheColumnsTheProgramsRead)
+{
+    const std::pair<const char*, const char*> columns[] = {
+        {"CISELNIK/Imise.db", "KOD_ST"},
+        {"CISELNIK/Imise99.db", "KOD_ST"},
+        {"CISELNIK/CIS_TETY.DB", "SKLON"},
+        {"CISELNIK/CIS_TETY.DB", "CHARAKTER"},
+    };
+    for (const auto& [file, column] : columns) {
+        SCOPED_TRACE(std::string(file) + " " + column);
+        int fields = 0;
+        QStringList names;
+        const auto rows = ReadWithPxlib(QStringLiteral(VARDO_SAMPLES_DIR "/") + QLatin1String(file), fields, &names);
+        ASSERT_FALSE(rows.empty());
+        const qsizetype c = names.indexOf(QLatin1String(column));
+        ASSERT_GE(c, 0) << names.join(QLatin1Char(',')).toStdString();
+        for (const QStringList& row : rows)
+            EXPECT_FALSE(row[c].trimmed().isEmpty()) << row.join(QLatin1Char(',')).toStdString();
+    }
 }
 
 } // namespace

@@ -1128,16 +1128,23 @@ bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
         return false;
     const int bs = h.BlockSize();
     const int keyLength = h.recordSize - 6;
+    // Entries are read only within their block: a damaged count makes the
+    // index stale, never a read past the block.
+    const int capacity = (bs - kBlockHeader) / h.recordSize;
     IndexEntries found;
     found.keyLength = keyLength;
+    std::vector<bool> visited(static_cast<size_t>(std::max<qint64>(0, (pxImage_.size() - h.headerSize) / bs)) + 1, false);
     // Walk the tree from the root down to the level-1 entries, left to right.
     std::function<bool(int, int)> walk = [&](int block, int level) {
         const qint64 at = h.headerSize + static_cast<qint64>(block - 1) * bs;
-        if (block < 1 || at + bs > pxImage_.size() || level < 1)
+        if (block < 1 || at + bs > pxImage_.size() || level < 1 || visited[static_cast<size_t>(block)])
             return false;
+        visited[static_cast<size_t>(block)] = true;
         const char* p = pxImage_.constData() + at;
         const int add = GetI16(p + 4);
         const int count = add < 0 ? 0 : add / h.recordSize + 1;
+        if (count > capacity)
+            return false;
         for (int i = 0; i < count; ++i) {
             const char* rec = p + kBlockHeader + i * h.recordSize;
             const int child = GetIndexBlock(rec + keyLength);

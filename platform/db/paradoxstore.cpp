@@ -1134,13 +1134,20 @@ bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
     IndexEntries found;
     found.keyLength = keyLength;
     std::vector<bool> visited(static_cast<size_t>(std::max<qint64>(0, (pxImage_.size() - h.headerSize) / bs)) + 1, false);
+    std::vector<int> lastOfLevel(static_cast<size_t>(h.indexLevels) + 1, 0); // the block of each level walked last
+    const auto BlockAt = [&](int block) { return h.headerSize + static_cast<qint64>(block - 1) * bs; };
     // Walk the tree from the root down to the level-1 entries, left to right.
     std::function<bool(int, int)> walk = [&](int block, int level) {
-        const qint64 at = h.headerSize + static_cast<qint64>(block - 1) * bs;
+        const qint64 at = BlockAt(block);
         if (block < 1 || at + bs > pxImage_.size() || level < 1 || visited[static_cast<size_t>(block)])
             return false;
         visited[static_cast<size_t>(block)] = true;
         const char* p = pxImage_.constData() + at;
+        // The blocks of a level are linked left to right, as readers of the
+        // index walk them.
+        if (static_cast<size_t>(level) >= lastOfLevel.size() || GetU16(p + 2) != lastOfLevel[static_cast<size_t>(level)])
+            return false;
+        lastOfLevel[static_cast<size_t>(level)] = block;
         const int add = GetI16(p + 4);
         const int count = add < 0 ? 0 : add / h.recordSize + 1;
         if (count > capacity)
@@ -1155,7 +1162,14 @@ bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
         }
         return true;
     };
-    return walk(h.indexRoot, h.indexLevels) && found == expected;
+    if (!walk(h.indexRoot, h.indexLevels) || !(found == expected))
+        return false;
+    // Each block links to the next one of its level, the last to none.
+    for (size_t level = 1; level < lastOfLevel.size(); ++level)
+        for (int b = lastOfLevel[level], next = 0; b != 0; next = b, b = GetU16(pxImage_.constData() + BlockAt(b) + 2))
+            if (GetU16(pxImage_.constData() + BlockAt(b)) != next)
+                return false;
+    return true;
 }
 
 void TParadoxStore::LoadIndexFile()

@@ -787,6 +787,9 @@ void TTable::Edit()
         return;
     CheckCanModify();
     CheckBrowseMode();
+    // The edit begins at the row as the file holds it now: Post tells
+    // another program's change since then from this one's by it.
+    store_->SyncWithDisk();
     Sync();
     if (position_ < 0) {
         Insert();

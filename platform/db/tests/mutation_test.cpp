@@ -221,6 +221,8 @@ TEST(Mutation, ADamagedIndexLosesNoRowAndIsLaidOutAgainWhenWritable)
         const auto after = dbtest::FilesOf(dir.path());
         if (after["POROST.PX"] != damaged)
             EXPECT_EQ(after["POROST.PX~"], damaged) << "the damaged index is kept beside, copy " << copy;
-        ASSERT_EQ(dbtest::ReadWithPxlib(path, true).size(), static_cast<size_t>(kIndexSampleRows)) << "copy " << copy;
+        // (pxlib's own reading through an index of two levels fails on the
+        // undamaged sample too; CheckParadoxFile checks the tree)
+        ASSERT_EQ(dbtest::ReadWithPxlib(path).size(), static_cast<size_t>(kIndexSampleRows)) << "copy " << copy;
     }
 }

@@ -77,6 +77,36 @@ TEST(Files, KilledWhilePostingLosesAtMostThePostUnderWay)
     }
 }
 
+TEST(Files, AKillBeforeARenameLeavesOnlyTheTemporaryItWasWriting)
+{
+    // At every rename of a whole-file operation, what a kill there leaves:
+    // the temporaries beside the table ("NAME.~PID.tmp"), each written
+    // directly, never a temporary of a temporary.
+    QTemporaryDir dir;
+    QStringList seen;
+    platform::SetBeforeRenameHookForTests([&](const QString&) {
+        seen << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        return true;
+    });
+    CreateNumbers(dir.path(), "POROST.DB", true);
+    TTable t;
+    t.SetTableName(dir.filePath("POROST.DB"));
+    t.Open();
+    Post(t, 1, 1);
+    t.EmptyTable();
+    t.Close();
+    t.AlterTable({TAlterOperation::Add({"Vyuziti", TFieldType::ftString, 2})});
+    platform::SetBeforeRenameHookForTests({});
+    ASSERT_FALSE(seen.isEmpty());
+    const QString suffix = QStringLiteral(".~%1.tmp").arg(::getpid());
+    for (const QString& name : seen) {
+        EXPECT_FALSE(name.contains(suffix + ".~")) << name.toStdString();
+        if (name.endsWith(suffix))
+            EXPECT_TRUE(QStringList({"POROST.DB", "POROST.PX", "POROST.MB"}).contains(name.chopped(suffix.size())))
+                << name.toStdString();
+    }
+}
+
 TEST(Files, FailedRenameDuringRestructureKeepsTheOldTable)
 {
     QTemporaryDir dir;

@@ -178,6 +178,11 @@ bool TTable::CanModify() const
     return Active() && writable_;
 }
 
+QString TTable::Damage() const
+{
+    return Active() ? store_->Damage() : QString();
+}
+
 void TTable::CheckCanModify() const
 {
     CheckActive();

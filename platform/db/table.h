@@ -104,6 +104,10 @@ public:
     void SetExclusive(bool value);
     // False while open on a file that cannot be written (or ReadOnly).
     bool CanModify() const;
+    // While open: why the table is damaged (its block chain reaches fewer
+    // rows than its header counts; the rows reached can be read, nothing
+    // written), else empty.
+    QString Damage() const;
 
     // ---- Opening ----------------------------------------------------------
     void Open();

@@ -10,6 +10,9 @@
 //   -p PASSWORD  the password of a protected table
 //
 // Rows are printed one a line, values separated by tabs, blanks empty.
+// Exit 0; 1 with a Czech message when the table cannot be read or is
+// damaged (the rows its block chain reaches are printed first); 2 on bad
+// usage. --help prints the usage.
 #include "platform/db/session.h"
 #include "platform/db/table.h"
 
@@ -23,10 +26,10 @@ using namespace platform::db;
 
 namespace {
 
-int Usage(QTextStream& err)
+int Usage(QTextStream& stream, int code = 2)
 {
-    err << "Použití: dbview [-s] [-n POČET] [-i POLE;POLE] [-p HESLO] TABULKA\n";
-    return 2;
+    stream << "Použití: dbview [-s] [-n POČET] [-i POLE;POLE] [-p HESLO] TABULKA\n";
+    return code;
 }
 
 QString Cell(const TField& f)
@@ -54,7 +57,9 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("-s")) {
+        if (a == QLatin1String("--help")) {
+            return Usage(out, 0);
+        } else if (a == QLatin1String("-s")) {
             structureOnly = true;
         } else if (a == QLatin1String("-n") && i + 1 < args.size()) {
             bool ok = false;
@@ -96,8 +101,16 @@ int main(int argc, char** argv)
         }
         if (const TIndexDef* primary = t.IndexDefs().Primary())
             out << "Primární klíč: " << primary->Fields << "\n";
+        // A damaged table is said to be so, after what can be read of it.
+        const auto finish = [&] {
+            if (t.Damage().isEmpty())
+                return 0;
+            out.flush();
+            err << t.Damage() << "\n";
+            return 1;
+        };
         if (structureOnly)
-            return 0;
+            return finish();
         QStringList names;
         for (int i = 0; i < t.FieldCount(); ++i)
             names << t.Fields(i).FieldName();
@@ -109,10 +122,10 @@ int main(int argc, char** argv)
                 cells << Cell(t.Fields(i));
             out << cells.join(QLatin1Char('\t')) << "\n";
         }
+        return finish();
     } catch (const EDatabaseError& e) {
         out.flush();
         err << e.Message() << "\n";
         return 1;
     }
-    return 0;
 }

@@ -352,6 +352,14 @@ std::vector<TLoadedRow> TParadoxStore::Load()
                       .arg(path_)
                       .arg(rows.size())
                       .arg(header_.numRecords);
+    // Nor does a crash leave more than one record beyond the count: a chain
+    // holding more is damaged blocks, whose bytes are no rows to keep.
+    else if (static_cast<qint64>(rows.size()) > header_.numRecords + 1)
+        damage_ = QStringLiteral("Tabulka %1 je poškozena: řetěz bloků obsahuje %2 záznamů, hlavička uvádí %3. "
+                                 "Tabulku lze jen číst; opravte ji ze zálohy.")
+                      .arg(path_)
+                      .arg(rows.size())
+                      .arg(header_.numRecords);
     if (keyFields_ > 0)
         LoadIndexFile();
     const bool stale = HeaderCountsStale(rows.size()) || (keyFields_ > 0 && !IndexFileMatches(loadedEntries_));
@@ -405,7 +413,7 @@ bool TParadoxStore::ReloadChangedParts()
         return false;
     }
     if (static_cast<qint64>(fresh.size()) + keptRecords_ + 1 < header_.numRecords
-        || HeaderCountsStale(static_cast<size_t>(recordCount_))) {
+        || static_cast<qint64>(fresh.size()) + keptRecords_ > header_.numRecords + 1 || HeaderCountsStale(static_cast<size_t>(recordCount_))) {
         // damage or a crash's lag: the whole reading decides what to do
         header_ = before;
         blocks_ = std::move(previous);
@@ -509,8 +517,11 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(TBlockWindow& window, const st
         Block& block = blocks_[static_cast<size_t>(b)];
         block.next = GetU16(p);
         block.prev = last;
+        // A block holds add / recordSize + 1 records; a size that is no such
+        // count is damage, and none of the block's bytes become rows.
         const int add = GetI16(p + 4);
-        const int count = add < 0 ? 0 : std::min(perBlock, add / header_.recordSize + 1);
+        const bool sizeValid = add < 0 || (add % header_.recordSize == 0 && add / header_.recordSize < perBlock);
+        const int count = add < 0 || !sizeValid ? 0 : add / header_.recordSize + 1;
         const auto unchanged = [&] {
             if (!previous || static_cast<size_t>(b) >= previous->size())
                 return false;
@@ -1305,6 +1316,13 @@ void TParadoxStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vecto
         records = std::move(sorted);
     }
     const Files files = BuildFiles(h, records);
+    // A table with rows stays beside as it was ("NAME.DB~", "NAME.PX~"), as
+    // for the repairs: its layout is never changed without that copy.
+    QFile oldIndex(pxPath_);
+    if (!records.empty()
+        && (!KeepCopy(path_, db_.ReadAll()) || (oldIndex.open(QIODevice::ReadOnly) && !KeepCopy(pxPath_, oldIndex.readAll()))))
+        throw EDatabaseError(TDbErrorCode::FileError,
+                             QStringLiteral("Zálohu tabulky %1 nelze zapsat; tabulka zůstala, jak byla.").arg(path_));
     ReplaceTableFiles(path_, files, nullptr);
     RemoveStaleCompanions(path_, true);
 }

@@ -322,3 +322,42 @@ TEST(Damage, ATableWithoutPrimaryIndexSaysSoByName)
         EXPECT_EQ(e.Message(), QStringLiteral("Tabulka DILEC nemá primární index."));
     }
 }
+
+TEST(Damage, ARepairNeverTakesTheBytesOfADamagedBlockForRows)
+{
+    // ODDELENI with 4 rows in one block; the block's size field damaged.
+    struct Case {
+        const char* name;
+        int add;
+    };
+    QTemporaryDir original;
+    dbtest::CreateNumbers(original.path(), "ODDELENI.DB", true);
+    {
+        TTable t;
+        t.SetTableName(original.filePath("ODDELENI.DB"));
+        t.Open();
+        for (int i = 0; i < 4; ++i)
+            Post(t, 1, i);
+    }
+    const QByteArray db = ReadFile(original.filePath("ODDELENI.DB"));
+    const int recordSize = static_cast<unsigned char>(db[0]) | static_cast<unsigned char>(db[1]) << 8;
+    const int headerSize = static_cast<unsigned char>(db[2]) | static_cast<unsigned char>(db[3]) << 8;
+    const int perBlock = (static_cast<unsigned char>(db[5]) * 1024 - 6) / recordSize;
+    for (const Case& c : {Case{"not a count of records", 3 * recordSize + 1}, Case{"more than the header counts", 40 * recordSize},
+                          Case{"more than the block holds", perBlock * recordSize}, Case{"the largest", 0x7FFF}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QByteArray damaged = db;
+        PutU16(damaged, headerSize + 4, c.add);
+        WriteFile(dir.filePath("ODDELENI.DB"), damaged);
+        QFile::copy(original.filePath("ODDELENI.PX"), dir.filePath("ODDELENI.PX"));
+        const auto before = dbtest::FilesOf(dir.path());
+        TTable t;
+        t.SetTableName(dir.filePath("ODDELENI.DB"));
+        ASSERT_NO_THROW(t.Open());
+        EXPECT_FALSE(t.Damage().isEmpty());
+        EXPECT_THROW(Post(t, 2, 9), EDatabaseError);
+        t.Close();
+        EXPECT_EQ(dbtest::FilesOf(dir.path()), before) << "nothing repaired, nothing written";
+    }
+}

@@ -94,6 +94,7 @@ TEST(Files, AKillBeforeARenameLeavesOnlyTheTemporaryItWasWriting)
     t.Open();
     Post(t, 1, 1);
     t.EmptyTable();
+    Post(t, 1, 2);
     t.Close();
     t.AlterTable({TAlterOperation::Add({"Vyuziti", TFieldType::ftString, 2})});
     platform::SetBeforeRenameHookForTests({});
@@ -102,9 +103,28 @@ TEST(Files, AKillBeforeARenameLeavesOnlyTheTemporaryItWasWriting)
     for (const QString& name : seen) {
         EXPECT_FALSE(name.contains(suffix + ".~")) << name.toStdString();
         if (name.endsWith(suffix))
-            EXPECT_TRUE(QStringList({"POROST.DB", "POROST.PX", "POROST.MB"}).contains(name.chopped(suffix.size())))
+            EXPECT_TRUE(QStringList({"POROST.DB", "POROST.PX", "POROST.MB", "POROST.DB~", "POROST.PX~"})
+                            .contains(name.chopped(suffix.size())))
                 << name.toStdString();
     }
+}
+
+TEST(Files, ARestructureKeepsTheTableAsItWasBesideIt)
+{
+    QTemporaryDir dir;
+    CreateNumbers(dir.path(), "LHC.DB", true);
+    TTable t;
+    t.SetTableName(dir.filePath("LHC.DB"));
+    t.Open();
+    for (int i = 0; i < 50; ++i)
+        Post(t, 1, i);
+    t.Close();
+    const auto before = dbtest::FilesOf(dir.path());
+    t.AlterTable({TAlterOperation::Add({"LHO", TFieldType::ftString, 1})});
+    const auto after = dbtest::FilesOf(dir.path());
+    EXPECT_EQ(after["LHC.DB~"], before["LHC.DB"]);
+    EXPECT_EQ(after["LHC.PX~"], before["LHC.PX"]);
+    EXPECT_NE(after["LHC.DB"], before["LHC.DB"]);
 }
 
 TEST(Files, FailedRenameDuringRestructureKeepsTheOldTable)

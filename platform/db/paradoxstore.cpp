@@ -836,8 +836,10 @@ void TParadoxStore::UnplaceRow(TRowId row)
         return;
     }
     if (block.prev == 0 && block.next == 0) {
-        Touch(b); // the only block stays, empty
+        // The last row gone: the table has no data block, as a new one.
+        header_.firstBlock = header_.lastBlock = 0;
         chainChanges_.push_back({false, b, 0});
+        FreeBlock(b);
         return;
     }
     if (block.prev == 0) {

@@ -63,6 +63,23 @@ QString CreateRow(const QString& dir)
 
 const QString kChanged = QStringLiteral("error %1").arg(static_cast<int>(TDbErrorCode::ChangedByOther));
 
+// One round of two programs on the row, their roles changing every round:
+// the first begins its edit, the second edits, sets its values and posts,
+// then the first sets its values and posts. Answers the first's post.
+QString Round(TPeer& a, TPeer& b, int round, const QStringList& secondSets, const QStringList& firstSets)
+{
+    TPeer& first = round % 2 ? b : a;
+    TPeer& second = round % 2 ? a : b;
+    EXPECT_EQ(first.Do("edit"), "ok");
+    EXPECT_EQ(second.Do("edit"), "ok");
+    for (const QString& set : secondSets)
+        EXPECT_EQ(second.Do("set " + set), "ok");
+    EXPECT_EQ(second.Do("post"), "ok");
+    for (const QString& set : firstSets)
+        EXPECT_EQ(first.Do("set " + set), "ok");
+    return first.Do("post");
+}
+
 } // namespace
 
 TEST(TwoEdits, OtherFieldsOfAnotherProgramsPostStay)
@@ -71,17 +88,8 @@ TEST(TwoEdits, OtherFieldsOfAnotherProgramsPostStay)
     const QString path = CreateRow(dir.path());
     TPeer a(path), b(path);
     for (int round = 0; round < 10; ++round) {
-        // the roles change every round: the first to edit posts last
-        TPeer& first = round % 2 ? b : a;
-        TPeer& second = round % 2 ? a : b;
         const QString text = QStringLiteral("text %1").arg(round);
-        const QString area = QString::number(round + 2);
-        ASSERT_EQ(first.Do("edit"), "ok");
-        ASSERT_EQ(second.Do("edit"), "ok");
-        ASSERT_EQ(second.Do("set PLOCHA " + area), "ok");
-        ASSERT_EQ(second.Do("post"), "ok");
-        ASSERT_EQ(first.Do("set TEXT " + text), "ok");
-        ASSERT_EQ(first.Do("post"), "ok") << round;
+        ASSERT_EQ(Round(a, b, round, {"PLOCHA " + QString::number(round + 2)}, {"TEXT " + text}), "ok") << round;
         const auto rows = dbtest::ReadWithPxlib(path);
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0][1].toString(), text) << round;
@@ -95,16 +103,8 @@ TEST(TwoEdits, TheSameFieldChangedMeanwhileFailsThePost)
     const QString path = CreateRow(dir.path());
     TPeer a(path), b(path);
     for (int round = 0; round < 10; ++round) {
-        TPeer& first = round % 2 ? b : a;
-        TPeer& second = round % 2 ? a : b;
         const QString theirs = QStringLiteral("druhý %1").arg(round);
-        ASSERT_EQ(first.Do("edit"), "ok");
-        ASSERT_EQ(second.Do("edit"), "ok");
-        ASSERT_EQ(second.Do("set TEXT " + theirs), "ok");
-        ASSERT_EQ(second.Do("post"), "ok");
-        ASSERT_EQ(first.Do("set TEXT první"), "ok");
-        ASSERT_EQ(first.Do("set PLOCHA 99"), "ok");
-        EXPECT_EQ(first.Do("post"), kChanged) << round;
+        EXPECT_EQ(Round(a, b, round, {"TEXT " + theirs}, {"TEXT první", "PLOCHA 99"}), kChanged) << round;
         const auto rows = dbtest::ReadWithPxlib(path);
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0][1].toString(), theirs) << "nothing of the failed post is written, round " << round;

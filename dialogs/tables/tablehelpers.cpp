@@ -14,15 +14,6 @@ namespace {
 const QString kCounterName = QStringLiteral("TABULKA");
 const QString kId = QStringLiteral("ID");
 
-// The counter table ordered by the counter's name, so that a range selects
-// one counter.
-void OrderByCounterName(TTable& idTable)
-{
-    const QStringList order = idTable.IndexFieldList();
-    if (order.isEmpty() || order.first().compare(kCounterName, Qt::CaseInsensitive) != 0)
-        idTable.SetIndexFieldNames(kCounterName);
-}
-
 } // namespace
 
 bool IsDataSetEmpty(const TTable& table)
@@ -40,24 +31,13 @@ void PridelNoveID(TTable& idTable, TTable& table, const QString& tableName)
 {
     if (!idTable.Active())
         idTable.Open();
-    OrderByCounterName(idTable);
-    idTable.SetRange({tableName}, {tableName});
-    // Another program of the suite may have counted since the rows were
-    // read: take the counter as it is on disk now.
-    idTable.Refresh();
-    if (idTable.IsEmpty()) {
-        idTable.Insert();
-        idTable.FieldByName(kCounterName).SetAsString(tableName);
-        UlozPokudEdituje(table);
-        idTable.FieldByName(kId).SetAsInteger(0);
-        idTable.Post();
-    }
-
-    idTable.Edit();
-    const qint64 newId = idTable.FieldByName(kId).AsInteger() + 1;
-    idTable.FieldByName(kId).SetAsInteger(newId);
-    idTable.Post();
-    idTable.FlushBuffers();
+    // The counter as it is in the file, under the table's lock: another
+    // program of the suite counting at the same time waits for this one.
+    qint64 newId = 0;
+    idTable.ReadModifyWrite(kCounterName, {tableName}, kId, [&](const QVariant& counter) {
+        newId = qint64(counter.toDouble()) + 1;
+        return QVariant(newId);
+    });
 
     if (table.State() != TDataSetState::dsInsert)
         table.Edit();

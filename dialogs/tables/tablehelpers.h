@@ -19,10 +19,11 @@ void UlozPokudEdituje(platform::db::TTable& table);
 
 // Gives the current record of `table` the next ID of the counter `tableName`
 // in the counter table `idTable` (ID.DB: TABULKA, the counter's name, and
-// ID, the last value given out). A counter that is missing is created with
-// 0, so its first ID is 1. The counter row is written before the record
-// gets its ID; database errors pass to the caller, and an ID once counted is
-// never given out again. The record is posted and put back into edit state;
+// ID, the last value given out). The counter is counted on as the file
+// holds it, under the table's lock, so two programs never get the same ID;
+// a counter that is missing is created, its first ID is 1. The counter row
+// is written before the record gets its ID; database errors pass to the
+// caller, and an ID once counted is never given out again. The record is posted and put back into edit state;
 // when the table then shows no record, the user is told so.
 void PridelNoveID(platform::db::TTable& idTable, platform::db::TTable& table, const QString& tableName);
 

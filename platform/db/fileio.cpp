@@ -214,9 +214,11 @@ void TFile::Unlock() const
 
 QString WriteBeside(const QString& path, const QByteArray& bytes)
 {
+    // The bytes go into the temporary itself: a temporary of the temporary
+    // would be left behind by a kill under a name nothing looks for.
     const QString temp = TemporaryNameBeside(path);
     try {
-        WriteFileAtomically(temp, bytes);
+        WriteTemporaryFile(temp, bytes, path);
     } catch (const FileError& e) {
         throw EDatabaseError(TDbErrorCode::FileError, QString::fromUtf8(e.what()));
     }

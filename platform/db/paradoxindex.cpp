@@ -116,7 +116,9 @@ bool TIndexTree::ReadNode(const Header& h, const QByteArray& image, int block, i
     const char* p = image.constData() + h.headerSize + static_cast<qsizetype>(block - 1) * h.BlockSize();
     const int add = GetI16(p + 4);
     const size_t count = add < 0 ? 0 : static_cast<size_t>(add / h.recordSize + 1);
-    if (count == 0 || count > perBlock_)
+    // entries only within their block, whatever a damaged count says
+    const size_t capacity = static_cast<size_t>(std::max(0, (h.BlockSize() - kBlockHeader) / h.recordSize));
+    if (count == 0 || count > perBlock_ || count > capacity)
         return false;
     Node& n = nodes_[static_cast<size_t>(block)];
     n.level = level;

@@ -352,6 +352,14 @@ std::vector<TLoadedRow> TParadoxStore::Load()
                       .arg(path_)
                       .arg(rows.size())
                       .arg(header_.numRecords);
+    // Nor does a crash leave more than one record beyond the count: a chain
+    // holding more is damaged blocks, whose bytes are no rows to keep.
+    else if (static_cast<qint64>(rows.size()) > header_.numRecords + 1)
+        damage_ = QStringLiteral("Tabulka %1 je poškozena: řetěz bloků obsahuje %2 záznamů, hlavička uvádí %3. "
+                                 "Tabulku lze jen číst; opravte ji ze zálohy.")
+                      .arg(path_)
+                      .arg(rows.size())
+                      .arg(header_.numRecords);
     if (keyFields_ > 0)
         LoadIndexFile();
     const bool stale = HeaderCountsStale(rows.size()) || (keyFields_ > 0 && !IndexFileMatches(loadedEntries_));
@@ -405,7 +413,7 @@ bool TParadoxStore::ReloadChangedParts()
         return false;
     }
     if (static_cast<qint64>(fresh.size()) + keptRecords_ + 1 < header_.numRecords
-        || HeaderCountsStale(static_cast<size_t>(recordCount_))) {
+        || static_cast<qint64>(fresh.size()) + keptRecords_ > header_.numRecords + 1 || HeaderCountsStale(static_cast<size_t>(recordCount_))) {
         // damage or a crash's lag: the whole reading decides what to do
         header_ = before;
         blocks_ = std::move(previous);
@@ -509,8 +517,11 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(TBlockWindow& window, const st
         Block& block = blocks_[static_cast<size_t>(b)];
         block.next = GetU16(p);
         block.prev = last;
+        // A block holds add / recordSize + 1 records; a size that is no such
+        // count is damage, and none of the block's bytes become rows.
         const int add = GetI16(p + 4);
-        const int count = add < 0 ? 0 : std::min(perBlock, add / header_.recordSize + 1);
+        const bool sizeValid = add < 0 || (add % header_.recordSize == 0 && add / header_.recordSize < perBlock);
+        const int count = add < 0 || !sizeValid ? 0 : add / header_.recordSize + 1;
         const auto unchanged = [&] {
             if (!previous || static_cast<size_t>(b) >= previous->size())
                 return false;
@@ -825,8 +836,10 @@ void TParadoxStore::UnplaceRow(TRowId row)
         return;
     }
     if (block.prev == 0 && block.next == 0) {
-        Touch(b); // the only block stays, empty
+        // The last row gone: the table has no data block, as a new one.
+        header_.firstBlock = header_.lastBlock = 0;
         chainChanges_.push_back({false, b, 0});
+        FreeBlock(b);
         return;
     }
     if (block.prev == 0) {
@@ -1128,16 +1141,30 @@ bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
         return false;
     const int bs = h.BlockSize();
     const int keyLength = h.recordSize - 6;
+    // Entries are read only within their block: a damaged count makes the
+    // index stale, never a read past the block.
+    const int capacity = (bs - kBlockHeader) / h.recordSize;
     IndexEntries found;
     found.keyLength = keyLength;
+    std::vector<bool> visited(static_cast<size_t>(std::max<qint64>(0, (pxImage_.size() - h.headerSize) / bs)) + 1, false);
+    std::vector<int> lastOfLevel(static_cast<size_t>(h.indexLevels) + 1, 0); // the block of each level walked last
+    const auto BlockAt = [&](int block) { return h.headerSize + static_cast<qint64>(block - 1) * bs; };
     // Walk the tree from the root down to the level-1 entries, left to right.
     std::function<bool(int, int)> walk = [&](int block, int level) {
-        const qint64 at = h.headerSize + static_cast<qint64>(block - 1) * bs;
-        if (block < 1 || at + bs > pxImage_.size() || level < 1)
+        const qint64 at = BlockAt(block);
+        if (block < 1 || at + bs > pxImage_.size() || level < 1 || visited[static_cast<size_t>(block)])
             return false;
+        visited[static_cast<size_t>(block)] = true;
         const char* p = pxImage_.constData() + at;
+        // The blocks of a level are linked left to right, as readers of the
+        // index walk them.
+        if (static_cast<size_t>(level) >= lastOfLevel.size() || GetU16(p + 2) != lastOfLevel[static_cast<size_t>(level)])
+            return false;
+        lastOfLevel[static_cast<size_t>(level)] = block;
         const int add = GetI16(p + 4);
         const int count = add < 0 ? 0 : add / h.recordSize + 1;
+        if (count > capacity)
+            return false;
         for (int i = 0; i < count; ++i) {
             const char* rec = p + kBlockHeader + i * h.recordSize;
             const int child = GetIndexBlock(rec + keyLength);
@@ -1148,7 +1175,14 @@ bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
         }
         return true;
     };
-    return walk(h.indexRoot, h.indexLevels) && found == expected;
+    if (!walk(h.indexRoot, h.indexLevels) || !(found == expected))
+        return false;
+    // Each block links to the next one of its level, the last to none.
+    for (size_t level = 1; level < lastOfLevel.size(); ++level)
+        for (int b = lastOfLevel[level], next = 0; b != 0; next = b, b = GetU16(pxImage_.constData() + BlockAt(b) + 2))
+            if (GetU16(pxImage_.constData() + BlockAt(b)) != next)
+                return false;
+    return true;
 }
 
 void TParadoxStore::LoadIndexFile()
@@ -1284,6 +1318,13 @@ void TParadoxStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vecto
         records = std::move(sorted);
     }
     const Files files = BuildFiles(h, records);
+    // A table with rows stays beside as it was ("NAME.DB~", "NAME.PX~"), as
+    // for the repairs: its layout is never changed without that copy.
+    QFile oldIndex(pxPath_);
+    if (!records.empty()
+        && (!KeepCopy(path_, db_.ReadAll()) || (oldIndex.open(QIODevice::ReadOnly) && !KeepCopy(pxPath_, oldIndex.readAll()))))
+        throw EDatabaseError(TDbErrorCode::FileError,
+                             QStringLiteral("Zálohu tabulky %1 nelze zapsat; tabulka zůstala, jak byla.").arg(path_));
     ReplaceTableFiles(path_, files, nullptr);
     RemoveStaleCompanions(path_, true);
 }

@@ -337,6 +337,15 @@ void TTableStore::Reload()
     ++generation_;
 }
 
+void TTableStore::ReloadFromDisk()
+{
+    LookAtDisk();
+    if (!broken_ && ReadChangedBlocksOnly() && ReloadChangedParts())
+        ++generation_;
+    else
+        Reload();
+}
+
 bool TTableStore::LookAtDisk()
 {
     diskLooked_.start();
@@ -428,6 +437,11 @@ TRowId TTableStore::Insert(std::vector<QVariant> values)
 {
     CheckWritable();
     WriteScope scope(*this);
+    return InsertLocked(std::move(values));
+}
+
+TRowId TTableStore::InsertLocked(std::vector<QVariant> values)
+{
     std::string record = Encode(values, nullptr);
     TKeyIndex* primary = Primary();
     TRowId predecessor = kNoRow;
@@ -459,13 +473,41 @@ TRowId TTableStore::Insert(std::vector<QVariant> values)
     return row;
 }
 
-void TTableStore::Update(TRowId row, std::vector<QVariant> values)
+void TTableStore::Update(TRowId row, std::vector<QVariant> values, const std::vector<QVariant>* base)
 {
     CheckWritable();
     WriteScope scope(*this);
     if (!Alive(row))
         throw EDatabaseError(TDbErrorCode::RecordNotFound,
                              QStringLiteral("Záznam tabulky %1 mezitím odstranil jiný program.").arg(path_));
+    if (base)
+        values = MergeEdit(row, std::move(values), *base);
+    UpdateLocked(row, std::move(values));
+}
+
+std::vector<QVariant> TTableStore::MergeEdit(TRowId row, std::vector<QVariant> values, const std::vector<QVariant>& base) const
+{
+    // The row as the file holds it now (read again under the lock): what
+    // another program changed since the edit began stays, unless this
+    // program changed the same column, which is a conflict.
+    const auto same = [](const QVariant& a, const QVariant& b) {
+        const bool na = IsNullValue(a), nb = IsNullValue(b);
+        return na || nb ? na == nb : a == b;
+    };
+    const std::vector<QVariant> now = Values(row);
+    for (size_t c = 0; c < values.size() && c < base.size() && c < now.size(); ++c) {
+        const bool mine = !same(values[c], base[c]);
+        const bool theirs = !same(now[c], base[c]);
+        if (mine && theirs)
+            throw EDatabaseError(TDbErrorCode::ChangedByOther, QStringLiteral("Záznam mezitím změnil jiný program."));
+        if (!mine)
+            values[c] = now[c];
+    }
+    return values;
+}
+
+void TTableStore::UpdateLocked(TRowId row, std::vector<QVariant> values)
+{
     const std::string old = records_[row];
     std::string record = Encode(values, &old);
     bool moved = false;
@@ -496,6 +538,29 @@ void TTableStore::Update(TRowId row, std::vector<QVariant> values)
     IndexRow(row);
     ReleaseOutside(old, &records_[row]);
     ++generation_;
+}
+
+QVariant TTableStore::ChangeValue(const std::vector<int>& keyColumns, const std::vector<QVariant>& keyValues, int column,
+                                  const std::function<QVariant(const QVariant&)>& change)
+{
+    CheckWritable();
+    TTableLock lock(*this, true);
+    ReloadFromDisk();
+    const TRowId row = Index(keyColumns).FindEqual(SearchKey(keyColumns, keyValues), kNoRow);
+    const QVariant old = row == kNoRow ? QVariant() : Value(row, column);
+    const QVariant now = change(old);
+    if (row == kNoRow && !IsNullValue(now)) {
+        std::vector<QVariant> values(columns_.size());
+        for (size_t i = 0; i < keyColumns.size() && i < keyValues.size(); ++i)
+            values[static_cast<size_t>(keyColumns[i])] = keyValues[i];
+        values[static_cast<size_t>(column)] = now;
+        InsertLocked(std::move(values));
+    } else if (row != kNoRow && !(now == old)) {
+        std::vector<QVariant> values = Values(row);
+        values[static_cast<size_t>(column)] = now;
+        UpdateLocked(row, std::move(values));
+    }
+    return old;
 }
 
 void TTableStore::Remove(TRowId row)

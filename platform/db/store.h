@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,7 +87,21 @@ public:
     // Changes; each reaches the file before it returns. Insert answers the
     // new row. Values are in column order, converted to the columns' types.
     TRowId Insert(std::vector<QVariant> values);
-    void Update(TRowId row, std::vector<QVariant> values);
+    // `base`: the row's values when the edit began. Then only the columns
+    // whose values differ from `base` are written, over the row as it is
+    // in the file; when another program changed one of those columns too,
+    // EDatabaseError ChangedByOther and nothing is written. Without `base`
+    // the whole row is written.
+    void Update(TRowId row, std::vector<QVariant> values, const std::vector<QVariant>* base = nullptr);
+    // One row changed as it is in the file, under the table's lock from
+    // the reading to the writing: the file is read again, the row whose
+    // `keyColumns` hold `keyValues` is looked up and `change` gets the
+    // value of `column` (null when there is no such row) and answers the
+    // new one. A missing row is inserted with the key values and the new
+    // value (unless that is null); an unchanged value writes nothing. Answers the value before
+    // the change. Values are in the columns' types.
+    QVariant ChangeValue(const std::vector<int>& keyColumns, const std::vector<QVariant>& keyValues, int column,
+                         const std::function<QVariant(const QVariant&)>& change);
     void Remove(TRowId row);
     // Every row removed (the file rewritten beside and renamed).
     void Empty();
@@ -192,6 +207,13 @@ protected:
 private:
     class WriteScope;
     void Reload();
+    // Reads the file again whatever its stamps say (the lock held).
+    void ReloadFromDisk();
+    TRowId InsertLocked(std::vector<QVariant> values);
+    void UpdateLocked(TRowId row, std::vector<QVariant> values);
+    // The values to write for an edit that began at `base`: the columns
+    // this program changed over the row as it is now.
+    std::vector<QVariant> MergeEdit(TRowId row, std::vector<QVariant> values, const std::vector<QVariant>& base) const;
     void AllowRepairs();
     void AssignRows(std::vector<TLoadedRow> rows, bool keepNumbers);
     void RebuildIndexes(const std::vector<std::vector<int>>& columns);

@@ -178,6 +178,11 @@ bool TTable::CanModify() const
     return Active() && writable_;
 }
 
+QString TTable::Damage() const
+{
+    return Active() ? store_->Damage() : QString();
+}
+
 void TTable::CheckCanModify() const
 {
     CheckActive();
@@ -787,6 +792,9 @@ void TTable::Edit()
         return;
     CheckCanModify();
     CheckBrowseMode();
+    // The edit begins at the row as the file holds it now: Post tells
+    // another program's change since then from this one's by it.
+    store_->SyncWithDisk();
     Sync();
     if (position_ < 0) {
         Insert();
@@ -794,6 +802,7 @@ void TTable::Edit()
     }
     Fire(BeforeEdit);
     buffer_ = store_->Values(row_);
+    editBase_ = buffer_;
     state_ = TDataSetState::dsEdit;
     modified_ = false;
     Fire(AfterEdit);
@@ -843,12 +852,30 @@ void TTable::Post()
         row = store_->Insert(buffer_);
     } else {
         row = row_;
-        store_->Update(row, buffer_);
+        store_->Update(row, buffer_, &editBase_);
     }
     LeaveEditState();
     DoAfterChangeReposition(row);
     Fire(AfterPost);
     NotifySources();
+}
+
+QVariant TTable::ReadModifyWrite(const QString& keyFields, const QVariantList& keyValues, const QString& fieldName,
+                                 const std::function<QVariant(const QVariant& current)>& change)
+{
+    CheckActive();
+    CheckCanModify();
+    std::vector<int> keyColumns;
+    std::vector<QVariant> key;
+    const QStringList names = SplitNames(keyFields);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const TField& f = FieldByName(names[i]);
+        keyColumns.push_back(f.Index());
+        key.push_back(f.Convert(i < keyValues.size() ? keyValues[i] : QVariant()));
+    }
+    const TField& field = FieldByName(fieldName);
+    return store_->ChangeValue(keyColumns, key, field.Index(),
+                               [&](const QVariant& current) { return field.Convert(change(current)); });
 }
 
 bool TTable::Editing() const
@@ -861,6 +888,7 @@ void TTable::LeaveEditState()
     state_ = TDataSetState::dsBrowse;
     modified_ = false;
     buffer_.clear();
+    editBase_.clear();
 }
 
 // The changed row becomes the current one when the view holds it; else the
@@ -933,8 +961,11 @@ void TTable::CheckBrowseMode()
 
 void TTable::CheckIndexed() const
 {
+    // No order but the file's: the table has no primary key (and no index
+    // was asked for by name or fields).
     if (order_->columns.empty())
-        throw EDatabaseError(TDbErrorCode::IndexNotFound, QStringLiteral("Tabulka %1 nemá index.").arg(DisplayName()));
+        throw EDatabaseError(TDbErrorCode::IndexNotFound, QStringLiteral("Tabulka %1 nemá primární index.")
+                                                              .arg(QFileInfo(FilePath()).completeBaseName()));
 }
 
 void TTable::EndKeyMode()

@@ -104,6 +104,10 @@ public:
     void SetExclusive(bool value);
     // False while open on a file that cannot be written (or ReadOnly).
     bool CanModify() const;
+    // While open: why the table is damaged (its block chain reaches fewer
+    // rows than its header counts; the rows reached can be read, nothing
+    // written), else empty.
+    QString Damage() const;
 
     // ---- Opening ----------------------------------------------------------
     void Open();
@@ -196,6 +200,23 @@ public:
     void CheckBrowseMode();
     // The BDE's save-changes call: every post is on disk already.
     void FlushBuffers() {}
+    // Posting an edited row writes the fields this table changed over the
+    // row as the file holds it then, so another program's change to other
+    // fields stays; when another program changed one of the same fields
+    // since Edit, Post fails with TDbErrorCode::ChangedByOther
+    // ("Záznam mezitím změnil jiný program.") and the edit stays open.
+
+    // One field of one row changed as the row is in the file, with no other
+    // program's change between the reading and the writing (counters): the
+    // table's lock is held while the file is read again, the row whose
+    // `keyFields` (separated by ';') hold `keyValues` is found, `change`
+    // gets the field's value (null when there is no such row; it may throw
+    // to write nothing) and answers the new value, which is written (a
+    // missing row is inserted with the key values, unless the new value is
+    // null). Answers the value
+    // before the change. The cursor and the state stay.
+    QVariant ReadModifyWrite(const QString& keyFields, const QVariantList& keyValues, const QString& fieldName,
+                             const std::function<QVariant(const QVariant& current)>& change);
 
     // ---- Keys and ranges ---------------------------------------------------
     // Key mode: assignments to fields fill the search key of the current
@@ -328,6 +349,7 @@ private:
     TDataSetState keyReturnState_ = TDataSetState::dsBrowse;
     bool modified_ = false;
     std::vector<QVariant> buffer_;
+    std::vector<QVariant> editBase_; // the row's values when Edit began
     // key buffers: 0 search key, 1 range start, 2 range end
     int keyBuffer_ = 0;
     std::vector<QVariant> keyValues_[3];

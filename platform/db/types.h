@@ -157,6 +157,9 @@ enum class TDbErrorCode {
     InvalidStructure,
     FileError,
     RecordNotFound,
+    // A post of an edited row whose fields this program changed were
+    // changed on disk by another program since the edit began.
+    ChangedByOther,
 };
 
 // A failure of the dataset layer; what() is a Czech message for the user.

@@ -51,9 +51,8 @@ void ReplaceFileAtomically(const QString& temporaryPath, const QString& path)
     }
 }
 
-void WriteFileAtomically(const QString& path, const QByteArray& bytes)
+void WriteTemporaryFile(const QString& tmp, const QByteArray& bytes, const QString& path)
 {
-    const QString tmp = TemporaryNameBeside(path);
     const QByteArray name = QFile::encodeName(tmp);
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -78,6 +77,12 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
         errno = saved;
         Fail(QStringLiteral("Nelze zapsat soubor"), path);
     }
+}
+
+void WriteFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    const QString tmp = TemporaryNameBeside(path);
+    WriteTemporaryFile(tmp, bytes, path);
     ReplaceFileAtomically(tmp, path);
 }
 

@@ -24,6 +24,11 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // The temporary name used beside `path` while it is written.
 QString TemporaryNameBeside(const QString& path);
 
+// Writes `bytes` into the temporary file `temporaryPath` itself and flushes
+// them to disk, for a later ReplaceFileAtomically over `target` (named in
+// the FileError on failure, when no temporary file is left).
+void WriteTemporaryFile(const QString& temporaryPath, const QByteArray& bytes, const QString& target);
+
 // Moves a finished temporary file over the target (same rules as above).
 void ReplaceFileAtomically(const QString& temporaryPath, const QString& path);
 

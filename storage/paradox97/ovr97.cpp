@@ -507,11 +507,10 @@ void TOvr::NastavUdalostiTezby()
         if (udalosti_)
             VyplnTezbu(t, 10);
     };
-    // A species row is first posted while its ID is being handed out (the
-    // counter row still in edit), then again with its ID: the second post
-    // adds the felling rows, and the counter is never posted from here.
+    // A species row is posted with its ID (the counter is written before);
+    // that post adds the felling rows.
     drevina.AfterPost = [this](TTable& t) {
-        if (udalosti_ && Tabulka(kIdDb).State() == TDataSetState::dsBrowse)
+        if (udalosti_)
             PoUlozeniDreviny(qint64(t.FieldByName(VazbaTabulky(t)).AsFloat()));
     };
 }

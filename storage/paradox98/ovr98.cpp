@@ -225,29 +225,20 @@ qint32 TOvr98::NoveID(const QString& citac) { return zasoba_ ? zasoba_->Dalsi(ci
 qint32 TOvr98::RezervujID(const QString& citac, qint32 pocet)
 {
     pocet = qMax(pocet, 1);
-    TTable& id = Tabulka(QStringLiteral("ID.DB"));
-    const bool je = id.FindKey({citac});
-    const qint64 prvni = (je ? qint64(id.FieldByName(QStringLiteral("ID")).AsFloat()) : 0) + 1;
-    const qint64 posledni = prvni + pocet - 1;
-    if (posledni > kNejvyssiID)
-        throw EDatabaseError(QStringLiteral("Čítač %1 v tabulce ID.DB přesáhl %2; další řádky by nebyly vidět. "
-                                            "Přečíslujte prosím tabulku.")
-                                 .arg(citac)
-                                 .arg(kNejvyssiID));
-    if (je) {
-        id.Edit();
-    } else {
-        id.Append();
-        id.FieldByName(QStringLiteral("TABULKA")).SetAsString(citac);
-    }
-    try {
-        id.FieldByName(QStringLiteral("ID")).SetAsFloat(double(posledni));
-        id.Post();
-    } catch (...) {
-        if (id.State() != platform::db::TDataSetState::dsBrowse)
-            id.Cancel();
-        throw;
-    }
+    // The counter as it is in the file, under the table's lock: another
+    // program taking IDs from the same counter waits for this one.
+    qint64 prvni = 0;
+    Tabulka(QStringLiteral("ID.DB"))
+        .ReadModifyWrite(QStringLiteral("TABULKA"), {citac}, QStringLiteral("ID"), [&](const QVariant& stav) {
+            prvni = qint64(stav.toDouble()) + 1;
+            const qint64 posledni = prvni + pocet - 1;
+            if (posledni > kNejvyssiID)
+                throw EDatabaseError(QStringLiteral("Čítač %1 v tabulce ID.DB přesáhl %2; další řádky by nebyly vidět. "
+                                                    "Přečíslujte prosím tabulku.")
+                                         .arg(citac)
+                                         .arg(kNejvyssiID));
+            return QVariant(double(posledni));
+        });
     return qint32(prvni);
 }
 
@@ -256,15 +247,14 @@ void TOvr98::VratID(const QString& citac, qint32 od, qint32 az)
     if (od > az)
         return;
     TTable* id = NajdiTabulku(QStringLiteral("ID.DB"));
+    if (!id)
+        return;
     try {
-        if (!id || !id->FindKey({citac}) || qint64(id->FieldByName(QStringLiteral("ID")).AsFloat()) != az)
-            return;
-        id->Edit();
-        id->FieldByName(QStringLiteral("ID")).SetAsFloat(double(od - 1));
-        id->Post();
+        // Given back only while no other program took IDs after them.
+        id->ReadModifyWrite(QStringLiteral("TABULKA"), {citac}, QStringLiteral("ID"), [&](const QVariant& stav) {
+            return stav.isValid() && qint64(stav.toDouble()) == az ? QVariant(double(od - 1)) : stav;
+        });
     } catch (const std::exception&) {
-        if (id->State() != platform::db::TDataSetState::dsBrowse)
-            id->Cancel();
         // The IDs stay taken: a gap in the numbering, nothing lost.
     }
 }

@@ -10,6 +10,9 @@
 //   -p PASSWORD  the password of a protected table
 //
 // Rows are printed one a line, values separated by tabs, blanks empty.
+// Exit 0; 1 with a Czech message when the table cannot be read or is
+// damaged (the rows its block chain reaches are printed first); 2 on bad
+// usage.
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
 #include "platform/db/session.h"
@@ -80,8 +83,16 @@ int Print(const QStringList& args)
     }
     if (const TIndexDef* primary = t.IndexDefs().Primary())
         out << "Primární klíč: " << primary->Fields << "\n";
+    // A damaged table is said to be so, after what can be read of it.
+    const auto finish = [&] {
+        if (t.Damage().isEmpty())
+            return 0;
+        out.flush();
+        err << t.Damage() << "\n";
+        return 1;
+    };
     if (structureOnly)
-        return 0;
+        return finish();
     QStringList names;
     for (int i = 0; i < t.FieldCount(); ++i)
         names << t.Fields(i).FieldName();
@@ -93,7 +104,7 @@ int Print(const QStringList& args)
             cells << Cell(t.Fields(i));
         out << cells.join(QLatin1Char('\t')) << "\n";
     }
-    return 0;
+    return finish();
 }
 
 } // namespace

@@ -266,3 +266,98 @@ TEST(Damage, FailedPostLeavesNothing)
         EXPECT_EQ(dbtest::CheckParadoxFile(t.FilePath()), QStringList()) << c.what;
     }
 }
+
+TEST(Damage, AWritableOpenLaysOutAMissingOrDamagedIndexAgain)
+{
+    struct Case {
+        const char* name;
+        bool missing;     // the .PX removed
+        QByteArray bytes; // else its bytes
+    };
+    QTemporaryDir original;
+    const QString path = Numbers(original, 300);
+    const QByteArray px = ReadFile(original.filePath("BEZLESI.PX"));
+    const auto u16 = [&](int at) { return static_cast<unsigned char>(px[at]) | static_cast<unsigned char>(px[at + 1]) << 8; };
+    QByteArray rootCount = px;
+    const int root = u16(2) + (u16(0x1E) - 1) * static_cast<unsigned char>(px[5]) * 1024;
+    PutU16(rootCount, root + 4, 0x7FFF); // the root block's entries reach past the block and the file
+    for (const Case& c : {Case{"missing", true, {}}, Case{"empty", false, QByteArray()},
+                          Case{"cut short", false, px.left(0x30)}, Case{"garbage", false, QByteArray(4096, '\x5A')},
+                          Case{"root block's size damaged", false, rootCount}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        for (const char* file : {"BEZLESI.DB", "BEZLESI.PX"})
+            QFile::copy(original.filePath(file), dir.filePath(file));
+        QFile::remove(dir.filePath("BEZLESI.PX"));
+        if (!c.missing)
+            WriteFile(dir.filePath("BEZLESI.PX"), c.bytes);
+        EXPECT_EQ(ReadAll(dir.filePath("BEZLESI.DB")), QString()) << "read-only: the block chain is read";
+        TTable t;
+        t.SetTableName(dir.filePath("BEZLESI.DB"));
+        ASSERT_NO_THROW(t.Open());
+        EXPECT_EQ(t.RecordCount(), 300);
+        EXPECT_TRUE(t.FindKey({3, 123}));
+        Post(t, 9, 1000);
+        t.Close();
+        EXPECT_EQ(dbtest::CheckParadoxFile(dir.filePath("BEZLESI.DB")), QStringList());
+        EXPECT_EQ(dbtest::ReadWithPxlib(dir.filePath("BEZLESI.DB"), true).size(), 301u);
+        if (!c.missing && !c.bytes.isEmpty())
+            EXPECT_EQ(ReadFile(dir.filePath("BEZLESI.PX~")), c.bytes) << "the damaged index is kept";
+    }
+}
+
+TEST(Damage, ATableWithoutPrimaryIndexSaysSoByName)
+{
+    QTemporaryDir dir;
+    dbtest::CreateNumbers(dir.path(), "DILEC.DB", false);
+    TTable t;
+    t.SetTableName(dir.filePath("DILEC.DB"));
+    t.Open();
+    Post(t, 1, 1);
+    try {
+        t.FindKey({1, 1});
+        FAIL() << "an unkeyed table was searched by key";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Code(), TDbErrorCode::IndexNotFound);
+        EXPECT_EQ(e.Message(), QStringLiteral("Tabulka DILEC nemá primární index."));
+    }
+}
+
+TEST(Damage, ARepairNeverTakesTheBytesOfADamagedBlockForRows)
+{
+    // ODDELENI with 4 rows in one block; the block's size field damaged.
+    struct Case {
+        const char* name;
+        int add;
+    };
+    QTemporaryDir original;
+    dbtest::CreateNumbers(original.path(), "ODDELENI.DB", true);
+    {
+        TTable t;
+        t.SetTableName(original.filePath("ODDELENI.DB"));
+        t.Open();
+        for (int i = 0; i < 4; ++i)
+            Post(t, 1, i);
+    }
+    const QByteArray db = ReadFile(original.filePath("ODDELENI.DB"));
+    const int recordSize = static_cast<unsigned char>(db[0]) | static_cast<unsigned char>(db[1]) << 8;
+    const int headerSize = static_cast<unsigned char>(db[2]) | static_cast<unsigned char>(db[3]) << 8;
+    const int perBlock = (static_cast<unsigned char>(db[5]) * 1024 - 6) / recordSize;
+    for (const Case& c : {Case{"not a count of records", 3 * recordSize + 1}, Case{"more than the header counts", 40 * recordSize},
+                          Case{"more than the block holds", perBlock * recordSize}, Case{"the largest", 0x7FFF}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QByteArray damaged = db;
+        PutU16(damaged, headerSize + 4, c.add);
+        WriteFile(dir.filePath("ODDELENI.DB"), damaged);
+        QFile::copy(original.filePath("ODDELENI.PX"), dir.filePath("ODDELENI.PX"));
+        const auto before = dbtest::FilesOf(dir.path());
+        TTable t;
+        t.SetTableName(dir.filePath("ODDELENI.DB"));
+        ASSERT_NO_THROW(t.Open());
+        EXPECT_FALSE(t.Damage().isEmpty());
+        EXPECT_THROW(Post(t, 2, 9), EDatabaseError);
+        t.Close();
+        EXPECT_EQ(dbtest::FilesOf(dir.path()), before) << "nothing repaired, nothing written";
+    }
+}

@@ -77,6 +77,103 @@ TEST(Files, KilledWhilePostingLosesAtMostThePostUnderWay)
     }
 }
 
+TEST(Files, AKillBeforeARenameLeavesOnlyTheTemporaryItWasWriting)
+{
+    // At every rename of a whole-file operation, what a kill there leaves:
+    // the temporaries beside the table ("NAME.~PID.tmp"), each written
+    // directly, never a temporary of a temporary.
+    QTemporaryDir dir;
+    QStringList seen;
+    platform::SetBeforeRenameHookForTests([&](const QString&) {
+        seen << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        return true;
+    });
+    CreateNumbers(dir.path(), "POROST.DB", true);
+    TTable t;
+    t.SetTableName(dir.filePath("POROST.DB"));
+    t.Open();
+    Post(t, 1, 1);
+    t.EmptyTable();
+    Post(t, 1, 2);
+    t.Close();
+    t.AlterTable({TAlterOperation::Add({"Vyuziti", TFieldType::ftString, 2})});
+    platform::SetBeforeRenameHookForTests({});
+    ASSERT_FALSE(seen.isEmpty());
+    const QString suffix = QStringLiteral(".~%1.tmp").arg(::getpid());
+    for (const QString& name : seen) {
+        EXPECT_FALSE(name.contains(suffix + ".~")) << name.toStdString();
+        if (name.endsWith(suffix))
+            EXPECT_TRUE(QStringList({"POROST.DB", "POROST.PX", "POROST.MB", "POROST.DB~", "POROST.PX~"})
+                            .contains(name.chopped(suffix.size())))
+                << name.toStdString();
+    }
+}
+
+TEST(Files, ARestructureKeepsTheTableAsItWasBesideIt)
+{
+    QTemporaryDir dir;
+    CreateNumbers(dir.path(), "LHC.DB", true);
+    TTable t;
+    t.SetTableName(dir.filePath("LHC.DB"));
+    t.Open();
+    for (int i = 0; i < 50; ++i)
+        Post(t, 1, i);
+    t.Close();
+    const auto before = dbtest::FilesOf(dir.path());
+    t.AlterTable({TAlterOperation::Add({"LHO", TFieldType::ftString, 1})});
+    const auto after = dbtest::FilesOf(dir.path());
+    EXPECT_EQ(after["LHC.DB~"], before["LHC.DB"]);
+    EXPECT_EQ(after["LHC.PX~"], before["LHC.PX"]);
+    EXPECT_NE(after["LHC.DB"], before["LHC.DB"]);
+}
+
+TEST(Files, AnEmptiedTableHasNoDataBlock)
+{
+    // by EmptyTable or by deleting every row, keyed or not: as a new table,
+    // no block in the chain, and pxlib counts no record
+    for (const bool keyed : {true, false})
+        for (const bool byDelete : {true, false}) {
+            SCOPED_TRACE(std::string(keyed ? "keyed" : "unkeyed") + (byDelete ? ", every row deleted" : ", EmptyTable"));
+            QTemporaryDir dir;
+            CreateNumbers(dir.path(), "ZALOHA.DB", keyed);
+            TTable t;
+            t.SetTableName(dir.filePath("ZALOHA.DB"));
+            t.Open();
+            for (int i = 0; i < 200; ++i)
+                Post(t, i % 3, i);
+            if (byDelete)
+                while (!t.IsEmpty()) {
+                    t.First();
+                    t.Delete();
+                }
+            else
+                t.EmptyTable();
+            t.Close();
+            QFile f(t.FilePath());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray head = f.read(0x58);
+            const auto u16 = [&](int at) { return static_cast<unsigned char>(head[at]) | static_cast<unsigned char>(head[at + 1]) << 8; };
+            EXPECT_EQ(u16(0x0E), 0) << "first block";
+            EXPECT_EQ(u16(0x10), 0) << "last block";
+            EXPECT_EQ(dbtest::CheckParadoxFile(t.FilePath()), QStringList());
+            pxdoc_t* doc = PX_new();
+            ASSERT_EQ(PX_open_file(doc, QFile::encodeName(t.FilePath()).constData()), 0);
+            EXPECT_EQ(PX_get_num_records(doc), 0);
+            int blockRecords = -1;
+            pxdatablockinfo_t info;
+            char record[256];
+            EXPECT_EQ(PX_get_record2(doc, 0, record, &blockRecords, &info), nullptr) << "a record in block " << info.number;
+            PX_close(doc);
+            PX_delete(doc);
+
+            t.Open();
+            Post(t, 7, 7);
+            t.Close();
+            EXPECT_EQ(dbtest::ReadWithPxlib(t.FilePath()).size(), 1u);
+            EXPECT_EQ(dbtest::CheckParadoxFile(t.FilePath()), QStringList());
+        }
+}
+
 TEST(Files, FailedRenameDuringRestructureKeepsTheOldTable)
 {
     QTemporaryDir dir;

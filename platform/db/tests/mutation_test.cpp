@@ -1,8 +1,11 @@
 // Mutated copies of small sample tables (fixed seed), each opened
 // read-only and read whole: every outcome is an error or a read, never a
-// crash, a hang or a write (run under the sanitizers).
+// crash, a hang or a write (run under the sanitizers). A damaged primary
+// index (.PX) loses no row: a read-only open reads the block chain, a
+// writable open lays the index out again and keeps the damaged one.
 #include "platform/db/table.h"
 #include "fixtures.h"
+#include "pxcheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,8 @@
 using namespace platform::db;
 
 namespace {
+
+constexpr int kIndexSampleRows = 400;
 
 struct Sample {
     QString table;          // file name of the table
@@ -45,6 +50,27 @@ Sample ParadoxSample(const QString& dir)
     }
     t.Close();
     return {"NAVRH.DB", {"NAVRH.DB", "NAVRH.PX", "NAVRH.MB"}, dbtest::FilesOf(dir)};
+}
+
+// A keyed table whose .PX has two levels of index blocks (long keys, few
+// entries a block).
+Sample IndexSample(const QString& dir)
+{
+    TTable t;
+    t.SetTableName(QDir(dir).filePath("POROST.DB"));
+    t.FieldDefs().Add("KLIC", TFieldType::ftString, 200);
+    t.FieldDefs().Add("ID", TFieldType::ftInteger);
+    t.IndexDefs().Add("", "KLIC", ixPrimary);
+    t.CreateTable();
+    t.Open();
+    for (int i = 0; i < kIndexSampleRows; ++i) {
+        t.Append();
+        t.FieldByName("KLIC").SetAsString(QStringLiteral("porost %1").arg(i, 5, 10, QChar(u'0')));
+        t.FieldByName("ID").SetAsInteger(i);
+        t.Post();
+    }
+    t.Close();
+    return {"POROST.DB", {"POROST.PX"}, dbtest::FilesOf(dir)};
 }
 
 Sample DBaseSample(const QString& dir)
@@ -87,6 +113,35 @@ void Mutate(QByteArray& bytes, std::mt19937& random)
         static const char special[] = {'\x00', '\x01', '\x7F', '\x80', '\xFF'};
         bytes[at] = random() % 2 ? special[random() % sizeof special] : static_cast<char>(random());
     }
+}
+
+// Damage in the index blocks of a .PX (past its header): their headers
+// (next, previous, the size of their entries) and entries.
+void MutateIndexBlocks(QByteArray& bytes, std::mt19937& random)
+{
+    const int headerSize = static_cast<unsigned char>(bytes[2]) | static_cast<unsigned char>(bytes[3]) << 8;
+    const int blockSize = static_cast<unsigned char>(bytes[5]) * 1024;
+    const int blocks = (static_cast<int>(bytes.size()) - headerSize) / blockSize;
+    ASSERT_GT(blocks, 2) << "the sample's index has several blocks";
+    const int changes = 1 + static_cast<int>(random() % 3);
+    for (int i = 0; i < changes; ++i) {
+        const qsizetype block = headerSize + static_cast<qsizetype>(random() % static_cast<quint32>(blocks)) * blockSize;
+        const qsizetype at = block + (random() % 3 ? random() % 6 : random() % static_cast<quint32>(blockSize));
+        static const char special[] = {'\x00', '\x01', '\x7F', '\x80', '\xFF'};
+        bytes[at] = random() % 2 ? special[random() % sizeof special] : static_cast<char>(random());
+    }
+}
+
+int RowCount(const QString& path, bool readOnly)
+{
+    TTable t;
+    t.SetTableName(path);
+    t.SetReadOnly(readOnly);
+    t.Open();
+    int rows = 0;
+    for (t.First(); !t.Eof(); t.Next())
+        ++rows;
+    return rows;
 }
 
 // Reads every value of the table read-only; false when an error other than
@@ -140,5 +195,34 @@ TEST(Mutation, DamagedTablesOpenReadOnlyWithAnErrorOrARead)
             EXPECT_TRUE(ReadWhole(dir.filePath(sample.table))) << sample.table.toStdString() << " copy " << copy;
             EXPECT_EQ(dbtest::FilesOf(dir.path()), before) << sample.table.toStdString() << " copy " << copy;
         }
+    }
+}
+
+TEST(Mutation, ADamagedIndexLosesNoRowAndIsLaidOutAgainWhenWritable)
+{
+    QTemporaryDir samples;
+    const Sample sample = IndexSample(samples.path());
+    std::mt19937 random(20261227);
+    for (int copy = 0; copy < 120; ++copy) {
+        QTemporaryDir dir;
+        QByteArray damaged = sample.bytes["POROST.PX"];
+        MutateIndexBlocks(damaged, random);
+        for (auto it = sample.bytes.begin(); it != sample.bytes.end(); ++it) {
+            QFile f(dir.filePath(it.key()));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(it.key() == "POROST.PX" ? damaged : it.value());
+        }
+        const QString path = dir.filePath("POROST.DB");
+        const auto before = dbtest::FilesOf(dir.path());
+        EXPECT_EQ(RowCount(path, true), kIndexSampleRows) << "copy " << copy;
+        EXPECT_EQ(dbtest::FilesOf(dir.path()), before) << "a read-only open writes nothing, copy " << copy;
+        EXPECT_EQ(RowCount(path, false), kIndexSampleRows) << "copy " << copy;
+        EXPECT_EQ(dbtest::CheckParadoxFile(path), QStringList()) << "copy " << copy;
+        const auto after = dbtest::FilesOf(dir.path());
+        if (after["POROST.PX"] != damaged)
+            EXPECT_EQ(after["POROST.PX~"], damaged) << "the damaged index is kept beside, copy " << copy;
+        // (pxlib's own reading through an index of two levels fails on the
+        // undamaged sample too; CheckParadoxFile checks the tree)
+        ASSERT_EQ(dbtest::ReadWithPxlib(path).size(), static_cast<size_t>(kIndexSampleRows)) << "copy " << copy;
     }
 }

@@ -294,14 +294,26 @@ QStringList CheckParadoxFile(const QString& path)
     if (pxRecord != keyLength + 6)
         problems << "index record length does not match the key";
     std::vector<Block> found;
+    std::vector<int> lastOfLevel(static_cast<size_t>(levels) + 1, 0); // left to right, the block walked last
+    std::vector<std::pair<int, int>> links;                           // (block, the next one of its level)
     std::function<int(int, int)> walk = [&](int block, int level) -> int {
         const qsizetype at = pxHeader + static_cast<qsizetype>(block - 1) * pxBlock;
-        if (block < 1 || at + pxBlock > px.size()) {
+        if (block < 1 || at + pxBlock > px.size() || level < 1) {
             problems << QString("index block %1 outside the file").arg(block);
             return 0;
         }
+        int& previous = lastOfLevel[static_cast<size_t>(level)];
+        if (U16(px, at + 2) != previous)
+            problems << QString("index block %1 links back to %2, not %3").arg(block).arg(U16(px, at + 2)).arg(previous);
+        if (previous != 0)
+            links.push_back({previous, block});
+        previous = block;
         const int add = I16(px, at + 4);
         const int count = add < 0 ? 0 : add / pxRecord + 1;
+        if (count > (pxBlock - 6) / pxRecord) {
+            problems << QString("index block %1 claims %2 entries").arg(block).arg(count);
+            return 0;
+        }
         int sum = 0;
         for (int i = 0; i < count; ++i) {
             const char* rec = px.constData() + at + 6 + static_cast<qsizetype>(i) * pxRecord;
@@ -321,6 +333,15 @@ QStringList CheckParadoxFile(const QString& path)
     };
     if (root > 0 && levels > 0)
         walk(root, levels);
+    for (int last : lastOfLevel)
+        if (last != 0)
+            links.push_back({last, 0});
+    for (const auto& [block, next] : links)
+        if (U16(px, pxHeader + static_cast<qsizetype>(block - 1) * pxBlock) != next)
+            problems << QString("index block %1 links on to %2, not %3")
+                            .arg(block)
+                            .arg(U16(px, pxHeader + static_cast<qsizetype>(block - 1) * pxBlock))
+                            .arg(next);
     if (found.size() != chain.size()) {
         problems << QString(".PX lists %1 blocks, the chain has %2").arg(found.size()).arg(chain.size());
         return problems;

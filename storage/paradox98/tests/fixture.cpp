@@ -3,7 +3,7 @@
 #include "forest/base/registrace.h"
 #include "forest/codelists/registrace.h"
 #include "forest/model/registration.h"
-#include "forest/unit/lesnicelek.h"
+#include "unit/core/lesnicelek.h"
 #include "framework/kernel/kernel.h"
 #include "framework/recursors/recursors.h"
 #include "platform/db/table.h"

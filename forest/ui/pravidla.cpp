@@ -27,15 +27,25 @@ VARDO_DESCRIBE(TAkcePoExitu) { (void)c; }
 VARDO_DESCRIBE(TAkcePoEntru) { (void)c; }
 VARDO_DESCRIBE(TAkcePoEntruIhned) { (void)c; }
 
+namespace {
+
+// The six rule classes, in the order they are registered.
+const std::vector<framework::TClassRef>& TridyPravidel()
+{
+    static const std::vector<framework::TClassRef> tridy{
+        &TOkynkoTlacitko::StaticClass(), &TPodminkaSkoku::StaticClass(),   &TPohybKurzoru::StaticClass(),
+        &TAkcePoExitu::StaticClass(),    &TAkcePoEntru::StaticClass(),      &TAkcePoEntruIhned::StaticClass(),
+    };
+    return tridy;
+}
+
+} // namespace
+
 void RegisterCursorRuleClasses()
 {
     static const bool registered = [] {
-        framework::RegisterElementClass(TOkynkoTlacitko::StaticClass());
-        framework::RegisterElementClass(TPodminkaSkoku::StaticClass());
-        framework::RegisterElementClass(TPohybKurzoru::StaticClass());
-        framework::RegisterElementClass(TAkcePoExitu::StaticClass());
-        framework::RegisterElementClass(TAkcePoEntru::StaticClass());
-        framework::RegisterElementClass(TAkcePoEntruIhned::StaticClass());
+        for (framework::TClassRef trida : TridyPravidel())
+            framework::RegisterElementClass(*trida);
         return true;
     }();
     (void)registered;
@@ -187,9 +197,66 @@ bool TPravidlaZModelu::ProvedAkcePoExitu(const QString& klic)
 
 namespace {
 
+// What a data source's rules script sees: a world of its own whose object
+// model holds only what the script builds. It may name only the rule
+// classes, write only their conditions and names and call only the
+// built-ins that make, find and free elements; a script that came with the
+// data reaches neither the program's objects nor a file.
+class TRozsahPravidel : public framework::TCommandScope {
+public:
+    TRozsahPravidel() : svet_(new framework::TOwnerEntity)
+    {
+        svet_->SetName(QStringLiteral("WORLD"));
+        auto* model = new framework::TObjectModel;
+        model->SetName(QStringLiteral("ObjectModel"));
+        svet_->SetNextElement(model);
+        model_ = model;
+    }
+
+    framework::TPersistent* World() override { return svet_.get(); }
+    // The model the script built in; nullptr when the script freed it.
+    framework::TObjectModel* Model() const { return model_.Get(); }
+
+    bool AllowsClass(framework::TClassRef trida) override
+    {
+        const auto& tridy = TridyPravidel();
+        return std::find(tridy.begin(), tridy.end(), trida) != tridy.end();
+    }
+
+    bool Contains(framework::TPersistent* objekt) override
+    {
+        auto* prvek = dynamic_cast<TElement*>(objekt);
+        for (int krok = 0; prvek && krok < 100000; ++krok) {
+            if (prvek == svet_.get())
+                return true;
+            prvek = prvek->GetOwnersCount() > 0 ? prvek->GetOwner(0) : nullptr;
+        }
+        return false;
+    }
+
+    bool AllowsWrite(framework::TPersistent*, const QString& vlastnost) override
+    {
+        const QString jmeno = vlastnost.trimmed().toUpper();
+        return jmeno == QLatin1String("PODMINKA") || jmeno == QLatin1String("NAME");
+    }
+
+    bool AllowsCall(const QString& volani) override
+    {
+        static const QStringList povolena{QStringLiteral("CREATEELEMENT"), QStringLiteral("FINDELEMENTBYNAME"),
+                                          QStringLiteral("FINDELEMENTBYCLASS"), QStringLiteral("FREE"),
+                                          QStringLiteral("FREEALL")};
+        return povolena.contains(volani);
+    }
+
+private:
+    framework::TOwned<framework::TOwnerEntity> svet_;
+    framework::TWeakRef<framework::TObjectModel> model_;
+};
+
 // Runs the script line by line; every error names the file and the line.
-// With `doPrvniChyby` the script ends at its first error.
-bool SpustSkript(const QString& soubor, bool doPrvniChyby)
+// With `doPrvniChyby` the script ends at its first error. A scope confines
+// the script to it.
+bool SpustSkript(const QString& soubor, bool doPrvniChyby, framework::TCommandScope* rozsah = nullptr)
 {
     RegisterCursorRuleClasses();
     QFile f(platform::MapPath(soubor));
@@ -202,6 +269,8 @@ bool SpustSkript(const QString& soubor, bool doPrvniChyby)
     const QString jmeno = QFileInfo(soubor).fileName();
     framework::TOwned<framework::TCommandLine> prikazy(new framework::TCommandLine);
     prikazy->SetByDDE(true);
+    if (rozsah)
+        prikazy->SetScope(rozsah);
     bool vsechnyProsly = true;
     auto ohlas = [&](int i, const QString& text) {
         platform::Ui().Error(QStringLiteral("Soubor ") + jmeno + QStringLiteral(", řádek.č.") + QString::number(i + 1)
@@ -236,24 +305,19 @@ bool NahradPohybKurzoru(const QString& soubor)
     framework::TObjectModel* model = ObjektovyModel();
     if (!model)
         return false;
-    const std::vector<TElement*> predtim = Prvky(*model);
-    // The rules in force step aside under another name while the script
-    // builds its own, so that it finds only what it creates.
-    framework::TWeakRef<TPohybKurzoru> puvodni(PohybKurzoruVModelu());
-    static const QString kOdlozene = QStringLiteral("PohybKurzoru (odložené)");
-    if (puvodni.Get())
-        puvodni.Get()->SetName(kOdlozene);
-    const bool proslo = SpustSkript(soubor, true);
-    if (!proslo) {
-        for (TElement* e : Prvky(*model))
-            if (std::find(predtim.begin(), predtim.end(), e) == predtim.end())
-                model->FreeElement(e);
-    } else if (puvodni.Get()) {
-        model->FreeElement(puvodni.Get());
+    // The script builds its rules in a model of its own; only when it ran
+    // without an error do they replace the rules in force.
+    TRozsahPravidel rozsah;
+    if (!SpustSkript(soubor, true, &rozsah))
+        return false;
+    if (TPohybKurzoru* puvodni = PohybKurzoruVModelu())
+        model->FreeElement(puvodni);
+    framework::TObjectModel* vlastni = rozsah.Model();
+    if (auto* nove = vlastni ? dynamic_cast<TPohybKurzoru*>(vlastni->FindElementByName(kPohybKurzoru)) : nullptr) {
+        vlastni->SetElementToRemove(nove);
+        model->SetNextElement(nove);
     }
-    if (puvodni.Get())
-        puvodni.Get()->SetName(kPohybKurzoru);
-    return proslo;
+    return true;
 }
 
 bool NactiPravidlaEditoru(const QString& adresarProgramu, const QString& adresarPHS)

@@ -41,8 +41,35 @@ TCommandLine::TCommandLine() { activeElement_ = World(); }
 // registry's owner of class TWorld is the program's world.
 TPersistent* TCommandLine::World()
 {
+    if (scope_)
+        return scope_->World();
     TVardoClasses* registry = ObjectClasses();
     return registry ? registry->FindOwnerByClass(&TWorld::StaticClass()) : nullptr;
+}
+
+void TCommandLine::SetScope(TCommandScope* scope)
+{
+    scope_ = scope;
+    activeElement_ = World();
+}
+
+void TCommandLine::RequireInScope(TPersistent* object)
+{
+    if (scope_ && object && !scope_->Contains(object))
+        throw Exception(QStringLiteral("Skript nemá přístup k objektu mimo svůj model"));
+}
+
+void TCommandLine::RequireClassInScope(TClassRef cls, const QString& word)
+{
+    if (scope_ && cls && !scope_->AllowsClass(cls))
+        throw Exception(QStringLiteral("Skript nemá přístup ke třídě ") + word);
+}
+
+void TCommandLine::RequireWriteInScope(TPersistent* target, const QString& property)
+{
+    RequireInScope(target);
+    if (scope_ && !scope_->AllowsWrite(target, property))
+        throw Exception(QStringLiteral("Skript nemá přístup k property ") + property);
 }
 
 void TCommandLine::SetActualDirectory(const QString& directory)
@@ -247,6 +274,7 @@ void TCommandLine::AssignActiveElement(const QString& line)
             Report(QStringLiteral("výsledný objekt na pravé straně výrazu je chybný ") + line, 6);
             return;
         }
+        RequireInScope(object);
         activeElement_ = object;
         return;
     }
@@ -258,6 +286,7 @@ void TCommandLine::AssignActiveElement(const QString& line)
         Report(QStringLiteral("Chyba .. Nemohu nalézt objekt ") + right_.Text, 5);
         return;
     }
+    RequireInScope(found);
     activeElement_ = found;
 }
 
@@ -309,6 +338,7 @@ void TCommandLine::Assign(const QString& line)
             Report(QStringLiteral("výsledný objekt na pravé straně výrazu je chybný ") + line, 6);
             return;
         }
+        RequireInScope(value.Element);
     }
 
     TPersistent* target = left_.Object.Get();
@@ -324,8 +354,10 @@ void TCommandLine::Assign(const QString& line)
         for (int i = 0; i < entity->GetCount(); ++i)
             elements.emplace_back(entity->GetElement(i));
         for (const auto& element : elements)
-            if (TElement* e = element.Get())
+            if (TElement* e = element.Get()) {
+                RequireWriteInScope(e, left_.Text);
                 Store(e, left_.Text, value);
+            }
         return;
     }
     if (left_.Variable) {
@@ -343,6 +375,7 @@ void TCommandLine::Assign(const QString& line)
             Report(QStringLiteral("Chyba .. objekt na pravé straně výrazu není element: ") + line, 8);
             return;
         }
+        RequireInScope(element);
         if (var)
             var->SetElement(element);
         return;
@@ -351,6 +384,7 @@ void TCommandLine::Assign(const QString& line)
         Report(QStringLiteral("Chyba .. Chybný objekt nebo properta na levé straně výrazu : ") + line, 9);
         return;
     }
+    RequireWriteInScope(target, left_.Text);
     Store(target, left_.Text, value);
 }
 

@@ -40,6 +40,21 @@ struct TPropertyInfo {
     TWeakRef<TVar> Var;
 };
 
+// The reach of a script that came from outside the program (with the
+// data): the world it sees, the classes it may name, the objects it may
+// touch, the properties it may write and the built-in calls it may make.
+// A script without a scope reaches the whole program.
+class TCommandScope {
+public:
+    virtual ~TCommandScope() = default;
+    virtual TPersistent* World() = 0;
+    virtual bool AllowsClass(TClassRef cls) = 0;
+    virtual bool Contains(TPersistent* object) = 0;
+    virtual bool AllowsWrite(TPersistent* object, const QString& property) = 0;
+    // A built-in (CREATEELEMENT, FREE, ...) or a tool class, upper case.
+    virtual bool AllowsCall(const QString& call) = 0;
+};
+
 class TCommandLine : public TTool {
     VARDO_CLASS(TCommandLine, TTool)
 public:
@@ -63,6 +78,9 @@ public:
     void SetByDDE(bool byDDE) { byDDE_ = byDDE; }
     bool GetSmartMode() const { return smartMode_; }
     void SetSmartMode(bool smartMode) { smartMode_ = smartMode; }
+    // Confines the script to a scope (kept by the caller, which outlives
+    // the run); the active element becomes the scope's world.
+    void SetScope(TCommandScope* scope);
 
     TPersistent* GetActiveElement() const { return activeElement_.Get(); }
     void SetActiveElement(TPersistent* element) { activeElement_ = element; }
@@ -96,6 +114,10 @@ private:
     QString TextValue(const TPropertyInfo& side);
     TVar* FindVar(const QString& name);
     TPersistent* World();
+    // Raises when a scope is set and does not hold the object.
+    void RequireInScope(TPersistent* object);
+    void RequireClassInScope(TClassRef cls, const QString& word);
+    void RequireWriteInScope(TPersistent* target, const QString& property);
     void Step(const QString& token, TPropertyInfo& side);
     int Call(const QString& token, const QString& path, int start, int callPosition, TPropertyInfo& side,
              bool& finished);
@@ -118,6 +140,7 @@ private:
     bool commentBlock_ = false;
     TPropertyInfo left_;
     TPropertyInfo right_;
+    TCommandScope* scope_ = nullptr;
 };
 
 // Registers the classes of the command language (TCommandLine).

@@ -57,6 +57,7 @@ void TCommandLine::EvaluatePath(const QString& path, TPropertyInfo& side)
             } else {
                 side.Text = token.Token;
             }
+            RequireInScope(side.Object.Get());
             break;
         }
         switch (token.Delimiter.unicode()) {
@@ -83,6 +84,7 @@ void TCommandLine::EvaluatePath(const QString& path, TPropertyInfo& side)
         default: // ")" and "," are ignored
             break;
         }
+        RequireInScope(side.Object.Get());
     }
 }
 
@@ -145,6 +147,13 @@ int TCommandLine::Call(const QString& token, const QString& path, int start, int
 
     TPersistent* current = side.Object.Get();
     const QString upper = AsciiUpper(token);
+    const auto classOf = [&](const QString& word) {
+        const TClassRef cls = ClassOfWord(word);
+        RequireClassInScope(cls, word);
+        return cls;
+    };
+    if (scope_ && !scope_->AllowsCall(upper))
+        Raise(QStringLiteral("Skript nemá přístup k volání ") + token);
     if (upper == QLatin1String("CLOSE")) {
         PostMsg(msg::CloseRequest, nullptr, nullptr); // to the main tool
     } else if (upper == QLatin1String("FREE")) {
@@ -161,17 +170,17 @@ int TCommandLine::Call(const QString& token, const QString& path, int start, int
         side.Object = RequireEntity(current, callPosition)->FindElementByName(first);
     } else if (upper == QLatin1String("FINDELEMENTBYCLASS")) {
         TEntity* entity = RequireEntity(current, callPosition);
-        side.Object = entity->FindElementByClass(ClassOfWord(first));
+        side.Object = entity->FindElementByClass(classOf(first));
     } else if (upper == QLatin1String("CREATE")) {
-        TPersistent* created = ClassOfWord(first)->Create();
+        TPersistent* created = classOf(first)->Create();
         if (auto* element = dynamic_cast<TElement*>(created))
             element->SetName(second);
         side.Object = created; // attached to nothing
     } else if (upper == QLatin1String("CREATEELEMENT")) {
-        const TClassRef cls = ClassOfWord(first);
+        const TClassRef cls = classOf(first);
         RequireEntity(current, callPosition)->CreateElement(cls->Name(), second);
     } else if (upper == QLatin1String("CREATETOOL")) {
-        const TClassRef cls = ClassOfWord(first);
+        const TClassRef cls = classOf(first);
         auto* technology = dynamic_cast<TTechnology*>(current);
         if (!technology)
             Raise(QStringLiteral("Objekt na pozici ") + Position(callPosition) + QStringLiteral(" není Technology"));
@@ -201,6 +210,7 @@ void TCommandLine::CallTool(const QString& token, const QStringList& arguments, 
     const TClassRef cls = FindElementClass(className);
     if (!cls || !cls->InheritsFrom(&TTool::StaticClass()) || !cls->CanCreate())
         Raise(QStringLiteral("chybná funkce: ") + token);
+    RequireClassInScope(cls, token);
     TOwned<TTool> tool(static_cast<TTool*>(cls->Create()));
     auto* current = dynamic_cast<TElement*>(side.Object.Get());
     tool->SetInput(current ? current : dynamic_cast<TElement*>(activeElement_.Get()));
@@ -236,6 +246,7 @@ void TCommandLine::Declare(const QString& name, const QString& path, int start)
     const TClassRef cls = registry ? registry->FindClassRef(className) : nullptr;
     if (!cls)
         Raise(QStringLiteral("Neexistující třída: ") + className);
+    RequireClassInScope(cls, className);
     if (FindVar(name))
         return;
     auto* var = new TVar;

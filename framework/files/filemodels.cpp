@@ -42,9 +42,8 @@ void TFileModel::SetFileName(const QString& fileName) { fileName_ = fileName; }
 
 void TFileModel::SetPath(const QString& path)
 {
-    QString p = path;
-    if (!p.isEmpty() && !p.endsWith(QLatin1Char('\\')) && !p.endsWith(QLatin1Char('/')))
-        p += QLatin1Char('\\');
+    // The separator the path itself uses, so that Path reads back as written.
+    const QString p = path.isEmpty() ? path : platform::IncludeTrailingSeparator(path);
     SetFileName(p + platform::ExtractFileName(GetFileName()));
 }
 

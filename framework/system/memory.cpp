@@ -25,8 +25,6 @@ constexpr quint64 kMax32 = std::numeric_limits<quint32>::max();
 // The user address space of a 64-bit process (128 TiB): far above the cap.
 constexpr quint64 kVirtualSpace = quint64(1) << 47;
 
-quint32 Saturate(quint64 value) { return quint32(std::min(value, kMax32)); }
-
 std::function<QByteArray()>& Source()
 {
     static std::function<QByteArray()> source;
@@ -61,12 +59,12 @@ TMemoryStatus MemoryStatusFromMeminfo(const QByteArray& meminfo)
     const quint64 used = Field(ReadProcFile("/proc/self/status"), "VmSize");
     TMemoryStatus s;
     s.MemoryLoad = total ? quint32((total - avail) * 100 / total) : 0;
-    s.TotalPhys = Saturate(total);
-    s.AvailPhys = Saturate(avail);
-    s.TotalPageFile = Saturate(total + swapTotal);
-    s.AvailPageFile = Saturate(avail + swapFree);
-    s.TotalVirtual = Saturate(kVirtualSpace);
-    s.AvailVirtual = Saturate(kVirtualSpace - std::min(used, kVirtualSpace));
+    s.TotalPhys = total;
+    s.AvailPhys = avail;
+    s.TotalPageFile = total + swapTotal;
+    s.AvailPageFile = avail + swapFree;
+    s.TotalVirtual = kVirtualSpace;
+    s.AvailVirtual = kVirtualSpace - std::min(used, kVirtualSpace);
     return s;
 }
 
@@ -78,17 +76,19 @@ TMemoryElement::TMemoryElement()
     status_ = MemoryStatusFromMeminfo(Source() ? Source()() : ReadProcFile("/proc/meminfo"));
 }
 
-quint32 TMemoryElement::GetAlocatedMemory() const
+quint32 TMemoryElement::Saturated(quint64 bytes) { return quint32(std::min(bytes, kMax32)); }
+
+quint64 TMemoryElement::AllocatedBytes() const
 {
-    const quint64 phys = quint64(status_.TotalPhys) - std::min(status_.AvailPhys, status_.TotalPhys);
-    const quint64 page = quint64(status_.TotalPageFile) - std::min(status_.AvailPageFile, status_.TotalPageFile);
-    return Saturate(phys + page);
+    const quint64 phys = status_.TotalPhys - std::min(status_.AvailPhys, status_.TotalPhys);
+    const quint64 page = status_.TotalPageFile - std::min(status_.AvailPageFile, status_.TotalPageFile);
+    return phys + page;
 }
 
 quint32 TMemoryElement::GetAvailMemory() const
 {
     const quint64 load = std::min<quint32>(status_.MemoryLoad, 100);
-    return Saturate((100 - load) * (GetAlocatedMemory() / 100));
+    return Saturated((100 - load) * (AllocatedBytes() / 100));
 }
 
 } // namespace framework

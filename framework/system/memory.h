@@ -11,14 +11,15 @@
 
 namespace framework {
 
+// Byte counts in full; the element's properties saturate them to 32 bits.
 struct TMemoryStatus {
     quint32 MemoryLoad = 0;
-    quint32 TotalPhys = 0;
-    quint32 AvailPhys = 0;
-    quint32 TotalPageFile = 0;
-    quint32 AvailPageFile = 0;
-    quint32 TotalVirtual = 0;
-    quint32 AvailVirtual = 0;
+    quint64 TotalPhys = 0;
+    quint64 AvailPhys = 0;
+    quint64 TotalPageFile = 0;
+    quint64 AvailPageFile = 0;
+    quint64 TotalVirtual = 0;
+    quint64 AvailVirtual = 0;
 };
 
 // The status from the text of /proc/meminfo (values in kB).
@@ -35,18 +36,23 @@ public:
 
     const TMemoryStatus& Status() const { return status_; }
     quint32 GetMemoryLoad() const { return status_.MemoryLoad; }
-    quint32 GetTotalPhys() const { return status_.TotalPhys; }
-    quint32 GetAvailPhys() const { return status_.AvailPhys; }
-    quint32 GetTotalPageFile() const { return status_.TotalPageFile; }
-    quint32 GetAvailPageFile() const { return status_.AvailPageFile; }
-    quint32 GetTotalVirtual() const { return status_.TotalVirtual; }
-    quint32 GetAvailVirtual() const { return status_.AvailVirtual; }
-    // (TotalPhys - AvailPhys) + (TotalPageFile - AvailPageFile)
-    quint32 GetAlocatedMemory() const;
-    // (100 - MemoryLoad) * (AlocatedMemory / 100)
+    quint32 GetTotalPhys() const { return Saturated(status_.TotalPhys); }
+    quint32 GetAvailPhys() const { return Saturated(status_.AvailPhys); }
+    quint32 GetTotalPageFile() const { return Saturated(status_.TotalPageFile); }
+    quint32 GetAvailPageFile() const { return Saturated(status_.AvailPageFile); }
+    quint32 GetTotalVirtual() const { return Saturated(status_.TotalVirtual); }
+    quint32 GetAvailVirtual() const { return Saturated(status_.AvailVirtual); }
+    // (TotalPhys - AvailPhys) + (TotalPageFile - AvailPageFile), computed
+    // on the full counts and then saturated.
+    quint32 GetAlocatedMemory() const { return Saturated(AllocatedBytes()); }
+    // (100 - MemoryLoad) * (AlocatedMemory / 100), likewise.
     quint32 GetAvailMemory() const;
 
+    // The count, or the largest 32-bit number when it is larger.
+    static quint32 Saturated(quint64 bytes);
+
 private:
+    quint64 AllocatedBytes() const;
     TMemoryStatus status_;
 };
 

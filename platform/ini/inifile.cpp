@@ -5,8 +5,11 @@
 #include "platform/text/numbers.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSet>
+
+#include <sys/stat.h>
+
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -31,20 +34,29 @@ QString Unquote(QString v)
     return v;
 }
 
+// When and how large the file was last written, from one status call:
+// -2, -2 for no file.
+std::pair<qint64, qint64> Stamp(const QString& fileName)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0)
+        return {-2, -2};
+    return {qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec, qint64(status.st_size)};
+}
+
 } // namespace
 
 IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
 
 void IniFile::Reload() const
 {
-    const QFileInfo info(fileName_);
-    const qint64 stamp = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -2;
-    const qint64 size = info.exists() ? info.size() : -2;
+    const auto [stamp, size] = Stamp(fileName_);
     if (stamp == stamp_ && size == size_)
         return;
     stamp_ = stamp;
     size_ = size;
     lines_.clear();
+    headers_.clear();
     QFile f(fileName_);
     if (!f.open(QIODevice::ReadOnly))
         return;
@@ -59,7 +71,8 @@ void IniFile::Reload() const
     for (const QString& t : raw) {
         Line line{t, {}, {}, {}};
         const QString s = t.trimmed();
-        if (s.startsWith(QLatin1Char('[')) && s.contains(QLatin1Char(']'))) {
+        line.header = s.startsWith(QLatin1Char('['));
+        if (line.header && s.contains(QLatin1Char(']'))) {
             current = s.mid(1, s.indexOf(QLatin1Char(']')) - 1).trimmed();
             line.section = current;
         } else if (!s.startsWith(QLatin1Char(';')) && s.contains(QLatin1Char('='))) {
@@ -72,6 +85,18 @@ void IniFile::Reload() const
         }
         lines_.append(line);
     }
+    Reindex();
+}
+
+void IniFile::Reindex() const
+{
+    headers_.clear();
+    for (qsizetype i = 0; i < lines_.size(); ++i)
+        if (lines_[i].header && lines_[i].key.isEmpty()) {
+            const QString name = lines_[i].section.toCaseFolded();
+            if (!headers_.contains(name))
+                headers_.insert(name, i);
+        }
 }
 
 void IniFile::Save()
@@ -85,18 +110,12 @@ void IniFile::Save()
         stamp_ = size_ = -1; // what is in memory was not written: read the file again
         throw;
     }
-    const QFileInfo info(fileName_);
-    stamp_ = info.lastModified().toMSecsSinceEpoch();
-    size_ = info.size();
+    std::tie(stamp_, size_) = Stamp(fileName_);
 }
 
 qsizetype IniFile::SectionHeader(const QString& section) const
 {
-    for (qsizetype i = 0; i < lines_.size(); ++i)
-        if (lines_[i].key.isEmpty() && Same(lines_[i].section, section)
-            && lines_[i].text.trimmed().startsWith(QLatin1Char('[')))
-            return i;
-    return -1;
+    return headers_.value(section.toCaseFolded(), -1);
 }
 
 // Index one past the last line that belongs to the section (trailing blank
@@ -105,7 +124,7 @@ qsizetype IniFile::SectionEnd(qsizetype header) const
 {
     qsizetype end = header + 1;
     qsizetype lastContent = header + 1;
-    while (end < lines_.size() && !lines_[end].text.trimmed().startsWith(QLatin1Char('['))) {
+    while (end < lines_.size() && !lines_[end].header) {
         ++end;
         if (!lines_[end - 1].text.trimmed().isEmpty())
             lastContent = end;
@@ -119,7 +138,7 @@ std::optional<QString> IniFile::Find(const QString& section, const QString& key)
     const qsizetype h = SectionHeader(section);
     if (h < 0)
         return std::nullopt;
-    for (qsizetype i = h + 1; i < lines_.size() && !lines_[i].text.trimmed().startsWith(QLatin1Char('[')); ++i)
+    for (qsizetype i = h + 1; i < lines_.size() && !lines_[i].header; ++i)
         if (!lines_[i].key.isEmpty() && Same(lines_[i].key, key))
             return lines_[i].value;
     return std::nullopt;
@@ -163,7 +182,8 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     if (h < 0) {
         if (!lines_.isEmpty() && !lines_.back().text.trimmed().isEmpty())
             lines_.append(Line{QString(), lines_.back().section, {}, {}});
-        lines_.append(Line{QLatin1Char('[') + section + QLatin1Char(']'), section, {}, {}});
+        headers_.insert(section.toCaseFolded(), lines_.size());
+        lines_.append(Line{QLatin1Char('[') + section + QLatin1Char(']'), section, {}, {}, true});
         lines_.append(Line{text, section, key, value});
         Save();
         return;
@@ -178,6 +198,7 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
         }
     }
     lines_.insert(end, Line{text, sectionName, key, value});
+    Reindex();
     Save();
 }
 
@@ -202,7 +223,7 @@ QStringList IniFile::ReadSections() const
     QStringList out;
     QSet<QString> seen;
     for (const Line& l : lines_)
-        if (l.key.isEmpty() && l.text.trimmed().startsWith(QLatin1Char('[')) && Once(seen, l.section))
+        if (l.header && l.key.isEmpty() && Once(seen, l.section))
             out.append(l.section);
     return out;
 }
@@ -255,9 +276,10 @@ void IniFile::EraseSection(const QString& section)
     bool changed = false;
     for (qsizetype h = SectionHeader(section); h >= 0; h = SectionHeader(section)) {
         qsizetype end = h + 1;
-        while (end < lines_.size() && !lines_[end].text.trimmed().startsWith(QLatin1Char('[')))
+        while (end < lines_.size() && !lines_[end].header)
             ++end;
         lines_.remove(h, end - h);
+        Reindex();
         changed = true;
     }
     if (changed)
@@ -274,6 +296,7 @@ void IniFile::DeleteKey(const QString& section, const QString& key)
     for (qsizetype i = h + 1; i < end; ++i) {
         if (!lines_[i].key.isEmpty() && Same(lines_[i].key, key)) {
             lines_.remove(i);
+            Reindex();
             Save();
             return;
         }

@@ -4,6 +4,7 @@
 // text is Windows-1250. Every write reaches the file at once, through a
 // temporary file and a rename; a missing file reads as empty. The file is
 // read again when it changed on disk, so another program's writes are seen.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -46,9 +47,13 @@ private:
         QString section;  // set on section headers
         QString key;      // set on key lines
         QString value;
+        bool header = false; // begins with "[": a section header, or a line that ends a section
     };
 
     void Reload() const;
+    // The first header of each section, case-folded; made in one pass
+    // after every read and every change of the lines.
+    void Reindex() const;
     void Save();
     std::optional<QString> Find(const QString& section, const QString& key) const;
     qsizetype SectionHeader(const QString& section) const;
@@ -58,6 +63,7 @@ private:
 
     QString fileName_;
     mutable QList<Line> lines_;
+    mutable QHash<QString, qsizetype> headers_;
     mutable QString newline_ = QStringLiteral("\r\n");
     mutable qint64 stamp_ = -1;
     mutable qint64 size_ = -1;

@@ -120,6 +120,9 @@ public:
 
     // The last row and column that hold a value (0, 0 when empty).
     TCellRef LastUsedCell() const;
+    // The cells that hold a value, row by row: only those present, however
+    // far apart they lie.
+    std::vector<TCellRef> UsedCells() const;
 
 private:
     friend class TWorkbook;

@@ -434,4 +434,14 @@ TCellRef TWorksheet::LastUsedCell() const
     return last;
 }
 
+std::vector<TCellRef> TWorksheet::UsedCells() const
+{
+    std::vector<TCellRef> used;
+    for (const auto& [r, row] : rows_)
+        for (const auto& [c, cell] : row.cells)
+            if (cell.Kind != TCellKind::Empty)
+                used.push_back({r, c});
+    return used;
+}
+
 } // namespace platform::office

@@ -7,6 +7,7 @@
 
 #include <zip.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace platform::zip {
@@ -23,37 +24,81 @@ const QStringList& StoreOnlySuffixes()
     return suffixes;
 }
 
+QString FailureCause(const TPackResult& result)
+{
+    switch (result.SystemError) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Na disku není dost místa.");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("Do adresáře zálohy nelze zapisovat (chybí oprávnění).");
+    default:
+        return QStringLiteral("Chyba č.%1").arg(result.Code);
+    }
+}
+
 namespace {
 
-int ErrorOf(zip_t* archive)
+TPackResult ErrorOf(zip_t* archive)
 {
-    const int code = zip_error_code_zip(zip_get_error(archive));
-    return code != 0 ? code : ZIP_ER_INTERNAL;
+    const zip_error_t* error = zip_get_error(archive);
+    const int code = zip_error_code_zip(error);
+    return {code != 0 ? code : ZIP_ER_INTERNAL,
+            zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0};
+}
+
+// The error number of a failed file operation, as near as Qt tells it.
+int SystemErrorOf(const QFileDevice& file, int errorNumber)
+{
+    if (errorNumber != 0)
+        return errorNumber;
+    return file.error() == QFileDevice::PermissionsError ? EACCES : 0;
+}
+
+// What an interrupted backup leaves beside the archive: its update and the
+// update's temporaries ("ZevloData.zip.novy.XXXXXX").
+void RemoveStaleUpdates(const QString& update)
+{
+    const QFileInfo info(update);
+    QFile::remove(update);
+    const QDir folder = info.absoluteDir();
+    for (const QString& name : folder.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
 }
 
 } // namespace
 
-int PackDirectory(const QString& root, const QString& archivePath)
+TPackResult PackDirectory(const QString& root, const QString& archivePath)
 {
     const QDir base(root);
     if (!QFileInfo(root).isDir())
-        return -1;
+        return {-1, 0};
     const QString target = QFileInfo(archivePath).absoluteFilePath();
     const QString update = target + QStringLiteral(".novy");
-    QFile::remove(update);
-    if (QFileInfo::exists(target) && !QFile::copy(target, update))
-        return ZIP_ER_WRITE;
+    RemoveStaleUpdates(update);
+    if (QFileInfo::exists(target)) {
+        QFile old(target);
+        errno = 0;
+        if (!old.copy(update)) {
+            const int systemError = SystemErrorOf(old, errno);
+            QFile::remove(update);
+            return {ZIP_ER_WRITE, systemError};
+        }
+    }
 
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(update).constData(), ZIP_CREATE, &error);
     if (!archive) {
+        const int systemError = errno;
         QFile::remove(update);
-        return error != 0 ? error : ZIP_ER_OPEN;
+        return {error != 0 ? error : ZIP_ER_OPEN, systemError};
     }
-    auto fail = [&](int code) {
+    auto fail = [&](TPackResult result) {
         zip_discard(archive);
-        QFile::remove(update);
-        return code;
+        RemoveStaleUpdates(update);
+        return result;
     };
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     QStringList files;
@@ -92,15 +137,22 @@ int PackDirectory(const QString& root, const QString& archivePath)
     if (!QFileInfo::exists(update)) {
         QFile empty(update);
         static const char kEmptyArchive[22] = {'P', 'K', 5, 6};
-        if (!empty.open(QIODevice::WriteOnly) || empty.write(kEmptyArchive, sizeof kEmptyArchive) != 22)
-            return ZIP_ER_WRITE;
+        errno = 0;
+        if (!empty.open(QIODevice::WriteOnly) || empty.write(kEmptyArchive, sizeof kEmptyArchive) != 22
+            || !empty.flush()) {
+            const int systemError = SystemErrorOf(empty, errno);
+            empty.close();
+            QFile::remove(update);
+            return {ZIP_ER_WRITE, systemError};
+        }
     }
     // rename() replaces the old archive in one step.
     if (std::rename(QFile::encodeName(update).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int systemError = errno;
         QFile::remove(update);
-        return ZIP_ER_RENAME;
+        return {ZIP_ER_RENAME, systemError};
     }
-    return 0;
+    return {};
 }
 
 } // namespace platform::zip

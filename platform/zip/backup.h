@@ -13,9 +13,19 @@ namespace platform::zip {
 // The suffixes of files stored without compression.
 const QStringList& StoreOnlySuffixes();
 
-// 0 on success; otherwise libzip's error code (ZIP_ER_…), or -1 when the
-// root is no directory. The archive itself (and its update beside it) is
-// never packed, even when it lies below the root.
-int PackDirectory(const QString& root, const QString& archivePath);
+struct TPackResult {
+    int Code = 0;        // 0 on success; libzip's error code (ZIP_ER_…); -1: the root is no directory
+    int SystemError = 0; // the system's error number behind a failed write, when known
+    bool Ok() const { return Code == 0; }
+};
+
+// Why a backup failed, in Czech: no space on the disk, no permission to
+// write, or else the error's number.
+QString FailureCause(const TPackResult& result);
+
+// The archive itself (and its update beside it) is never packed, even when
+// it lies below the root. Temporaries that an earlier, interrupted backup
+// left beside the archive are removed first.
+TPackResult PackDirectory(const QString& root, const QString& archivePath);
 
 } // namespace platform::zip

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <zip.h>
 
@@ -156,12 +157,60 @@ void TZipArchive::AddFile(const QString& name, const QString& path)
     SetEntry(name, file.readAll());
 }
 
+namespace {
+
+[[noreturn]] void RefuseLink(const QString& path)
+{
+    throw TZipError(
+        QStringLiteral("V cílové složce je symbolický odkaz „%1“; archiv do ní nelze rozbalit.").arg(path).toStdString());
+}
+
+[[noreturn]] void RefuseClash(const QString& name)
+{
+    throw TZipError(QStringLiteral("Položka „%1“ se střetává se souborem nebo složkou stejného jména.")
+                        .arg(name)
+                        .toStdString());
+}
+
+// Everything an extraction would write, checked before any of it is: no
+// symbolic link on the way to an entry or at its place, no file where a
+// folder is needed and no folder where a file goes, in the target folder
+// or among the entries themselves.
+void CheckTargets(const QDir& root, const QStringList& names)
+{
+    QSet<QString> files, folders;
+    for (const QString& name : names) {
+        const QStringList parts = QDir::cleanPath(name).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString relative;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            relative += (relative.isEmpty() ? QString() : QStringLiteral("/")) + parts[i];
+            const bool last = i + 1 == parts.size();
+            (last ? files : folders).insert(relative);
+            const QFileInfo place(root.filePath(relative));
+            if (place.isSymLink())
+                RefuseLink(place.filePath());
+            if (place.exists() && (last ? place.isDir() : !place.isDir()))
+                RefuseClash(name);
+        }
+    }
+    for (const QString& file : files)
+        if (folders.contains(file))
+            RefuseClash(file);
+}
+
+} // namespace
+
 void TZipArchive::ExtractTo(const QString& directory) const
 {
     const QDir root(directory);
+    QStringList names;
     for (const Item& item : items_) {
         if (!IsSafeEntryName(item.name))
             throw TZipError(QStringLiteral("Položka „%1“ míří mimo archiv.").arg(item.name).toStdString());
+        names << item.name;
+    }
+    CheckTargets(root, names);
+    for (const Item& item : items_) {
         const QString path = root.filePath(item.name);
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             throw TZipError(QStringLiteral("Složku pro „%1“ nelze vytvořit.").arg(path).toStdString());

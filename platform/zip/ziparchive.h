@@ -47,7 +47,8 @@ public:
     void AddFile(const QString& name, const QString& path);
     // Writes every entry below `directory` (folders made as needed, each
     // file written atomically); names were checked on reading, so nothing
-    // lands outside it.
+    // lands outside it. A symbolic link in the way, or a file and a folder
+    // of one name, is refused with a TZipError before anything is written.
     void ExtractTo(const QString& directory) const;
 
     QByteArray ToBytes() const;

@@ -35,10 +35,11 @@ void TMainForm::Backup()
         platform::IniFile(phsIni).WriteString(QStringLiteral("DATABASE"), QStringLiteral("AdresarProZalohovani"), chosen);
     QDir().mkpath(chosen);
     move(308, 12);
-    const int code = platform::zip::PackDirectory(session_->Unit().adresarObecnychDatLHP(),
-                                                  QDir(chosen).filePath(QStringLiteral("ZevloData.zip")));
-    if (code != 0)
-        platform::Ui().Error(QStringLiteral("Zálohování neproběhlo v pořádku. Chyba č.%1").arg(code), caption);
+    const platform::zip::TPackResult result = platform::zip::PackDirectory(
+        session_->Unit().adresarObecnychDatLHP(), QDir(chosen).filePath(QStringLiteral("ZevloData.zip")));
+    if (!result.Ok())
+        platform::Ui().Error(QStringLiteral("Zálohování neproběhlo v pořádku. ") + platform::zip::FailureCause(result),
+                             caption);
     else
         platform::Ui().Inform(QStringLiteral("Zálohování provedeno."), caption);
 }

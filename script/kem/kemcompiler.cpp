@@ -90,6 +90,20 @@ void TProgramCompiler::ExpectAtScan(int token, const QString& argument)
         ErrorAtScan(1, argument);
 }
 
+TProgramCompiler::TNestingLevel::TNestingLevel(TProgramCompiler& compiler, int levels) : compiler_(compiler)
+{
+    for (int i = 0; i < levels; ++i)
+        Deeper();
+}
+
+void TProgramCompiler::TNestingLevel::Deeper()
+{
+    if (compiler_.depth_ >= MaxNesting)
+        compiler_.ErrorAtScan(22);
+    ++compiler_.depth_;
+    ++levels_;
+}
+
 // ---- names ----------------------------------------------------------------
 
 const TProcHeaderInfo* TProgramCompiler::FindHeader(const QString& name) const
@@ -162,6 +176,7 @@ std::unique_ptr<TKemProgram> TProgramCompiler::Compile()
 {
     headers_.clear();
     blocks_.clear();
+    depth_ = 0;
     auto program = std::make_unique<TKemProgram>();
     program->Debug = debug_;
     program_ = program.get();
@@ -235,6 +250,7 @@ void TProgramCompiler::CompileLinesUntil(TLines& lines, int endToken)
 
 std::unique_ptr<TKemProc> TProgramCompiler::CompileRoutine()
 {
+    const TNestingLevel level(*this);
     const int kind = Next();
     if (kind != tkProcedure && kind != tkFunction)
         ErrorAtToken(1, QStringLiteral("PROCEDURE nebo FUNCTION"));
@@ -396,6 +412,7 @@ TLinePtr TProgramCompiler::CompileDeclaration(const QString& firstName, int line
 
 TLinePtr TProgramCompiler::CompileStatement()
 {
+    const TNestingLevel level(*this);
     const int t = Next();
     const int line = pre_.RealLine();
     pre_.PushBack();
@@ -711,6 +728,7 @@ TOperatorPtr TProgramCompiler::CompileTerm()
 
 TOperatorPtr TProgramCompiler::CompileFactor()
 {
+    const TNestingLevel level(*this);
     QString text;
     const int t = Next(text);
     switch (t) {
@@ -792,6 +810,8 @@ QString TProgramCompiler::ReadStepName(const QString& argument)
 TOperatorPtr TProgramCompiler::CompileSteps(TOperatorPtr node, bool firstStepForced)
 {
     bool first = true;
+    // Each step nests the path so far inside the next one.
+    TNestingLevel levels(*this, 0);
     for (;;) {
         const QChar c = pre_.CurrentChar();
         const QString& owner = pre_.OwnerDivider();
@@ -801,6 +821,7 @@ TOperatorPtr TProgramCompiler::CompileSteps(TOperatorPtr node, bool firstStepFor
         if (!firstStepForced && (!step || c.isNull()))
             return node;
         firstStepForced = false;
+        levels.Deeper();
         if (first) {
             const TKinds kinds = node->PrepareKinds();
             if (!kinds.CanBe(TType::_Pointer) && !kinds.CanBe(TType::_Other))

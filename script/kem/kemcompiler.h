@@ -42,6 +42,9 @@ class TProgramCompiler {
 public:
     // More variables in one block give error 5; more parameters error 18.
     static constexpr int MaxVariables = 50;
+    // Statements, routines, factors and path steps nested deeper than this
+    // give error 22, before the compiler's own stack runs out.
+    static constexpr int MaxNesting = 256;
 
     void SetText(const QStringList& lines) { pre_.SetText(lines); }
     TPreCompiler& PreCompiler() { return pre_; }
@@ -54,6 +57,21 @@ public:
     std::unique_ptr<TKemProgram> Compile();
 
 private:
+    // Levels of nesting for the life of a compile step: one at its start,
+    // one more at each Deeper().
+    class TNestingLevel {
+    public:
+        explicit TNestingLevel(TProgramCompiler& compiler, int levels = 1);
+        ~TNestingLevel() { compiler_.depth_ -= levels_; }
+        void Deeper();
+        TNestingLevel(const TNestingLevel&) = delete;
+        TNestingLevel& operator=(const TNestingLevel&) = delete;
+
+    private:
+        TProgramCompiler& compiler_;
+        int levels_ = 0;
+    };
+
     int Next(QString& text) { return pre_.NextToken(text); }
     int Next() { return pre_.NextToken(scratch_); }
     [[noreturn]] void ErrorAtToken(int code, const QString& argument = {});
@@ -106,6 +124,7 @@ private:
     TKemProgram* program_ = nullptr;
     framework::TTool* progress_ = nullptr;
     bool debug_ = false;
+    int depth_ = 0;
 };
 
 // Assignment compatibility of two nodes by their possible kinds.

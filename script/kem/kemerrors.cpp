@@ -6,7 +6,7 @@ namespace script {
 
 namespace {
 
-const std::array<const char*, 16> runTimeTexts = {
+const std::array<const char*, 17> runTimeTexts = {
     "",
     "Nevyčíslitelný výraz",
     "Nevyjádřitelná proměnná",
@@ -23,9 +23,10 @@ const std::array<const char*, 16> runTimeTexts = {
     "Špatný typ pro case",
     "Objekt není TEntity",
     "Nepoužitelný typ property",
+    "Příliš dlouhý řetězec",
 };
 
-const std::array<const char*, 22> compileTexts = {
+const std::array<const char*, 23> compileTexts = {
     "",
     "Očekávám ",
     "Zde nesmí být ",
@@ -48,6 +49,7 @@ const std::array<const char*, 22> compileTexts = {
     "Kolize mezi NameDivider a OwnerDivider",
     "Tento znak není povolen: ",
     "Identifikátor byl již použit",
+    "Příliš hluboké vnoření",
 };
 
 template <size_t N>

@@ -2,6 +2,8 @@
 
 #include "script/kem/kemerrors.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 #include <limits>
 
@@ -33,9 +35,49 @@ bool KindsFloatWithNumeric(TKinds a, TKinds b)
 
 } // namespace
 
-std::pair<TKemValue, TKemValue> TKemTwoPtrOperator::EvaluateBoth(TKemRun& run)
+TKemTwoPtrOperator::~TKemTwoPtrOperator()
 {
-    TKemValue a = Required(EvaluateOperand(run));
+    // Frees the chain below one link at a time: each link is freed with its
+    // first operand already taken away.
+    TOperatorPtr below = ReleaseOperand();
+    while (auto* link = dynamic_cast<TKemTwoPtrOperator*>(below.get())) {
+        TOperatorPtr next = link->ReleaseOperand();
+        below = std::move(next);
+    }
+}
+
+TKemTwoPtrOperator* TKemTwoPtrOperator::FirstInChain() const
+{
+    return dynamic_cast<TKemTwoPtrOperator*>(GetOperand());
+}
+
+TMaybeValue TKemTwoPtrOperator::Evaluate(TKemRun& run)
+{
+    QVarLengthArray<TKemTwoPtrOperator*, 16> chain;
+    TKemTwoPtrOperator* link = this;
+    for (; link; link = link->FirstInChain())
+        chain.push_back(link);
+    TMaybeValue value = chain.back()->EvaluateOperand(run);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        value = (*it)->Apply(run, std::move(value));
+    return value;
+}
+
+TKinds TKemTwoPtrOperator::PrepareKinds()
+{
+    QVarLengthArray<TKemTwoPtrOperator*, 16> unknown;
+    for (TKemTwoPtrOperator* link = this; link && !link->kinds_; link = link->FirstInChain())
+        unknown.push_back(link);
+    for (auto it = unknown.rbegin(); it != unknown.rend(); ++it) {
+        TKemTwoPtrOperator* link = *it;
+        link->kinds_ = link->KindsOf(link->OperandKinds(), link->second_ ? link->second_->PrepareKinds() : TKinds());
+    }
+    return *kinds_;
+}
+
+std::pair<TKemValue, TKemValue> TKemTwoPtrOperator::EvaluateBoth(TKemRun& run, TMaybeValue first)
+{
+    TKemValue a = Required(std::move(first));
     TKemValue b = Required(EvaluateSecond(run));
     return {std::move(a), std::move(b)};
 }
@@ -74,22 +116,28 @@ TKinds TKemNot::PrepareKinds()
     return k;
 }
 
-TMaybeValue TKemPlus::Evaluate(TKemRun& run)
+TMaybeValue TKemPlus::Apply(TKemRun& run, TMaybeValue first)
 {
-    auto [a, b] = EvaluateBoth(run);
+    auto [a, b] = EvaluateBoth(run, std::move(first));
     if (a.IsIntegral() && b.IsIntegral())
         return TKemValue::Integer(Wrap(qint64(a.AsInteger()) + b.AsInteger()));
     if (FloatWithNumeric(a, b))
         return TKemValue::Float(a.AsFloat() + b.AsFloat());
     const auto textual = [](const TKemValue& v) { return v.Kind == TType::_Char || v.Kind == TType::_String; };
-    if (textual(a) && textual(b))
-        return TKemValue::String(a.AsText() + b.AsText());
+    if (textual(a) && textual(b)) {
+        // The left text is taken over, not copied: a long sum of texts
+        // grows one buffer.
+        QString left = a.Kind == TType::_String ? std::move(a.S) : a.AsText();
+        const QString right = b.AsText();
+        if (left.size() + right.size() > MaxStringLength)
+            throw TLangError(16);
+        return TKemValue::String(std::move(left) += right);
+    }
     Mismatch();
 }
 
-TKinds TKemPlus::PrepareKinds()
+TKinds TKemPlus::KindsOf(TKinds a, TKinds b)
 {
-    const TKinds a = OperandKinds(), b = SecondKinds();
     TKinds k;
     k.Set(TType::_Integer, a.Integral() && b.Integral());
     k.Set(TType::_Float, KindsFloatWithNumeric(a, b));
@@ -97,9 +145,9 @@ TKinds TKemPlus::PrepareKinds()
     return k;
 }
 
-TMaybeValue TKemMinus::Evaluate(TKemRun& run)
+TMaybeValue TKemMinus::Apply(TKemRun& run, TMaybeValue first)
 {
-    auto [a, b] = EvaluateBoth(run);
+    auto [a, b] = EvaluateBoth(run, std::move(first));
     if (a.IsIntegral() && b.IsIntegral())
         return TKemValue::Integer(Wrap(qint64(a.AsInteger()) - b.AsInteger()));
     if (FloatWithNumeric(a, b))
@@ -107,18 +155,17 @@ TMaybeValue TKemMinus::Evaluate(TKemRun& run)
     Mismatch();
 }
 
-TKinds TKemMinus::PrepareKinds()
+TKinds TKemMinus::KindsOf(TKinds a, TKinds b)
 {
-    const TKinds a = OperandKinds(), b = SecondKinds();
     TKinds k;
     k.Set(TType::_Integer, a.Integral() && b.Integral());
     k.Set(TType::_Float, KindsFloatWithNumeric(a, b));
     return k;
 }
 
-TMaybeValue TKemKrat::Evaluate(TKemRun& run)
+TMaybeValue TKemKrat::Apply(TKemRun& run, TMaybeValue first)
 {
-    auto [a, b] = EvaluateBoth(run);
+    auto [a, b] = EvaluateBoth(run, std::move(first));
     if (!a.IsNumeric() || !b.IsNumeric())
         Mismatch();
     const double product = a.AsFloat() * b.AsFloat();
@@ -127,9 +174,8 @@ TMaybeValue TKemKrat::Evaluate(TKemRun& run)
     return TKemValue::Float(product);
 }
 
-TKinds TKemKrat::PrepareKinds()
+TKinds TKemKrat::KindsOf(TKinds a, TKinds b)
 {
-    const TKinds a = OperandKinds(), b = SecondKinds();
     TKinds k;
     const bool numeric = a.Numeric() && b.Numeric();
     k.Set(TType::_Float, numeric);
@@ -139,54 +185,54 @@ TKinds TKemKrat::PrepareKinds()
 
 // A zero divisor is an error of the language, as for MOD and DIV, instead
 // of an infinite or undefined quotient.
-TMaybeValue TKemDeleno::Evaluate(TKemRun& run)
+TMaybeValue TKemDeleno::Apply(TKemRun& run, TMaybeValue first)
 {
-    auto [a, b] = EvaluateBoth(run);
+    auto [a, b] = EvaluateBoth(run, std::move(first));
     if (!a.IsNumeric() || !b.IsNumeric() || b.AsFloat() == 0)
         Mismatch();
     return TKemValue::Float(a.AsFloat() / b.AsFloat());
 }
 
-TKinds TKemDeleno::PrepareKinds()
+TKinds TKemDeleno::KindsOf(TKinds a, TKinds b)
 {
     TKinds k;
-    k.Set(TType::_Float, OperandKinds().Numeric() && SecondKinds().Numeric());
+    k.Set(TType::_Float, a.Numeric() && b.Numeric());
     return k;
 }
 
-TMaybeValue TKemMod::Evaluate(TKemRun& run)
+TMaybeValue TKemMod::Apply(TKemRun& run, TMaybeValue first)
 {
-    auto [a, b] = EvaluateBoth(run);
+    auto [a, b] = EvaluateBoth(run, std::move(first));
     if (!a.IsIntegral() || !b.IsIntegral() || b.AsInteger() == 0)
         Mismatch();
     return TKemValue::Integer(Wrap(qint64(a.AsInteger()) % b.AsInteger()));
 }
 
-TKinds TKemMod::PrepareKinds()
+TKinds TKemMod::KindsOf(TKinds a, TKinds b)
 {
     TKinds k;
-    k.Set(TType::_Integer, OperandKinds().Integral() && SecondKinds().Integral());
+    k.Set(TType::_Integer, a.Integral() && b.Integral());
     return k;
 }
 
-TMaybeValue TKemDiv::Evaluate(TKemRun& run)
+TMaybeValue TKemDiv::Apply(TKemRun& run, TMaybeValue first)
 {
-    auto [a, b] = EvaluateBoth(run);
+    auto [a, b] = EvaluateBoth(run, std::move(first));
     if (!a.IsIntegral() || !b.IsIntegral() || b.AsInteger() == 0)
         Mismatch();
     return TKemValue::Integer(Wrap(qint64(a.AsInteger()) / b.AsInteger()));
 }
 
-TKinds TKemDiv::PrepareKinds()
+TKinds TKemDiv::KindsOf(TKinds a, TKinds b)
 {
     TKinds k;
-    k.Set(TType::_Integer, OperandKinds().Integral() && SecondKinds().Integral());
+    k.Set(TType::_Integer, a.Integral() && b.Integral());
     return k;
 }
 
-TMaybeValue TKemAnd::Evaluate(TKemRun& run)
+TMaybeValue TKemAnd::Apply(TKemRun& run, TMaybeValue first)
 {
-    TKemValue a = Required(EvaluateOperand(run));
+    TKemValue a = Required(std::move(first));
     if (a.Kind != TType::_Boolean)
         return std::nullopt;
     if (!a.B)
@@ -197,16 +243,16 @@ TMaybeValue TKemAnd::Evaluate(TKemRun& run)
     return TKemValue::Boolean(b.B);
 }
 
-TKinds TKemAnd::PrepareKinds()
+TKinds TKemAnd::KindsOf(TKinds a, TKinds b)
 {
     TKinds k;
-    k.Set(TType::_Boolean, OperandKinds().CanBe(TType::_Boolean) && SecondKinds().CanBe(TType::_Boolean));
+    k.Set(TType::_Boolean, a.CanBe(TType::_Boolean) && b.CanBe(TType::_Boolean));
     return k;
 }
 
-TMaybeValue TKemOr::Evaluate(TKemRun& run)
+TMaybeValue TKemOr::Apply(TKemRun& run, TMaybeValue first)
 {
-    TKemValue a = Required(EvaluateOperand(run));
+    TKemValue a = Required(std::move(first));
     if (a.Kind != TType::_Boolean)
         return std::nullopt;
     if (a.B)
@@ -217,16 +263,16 @@ TMaybeValue TKemOr::Evaluate(TKemRun& run)
     return TKemValue::Boolean(b.B);
 }
 
-TKinds TKemOr::PrepareKinds()
+TKinds TKemOr::KindsOf(TKinds a, TKinds b)
 {
     TKinds k;
-    k.Set(TType::_Boolean, OperandKinds().CanBe(TType::_Boolean) && SecondKinds().CanBe(TType::_Boolean));
+    k.Set(TType::_Boolean, a.CanBe(TType::_Boolean) && b.CanBe(TType::_Boolean));
     return k;
 }
 
-TMaybeValue TKemCompare::Evaluate(TKemRun& run)
+TMaybeValue TKemCompare::Apply(TKemRun& run, TMaybeValue first)
 {
-    auto [a, b] = EvaluateBoth(run);
+    auto [a, b] = EvaluateBoth(run, std::move(first));
     int sign = 0;
     bool exactlyEqual = false;
     if (a.Kind != b.Kind || a.IsNumeric()) {
@@ -262,9 +308,8 @@ TMaybeValue TKemCompare::Evaluate(TKemRun& run)
     return std::nullopt;
 }
 
-TKinds TKemCompare::PrepareKinds()
+TKinds TKemCompare::KindsOf(TKinds a, TKinds b)
 {
-    const TKinds a = OperandKinds(), b = SecondKinds();
     TKinds k;
     k.Set(TType::_Boolean, (a.Numeric() && b.Numeric()) || (a.CanBe(TType::_Char) && b.CanBe(TType::_Char))
                                || (a.CanBe(TType::_Pointer) && b.CanBe(TType::_Pointer))

@@ -26,6 +26,10 @@ public:
 
 using TOperatorPtr = std::unique_ptr<TKemOperator>;
 
+// The longest text a program may build (in characters); a longer sum of
+// texts is run-time error 16 instead of memory without end.
+constexpr qsizetype MaxStringLength = qsizetype(1) << 24;
+
 class TKemPtrOperator : public TKemOperator {
 public:
     TKemOperator* GetOperand() const { return operand_.get(); }
@@ -34,24 +38,37 @@ public:
 protected:
     TMaybeValue EvaluateOperand(TKemRun& run) { return operand_ ? operand_->Evaluate(run) : std::nullopt; }
     TKinds OperandKinds() { return operand_ ? operand_->PrepareKinds() : TKinds(); }
+    TOperatorPtr ReleaseOperand() { return std::move(operand_); }
 
 private:
     TOperatorPtr operand_;
 };
 
+// An operator of two operands. A long sum or product is a chain of these
+// down the first operand (1 + 2 + ... + n); evaluating, typing and freeing
+// walk that chain in a loop, so its length costs neither stack nor time
+// beyond one step a term.
 class TKemTwoPtrOperator : public TKemPtrOperator {
 public:
+    ~TKemTwoPtrOperator() override;
     TKemOperator* GetSecondOperand() const { return second_.get(); }
     void SetSecondOperand(TOperatorPtr operand) { second_ = std::move(operand); }
+    TMaybeValue Evaluate(TKemRun& run) final;
+    TKinds PrepareKinds() final;
 
 protected:
+    // This operator applied to the first operand's value.
+    virtual TMaybeValue Apply(TKemRun& run, TMaybeValue first) = 0;
+    // The kinds this operator yields from its operands' kinds.
+    virtual TKinds KindsOf(TKinds first, TKinds second) = 0;
     TMaybeValue EvaluateSecond(TKemRun& run) { return second_ ? second_->Evaluate(run) : std::nullopt; }
-    TKinds SecondKinds() { return second_ ? second_->PrepareKinds() : TKinds(); }
     // Both operands, each with a value (error 12 otherwise).
-    std::pair<TKemValue, TKemValue> EvaluateBoth(TKemRun& run);
+    std::pair<TKemValue, TKemValue> EvaluateBoth(TKemRun& run, TMaybeValue first);
 
 private:
+    TKemTwoPtrOperator* FirstInChain() const;
     TOperatorPtr second_;
+    std::optional<TKinds> kinds_;
 };
 
 class TKemConst : public TKemOperator {
@@ -75,24 +92,32 @@ private:
 
 KEM_OPERATOR(TKemUnMinus, TKemPtrOperator)
 KEM_OPERATOR(TKemNot, TKemPtrOperator)
-KEM_OPERATOR(TKemPlus, TKemTwoPtrOperator)
-KEM_OPERATOR(TKemMinus, TKemTwoPtrOperator)
-KEM_OPERATOR(TKemKrat, TKemTwoPtrOperator)
-KEM_OPERATOR(TKemDeleno, TKemTwoPtrOperator)
-KEM_OPERATOR(TKemMod, TKemTwoPtrOperator)
-KEM_OPERATOR(TKemDiv, TKemTwoPtrOperator)
-KEM_OPERATOR(TKemAnd, TKemTwoPtrOperator)
-KEM_OPERATOR(TKemOr, TKemTwoPtrOperator)
 #undef KEM_OPERATOR
+
+#define KEM_TWO_OPERATOR(Name)                                        \
+    class Name : public TKemTwoPtrOperator {                          \
+    protected:                                                        \
+        TMaybeValue Apply(TKemRun& run, TMaybeValue first) override;  \
+        TKinds KindsOf(TKinds first, TKinds second) override;         \
+    };
+
+KEM_TWO_OPERATOR(TKemPlus)
+KEM_TWO_OPERATOR(TKemMinus)
+KEM_TWO_OPERATOR(TKemKrat)
+KEM_TWO_OPERATOR(TKemDeleno)
+KEM_TWO_OPERATOR(TKemMod)
+KEM_TWO_OPERATOR(TKemDiv)
+KEM_TWO_OPERATOR(TKemAnd)
+KEM_TWO_OPERATOR(TKemOr)
+#undef KEM_TWO_OPERATOR
 
 // The comparisons: one rule for the kinds, one test per operator on the
 // sign of the comparison (and on the exact values, for <>).
 class TKemCompare : public TKemTwoPtrOperator {
-public:
-    TMaybeValue Evaluate(TKemRun& run) override;
-    TKinds PrepareKinds() override;
-
 protected:
+    TMaybeValue Apply(TKemRun& run, TMaybeValue first) override;
+    TKinds KindsOf(TKinds first, TKinds second) override;
+
     enum class TTest { Greater, Less, GreaterEqual, LessEqual, Equal, Different };
     explicit TKemCompare(TTest test) : test_(test) {}
 

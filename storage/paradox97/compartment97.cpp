@@ -12,6 +12,7 @@
 #include "storage/paradox97/tableset97.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -79,10 +80,22 @@ QString Text(const TTable& t, const QString& sloupec)
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
+// The whole number of an ID, link or code column. A value that is no
+// finite number within 32 bits (a huge float, NaN) is no ID: the table is
+// damaged there.
+qint64 CeleCislo(const TTable& t, const platform::db::TField& f)
+{
+    const double v = f.AsFloat();
+    if (!std::isfinite(v) || std::fabs(v) > 2147483647.0)
+        throw platform::db::EDatabaseError(QStringLiteral("Tabulka %1 je poškozená: sloupec %2 má neplatnou hodnotu %3.")
+                                               .arg(t.TableName(), f.FieldName(), QString::number(v)));
+    return qint64(v);
+}
+
 qint64 Cislo(const TTable& t, const QString& sloupec)
 {
     platform::db::TField* f = t.FindField(sloupec);
-    return f && !f->IsNull() ? qint64(f->AsFloat()) : 0;
+    return f && !f->IsNull() ? CeleCislo(t, *f) : 0;
 }
 
 void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& e)
@@ -140,12 +153,12 @@ private:
                     ++j;
                 t.SetRange({double(rodice[i])}, {double(rodice[j - 1])});
                 for (t.First(); !t.Eof(); t.Next()) {
-                    const qint64 v = qint64(vazba->AsFloat());
+                    const qint64 v = CeleCislo(t, *vazba);
                     if (!std::binary_search(rodice.begin(), rodice.end(), v))
                         continue;
                     podle[v].push_back(t.RowId());
                     if (id)
-                        ids.push_back(qint64(id->AsFloat()));
+                        ids.push_back(CeleCislo(t, *id));
                 }
                 t.CancelRange();
                 i = j;

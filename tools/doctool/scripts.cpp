@@ -362,14 +362,12 @@ void Dump(const QString& file, QTextStream& out)
             out << "list\t" << sheet.Name() << "\n";
             for (const TRange& m : sheet.Merges())
                 out << "sloučeno\t" << A1(m.Row1, m.Column1) << ":" << A1(m.Row2, m.Column2) << "\n";
-            const TCellRef last = sheet.LastUsedCell();
-            for (int r = 1; r <= last.Row; ++r)
-                for (int c = 1; c <= last.Column; ++c) {
-                    const QString formula = sheet.Formula(r, c);
-                    const QString text = formula.isEmpty() ? sheet.Text(r, c) : formula;
-                    if (!text.isEmpty())
-                        out << A1(r, c) << "\t" << text << "\n";
-                }
+            for (const TCellRef& cell : sheet.UsedCells()) {
+                const QString formula = sheet.Formula(cell.Row, cell.Column);
+                const QString text = formula.isEmpty() ? sheet.Text(cell.Row, cell.Column) : formula;
+                if (!text.isEmpty())
+                    out << A1(cell.Row, cell.Column) << "\t" << text << "\n";
+            }
         }
     } else if (suffix == QStringLiteral("docx") || suffix == QStringLiteral("dotx")) {
         const TDocxDocument document = TDocxDocument::Load(file);

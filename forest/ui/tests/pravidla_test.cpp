@@ -6,6 +6,8 @@
 #include "forest/ui/tests/pokusneprvky.h"
 #include "framework/command/commandline.h"
 #include "framework/kernel/kernel.h"
+#include "framework/kernel/propaccess.h"
+#include "framework/kernel/stringlist.h"
 #include "framework/kernel/world.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/scriptedinteraction.h"
@@ -247,4 +249,55 @@ TEST_F(PravidlaTest, TheDataSourcesRulesReplaceTheProgramsAtStart)
     EXPECT_TRUE(NactiPravidlaEditoru(dir.filePath("program"), dir.filePath("PHS")));
     EXPECT_EQ(p.CilSkoku("EditZakm", TPravidlaKurzoru::TPruchod::Bezny), kBezPravidel);
     EXPECT_EQ(world->GetObjectModel()->GetCount(), 1);
+}
+
+// A data source's script sees a model of its own: it may build rules, but
+// neither name other classes (a string list that saves itself), nor reach
+// the program's objects through a handle, nor run other scripts; it ends
+// with an error, writes nothing, and the rules in force stay.
+TEST_F(PravidlaTest, ADataSourceScriptReachesOnlyItsOwnRuleModel)
+{
+    auto* vystup = new framework::TStringListElement;
+    vystup->SetName("Vystup");
+    vystup->SetNextValue("program");
+    world->GetObjectModel()->SetNextElement(vystup);
+    const QString handle = framework::ObjectToText(vystup);
+    const QString unik = QDir(dir.path()).absoluteFilePath("mimo/unik.txt");
+    QDir(dir.path()).mkpath("mimo");
+    const QString zacatek = "ActiveElement = WORLD.ObjectModel\n"
+                            "CreateElement(TPohybKurzoru, PohybKurzoru)\n"
+                            "ActiveElement = PohybKurzoru\n"
+                            "CreateElement(TPodminkaSkoku, R)\n";
+    Skript("zapis.kem", "ActiveElement = WORLD.ObjectModel\nSeznam.SaveToFile = '" + unik + "'\n");
+    const struct {
+        QString radky;
+        QString chyba;
+    } pripady[] = {
+        {"CreateElement(TStringListElement, Seznam)\nSeznam.NextValue = 'x'\nSeznam.SaveToFile = '" + unik + "'\n",
+         "Skript nemá přístup ke třídě TStringListElement"},
+        {"R.Podminka = '" + handle + "'\nR.Podminka.SaveToFile = '" + unik + "'\n",
+         "Skript nemá přístup k objektu mimo svůj model"},
+        {"ActiveElement = WORLD\nObjectModel.Vystup.SaveToFile = '" + unik + "'\n", "Nemohu nalézt element Vystup"},
+        {"ActiveElement = SELF.ActiveElement\n", "Skript nemá přístup k objektu mimo svůj model"},
+        {"CALL(" + dir.filePath("zapis.kem") + ")\n", "Skript nemá přístup k volání CALL"},
+        {"R.ElementToFree = '" + handle + "'\n", "Skript nemá přístup k property ElementToFree"},
+        {"x:TStringListElement;\n", "Skript nemá přístup ke třídě TStringListElement"},
+    };
+    ASSERT_TRUE(NactiPohybKurzoru(ZakladniPravidla()));
+    for (const auto& pripad : pripady) {
+        ui.Clear();
+        EXPECT_FALSE(NahradPohybKurzoru(Skript("PohKurz.kem", zacatek + pripad.radky))) << pripad.radky.toStdString();
+        const QStringList chyby = ui.Texts("error");
+        ASSERT_EQ(chyby.size(), 1) << pripad.radky.toStdString();
+        EXPECT_TRUE(chyby[0].endsWith("Chyba: " + pripad.chyba)) << chyby[0].toStdString();
+        EXPECT_FALSE(QFile::exists(unik)) << pripad.radky.toStdString();
+        TPravidlaZModelu p;
+        EXPECT_EQ(p.CilSkoku("EditZakm", TPravidlaKurzoru::TPruchod::Bezny), "Grid#DRUH");
+        EXPECT_EQ(world->GetObjectModel()->FindElementByName("Vystup"), vystup);
+        EXPECT_EQ(world->GetObjectModel()->GetCount(), 2);
+    }
+    // The program's own script still reaches the whole model.
+    EXPECT_TRUE(NactiPohybKurzoru(Skript("program.kem", "ActiveElement = WORLD.ObjectModel\n"
+                                                        "Vystup.SaveToFile = '" + unik + "'\n")));
+    EXPECT_TRUE(QFile::exists(unik));
 }

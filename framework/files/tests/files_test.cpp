@@ -295,3 +295,29 @@ TEST(FileClasses, AllTenAreCreatedByName)
         EXPECT_EQ(e->ClassName(), name);
     }
 }
+
+// Path reads back as it was written: a POSIX path keeps "/", a Windows
+// path keeps "\", and the file's name stays.
+TEST(FileModel, PathReadsBackAsWritten)
+{
+    const struct {
+        const char* fileName;
+        const char* path;
+        const char* newFileName;
+        const char* readPath;
+    } cases[] = {
+        {"/a/b/c.txt", "/q/r", "/q/r/c.txt", "/q/r/"},
+        {"/a/b/c.txt", "/q/r/", "/q/r/c.txt", "/q/r/"},
+        {"C:\\a\\c.txt", "D:\\data", "D:\\data\\c.txt", "D:\\data\\"},
+        {"c.txt", "", "c.txt", ""},
+    };
+    for (const auto& c : cases) {
+        framework::TOwned<framework::TFileModel> model(new framework::TFileModel);
+        model->SetFileName(QString::fromLatin1(c.fileName));
+        model->SetPath(QString::fromLatin1(c.path));
+        EXPECT_EQ(model->GetFileName(), QString::fromLatin1(c.newFileName)) << c.path;
+        EXPECT_EQ(model->GetPath(), QString::fromLatin1(c.readPath)) << c.path;
+        model->SetPath(model->GetPath());
+        EXPECT_EQ(model->GetFileName(), QString::fromLatin1(c.newFileName)) << c.path;
+    }
+}

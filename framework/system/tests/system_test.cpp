@@ -191,34 +191,38 @@ TEST(TickElement, PauseRestartAndInterval)
     EXPECT_FALSE(tick.GetAlarm());
 }
 
-TEST(MemoryElement, SaturatesAboveFourGigabytes)
+// Byte counts saturate to 32 bits, but the allocated and the available
+// memory are computed on the full counts first.
+TEST(MemoryElement, SaturatesAboveFourGigabytesAfterComputing)
 {
     const struct {
         const char* meminfo;
-        TMemoryStatus expected;
+        quint32 load, totalPhys, availPhys, totalPageFile, availPageFile;
         quint32 allocated;
         quint32 avail;
     } cases[] = {
         // 1 GiB RAM, half available, 512 MiB swap with 256 MiB free.
         {"MemTotal: 1048576 kB\nMemFree: 1 kB\nMemAvailable: 524288 kB\nSwapTotal: 524288 kB\nSwapFree: 262144 kB\n",
-         {50, 1073741824u, 536870912u, 1610612736u, 805306368u, 4294967295u, 0}, 1342177280u, 671088600u},
+         50, 1073741824u, 536870912u, 1610612736u, 805306368u, 1342177280u, 671088600u},
+        // 6 GiB RAM, 5 GiB available, no swap: 1 GiB allocated, 84 % of it available.
+        {"MemTotal: 6291456 kB\nMemAvailable: 5242880 kB\nSwapTotal: 0 kB\nSwapFree: 0 kB\n",
+         16, 4294967295u, 4294967295u, 4294967295u, 4294967295u, 2147483648u, 1803886224u},
         // 32 GiB RAM, 8 GiB available, no swap: every byte count saturates.
         {"MemTotal: 33554432 kB\nMemAvailable: 8388608 kB\nSwapTotal: 0 kB\nSwapFree: 0 kB\n",
-         {75, 4294967295u, 4294967295u, 4294967295u, 4294967295u, 4294967295u, 0}, 0, 0},
-        {"", {0, 0, 0, 0, 0, 4294967295u, 0}, 0, 0},
+         75, 4294967295u, 4294967295u, 4294967295u, 4294967295u, 4294967295u, 4294967295u},
+        {"", 0, 0, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SetMeminfoSource([&] { return QByteArray(c.meminfo); });
         TMemoryElement m;
         SetMeminfoSource({});
-        const TMemoryStatus& s = m.Status();
         EXPECT_EQ(m.Name(), "Memory status");
-        EXPECT_EQ(s.MemoryLoad, c.expected.MemoryLoad) << c.meminfo;
-        EXPECT_EQ(s.TotalPhys, c.expected.TotalPhys) << c.meminfo;
-        EXPECT_EQ(s.AvailPhys, c.expected.AvailPhys) << c.meminfo;
-        EXPECT_EQ(s.TotalPageFile, c.expected.TotalPageFile) << c.meminfo;
-        EXPECT_EQ(s.AvailPageFile, c.expected.AvailPageFile) << c.meminfo;
-        EXPECT_EQ(s.TotalVirtual, c.expected.TotalVirtual) << c.meminfo;
+        EXPECT_EQ(m.GetMemoryLoad(), c.load) << c.meminfo;
+        EXPECT_EQ(m.GetTotalPhys(), c.totalPhys) << c.meminfo;
+        EXPECT_EQ(m.GetAvailPhys(), c.availPhys) << c.meminfo;
+        EXPECT_EQ(m.GetTotalPageFile(), c.totalPageFile) << c.meminfo;
+        EXPECT_EQ(m.GetAvailPageFile(), c.availPageFile) << c.meminfo;
+        EXPECT_EQ(m.GetTotalVirtual(), 4294967295u) << c.meminfo;
         EXPECT_EQ(m.GetAlocatedMemory(), c.allocated) << c.meminfo;
         EXPECT_EQ(m.GetAvailMemory(), c.avail) << c.meminfo;
         EXPECT_EQ(m.GetPropertyAsString("TotalVirtual"), "4294967295");

@@ -135,3 +135,44 @@ TEST(IniFile, LargeSectionListsEachKeyOnceInLinearTime)
     EXPECT_EQ(ini.ReadSections(), (QStringList{"Prvni", "Velky", "Posledni"}));
     EXPECT_LT(ms, 5000) << "listing " << kKeys << " keys took " << ms << " ms";
 }
+
+// Finding a section does not walk the file: reading every one of tens of
+// thousands of sections takes well under a second. A section repeated in
+// another case is found at its first header, as before.
+TEST(IniFile, ManySectionsAreFoundWithoutWalkingTheFile)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("sekce.ini");
+    constexpr int kSections = 40000;
+    QByteArray text;
+    for (int i = 0; i < kSections; ++i)
+        text += "[Sekce" + QByteArray::number(i) + "]\r\nHodnota=" + QByteArray::number(i) + "\r\n";
+    text += "[SEKCE7]\r\nHodnota=opakovana\r\nJina=1\r\n";
+    Write(path, text);
+
+    IniFile ini(path);
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList sections = ini.ReadSections();
+    qint64 sum = 0;
+    for (const QString& section : sections) {
+        EXPECT_TRUE(ini.SectionExists(section));
+        sum += ini.ReadInteger(section, "hodnota");
+        EXPECT_EQ(ini.ReadSectionValues(section).size(), 1);
+    }
+    const qint64 ms = timer.elapsed();
+    ASSERT_EQ(sections.size(), kSections);
+    EXPECT_EQ(sum, qint64(kSections) * (kSections - 1) / 2);
+    EXPECT_FALSE(ini.ValueExists("sekce7", "Jina"));
+    EXPECT_LT(ms, 1000) << "reading " << kSections << " sections took " << ms << " ms";
+
+    // After a write, the sections are still found where they are.
+    ini.WriteString("Sekce39999", "Nova", "a");
+    ini.WriteString("Nova", "b", "c");
+    ini.EraseSection("Sekce5");
+    EXPECT_EQ(ini.ReadString("sekce39999", "nova"), "a");
+    EXPECT_EQ(ini.ReadString("NOVA", "B"), "c");
+    EXPECT_FALSE(ini.SectionExists("Sekce5"));
+    EXPECT_EQ(ini.ReadInteger("Sekce6", "Hodnota"), 6);
+    EXPECT_EQ(ini.ReadSections().size(), kSections);
+}

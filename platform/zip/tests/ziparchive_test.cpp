@@ -119,3 +119,56 @@ TEST(Zip, FilesGoInAndComeOutBelowTheirFolder)
     EXPECT_EQ(restored.readAll(), QByteArray(2000, 'x'));
     EXPECT_TRUE(QFile::exists(target + QStringLiteral("/zaloha.ini")));
 }
+
+// Nothing is written through a symbolic link that is already in the target
+// folder, and a file/folder clash is found before the first entry lands.
+TEST(Zip, ExtractionRefusesLinksAndClashesBeforeWritingAnything)
+{
+    struct TCase {
+        const char* prepare; // "link NAME TARGET", "dir NAME", "file NAME" or ""
+        std::vector<const char*> entries;
+        const char* message;
+    };
+    const TCase cases[] = {
+        {"link LHC.DB ../venku/cil.txt", {"A.DB", "LHC.DB"}, "symbolický odkaz"},
+        {"link data ../venku", {"A.DB", "data/LHC.DB"}, "symbolický odkaz"},
+        {"link LHC.DB ../venku/neni.txt", {"A.DB", "LHC.DB"}, "symbolický odkaz"},
+        {"dir LHC.DB", {"A.DB", "LHC.DB"}, "střetává"},
+        {"file data", {"A.DB", "data/LHC.DB"}, "střetává"},
+        {"", {"A.DB", "data", "data/LHC.DB"}, "střetává"},
+        {"", {"A.DB", "data/LHC.DB", "data"}, "střetává"},
+    };
+    for (const TCase& c : cases) {
+        QTemporaryDir dir;
+        const QDir base(dir.path());
+        base.mkpath(QStringLiteral("venku"));
+        base.mkpath(QStringLiteral("cil"));
+        QFile outside(base.filePath(QStringLiteral("venku/cil.txt")));
+        ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+        outside.write("puvodni");
+        outside.close();
+        const QStringList prepare = QString::fromLatin1(c.prepare).split(u' ', Qt::SkipEmptyParts);
+        const QString place = prepare.size() > 1 ? base.filePath(QStringLiteral("cil/") + prepare[1]) : QString();
+        if (prepare.value(0) == QLatin1String("link"))
+            ASSERT_TRUE(QFile::link(prepare[2], place));
+        else if (prepare.value(0) == QLatin1String("dir"))
+            ASSERT_TRUE(base.mkpath(place));
+        else if (prepare.value(0) == QLatin1String("file")) {
+            QFile f(place);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        TZipArchive archive;
+        for (const char* name : c.entries)
+            archive.SetEntry(QString::fromLatin1(name), "novy");
+        try {
+            archive.ExtractTo(base.filePath(QStringLiteral("cil")));
+            ADD_FAILURE() << c.prepare << " " << c.entries.back() << ": extracted";
+        } catch (const TZipError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.message))) << e.what();
+        }
+        EXPECT_FALSE(QFile::exists(base.filePath(QStringLiteral("cil/A.DB")))) << c.prepare;
+        ASSERT_TRUE(outside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(outside.readAll(), QByteArray("puvodni")) << c.prepare;
+        EXPECT_EQ(QDir(base.filePath(QStringLiteral("venku"))).entryList(QDir::Files), QStringList{QStringLiteral("cil.txt")});
+    }
+}

@@ -452,3 +452,39 @@ TEST(Compartment97, AFailedSaveLeavesNoRowsBehind)
 }
 
 } // namespace
+
+// A damaged ID or link (a huge float) is rejected as a damaged value
+// of its table, not turned into a number (UBSan watches the conversion).
+TEST(Compartment97, ADamagedIdIsADamagedValue)
+{
+    const struct {
+        const char* tabulka;
+        const char* sloupec;
+        double hodnota;
+    } pripady[] = {
+        {"ETAZ.DB", "ID", 1e300},
+        {"DREVINA.DB", "ID", -1e19},
+        {"DILEC.DB", "ID", 4e9},
+    };
+    for (const auto& p : pripady) {
+        TJednoOddeleni s;
+        qint64 porost = 0;
+        const qint64 etaz = s.Etaz(&porost);
+        Radek(*s.Ovr, QStringLiteral("DREVINA.DB"), etaz, {QStringLiteral("DR_ZKR=SM")});
+        TTable& t = s.Ovr->Tabulka(QLatin1String(p.tabulka));
+        t.First();
+        ASSERT_FALSE(t.Eof());
+        t.Edit();
+        t.FieldByName(QLatin1String(p.sloupec)).SetAsFloat(p.hodnota);
+        t.Post();
+        QStringList zpravy;
+        try {
+            s.Nacti(zpravy);
+            ADD_FAILURE() << p.tabulka << " " << p.sloupec << ": loaded";
+        } catch (const platform::db::EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Tabulka %1 je poškozená: sloupec %2 má neplatnou hodnotu")
+                                                   .arg(QLatin1String(p.tabulka), QLatin1String(p.sloupec))))
+                << e.Message().toStdString();
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include "platform/db/table.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -217,4 +218,25 @@ TEST(Doctool, RtfAndChartScripts)
     const QString pdfPath = dir.filePath(QStringLiteral("graf.pdf"));
     ASSERT_EQ(Doctool({QStringLiteral("chart"), pdfPath, chart}).code, 0);
     EXPECT_TRUE(pdf::PdfText(pdfPath).contains(QStringLiteral("Výhled těžeb")));
+}
+
+// The dump walks only the cells present: a sheet whose cells lie at its
+// far corner dumps at once.
+TEST(Doctool, DumpWalksOnlyTheCellsPresent)
+{
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("roh.xlsx"));
+    RunPython(QStringLiteral(R"py(
+import sys, openpyxl
+wb = openpyxl.Workbook(); ws = wb.active; ws.title = "List1"
+ws["XFD1048576"] = "roh"; ws["B2"] = "blizko"
+wb.save(sys.argv[1]); print("{}")
+)py"),
+              {book});
+    QElapsedTimer clock;
+    clock.start();
+    const Result dumped = Doctool({QStringLiteral("dump"), book});
+    EXPECT_EQ(dumped.code, 0) << dumped.err.toStdString();
+    EXPECT_EQ(dumped.out, QStringLiteral("list\tList1\nB2\tblizko\nXFD1048576\troh\n"));
+    EXPECT_LT(clock.elapsed(), 10000);
 }

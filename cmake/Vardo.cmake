@@ -8,6 +8,19 @@ set(VARDO_TEST_ENV
   "VARDO_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
   "VARDO_BINARY_DIR=${CMAKE_BINARY_DIR}")
 
+# vardo_add_subfolders()
+# Adds every sub-folder of the current folder that has a CMakeLists.txt, in
+# name order: a new library of a module is a new folder, nothing else to edit.
+macro(vardo_add_subfolders)
+  file(GLOB _vardo_children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _vardo_children)
+  foreach(_vardo_child ${_vardo_children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_vardo_child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_vardo_child}/CMakeLists.txt)
+      add_subdirectory(${_vardo_child})
+    endif()
+  endforeach()
+endmacro()
+
 # vardo_add_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A static library of one module; its headers are included as
 # "<module>/<sub>/<file>.h" from the source root.

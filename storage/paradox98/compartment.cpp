@@ -1159,6 +1159,16 @@ public:
     QStringList Vrat()
     {
         QStringList nevracene;
+        // A post that failed may have left blocks on disk that the table
+        // does not hold: each table is read again first, so the undo puts
+        // back what the disk holds.
+        std::set<TTable*> tabulky;
+        for (const TZaznam& z : log_)
+            if (tabulky.insert(z.Tabulka).second)
+                try {
+                    z.Tabulka->Refresh();
+                } catch (const std::exception&) {
+                }
         for (auto it = log_.rbegin(); it != log_.rend(); ++it) {
             TTable& t = *it->Tabulka;
             try {
@@ -1247,9 +1257,18 @@ private:
             t.Fields(i).SetValue(hodnoty[i]);
     }
 
+    // A post that fails may have reached the disk in part when the layer
+    // cannot put its blocks back (a disk that stays full): the row is
+    // logged either way, so the undo deletes it or reports it.
     void Posli(TTable& t)
     {
-        t.Post();
+        const QVariantList klic = Klic(t);
+        try {
+            t.Post();
+        } catch (...) {
+            log_.push_back({TZmena::Pridan, &t, klic, {}});
+            throw;
+        }
         log_.push_back({TZmena::Pridan, &t, Klic(t), {}});
     }
 
@@ -1338,12 +1357,14 @@ private:
     void Uprav(TTable& t, const std::function<void()>& zapis)
     {
         const QVariantList stare = Hodnoty(t);
+        const QVariantList klic = Klic(t);
         t.Edit();
         try {
             zapis();
             t.Post();
         } catch (...) {
             t.Cancel();
+            log_.push_back({TZmena::Zmenen, &t, klic, stare}); // as in Posli
             throw;
         }
         log_.push_back({TZmena::Zmenen, &t, Klic(t), stare});

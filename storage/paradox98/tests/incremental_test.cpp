@@ -9,13 +9,19 @@
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tableset.h"
+#include "platform/db/tests/pxcheck.h"
 #include "storage/paradox98/tests/fixture.h"
+#include "storage/paradox98/tests/zmenyskupiny.h"
+
+#include <QDir>
+#include <QProcess>
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -188,6 +194,105 @@ TEST_F(Incremental, MissingRowIsNamedAndNothingIsWritten)
     EXPECT_FALSE(storage::UlozZmenyOddeleni_DB98(*odd, ovr, true, chyba));
     EXPECT_TRUE(chyba.contains(QStringLiteral("Porost: ODD 1a1 Skup: 1a1 Etáž:  1  Drev: SM"))) << chyba.toStdString();
     EXPECT_TRUE(Rozdil(pred, Obsah(ovr)).empty());
+}
+
+
+// Only the rows that changed are written: one thinning row of the storey
+// (the other species' row stays as it was), one note line added.
+TEST_F(Incremental, AnEditedGroupRewritesOnlyTheRowsThatChanged)
+{
+    TObsah pred;
+    {
+        forest::TLesniCelek celek(nastaveni_);
+        ASSERT_TRUE(PrvniOddeleni(celek));
+        pred = Obsah(*celek.GetOvr98());
+    }
+    QString chyba;
+    ASSERT_TRUE(storagetest::UlozZmenySkupiny(dir_, storagetest::Ciselnik(), chyba)) << chyba.toStdString();
+    forest::TLesniCelek celek(nastaveni_);
+    ASSERT_TRUE(PrvniOddeleni(celek));
+    const std::map<QString, std::pair<int, int>> rozdil = Rozdil(pred, Obsah(*celek.GetOvr98()));
+    EXPECT_EQ(rozdil.at(QStringLiteral("NAVRH.DB")), std::make_pair(1, 1));
+    EXPECT_EQ(rozdil.at(QStringLiteral("PS_POZN.DB")), std::make_pair(0, 1));
+    // Saved again without a change, nothing moves.
+    ASSERT_TRUE(storagetest::UlozZmenySkupiny(dir_, storagetest::Ciselnik(), chyba)) << chyba.toStdString();
+}
+
+// Every table of a directory as pxlib reads it, a set of rows per table,
+// after the layer's next writable open has caught up with what a kill cut
+// short (the header counts of the post under way).
+using TRadkyPxlib = std::map<QString, std::multiset<QString>>;
+
+TRadkyPxlib RadkyPxlib(const QString& adresar)
+{
+    TRadkyPxlib obsah;
+    for (const QFileInfo& f : QDir(adresar).entryInfoList({QStringLiteral("*.DB")}, QDir::Files)) {
+        platform::db::TTable t;
+        t.SetDatabaseName(adresar);
+        t.SetTableName(f.fileName());
+        t.Open();
+    }
+    for (const QFileInfo& f : QDir(adresar).entryInfoList({QStringLiteral("*.DB")}, QDir::Files))
+        for (const std::vector<QVariant>& r : dbtest::ReadWithPxlib(f.filePath())) {
+            QStringList pole;
+            for (const QVariant& v : r)
+                pole << v.toString();
+            obsah[f.fileName().toUpper()].insert(pole.join(QLatin1Char('|')));
+        }
+    return obsah;
+}
+
+struct TBehZmen {
+    int Kod;
+    QString Chyby;
+};
+
+TBehZmen UlozZmenyVProcesu(const QString& data, const QString& porucha, qint64 n)
+{
+    QProcess p;
+    QStringList a{data, storagetest::Ciselnik()};
+    if (n > 0)
+        a << porucha << QString::number(n);
+    p.start(QStringLiteral(STORAGE_ZMENY_PORUCHY), a);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A save stopped at any of its writes, by a kill or by a disk that stays
+// full from there on, never loses a row that the edit did not change, and
+// leaves no row that is neither the old one nor the new one. A full disk
+// whose undo cannot put every row back says so.
+TEST_F(Incremental, AnEditSavedUpToAnyWriteLosesNoUntouchedRow)
+{
+    const QString pred = tmp_.filePath(QStringLiteral("pred"));
+    storagetest::Kopiruj(dir_, pred);
+    const TBehZmen cely = UlozZmenyVProcesu(dir_, {}, 0);
+    ASSERT_EQ(cely.Kod, 0) << cely.Chyby.toStdString();
+    const qint64 zapisu = cely.Chyby.trimmed().section(QLatin1Char('\t'), -1).toLongLong();
+    ASSERT_GT(zapisu, 0) << cely.Chyby.toStdString();
+    const TRadkyPxlib stare = RadkyPxlib(pred);
+    const TRadkyPxlib nove = RadkyPxlib(dir_);
+    for (const QString porucha : {QStringLiteral("--zabij"), QStringLiteral("--selz")})
+        for (qint64 n = 1; n <= zapisu; ++n) {
+            const QString data = tmp_.filePath(QStringLiteral("beh"));
+            QDir(data).removeRecursively();
+            storagetest::Kopiruj(pred, data);
+            const TBehZmen b = UlozZmenyVProcesu(data, porucha, n);
+            const TRadkyPxlib obsah = RadkyPxlib(data);
+            for (const auto& [tabulka, radky] : stare) {
+                const std::multiset<QString>& ted = obsah.count(tabulka) ? obsah.at(tabulka) : std::multiset<QString>();
+                const std::multiset<QString>& po = nove.at(tabulka);
+                for (const QString& r : radky)
+                    if (po.count(r))
+                        EXPECT_TRUE(ted.count(r)) << porucha.toStdString() << " " << n << " " << tabulka.toStdString()
+                                                  << " ztratil " << r.toStdString() << "\n" << b.Chyby.toStdString();
+                for (const QString& r : ted)
+                    EXPECT_TRUE(radky.count(r) || po.count(r)) << porucha.toStdString() << " " << n << " "
+                                                               << tabulka.toStdString() << " má " << r.toStdString();
+            }
+            if (porucha == QLatin1String("--selz") && b.Kod == 1 && obsah != stare)
+                EXPECT_TRUE(b.Chyby.contains(QStringLiteral("nepodařilo vrátit"))) << n << b.Chyby.toStdString();
+        }
 }
 
 } // namespace

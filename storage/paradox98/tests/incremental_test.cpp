@@ -1,6 +1,7 @@
 // Saving what changed: exactly the changed rows are written, an unchanged
 // compartment writes nothing, and edits after a whole save land.
 #include "forest/base/lesnimnozina.h"
+#include "forest/base/vlastnosti.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
@@ -293,6 +294,46 @@ TEST_F(Incremental, AnEditSavedUpToAnyWriteLosesNoUntouchedRow)
             if (porucha == QLatin1String("--selz") && b.Kod == 1 && obsah != stare)
                 EXPECT_TRUE(b.Chyby.contains(QStringLiteral("nepodařilo vrátit"))) << n << b.Chyby.toStdString();
         }
+}
+
+
+// A set of the older layout (no marking columns) gets them at its first
+// incremental save with colours, and the typed value keeps its colour.
+TEST_F(Incremental, AnIncrementalSaveWithColoursAddsTheMarkingColumns)
+{
+    const QString cil = tmp_.filePath(QStringLiteral("STARA"));
+    QDir().mkpath(cil);
+    storage::VytvorSaduPredUpravami(cil);
+    QString chyba;
+    {
+        forest::TLesniCelek celek(nastaveni_);
+        ASSERT_TRUE(celek.Otevri(dir_, chyba)) << chyba.toStdString();
+        auto ovr = forest::TLesniCelek::OtevriCil(cil, {}, chyba);
+        ASSERT_TRUE(ovr) << chyba.toStdString();
+        ASSERT_TRUE(celek.UlozHlavickuDo(*ovr, chyba)) << chyba.toStdString();
+        QStringList zpravy;
+        forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+        ASSERT_TRUE(odd && celek.UlozOddeleniDo(*odd, *ovr, chyba)) << chyba.toStdString();
+        ASSERT_FALSE(ovr->Tabulka(QStringLiteral("DREVINA.DB")).FindField(QStringLiteral("ZAST_br")));
+    }
+    forest::TNastaveniCelku barvy = nastaveni_;
+    barvy.BezBarev = false;
+    forest::TLesniCelek celek(barvy);
+    ASSERT_TRUE(celek.Otevri(cil, chyba)) << chyba.toStdString();
+    QStringList zpravy;
+    forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+    ASSERT_TRUE(odd);
+    auto* smrk = Najdi(*odd, QStringLiteral("Porost: ODD 1a1 Skup: 1a1 Etáž:  1  Drev: SM"));
+    ASSERT_TRUE(smrk);
+    smrk->SetPropertyAsString(QStringLiteral("ZAST"), QStringLiteral("57"));
+    smrk->ZajistiVlastnosti();
+    forest::NastavBarvuVlastnosti(smrk, QStringLiteral("ZAST"), forest::clAqua);
+    smrk->SetBylEditovan(true);
+    ASSERT_TRUE(storage::UlozZmenyOddeleni_DB98(*odd, *celek.GetOvr98(), false, chyba)) << chyba.toStdString();
+    platform::db::TTable& dreviny = celek.GetOvr98()->Tabulka(QStringLiteral("DREVINA.DB"));
+    ASSERT_TRUE(dreviny.Locate(QStringLiteral("ID"), {smrk->RId()}));
+    ASSERT_TRUE(dreviny.FindField(QStringLiteral("ZAST_br")));
+    EXPECT_EQ(dreviny.FieldByName(QStringLiteral("ZAST_br")).AsInteger(), 5);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include <cerrno>
 #include <cstdio>
@@ -205,16 +206,20 @@ bool TUlozeniCelku::UlozOddeleni(TOddeleni& oddeleni, QString& chyba)
     if (s.Ovr98) {
         ulozeno = celek_.UlozOddeleniDo(oddeleni, *s.Ovr98, chyba);
     } else {
-        // The first generation keeps its compartments: one that is there
-        // already is not written a second time.
-        platform::db::TTable& t = s.Ovr97->Tabulka(QStringLiteral("ODDELENI.DB"));
-        for (t.First(); !t.Eof(); t.Next())
-            if (t.FieldByName(QStringLiteral("ODD")).AsString().trimmed() == QString::number(oddeleni.ODD)) {
-                chyba = QStringLiteral("Sada první generace v adresáři %1 už oddělení %2 obsahuje; celek nebyl uložen.")
-                            .arg(s.Cil)
-                            .arg(oddeleni.ODD);
-                return false;
-            }
+        // The compartment of that number goes first: the set is the copy
+        // beside the target, given up whole when the save fails.
+        try {
+            platform::db::TTable& t = s.Ovr97->Tabulka(QStringLiteral("ODDELENI.DB"));
+            std::vector<qint64> radky;
+            for (t.First(); !t.Eof(); t.Next())
+                if (t.FieldByName(QStringLiteral("ODD")).AsInteger() == oddeleni.ODD)
+                    radky.push_back(qint64(t.FieldByName(QStringLiteral("ID")).AsFloat()));
+            for (const qint64 id : radky)
+                s.Ovr97->SmazRadek(QStringLiteral("ODDELENI.DB"), id);
+        } catch (const std::exception& e) {
+            chyba = s.Cesty(QStringLiteral("Oddělení %1 nelze nahradit: %2").arg(oddeleni.ODD).arg(QString::fromUtf8(e.what())));
+            return false;
+        }
         ulozeno = UlozOddeleniDo97(oddeleni, *s.Ovr97, chyba);
     }
     if (!ulozeno)

@@ -26,7 +26,8 @@ public:
     // Czech message; `cil` is never touched here.
     bool Zacni(const QString& cil, const QString& sablona, QString& chyba);
     // Writes one compartment whole, in place of the compartment of its
-    // number that the target holds. False with a Czech message naming the
+    // number that the target holds (in the first generation its overlap
+    // rows stay behind, unread, as the module's deletion leaves them). False with a Czech message naming the
     // element and the file; the whole save is then to be given up.
     bool UlozOddeleni(TOddeleni& oddeleni, QString& chyba);
     // Puts the written set in place of the target. False with a Czech

@@ -151,6 +151,19 @@ TEST_F(UlozeniCelku, ASaveIntoTheSetOfTheUnitReplacesItsCompartments)
     EXPECT_EQ(ulozeny.Vystup.section(QLatin1Char('\n'), 2, 16), zdroj.Vystup.section(QLatin1Char('\n'), 2, 16));
 }
 
+TEST_F(UlozeniCelku, ASaveIntoAFirstGenerationSetOfTheUnitReplacesItsCompartments)
+{
+    Kopiruj(kVzorky + QStringLiteral("/PRAZDDATA/ZDROJ97"), cil_);
+    const TBeh prvni = Uloz(kVzorky + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(prvni.Kod, 0) << prvni.Chyby.toStdString();
+    const TBeh ulozeny = Spust(Zaklad() << QStringLiteral("--strom") << cil_);
+    const TBeh druhe = Uloz(kVzorky + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(druhe.Kod, 0) << druhe.Chyby.toStdString();
+    EXPECT_EQ(Radku(cil_, "ODDELENI.DB"), 4);
+    EXPECT_TRUE(Spust(Zaklad() << cil_).Vystup.startsWith(QStringLiteral("DruhZdrojeDat\t1\n")));
+    EXPECT_EQ(Spust(Zaklad() << QStringLiteral("--strom") << cil_).Vystup.toStdString(), ulozeny.Vystup.toStdString());
+}
+
 TEST_F(UlozeniCelku, ASetOfAnotherUnitIsRefusedAndLeftAsItWas)
 {
     ASSERT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);

@@ -66,15 +66,7 @@ std::map<QString, std::pair<int, int>> Rozdil(const TObsah& pred, const TObsah& 
     return rozdil;
 }
 
-forest::TObecnyLesniPrvek* Najdi(forest::TOddeleni& odd, const QString& oznaceni)
-{
-    forest::TObecnyLesniPrvek* nalezeny = nullptr;
-    storage::ProjdiOddeleni(odd, [&](forest::TObecnyLesniPrvek& e) {
-        if (!nalezeny && e.GetPropertyAsString(QStringLiteral("CeleOznaceni")).trimmed() == oznaceni)
-            nalezeny = &e;
-    });
-    return nalezeny;
-}
+using storagetest::Najdi;
 
 class Incremental : public ::testing::Test {
 protected:
@@ -85,11 +77,11 @@ protected:
         storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), dir_);
         nastaveni_.AdresarCiselniku = storagetest::Ciselnik();
     }
-    // The copy opened; its first compartment loaded.
-    forest::TOddeleni* PrvniOddeleni(forest::TLesniCelek& celek)
+    // The copy (or the set in `adresar`) opened; its first compartment loaded.
+    forest::TOddeleni* PrvniOddeleni(forest::TLesniCelek& celek, const QString& adresar = {})
     {
         QString chyba;
-        EXPECT_TRUE(celek.Otevri(dir_, chyba)) << chyba.toStdString();
+        EXPECT_TRUE(celek.Otevri(adresar.isEmpty() ? dir_ : adresar, chyba)) << chyba.toStdString();
         QStringList zpravy;
         return celek.NactiDalsiOddeleni(zpravy);
     }
@@ -166,9 +158,7 @@ TEST_F(Incremental, EditsAfterAWholeSaveLand)
         ASSERT_TRUE(storage::UlozZmenyOddeleni_DB98(*odd, ovr, true, chyba)) << chyba.toStdString();
     }
     forest::TLesniCelek znovu(nastaveni_);
-    ASSERT_TRUE(znovu.Otevri(cil, chyba)) << chyba.toStdString();
-    QStringList zpravy;
-    forest::TOddeleni* odd = znovu.NactiDalsiOddeleni(zpravy);
+    forest::TOddeleni* odd = PrvniOddeleni(znovu, cil);
     ASSERT_TRUE(odd);
     auto* smrk = Najdi(*odd, QStringLiteral("Porost: ODD 1a1 Skup: 1a1 Etáž:  1  Drev: SM"));
     ASSERT_TRUE(smrk);
@@ -319,9 +309,7 @@ TEST_F(Incremental, AnIncrementalSaveWithColoursAddsTheMarkingColumns)
     forest::TNastaveniCelku barvy = nastaveni_;
     barvy.BezBarev = false;
     forest::TLesniCelek celek(barvy);
-    ASSERT_TRUE(celek.Otevri(cil, chyba)) << chyba.toStdString();
-    QStringList zpravy;
-    forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+    forest::TOddeleni* odd = PrvniOddeleni(celek, cil);
     ASSERT_TRUE(odd);
     auto* smrk = Najdi(*odd, QStringLiteral("Porost: ODD 1a1 Skup: 1a1 Etáž:  1  Drev: SM"));
     ASSERT_TRUE(smrk);

@@ -7,8 +7,6 @@
 
 namespace storagetest {
 
-namespace {
-
 forest::TObecnyLesniPrvek* Najdi(forest::TOddeleni& odd, const QString& oznaceni)
 {
     forest::TObecnyLesniPrvek* nalezeny = nullptr;
@@ -18,8 +16,6 @@ forest::TObecnyLesniPrvek* Najdi(forest::TOddeleni& odd, const QString& oznaceni
     });
     return nalezeny;
 }
-
-} // namespace
 
 bool UlozZmenySkupiny(const QString& data, const QString& ciselnik, QString& chyba)
 {

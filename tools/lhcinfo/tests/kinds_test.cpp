@@ -1,6 +1,6 @@
 // lhcinfo on the first-generation sample (summary, tree, saving by the
 // target's layout) and the area-table searches without a window.
-#include "tools/lhcinfo/lhcinfo.h"
+#include "tools/lhcinfo/tests/beh.h"
 
 #include "platform/db/table.h"
 
@@ -12,32 +12,11 @@
 
 namespace {
 
-struct TBeh {
-    int Kod;
-    QString Vystup;
-    QString Chyby;
-};
-
-TBeh Spust(const QStringList& argumenty)
-{
-    QString vystup, chyby;
-    QTextStream out(&vystup), err(&chyby);
-    const int kod = lhcinfo::Spust(argumenty, out, err);
-    out.flush();
-    err.flush();
-    return {kod, vystup, chyby};
-}
-
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
-
-QStringList Zaklad() { return {QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK")}; }
-
-void Kopiruj(const QString& zdroj, const QString& cil)
-{
-    QDir().mkpath(cil);
-    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
-}
+using lhcinfotest::Kopiruj;
+using lhcinfotest::kVzorky;
+using lhcinfotest::Spust;
+using lhcinfotest::TBeh;
+using lhcinfotest::Zaklad;
 
 // The summary without its first two lines (kind and how it was loaded).
 QString Souhrn(const QString& vystup) { return vystup.section(QLatin1Char('\n'), 2); }

@@ -1,6 +1,6 @@
 // lhcinfo on the sample unit: its printed lines, the tree, saving into an
 // empty directory (filled from the template set) and the exit codes.
-#include "tools/lhcinfo/lhcinfo.h"
+#include "tools/lhcinfo/tests/beh.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -10,27 +10,10 @@
 
 namespace {
 
-struct TBeh {
-    int Kod;
-    QString Vystup;
-    QString Chyby;
-};
-
-TBeh Spust(QStringList argumenty)
-{
-    QString vystup;
-    QString chyby;
-    QTextStream out(&vystup);
-    QTextStream err(&chyby);
-    const int kod = lhcinfo::Spust(argumenty, out, err);
-    out.flush();
-    err.flush();
-    return {kod, vystup, chyby};
-}
-
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
-
-QStringList Zaklad() { return {QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK")}; }
+using lhcinfotest::kVzorky;
+using lhcinfotest::Spust;
+using lhcinfotest::TBeh;
+using lhcinfotest::Zaklad;
 
 TEST(LhcInfo, PrintsTheSampleUnit)
 {

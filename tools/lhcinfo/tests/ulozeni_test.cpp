@@ -7,7 +7,7 @@
 #include "platform/db/tests/pxcheck.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tableset.h"
-#include "tools/lhcinfo/lhcinfo.h"
+#include "tools/lhcinfo/tests/beh.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -24,27 +24,10 @@
 
 namespace {
 
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
-
-struct TBeh {
-    int Kod;
-    QString Vystup;
-    QString Chyby;
-};
-
-QStringList Zaklad() { return {QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK")}; }
-
-TBeh Spust(const QStringList& argumenty)
-{
-    QString vystup;
-    QString chyby;
-    QTextStream out(&vystup);
-    QTextStream err(&chyby);
-    const int kod = lhcinfo::Spust(argumenty, out, err);
-    out.flush();
-    err.flush();
-    return {kod, vystup, chyby};
-}
+using lhcinfotest::kVzorky;
+using lhcinfotest::Spust;
+using lhcinfotest::TBeh;
+using lhcinfotest::Zaklad;
 
 // lhcinfo in a process of its own, with a fault point armed (`porucha`
 // "--zabij" or "--selz" at write `n`) or none (`n` 0).
@@ -66,12 +49,11 @@ qint64 PocetZapisu(const TBeh& b)
     return radek.startsWith(QLatin1String("zapisu\t")) ? radek.section(QLatin1Char('\t'), 1).toLongLong() : -1;
 }
 
+// The files of `zdroj` as the whole content of `cil`.
 void Kopiruj(const QString& zdroj, const QString& cil)
 {
     QDir(cil).removeRecursively();
-    QDir().mkpath(cil);
-    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
+    lhcinfotest::Kopiruj(zdroj, cil);
 }
 
 // Every table of a directory as pxlib reads it: its rows, sorted.
@@ -176,13 +158,18 @@ TEST_F(UlozeniCelku, ASetOfAnotherUnitIsRefusedAndLeftAsItWas)
     EXPECT_FALSE(QFileInfo::exists(cil_ + QStringLiteral(".~novy")));
 }
 
-QString Text(const QString& adresar, const char* tabulka, const char* sloupec)
+void OtevriKeCteni(platform::db::TTable& t, const QString& adresar, const char* tabulka)
 {
-    platform::db::TTable t;
     t.SetDatabaseName(adresar);
     t.SetTableName(QLatin1String(tabulka));
     t.SetReadOnly(true);
     t.Open();
+}
+
+QString Text(const QString& adresar, const char* tabulka, const char* sloupec)
+{
+    platform::db::TTable t;
+    OtevriKeCteni(t, adresar, tabulka);
     t.First();
     const platform::db::TField* f = t.FindField(QLatin1String(sloupec));
     return f ? f->AsString() : QStringLiteral("<chybí>");
@@ -191,10 +178,7 @@ QString Text(const QString& adresar, const char* tabulka, const char* sloupec)
 int Vyplnenych(const QString& adresar, const char* tabulka, const char* sloupec)
 {
     platform::db::TTable t;
-    t.SetDatabaseName(adresar);
-    t.SetTableName(QLatin1String(tabulka));
-    t.SetReadOnly(true);
-    t.Open();
+    OtevriKeCteni(t, adresar, tabulka);
     const platform::db::TField* f = t.FindField(QLatin1String(sloupec));
     int n = 0;
     for (t.First(); f && !t.Eof(); t.Next())

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace forest {
@@ -118,6 +119,12 @@ std::optional<qint64> KodCelku(platform::db::TTable& lhc, platform::db::TTable& 
 } // namespace
 
 struct TUlozeniCelku::TStav {
+    ~TStav()
+    {
+        if (Zamek >= 0)
+            ::close(Zamek); // the lock goes with it
+    }
+    int Zamek = -1; // the lock file beside the target, held
     QString Cil;
     QString Vedle;
     TOtisk Puvodni; // the target's files when they were copied
@@ -150,6 +157,8 @@ TUlozeniCelku::~TUlozeniCelku()
 
 QString TUlozeniCelku::AdresarVedle(const QString& cil) { return cil + QStringLiteral(".~novy"); }
 
+QString TUlozeniCelku::ZamekVedle(const QString& cil) { return cil + QStringLiteral(".~zamek"); }
+
 bool TUlozeniCelku::Zacni(const QString& cil, const QString& sablona, QString& chyba)
 {
     TLHC* lhc = celek_.LHC();
@@ -161,6 +170,18 @@ bool TUlozeniCelku::Zacni(const QString& cil, const QString& sablona, QString& c
     TStav& s = *stav_;
     s.Cil = QDir::cleanPath(QFileInfo(cil).absoluteFilePath());
     s.Vedle = AdresarVedle(s.Cil);
+    // One whole save into a target at a time: the lock file beside it is
+    // held while this save lives (the system lets it go with a killed one).
+    QDir().mkpath(QFileInfo(s.Cil).path());
+    const int zamek = ::open(QFile::encodeName(ZamekVedle(s.Cil)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (zamek < 0 || ::flock(zamek, LOCK_EX | LOCK_NB) != 0) {
+        if (zamek >= 0)
+            ::close(zamek);
+        chyba = QStringLiteral("Do adresáře %1 právě ukládá jiný program; zkuste to prosím znovu.").arg(s.Cil);
+        stav_.reset(); // what lies beside the target is the other save's
+        return false;
+    }
+    s.Zamek = zamek;
     UklidPredchozi(s.Cil);
     const bool plny = QFileInfo(s.Cil).isDir() && !QDir(s.Cil).isEmpty();
     if (plny) {

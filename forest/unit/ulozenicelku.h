@@ -23,7 +23,7 @@ public:
     // that holds a first-generation set gets that layout, any other one the
     // second generation (an empty or missing `cil` starts from the template
     // set `sablona`). Refused when `cil` holds another unit. False with a
-    // Czech message; `cil` is never touched here.
+    // Czech message (the save is then over); `cil` is never touched here.
     bool Zacni(const QString& cil, const QString& sablona, QString& chyba);
     // Writes one compartment whole, in place of the compartment of its
     // number that the target holds (in the first generation its overlap
@@ -34,8 +34,10 @@ public:
     // message when it cannot; the target then stays as before.
     bool Dokonci(QString& chyba);
 
-    // The directory written beside `cil`.
+    // The directory written beside `cil`, and the lock file that keeps a
+    // second whole save out of `cil` while one runs (left in place).
     static QString AdresarVedle(const QString& cil);
+    static QString ZamekVedle(const QString& cil);
 
 private:
     struct TStav;

@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -196,6 +200,24 @@ void BezSloupce(const QString& cil, const char* tabulka, const char* sloupec)
     for (const QString& pripona : {QStringLiteral(".DB"), QStringLiteral(".PX")})
         QFile::remove(QDir(cil).filePath(decl.Jmeno() + pripona));
     storage::VytvorTabulku(cil, decl);
+}
+
+TEST_F(UlozeniCelku, ASecondWholeSaveIntoTheSameTargetWaitsItsTurn)
+{
+    // Another save holds the target: its set beside stays untouched.
+    const QString vedle = cil_ + QStringLiteral(".~novy");
+    QDir().mkpath(vedle);
+    const int zamek = ::open(QFile::encodeName(cil_ + QStringLiteral(".~zamek")).constData(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(::flock(zamek, LOCK_EX | LOCK_NB), 0);
+    const TBeh b = Uloz(kVzorky + QStringLiteral("/ZDROJ"));
+    ::close(zamek);
+    EXPECT_EQ(b.Kod, 1);
+    EXPECT_TRUE(b.Chyby.contains(QStringLiteral("právě ukládá jiný program"))) << b.Chyby.toStdString();
+    EXPECT_TRUE(QFileInfo(vedle).isDir());
+    EXPECT_FALSE(QFileInfo::exists(cil_));
+    // Once it has gone, the save runs.
+    EXPECT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
+    EXPECT_EQ(Radku(cil_, "ODDELENI.DB"), 4);
 }
 
 TEST_F(UlozeniCelku, ColumnsTheWriterMapsAreAddedOrTheSaveIsRefused)

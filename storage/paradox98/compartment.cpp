@@ -520,31 +520,6 @@ std::vector<TObecnyLesniPrvek*> Cleny(forest::TLesniMnozina* mn)
     return cleny;
 }
 
-// Refuses (EDatabaseError naming table and column) to write `e` into `t`
-// when the table lacks a column that the writer maps for the element's
-// class and that the set must have: the generic pass would leave it out
-// without a word. Checked once per table layout and class.
-void OverSloupce(const TTabulkaSady& decl, const TTable& t, const TObecnyLesniPrvek& e, const TEdice& edice)
-{
-    thread_local std::map<std::tuple<const TTable*, quint64, framework::TClassRef>, QString> chybejici;
-    const auto klic = std::make_tuple(&t, t.FieldsSerial(), &e.ClassInfo());
-    auto it = chybejici.find(klic);
-    if (it == chybejici.end()) {
-        QString chybi;
-        for (const TSloupecSady& s : decl.Sloupce) {
-            if (!chybi.isEmpty() || !s.PatriDo(edice) || t.FindField(s.Jmeno) || TOvr98::JeVolitelnySloupec(decl.Soubor, s.Jmeno))
-                continue;
-            const bool mapovany = JeZvlastni(s.Jmeno) || e.ClassInfo().FindPropInfo(Vlastnost(decl, s.Jmeno));
-            if (mapovany)
-                chybi = s.Jmeno;
-        }
-        it = chybejici.emplace(klic, chybi).first;
-    }
-    if (!it->second.isEmpty())
-        throw EDatabaseError(QStringLiteral("V tabulce %1 chybí sloupec %2; do této sady nelze ukládat.")
-                                 .arg(decl.Soubor, it->second));
-}
-
 class TNacitac {
 public:
     TNacitac(TOvr98& ovr, bool bezBarev, QStringList& zpravy) : ovr_(ovr), bezBarev_(bezBarev), zpravy_(zpravy) {}
@@ -973,6 +948,31 @@ private:
     std::vector<TObecnyLesniPrvek*> upravene_;
 };
 
+// Refuses (EDatabaseError naming table and column) to write `e` into `t`
+// when the table lacks a column that the writer maps for the element's
+// class and that the set must have: the generic pass would leave it out
+// without a word. Checked once per table layout and class.
+void OverSloupce(const TTabulkaSady& decl, const TTable& t, const TObecnyLesniPrvek& e, const TEdice& edice)
+{
+    thread_local std::map<std::tuple<const TTable*, quint64, framework::TClassRef>, QString> chybejici;
+    const auto klic = std::make_tuple(&t, t.FieldsSerial(), &e.ClassInfo());
+    auto it = chybejici.find(klic);
+    if (it == chybejici.end()) {
+        QString chybi;
+        for (const TSloupecSady& s : decl.Sloupce) {
+            if (!chybi.isEmpty() || !s.PatriDo(edice) || t.FindField(s.Jmeno) || TOvr98::JeVolitelnySloupec(decl.Soubor, s.Jmeno))
+                continue;
+            const bool mapovany = JeZvlastni(s.Jmeno) || e.ClassInfo().FindPropInfo(Vlastnost(decl, s.Jmeno));
+            if (mapovany)
+                chybi = s.Jmeno;
+        }
+        it = chybejici.emplace(klic, chybi).first;
+    }
+    if (!it->second.isEmpty())
+        throw EDatabaseError(QStringLiteral("V tabulce %1 chybí sloupec %2; do této sady nelze ukládat.")
+                                 .arg(decl.Soubor, it->second));
+}
+
 } // namespace
 
 bool NactiLHC_DB98(forest::TLHC& lhc, TOvr98& ovr)
@@ -1378,7 +1378,7 @@ private:
     {
         TTable& t = Tabulka(decl);
         const QString vazba = decl.Sloupce.front().Jmeno;
-        const QString fields = vazba + QLatin1Char(';') + decl.Oznaceni;
+        const QString klic = vazba + QLatin1Char(';') + decl.Oznaceni;
         QStringList ulozene;
         NastavRozsah(t, id);
         for (; !t.Eof(); t.Next())
@@ -1390,7 +1390,7 @@ private:
             if (zapsane.contains(druh))
                 continue; // one row per kind: a repeated kind is not written twice
             zapsane << druh;
-            if (!ulozene.contains(druh) || !t.Locate(fields, {id, druh})) {
+            if (!ulozene.contains(druh) || !t.Locate(klic, {id, druh})) {
                 Prvek(decl, *c, id);
                 continue;
             }
@@ -1400,7 +1400,7 @@ private:
             c->SetPuvodni_oznaceni(druh);
         }
         for (const QString& druh : ulozene)
-            if (!zapsane.contains(druh) && t.Locate(fields, {id, druh}))
+            if (!zapsane.contains(druh) && t.Locate(klic, {id, druh}))
                 SmazRadek(t);
     }
 

@@ -1,5 +1,6 @@
 #include "platform/db/fileio.h"
 
+#include "platform/db/faultpoints.h"
 #include "platform/db/types.h"
 #include "platform/fs/atomicfile.h"
 
@@ -143,6 +144,7 @@ void TFile::WriteAt(qint64 offset, const char* data, qint64 size)
         errno = EBADF;
         Fail(QStringLiteral("Nelze zapsat soubor"), path_);
     }
+    faults::BeforeWrite(path_);
     if (WriteHook() && !WriteHook()(path_, offset, size)) {
         errno = ENOSPC;
         Fail(QStringLiteral("Nelze zapsat soubor"), path_);

@@ -204,7 +204,7 @@ void TMainForm::UpgradeTables()
         return;
     // Each upgrade adds its columns only where they are missing.
     try {
-        ovr->DoplnSloupceBr();
+        ovr->DoplnSloupceBarev();
         ovr->DoplnSloupceOchrany();
         ovr->DoplnSloupceEtaze();
         if (session_->LHC() && session_->LHC()->VerzeProMirtal)

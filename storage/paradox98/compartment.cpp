@@ -29,6 +29,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <tuple>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -988,6 +989,31 @@ private:
     std::vector<TObecnyLesniPrvek*> upravene_;
 };
 
+// Refuses (EDatabaseError naming table and column) to write `e` into `t`
+// when the table lacks a column that the writer maps for the element's
+// class and that the set must have: the generic pass would leave it out
+// without a word. Checked once per table layout and class.
+void OverSloupce(const TTabulkaSady& decl, const TTable& t, const TObecnyLesniPrvek& e, const TEdice& edice)
+{
+    thread_local std::map<std::tuple<const TTable*, quint64, framework::TClassRef>, QString> chybejici;
+    const auto klic = std::make_tuple(&t, t.FieldsSerial(), &e.ClassInfo());
+    auto it = chybejici.find(klic);
+    if (it == chybejici.end()) {
+        QString chybi;
+        for (const TSloupecSady& s : decl.Sloupce) {
+            if (!chybi.isEmpty() || !s.PatriDo(edice) || t.FindField(s.Jmeno) || TOvr98::JeVolitelnySloupec(decl.Soubor, s.Jmeno))
+                continue;
+            const bool mapovany = JeZvlastni(decl, s.Jmeno) || e.ClassInfo().FindPropInfo(Vlastnost(decl, s.Jmeno));
+            if (mapovany)
+                chybi = s.Jmeno;
+        }
+        it = chybejici.emplace(klic, chybi).first;
+    }
+    if (!it->second.isEmpty())
+        throw EDatabaseError(QStringLiteral("V tabulce %1 chybí sloupec %2; do této sady nelze ukládat.")
+                                 .arg(decl.Soubor, it->second));
+}
+
 } // namespace
 
 bool NactiLHC_DB98(forest::TLHC& lhc, TOvr98& ovr)
@@ -1003,7 +1029,9 @@ bool NactiLHC_DB98(forest::TLHC& lhc, TOvr98& ovr)
 
 void UlozLHC_DB98(forest::TLHC& lhc, TOvr98& ovr)
 {
+    ovr.DoplnLHO();
     TTable& t = ovr.Tabulka(QStringLiteral("LHC.DB"));
+    OverSloupce(*TabulkaSady(QStringLiteral("LHC.DB")), t, lhc, ovr.Edice);
     t.First();
     if (t.Eof()) {
         t.Append();
@@ -1141,6 +1169,7 @@ public:
     {
         kde_ = &e;
         TTable& t = Tabulka(decl);
+        OverSloupce(decl, t, e, ovr_.Edice);
         const qint32 id = decl.Citac.isEmpty() ? 0 : DalsiID(decl.Citac);
         t.Append();
         try {
@@ -1165,9 +1194,22 @@ public:
 
     // Undoes every change in reverse order (appended rows deleted, changed
     // rows given their old values, deleted rows written again) and gives the
-    // elements back their identity.
-    void Vrat()
+    // elements back their identity. Answers the rows it could not put back
+    // (deleted or changed rows whose old values are lost, appended rows that
+    // stay), each as its table and key.
+    QStringList Vrat()
     {
+        QStringList nevracene;
+        // A post that failed may have left blocks on disk that the table
+        // does not hold: each table is read again first, so the undo puts
+        // back what the disk holds.
+        std::set<TTable*> tabulky;
+        for (const TZaznam& z : log_)
+            if (tabulky.insert(z.Tabulka).second)
+                try {
+                    z.Tabulka->Refresh();
+                } catch (const std::exception&) {
+                }
         for (auto it = log_.rbegin(); it != log_.rend(); ++it) {
             TTable& t = *it->Tabulka;
             try {
@@ -1187,7 +1229,7 @@ public:
             } catch (const std::exception&) {
                 if (t.State() != platform::db::TDataSetState::dsBrowse)
                     t.Cancel();
-                // The row stays; the message of the failure already names the compartment.
+                nevracene << PopisRadku(t, it->Klic);
             }
         }
         for (const TPuvodni& p : puvodni_) {
@@ -1195,6 +1237,17 @@ public:
             p.Prvek->SetVazba(p.Vazba);
             p.Prvek->SetPuvodni_oznaceni(p.Oznaceni);
         }
+        return nevracene;
+    }
+
+    // The sentence a failed save's message ends with when the undo could
+    // not put every row back; empty when it could.
+    static QString ZpravaNevracenych(const QStringList& nevracene)
+    {
+        if (nevracene.isEmpty())
+            return {};
+        return QStringLiteral(" Tyto řádky se nepodařilo vrátit do stavu před uložením (jejich dřívější obsah je ztracen): %1.")
+            .arg(nevracene.join(QStringLiteral("; ")));
     }
 
     // The full designation of the element being written last (for the
@@ -1224,6 +1277,14 @@ private:
             klic << t.FieldByName(k).Value();
         return klic;
     }
+    static QString PopisRadku(const TTable& t, const QVariantList& klic)
+    {
+        const QStringList jmena = t.IndexFieldList();
+        QStringList casti;
+        for (int i = 0; i < jmena.size() && i < klic.size(); ++i)
+            casti << jmena[i] + QLatin1Char('=') + klic[i].toString();
+        return QStringLiteral("%1 (%2)").arg(t.TableName(), casti.join(QStringLiteral(", ")));
+    }
     static QVariantList Hodnoty(TTable& t)
     {
         QVariantList hodnoty;
@@ -1237,9 +1298,18 @@ private:
             t.Fields(i).SetValue(hodnoty[i]);
     }
 
+    // A post that fails may have reached the disk in part when the layer
+    // cannot put its blocks back (a disk that stays full): the row is
+    // logged either way, so the undo deletes it or reports it.
     void Posli(TTable& t)
     {
-        t.Post();
+        const QVariantList klic = Klic(t);
+        try {
+            t.Post();
+        } catch (...) {
+            log_.push_back({TZmena::Pridan, &t, klic, {}});
+            throw;
+        }
         log_.push_back({TZmena::Pridan, &t, Klic(t), {}});
     }
 
@@ -1260,25 +1330,20 @@ public:
             if (dite->Soubor == kNavrh)
                 continue;
             if (dite->Soubor == QLatin1String("POR_POZN.DB") || dite->Soubor == QLatin1String("PS_POZN.DB")) {
-                if (e.BylEditovan()) {
-                    SmazDeti(*dite, e.RId());
-                    Poznamky(*dite, e, e.RId());
-                }
+                if (e.BylEditovan())
+                    ZmenyPoznamky(*dite, e);
                 continue;
             }
             const TUroven* u = UrovenTabulky(*dite);
             if (!u)
                 continue;
             const std::vector<TObecnyLesniPrvek*> cleny = Cleny(u->Mnozina(&e));
-            if (dite->Citac.isEmpty()) { // damage rows have no ID: rewritten together
+            if (dite->Citac.isEmpty()) { // damage rows have no ID: found by their kind
                 bool zmena = e.BylEditovan();
                 for (TObecnyLesniPrvek* c : cleny)
                     zmena = zmena || c->BylEditovan() || c->BylNoveVytvoren();
-                if (zmena) {
-                    SmazDeti(*dite, e.RId());
-                    for (TObecnyLesniPrvek* c : cleny)
-                        Prvek(*dite, *c, e.RId());
-                }
+                if (zmena)
+                    ZmenyBezID(*dite, e.RId(), cleny);
                 continue;
             }
             for (TObecnyLesniPrvek* c : cleny) {
@@ -1318,20 +1383,139 @@ private:
         const QString vazba = decl.Sloupce.front().Jmeno;
         if (!t.Locate(vazba + QStringLiteral(";ID"), {e.Vazba(), e.RId()}))
             return false;
-        const QVariantList stare = Hodnoty(t);
-        t.Edit();
-        try {
+        OverSloupce(decl, t, e, ovr_.Edice);
+        Uprav(t, [&] {
             ZapisSloupce(decl, t, e, bezBarev_);
             if (decl.Soubor == QLatin1String("ODDELENI.DB"))
                 t.FieldByName(QStringLiteral("ODD")).SetAsInteger(e.GetPropertyAsInteger(QStringLiteral("ODD")));
+        });
+        e.SetPuvodni_oznaceni(decl.Oznaceni.isEmpty() ? QString() : Text(t, decl.Oznaceni).trimmed());
+        return true;
+    }
+
+    // Writes the row on which `t` stands again with what `zapis` sets; the
+    // undo gives it its old values.
+    void Uprav(TTable& t, const std::function<void()>& zapis)
+    {
+        const QVariantList stare = Hodnoty(t);
+        const QVariantList klic = Klic(t);
+        t.Edit();
+        try {
+            zapis();
             t.Post();
         } catch (...) {
             t.Cancel();
+            log_.push_back({TZmena::Zmenen, &t, klic, stare}); // as in Posli
             throw;
         }
         log_.push_back({TZmena::Zmenen, &t, Klic(t), stare});
-        e.SetPuvodni_oznaceni(decl.Oznaceni.isEmpty() ? QString() : Text(t, decl.Oznaceni).trimmed());
-        return true;
+    }
+
+    // The rows of a child table without IDs (damage rows, one per kind)
+    // below the row `id` made to match the members: a row whose kind a
+    // member has is written again in place, a member without one appended,
+    // and only then the rows of kinds no member has any more deleted.
+    void ZmenyBezID(const TTabulkaSady& decl, qint32 id, const std::vector<TObecnyLesniPrvek*>& cleny)
+    {
+        TTable& t = Tabulka(decl);
+        const QString vazba = decl.Sloupce.front().Jmeno;
+        const QString klic = vazba + QLatin1Char(';') + decl.Oznaceni;
+        QStringList ulozene;
+        NastavRozsah(t, id);
+        for (; !t.Eof(); t.Next())
+            ulozene << Text(t, decl.Oznaceni).trimmed();
+        t.CancelRange();
+        QStringList zapsane;
+        for (TObecnyLesniPrvek* c : cleny) {
+            const QString druh = c->GetPropertyAsString(Vlastnost(decl, decl.Oznaceni)).trimmed();
+            if (zapsane.contains(druh))
+                continue; // one row per kind: a repeated kind is not written twice
+            zapsane << druh;
+            if (!ulozene.contains(druh) || !t.Locate(klic, {id, druh})) {
+                Prvek(decl, *c, id);
+                continue;
+            }
+            kde_ = c;
+            OverSloupce(decl, t, *c, ovr_.Edice);
+            Uprav(t, [&] { ZapisSloupce(decl, t, *c, bezBarev_); });
+            c->SetPuvodni_oznaceni(druh);
+        }
+        for (const QString& druh : ulozene)
+            if (!zapsane.contains(druh) && t.Locate(klic, {id, druh}))
+                SmazRadek(t);
+    }
+
+    // The note rows of `e` (its line number as ID) made to match its lines:
+    // changed lines written in place, new ones appended, and only then the
+    // rows past the last line deleted.
+    void ZmenyPoznamky(const TTabulkaSady& decl, TObecnyLesniPrvek& e)
+    {
+        TTable& t = Tabulka(decl);
+        std::map<qint32, QString> ulozene;
+        NastavRozsah(t, e.RId());
+        for (; !t.Eof(); t.Next())
+            ulozene[qint32(t.FieldByName(kId).AsInteger())] = Text(t, QStringLiteral("POZNAMKA"));
+        t.CancelRange();
+        const QStringList radky = RadkyPoznamky(decl, e);
+        const QString klic = QStringLiteral("VAZBA;ID");
+        for (qint32 cislo = 0; cislo < radky.size(); ++cislo) {
+            const QString radek = radky[cislo].left(80);
+            const auto it = ulozene.find(cislo);
+            if (it == ulozene.end())
+                PridejPoznamku(t, decl, e.RId(), cislo, radek);
+            else if (it->second != radek && t.Locate(klic, {e.RId(), cislo}))
+                Uprav(t, [&] { t.FieldByName(QStringLiteral("POZNAMKA")).SetAsString(radek); });
+        }
+        for (const auto& [cislo, text] : ulozene)
+            if (cislo >= radky.size() && t.Locate(klic, {e.RId(), cislo}))
+                SmazRadek(t);
+    }
+
+public:
+    // Deletes the rows of compartment `odd` under the header row `vazba`
+    // (every copy of it, should the set hold more than one), with
+    // everything below them; the undo writes them back.
+    void SmazOddeleni(qint32 odd, qint32 vazba)
+    {
+        const TTabulkaSady& decl = *TabulkaSady(QStringLiteral("ODDELENI.DB"));
+        TTable& t = Tabulka(decl);
+        t.SetRange({vazba, odd}, {vazba, odd});
+        std::vector<qint32> radky;
+        for (t.First(); !t.Eof(); t.Next())
+            radky.push_back(qint32(t.FieldByName(kId).AsInteger()));
+        t.CancelRange();
+        for (const qint32 id : radky) {
+            SmazPodrizene(decl, id);
+            if (t.Locate(QStringLiteral("VAZBA;ID"), {vazba, id}))
+                SmazRadek(t);
+        }
+    }
+
+private:
+    // Deletes every row below the row `id` of `decl`, the deepest first.
+    void SmazPodrizene(const TTabulkaSady& decl, qint32 id)
+    {
+        for (const TTabulkaSady* dite : Podrizene(decl)) {
+            if (!Podrizene(*dite).empty()) {
+                TTable& t = Tabulka(*dite);
+                NastavRozsah(t, id);
+                std::vector<qint32> radky;
+                for (; !t.Eof(); t.Next())
+                    radky.push_back(qint32(t.FieldByName(kId).AsInteger()));
+                t.CancelRange();
+                for (const qint32 r : radky)
+                    SmazPodrizene(*dite, r);
+            }
+            SmazDeti(*dite, id);
+        }
+    }
+
+    void SmazRadek(TTable& t)
+    {
+        const QVariantList stare = Hodnoty(t);
+        const QVariantList klic = Klic(t);
+        t.Delete();
+        log_.push_back({TZmena::Smazan, &t, klic, stare});
     }
 
     // Deletes every row of a child table below the row `id`.
@@ -1339,11 +1523,8 @@ private:
     {
         TTable& t = Tabulka(decl);
         NastavRozsah(t, id);
-        while (!t.Eof()) {
-            const QVariantList stare = Hodnoty(t);
-            t.Delete();
-            log_.push_back({TZmena::Smazan, &t, {}, stare});
-        }
+        while (!t.Eof())
+            SmazRadek(t);
         t.CancelRange();
     }
 
@@ -1381,14 +1562,24 @@ private:
     void Poznamky(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 id)
     {
         TTable& t = Tabulka(decl);
-        int cislo = 0;
-        for (const QString& radek : RadkyPoznamky(decl, e)) {
-            DalsiID(decl.Citac); // the counter moves on; the row's ID is its line number
-            t.Append();
+        qint32 cislo = 0;
+        for (const QString& radek : RadkyPoznamky(decl, e))
+            PridejPoznamku(t, decl, id, cislo++, radek.left(80));
+    }
+
+    void PridejPoznamku(TTable& t, const TTabulkaSady& decl, qint32 id, qint32 cislo, const QString& radek)
+    {
+        DalsiID(decl.Citac); // the counter moves on; the row's ID is its line number
+        t.Append();
+        try {
             t.FieldByName(kVazba).SetAsInteger(id);
-            t.FieldByName(kId).SetAsInteger(cislo++);
-            t.FieldByName(QStringLiteral("POZNAMKA")).SetAsString(radek.left(80));
+            t.FieldByName(kId).SetAsInteger(cislo);
+            t.FieldByName(QStringLiteral("POZNAMKA")).SetAsString(radek);
             Posli(t);
+        } catch (...) {
+            if (t.State() != platform::db::TDataSetState::dsBrowse)
+                t.Cancel();
+            throw;
         }
     }
 
@@ -1534,65 +1725,136 @@ private:
 
     void ZapisNavrhy(const std::vector<TRadekNavrhu>& radky, qint32 id)
     {
+        for (const TRadekNavrhu& r : radky)
+            ZapisNavrh(r, id);
+    }
+
+    // Appends one proposal row below the storey row `id`.
+    void ZapisNavrh(const TRadekNavrhu& r, qint32 id)
+    {
         static const TTabulkaSady& navrh = *TabulkaSady(kNavrh);
         TTable& t = Tabulka(navrh);
-        for (const TRadekNavrhu& r : radky) {
-            const qint32 noveId = DalsiID(QStringLiteral("NAVRH"));
-            t.Append();
-            try {
-                t.FieldByName(QStringLiteral("Vazba")).SetAsInteger(id);
-                t.FieldByName(QStringLiteral("N_Druh_vykonu")).SetAsInteger(r.Druh);
-                t.FieldByName(kId).SetAsInteger(noveId);
-                t.FieldByName(QStringLiteral("N_Zkratka_dreviny")).SetAsString(r.Drevina);
-                for (const auto& [sloupec, hodnota] : r.Pole)
-                    t.FieldByName(sloupec).SetAsString(hodnota);
-                Posli(t);
-            } catch (...) {
-                if (t.State() != platform::db::TDataSetState::dsBrowse)
-                    t.Cancel();
-                throw;
-            }
-            if (TObecnyLesniPrvek* z = r.Zalesneni) {
-                puvodni_.push_back({z, z->RId(), z->Vazba(), z->Puvodni_oznaceni()});
-                z->SetRId(noveId);
-                z->SetVazba(id);
-                z->SetPuvodni_oznaceni(QString::number(r.Druh));
-            }
+        const qint32 noveId = DalsiID(QStringLiteral("NAVRH"));
+        t.Append();
+        try {
+            t.FieldByName(QStringLiteral("Vazba")).SetAsInteger(id);
+            t.FieldByName(kId).SetAsInteger(noveId);
+            NastavNavrh(t, r);
+            Posli(t);
+        } catch (...) {
+            if (t.State() != platform::db::TDataSetState::dsBrowse)
+                t.Cancel();
+            throw;
+        }
+        Identita(r, noveId, id);
+    }
+
+    // The afforestation element of a row learns the row it is stored in.
+    void Identita(const TRadekNavrhu& r, qint32 id, qint32 vazba)
+    {
+        if (TObecnyLesniPrvek* z = r.Zalesneni) {
+            puvodni_.push_back({z, z->RId(), z->Vazba(), z->Puvodni_oznaceni()});
+            z->SetRId(id);
+            z->SetVazba(vazba);
+            z->SetPuvodni_oznaceni(QString::number(r.Druh));
         }
     }
 
-    // The storey's proposal rows are rewritten only when what it would
-    // write differs from what is stored.
+    // The columns a proposal row gets from the storey (the marking ones
+    // only when colours are written): an update sets them as an appended
+    // row gets them, and leaves every other column as it is.
+    std::vector<const platform::db::TField*> PoleNavrhu(const TTable& t) const
+    {
+        static const QStringList kHodnoty = QString::fromLatin1(
+            "N_Druh_vykonu,N_Zkratka_dreviny,N_Nalehavost,N_Objem,N_Plocha,N_Procento,N_ObjemHa,Pocet_Zasahu,Duvod,"
+            "ZpZadTV,STAV_ZPRAC").split(QLatin1Char(','));
+        static const QStringList kBarvy = QString::fromLatin1(
+            "N_Nalehavost_br,N_Objem_br,N_Plocha_br,N_Procento_br,N_ObjemHa_br,Pocet_Zasahu_br,Duvod_br").split(QLatin1Char(','));
+        std::vector<const platform::db::TField*> pole;
+        for (const QStringList* seznam : {&kHodnoty, &kBarvy})
+            for (const QString& jmeno : *seznam)
+                if (const platform::db::TField* f = t.FindField(jmeno); f && (seznam == &kHodnoty || !bezBarev_))
+                    pole.push_back(f);
+        return pole;
+    }
+    // The value a proposal column gets from the row: kind, species, the
+    // row's own columns, empty for the others.
+    static QString HodnotaNavrhu(const TRadekNavrhu& r, const QString& sloupec)
+    {
+        if (sloupec.compare(QLatin1String("N_Druh_vykonu"), Qt::CaseInsensitive) == 0)
+            return QString::number(r.Druh);
+        if (sloupec.compare(QLatin1String("N_Zkratka_dreviny"), Qt::CaseInsensitive) == 0)
+            return r.Drevina;
+        for (const auto& [s, hodnota] : r.Pole)
+            if (s.compare(sloupec, Qt::CaseInsensitive) == 0)
+                return hodnota;
+        return {};
+    }
+    void NastavNavrh(TTable& t, const TRadekNavrhu& r) const
+    {
+        for (const platform::db::TField* f : PoleNavrhu(t)) {
+            platform::db::TField& pole = t.FieldByName(f->FieldName());
+            const QString hodnota = HodnotaNavrhu(r, f->FieldName());
+            if (hodnota.isEmpty())
+                pole.Clear();
+            else
+                pole.SetAsString(hodnota);
+        }
+    }
+    // Whether the row on which `t` stands holds what NastavNavrh would set.
+    bool JeNavrh(const TTable& t, const TRadekNavrhu& r) const
+    {
+        for (const platform::db::TField* f : PoleNavrhu(t))
+            if (TRadekNavrhu::Normalni(f->IsNull() ? QString() : f->AsString()) !=
+                TRadekNavrhu::Normalni(HodnotaNavrhu(r, f->FieldName())))
+                return false;
+        return true;
+    }
+
+    // The storey's proposal rows made to match what it would write, by
+    // difference: a stored row of the same kind and species (an
+    // afforestation row: its own row) is written again in place when it
+    // differs, a row without one is appended, and only then the stored rows
+    // left over are deleted. Rows that stay as they were are not touched.
     void ZmenyNavrhu(forest::TEtaz& e)
     {
         const std::vector<TRadekNavrhu> radky = RadkyNavrhu(e, !bezBarev_);
-        QStringList nove;
-        for (const TRadekNavrhu& r : radky)
-            nove << r.Podpis();
-        QStringList ulozene;
         const TTabulkaSady& navrh = *TabulkaSady(kNavrh);
         TTable& t = Tabulka(navrh);
+        struct TUlozeny {
+            qint32 Id;
+            int Druh;
+            QString Drevina;
+            bool Pouzit = false;
+        };
+        std::vector<TUlozeny> ulozene;
         NastavRozsah(t, e.RId());
-        for (; !t.Eof(); t.Next()) {
-            TRadekNavrhu r{int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger()),
-                           Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed(), {}};
-            const auto sloupce = [&] {
-                for (const TRadekNavrhu& n : radky)
-                    if (n.Druh == r.Druh)
-                        return n.Pole;
-                return std::vector<std::pair<QString, QString>>();
-            }();
-            for (const auto& [sloupec, hodnota] : sloupce)
-                r.Pole.emplace_back(sloupec, Text(t, sloupec));
-            ulozene << r.Podpis();
-        }
+        for (; !t.Eof(); t.Next())
+            ulozene.push_back({qint32(t.FieldByName(kId).AsInteger()), int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger()),
+                               Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed()});
         t.CancelRange();
-        nove.sort();
-        ulozene.sort();
-        if (nove == ulozene)
-            return;
-        SmazDeti(navrh, e.RId());
-        ZapisNavrhy(radky, e.RId());
+        const QString klic = QStringLiteral("Vazba;ID");
+        std::vector<const TRadekNavrhu*> nove;
+        for (const TRadekNavrhu& r : radky) {
+            const qint32 vlastni = r.Zalesneni && r.Zalesneni->RId() > 0 ? r.Zalesneni->RId() : 0;
+            const auto u = std::find_if(ulozene.begin(), ulozene.end(), [&](const TUlozeny& u) {
+                return !u.Pouzit && (vlastni ? u.Id == vlastni
+                                             : u.Druh == r.Druh && u.Drevina.compare(r.Drevina, Qt::CaseInsensitive) == 0);
+            });
+            if (u == ulozene.end() || !t.Locate(klic, {e.RId(), u->Id})) {
+                nove.push_back(&r);
+                continue;
+            }
+            u->Pouzit = true;
+            if (!JeNavrh(t, r))
+                Uprav(t, [&] { NastavNavrh(t, r); });
+            Identita(r, u->Id, e.RId());
+        }
+        for (const TRadekNavrhu* r : nove)
+            ZapisNavrh(*r, e.RId());
+        for (const TUlozeny& u : ulozene)
+            if (!u.Pouzit && t.Locate(klic, {e.RId(), u.Id}))
+                SmazRadek(t);
     }
 
     // The open table of a declaration, found once a save (the module's
@@ -1639,25 +1901,47 @@ private:
 
 } // namespace
 
-bool UlozOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, QString& chyba)
+namespace {
+
+// Appends the whole compartment, with `nahradit` in place of the rows of
+// the compartment of its number, which go in the same guarded step.
+bool UlozCeleOddeleni(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, bool nahradit, QString& chyba)
 {
     forest::TSKurou sKurou; // values are stored over bark
     TBezUdalostiDrevin bezUdalosti(ovr); // rows are written as they are, bound again on every path
     TUkladac ukladac(ovr, bezBarev);
     forest::TLHC* lhc = oddeleni.OwnerLHC();
+    const qint32 vazba = lhc ? lhc->RId() : 0;
     try {
+        if (!bezBarev)
+            ovr.DoplnSloupceBarev(); // a set of the older layout takes the colours too
+        if (nahradit)
+            ukladac.SmazOddeleni(oddeleni.ODD, vazba);
         ukladac.OdhadniID(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni);
-        ukladac.Prvek(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, lhc ? lhc->RId() : 0);
+        ukladac.Prvek(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, vazba);
     } catch (const std::exception& e) {
         const QString kde = ukladac.Kde();
-        ukladac.Vrat();
+        const QStringList nevracene = ukladac.Vrat();
         chyba = QStringLiteral("Oddělení %1 se nepodařilo uložit (%2): %3")
                     .arg(oddeleni.ODD)
-                    .arg(kde, QString::fromUtf8(e.what()));
+                    .arg(kde, QString::fromUtf8(e.what())) +
+                TUkladac::ZpravaNevracenych(nevracene);
         return false;
     }
     oddeleni.NulujBylEditovanRekurz();
     return true;
+}
+
+} // namespace
+
+bool UlozOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, QString& chyba)
+{
+    return UlozCeleOddeleni(oddeleni, ovr, bezBarev, false, chyba);
+}
+
+bool NahradOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, QString& chyba)
+{
+    return UlozCeleOddeleni(oddeleni, ovr, bezBarev, true, chyba);
 }
 
 namespace {
@@ -1689,6 +1973,12 @@ bool UlozZmenyOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBa
         return UlozOddeleni_DB98(oddeleni, ovr, bezBarev, chyba);
     if (!oddeleni.BylEditovanNeboNoveVytvorenRekurz())
         return true; // nothing changed: nothing is written
+    try {
+        ovr.DoplnSloupceBarev(); // first: a table it changes is opened again
+    } catch (const std::exception& e) {
+        chyba = QStringLiteral("Změny oddělení %1 se nepodařilo uložit: %2").arg(oddeleni.ODD).arg(QString::fromUtf8(e.what()));
+        return false;
+    }
     forest::TSKurou sKurou;
     TBezUdalostiDrevin bezUdalosti(ovr);
     TUkladac ukladac(ovr, bezBarev);
@@ -1697,17 +1987,19 @@ bool UlozZmenyOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBa
         ukladac.Zmeny(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, chybi);
     } catch (const std::exception& e) {
         const QString kde = ukladac.Kde().trimmed();
-        ukladac.Vrat();
+        const QStringList nevracene = ukladac.Vrat();
         chyba = QStringLiteral("Změny oddělení %1 se nepodařilo uložit (%2): %3")
                     .arg(oddeleni.ODD)
-                    .arg(kde, QString::fromUtf8(e.what()));
+                    .arg(kde, QString::fromUtf8(e.what())) +
+                TUkladac::ZpravaNevracenych(nevracene);
         return false;
     }
     if (!chybi.isEmpty()) {
-        ukladac.Vrat();
+        const QStringList nevracene = ukladac.Vrat();
         chyba = QStringLiteral("Změny oddělení %1 nebyly uloženy: v tabulkách chybí řádky %2.")
                     .arg(oddeleni.ODD)
-                    .arg(chybi.join(QStringLiteral(", ")));
+                    .arg(chybi.join(QStringLiteral(", "))) +
+                TUkladac::ZpravaNevracenych(nevracene);
         return false;
     }
     oddeleni.NulujBylEditovanRekurz();

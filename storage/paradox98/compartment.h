@@ -38,6 +38,12 @@ forest::TOddeleni* NactiOddeleniCislo_DB98(const QString& cislo, forest::TLHC& l
 // reason, and the answer is false: a retry never doubles the compartment.
 bool UlozOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, QString& chyba);
 
+// As UlozOddeleni_DB98, in place of the compartment of the same number
+// under the header row: its rows, with everything below them, are deleted
+// and the new ones appended in one guarded step. When a row cannot be
+// written, the deleted rows are written back and the answer is false.
+bool NahradOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBarev, QString& chyba);
+
 // A save of many compartments into one module (a whole unit), held around
 // the UlozOddeleni_DB98 calls: the IDs come from blocks that span
 // compartments (TZasobaID), and the species handlers stay unbound for the

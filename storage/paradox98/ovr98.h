@@ -134,8 +134,17 @@ public:
     // table could not be brought up (the user was told).
     bool DoplnStarsiSloupce();
     void DoplnSloupceOchrany();
-    // The marking columns, one pass per table group.
-    void DoplnSloupceBr();
+    // The marking columns (_br), one pass per table group. Both savers run
+    // it before their first row, so a set of the older layout keeps colours.
+    void DoplnSloupceBarev();
+    // The header's LHO, added by the header writer when LHC.DB lacks it; a
+    // failure is told ("Nejde přidat LHO do tabulky LHC") and the save goes on.
+    void DoplnLHO();
+    // Whether the savers may write table `soubor` without `sloupec`: an
+    // upgrade adds it (the writer uses it when the table has it), or the
+    // header keeps it only where the column exists. Any other column that
+    // a writer maps must be there.
+    static bool JeVolitelnySloupec(const QString& soubor, const QString& sloupec);
     void DoplnSloupceEtaze();
     void DoplnProcHS();
     void DoplnSloupceFaceBotanLok();

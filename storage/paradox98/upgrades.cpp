@@ -331,7 +331,7 @@ void TOvr98::DoplnSloupceOchrany()
     PridejChybi(QStringLiteral("OST_POZ.DB"), QStringLiteral("EVL_KOD"), OchranaBezPLT());
 }
 
-void TOvr98::DoplnSloupceBr()
+void TOvr98::DoplnSloupceBarev()
 {
     for (const TBarvyTabulky& b : kBarvy) {
         const QString soubor = QLatin1String(b.Soubor);
@@ -341,6 +341,28 @@ void TOvr98::DoplnSloupceBr()
         const QStringList sloupce = Seznam(b.Sloupce);
         PridejChybi(soubor, sloupce.front(), sloupce);
     }
+}
+
+void TOvr98::DoplnLHO()
+{
+    try {
+        PridejChybi(QStringLiteral("LHC.DB"), QStringLiteral("LHO"), {QStringLiteral("LHO")});
+    } catch (const EDatabaseError&) {
+        Oznam(true, QStringLiteral("Nejde přidat LHO do tabulky LHC"));
+    }
+}
+
+bool TOvr98::JeVolitelnySloupec(const QString& soubor, const QString& sloupec)
+{
+    static const std::map<QString, QStringList> kVolitelne = [] {
+        std::map<QString, QStringList> v = SloupceUprav();
+        v[QStringLiteral("LHC.DB")] << Seznam("LHO,LHP_LIC,LHP_Z_LIC,MVYCH_DO40");
+        v[QStringLiteral("POROST.DB")] << Seznam("CIL_HS,CIL_HS_br");
+        return v;
+    }();
+    const TTabulkaSady* decl = TabulkaSady(soubor);
+    const auto it = decl ? kVolitelne.find(decl->Soubor) : kVolitelne.end();
+    return it != kVolitelne.end() && it->second.contains(sloupec, Qt::CaseInsensitive);
 }
 
 void TOvr98::DoplnSloupceEtaze()
@@ -453,7 +475,7 @@ std::map<QString, QStringList> TOvr98::SloupceUprav()
     ovr.Edice = {true, true};
     ovr.zaznam_ = &zaznam;
     ovr.DoplnChybejiciSloupce();
-    ovr.DoplnSloupceBr();
+    ovr.DoplnSloupceBarev();
     ovr.DoplnSloupceEtaze();
     ovr.DoplnProcHS();
     ovr.DoplnSloupceFaceBotanLok();

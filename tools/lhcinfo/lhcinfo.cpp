@@ -15,11 +15,9 @@
 #include "forest/codelists/ciselnik.h"
 #include "unit/core/fstexport.h"
 #include "unit/core/seznamystandardu.h"
-#include "unit/core/zdroj97.h"
+#include "unit/core/ulozenicelku.h"
 #include "platform/text/numbers.h"
 #include "storage/paradox98/compartment.h"
-#include "storage/paradox98/ovr98.h"
-#include "storage/paradox97/ovr97.h"
 
 #include "platform/cli/arguments.h"
 #include "platform/ini/inifile.h"
@@ -192,28 +190,18 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         err << chyba << '\n';
         return celek.DruhZdrojeDat() == forest::kZdrojNerozpoznan ? 3 : 1;
     }
-    std::unique_ptr<storage::TOvr98> cilovy;
-    std::unique_ptr<storage::TOvr> cilovy97; // a target of the first generation's layout
-    if (!cil.isEmpty() && forest::RozpoznejZdroj(cil) == forest::kZdrojParadox97) {
-        cilovy97 = forest::OtevriCil97(cil, chyba);
-        if (!cilovy97 || !forest::UlozHlavickuDo97(*celek.LHC(), *cilovy97, chyba)) {
-            err << chyba << '\n';
-            return 1;
-        }
-    } else if (!cil.isEmpty()) {
+    // A whole save: written beside CIL and swapped in when complete.
+    std::optional<forest::TUlozeniCelku> ulozeni;
+    if (!cil.isEmpty()) {
         QDir zdrojovy(zdroj);
         zdrojovy.cdUp();
         const QString sablona = QDir(zdrojovy.filePath(QStringLiteral("PRAZDDATA"))).filePath(QStringLiteral("ZDROJ"));
-        cilovy = forest::TLesniCelek::OtevriCil(cil, sablona, chyba);
-        if (!cilovy || !celek.UlozHlavickuDo(*cilovy, chyba)) {
+        ulozeni.emplace(celek);
+        if (!ulozeni->Zacni(cil, sablona, chyba)) {
             err << chyba << '\n';
             return 1;
         }
     }
-    // One whole save: IDs in blocks that span compartments.
-    std::optional<storage::TUkladaniCelku> ukladani;
-    if (cilovy)
-        ukladani.emplace(*cilovy);
     forest::TLHC& lhc = *celek.LHC();
     std::unique_ptr<forest::TExportCelkuFST> exportFST;
     std::unique_ptr<forest::TSeznamyStandarduFST> seznamyFST;
@@ -256,16 +244,16 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
             if (strom)
                 radky << Radek(e);
         });
-        if (cilovy97 && !forest::UlozOddeleniDo97(*odd, *cilovy97, chyba)) {
-            err << chyba << '\n';
-            return 1;
-        }
-        if (cilovy && !celek.UlozOddeleniDo(*odd, *cilovy, chyba)) {
+        if (ulozeni && !ulozeni->UlozOddeleni(*odd, chyba)) {
             err << chyba << '\n';
             return 1;
         }
         if (exportFST)
             exportFST->PridejOddeleni(*odd);
+    }
+    if (ulozeni && !ulozeni->Dokonci(chyba)) {
+        err << chyba << '\n';
+        return 1;
     }
     if (exportFST && !exportFST->Dokonci(chyba)) {
         err << chyba << '\n';

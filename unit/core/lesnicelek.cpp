@@ -561,7 +561,7 @@ bool TLesniCelek::UlozHlavickuDo(storage::TOvr98& cil, QString& chyba)
 
 bool TLesniCelek::UlozOddeleniDo(TOddeleni& oddeleni, storage::TOvr98& cil, QString& chyba)
 {
-    return storage::UlozOddeleni_DB98(oddeleni, cil, nastaveni_.BezBarev, chyba);
+    return storage::NahradOddeleni_DB98(oddeleni, cil, nastaveni_.BezBarev, chyba);
 }
 
 } // namespace forest

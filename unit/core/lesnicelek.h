@@ -171,7 +171,9 @@ public:
     // filled from the template set `sablona` (PRAZDDATA/ZDROJ). Nullptr with
     // a Czech message when it cannot.
     static std::unique_ptr<storage::TOvr98> OtevriCil(const QString& cil, const QString& sablona, QString& chyba);
-    // Writes the header, resp. one compartment whole, into a module.
+    // Writes the header, resp. one compartment whole, into a module; the
+    // compartment replaces the one of its number that the module's set
+    // holds under the header (TUlozeniCelku saves a whole unit through them).
     bool UlozHlavickuDo(storage::TOvr98& cil, QString& chyba);
     bool UlozOddeleniDo(TOddeleni& oddeleni, storage::TOvr98& cil, QString& chyba);
 

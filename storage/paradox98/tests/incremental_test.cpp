@@ -1,6 +1,7 @@
 // Saving what changed: exactly the changed rows are written, an unchanged
 // compartment writes nothing, and edits after a whole save land.
 #include "forest/base/lesnimnozina.h"
+#include "forest/base/vlastnosti.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
@@ -9,13 +10,19 @@
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tableset.h"
+#include "platform/db/tests/pxcheck.h"
 #include "storage/paradox98/tests/fixture.h"
+#include "storage/paradox98/tests/zmenyskupiny.h"
+
+#include <QDir>
+#include <QProcess>
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -59,15 +66,7 @@ std::map<QString, std::pair<int, int>> Rozdil(const TObsah& pred, const TObsah& 
     return rozdil;
 }
 
-forest::TObecnyLesniPrvek* Najdi(forest::TOddeleni& odd, const QString& oznaceni)
-{
-    forest::TObecnyLesniPrvek* nalezeny = nullptr;
-    storage::ProjdiOddeleni(odd, [&](forest::TObecnyLesniPrvek& e) {
-        if (!nalezeny && e.GetPropertyAsString(QStringLiteral("CeleOznaceni")).trimmed() == oznaceni)
-            nalezeny = &e;
-    });
-    return nalezeny;
-}
+using storagetest::Najdi;
 
 class Incremental : public ::testing::Test {
 protected:
@@ -78,11 +77,11 @@ protected:
         storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), dir_);
         nastaveni_.AdresarCiselniku = storagetest::Ciselnik();
     }
-    // The copy opened; its first compartment loaded.
-    forest::TOddeleni* PrvniOddeleni(forest::TLesniCelek& celek)
+    // The copy (or the set in `adresar`) opened; its first compartment loaded.
+    forest::TOddeleni* PrvniOddeleni(forest::TLesniCelek& celek, const QString& adresar = {})
     {
         QString chyba;
-        EXPECT_TRUE(celek.Otevri(dir_, chyba)) << chyba.toStdString();
+        EXPECT_TRUE(celek.Otevri(adresar.isEmpty() ? dir_ : adresar, chyba)) << chyba.toStdString();
         QStringList zpravy;
         return celek.NactiDalsiOddeleni(zpravy);
     }
@@ -159,9 +158,7 @@ TEST_F(Incremental, EditsAfterAWholeSaveLand)
         ASSERT_TRUE(storage::UlozZmenyOddeleni_DB98(*odd, ovr, true, chyba)) << chyba.toStdString();
     }
     forest::TLesniCelek znovu(nastaveni_);
-    ASSERT_TRUE(znovu.Otevri(cil, chyba)) << chyba.toStdString();
-    QStringList zpravy;
-    forest::TOddeleni* odd = znovu.NactiDalsiOddeleni(zpravy);
+    forest::TOddeleni* odd = PrvniOddeleni(znovu, cil);
     ASSERT_TRUE(odd);
     auto* smrk = Najdi(*odd, QStringLiteral("Porost: ODD 1a1 Skup: 1a1 Etáž:  1  Drev: SM"));
     ASSERT_TRUE(smrk);
@@ -188,6 +185,143 @@ TEST_F(Incremental, MissingRowIsNamedAndNothingIsWritten)
     EXPECT_FALSE(storage::UlozZmenyOddeleni_DB98(*odd, ovr, true, chyba));
     EXPECT_TRUE(chyba.contains(QStringLiteral("Porost: ODD 1a1 Skup: 1a1 Etáž:  1  Drev: SM"))) << chyba.toStdString();
     EXPECT_TRUE(Rozdil(pred, Obsah(ovr)).empty());
+}
+
+
+// Only the rows that changed are written: one thinning row of the storey
+// (the other species' row stays as it was), one note line added.
+TEST_F(Incremental, AnEditedGroupRewritesOnlyTheRowsThatChanged)
+{
+    TObsah pred;
+    {
+        forest::TLesniCelek celek(nastaveni_);
+        ASSERT_TRUE(PrvniOddeleni(celek));
+        pred = Obsah(*celek.GetOvr98());
+    }
+    QString chyba;
+    ASSERT_TRUE(storagetest::UlozZmenySkupiny(dir_, storagetest::Ciselnik(), chyba)) << chyba.toStdString();
+    forest::TLesniCelek celek(nastaveni_);
+    ASSERT_TRUE(PrvniOddeleni(celek));
+    const std::map<QString, std::pair<int, int>> rozdil = Rozdil(pred, Obsah(*celek.GetOvr98()));
+    EXPECT_EQ(rozdil.at(QStringLiteral("NAVRH.DB")), std::make_pair(1, 1));
+    EXPECT_EQ(rozdil.at(QStringLiteral("PS_POZN.DB")), std::make_pair(0, 1));
+    // Saved again without a change, nothing moves.
+    ASSERT_TRUE(storagetest::UlozZmenySkupiny(dir_, storagetest::Ciselnik(), chyba)) << chyba.toStdString();
+}
+
+// Every table of a directory as pxlib reads it, a set of rows per table,
+// after the layer's next writable open has caught up with what a kill cut
+// short (the header counts of the post under way).
+using TRadkyPxlib = std::map<QString, std::multiset<QString>>;
+
+TRadkyPxlib RadkyPxlib(const QString& adresar)
+{
+    TRadkyPxlib obsah;
+    for (const QFileInfo& f : QDir(adresar).entryInfoList({QStringLiteral("*.DB")}, QDir::Files)) {
+        platform::db::TTable t;
+        t.SetDatabaseName(adresar);
+        t.SetTableName(f.fileName());
+        t.Open();
+    }
+    for (const QFileInfo& f : QDir(adresar).entryInfoList({QStringLiteral("*.DB")}, QDir::Files))
+        for (const std::vector<QVariant>& r : dbtest::ReadWithPxlib(f.filePath())) {
+            QStringList pole;
+            for (const QVariant& v : r)
+                pole << v.toString();
+            obsah[f.fileName().toUpper()].insert(pole.join(QLatin1Char('|')));
+        }
+    return obsah;
+}
+
+struct TBehZmen {
+    int Kod;
+    QString Chyby;
+};
+
+TBehZmen UlozZmenyVProcesu(const QString& data, const QString& porucha, qint64 n)
+{
+    QProcess p;
+    QStringList a{data, storagetest::Ciselnik()};
+    if (n > 0)
+        a << porucha << QString::number(n);
+    p.start(QStringLiteral(STORAGE_ZMENY_PORUCHY), a);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A save stopped at any of its writes, by a kill or by a disk that stays
+// full from there on, never loses a row that the edit did not change, and
+// leaves no row that is neither the old one nor the new one. A full disk
+// whose undo cannot put every row back says so.
+TEST_F(Incremental, AnEditSavedUpToAnyWriteLosesNoUntouchedRow)
+{
+    const QString pred = tmp_.filePath(QStringLiteral("pred"));
+    storagetest::Kopiruj(dir_, pred);
+    const TBehZmen cely = UlozZmenyVProcesu(dir_, {}, 0);
+    ASSERT_EQ(cely.Kod, 0) << cely.Chyby.toStdString();
+    const qint64 zapisu = cely.Chyby.trimmed().section(QLatin1Char('\t'), -1).toLongLong();
+    ASSERT_GT(zapisu, 0) << cely.Chyby.toStdString();
+    const TRadkyPxlib stare = RadkyPxlib(pred);
+    const TRadkyPxlib nove = RadkyPxlib(dir_);
+    for (const QString porucha : {QStringLiteral("--zabij"), QStringLiteral("--selz")})
+        for (qint64 n = 1; n <= zapisu; ++n) {
+            const QString data = tmp_.filePath(QStringLiteral("beh"));
+            QDir(data).removeRecursively();
+            storagetest::Kopiruj(pred, data);
+            const TBehZmen b = UlozZmenyVProcesu(data, porucha, n);
+            const TRadkyPxlib obsah = RadkyPxlib(data);
+            for (const auto& [tabulka, radky] : stare) {
+                const std::multiset<QString>& ted = obsah.count(tabulka) ? obsah.at(tabulka) : std::multiset<QString>();
+                const std::multiset<QString>& po = nove.at(tabulka);
+                for (const QString& r : radky)
+                    if (po.count(r))
+                        EXPECT_TRUE(ted.count(r)) << porucha.toStdString() << " " << n << " " << tabulka.toStdString()
+                                                  << " ztratil " << r.toStdString() << "\n" << b.Chyby.toStdString();
+                for (const QString& r : ted)
+                    EXPECT_TRUE(radky.count(r) || po.count(r)) << porucha.toStdString() << " " << n << " "
+                                                               << tabulka.toStdString() << " má " << r.toStdString();
+            }
+            if (porucha == QLatin1String("--selz") && b.Kod == 1 && obsah != stare)
+                EXPECT_TRUE(b.Chyby.contains(QStringLiteral("nepodařilo vrátit"))) << n << b.Chyby.toStdString();
+        }
+}
+
+
+// A set of the older layout (no marking columns) gets them at its first
+// incremental save with colours, and the typed value keeps its colour.
+TEST_F(Incremental, AnIncrementalSaveWithColoursAddsTheMarkingColumns)
+{
+    const QString cil = tmp_.filePath(QStringLiteral("STARA"));
+    QDir().mkpath(cil);
+    storage::VytvorSaduPredUpravami(cil);
+    QString chyba;
+    {
+        forest::TLesniCelek celek(nastaveni_);
+        ASSERT_TRUE(celek.Otevri(dir_, chyba)) << chyba.toStdString();
+        auto ovr = forest::TLesniCelek::OtevriCil(cil, {}, chyba);
+        ASSERT_TRUE(ovr) << chyba.toStdString();
+        ASSERT_TRUE(celek.UlozHlavickuDo(*ovr, chyba)) << chyba.toStdString();
+        QStringList zpravy;
+        forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy);
+        ASSERT_TRUE(odd && celek.UlozOddeleniDo(*odd, *ovr, chyba)) << chyba.toStdString();
+        ASSERT_FALSE(ovr->Tabulka(QStringLiteral("DREVINA.DB")).FindField(QStringLiteral("ZAST_br")));
+    }
+    forest::TNastaveniCelku barvy = nastaveni_;
+    barvy.BezBarev = false;
+    forest::TLesniCelek celek(barvy);
+    forest::TOddeleni* odd = PrvniOddeleni(celek, cil);
+    ASSERT_TRUE(odd);
+    auto* smrk = Najdi(*odd, QStringLiteral("Porost: ODD 1a1 Skup: 1a1 Etáž:  1  Drev: SM"));
+    ASSERT_TRUE(smrk);
+    smrk->SetPropertyAsString(QStringLiteral("ZAST"), QStringLiteral("57"));
+    smrk->ZajistiVlastnosti();
+    forest::NastavBarvuVlastnosti(smrk, QStringLiteral("ZAST"), forest::clAqua);
+    smrk->SetBylEditovan(true);
+    ASSERT_TRUE(storage::UlozZmenyOddeleni_DB98(*odd, *celek.GetOvr98(), false, chyba)) << chyba.toStdString();
+    platform::db::TTable& dreviny = celek.GetOvr98()->Tabulka(QStringLiteral("DREVINA.DB"));
+    ASSERT_TRUE(dreviny.Locate(QStringLiteral("ID"), {smrk->RId()}));
+    ASSERT_TRUE(dreviny.FindField(QStringLiteral("ZAST_br")));
+    EXPECT_EQ(dreviny.FieldByName(QStringLiteral("ZAST_br")).AsInteger(), 5);
 }
 
 } // namespace

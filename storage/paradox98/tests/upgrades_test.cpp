@@ -98,7 +98,7 @@ QString Hodnota(const QString& adresar, const QString& soubor, const char* pole)
 
 void VsechnyUpravy(storage::TOvr98& ovr)
 {
-    ovr.DoplnSloupceBr();
+    ovr.DoplnSloupceBarev();
     ovr.DoplnSloupceEtaze();
     ovr.DoplnProcHS();
     ovr.DoplnSloupceFaceBotanLok();

@@ -2,7 +2,7 @@
 // names what is wrong and skips the compartment it cannot load, or refuses
 // the open when the header cannot be read.
 #include "tools/lhcinfo/tests/damagedsets.h"
-#include "tools/lhcinfo/tests/spusteni.h"
+#include "tools/lhcinfo/tests/beh.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,8 +13,8 @@ namespace {
 
 using lhcinfo::testy::KopirujSadu;
 using lhcinfo::testy::Poskod;
-using lhcinfo::testy::Spust;
-using lhcinfo::testy::TBeh;
+using lhcinfotest::Spust;
+using lhcinfotest::TBeh;
 using lhcinfo::testy::TPoskozeni;
 
 const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);

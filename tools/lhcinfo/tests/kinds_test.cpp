@@ -1,6 +1,6 @@
 // lhcinfo on the first-generation sample (summary, tree, saving by the
 // target's layout) and the area-table searches without a window.
-#include "tools/lhcinfo/tests/spusteni.h"
+#include "tools/lhcinfo/tests/beh.h"
 
 #include "platform/db/table.h"
 
@@ -12,19 +12,11 @@
 
 namespace {
 
-using lhcinfo::testy::Spust;
-using lhcinfo::testy::TBeh;
-
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
-
-QStringList Zaklad() { return {QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK")}; }
-
-void Kopiruj(const QString& zdroj, const QString& cil)
-{
-    QDir().mkpath(cil);
-    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
-}
+using lhcinfotest::Kopiruj;
+using lhcinfotest::kVzorky;
+using lhcinfotest::Spust;
+using lhcinfotest::TBeh;
+using lhcinfotest::Zaklad;
 
 // The summary without its first two lines (kind and how it was loaded).
 QString Souhrn(const QString& vystup) { return vystup.section(QLatin1Char('\n'), 2); }

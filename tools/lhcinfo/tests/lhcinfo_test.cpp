@@ -1,6 +1,6 @@
 // lhcinfo on the sample unit: its printed lines, the tree, saving into an
 // empty directory (filled from the template set) and the exit codes.
-#include "tools/lhcinfo/tests/spusteni.h"
+#include "tools/lhcinfo/tests/beh.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -10,12 +10,10 @@
 
 namespace {
 
-using lhcinfo::testy::Spust;
-using lhcinfo::testy::TBeh;
-
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
-
-QStringList Zaklad() { return {QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK")}; }
+using lhcinfotest::kVzorky;
+using lhcinfotest::Spust;
+using lhcinfotest::TBeh;
+using lhcinfotest::Zaklad;
 
 TEST(LhcInfo, PrintsTheSampleUnit)
 {

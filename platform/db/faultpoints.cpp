@@ -1,0 +1,42 @@
+#include "platform/db/faultpoints.h"
+
+#include "platform/db/types.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace platform::db::faults {
+namespace {
+
+std::atomic<qint64> pocet{0};
+std::atomic<qint64> na{0};
+std::atomic<TFault> porucha{TFault::None};
+
+} // namespace
+
+void Arm(TFault f, qint64 naZapisu)
+{
+    pocet = 0;
+    na = naZapisu;
+    porucha = f;
+}
+
+void Disarm() { Arm(TFault::None, 0); }
+
+qint64 Writes() { return pocet; }
+
+void BeforeWrite(const QString& path)
+{
+    const qint64 n = ++pocet;
+    const TFault f = porucha;
+    if (f == TFault::None || n < na)
+        return;
+    if (f == TFault::Kill)
+        ::_exit(137); // as SIGKILL leaves it: nothing flushed, no handler run
+    throw EDatabaseError(TDbErrorCode::FileError,
+                         QStringLiteral("Nelze zapsat soubor %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+}
+
+} // namespace platform::db::faults

@@ -1,0 +1,371 @@
+// lhcinfo --uloz into a set that holds the unit, one that holds another
+// unit, and saves stopped at every write of the dataset layer (killed or
+// out of disk): every table read back with pxlib is as before the save or
+// as after a complete one.
+#include "platform/db/restructure.h"
+#include "platform/db/table.h"
+#include "platform/db/tests/pxcheck.h"
+#include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/tableset.h"
+#include "tools/lhcinfo/tests/beh.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+#include <set>
+
+namespace {
+
+using lhcinfotest::kVzorky;
+using lhcinfotest::Spust;
+using lhcinfotest::TBeh;
+using lhcinfotest::Zaklad;
+
+// lhcinfo in a process of its own, with a fault point armed (`porucha`
+// "--zabij" or "--selz" at write `n`) or none (`n` 0).
+TBeh SpustSPoruchou(const QString& porucha, qint64 n, const QStringList& argumenty)
+{
+    QProcess p;
+    QStringList a;
+    if (n > 0)
+        a << porucha << QString::number(n);
+    p.start(QStringLiteral(LHCINFO_PORUCHY), a << argumenty);
+    p.waitForFinished(60000);
+    const int kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return {kod, QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+qint64 PocetZapisu(const TBeh& b)
+{
+    const QString radek = b.Chyby.trimmed().section(QLatin1Char('\n'), -1);
+    return radek.startsWith(QLatin1String("zapisu\t")) ? radek.section(QLatin1Char('\t'), 1).toLongLong() : -1;
+}
+
+// The files of `zdroj` as the whole content of `cil`.
+void Kopiruj(const QString& zdroj, const QString& cil)
+{
+    QDir(cil).removeRecursively();
+    lhcinfotest::Kopiruj(zdroj, cil);
+}
+
+// Every table of a directory as pxlib reads it: its rows, sorted.
+using TObsah = std::map<QString, QStringList>;
+
+TObsah Obsah(const QString& adresar)
+{
+    TObsah obsah;
+    for (const QFileInfo& f : QDir(adresar).entryInfoList({QStringLiteral("*.DB")}, QDir::Files)) {
+        QStringList radky;
+        for (const std::vector<QVariant>& r : dbtest::ReadWithPxlib(f.filePath())) {
+            QStringList pole;
+            for (const QVariant& v : r)
+                pole << v.toString();
+            radky << pole.join(QLatin1Char('|'));
+        }
+        radky.sort();
+        obsah[f.fileName().toUpper()] = radky;
+    }
+    return obsah;
+}
+
+// The tables of the set in `adresar` that differ from `jiny`, by name.
+QStringList Rozdilne(const TObsah& a, const TObsah& b)
+{
+    QStringList jine;
+    for (const auto& [tabulka, radky] : a)
+        if (!b.count(tabulka) || b.at(tabulka) != radky)
+            jine << tabulka;
+    for (const auto& [tabulka, radky] : b)
+        if (!a.count(tabulka))
+            jine << tabulka;
+    return jine;
+}
+
+void NastavKodCelku(const QString& adresar, int kod)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName(QStringLiteral("LHC.DB"));
+    t.Open();
+    t.First();
+    t.Edit();
+    t.FieldByName(QStringLiteral("LHC_KOD")).SetAsInteger(kod);
+    t.Post();
+}
+
+int Radku(const QString& adresar, const char* tabulka)
+{
+    return int(dbtest::ReadWithPxlib(QDir(adresar).filePath(QLatin1String(tabulka))).size());
+}
+
+class UlozeniCelku : public ::testing::Test {
+protected:
+    void SetUp() override { cil_ = tmp_.filePath(QStringLiteral("CIL")); }
+
+    TBeh Uloz(const QString& zdroj) { return Spust(Zaklad() << QStringLiteral("--uloz") << cil_ << zdroj); }
+
+    QTemporaryDir tmp_;
+    QString cil_;
+};
+
+TEST_F(UlozeniCelku, ASaveIntoTheSetOfTheUnitReplacesItsCompartments)
+{
+    // The first generation's copy of the sample has one special status per
+    // stand, the second generation's two: the set then reads as the second.
+    ASSERT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ97")).Kod, 0);
+    const TBeh druhe = Uloz(kVzorky + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(druhe.Kod, 0) << druhe.Chyby.toStdString();
+    EXPECT_EQ(Radku(cil_, "ODDELENI.DB"), 4);
+    const TBeh zdroj = Spust(Zaklad() << kVzorky + QStringLiteral("/ZDROJ"));
+    const TBeh ulozeny = Spust(Zaklad() << QStringLiteral("--strom") << cil_);
+    ASSERT_EQ(ulozeny.Kod, 0) << ulozeny.Chyby.toStdString();
+    EXPECT_TRUE(ulozeny.Vystup.contains(QStringLiteral("TZvlSt\t2\n"))) << ulozeny.Vystup.toStdString();
+    EXPECT_EQ(ulozeny.Vystup.section(QStringLiteral("TLHC\t"), 1),
+              Spust(Zaklad() << QStringLiteral("--strom") << kVzorky + QStringLiteral("/ZDROJ")).Vystup.section(QStringLiteral("TLHC\t"), 1));
+    EXPECT_EQ(ulozeny.Vystup.section(QLatin1Char('\n'), 2, 16), zdroj.Vystup.section(QLatin1Char('\n'), 2, 16));
+}
+
+TEST_F(UlozeniCelku, ASaveIntoAFirstGenerationSetOfTheUnitReplacesItsCompartments)
+{
+    Kopiruj(kVzorky + QStringLiteral("/PRAZDDATA/ZDROJ97"), cil_);
+    const TBeh prvni = Uloz(kVzorky + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(prvni.Kod, 0) << prvni.Chyby.toStdString();
+    const TBeh ulozeny = Spust(Zaklad() << QStringLiteral("--strom") << cil_);
+    const TBeh druhe = Uloz(kVzorky + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(druhe.Kod, 0) << druhe.Chyby.toStdString();
+    EXPECT_EQ(Radku(cil_, "ODDELENI.DB"), 4);
+    EXPECT_TRUE(Spust(Zaklad() << cil_).Vystup.startsWith(QStringLiteral("DruhZdrojeDat\t1\n")));
+    EXPECT_EQ(Spust(Zaklad() << QStringLiteral("--strom") << cil_).Vystup.toStdString(), ulozeny.Vystup.toStdString());
+}
+
+TEST_F(UlozeniCelku, ASetOfAnotherUnitIsRefusedAndLeftAsItWas)
+{
+    ASSERT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
+    NastavKodCelku(cil_, 999);
+    const TObsah pred = Obsah(cil_);
+    const TBeh b = Uloz(kVzorky + QStringLiteral("/ZDROJ"));
+    EXPECT_EQ(b.Kod, 1);
+    EXPECT_TRUE(b.Chyby.contains(QStringLiteral("jiný lesní celek (999)"))) << b.Chyby.toStdString();
+    EXPECT_EQ(Rozdilne(pred, Obsah(cil_)).join(' ').toStdString(), "");
+    EXPECT_FALSE(QFileInfo::exists(cil_ + QStringLiteral(".~novy")));
+}
+
+void OtevriKeCteni(platform::db::TTable& t, const QString& adresar, const char* tabulka)
+{
+    t.SetDatabaseName(adresar);
+    t.SetTableName(QLatin1String(tabulka));
+    t.SetReadOnly(true);
+    t.Open();
+}
+
+QString Text(const QString& adresar, const char* tabulka, const char* sloupec)
+{
+    platform::db::TTable t;
+    OtevriKeCteni(t, adresar, tabulka);
+    t.First();
+    const platform::db::TField* f = t.FindField(QLatin1String(sloupec));
+    return f ? f->AsString() : QStringLiteral("<chybí>");
+}
+
+int Vyplnenych(const QString& adresar, const char* tabulka, const char* sloupec)
+{
+    platform::db::TTable t;
+    OtevriKeCteni(t, adresar, tabulka);
+    const platform::db::TField* f = t.FindField(QLatin1String(sloupec));
+    int n = 0;
+    for (t.First(); f && !t.Eof(); t.Next())
+        n += f->IsNull() ? 0 : 1;
+    return f ? n : -1;
+}
+
+// The template set with one table as the declaration has it without `sloupec`.
+void BezSloupce(const QString& cil, const char* tabulka, const char* sloupec)
+{
+    Kopiruj(kVzorky + QStringLiteral("/PRAZDDATA/ZDROJ"), cil);
+    storage::TTabulkaSady decl = *storage::TabulkaSady(QLatin1String(tabulka));
+    std::erase_if(decl.Sloupce, [&](const storage::TSloupecSady& s) { return s.Jmeno == QLatin1String(sloupec); });
+    decl.Klic.removeAll(QLatin1String(sloupec));
+    for (const QString& pripona : {QStringLiteral(".DB"), QStringLiteral(".PX")})
+        QFile::remove(QDir(cil).filePath(decl.Jmeno() + pripona));
+    storage::VytvorTabulku(cil, decl);
+}
+
+TEST_F(UlozeniCelku, ASecondWholeSaveIntoTheSameTargetWaitsItsTurn)
+{
+    // Another save holds the target: its set beside stays untouched.
+    const QString vedle = cil_ + QStringLiteral(".~novy");
+    QDir().mkpath(vedle);
+    const int zamek = ::open(QFile::encodeName(cil_ + QStringLiteral(".~zamek")).constData(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(::flock(zamek, LOCK_EX | LOCK_NB), 0);
+    const TBeh b = Uloz(kVzorky + QStringLiteral("/ZDROJ"));
+    ::close(zamek);
+    EXPECT_EQ(b.Kod, 1);
+    EXPECT_TRUE(b.Chyby.contains(QStringLiteral("právě ukládá jiný program"))) << b.Chyby.toStdString();
+    EXPECT_TRUE(QFileInfo(vedle).isDir());
+    EXPECT_FALSE(QFileInfo::exists(cil_));
+    // Once it has gone, the save runs.
+    EXPECT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
+    EXPECT_EQ(Radku(cil_, "ODDELENI.DB"), 4);
+}
+
+TEST_F(UlozeniCelku, ColumnsTheWriterMapsAreAddedOrTheSaveIsRefused)
+{
+    // The header writer adds LHO and writes the unit's value, as into a
+    // set that has the column.
+    const QString uplna = tmp_.filePath(QStringLiteral("UPLNA"));
+    ASSERT_EQ(Spust(Zaklad() << QStringLiteral("--uloz") << uplna << kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
+    BezSloupce(cil_, "LHC.DB", "LHO");
+    const TBeh lho = Uloz(kVzorky + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(lho.Kod, 0) << lho.Chyby.toStdString();
+    EXPECT_EQ(Text(cil_, "LHC.DB", "LHO").toStdString(), Text(uplna, "LHC.DB", "LHO").toStdString());
+    EXPECT_FALSE(Text(uplna, "LHC.DB", "LHO").isEmpty());
+
+    // A key column no upgrade adds: refused, naming table and column.
+    BezSloupce(cil_, "POROST.DB", "POR");
+    const TObsah pred = Obsah(cil_);
+    const TBeh por = Uloz(kVzorky + QStringLiteral("/ZDROJ"));
+    EXPECT_EQ(por.Kod, 1);
+    EXPECT_TRUE(por.Chyby.contains(QStringLiteral("V tabulce POROST.DB chybí sloupec POR"))) << por.Chyby.toStdString();
+    EXPECT_EQ(Rozdilne(pred, Obsah(cil_)).join(' ').toStdString(), "");
+}
+
+TEST_F(UlozeniCelku, AWholeSaveWithColoursIntoASetOfTheOlderLayoutAddsTheMarkingColumns)
+{
+    QDir().mkpath(cil_);
+    storage::VytvorSaduPredUpravami(cil_);
+    ASSERT_EQ(Vyplnenych(cil_, "NAVRH.DB", "N_Plocha_br"), -1);
+    const TBeh b = Spust(Zaklad() << QStringLiteral("--barvy") << QStringLiteral("--uloz") << cil_
+                                  << kVzorky + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    EXPECT_EQ(Vyplnenych(cil_, "DREVINA.DB", "ZAST_br"), Vyplnenych(kVzorky + QStringLiteral("/ZDROJ"), "DREVINA.DB", "ZAST_br"));
+    EXPECT_GE(Vyplnenych(cil_, "NAVRH.DB", "N_Plocha_br"), 0);
+}
+
+// Keeps of the set one compartment and in it one subcompartment, stand,
+// stand group, storey and species, with everything below them.
+void Zmensi(const QString& adresar)
+{
+    std::map<QString, std::set<qint64>> ponechane; // the IDs kept, by table
+    const QStringList jedinePrvni{QStringLiteral("ODDELENI.DB"), QStringLiteral("DILEC.DB"), QStringLiteral("POROST.DB"),
+                                  QStringLiteral("PS.DB"), QStringLiteral("ETAZ.DB"), QStringLiteral("DREVINA.DB")};
+    for (const storage::TTabulkaSady& d : storage::TabulkySady()) {
+        if (d.Skupina != storage::TSkupinaTabulek::Data || d.Rodic.isEmpty() ||
+            !QFileInfo::exists(QDir(adresar).filePath(d.Soubor)))
+            continue;
+        platform::db::TTable t;
+        t.SetDatabaseName(adresar);
+        t.SetTableName(d.Soubor);
+        t.Open();
+        const platform::db::TField* id = t.FindField(QStringLiteral("ID"));
+        const platform::db::TField& vazba = t.FieldByName(d.Sloupce.front().Jmeno);
+        const auto podRodicem = [&] {
+            return d.Soubor == QLatin1String("ODDELENI.DB") || ponechane[d.Rodic.toUpper()].count(vazba.AsInteger());
+        };
+        std::set<qint64>& moje = ponechane[d.Soubor.toUpper()];
+        for (t.First(); !t.Eof(); t.Next())
+            if (id && podRodicem() && (moje.empty() || !jedinePrvni.contains(d.Soubor)))
+                moje.insert(id->AsInteger());
+        // Deleting moves the cursor: each row is judged by its own values.
+        for (t.First(); !t.Eof();)
+            if (podRodicem() && (!id || moje.count(id->AsInteger())))
+                t.Next();
+            else
+                t.Delete();
+    }
+}
+
+// A save of a few rows, stopped at each of its writes.
+class PreruseneUlozeni : public UlozeniCelku {
+protected:
+    void SetUp() override
+    {
+        UlozeniCelku::SetUp();
+        // The source: the sample cut down to a few rows.
+        zdroj_ = tmp_.filePath(QStringLiteral("zdroj/ZDROJ"));
+        Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), zdroj_);
+        Zmensi(zdroj_);
+        // Before: the set holds that unit once; after: saved again.
+        ASSERT_EQ(Uloz(zdroj_).Kod, 0);
+        pred_ = tmp_.filePath(QStringLiteral("pred"));
+        Kopiruj(cil_, pred_);
+        const TBeh cely = SpustSPoruchou({}, 0, Argumenty());
+        ASSERT_EQ(cely.Kod, 0) << cely.Chyby.toStdString();
+        zapisu_ = PocetZapisu(cely);
+        ASSERT_GT(zapisu_, 0) << cely.Chyby.toStdString();
+        obsahPred_ = Obsah(pred_);
+        obsahPo_ = Obsah(cil_);
+        ASSERT_FALSE(Rozdilne(obsahPred_, obsahPo_).isEmpty()) << zapisu_ << cely.Vystup.toStdString(); // the new IDs
+    }
+    QStringList Argumenty() const { return Zaklad() << QStringLiteral("--uloz") << cil_ << zdroj_; }
+
+    QString zdroj_;
+    QString pred_;
+    qint64 zapisu_ = 0;
+    TObsah obsahPred_;
+    TObsah obsahPo_;
+};
+
+TEST_F(PreruseneUlozeni, AKillAtAnyWriteLeavesTheSetAsBeforeOrComplete)
+{
+    // A few saves at once, each into a copy of the set of its own.
+    constexpr qint64 kNaraz = 6;
+    for (qint64 prvni = 1; prvni <= zapisu_; prvni += kNaraz) {
+        std::vector<std::unique_ptr<QProcess>> behy;
+        for (qint64 n = prvni; n < prvni + kNaraz && n <= zapisu_; ++n) {
+            const QString cil = tmp_.filePath(QStringLiteral("k%1/CIL").arg(n - prvni));
+            Kopiruj(pred_, cil);
+            auto& p = behy.emplace_back(std::make_unique<QProcess>());
+            p->start(QStringLiteral(LHCINFO_PORUCHY), QStringList{QStringLiteral("--zabij"), QString::number(n)}
+                                                          << Zaklad() << QStringLiteral("--uloz") << cil << zdroj_);
+        }
+        for (size_t i = 0; i < behy.size(); ++i) {
+            const qint64 n = prvni + qint64(i);
+            behy[i]->waitForFinished(60000);
+            ASSERT_EQ(behy[i]->exitCode(), 137) << n << behy[i]->readAllStandardError().toStdString();
+            const TObsah obsah = Obsah(tmp_.filePath(QStringLiteral("k%1/CIL").arg(i)));
+            EXPECT_TRUE(obsah == obsahPred_ || obsah == obsahPo_)
+                << "zápis " << n << ": od předchozího " << Rozdilne(obsahPred_, obsah).join(' ').toStdString()
+                << ", od úplného " << Rozdilne(obsahPo_, obsah).join(' ').toStdString();
+        }
+    }
+    // What a kill left beside the set does not hinder the next save.
+    Kopiruj(pred_, cil_);
+    ASSERT_EQ(SpustSPoruchou(QStringLiteral("--zabij"), zapisu_, Argumenty()).Kod, 137);
+    const TBeh znovu = SpustSPoruchou({}, 0, Argumenty());
+    EXPECT_EQ(znovu.Kod, 0) << znovu.Chyby.toStdString();
+    EXPECT_EQ(Obsah(cil_), obsahPo_);
+}
+
+TEST_F(PreruseneUlozeni, AFullDiskNamesTheFileAndLeavesTheSetAsBefore)
+{
+    // The last writes give unused IDs back, which may fail without harm:
+    // the save is then complete.
+    int selhalo = 0;
+    for (const qint64 n : {qint64(1), zapisu_ / 2, zapisu_}) {
+        Kopiruj(pred_, cil_);
+        const TBeh b = SpustSPoruchou(QStringLiteral("--selz"), n, Argumenty());
+        ASSERT_TRUE(b.Kod == 0 || b.Kod == 1) << n;
+        EXPECT_EQ(Rozdilne(b.Kod ? obsahPred_ : obsahPo_, Obsah(cil_)).join(' ').toStdString(), "") << n;
+        EXPECT_FALSE(QFileInfo::exists(cil_ + QStringLiteral(".~novy"))) << n;
+        if (b.Kod == 0)
+            continue;
+        ++selhalo;
+        EXPECT_TRUE(b.Chyby.contains(cil_ + QLatin1Char('/'))) << b.Chyby.toStdString();
+        EXPECT_FALSE(b.Chyby.contains(QStringLiteral(".~novy"))) << b.Chyby.toStdString();
+    }
+    EXPECT_GE(selhalo, 2);
+}
+
+} // namespace

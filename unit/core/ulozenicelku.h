@@ -1,0 +1,48 @@
+#pragma once
+// A whole save of the unit into a target set. The set is written beside
+// the target (a copy of the set it holds, else the template set) and
+// swapped in when every compartment is written, so the target holds the
+// set as before the save or the complete new one, whatever stops the save.
+#include <QString>
+
+#include <memory>
+
+namespace forest {
+
+class TLesniCelek;
+class TOddeleni;
+
+class TUlozeniCelku {
+public:
+    explicit TUlozeniCelku(TLesniCelek& celek);
+    ~TUlozeniCelku(); // a save not finished leaves the target untouched
+    TUlozeniCelku(const TUlozeniCelku&) = delete;
+    TUlozeniCelku& operator=(const TUlozeniCelku&) = delete;
+
+    // Prepares the set beside `cil` and writes the header into it. A `cil`
+    // that holds a first-generation set gets that layout, any other one the
+    // second generation (an empty or missing `cil` starts from the template
+    // set `sablona`). Refused when `cil` holds another unit. False with a
+    // Czech message (the save is then over); `cil` is never touched here.
+    bool Zacni(const QString& cil, const QString& sablona, QString& chyba);
+    // Writes one compartment whole, in place of the compartment of its
+    // number that the target holds (in the first generation its overlap
+    // rows stay behind, unread, as the module's deletion leaves them). False with a Czech message naming the
+    // element and the file; the whole save is then to be given up.
+    bool UlozOddeleni(TOddeleni& oddeleni, QString& chyba);
+    // Puts the written set in place of the target. False with a Czech
+    // message when it cannot; the target then stays as before.
+    bool Dokonci(QString& chyba);
+
+    // The directory written beside `cil`, and the lock file that keeps a
+    // second whole save out of `cil` while one runs (left in place).
+    static QString AdresarVedle(const QString& cil);
+    static QString ZamekVedle(const QString& cil);
+
+private:
+    struct TStav;
+    TLesniCelek& celek_;
+    std::unique_ptr<TStav> stav_;
+};
+
+} // namespace forest

@@ -1,0 +1,180 @@
+// The shared strings of a workbook: what is read from the part, what is
+// refused, and that memory follows the part's size.
+#include "platform/office/officeerror.h"
+#include "platform/office/workbook.h"
+#include "platform/office/xlsxstrings.h"
+
+#include "platform/zip/ziparchive.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform::office;
+
+namespace {
+
+const QByteArray kSst = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+
+QByteArray Sst(const QByteArray& attributes, const QByteArray& strings)
+{
+    return kSst + attributes + ">" + strings + "</sst>";
+}
+
+QStringList Texts(TSharedStrings& strings)
+{
+    QStringList texts;
+    for (qsizetype i = 0; i < strings.Count(); ++i) {
+        TCell cell;
+        EXPECT_TRUE(strings.FillCell(i, cell));
+        EXPECT_EQ(cell.Kind, TCellKind::Text);
+        texts << cell.Text;
+    }
+    return texts;
+}
+
+// A workbook whose A1 is string `index` of the given part.
+QString WorkbookWithStrings(const QTemporaryDir& dir, const QByteArray& part, int index)
+{
+    TWorkbook book;
+    book.Sheet(1).SetText(1, 1, QStringLiteral("x"));
+    const QString path = dir.filePath(QStringLiteral("kniha.xlsx"));
+    book.Save(path);
+    platform::zip::TZipArchive archive = platform::zip::TZipArchive::Load(path);
+    archive.SetEntry(QStringLiteral("xl/sharedStrings.xml"), part);
+    QByteArray sheet = archive.Entry(QStringLiteral("xl/worksheets/sheet1.xml"));
+    sheet.replace("<v>0</v>", "<v>" + QByteArray::number(index) + "</v>");
+    archive.SetEntry(QStringLiteral("xl/worksheets/sheet1.xml"), sheet);
+    archive.Save(path);
+    return path;
+}
+
+} // namespace
+
+TEST(SharedStrings, TextsAsTheyStandInThePart)
+{
+    struct Case {
+        const char* name;
+        QByteArray strings;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {"plain and empty", "<si><t>Porost</t></si><si/><si><t></t></si><si><t xml:space=\"preserve\"> 12 A </t></si>",
+         {"Porost", "", "", " 12 A "}},
+        {"escaped", "<si><t>a &amp; b &lt;c&gt; &#x17E;</t></si>", {"a & b <c> ž"}},
+        {"rich runs", "<si><r><t>Porost </t></r><r><rPr><b/></rPr><t>12A</t></r></si>", {"Porost 12A"}},
+        {"phonetic runs left out", "<si><t>Les</t><rPh sb=\"0\" eb=\"1\"><t>レス</t></rPh><phoneticPr fontId=\"1\"/></si>", {"Les"}},
+        {"extensions skipped", "<si><t>a</t></si><extLst><ext><si><t>b</t></si></ext></extLst><si><t>c</t></si>", {"a", "c"}},
+    };
+    for (const Case& c : cases) {
+        TSharedStrings strings = TSharedStrings::Read(Sst("", c.strings), QStringLiteral("kniha.xlsx"), QStringLiteral("xl/sharedStrings.xml"));
+        EXPECT_EQ(Texts(strings), c.texts) << c.name;
+    }
+    // A document that names its elements with a prefix.
+    TSharedStrings prefixed = TSharedStrings::Read(
+        "<x:sst xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:si><x:t>Oddělení</x:t></x:si></x:sst>",
+        QStringLiteral("kniha.xlsx"), QStringLiteral("xl/sharedStrings.xml"));
+    EXPECT_EQ(Texts(prefixed), QStringList{QStringLiteral("Oddělení")});
+}
+
+TEST(SharedStrings, RichRunsKeepTheirFontsAndCellsShareTexts)
+{
+    TSharedStrings strings = TSharedStrings::Read(
+        Sst(" count=\"3\" uniqueCount=\"2\"",
+            "<si><t>Porost</t></si><si><r><t>12</t></r><r/><r><rPr><b/><sz val=\"12\"/></rPr><t>A</t></r></si>"),
+        QStringLiteral("kniha.xlsx"), QStringLiteral("xl/sharedStrings.xml"));
+    ASSERT_EQ(strings.Count(), 2);
+    TCell rich;
+    rich.Style = 4;
+    ASSERT_TRUE(strings.FillCell(1, rich));
+    EXPECT_EQ(rich.Style, 4);
+    EXPECT_EQ(rich.Text, QStringLiteral("12A"));
+    ASSERT_EQ(rich.Runs.size(), 2u);  // the run without characters carries nothing
+    EXPECT_FALSE(rich.Runs[0].Font);
+    ASSERT_TRUE(rich.Runs[1].Font);
+    EXPECT_TRUE(rich.Runs[1].Font->Bold);
+    EXPECT_EQ(rich.Runs[1].Font->Size, 12);
+
+    TCell first, second;
+    ASSERT_TRUE(strings.FillCell(0, first));
+    ASSERT_TRUE(strings.FillCell(0, second));
+    EXPECT_TRUE(first.Runs.empty());
+    EXPECT_EQ(first.Text.constData(), second.Text.constData());  // one text, not a copy per cell
+
+    TCell outside;
+    outside.Style = 2;
+    for (const qsizetype index : {qsizetype(-1), qsizetype(2), qsizetype(1) << 40})
+        EXPECT_FALSE(strings.FillCell(index, outside)) << index;
+    EXPECT_EQ(outside.Kind, TCellKind::Empty);
+}
+
+TEST(SharedStrings, DamagedOrOverstatedPartsAreRefused)
+{
+    struct Case {
+        const char* name;
+        QByteArray part;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"more strings declared than the part holds", Sst(" uniqueCount=\"2000000\"", "<si/>"), "udává 2000000 textů"},
+        {"a document type", "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY x \"y\">]>" + Sst("", "<si><t>&x;</t></si>"),
+         "deklaraci typu dokumentu"},
+        {"an undeclared entity", Sst("", "<si><t>&x;</t></si>"), "není platné XML"},
+        {"cut off", Sst("", "<si><t>a</t></si><si><t>b").left(60), "není platné XML"},
+        {"no element", "", "není platné XML"},
+    };
+    for (const Case& c : cases) {
+        try {
+            TSharedStrings::Read(c.part, QStringLiteral("kniha.xlsx"), QStringLiteral("xl/sharedStrings.xml"));
+            ADD_FAILURE() << c.name;
+        } catch (const TOfficeError& error) {
+            const QString message = QString::fromUtf8(error.what());
+            EXPECT_TRUE(message.contains(QStringLiteral("kniha.xlsx")) && message.contains(QStringLiteral("xl/sharedStrings.xml")) &&
+                        message.contains(QString::fromUtf8(c.message)))
+                << c.name << ": " << error.what();
+        }
+    }
+    // Through the workbook: the file is named.
+    QTemporaryDir dir;
+    const QString path = WorkbookWithStrings(dir, Sst(" uniqueCount=\"999999999\"", "<si><t>x</t></si>"), 0);
+    try {
+        TWorkbook::Load(path);
+        ADD_FAILURE() << "loaded";
+    } catch (const TOfficeError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(path)) << error.what();
+    }
+}
+
+// Two million empty strings: a part of 10 MB (a few KB compressed) whose
+// load must stay within a small multiple of the part's own size, measured
+// as the peak resident memory of a process that only loads it.
+TEST(SharedStrings, TwoMillionEmptyStringsStayWithinTheirPartsSize)
+{
+    constexpr int kCount = 2'000'000;
+    QByteArray strings;
+    strings.reserve(kCount * 5 + 64);
+    for (int i = 0; i < kCount - 1; ++i)
+        strings += "<si/>";
+    strings += "<si><t>konec</t></si>";
+    const QByteArray part = Sst(" uniqueCount=\"" + QByteArray::number(kCount) + "\"", strings);
+    QTemporaryDir dir;
+    const QString path = WorkbookWithStrings(dir, part, kCount - 1);
+
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The sanitizer build would count freed memory it holds back.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":quarantine_size_mb=0:detect_leaks=0"));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(VARDO_OFFICE_LOADPROBE), {path});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    const QList<QByteArray> lines = probe.readAllStandardOutput().split('\n');
+    ASSERT_EQ(probe.exitCode(), 0) << lines.value(0).constData() << probe.readAllStandardError().constData();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[1], "konec");
+    const double growth = lines[0].toDouble();
+    EXPECT_LT(growth, 3.0 * static_cast<double>(part.size()))
+        << "peak grew by " << growth / (1 << 20) << " MB for a part of " << part.size() / (1 << 20) << " MB";
+}

@@ -27,11 +27,11 @@ public:
     bool FillCell(qsizetype index, TCell& cell);
 
 private:
-    void Add(const QString& text, std::vector<TTextRun> runs);
+    void Add(const QString& text, QList<TTextRun> runs);
 
     QString texts_;               // every plain text, one after another
     std::vector<quint32> ends_;   // where string i ends in texts_
-    std::unordered_map<qsizetype, std::vector<TTextRun>> runs_;  // rich texts only
+    std::unordered_map<qsizetype, QList<TTextRun>> runs_;  // rich texts only
     std::unordered_map<qsizetype, QString> handedOut_;  // texts already given to cells
 };
 

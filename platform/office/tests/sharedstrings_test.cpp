@@ -35,11 +35,13 @@ QStringList Texts(TSharedStrings& strings)
     return texts;
 }
 
-// A workbook whose A1 is string `index` of the given part.
-QString WorkbookWithStrings(const QTemporaryDir& dir, const QByteArray& part, int index)
+// A workbook whose cells A1 .. A`cells` are string `index` of the given
+// part.
+QString WorkbookWithStrings(const QTemporaryDir& dir, const QByteArray& part, int index, int cells = 1)
 {
     TWorkbook book;
-    book.Sheet(1).SetText(1, 1, QStringLiteral("x"));
+    for (int row = 1; row <= cells; ++row)
+        book.Sheet(1).SetText(row, 1, QStringLiteral("x"));
     const QString path = dir.filePath(QStringLiteral("kniha.xlsx"));
     book.Save(path);
     platform::zip::TZipArchive archive = platform::zip::TZipArchive::Load(path);
@@ -49,6 +51,15 @@ QString WorkbookWithStrings(const QTemporaryDir& dir, const QByteArray& part, in
     archive.SetEntry(QStringLiteral("xl/worksheets/sheet1.xml"), sheet);
     archive.Save(path);
     return path;
+}
+
+QByteArray Repeated(const QByteArray& piece, int count)
+{
+    QByteArray out;
+    out.reserve(piece.size() * count);
+    for (int i = 0; i < count; ++i)
+        out += piece;
+    return out;
 }
 
 } // namespace
@@ -83,7 +94,7 @@ TEST(SharedStrings, RichRunsKeepTheirFontsAndCellsShareTexts)
 {
     TSharedStrings strings = TSharedStrings::Read(
         Sst(" count=\"3\" uniqueCount=\"2\"",
-            "<si><t>Porost</t></si><si><r><t>12</t></r><r/><r><rPr><b/><sz val=\"12\"/></rPr><t>A</t></r></si>"),
+            "<si><t>Porost</t></si><si><r><t>1</t></r><r/><r><t>2</t></r><r><rPr><b/><sz val=\"12\"/></rPr><t>A</t></r></si>"),
         QStringLiteral("kniha.xlsx"), QStringLiteral("xl/sharedStrings.xml"));
     ASSERT_EQ(strings.Count(), 2);
     TCell rich;
@@ -91,7 +102,8 @@ TEST(SharedStrings, RichRunsKeepTheirFontsAndCellsShareTexts)
     ASSERT_TRUE(strings.FillCell(1, rich));
     EXPECT_EQ(rich.Style, 4);
     EXPECT_EQ(rich.Text, QStringLiteral("12A"));
-    ASSERT_EQ(rich.Runs.size(), 2u);  // the run without characters carries nothing
+    ASSERT_EQ(rich.Runs.size(), 2);  // the run without characters carries nothing, "2" continues "1"
+    EXPECT_EQ(rich.Runs[0].Text, QStringLiteral("12"));
     EXPECT_FALSE(rich.Runs[0].Font);
     ASSERT_TRUE(rich.Runs[1].Font);
     EXPECT_TRUE(rich.Runs[1].Font->Bold);
@@ -147,21 +159,10 @@ TEST(SharedStrings, DamagedOrOverstatedPartsAreRefused)
     }
 }
 
-// Two million empty strings: a part of 10 MB (a few KB compressed) whose
-// load must stay within a small multiple of the part's own size, measured
-// as the peak resident memory of a process that only loads it.
-TEST(SharedStrings, TwoMillionEmptyStringsStayWithinTheirPartsSize)
+// Loads the workbook in a process of its own; answers how far the load
+// raised its peak resident memory (bytes) and the text of A1.
+std::pair<double, QByteArray> ProbeLoad(const QString& path)
 {
-    constexpr int kCount = 2'000'000;
-    QByteArray strings;
-    strings.reserve(kCount * 5 + 64);
-    for (int i = 0; i < kCount - 1; ++i)
-        strings += "<si/>";
-    strings += "<si><t>konec</t></si>";
-    const QByteArray part = Sst(" uniqueCount=\"" + QByteArray::number(kCount) + "\"", strings);
-    QTemporaryDir dir;
-    const QString path = WorkbookWithStrings(dir, part, kCount - 1);
-
     QProcess probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The sanitizer build would count freed memory it holds back.
@@ -169,12 +170,45 @@ TEST(SharedStrings, TwoMillionEmptyStringsStayWithinTheirPartsSize)
                        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":quarantine_size_mb=0:detect_leaks=0"));
     probe.setProcessEnvironment(environment);
     probe.start(QStringLiteral(VARDO_OFFICE_LOADPROBE), {path});
-    ASSERT_TRUE(probe.waitForFinished(60000));
+    const bool finished = probe.waitForFinished(60000);
     const QList<QByteArray> lines = probe.readAllStandardOutput().split('\n');
-    ASSERT_EQ(probe.exitCode(), 0) << lines.value(0).constData() << probe.readAllStandardError().constData();
-    ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(lines[1], "konec");
-    const double growth = lines[0].toDouble();
-    EXPECT_LT(growth, 3.0 * static_cast<double>(part.size()))
-        << "peak grew by " << growth / (1 << 20) << " MB for a part of " << part.size() / (1 << 20) << " MB";
+    EXPECT_TRUE(finished && probe.exitCode() == 0 && lines.size() >= 2)
+        << path.toStdString() << ": " << lines.value(0).constData() << probe.readAllStandardError().constData();
+    return {lines.value(0).toDouble(), lines.value(1)};
+}
+
+// Loading must stay within a small multiple of the part's own size,
+// however many strings it packs and however many cells share one: the
+// peak memory of a process that only loads the workbook, over that of one
+// loading a workbook with a single short string.
+TEST(SharedStrings, MemoryStaysWithinAMultipleOfThePartsSize)
+{
+    constexpr int kEmpty = 2'000'000;  // a part of 10 MB, a few KB compressed
+    constexpr int kRuns = 50'000;      // one-character runs of one string, fonts alternating
+    struct Case {
+        const char* name;
+        QByteArray part;
+        int index;
+        int cells;
+        double factor;
+        QByteArray a1;
+    };
+    const Case cases[] = {
+        {"two million empty strings",
+         Sst(" uniqueCount=\"" + QByteArray::number(kEmpty) + "\"", Repeated("<si/>", kEmpty - 1) + "<si><t>konec</t></si>"),
+         kEmpty - 1, 1, 3, "konec"},
+        // Runs take more than plain text, but once for the string, not
+        // once more for each of the cells that show it.
+        {"a rich string in many cells", Sst("", "<si>" + Repeated("<r><t>a</t></r><r><rPr><b/></rPr><t>b</t></r>", kRuns / 2) + "</si>"),
+         0, 100, 16, Repeated("ab", kRuns / 2)},
+    };
+    QTemporaryDir dir;
+    const double baseline = ProbeLoad(WorkbookWithStrings(dir, Sst("", "<si><t>x</t></si>"), 0)).first;
+    for (const Case& c : cases) {
+        const auto [growth, a1] = ProbeLoad(WorkbookWithStrings(dir, c.part, c.index, c.cells));
+        EXPECT_EQ(a1, c.a1) << c.name;
+        EXPECT_LT(growth - baseline, c.factor * static_cast<double>(c.part.size()))
+            << c.name << ": peak grew by " << (growth - baseline) / (1 << 20) << " MB for a part of "
+            << c.part.size() / double(1 << 20) << " MB";
+    }
 }

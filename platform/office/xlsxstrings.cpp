@@ -86,6 +86,7 @@ public:
                     sawRun_ = true;
                     run_ = {};
                     sawRunText_ = sawFont_ = false;
+                    inRun_ = !empty;
                     skip = empty;  // a run without text carries nothing
                 } else if (depth == 3 && inRun_ && IsNamed(r, "t") && !sawRunText_) {
                     sawRunText_ = true;
@@ -98,8 +99,6 @@ public:
                 } else if (!collecting_) {
                     skip = true;
                 }
-                if (depth == 2 && IsNamed(r, "r") && !empty)
-                    inRun_ = true;
             } else if (type == XML_READER_TYPE_END_ELEMENT) {
                 if (collecting_ && depth == textDepth_)
                     collecting_ = nullptr;

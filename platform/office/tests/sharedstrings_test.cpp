@@ -74,7 +74,9 @@ TEST(SharedStrings, TextsAsTheyStandInThePart)
     const Case cases[] = {
         {"plain and empty", "<si><t>Porost</t></si><si/><si><t></t></si><si><t xml:space=\"preserve\"> 12 A </t></si>",
          {"Porost", "", "", " 12 A "}},
-        {"escaped", "<si><t>a &amp; b &lt;c&gt; &#x17E;</t></si>", {"a & b <c> ž"}},
+        {"escaped", "<si><t>a &amp; b &lt;c&gt; &#x17E;</t></si><si><t><![CDATA[x<y]]></t></si>", {"a & b <c> ž", "x<y"}},
+        {"only spaces", "<si><t>  </t></si><si><t xml:space=\"preserve\">\n</t></si>", {"  ", "\n"}},
+        {"the first text counts", "<si><t>a</t><t>b</t></si>", {"a"}},
         {"rich runs", "<si><r><t>Porost </t></r><r><rPr><b/></rPr><t>12A</t></r></si>", {"Porost 12A"}},
         {"phonetic runs left out", "<si><t>Les</t><rPh sb=\"0\" eb=\"1\"><t>レス</t></rPh><phoneticPr fontId=\"1\"/></si>", {"Les"}},
         {"extensions skipped", "<si><t>a</t></si><extLst><ext><si><t>b</t></si></ext></extLst><si><t>c</t></si>", {"a", "c"}},
@@ -94,7 +96,7 @@ TEST(SharedStrings, RichRunsKeepTheirFontsAndCellsShareTexts)
 {
     TSharedStrings strings = TSharedStrings::Read(
         Sst(" count=\"3\" uniqueCount=\"2\"",
-            "<si><t>Porost</t></si><si><r><t>1</t></r><r/><r><t>2</t></r><r><rPr><b/><sz val=\"12\"/></rPr><t>A</t></r></si>"),
+            "<si><t>Porost</t></si><si><r><t>1</t></r><r/><r><t>2</t></r><r><rPr><b/><sz val=\"12\"/><color rgb=\"FFFF0000\"/><rFont val=\"Arial CE\"/></rPr><t>A</t></r></si>"),
         QStringLiteral("kniha.xlsx"), QStringLiteral("xl/sharedStrings.xml"));
     ASSERT_EQ(strings.Count(), 2);
     TCell rich;
@@ -108,6 +110,8 @@ TEST(SharedStrings, RichRunsKeepTheirFontsAndCellsShareTexts)
     ASSERT_TRUE(rich.Runs[1].Font);
     EXPECT_TRUE(rich.Runs[1].Font->Bold);
     EXPECT_EQ(rich.Runs[1].Font->Size, 12);
+    EXPECT_EQ(rich.Runs[1].Font->Color, QStringLiteral("FFFF0000"));
+    EXPECT_EQ(rich.Runs[1].Font->Name, QStringLiteral("Arial CE"));
 
     TCell first, second;
     ASSERT_TRUE(strings.FillCell(0, first));

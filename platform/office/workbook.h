@@ -12,6 +12,7 @@
 #include "platform/office/cellref.h"
 #include "platform/office/xlsxstyles.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +37,7 @@ struct TCell {
     double Number = 0;
     QString Text;      // text, or the cached text result of a formula
     QString Formula;   // A1, without "="
-    std::vector<TTextRun> Runs;  // rich text; empty for plain text
+    QList<TTextRun> Runs;  // rich text; empty for plain text; cells of one shared string share it
     int Style = 0;
     bool HasCachedNumber = false;
 };

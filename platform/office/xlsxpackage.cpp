@@ -4,6 +4,7 @@
 // dropped, as inserted rows make it stale and Excel rebuilds it.
 #include "platform/office/officeerror.h"
 #include "platform/office/workbook.h"
+#include "platform/office/xlsxstrings.h"
 #include "platform/office/xmldoc.h"
 
 #include "platform/zip/ziparchive.h"
@@ -115,31 +116,8 @@ struct TXlsxPackage {
         return out + "</Relationships>";
     }
 
-    static void ReadSharedStrings(const QByteArray& bytes, const QString& file, std::vector<TCell>& strings)
-    {
-        xml::Doc doc = xml::Parse(bytes, file, QStringLiteral("sharedStrings.xml"));
-        for (xmlNode* si : xml::Children(xmlDocGetRootElement(doc.get()), "si")) {
-            TCell cell;
-            cell.Kind = TCellKind::Text;
-            const auto runs = xml::Children(si, "r");
-            if (runs.empty()) {
-                cell.Text = xml::Text(xml::Child(si, "t"));
-            } else {
-                for (xmlNode* r : runs) {
-                    TTextRun run;
-                    run.Text = xml::Text(xml::Child(r, "t"));
-                    if (xmlNode* rPr = xml::Child(r, "rPr"))
-                        run.Font = TStyles::ParseFont(rPr);
-                    cell.Text += run.Text;
-                    cell.Runs.push_back(std::move(run));
-                }
-            }
-            strings.push_back(std::move(cell));
-        }
-    }
-
     static void ReadSheet(TWorksheet& sheet, const QByteArray& bytes, const QString& file, const QString& part,
-                          const std::vector<TCell>& strings)
+                          TSharedStrings& strings)
     {
         xml::Doc doc = xml::Parse(bytes, file, part);
         xmlNode* root = xmlDocGetRootElement(doc.get());
@@ -213,12 +191,7 @@ struct TXlsxPackage {
                             cell.Text = value;
                         }
                     } else if (type == QStringLiteral("s")) {
-                        const int index = value.toInt();
-                        if (index >= 0 && index < static_cast<int>(strings.size())) {
-                            const int style = cell.Style;
-                            cell = strings[static_cast<size_t>(index)];
-                            cell.Style = style;
-                        }
+                        strings.FillCell(value.toLongLong(), cell);
                     } else if (type == QStringLiteral("inlineStr")) {
                         cell.Kind = TCellKind::Text;
                         cell.Text = xml::Text(xml::Child(c, "is"));
@@ -544,13 +517,13 @@ TWorkbook TWorkbook::Load(const QString& path)
         throw TOfficeError(QStringLiteral("Soubor „%1“ není sešit .xlsx.").arg(path).toStdString());
     const QString folder = Directory(package.workbookPart);
     package.workbookRels = TXlsxPackage::ReadRels(archive, package.workbookPart, path);
-    std::vector<TCell> strings;
+    TSharedStrings strings;
     for (const TRelationship& rel : package.workbookRels) {
         const QString part = Resolve(folder, rel.target);
         if (!archive.Contains(part))
             continue;
         if (rel.type == kStringsType)
-            TXlsxPackage::ReadSharedStrings(archive.Entry(part), path, strings);
+            strings = TSharedStrings::Read(archive.Entry(part), path, part);
         else if (rel.type == kStylesType)
             book.styles_->Load(archive.Entry(part), path);
     }

@@ -213,7 +213,7 @@ print(json.dumps({"sheets": wb.sheetnames, "a1": ws["A1"].value, "a2": [ws["A2"]
     TWorkbook again = TWorkbook::Load(path);
     const TCell* cell = again.Sheet(2).Cell(1, 1);
     ASSERT_TRUE(cell);
-    ASSERT_EQ(cell->Runs.size(), 2u);
+    ASSERT_EQ(cell->Runs.size(), 2);
     EXPECT_EQ(cell->Runs[1].Text, QStringLiteral("12A"));
     EXPECT_TRUE(cell->Runs[1].Font->Bold);
 }

@@ -3,9 +3,9 @@
 #include "platform/fs/paths.h"
 #include "platform/text/numbers.h"
 
-#include <QRegularExpression>
 
 #include <limits>
+#include <string>
 
 namespace framework {
 namespace {
@@ -148,16 +148,20 @@ qint32 ReadWholeInteger(const QString& text, bool* ok)
 
 double ReadFloatWith(const QString& text, QChar separator, bool* ok)
 {
-    QString s = text.trimmed();
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?(\\d+(#\\d*)?|#\\d+)([eE][+-]?\\d+)?$"));
-    QString probe = s;
-    probe.replace(separator, QLatin1Char('#'));
-    bool good = pattern.match(probe).hasMatch();
-    double value = 0;
-    if (good) {
-        probe.replace(QLatin1Char('#'), QLatin1Char('.'));
-        value = probe.toDouble(&good);
+    // The separator (and '#', which stood for it) is the point; any other
+    // point, or a character outside ASCII, is not part of a number.
+    const QString s = text.trimmed();
+    std::string probe;
+    probe.reserve(static_cast<size_t>(s.size()));
+    for (const QChar c : s) {
+        if (c.unicode() >= 128) {
+            probe.clear();
+            break;
+        }
+        probe.push_back(c == separator || c == QLatin1Char('#') ? '.' : c == QLatin1Char('.') ? '#' : static_cast<char>(c.unicode()));
     }
+    double value = 0;
+    const bool good = platform::ReadPlainDecimal(probe, &value);
     if (ok)
         *ok = good;
     return good ? value : 0.0;

@@ -31,36 +31,6 @@ void StripFractionZeros(QString& mantissa)
         mantissa.chop(1);
 }
 
-// Whether the text is a plain decimal number, [+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?
-// (no "inf", "nan" or hexadecimal floats).
-bool PlainDecimal(const std::string& t)
-{
-    size_t i = 0;
-    const auto digits = [&] {
-        const size_t from = i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
-            ++i;
-        return i - from;
-    };
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    const size_t whole = digits();
-    size_t fraction = 0;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        fraction = digits();
-    }
-    if (whole == 0 && fraction == 0)
-        return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            return false;
-    }
-    return i == t.size();
-}
 } // namespace
 
 QChar DecimalSeparator() { return QChar(g_separator.load()); }
@@ -87,9 +57,22 @@ QString FormatGeneral(double value, int precision, QChar separator)
     precision = std::clamp(precision, 1, 300);
     // std::to_chars writes what printf's "%.*e" and "%.*f" write (without
     // the format's parsing and the locale): the digits rounded to the
-    // precision, then the exponent decides between the two forms.
+    // precision, then the exponent decides between the two forms. Up to 15
+    // digits, the shortest text that reads back as the value is that
+    // rounding itself whenever it has no more digits than the precision (a
+    // normal double's error is below half a unit of the 15th digit), and it
+    // is much quicker to write.
     char buf[400];
-    const char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1).ptr;
+    const char* end = buf;
+    bool shortest = false;
+    if (precision <= 15 && std::isnormal(value)) {
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific).ptr;
+        const char* mantissaEnd = std::find(static_cast<const char*>(buf), end, 'e');
+        shortest = std::count_if(static_cast<const char*>(buf), mantissaEnd, [](char c) { return c >= '0' && c <= '9'; })
+                   <= precision;
+    }
+    if (!shortest)
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1).ptr;
     const char* e = std::find(static_cast<const char*>(buf), end, 'e');
     int exponent = 0;
     std::from_chars(e + (e + 1 < end && e[1] == '+' ? 2 : 1), end, exponent);
@@ -99,7 +82,8 @@ QString FormatGeneral(double value, int precision, QChar separator)
         return WithSeparator(mantissa, separator) + QLatin1Char('E') + QString::number(exponent);
     }
     const int decimals = precision - 1 - exponent;
-    end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals < 0 ? 0 : decimals).ptr;
+    end = shortest ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed).ptr
+                   : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals < 0 ? 0 : decimals).ptr;
     QString fixed = QString::fromLatin1(buf, end - buf);
     StripFractionZeros(fixed);
     return WithSeparator(fixed, separator);
@@ -110,33 +94,61 @@ QString FormatFixedWidth(double value, int width, int decimals, QChar separator)
     return FormatFixed(value, decimals, separator).rightJustified(width, QLatin1Char(' '));
 }
 
+bool ReadPlainDecimal(std::string_view t, double* value)
+{
+    size_t i = 0;
+    const auto digits = [&] {
+        const size_t from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        return i - from;
+    };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    const size_t whole = digits();
+    size_t fraction = 0;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (whole == 0 && fraction == 0)
+        return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    if (i != t.size())
+        return false;
+    double v = 0;
+    const char* last = t.data() + t.size();
+    const auto [end, error] = std::from_chars(t.data() + (t.front() == '+' ? 1 : 0), last, v);
+    bool good = error == std::errc() && end == last && (v == 0 || std::isnormal(v));
+    if (!good) // out of range or below the normal numbers: as Qt's conversion reads it
+        v = QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size())).toDouble(&good);
+    if (good)
+        *value = v;
+    return good;
+}
+
 double ParseNumber(const QString& text, bool* ok)
 {
-    // Exactly one separator of either kind may appear, at most once; a
+    // Either separator, at most once (the form allows one point); a
     // character outside ASCII is never part of a number.
     const QString s = text.trimmed();
     std::string ascii;
     ascii.reserve(static_cast<size_t>(s.size()));
-    int separators = 0;
     for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u >= 128) {
-            separators = 2;
+        if (c.unicode() >= 128) {
+            ascii.clear();
             break;
         }
-        separators += u == u',' || u == u'.';
-        ascii.push_back(u == u',' ? '.' : static_cast<char>(u));
+        ascii.push_back(c == QLatin1Char(',') ? '.' : static_cast<char>(c.unicode()));
     }
-    bool good = false;
     double v = 0;
-    if (separators <= 1 && PlainDecimal(ascii)) {
-        const char* first = ascii.data() + (ascii.front() == '+' ? 1 : 0);
-        const char* last = ascii.data() + ascii.size();
-        const auto [end, error] = std::from_chars(first, last, v);
-        good = error == std::errc() && end == last && (v == 0 || std::isnormal(v));
-        if (!good) // out of range or below the normal numbers: as Qt's conversion reads it
-            v = QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size())).toDouble(&good);
-    }
+    const bool good = ReadPlainDecimal(ascii, &v);
     if (ok)
         *ok = good;
     return good ? v : 0.0;

@@ -7,6 +7,8 @@
 #include <QChar>
 #include <QString>
 
+#include <string_view>
+
 namespace platform {
 
 QChar DecimalSeparator();
@@ -29,6 +31,11 @@ QString FormatFixedWidth(double value, int width, int decimals, QChar separator 
 // sign, blanks around it and an exponent. ok (when given) tells success;
 // a failed parse answers 0.
 double ParseNumber(const QString& text, bool* ok = nullptr);
+
+// Reads ASCII text that is exactly a plain decimal number (no blanks, '.'
+// as separator): [+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?, no "inf", "nan"
+// or hexadecimal floats. False (and *value untouched) when it is not one.
+bool ReadPlainDecimal(std::string_view text, double* value);
 
 // Reads an integer as the programs' integer parser does: blanks around it,
 // sign, decimal or "$"/"0x" hexadecimal. ok tells success; failure answers 0.

@@ -98,6 +98,7 @@ TEST(Numbers, GeneralFormAndParsingAgreeWithPrintfAndQt)
     for (int i = 0; i < 2000; ++i) {
         const double mantissa = static_cast<double>(random() % 2000000001) / 1000 - 1000000;
         values.push_back(mantissa * std::pow(10.0, static_cast<int>(random() % 40) - 20));
+        values.push_back(static_cast<double>(random()) / static_cast<double>(random() | 1)); // every digit taken
     }
     for (double v : values)
         for (int precision : {1, 6, 15, 17}) {

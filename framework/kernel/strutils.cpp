@@ -5,7 +5,6 @@
 
 
 #include <limits>
-#include <string>
 
 namespace framework {
 namespace {
@@ -148,20 +147,10 @@ qint32 ReadWholeInteger(const QString& text, bool* ok)
 
 double ReadFloatWith(const QString& text, QChar separator, bool* ok)
 {
-    // The separator (and '#', which stood for it) is the point; any other
-    // point, or a character outside ASCII, is not part of a number.
-    const QString s = text.trimmed();
-    std::string probe;
-    probe.reserve(static_cast<size_t>(s.size()));
-    for (const QChar c : s) {
-        if (c.unicode() >= 128) {
-            probe.clear();
-            break;
-        }
-        probe.push_back(c == separator || c == QLatin1Char('#') ? '.' : c == QLatin1Char('.') ? '#' : static_cast<char>(c.unicode()));
-    }
+    // The separator is the point, and so is '#', which stood for it.
+    const QChar points[] = {separator, QLatin1Char('#')};
     double value = 0;
-    const bool good = platform::ReadPlainDecimal(probe, &value);
+    const bool good = platform::ReadPlainDecimal(text, QStringView(points, 2), &value);
     if (ok)
         *ok = good;
     return good ? value : 0.0;

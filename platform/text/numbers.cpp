@@ -94,8 +94,21 @@ QString FormatFixedWidth(double value, int width, int decimals, QChar separator)
     return FormatFixed(value, decimals, separator).rightJustified(width, QLatin1Char(' '));
 }
 
-bool ReadPlainDecimal(std::string_view t, double* value)
+bool ReadPlainDecimal(const QString& text, QStringView points, double* value)
 {
+    // In ASCII with '.' as the point; a character outside ASCII, or a '.'
+    // that is not a point, is never part of a number.
+    const QString trimmed = text.trimmed();
+    std::string t;
+    t.reserve(static_cast<size_t>(trimmed.size()));
+    for (const QChar c : trimmed) {
+        if (points.contains(c))
+            t.push_back('.');
+        else if (c.unicode() >= 128 || c == QLatin1Char('.'))
+            return false;
+        else
+            t.push_back(static_cast<char>(c.unicode()));
+    }
     size_t i = 0;
     const auto digits = [&] {
         const size_t from = i;
@@ -135,20 +148,9 @@ bool ReadPlainDecimal(std::string_view t, double* value)
 
 double ParseNumber(const QString& text, bool* ok)
 {
-    // Either separator, at most once (the form allows one point); a
-    // character outside ASCII is never part of a number.
-    const QString s = text.trimmed();
-    std::string ascii;
-    ascii.reserve(static_cast<size_t>(s.size()));
-    for (const QChar c : s) {
-        if (c.unicode() >= 128) {
-            ascii.clear();
-            break;
-        }
-        ascii.push_back(c == QLatin1Char(',') ? '.' : static_cast<char>(c.unicode()));
-    }
+    // either separator, at most once
     double v = 0;
-    const bool good = ReadPlainDecimal(ascii, &v);
+    const bool good = ReadPlainDecimal(text, u",.", &v);
     if (ok)
         *ok = good;
     return good ? v : 0.0;

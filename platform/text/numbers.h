@@ -6,8 +6,7 @@
 // changed (for instance to '.' for an exchange format).
 #include <QChar>
 #include <QString>
-
-#include <string_view>
+#include <QStringView>
 
 namespace platform {
 
@@ -32,10 +31,11 @@ QString FormatFixedWidth(double value, int width, int decimals, QChar separator 
 // a failed parse answers 0.
 double ParseNumber(const QString& text, bool* ok = nullptr);
 
-// Reads ASCII text that is exactly a plain decimal number (no blanks, '.'
-// as separator): [+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?, no "inf", "nan"
-// or hexadecimal floats. False (and *value untouched) when it is not one.
-bool ReadPlainDecimal(std::string_view text, double* value);
+// Reads text that is a plain decimal number with blanks around it:
+// [+-]?(\d+P?\d*|P\d+)([eE][+-]?\d+)?, where P is one of `points` (no
+// "inf", "nan" or hexadecimal floats). False (and *value untouched) when
+// it is not one.
+bool ReadPlainDecimal(const QString& text, QStringView points, double* value);
 
 // Reads an integer as the programs' integer parser does: blanks around it,
 // sign, decimal or "$"/"0x" hexadecimal. ok tells success; failure answers 0.

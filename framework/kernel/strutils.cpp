@@ -3,7 +3,6 @@
 #include "platform/fs/paths.h"
 #include "platform/text/numbers.h"
 
-#include <QRegularExpression>
 
 #include <limits>
 
@@ -148,16 +147,10 @@ qint32 ReadWholeInteger(const QString& text, bool* ok)
 
 double ReadFloatWith(const QString& text, QChar separator, bool* ok)
 {
-    QString s = text.trimmed();
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?(\\d+(#\\d*)?|#\\d+)([eE][+-]?\\d+)?$"));
-    QString probe = s;
-    probe.replace(separator, QLatin1Char('#'));
-    bool good = pattern.match(probe).hasMatch();
+    // The separator is the point, and so is '#', which stood for it.
+    const QChar points[] = {separator, QLatin1Char('#')};
     double value = 0;
-    if (good) {
-        probe.replace(QLatin1Char('#'), QLatin1Char('.'));
-        value = probe.toDouble(&good);
-    }
+    const bool good = platform::ReadPlainDecimal(text, QStringView(points, 2), &value);
     if (ok)
         *ok = good;
     return good ? value : 0.0;

@@ -248,9 +248,9 @@ public:
     explicit TDBaseStore(QString path) : TTableStore(std::move(path), TTableFormat::DBase), memoPath_(MemoPath(path_)) {}
 
 protected:
-    std::vector<TLoadedRow> Load() override;
+    TLoadedRows Load() override;
     bool ChangedOnDisk() const override;
-    QVariant Decode(const std::string& record, int column) const override;
+    QVariant Decode(std::string_view record, int column) const override;
     std::string Encode(std::vector<QVariant>& values, const std::string* old) override;
     void ReleaseOutside(const std::string&, const std::string*) override {}
     void WriteInsert(TRowId row, TRowId predecessor) override;
@@ -269,7 +269,7 @@ private:
     // one change, under the lock, right after its header was read.
     DBFHandle OpenForWrite();
     void Committed(DBFHandle h);
-    void WriteTuple(DBFHandle h, int index, const std::string& record);
+    void WriteTuple(DBFHandle h, int index, std::string_view record);
     QByteArray ReadMemo(int block) const;
     int WriteMemo(const QByteArray& bytes);
     QByteArray HeaderBytes() const { return lock_.ReadAt(0, 32); }
@@ -292,7 +292,7 @@ void TDBaseStore::OpenLockFile()
         throw EDatabaseError(TDbErrorCode::TableNotFound, QStringLiteral("Tabulku %1 nelze otevřít.").arg(path_));
 }
 
-std::vector<TLoadedRow> TDBaseStore::Load()
+TLoadedRows TDBaseStore::Load()
 {
     OpenLockFile();
     writable_ = lock_.Writable();
@@ -334,13 +334,14 @@ std::vector<TLoadedRow> TDBaseStore::Load()
                                      .arg(path_)
                                      .arg(n));
     }
-    std::vector<TLoadedRow> rows;
-    rows.reserve(static_cast<size_t>(n));
+    TLoadedRows rows(static_cast<size_t>(offset));
+    rows.records.Reserve(static_cast<size_t>(n));
+    rows.places.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const char* tuple = DBFReadTuple(h, i);
         if (!tuple || tuple[0] == '*')
             continue;
-        rows.push_back({std::string(tuple + 1, static_cast<size_t>(offset)), static_cast<TPlace>(i)});
+        rows.Add(std::string_view(tuple + 1, static_cast<size_t>(offset)), static_cast<TPlace>(i));
     }
     memo_.Close();
     memo_.Open(memoPath_, writable_);
@@ -422,7 +423,7 @@ int TDBaseStore::WriteMemo(const QByteArray& bytes)
     return static_cast<int>(next);
 }
 
-QVariant TDBaseStore::Decode(const std::string& record, int column) const
+QVariant TDBaseStore::Decode(std::string_view record, int column) const
 {
     const TColumn& col = columns_[static_cast<size_t>(column)];
     const Column& dc = dcols_[static_cast<size_t>(column)];
@@ -504,9 +505,9 @@ void TDBaseStore::Committed(DBFHandle h)
     header_ = HeaderBytes();
 }
 
-void TDBaseStore::WriteTuple(DBFHandle h, int index, const std::string& record)
+void TDBaseStore::WriteTuple(DBFHandle h, int index, std::string_view record)
 {
-    const std::string tuple = " " + record;
+    const std::string tuple = std::string(" ").append(record);
     if (!DBFWriteTuple(h, index, const_cast<char*>(tuple.data()))) {
         DBFClose(h);
         throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Nelze zapsat tabulku %1.").arg(path_));

@@ -1,14 +1,15 @@
 #include "platform/db/keyindex.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::db::detail {
 namespace {
 constexpr size_t kChunk = 512; // rows a chunk holds after a split; at most twice as many
 
-int ComparePrefix(const std::string& key, std::string_view probe)
+int ComparePrefix(std::string_view key, std::string_view probe)
 {
-    return std::string_view(key).substr(0, probe.size()).compare(probe);
+    return key.substr(0, probe.size()).compare(probe);
 }
 } // namespace
 
@@ -81,14 +82,13 @@ size_t TKeyIndex::PartitionPoint(Before before) const
 
 bool TKeyIndex::Build(const std::vector<TRowId>& rows, size_t rowCapacity, const KeyFunction& key)
 {
-    // with room for the rows to come (see Insert)
-    keys_.clear();
-    keys_.reserve(rowCapacity + rowCapacity / 8 + 1024);
-    keys_.resize(rowCapacity);
+    keys_.Clear(keys_.Width());
+    keys_.Resize(rowCapacity);
     for (TRowId r : rows)
-        key(r, keys_[r]);
-    auto less = [this](TRowId a, TRowId b) {
-        const int c = keys_[a].compare(keys_[b]);
+        key(r, keys_.Slot(r));
+    const size_t width = keys_.Width();
+    auto less = [this, width](TRowId a, TRowId b) {
+        const int c = std::memcmp(keys_.Slot(a), keys_.Slot(b), width);
         return c < 0 || (c == 0 && a < b);
     };
     if (std::is_sorted(rows.begin(), rows.end(), less)) {
@@ -103,35 +103,35 @@ bool TKeyIndex::Build(const std::vector<TRowId>& rows, size_t rowCapacity, const
 
 size_t TKeyIndex::LowerBound(std::string_view key) const
 {
-    return PartitionPoint([&](TRowId r) { return ComparePrefix(keys_[r], key) < 0; });
+    return PartitionPoint([&](TRowId r) { return ComparePrefix(KeyOf(r), key) < 0; });
 }
 
 size_t TKeyIndex::UpperBound(std::string_view key) const
 {
-    return PartitionPoint([&](TRowId r) { return ComparePrefix(keys_[r], key) <= 0; });
+    return PartitionPoint([&](TRowId r) { return ComparePrefix(KeyOf(r), key) <= 0; });
 }
 
-size_t TKeyIndex::InsertPosition(const std::string& key, TRowId row) const
+size_t TKeyIndex::InsertPosition(std::string_view key, TRowId row) const
 {
     return PartitionPoint([&](TRowId r) {
-        const int c = keys_[r].compare(key);
+        const int c = KeyOf(r).compare(key);
         return c < 0 || (c == 0 && r < row);
     });
 }
 
 long TKeyIndex::PositionOf(TRowId row) const
 {
-    if (row >= keys_.size())
+    if (row >= keys_.Size())
         return -1;
-    const size_t i = InsertPosition(keys_[row], row);
+    const size_t i = InsertPosition(KeyOf(row), row);
     return i < size_ && At(i) == row ? static_cast<long>(i) : -1;
 }
 
-TRowId TKeyIndex::FindEqual(const std::string& key, TRowId except) const
+TRowId TKeyIndex::FindEqual(std::string_view key, TRowId except) const
 {
-    for (size_t i = PartitionPoint([&](TRowId r) { return keys_[r] < key; }); i < size_; ++i) {
+    for (size_t i = PartitionPoint([&](TRowId r) { return KeyOf(r) < key; }); i < size_; ++i) {
         const TRowId r = At(i);
-        if (keys_[r] != key)
+        if (KeyOf(r) != key)
             break;
         if (r != except)
             return r;
@@ -139,12 +139,11 @@ TRowId TKeyIndex::FindEqual(const std::string& key, TRowId except) const
     return kNoRow;
 }
 
-void TKeyIndex::Insert(TRowId row, std::string key)
+void TKeyIndex::Insert(TRowId row, std::string_view key)
 {
-    if (row >= keys_.size())
-        keys_.resize(row + 1); // amortised by the vector's own growth
+    keys_.Resize(static_cast<size_t>(row) + 1);
     const size_t at = InsertPosition(key, row);
-    keys_[row] = std::move(key);
+    keys_.Set(row, key);
     const size_t c = ChunkOf(at);
     auto& chunk = chunks_[c];
     chunk.insert(chunk.begin() + static_cast<long>(at - firsts_[c]), row);
@@ -169,8 +168,7 @@ void TKeyIndex::Erase(TRowId row)
             chunks_.erase(chunks_.begin() + static_cast<long>(c));
         Renumber(c == 0 ? 0 : c - 1);
     }
-    if (row < keys_.size())
-        keys_[row].clear();
+    keys_.Kill(row);
 }
 
 } // namespace platform::db::detail

@@ -1,12 +1,15 @@
 #pragma once
 // An ordered index of a table's rows in memory: row numbers sorted by their
-// key (see keys.h), equal keys by row number. The order is kept in chunks
-// of a few hundred rows, so that a row goes in or out in time that hardly
-// grows with the table (a chunk's rows move, not the table's).
+// key (see keys.h), equal keys by row number. Every key of an index has the
+// same width (each field's segment filled out to its widest), so the keys
+// lie in pages by row number and compare with memcmp. The order is kept in
+// chunks of a few hundred rows, so that a row goes in or out in time that
+// hardly grows with the table (a chunk's rows move, not the table's).
+#include "platform/db/records.h"
+
 #include <QtGlobal>
 
 #include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,12 +20,19 @@ constexpr TRowId kNoRow = 0xFFFFFFFFu;
 
 class TKeyIndex {
 public:
-    using KeyFunction = std::function<void(TRowId, std::string&)>;
+    // Writes the key of a row: exactly Width() bytes.
+    using KeyFunction = std::function<void(TRowId, char*)>;
 
-    TKeyIndex(std::vector<int> columns, bool unique) : columns_(std::move(columns)), unique_(unique) {}
+    TKeyIndex(std::vector<int> columns, bool unique, size_t width)
+        : columns_(std::move(columns)), unique_(unique), keys_(width)
+    {
+    }
 
     const std::vector<int>& Columns() const { return columns_; }
     bool Unique() const { return unique_; }
+    // Bytes of every key; the keys given to Insert, InsertPosition and
+    // FindEqual have this width.
+    size_t Width() const { return keys_.Width(); }
 
     // Computes the keys of `rows` and sorts them; answers whether `rows`
     // were in key order already.
@@ -32,7 +42,10 @@ public:
     TRowId At(size_t i) const;
     // Every row in order (a copy).
     std::vector<TRowId> Rows() const;
-    const std::string& KeyOf(TRowId row) const { return keys_[row]; }
+    std::string_view KeyOf(TRowId row) const
+    {
+        return row < keys_.Size() ? std::string_view(keys_.Slot(row), keys_.Width()) : std::string_view();
+    }
 
     // The first entry whose key, cut to the length of `key`, is >= `key`
     // (LowerBound) or > `key` (UpperBound).
@@ -41,11 +54,11 @@ public:
     // Position of the row; -1 when it is not in the index.
     long PositionOf(TRowId row) const;
     // Where a row with this key would go.
-    size_t InsertPosition(const std::string& key, TRowId row) const;
+    size_t InsertPosition(std::string_view key, TRowId row) const;
     // A row other than `except` with exactly this key, or kNoRow.
-    TRowId FindEqual(const std::string& key, TRowId except) const;
+    TRowId FindEqual(std::string_view key, TRowId except) const;
 
-    void Insert(TRowId row, std::string key);
+    void Insert(TRowId row, std::string_view key);
     void Erase(TRowId row);
 
 private:
@@ -62,7 +75,7 @@ private:
     std::vector<std::vector<TRowId>> chunks_; // never empty; only a lone chunk may be
     std::vector<size_t> firsts_;              // position of each chunk's first row
     size_t size_ = 0;
-    std::vector<std::string> keys_;
+    TRecords keys_; // by row
 };
 
 } // namespace platform::db::detail

@@ -126,9 +126,10 @@ void AppendNumberKey(double value, std::string& out)
     quint64 bits;
     std::memcpy(&bits, &value, sizeof bits);
     bits = (bits & 0x8000000000000000ull) ? ~bits : (bits | 0x8000000000000000ull);
-    out.push_back('\1');
-    for (int i = 7; i >= 0; --i)
-        out.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+    char segment[kNumberKeyBytes] = {'\1'};
+    for (int i = 0; i < 8; ++i)
+        segment[1 + i] = static_cast<char>((bits >> (8 * (7 - i))) & 0xFF);
+    out.append(segment, sizeof segment);
 }
 
 double NumberOfValue(TFieldType type, const QVariant& value)

@@ -8,7 +8,11 @@
 //     base letter, in the letters of the table's code page; for Paradox's
 //     "ascii" sort order the weight is the byte itself.
 // Segments never are a prefix of one another, so a key of the leading
-// fields compares with the first bytes of a longer key.
+// fields compares with the first bytes of a longer key. The store fills
+// every segment out with zero bytes to the widest its field can give
+// (TextKeyBytes of the field's bytes, kNumberKeyBytes), which keeps the
+// order: a text's weights end in 0x0000 before the filling starts, and a
+// blank number's 0x00 stays below every 0x01.
 #include "platform/db/types.h"
 #include "platform/text/codepage.h"
 
@@ -35,6 +39,13 @@ private:
     quint16 weight_[256];
     CodePage page_;
 };
+
+// The widest key segments: a number's, a text's of `bytes` bytes.
+constexpr size_t kNumberKeyBytes = 9;
+constexpr size_t TextKeyBytes(int bytes)
+{
+    return 2 * static_cast<size_t>(bytes > 0 ? bytes : 0) + 2;
+}
 
 void AppendBlankNumberKey(std::string& out);
 void AppendNumberKey(double value, std::string& out);

@@ -201,12 +201,12 @@ public:
     }
 
 protected:
-    std::vector<TLoadedRow> Load() override;
+    TLoadedRows Load() override;
     void AfterLoad() override;
     bool ChangedOnDisk() const override;
-    QVariant Decode(const std::string& record, int column) const override;
-    bool IsNullIn(const std::string& record, int column) const override;
-    void AppendKey(const std::string& record, int column, std::string& out) const override;
+    QVariant Decode(std::string_view record, int column) const override;
+    bool IsNullIn(std::string_view record, int column) const override;
+    void AppendKey(std::string_view record, int column, std::string& out) const override;
     std::string Encode(std::vector<QVariant>& values, const std::string* old) override;
     void ReleaseOutside(const std::string& oldRecord, const std::string* newRecord) override;
     void WriteInsert(TRowId row, TRowId predecessor) override;
@@ -231,7 +231,7 @@ private:
     // With `previous` (the blocks as they were) a block whose records did
     // not change keeps its rows, and only the rows of the other blocks are
     // answered.
-    std::vector<TLoadedRow> LoadBlocks(TBlockWindow& blocks, const std::vector<Block>* previous = nullptr);
+    TLoadedRows LoadBlocks(TBlockWindow& blocks, const std::vector<Block>* previous = nullptr);
     bool ReloadChangedParts() override;
     // The level-1 entries just read become the index's (entries_), and
     // whether the .PX on disk is laid out packed is checked.
@@ -314,7 +314,7 @@ void TParadoxStore::OpenFiles()
         throw EDatabaseError(TDbErrorCode::TableNotFound, QStringLiteral("Tabulku %1 nelze otevřít.").arg(path_));
 }
 
-std::vector<TLoadedRow> TParadoxStore::Load()
+TLoadedRows TParadoxStore::Load()
 {
     OpenFiles();
     stamp_ = db_.Stamp();
@@ -342,27 +342,27 @@ std::vector<TLoadedRow> TParadoxStore::Load()
     memo_.Close();
     memo_.Open(writable_);
     TBlockWindow window(db_, header_);
-    std::vector<TLoadedRow> rows = LoadBlocks(window);
+    TLoadedRows rows = LoadBlocks(window);
     // A crash leaves the chain at most one post ahead of or behind the
     // header; a chain that misses more of the counted records is damage,
     // which the layer reports and does not "repair" by dropping rows.
-    if (static_cast<qint64>(rows.size()) + 1 < header_.numRecords)
+    if (static_cast<qint64>(rows.Size()) + 1 < header_.numRecords)
         damage_ = QStringLiteral("Tabulka %1 je poškozena: řetěz bloků obsahuje jen %2 z %3 záznamů. "
                                  "Tabulku lze jen číst; opravte ji ze zálohy.")
                       .arg(path_)
-                      .arg(rows.size())
+                      .arg(rows.Size())
                       .arg(header_.numRecords);
     // Nor does a crash leave more than one record beyond the count: a chain
     // holding more is damaged blocks, whose bytes are no rows to keep.
-    else if (static_cast<qint64>(rows.size()) > header_.numRecords + 1)
+    else if (static_cast<qint64>(rows.Size()) > header_.numRecords + 1)
         damage_ = QStringLiteral("Tabulka %1 je poškozena: řetěz bloků obsahuje %2 záznamů, hlavička uvádí %3. "
                                  "Tabulku lze jen číst; opravte ji ze zálohy.")
                       .arg(path_)
-                      .arg(rows.size())
+                      .arg(rows.Size())
                       .arg(header_.numRecords);
     if (keyFields_ > 0)
         LoadIndexFile();
-    const bool stale = HeaderCountsStale(rows.size()) || (keyFields_ > 0 && !IndexFileMatches(loadedEntries_));
+    const bool stale = HeaderCountsStale(rows.Size()) || (keyFields_ > 0 && !IndexFileMatches(loadedEntries_));
     if (stale && writable_ && RepairsAllowed() && damage_.isEmpty() && db_.TryLock(true)) {
         // Only an open that may write mends the counts and the index a
         // crash left behind, and only when no other program reads the
@@ -370,7 +370,7 @@ std::vector<TLoadedRow> TParadoxStore::Load()
         // A repair that cannot be written (a full disk) is left to the next
         // post, which writes both anyway.
         try {
-            RepairHeader(rows.size());
+            RepairHeader(rows.Size());
             if (keyFields_ > 0)
                 RepairIndexFile(loadedEntries_, true);
         } catch (const EDatabaseError&) {
@@ -403,7 +403,7 @@ bool TParadoxStore::ReloadChangedParts()
     const Header before = header_;
     std::vector<Block> previous = std::move(blocks_);
     header_ = h;
-    std::vector<TLoadedRow> fresh;
+    TLoadedRows fresh;
     try {
         TBlockWindow window(db_, h);
         fresh = LoadBlocks(window, &previous);
@@ -412,8 +412,8 @@ bool TParadoxStore::ReloadChangedParts()
         blocks_ = std::move(previous);
         return false;
     }
-    if (static_cast<qint64>(fresh.size()) + keptRecords_ + 1 < header_.numRecords
-        || static_cast<qint64>(fresh.size()) + keptRecords_ > header_.numRecords + 1 || HeaderCountsStale(static_cast<size_t>(recordCount_))) {
+    if (static_cast<qint64>(fresh.Size()) + keptRecords_ + 1 < header_.numRecords
+        || static_cast<qint64>(fresh.Size()) + keptRecords_ > header_.numRecords + 1 || HeaderCountsStale(static_cast<size_t>(recordCount_))) {
         // damage or a crash's lag: the whole reading decides what to do
         header_ = before;
         blocks_ = std::move(previous);
@@ -488,7 +488,7 @@ void TParadoxStore::RepairHeader(size_t records)
     stamp_ = db_.Stamp();
 }
 
-std::vector<TLoadedRow> TParadoxStore::LoadBlocks(TBlockWindow& window, const std::vector<Block>* previous)
+TLoadedRows TParadoxStore::LoadBlocks(TBlockWindow& window, const std::vector<Block>* previous)
 {
     const int inFile = window.BlocksInFile();
     const int maxBlock = std::min(0xFFFF, std::max(header_.fileBlocks, inFile));
@@ -502,8 +502,9 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(TBlockWindow& window, const st
                                  .arg(path_)
                                  .arg(header_.numRecords)
                                  .arg(static_cast<qint64>(inFile) * perBlock));
-    std::vector<TLoadedRow> rows;
-    rows.reserve(static_cast<size_t>(header_.numRecords));
+    TLoadedRows rows(static_cast<size_t>(header_.recordSize));
+    rows.records.Reserve(static_cast<size_t>(header_.numRecords));
+    rows.places.reserve(static_cast<size_t>(header_.numRecords));
     loadedEntries_.Clear();
     loadedEntries_.keyLength = KeyLength();
     int last = 0;
@@ -529,7 +530,7 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(TBlockWindow& window, const st
             if (was.size() != static_cast<size_t>(count))
                 return false;
             for (int i = 0; i < count; ++i)
-                if (std::memcmp(records_[was[static_cast<size_t>(i)]].data(), p + kBlockHeader + i * header_.recordSize,
+                if (std::memcmp(records_.Slot(was[static_cast<size_t>(i)]), p + kBlockHeader + i * header_.recordSize,
                                 static_cast<size_t>(header_.recordSize)) != 0)
                     return false;
             return true;
@@ -538,9 +539,7 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(TBlockWindow& window, const st
             block.rows = (*previous)[static_cast<size_t>(b)].rows;
             keptRecords_ += count;
         } else {
-            for (int i = 0; i < count; ++i)
-                rows.push_back({std::string(p + kBlockHeader + i * header_.recordSize, static_cast<size_t>(header_.recordSize)),
-                                static_cast<TPlace>(b)});
+            rows.AddRun(p + kBlockHeader, static_cast<size_t>(count), static_cast<TPlace>(b));
         }
         if (count > 0 && keyFields_ > 0)
             loadedEntries_.Add(p + kBlockHeader, b, count);
@@ -572,7 +571,7 @@ std::vector<TLoadedRow> TParadoxStore::LoadBlocks(TBlockWindow& window, const st
     }
     header_.firstFreeBlock = freeHead;
     header_.fileBlocks = std::max(header_.fileBlocks, last);
-    recordCount_ = static_cast<qint64>(rows.size()) + keptRecords_;
+    recordCount_ = static_cast<qint64>(rows.Size()) + keptRecords_;
     return rows;
 }
 
@@ -595,7 +594,7 @@ bool TParadoxStore::ChangedOnDisk() const
     return db_.ReadAt(0, 0x58) != header_.raw.left(0x58);
 }
 
-QVariant TParadoxStore::Decode(const std::string& record, int column) const
+QVariant TParadoxStore::Decode(std::string_view record, int column) const
 {
     const Field& f = header_.fields[static_cast<size_t>(column)];
     const char* data = record.data() + columns_[static_cast<size_t>(column)].offset;
@@ -621,7 +620,7 @@ QVariant TParadoxStore::Decode(const std::string& record, int column) const
 
 // A value outside the blobs is null exactly when its bytes are blank (as
 // DecodeValue reads them).
-bool TParadoxStore::IsNullIn(const std::string& record, int column) const
+bool TParadoxStore::IsNullIn(std::string_view record, int column) const
 {
     if (IsBlobType(columns_[static_cast<size_t>(column)].def.DataType))
         return TTableStore::IsNullIn(record, column);
@@ -629,7 +628,7 @@ bool TParadoxStore::IsNullIn(const std::string& record, int column) const
     return IsBlank(record.data() + columns_[static_cast<size_t>(column)].offset, f.length);
 }
 
-void TParadoxStore::AppendKey(const std::string& record, int column, std::string& out) const
+void TParadoxStore::AppendKey(std::string_view record, int column, std::string& out) const
 {
     const Field& f = header_.fields[static_cast<size_t>(column)];
     const char* data = record.data() + columns_[static_cast<size_t>(column)].offset;

@@ -67,7 +67,7 @@ void CheckPassword(const QString& path, quint32 encryption, const QStringList& p
                          QStringLiteral("Tabulka %1 je chráněna heslem, které program nezná.").arg(path));
 }
 
-std::vector<TLoadedRow> ReadWithPxlib(const QString& path, const Header& header, const QString& memoPath,
+TLoadedRows ReadWithPxlib(const QString& path, const Header& header, const QString& memoPath,
                                       std::map<quint32, QByteArray>& blobs)
 {
     pxdoc_t* doc = NewDocument();
@@ -79,7 +79,7 @@ std::vector<TLoadedRow> ReadWithPxlib(const QString& path, const Header& header,
     const bool hasMemo = QFileInfo::exists(memoPath);
     if (hasMemo)
         PX_set_blob_file(doc, QFile::encodeName(memoPath).constData());
-    std::vector<TLoadedRow> rows;
+    TLoadedRows rows(static_cast<size_t>(header.recordSize));
     const int n = PX_get_num_records(doc);
     std::string record(static_cast<size_t>(header.recordSize), '\0');
     for (int i = 0; i < n; ++i) {
@@ -103,7 +103,7 @@ std::vector<TLoadedRow> ReadWithPxlib(const QString& path, const Header& header,
             }
             offset += f.length;
         }
-        rows.push_back({record, 0});
+        rows.Add(record, 0);
     }
     PX_close(doc);
     PX_delete(doc);

@@ -16,7 +16,7 @@ void CheckPassword(const QString& path, quint32 encryption, const QStringList& p
 
 // The decrypted records of a protected table; `blobs` receives the memo
 // contents by their offset in the memo file.
-std::vector<TLoadedRow> ReadWithPxlib(const QString& path, const Header& header, const QString& memoPath,
+TLoadedRows ReadWithPxlib(const QString& path, const Header& header, const QString& memoPath,
                                       std::map<quint32, QByteArray>& blobs);
 
 } // namespace platform::db::detail::px

@@ -9,8 +9,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
+#include <cstring>
 #include <map>
+#include <numeric>
 #include <mutex>
 #include <unordered_map>
 
@@ -168,7 +169,7 @@ bool TTableStore::IsNull(TRowId row, int column) const
     return !Alive(row) || IsNullIn(records_[row], column);
 }
 
-bool TTableStore::IsNullIn(const std::string& record, int column) const
+bool TTableStore::IsNullIn(std::string_view record, int column) const
 {
     return IsNullValue(Decode(record, column));
 }
@@ -182,17 +183,54 @@ std::vector<QVariant> TTableStore::Values(TRowId row) const
     return v;
 }
 
-void TTableStore::AppendKey(const std::string& record, int column, std::string& out) const
+void TTableStore::AppendKey(std::string_view record, int column, std::string& out) const
 {
     AppendValueKey(columns_[static_cast<size_t>(column)].def.DataType, Decode(record, column), *collation_, out);
 }
 
-std::string TTableStore::KeyOfRecord(const std::string& record, const std::vector<int>& columns) const
+size_t TTableStore::SegmentWidth(int column) const
 {
-    std::string key;
+    const TColumn& c = columns_.at(static_cast<size_t>(column));
+    return c.def.DataType == TFieldType::ftString ? TextKeyBytes(c.length) : kNumberKeyBytes;
+}
+
+size_t TTableStore::KeyWidth(const std::vector<int>& columns) const
+{
+    size_t width = 0;
     for (int c : columns)
+        width += SegmentWidth(c);
+    return width;
+}
+
+void TTableStore::PadSegment(std::string& key, size_t segmentStart, int column) const
+{
+    key.resize(segmentStart + SegmentWidth(column), '\0');
+}
+
+void TTableStore::WriteKey(std::string_view record, const std::vector<int>& columns, char* out) const
+{
+    thread_local std::string key;
+    key.clear();
+    for (int c : columns) {
+        const size_t start = key.size();
         AppendKey(record, c, key);
+        PadSegment(key, start, c);
+    }
+    std::memcpy(out, key.data(), key.size());
+}
+
+std::string TTableStore::KeyOfRecord(std::string_view record, const std::vector<int>& columns) const
+{
+    std::string key(KeyWidth(columns), '\0');
+    WriteKey(record, columns, key.data());
     return key;
+}
+
+std::unique_ptr<TKeyIndex> TTableStore::BuildIndex(const std::vector<int>& columns, bool unique, const std::vector<TRowId>& rows)
+{
+    auto index = std::make_unique<TKeyIndex>(columns, unique, KeyWidth(columns));
+    index->Build(rows, records_.Size(), [&](TRowId r, char* out) { WriteKey(records_[r], columns, out); });
+    return index;
 }
 
 TKeyIndex& TTableStore::Index(const std::vector<int>& columns)
@@ -206,10 +244,7 @@ TKeyIndex& TTableStore::Index(const std::vector<int>& columns)
             throw EDatabaseError(TDbErrorCode::IndexNotFound,
                                  QStringLiteral("Podle pole %1 nelze řadit.").arg(columns_[static_cast<size_t>(c)].def.Name));
     }
-    auto index = std::make_unique<TKeyIndex>(columns, false);
-    index->Build(FileOrder(), records_.size(),
-                 [&](TRowId r, std::string& out) { out = KeyOfRecord(records_[r], columns); });
-    indexes_.push_back(std::move(index));
+    indexes_.push_back(BuildIndex(columns, false, FileOrder()));
     return *indexes_.back();
 }
 
@@ -223,8 +258,11 @@ TKeyIndex* TTableStore::Primary()
 std::string TTableStore::SearchKey(const std::vector<int>& columns, const std::vector<QVariant>& values) const
 {
     std::string key;
-    for (size_t i = 0; i < columns.size() && i < values.size(); ++i)
+    for (size_t i = 0; i < columns.size() && i < values.size(); ++i) {
+        const size_t start = key.size();
         AppendValueKey(columns_.at(static_cast<size_t>(columns[i])).def.DataType, values[i], *collation_, key);
+        PadSegment(key, start, columns[i]);
+    }
     return key;
 }
 
@@ -241,83 +279,70 @@ void TTableStore::LoadAll()
 {
     TTableLock lock(*this, false);
     diskLooked_.start();
-    AssignRows(Load(), false);
+    AssignRows(Load(), nullptr, nullptr);
     AfterLoad();
     RebuildIndexes({});
 }
 
-TRowId TTableStore::NewRow(std::string record)
+TRowId TTableStore::NewRow(std::string_view record)
 {
-    records_.push_back(std::move(record));
     place_.push_back(0);
-    return static_cast<TRowId>(records_.size() - 1);
+    return static_cast<TRowId>(records_.Append(record));
 }
 
 void TTableStore::RebuildIndexes(const std::vector<std::vector<int>>& columns)
 {
     indexes_.clear();
-    if (keyFields_ > 0) {
-        auto primary = std::make_unique<TKeyIndex>(LeadingColumns(keyFields_), true);
-        const std::vector<int> cols = primary->Columns();
-        primary->Build(fileOrder_, records_.size(),
-                       [&](TRowId r, std::string& out) { out = KeyOfRecord(records_[r], cols); });
-        indexes_.push_back(std::move(primary));
-    }
+    if (keyFields_ > 0)
+        indexes_.push_back(BuildIndex(LeadingColumns(keyFields_), true, fileOrder_));
     for (const auto& c : columns)
         if (keyFields_ == 0 || c != LeadingColumns(keyFields_))
             Index(c);
 }
 
-void TTableStore::AssignRows(std::vector<TLoadedRow> rows, bool keepNumbers)
+void TTableStore::AssignRows(TLoadedRows rows, const TRecords* old, const std::vector<std::string>* oldKeys)
 {
-    std::vector<std::string> oldRecords;
-    std::vector<std::string> oldKeys;
-    if (keepNumbers) {
-        oldRecords = std::move(records_);
-        if (keyFields_ > 0)
-            for (const auto& r : oldRecords)
-                oldKeys.push_back(r.empty() ? std::string() : KeyOfRecord(r, LeadingColumns(keyFields_)));
-    }
-    records_.clear();
-    place_.clear();
-    fileOrder_.clear();
+    const size_t count = rows.Size();
     // Room for the rows to come, so that a post after the open does not
-    // move every row to a larger array.
-    const size_t room = std::max(rows.size(), oldRecords.size()) + RoomToGrow(rows.size());
-    records_.reserve(room);
-    place_.reserve(room);
+    // move every row number to larger arrays.
+    const size_t room = std::max(count, old ? old->Size() : 0) + RoomToGrow(count);
+    fileOrder_.clear();
     fileOrder_.reserve(room);
-    if (!keepNumbers) {
-        for (auto& r : rows) {
-            fileOrder_.push_back(static_cast<TRowId>(records_.size()));
-            records_.push_back(std::move(r.record));
-            place_.push_back(r.place);
-        }
+    if (!old) {
+        records_ = std::move(rows.records);
+        records_.Reserve(room);
+        place_ = std::move(rows.places);
+        place_.reserve(room);
+        fileOrder_.resize(count);
+        std::iota(fileOrder_.begin(), fileOrder_.end(), TRowId(0));
         return;
     }
     // The same row keeps its number: matched by primary key in a keyed
     // table, by identical content in an unkeyed one.
+    const bool byKey = keyFields_ > 0;
     std::unordered_map<std::string, std::vector<TRowId>> match;
-    for (size_t i = oldRecords.size(); i-- > 0;) {
-        if (oldRecords[i].empty())
-            continue;
-        match[keyFields_ > 0 ? oldKeys[i] : oldRecords[i]].push_back(static_cast<TRowId>(i));
-    }
-    records_.assign(oldRecords.size(), std::string());
-    place_.assign(oldRecords.size(), 0);
-    for (auto& r : rows) {
-        const std::string probe = keyFields_ > 0 ? KeyOfRecord(r.record, LeadingColumns(keyFields_)) : r.record;
+    if (byKey ? oldKeys != nullptr : old->Width() == rows.records.Width())
+        for (size_t i = old->Size(); i-- > 0;)
+            if (old->Alive(i))
+                match[byKey ? (*oldKeys)[i] : std::string((*old)[i])].push_back(static_cast<TRowId>(i));
+    records_.Clear(rows.records.Width());
+    records_.Reserve(room);
+    records_.Resize(old->Size());
+    place_.assign(old->Size(), 0);
+    place_.reserve(room);
+    const std::vector<int> key = LeadingColumns(keyFields_);
+    for (size_t i = 0; i < count; ++i) {
+        const std::string_view record = rows.records[i];
+        auto it = match.find(byKey ? KeyOfRecord(record, key) : std::string(record));
         TRowId id;
-        auto it = match.find(probe);
         if (it != match.end() && !it->second.empty()) {
             id = it->second.back();
             it->second.pop_back();
-            records_[id] = std::move(r.record);
-            place_[id] = r.place;
+            records_.Set(id, record);
+            place_[id] = rows.places[i];
         } else {
-            id = static_cast<TRowId>(records_.size());
-            records_.push_back(std::move(r.record));
-            place_.push_back(r.place);
+            id = NewRow(record);
+            place_[id] = rows.places[i];
         }
         fileOrder_.push_back(id);
     }
@@ -328,9 +353,27 @@ void TTableStore::Reload()
     std::vector<std::vector<int>> built;
     for (const auto& index : indexes_)
         built.push_back(index->Columns());
-    std::vector<TLoadedRow> rows = Load();
-    rowsRead_ = rows.size();
-    AssignRows(std::move(rows), true);
+    // The rows held and their primary keys, so that the same rows get
+    // their numbers again.
+    const bool keyed = keyFields_ > 0 && !indexes_.empty();
+    std::vector<std::string> oldKeys;
+    if (keyed) {
+        oldKeys.resize(records_.Size());
+        for (size_t i = 0; i < records_.Size(); ++i)
+            if (records_.Alive(i))
+                oldKeys[i] = std::string(indexes_.front()->KeyOf(static_cast<TRowId>(i)));
+    }
+    TRecords old = std::move(records_);
+    records_.Clear(old.Width());
+    TLoadedRows rows;
+    try {
+        rows = Load();
+    } catch (...) {
+        records_ = std::move(old);
+        throw;
+    }
+    rowsRead_ = rows.Size();
+    AssignRows(std::move(rows), &old, keyed ? &oldKeys : nullptr);
     AfterLoad();
     RebuildIndexes(built);
     broken_ = false;
@@ -362,38 +405,39 @@ void TTableStore::ReloadIfChanged()
         Reload();
 }
 
-std::vector<TRowId> TTableStore::ExchangeRows(const std::vector<TRowId>& gone, std::vector<TLoadedRow>& fresh)
+std::vector<TRowId> TTableStore::ExchangeRows(const std::vector<TRowId>& gone, const TLoadedRows& fresh)
 {
-    rowsRead_ = fresh.size();
+    rowsRead_ = fresh.Size();
     const std::vector<int> key = LeadingColumns(keyFields_);
-    auto matchKey = [&](const std::string& record) { return keyFields_ > 0 ? KeyOfRecord(record, key) : record; };
+    auto matchKey = [&](std::string_view record) { return keyFields_ > 0 ? KeyOfRecord(record, key) : std::string(record); };
     std::unordered_map<std::string, std::vector<TRowId>> match;
     for (size_t i = gone.size(); i-- > 0;)
         match[matchKey(records_[gone[i]])].push_back(gone[i]);
     std::vector<TRowId> ids;
-    ids.reserve(fresh.size());
-    for (auto& f : fresh) {
-        auto it = match.find(matchKey(f.record));
+    ids.reserve(fresh.Size());
+    for (size_t i = 0; i < fresh.Size(); ++i) {
+        const std::string_view record = fresh.records[i];
+        auto it = match.find(matchKey(record));
         TRowId id;
         if (it != match.end() && !it->second.empty()) {
             id = it->second.back();
             it->second.pop_back();
-            if (records_[id] != f.record) {
+            if (records_[id] != record) {
                 UnindexRow(id);
-                records_[id] = std::move(f.record);
+                records_.Set(id, record);
                 IndexRow(id);
             }
         } else {
-            id = NewRow(std::move(f.record));
+            id = NewRow(record);
             IndexRow(id);
         }
-        place_[id] = f.place;
+        place_[id] = fresh.places[i];
         ids.push_back(id);
     }
     for (const auto& [k, left] : match)
         for (TRowId id : left) {
             UnindexRow(id);
-            records_[id].clear();
+            records_.Kill(id);
         }
     return ids;
 }
@@ -454,7 +498,7 @@ TRowId TTableStore::InsertLocked(std::vector<QVariant> values)
                                  QStringLiteral("Porušení klíče: záznam se stejným klíčem v tabulce %1 už je.").arg(path_));
         }
     }
-    const TRowId row = NewRow(std::move(record));
+    const TRowId row = NewRow(record);
     if (primary) {
         const size_t at = primary->InsertPosition(key, row);
         predecessor = at == 0 ? kNoRow : primary->At(at - 1);
@@ -462,7 +506,7 @@ TRowId TTableStore::InsertLocked(std::vector<QVariant> values)
     try {
         WriteInsert(row, predecessor);
     } catch (...) {
-        records_[row].clear();
+        records_.Kill(row);
         broken_ = true;
         throw;
     }
@@ -508,7 +552,7 @@ std::vector<QVariant> TTableStore::MergeEdit(TRowId row, std::vector<QVariant> v
 
 void TTableStore::UpdateLocked(TRowId row, std::vector<QVariant> values)
 {
-    const std::string old = records_[row];
+    const std::string old(records_[row]);
     std::string record = Encode(values, &old);
     bool moved = false;
     TRowId predecessor = kNoRow;
@@ -528,7 +572,7 @@ void TTableStore::UpdateLocked(TRowId row, std::vector<QVariant> values)
         }
     }
     UnindexRow(row);
-    records_[row] = std::move(record);
+    records_.Set(row, record);
     try {
         WriteUpdate(row, old, moved, predecessor);
     } catch (...) {
@@ -536,7 +580,7 @@ void TTableStore::UpdateLocked(TRowId row, std::vector<QVariant> values)
         throw;
     }
     IndexRow(row);
-    ReleaseOutside(old, &records_[row]);
+    ReleaseOutside(old, &record);
     ++generation_;
 }
 
@@ -579,8 +623,8 @@ void TTableStore::Remove(TRowId row)
     UnindexRow(row);
     if (keyFields_ == 0)
         fileOrder_.erase(std::find(fileOrder_.begin(), fileOrder_.end(), row));
-    const std::string old = std::move(records_[row]);
-    records_[row].clear();
+    const std::string old(records_[row]);
+    records_.Kill(row);
     ReleaseOutside(old, nullptr);
     ++generation_;
 }
@@ -595,8 +639,8 @@ void TTableStore::Empty()
         broken_ = true;
         throw;
     }
-    for (auto& r : records_)
-        r.clear();
+    for (size_t r = 0; r < records_.Size(); ++r)
+        records_.Kill(r);
     fileOrder_.clear();
     std::vector<std::vector<int>> built;
     for (const auto& index : indexes_)

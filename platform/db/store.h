@@ -2,13 +2,14 @@
 // The rows of one open table file, shared by every TTable of the process
 // that has the file open, with the indexes built over them.
 //
-// A store keeps the records as the file holds them (one byte string per
-// row, addressed by a row number that stays the same while the store
+// A store keeps the records as the file holds them (all of one width, in
+// pages, addressed by a row number that stays the same while the store
 // lives) and decodes field values on demand. The format classes (Paradox,
 // dBase) read the file and write every change to it before returning.
 #include "platform/db/fileio.h"
 #include "platform/db/keyindex.h"
 #include "platform/db/keys.h"
+#include "platform/db/records.h"
 #include "platform/db/tablefiles.h"
 #include "platform/db/types.h"
 
@@ -36,9 +37,23 @@ using TPlace = quint32;
 // program's change read the whole file, as before block-by-block reading.
 void SetReadChangedBlocksOnly(bool value);
 
-struct TLoadedRow {
-    std::string record;
-    TPlace place = 0;
+// The rows a reading of the file found, in file order, and where each lies.
+struct TLoadedRows {
+    explicit TLoadedRows(size_t width = 0) : records(width) {}
+    size_t Size() const { return places.size(); }
+    void Add(std::string_view record, TPlace place)
+    {
+        records.Append(record);
+        places.push_back(place);
+    }
+    // `count` records lying one after the other at `first`, all in `place`.
+    void AddRun(const char* first, size_t count, TPlace place)
+    {
+        records.AppendRun(first, count);
+        places.insert(places.end(), count, place);
+    }
+    TRecords records;
+    std::vector<TPlace> places;
 };
 
 class TTableStore : public std::enable_shared_from_this<TTableStore> {
@@ -71,7 +86,7 @@ public:
     // The rows of an unkeyed table in file order.
     const std::vector<TRowId>& UnkeyedOrder() const { return fileOrder_; }
     size_t RowCount() const;
-    bool Alive(TRowId row) const { return row < records_.size() && !records_[row].empty(); }
+    bool Alive(TRowId row) const { return records_.Alive(row); }
     QVariant Value(TRowId row, int column) const;
     // Whether the value is null, without decoding it where the format allows.
     bool IsNull(TRowId row, int column) const;
@@ -134,24 +149,24 @@ protected:
     // ---- for the format classes -----------------------------------------
     // Reads the whole file: columns_, keyFields_, collation_ and the rows.
     // The caller holds the table's lock (TTableLock).
-    virtual std::vector<TLoadedRow> Load() = 0;
+    virtual TLoadedRows Load() = 0;
     // Called after the rows got their numbers (records_, place_, fileOrder_).
     virtual void AfterLoad() {}
     // Reads again only what another program changed, where the format
     // allows (the lock held); false when the whole file must be read.
     virtual bool ReloadChangedParts() { return false; }
     virtual bool ChangedOnDisk() const = 0;
-    virtual QVariant Decode(const std::string& record, int column) const = 0;
+    virtual QVariant Decode(std::string_view record, int column) const = 0;
     // Whether the value of the record is null (by default: decoded and looked at).
-    virtual bool IsNullIn(const std::string& record, int column) const;
-    virtual void AppendKey(const std::string& record, int column, std::string& out) const;
+    virtual bool IsNullIn(std::string_view record, int column) const;
+    virtual void AppendKey(std::string_view record, int column, std::string& out) const;
     // The record of new values; `old` is the record they replace (blobs that
     // did not change are kept). May write memo blocks.
     virtual std::string Encode(std::vector<QVariant>& values, const std::string* old) = 0;
     // Frees what a record held outside itself (memo blocks), after the
     // record that replaced it is written.
     virtual void ReleaseOutside(const std::string& oldRecord, const std::string* newRecord) = 0;
-    // Write a new row (records_[row] is set) after `predecessor` in key
+    // Write a new row (records_ holds it) after `predecessor` in key
     // order (kNoRow: first); rewrite a row; remove a row (records_[row]
     // still holds it).
     virtual void WriteInsert(TRowId row, TRowId predecessor) = 0;
@@ -184,13 +199,13 @@ protected:
     // Reads the file again (the lock held) when it changed since it was read.
     void ReloadIfChanged();
     // The row number of a new row.
-    TRowId NewRow(std::string record);
+    TRowId NewRow(std::string_view record);
     // For ReloadChangedParts: the rows `gone` no longer stand in the file
     // as they were, `fresh` are the rows now in their place. A fresh row
     // that matches a gone one (same primary key; same content in an
     // unkeyed table) keeps its number; rows whose content did not change
     // are not indexed again. Answers the numbers of the fresh rows.
-    std::vector<TRowId> ExchangeRows(const std::vector<TRowId>& gone, std::vector<TLoadedRow>& fresh);
+    std::vector<TRowId> ExchangeRows(const std::vector<TRowId>& gone, const TLoadedRows& fresh);
 
     QString path_;
     TTableFormat format_;
@@ -200,7 +215,7 @@ protected:
     const TCollation* collation_ = nullptr;
     QString damage_;
 
-    std::vector<std::string> records_; // by row; empty when the row is gone
+    TRecords records_;                 // by row; a gone row's slot is not live
     std::vector<TPlace> place_;        // by row
     std::vector<TRowId> fileOrder_; // as loaded; kept current for unkeyed tables
 
@@ -215,9 +230,21 @@ private:
     // this program changed over the row as it is now.
     std::vector<QVariant> MergeEdit(TRowId row, std::vector<QVariant> values, const std::vector<QVariant>& base) const;
     void AllowRepairs();
-    void AssignRows(std::vector<TLoadedRow> rows, bool keepNumbers);
+    // The rows just read get their numbers; with `old` (the records held
+    // before, and `oldKeys`, their primary keys when the table had one) the
+    // same row keeps its number.
+    void AssignRows(TLoadedRows rows, const TRecords* old, const std::vector<std::string>* oldKeys);
     void RebuildIndexes(const std::vector<std::vector<int>>& columns);
-    std::string KeyOfRecord(const std::string& record, const std::vector<int>& columns) const;
+    // The new primary index, or one over other columns.
+    std::unique_ptr<TKeyIndex> BuildIndex(const std::vector<int>& columns, bool unique, const std::vector<TRowId>& rows);
+    // Bytes of a column's key segment, and of a key over columns.
+    size_t SegmentWidth(int column) const;
+    size_t KeyWidth(const std::vector<int>& columns) const;
+    // A key segment filled out (or cut) to its column's width.
+    void PadSegment(std::string& key, size_t segmentStart, int column) const;
+    // The key of a record over columns, KeyWidth(columns) bytes at `out`.
+    void WriteKey(std::string_view record, const std::vector<int>& columns, char* out) const;
+    std::string KeyOfRecord(std::string_view record, const std::vector<int>& columns) const;
     void IndexRow(TRowId row);
     void UnindexRow(TRowId row);
     // ChangedOnDisk, remembering when the disk was looked at.

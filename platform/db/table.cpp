@@ -513,7 +513,7 @@ void TTable::SetCurrent(long position) const
     position_ = position;
     row_ = v.At(position);
     if (v.index) {
-        const std::string& key = v.index->KeyOf(row_);
+        const std::string_view key = v.index->KeyOf(row_);
         rowKey_ = QByteArray(key.data(), static_cast<qsizetype>(key.size()));
     } else {
         rowKey_.clear();
@@ -1058,7 +1058,7 @@ bool TTable::SeekKey(const QVariantList& values, bool exact)
     if (exact) {
         if (p >= v.hi)
             return false;
-        const std::string& found = v.index->KeyOf(v.At(p));
+        const std::string_view found = v.index->KeyOf(v.At(p));
         if (found.compare(0, key.size(), key) != 0)
             return false;
     }

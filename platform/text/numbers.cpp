@@ -1,8 +1,11 @@
 #include "platform/text/numbers.h"
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include <QRegularExpression>
 
@@ -27,6 +30,7 @@ void StripFractionZeros(QString& mantissa)
     if (mantissa.endsWith(QLatin1Char('.')))
         mantissa.chop(1);
 }
+
 } // namespace
 
 QChar DecimalSeparator() { return QChar(g_separator.load()); }
@@ -50,21 +54,37 @@ QString FormatGeneral(double value, int precision, QChar separator)
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0)
         return QStringLiteral("0");
-    if (precision < 1)
-        precision = 1;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, value);
-    const QString sci = QString::fromLatin1(buf);
-    const int ePos = sci.indexOf(QLatin1Char('e'));
-    const int exponent = sci.mid(ePos + 1).toInt();
+    precision = std::clamp(precision, 1, 300);
+    // std::to_chars writes what printf's "%.*e" and "%.*f" write (without
+    // the format's parsing and the locale): the digits rounded to the
+    // precision, then the exponent decides between the two forms. Up to 15
+    // digits, the shortest text that reads back as the value is that
+    // rounding itself whenever it has no more digits than the precision (a
+    // normal double's error is below half a unit of the 15th digit), and it
+    // is much quicker to write.
+    char buf[400];
+    const char* end = buf;
+    bool shortest = false;
+    if (precision <= 15 && std::isnormal(value)) {
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific).ptr;
+        const char* mantissaEnd = std::find(static_cast<const char*>(buf), end, 'e');
+        shortest = std::count_if(static_cast<const char*>(buf), mantissaEnd, [](char c) { return c >= '0' && c <= '9'; })
+                   <= precision;
+    }
+    if (!shortest)
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1).ptr;
+    const char* e = std::find(static_cast<const char*>(buf), end, 'e');
+    int exponent = 0;
+    std::from_chars(e + (e + 1 < end && e[1] == '+' ? 2 : 1), end, exponent);
     if (exponent < -4 || exponent >= precision) {
-        QString mantissa = sci.left(ePos);
+        QString mantissa = QString::fromLatin1(buf, e - buf);
         StripFractionZeros(mantissa);
         return WithSeparator(mantissa, separator) + QLatin1Char('E') + QString::number(exponent);
     }
     const int decimals = precision - 1 - exponent;
-    std::snprintf(buf, sizeof buf, "%.*f", decimals < 0 ? 0 : decimals, value);
-    QString fixed = QString::fromLatin1(buf);
+    end = shortest ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed).ptr
+                   : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals < 0 ? 0 : decimals).ptr;
+    QString fixed = QString::fromLatin1(buf, end - buf);
     StripFractionZeros(fixed);
     return WithSeparator(fixed, separator);
 }
@@ -74,22 +94,63 @@ QString FormatFixedWidth(double value, int width, int decimals, QChar separator)
     return FormatFixed(value, decimals, separator).rightJustified(width, QLatin1Char(' '));
 }
 
+bool ReadPlainDecimal(const QString& text, QStringView points, double* value)
+{
+    // In ASCII with '.' as the point; a character outside ASCII, or a '.'
+    // that is not a point, is never part of a number.
+    const QString trimmed = text.trimmed();
+    std::string t;
+    t.reserve(static_cast<size_t>(trimmed.size()));
+    for (const QChar c : trimmed) {
+        if (points.contains(c))
+            t.push_back('.');
+        else if (c.unicode() >= 128 || c == QLatin1Char('.'))
+            return false;
+        else
+            t.push_back(static_cast<char>(c.unicode()));
+    }
+    size_t i = 0;
+    const auto digits = [&] {
+        const size_t from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        return i - from;
+    };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    const size_t whole = digits();
+    size_t fraction = 0;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (whole == 0 && fraction == 0)
+        return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    if (i != t.size())
+        return false;
+    double v = 0;
+    const char* last = t.data() + t.size();
+    const auto [end, error] = std::from_chars(t.data() + (t.front() == '+' ? 1 : 0), last, v);
+    bool good = error == std::errc() && end == last && (v == 0 || std::isnormal(v));
+    if (!good) // out of range or below the normal numbers: as Qt's conversion reads it
+        v = QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size())).toDouble(&good);
+    if (good)
+        *value = v;
+    return good;
+}
+
 double ParseNumber(const QString& text, bool* ok)
 {
-    QString s = text.trimmed();
-    // Exactly one kind of separator may appear, at most once.
-    const int commas = s.count(QLatin1Char(','));
-    const int dots = s.count(QLatin1Char('.'));
-    bool good = false;
+    // either separator, at most once
     double v = 0;
-    if (commas + dots <= 1 && !s.isEmpty()) {
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
-        // Only plain decimal forms: no "inf", "nan" or hexadecimal floats.
-        static const QRegularExpression re(
-            QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-        if (re.match(s).hasMatch())
-            v = s.toDouble(&good);
-    }
+    const bool good = ReadPlainDecimal(text, u",.", &v);
     if (ok)
         *ok = good;
     return good ? v : 0.0;

@@ -6,6 +6,7 @@
 // changed (for instance to '.' for an exchange format).
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace platform {
 
@@ -29,6 +30,12 @@ QString FormatFixedWidth(double value, int width, int decimals, QChar separator 
 // sign, blanks around it and an exponent. ok (when given) tells success;
 // a failed parse answers 0.
 double ParseNumber(const QString& text, bool* ok = nullptr);
+
+// Reads text that is a plain decimal number with blanks around it:
+// [+-]?(\d+P?\d*|P\d+)([eE][+-]?\d+)?, where P is one of `points` (no
+// "inf", "nan" or hexadecimal floats). False (and *value untouched) when
+// it is not one.
+bool ReadPlainDecimal(const QString& text, QStringView points, double* value);
 
 // Reads an integer as the programs' integer parser does: blanks around it,
 // sign, decimal or "$"/"0x" hexadecimal. ok tells success; failure answers 0.

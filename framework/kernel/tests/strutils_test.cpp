@@ -2,6 +2,7 @@
 
 #include "platform/text/numbers.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -80,6 +81,31 @@ TEST(StrToFloatDotOrComma, EitherSeparatorWhateverTheSystemUses)
     platform::SetDecimalSeparator(QLatin1Char(','));
     // Only the first 63 characters count.
     EXPECT_EQ(StrToFloatDotOrComma(QString(62, QLatin1Char('0')) + "15"), 1);
+}
+
+TEST(ReadFloatWith, AcceptsWhatThePlainDecimalPatternAccepts)
+{
+    // the pattern with '#' standing for the separator, read by Qt
+    const auto byPattern = [](const QString& text, QChar separator, bool* ok) {
+        static const QRegularExpression pattern("^[+-]?(\\d+(#\\d*)?|#\\d+)([eE][+-]?\\d+)?$");
+        QString probe = text.trimmed();
+        probe.replace(separator, QLatin1Char('#'));
+        *ok = pattern.match(probe).hasMatch();
+        const double v = *ok ? probe.replace(QLatin1Char('#'), QLatin1Char('.')).toDouble(ok) : 0;
+        return *ok ? v : 0.0;
+    };
+    for (QChar separator : {QChar(u','), QChar(u'.')})
+        for (const char* text : {"1,5", "1.5", " -2,5E2 ", "+,5", ",", "5,", "1#5", "1,#5", "1e", "1e+7", "-.5e-3", "1e999",
+                                 "1e-400", "4.9e-324", "x", "", "12a", "0x10", "١٢", "00012", "+", "1 5"}) {
+            const QString t = QString::fromUtf8(text);
+            bool ok = false;
+            bool okByPattern = false;
+            const double v = ReadFloatWith(t, separator, &ok);
+            const double expected = byPattern(t, separator, &okByPattern);
+            EXPECT_EQ(ok, okByPattern) << text << " " << char(separator.unicode());
+            if (ok && okByPattern)
+                EXPECT_EQ(v, expected) << text;
+        }
 }
 
 TEST(StringHelpers, IntegersBooleansAndPrefixes)

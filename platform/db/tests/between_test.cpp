@@ -362,3 +362,70 @@ TEST(Between, FirstLooksForAnotherProgramsChangeOnceAnInterval)
     store.reset();
     t.Close();
 }
+
+TEST(Between, WholeReadingAfterAnotherProgramsChangeKeepsTheRowsNumbers)
+{
+    // Read whole (as after a restructure): another program edits a row and
+    // posts one; then it adds a column, which widens every record. The rows
+    // come back with their values; an untouched row keeps its number while
+    // the layout stays, and in a keyed table (matched by key) after the
+    // widening too.
+    detail::SetReadChangedBlocksOnly(false);
+    for (const bool keyed : {true, false}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("NAVRH.DB");
+        dbtest::CreateNumbers(dir.path(), "NAVRH.DB", keyed);
+        // the program that restructures starts before this one opens the
+        // table (a process restructures only tables it has not open)
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t restructurer = Child(20, [&] {
+            char c = 0;
+            if (::read(go[0], &c, 1) != 1)
+                return 2;
+            AlterTable(path, {TAlterOperation::Add({QStringLiteral("POZN"), TFieldType::ftString, 20})});
+            return 0;
+        });
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        for (int i = 0; i < 500; ++i)
+            Post(t, i / 10, i);
+        ASSERT_TRUE(t.Locate("ID", {QVariant(250)}, 0));
+        const auto untouched = t.RowId();
+        ASSERT_EQ(ExitCode(Child(20, [&] {
+                      TTable o;
+                      o.SetTableName(path);
+                      o.Open();
+                      if (!o.Locate("ID", {QVariant(100)}, 0))
+                          return 2;
+                      o.Edit();
+                      o.FieldByName("BZL_VYUZ").SetAsString("upraveno");
+                      o.Post();
+                      Post(o, 7, 7000);
+                      return 0;
+                  })),
+                  0);
+        t.Refresh();
+        EXPECT_EQ(t.RecordCount(), 501) << keyed;
+        t.GotoRowId(untouched);
+        EXPECT_EQ(t.FieldByName("ID").AsInteger(), 250) << keyed;
+        ASSERT_TRUE(t.Locate("ID", {QVariant(100)}, 0));
+        EXPECT_EQ(t.FieldByName("BZL_VYUZ").AsString(), "upraveno");
+        ASSERT_EQ(::write(go[1], "x", 1), 1);
+        ASSERT_EQ(ExitCode(restructurer), 0);
+        ::close(go[0]);
+        ::close(go[1]);
+        t.Refresh();
+        EXPECT_EQ(t.RecordCount(), 501) << keyed;
+        if (keyed) {
+            t.GotoRowId(untouched);
+            EXPECT_EQ(t.FieldByName("ID").AsInteger(), 250);
+        }
+        ASSERT_TRUE(t.Locate("ID", {QVariant(7000)}, 0)) << keyed;
+        EXPECT_EQ(t.FieldByName("VAZBA").AsInteger(), 7);
+        ASSERT_TRUE(t.Locate("ID", {QVariant(100)}, 0));
+        EXPECT_EQ(t.FieldByName("BZL_VYUZ").AsString(), "upraveno");
+    }
+    detail::SetReadChangedBlocksOnly(true);
+}

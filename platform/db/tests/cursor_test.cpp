@@ -311,6 +311,60 @@ TEST(Cursor, NumberKeysOfEveryTypeFindAndSort)
     }
 }
 
+TEST(Cursor, TextKeysOfEveryLengthOrderBeforeTheFieldsAfterThem)
+{
+    // A text key field followed by a number: texts of every length up to
+    // the field's size (blank, prefixes of one another, full), the number
+    // deciding only between equal texts; read back from the file, searched
+    // by leading fields and by ranges.
+    QTemporaryDir dir;
+    TTable t;
+    t.SetTableName(dir.filePath("TEXTY.DB"));
+    t.FieldDefs().Add("T", TFieldType::ftString, 4);
+    t.FieldDefs().Add("N", TFieldType::ftSmallint);
+    t.IndexDefs().Add("", "T;N", ixPrimary);
+    t.CreateTable();
+    t.Open();
+    const QStringList order = {"/-1", "/5", "a/-3", "a/2", "a1/0", "a1b/9", "abcd/-1", "abcd/1", "b/0"};
+    for (int i = static_cast<int>(order.size()); i-- > 0;) {
+        const QStringList parts = order[i].split('/');
+        t.Append();
+        t.FieldByName("T").SetAsString(parts[0]);
+        t.FieldByName("N").SetAsInteger(parts[1].toInt());
+        t.Post();
+    }
+    for (int reopened = 0; reopened < 2; ++reopened) {
+        QStringList walked;
+        for (t.First(); !t.Eof(); t.Next())
+            walked << t.FieldByName("T").AsString() + "/" + t.FieldByName("N").AsString();
+        EXPECT_EQ(walked, order) << reopened;
+        struct Case {
+            QVariantList key;
+            bool found;
+            QString row; // where FindNearest lands ("" past the end)
+        };
+        const Case cases[] = {
+            {{""}, true, "/-1"},        {{"a"}, true, "a/-3"},        {{"a", 0}, false, "a/2"},
+            {{"a1"}, true, "a1/0"},     {{"a1b", 9}, true, "a1b/9"}, {{"abc"}, false, "abcd/-1"},
+            {{"abcd", 0}, false, "abcd/1"}, {{"c"}, false, ""},
+            {{"abcde"}, true, "abcd/-1"}, // a text longer than the field is cut to it
+        };
+        for (const Case& c : cases) {
+            const std::string what = c.key.front().toString().toStdString();
+            EXPECT_EQ(t.FindKey(c.key), c.found) << what;
+            t.FindNearest(c.key);
+            EXPECT_EQ(t.Eof() ? QString() : t.FieldByName("T").AsString() + "/" + t.FieldByName("N").AsString(), c.row) << what;
+        }
+        t.SetRange({"a"}, {"a1"});
+        EXPECT_EQ(t.RecordCount(), 3);
+        t.SetRange({"abcd", 0}, {"abcd", 5});
+        EXPECT_EQ(t.RecordCount(), 1);
+        t.CancelRange();
+        t.Close();
+        t.Open(); // the keys now come from the file's records
+    }
+}
+
 TEST_F(Linked, RangeHasRowsAnswersAsSetRangeWithoutMoving)
 {
     ps.SetMasterSource(nullptr);

@@ -10,6 +10,16 @@
 using platform::db::detail::TKeyIndex;
 using platform::db::detail::TRowId;
 
+namespace {
+// Keys of the index's width: the text filled out with zero bytes.
+constexpr size_t kWidth = 12;
+std::string Padded(std::string key)
+{
+    key.resize(kWidth, '\0');
+    return key;
+}
+} // namespace
+
 TEST(KeyIndex, ChunkedOrderMatchesASortedArray)
 {
     std::mt19937 random(17);
@@ -17,15 +27,15 @@ TEST(KeyIndex, ChunkedOrderMatchesASortedArray)
     auto keyOf = [](unsigned v) {
         char k[5] = {static_cast<char>('a' + v / 1000 % 26), static_cast<char>('a' + v / 100 % 10),
                      static_cast<char>('a' + v / 10 % 10), static_cast<char>('a' + v % 10), 0};
-        return std::string(k);
+        return Padded(k);
     };
     std::vector<TRowId> initial;
     for (TRowId r = 0; r < 3000; ++r) {
         keys.push_back(keyOf(random() % 20000));
         initial.push_back(r);
     }
-    TKeyIndex index({0}, false);
-    index.Build(initial, keys.size(), [&](TRowId r, std::string& out) { out = keys[r]; });
+    TKeyIndex index({0}, false, kWidth);
+    index.Build(initial, keys.size(), [&](TRowId r, char* out) { keys[r].copy(out, kWidth); });
     std::vector<TRowId> model = initial;
     auto less = [&](TRowId a, TRowId b) { return keys[a] < keys[b] || (keys[a] == keys[b] && a < b); };
     std::sort(model.begin(), model.end(), less);
@@ -35,8 +45,8 @@ TEST(KeyIndex, ChunkedOrderMatchesASortedArray)
             // a row in, often at the end or at the front as appends and
             // inserts before the first do
             const unsigned kind = random() % 4;
-            const std::string key = kind == 0 ? std::string("zzzz") + std::to_string(step)
-                                    : kind == 1 ? std::string("A")
+            const std::string key = kind == 0 ? Padded(std::string("zzzz") + std::to_string(step))
+                                    : kind == 1 ? Padded("A")
                                                 : keyOf(random() % 20000);
             const auto row = static_cast<TRowId>(keys.size());
             keys.push_back(key);

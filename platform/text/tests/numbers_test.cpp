@@ -1,7 +1,14 @@
 #include "platform/text/numbers.h"
 #include "platform/text/rounding.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
 
 using namespace platform;
 
@@ -41,6 +48,78 @@ TEST(Numbers, ParsingWithDotOrComma)
     EXPECT_EQ(ParseInteger("-42"), -42);
     EXPECT_EQ(ParseInteger("4.2", &ok), 0);
     EXPECT_FALSE(ok);
+}
+
+namespace {
+// The forms spelled out with printf, as the numbers' texts were first made.
+QString GeneralByPrintf(double value, int precision)
+{
+    if (value == 0)
+        return "0";
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, value);
+    const QString sci = QString::fromLatin1(buf);
+    const int ePos = sci.indexOf('e');
+    const int exponent = sci.mid(ePos + 1).toInt();
+    auto strip = [](QString t) {
+        if (t.contains('.')) {
+            while (t.endsWith('0'))
+                t.chop(1);
+            if (t.endsWith('.'))
+                t.chop(1);
+        }
+        return t.replace('.', ',');
+    };
+    if (exponent < -4 || exponent >= precision)
+        return strip(sci.left(ePos)) + "E" + QString::number(exponent);
+    std::snprintf(buf, sizeof buf, "%.*f", std::max(0, precision - 1 - exponent), value);
+    return strip(QString::fromLatin1(buf));
+}
+
+// Plain decimal texts read by a pattern and Qt's conversion.
+double ParsedByPattern(const QString& text, bool* ok)
+{
+    QString s = text.trimmed();
+    *ok = false;
+    if (s.count(',') + s.count('.') > 1 || s.isEmpty())
+        return 0;
+    s.replace(',', '.');
+    static const QRegularExpression re("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$");
+    const double v = re.match(s).hasMatch() ? s.toDouble(ok) : 0;
+    return *ok ? v : 0;
+}
+} // namespace
+
+TEST(Numbers, GeneralFormAndParsingAgreeWithPrintfAndQt)
+{
+    std::mt19937_64 random(11);
+    std::vector<double> values = {1e-5, 9.99999999999999e-5, 0.000099999999999999999, 999999999999999.5, 1e300, -1e-300,
+                                  5e-324, 1.7976931348623157e308, 0.1 + 0.2, 2.5, -0.0000123456789};
+    for (int i = 0; i < 2000; ++i) {
+        const double mantissa = static_cast<double>(random() % 2000000001) / 1000 - 1000000;
+        values.push_back(mantissa * std::pow(10.0, static_cast<int>(random() % 40) - 20));
+        values.push_back(static_cast<double>(random()) / static_cast<double>(random() | 1)); // every digit taken
+    }
+    for (double v : values)
+        for (int precision : {1, 6, 15, 17}) {
+            const QString text = FormatGeneral(v, precision);
+            ASSERT_EQ(text, GeneralByPrintf(v, precision)) << v << " " << precision;
+            bool ok = false;
+            bool okByPattern = false;
+            EXPECT_EQ(ParseNumber(text, &ok), ParsedByPattern(text, &okByPattern)) << text.toStdString();
+            EXPECT_EQ(ok, okByPattern) << text.toStdString();
+        }
+    for (const char* text : {"+1", "5.", ".5", "-.5e-3", "1e", "1e+", "e5", ".", "+", "-", "1e999", "-1e999", "1e-400",
+                             "4.9e-324", "2,5E+3", " 7 ", "0x10", "1 000", "١٢", "12.", "+.5", "00012"}) {
+        const QString t = QString::fromUtf8(text);
+        bool ok = false;
+        bool okByPattern = false;
+        const double v = ParseNumber(t, &ok);
+        const double byPattern = ParsedByPattern(t, &okByPattern);
+        EXPECT_EQ(ok, okByPattern) << text;
+        if (ok && okByPattern)
+            EXPECT_EQ(v, byPattern) << text;
+    }
 }
 
 TEST(Rounding, HalvesByRule)

@@ -1,0 +1,59 @@
+#pragma once
+// Byte strings of one width held in pages of a few thousand, addressed by
+// number: the records of an open table and the keys of its indexes. One
+// allocation per page instead of one per string, no bookkeeping per string
+// beyond a byte, and growing never moves what is already held.
+#include <QtGlobal>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace platform::db::detail {
+
+class TRecords {
+public:
+    explicit TRecords(size_t width = 0) : width_(width) {}
+
+    size_t Width() const { return width_; }
+    // Slots held, live or not.
+    size_t Size() const { return live_.size(); }
+    bool Alive(size_t i) const { return i < live_.size() && live_[i] != 0; }
+    // The bytes of a live slot; empty for a slot that is not live.
+    std::string_view operator[](size_t i) const
+    {
+        return Alive(i) ? std::string_view(Slot(i), width_) : std::string_view();
+    }
+    const char* Slot(size_t i) const { return pages_[i >> kPageShift].get() + (i & kPageMask) * width_; }
+    char* Slot(size_t i) { return pages_[i >> kPageShift].get() + (i & kPageMask) * width_; }
+
+    // Everything dropped; the slots to come have this width.
+    void Clear(size_t width);
+    // Slots added up to `count`, zero-filled and not live.
+    void Resize(size_t count);
+    // A new live slot holding `record` (cut or zero-filled to the width);
+    // answers its number.
+    size_t Append(std::string_view record);
+    // `count` records that lie one after the other at `first`.
+    void AppendRun(const char* first, size_t count);
+    // The slot holds `record` (cut or zero-filled to the width) and is live.
+    void Set(size_t i, std::string_view record);
+    // The slot is no longer live (its bytes zeroed).
+    void Kill(size_t i);
+    // Pages for `count` slots in the page list, so that growing to them
+    // does not move the list.
+    void Reserve(size_t count);
+
+private:
+    static constexpr size_t kPageShift = 12; // 4096 slots a page
+    static constexpr size_t kPageSlots = size_t(1) << kPageShift;
+    static constexpr size_t kPageMask = kPageSlots - 1;
+    // Slots up to `count` addressable (their bytes undefined).
+    void Grow(size_t count);
+
+    size_t width_;
+    std::vector<std::unique_ptr<char[]>> pages_;
+    std::vector<unsigned char> live_;
+};
+
+} // namespace platform::db::detail

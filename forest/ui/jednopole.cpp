@@ -13,6 +13,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 namespace forest::ui {
@@ -22,7 +24,42 @@ TStringGridMujJednoPole::TStringGridMujJednoPole(QWidget* parent) : QLineEdit(pa
     setFont(PismoSady(QStringLiteral("Arial CE"), 10, true));
     setFrame(false);
     connect(this, &QLineEdit::textEdited, this, &TStringGridMujJednoPole::ZmenaTextu);
+    connect(this, &QLineEdit::textChanged, this, &TStringGridMujJednoPole::PrizpusobPismo);
     NastavBarvy();
+}
+
+void TStringGridMujJednoPole::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !meniPismo_) {
+        pismoPole_ = font();
+        PrizpusobPismo();
+    }
+}
+
+void TStringGridMujJednoPole::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    PrizpusobPismo();
+}
+
+void TStringGridMujJednoPole::PrizpusobPismo()
+{
+    constexpr int kNejmensiBody = 7;
+    QStyleOptionFrame volby;
+    initStyleOption(&volby);
+    const QMargins okraje = textMargins();
+    // The edit keeps 2 pixels free on either side of its text.
+    const int mistoTextu = style()->subElementRect(QStyle::SE_LineEditContents, &volby, this).width() - okraje.left() -
+                           okraje.right() - 4;
+    QFont pismo = pismoPole_;
+    while (pismo.pointSize() > kNejmensiBody && QFontMetrics(pismo).horizontalAdvance(text()) > mistoTextu)
+        pismo.setPointSize(pismo.pointSize() - 1);
+    if (pismo == font())
+        return;
+    meniPismo_ = true;
+    setFont(pismo);
+    meniPismo_ = false;
 }
 
 QString TStringGridMujJednoPole::StringProperty() const

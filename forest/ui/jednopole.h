@@ -44,6 +44,11 @@ public:
     int Mwidth() const { return width(); }
     void SetMwidth(int sirka) { setFixedWidth(sirka); }
 
+    // The font the form gave the field. The field shows its text in the
+    // largest size of that font, down to 7 points, at which the whole text
+    // fits (font() answers the size in use).
+    QFont PismoPole() const { return pismoPole_; }
+
     // The handling of leaving the field (write-back, exit actions).
     void Opusteni();
 
@@ -58,8 +63,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void PrizpusobPismo();
     void ZmenaTextu(const QString& text);
     void ZpracujEnter();
     void NastavBarvy();
@@ -71,6 +79,8 @@ private:
     TBarva nactenaBarva_ = cl3DLight;
     bool nactenoEditovan_ = false;
     int kurzor_ = 0;
+    QFont pismoPole_;
+    bool meniPismo_ = false; // the field itself sets a smaller size
 };
 
 } // namespace forest::ui

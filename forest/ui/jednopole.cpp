@@ -43,6 +43,21 @@ void TStringGridMujJednoPole::resizeEvent(QResizeEvent* event)
     PrizpusobPismo();
 }
 
+bool ZmensiPismo(QFont& pismo, int nejmensiBody)
+{
+    if (pismo.pointSize() > 0) {
+        if (pismo.pointSize() <= nejmensiBody)
+            return false;
+        pismo.setPointSize(pismo.pointSize() - 1);
+        return true;
+    }
+    // A point is 4/3 of a pixel on the 96-dpi screens the sizes are meant for.
+    if (pismo.pixelSize() <= 0 || pismo.pixelSize() * 3 <= nejmensiBody * 4)
+        return false;
+    pismo.setPixelSize(pismo.pixelSize() - 1);
+    return true;
+}
+
 void TStringGridMujJednoPole::PrizpusobPismo()
 {
     constexpr int kNejmensiBody = 7;
@@ -53,8 +68,8 @@ void TStringGridMujJednoPole::PrizpusobPismo()
     const int mistoTextu = style()->subElementRect(QStyle::SE_LineEditContents, &volby, this).width() - okraje.left() -
                            okraje.right() - 4;
     QFont pismo = pismoPole_;
-    while (pismo.pointSize() > kNejmensiBody && QFontMetrics(pismo).horizontalAdvance(text()) > mistoTextu)
-        pismo.setPointSize(pismo.pointSize() - 1);
+    while (QFontMetrics(pismo).horizontalAdvance(text()) > mistoTextu && ZmensiPismo(pismo, kNejmensiBody)) {
+    }
     if (pismo == font())
         return;
     meniPismo_ = true;

@@ -12,6 +12,10 @@
 
 namespace forest::ui {
 
+// The next smaller size of the font, by a point (by a pixel for a font
+// sized in pixels); false when it is at `nejmensiBody` points already.
+bool ZmensiPismo(QFont& pismo, int nejmensiBody);
+
 class TStringGridMujJednoPole : public QLineEdit {
     Q_OBJECT
 public:

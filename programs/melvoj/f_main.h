@@ -165,6 +165,9 @@ private:
     void CreateMenus();
     void ConnectCommands();
     void CenterLabel(const QString& controlName, const QWidget* over);
+    // A digit field without a combo grows into the free space beside it
+    // until a value of its full length fits at its own font size.
+    void WidenDigitFields();
     // Where a code-list combo opens: moved left while dropped down when its
     // widest list would pass the window's right edge less 10.
     static void PlaceDropDown(forest::ui::TComboBoxCiselnik* combo, int windowWidth);

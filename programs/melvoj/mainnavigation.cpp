@@ -15,12 +15,15 @@
 #include "forest/ui/stringgridmuj.h"
 #include "forest/unit/lesnicelek.h"
 #include "platform/ui/interaction.h"
+#include "programs/melvoj/textfit.h"
 #include "programs/melvoj/unitsession.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace melvoj {
 
@@ -400,6 +403,16 @@ void TMainForm::StepCompartment(int step)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every dialog the program opens shows its texts whole: its captions
+    // from the start, its fields once the dialog has shown its data.
+    if (event->type() == QEvent::Show)
+        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) {
+            FitCaptions(*dialog);
+            QTimer::singleShot(0, dialog, [dialog] {
+                FitFields(*dialog);
+                FitCaptions(*dialog);
+            });
+        }
     if (GridEvent(watched, event))
         return true;
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && session_ &&

@@ -211,7 +211,8 @@ void FitCaptions(QWidget& window)
         for (QLabel* b : labels) {
             if (a == b || a->parentWidget() != b->parentWidget())
                 continue;
-            while (DrawnRect(*a).intersects(DrawnRect(*b))) {
+            // Texts closer than the gap read as one word.
+            while (DrawnRect(*a).adjusted(-kGap, 0, kGap, 0).intersects(DrawnRect(*b))) {
                 QLabel* wider = a->width() >= b->width() ? a : b;
                 if (!ShrinkLabel(*wider) && !ShrinkLabel(*(wider == a ? b : a)))
                     break;

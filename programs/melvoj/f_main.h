@@ -196,6 +196,14 @@ private:
     void SelectLast(TLevel level);
     void SelectFirst(TLevel level);
     bool CloseWithSave();
+    // Reads the held compartment again from the store; the levels above
+    // `level` stay at the members of the same names. False when it cannot
+    // be read (the message is shown).
+    bool ReloadCompartmentAbove(TLevel level);
+    // A save that failed because another program changed a row since it
+    // was read: the compartment is read again at the same position and the
+    // user is told. False for any other failure.
+    bool ReloadChangedCompartment(const QString& error);
     // Fills the code-list combos of one source from its directory; the
     // files that are missing are reported once.
     void FillCodeLists(TListSource source, const QString& directory);

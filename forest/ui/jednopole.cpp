@@ -13,6 +13,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 namespace forest::ui {
@@ -22,7 +24,57 @@ TStringGridMujJednoPole::TStringGridMujJednoPole(QWidget* parent) : QLineEdit(pa
     setFont(PismoSady(QStringLiteral("Arial CE"), 10, true));
     setFrame(false);
     connect(this, &QLineEdit::textEdited, this, &TStringGridMujJednoPole::ZmenaTextu);
+    connect(this, &QLineEdit::textChanged, this, &TStringGridMujJednoPole::PrizpusobPismo);
     NastavBarvy();
+}
+
+void TStringGridMujJednoPole::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !meniPismo_) {
+        pismoPole_ = font();
+        PrizpusobPismo();
+    }
+}
+
+void TStringGridMujJednoPole::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    PrizpusobPismo();
+}
+
+bool ZmensiPismo(QFont& pismo, int nejmensiBody)
+{
+    if (pismo.pointSize() > 0) {
+        if (pismo.pointSize() <= nejmensiBody)
+            return false;
+        pismo.setPointSize(pismo.pointSize() - 1);
+        return true;
+    }
+    // A point is 4/3 of a pixel on the 96-dpi screens the sizes are meant for.
+    if (pismo.pixelSize() <= 0 || pismo.pixelSize() * 3 <= nejmensiBody * 4)
+        return false;
+    pismo.setPixelSize(pismo.pixelSize() - 1);
+    return true;
+}
+
+void TStringGridMujJednoPole::PrizpusobPismo()
+{
+    constexpr int kNejmensiBody = 7;
+    QStyleOptionFrame volby;
+    initStyleOption(&volby);
+    const QMargins okraje = textMargins();
+    // The edit keeps 2 pixels free on either side of its text.
+    const int mistoTextu = style()->subElementRect(QStyle::SE_LineEditContents, &volby, this).width() - okraje.left() -
+                           okraje.right() - 4;
+    QFont pismo = pismoPole_;
+    while (QFontMetrics(pismo).horizontalAdvance(text()) > mistoTextu && ZmensiPismo(pismo, kNejmensiBody)) {
+    }
+    if (pismo == font())
+        return;
+    meniPismo_ = true;
+    setFont(pismo);
+    meniPismo_ = false;
 }
 
 QString TStringGridMujJednoPole::StringProperty() const

@@ -12,6 +12,10 @@
 
 namespace forest::ui {
 
+// The next smaller size of the font, by a point (by a pixel for a font
+// sized in pixels); false when it is at `nejmensiBody` points already.
+bool ZmensiPismo(QFont& pismo, int nejmensiBody);
+
 class TStringGridMujJednoPole : public QLineEdit {
     Q_OBJECT
 public:
@@ -44,6 +48,11 @@ public:
     int Mwidth() const { return width(); }
     void SetMwidth(int sirka) { setFixedWidth(sirka); }
 
+    // The font the form gave the field. The field shows its text in the
+    // largest size of that font, down to 7 points, at which the whole text
+    // fits (font() answers the size in use).
+    QFont PismoPole() const { return pismoPole_; }
+
     // The handling of leaving the field (write-back, exit actions).
     void Opusteni();
 
@@ -58,8 +67,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void PrizpusobPismo();
     void ZmenaTextu(const QString& text);
     void ZpracujEnter();
     void NastavBarvy();
@@ -71,6 +83,8 @@ private:
     TBarva nactenaBarva_ = cl3DLight;
     bool nactenoEditovan_ = false;
     int kurzor_ = 0;
+    QFont pismoPole_;
+    bool meniPismo_ = false; // the field itself sets a smaller size
 };
 
 } // namespace forest::ui

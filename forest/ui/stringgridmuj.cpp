@@ -94,6 +94,16 @@ public:
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
+    // A closed editor leaves the cells at once, not only when its deletion
+    // comes round: until then it would still be found among the viewport's
+    // children and take keys meant for the next cell's editor. It stays
+    // inside the grid, so that the focus leaving it still leaves the grid.
+    void destroyEditor(QWidget* editor, const QModelIndex&) const override
+    {
+        editor->hide();
+        editor->setParent(grid_);
+        editor->deleteLater();
+    }
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Closes the editor with its text kept (Enter) or dropped (Escape).
     void Zavri(QWidget* editor, bool ulozit)

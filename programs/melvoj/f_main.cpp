@@ -21,6 +21,7 @@
 #include "forest/ui/stringgridmuj.h"
 #include "programs/melvoj/maindialogs.h"
 #include "programs/melvoj/mainlayout.h"
+#include "programs/melvoj/textfit.h"
 #include "programs/melvoj/unitsession.h"
 #include "script/shell/maintool.h"
 
@@ -152,6 +153,7 @@ TMainForm::TMainForm(const QString& programDirectory, script::TOldMainTool* tool
     ConnectCommands();
     ConnectDialogCommands(*this);
     ConnectNavigation();
+    WidenDigitFields();
     ApplyEditions({});
     FillCodeLists(TListSource::CodeLists, platform::ResolveInDir(programDirectory_, QStringLiteral("ciselnik")));
 
@@ -227,6 +229,24 @@ void TMainForm::CenterLabel(const QString& controlName, const QWidget* over)
     if (QLabel* label = labels_.value(controlName)) {
         const int centre = over->x() + over->width() / 2;
         label->move(centre - label->width() / 2, label->y());
+    }
+}
+
+void TMainForm::WidenDigitFields()
+{
+    for (auto* field : panel_->findChildren<forest::ui::TStringGridMujJednoPole*>()) {
+        const int limit = field->Omezeni.PocetZnaku;
+        if (field->Omezeni.TypPolozky != QLatin1Char('I') || limit <= 0 || limit > 9)
+            continue;
+        // A field with a combo under it keeps the width of the pair.
+        bool paired = false;
+        for (auto* combo : panel_->findChildren<QComboBox*>())
+            paired = paired || (!combo->isHidden() && combo->geometry().intersects(field->geometry()));
+        int needed = 0, room = 0;
+        if (paired || !TextRoom(*field, QString(limit, QLatin1Char('0')), needed, room) || needed <= room)
+            continue;
+        GrowIntoFreeSpace(*field, needed - room);
+        CenterLabel(field->objectName(), field);
     }
 }
 
@@ -635,6 +655,7 @@ void TMainForm::ApplyEditions(const TEditions& editions, const QString& dataDire
     panel_->findChild<QLabel*>(QStringLiteral("LZadnaSkupina"))->show();
     for (const char* name : {"StGrm1PSK", "StGrm1PSK_P", "StGrm1LT", "CobMunPSK"})
         panel_->findChild<QWidget*>(QString::fromLatin1(name))->hide();
+    FitCaptions(*this); // the controls an edition shows, and its captions
 }
 
 void TMainForm::ShowNeedleColumn()
@@ -677,7 +698,8 @@ void TMainForm::ScaleBy(int m, int d)
             continue;
         const QRect g = child->geometry();
         child->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()), scaled(g.height()));
-        QFont font = child->font();
+        auto* field = qobject_cast<forest::ui::TStringGridMujJednoPole*>(child);
+        QFont font = field ? field->PismoPole() : child->font(); // a field's own size, not the one it shrank to
         if (font.pointSizeF() > 0) {
             font.setPointSizeF(std::max(1.0, font.pointSizeF() * m / d));
             child->setFont(font);

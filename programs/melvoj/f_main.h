@@ -165,6 +165,9 @@ private:
     void CreateMenus();
     void ConnectCommands();
     void CenterLabel(const QString& controlName, const QWidget* over);
+    // A digit field without a combo grows into the free space beside it
+    // until a value of its full length fits at its own font size.
+    void WidenDigitFields();
     // Where a code-list combo opens: moved left while dropped down when its
     // widest list would pass the window's right edge less 10.
     static void PlaceDropDown(forest::ui::TComboBoxCiselnik* combo, int windowWidth);
@@ -193,6 +196,14 @@ private:
     void SelectLast(TLevel level);
     void SelectFirst(TLevel level);
     bool CloseWithSave();
+    // Reads the held compartment again from the store; the levels above
+    // `level` stay at the members of the same names. False when it cannot
+    // be read (the message is shown).
+    bool ReloadCompartmentAbove(TLevel level);
+    // A save that failed because another program changed a row since it
+    // was read: the compartment is read again at the same position and the
+    // user is told. False for any other failure.
+    bool ReloadChangedCompartment(const QString& error);
     // Fills the code-list combos of one source from its directory; the
     // files that are missing are reported once.
     void FillCodeLists(TListSource source, const QString& directory);

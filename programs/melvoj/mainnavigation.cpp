@@ -15,12 +15,15 @@
 #include "forest/ui/stringgridmuj.h"
 #include "unit/core/lesnicelek.h"
 #include "platform/ui/interaction.h"
+#include "programs/melvoj/textfit.h"
 #include "programs/melvoj/unitsession.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace melvoj {
 
@@ -148,7 +151,8 @@ TMainForm::TSaveOutcome TMainForm::SaveBeforeLeaving()
     QString error;
     if (session_->Save(error))
         return TSaveOutcome::Saved;
-    platform::Ui().Error(QStringLiteral("Nepodařilo se uložit stávající oddělení.\n") + error, kCaption);
+    if (!ReloadChangedCompartment(error))
+        platform::Ui().Error(QStringLiteral("Nepodařilo se uložit stávající oddělení.\n") + error, kCaption);
     return TSaveOutcome::Failed;
 }
 
@@ -163,7 +167,7 @@ void TMainForm::SaveCompartment()
     if (session_->Save(error)) {
         session_->Current()->NulujBylEditovanRekurz();
         platform::Ui().Inform(QStringLiteral("Oddělení uloženo."), kCaption);
-    } else {
+    } else if (!ReloadChangedCompartment(error)) {
         platform::Ui().Error(QStringLiteral("Chyba v uložení.\n") + error, kCaption);
     }
     Refresh();
@@ -217,26 +221,51 @@ bool TMainForm::BeforeLevelMove(TLevel level, const QString& picked)
     case TSaveOutcome::Declined:
         break;
     }
-    // "Ne": the compartment is read again, dropping its changes, and the
-    // levels above the move are made current again by name.
+    // "Ne": the compartment is read again, dropping its changes.
+    return ReloadCompartmentAbove(level);
+}
+
+bool TMainForm::ReloadCompartmentAbove(TLevel level)
+{
     auto* odd = static_cast<forest::TOddeleni*>(CurrentAt(TLevel::Compartment));
     auto* dil = static_cast<forest::TDilec*>(CurrentAt(TLevel::Subcompartment));
     auto* por = static_cast<forest::TPorost*>(CurrentAt(TLevel::Stand));
+    auto* psk = CurrentAt(TLevel::StandGroup);
+    if (!odd)
+        return false;
     const int number = odd->ODD;
     const QString dilName = dil ? dil->GetPorostMN() ? KeyOf(odd->DilecMN(), dil) : QString() : QString();
     const QString porName = por && dil ? KeyOf(dil->GetPorostMN(), por) : QString();
+    const QString pskName = psk && por ? KeyOf(por->GetPorostniSkupinaMN(), psk) : QString();
     QStringList messages;
     forest::TOddeleni* reloaded = session_->Load(number, messages);
     if (!reloaded) {
         platform::Ui().Error(QStringLiteral("Nemohu načíst oddělení %1.").arg(number), kCaption);
         return false;
     }
-    if (level != TLevel::Subcompartment && !dilName.isEmpty())
+    // The levels above `level` are made current again by name.
+    if (level > TLevel::Subcompartment && !dilName.isEmpty())
         reloaded->DilecMN()->SetJmenoAktualnihoPrvku(dilName);
-    if (level == TLevel::StandGroup && !porName.isEmpty())
-        if (forest::TDilec* d = reloaded->Dilec())
-            d->GetPorostMN()->SetJmenoAktualnihoPrvku(porName);
+    forest::TDilec* d = reloaded->Dilec();
+    if (level > TLevel::Stand && !porName.isEmpty() && d)
+        d->GetPorostMN()->SetJmenoAktualnihoPrvku(porName);
+    forest::TPorost* p = d ? static_cast<forest::TPorost*>(d->GetPorostMN()->AktualniPrvek()) : nullptr;
+    if (level > TLevel::StandGroup && !pskName.isEmpty() && p)
+        p->GetPorostniSkupinaMN()->SetJmenoAktualnihoPrvku(pskName);
     Refresh(); // the selectors now list the reloaded members
+    return true;
+}
+
+bool TMainForm::ReloadChangedCompartment(const QString& error)
+{
+    if (!ChangedByAnotherProgram(error))
+        return false;
+    const int number = static_cast<forest::TOddeleni*>(CurrentAt(TLevel::Compartment))->ODD;
+    if (ReloadCompartmentAbove(TLevel::Storey))
+        platform::Ui().Warn(QStringLiteral("Záznam mezitím změnil jiný program.\nOddělení %1 je načteno znovu tak, "
+                                           "jak je uloženo; neuložené změny je třeba zadat znovu.")
+                                .arg(number),
+                            kCaption);
     return true;
 }
 
@@ -400,6 +429,16 @@ void TMainForm::StepCompartment(int step)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every dialog the program opens shows its texts whole: its captions
+    // from the start, its fields once the dialog has shown its data.
+    if (event->type() == QEvent::Show)
+        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) {
+            FitCaptions(*dialog);
+            QTimer::singleShot(0, dialog, [dialog] {
+                FitFields(*dialog);
+                FitCaptions(*dialog);
+            });
+        }
     if (GridEvent(watched, event))
         return true;
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && session_ &&

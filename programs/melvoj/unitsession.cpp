@@ -221,6 +221,11 @@ bool TUnitSession::HasChanges() const
     return changed;
 }
 
+bool ChangedByAnotherProgram(const QString& error)
+{
+    return error.contains(QStringLiteral("Záznam mezitím změnil jiný program."));
+}
+
 bool TUnitSession::Save(QString& error)
 {
     forest::TOddeleni* odd = Current();

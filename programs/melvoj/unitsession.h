@@ -27,6 +27,10 @@ QString PaddedNumber(int number);
 // The number of a list entry from its digits alone (0 without digits).
 int EntryNumber(const QString& entry);
 
+// Whether a failed save's message says that another program changed a
+// row of the compartment since it was read.
+bool ChangedByAnotherProgram(const QString& error);
+
 // It is also what the compartment selector switches: it lists the numbers
 // unpadded, loads one in place of the held one and saves through Save.
 class TUnitSession : public forest::ui::TCelekOddeleni {

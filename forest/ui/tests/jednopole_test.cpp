@@ -1,6 +1,7 @@
 // The single field and the code-list combo boxes.
 #include "forest/ui/comboboxy.h"
 #include "forest/ui/jednopole.h"
+#include "forest/ui/kresleni.h"
 #include "forest/ui/kurzor.h"
 #include "forest/ui/stringgridmuj.h"
 
@@ -74,6 +75,35 @@ TEST(JednoPole, ShowsThePropertyAsText)
     EXPECT_EQ(f.pole->StringProperty(), Desetinne("    3.50"));
     f.pole->SetPrvek(nullptr);
     EXPECT_EQ(f.pole->StringProperty(), "");
+}
+
+TEST(JednoPole, ATextTooWideForTheFieldTakesSmallerSizesOfTheFontDownToSeven)
+{
+    TStringGridMujJednoPole pole;
+    pole.setFont(PismoSady(QStringLiteral("Arial CE"), 10, true));
+    pole.resize(25, 19);
+    pole.show();
+    const auto misto = [&pole] { return pole.width() - 4; }; // the edit keeps 2 pixels either side
+    const auto sirka = [&pole] { return QFontMetrics(pole.font()).horizontalAdvance(pole.text()); };
+    struct Pripad {
+        const char* text;
+        bool zmensen; // shown smaller than the form's size
+    };
+    for (const Pripad& p : {Pripad{"1", false}, Pripad{"100", true}, Pripad{"7", false}, Pripad{"2023", true}}) {
+        pole.setText(QString::fromLatin1(p.text));
+        EXPECT_LE(sirka(), misto()) << p.text;
+        EXPECT_EQ(pole.font().pointSize() < 10, p.zmensen) << p.text;
+        EXPECT_EQ(pole.PismoPole().pointSize(), 10) << p.text;
+    }
+    // Never below 7 points: a text that does not fit even then keeps that size.
+    pole.setText(QStringLiteral("123456789"));
+    EXPECT_EQ(pole.font().pointSize(), 7);
+    // A wider field gives the size back; a new font of the form is taken as such.
+    pole.resize(200, 19);
+    EXPECT_EQ(pole.font().pointSize(), 10);
+    pole.setFont(PismoSady(QStringLiteral("Arial CE"), 12, true));
+    EXPECT_EQ(pole.font().pointSize(), 12);
+    EXPECT_EQ(pole.PismoPole().pointSize(), 12);
 }
 
 TEST(JednoPole, TypingEnterEscapeAndTheMark)

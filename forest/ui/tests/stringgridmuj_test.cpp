@@ -172,6 +172,28 @@ TEST(StringGridMuj, EnterWithoutRulesMovesToTheNextColumnOrStaysOnTheLast)
     EXPECT_EQ(f.grid->Row(), 2);
 }
 
+TEST(StringGridMuj, EnterInTheLastColumnClosesTheEditorAndTheNextKeysGoToTheNextCell)
+{
+    Formular f;
+    QLineEdit* editor = f.Edituj(cPLOCHA, 1);
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, "7");
+    QTest::keyClick(editor, Qt::Key_Return);
+    // Closed at once, before the event loop comes round to deleting it.
+    EXPECT_EQ(f.grid->viewport()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(f.okno.focusWidget(), f.grid);
+    EXPECT_EQ(f.Prvek(1)->GetPropertyAsString("PLOCHA"), QString("1.27").replace('.', platform::DecimalSeparator()));
+    // The next cell's editor gets the keys; the cell left keeps its value.
+    editor = f.Edituj(cKOD, 2);
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, "0");
+    f.grid->SetCell(cNAZEV, 2); // a focus change commits the cell left first
+    EXPECT_EQ(f.Prvek(2)->KOD, 70);
+    EXPECT_EQ(f.grid->viewport()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(f.Prvek(1)->GetPropertyAsString("PLOCHA"), QString("1.27").replace('.', platform::DecimalSeparator()));
+}
+
 TEST(StringGridMuj, DollarTogglesTheMarkAndActsAsEnter)
 {
     Formular f;

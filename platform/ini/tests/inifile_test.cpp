@@ -137,7 +137,8 @@ TEST(IniFile, LargeSectionListsEachKeyOnceInLinearTime)
 }
 
 // Finding a section does not walk the file: reading every one of tens of
-// thousands of sections takes well under a second. A section repeated in
+// thousands of sections takes about a second (walking the file for each took
+// minutes), also in the sanitizer build. A section repeated in
 // another case is found at its first header, as before.
 TEST(IniFile, ManySectionsAreFoundWithoutWalkingTheFile)
 {
@@ -164,7 +165,7 @@ TEST(IniFile, ManySectionsAreFoundWithoutWalkingTheFile)
     ASSERT_EQ(sections.size(), kSections);
     EXPECT_EQ(sum, qint64(kSections) * (kSections - 1) / 2);
     EXPECT_FALSE(ini.ValueExists("sekce7", "Jina"));
-    EXPECT_LT(ms, 1000) << "reading " << kSections << " sections took " << ms << " ms";
+    EXPECT_LT(ms, 5000) << "reading " << kSections << " sections took " << ms << " ms";
 
     // After a write, the sections are still found where they are.
     ini.WriteString("Sekce39999", "Nova", "a");

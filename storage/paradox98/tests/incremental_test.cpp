@@ -352,32 +352,32 @@ TEST_F(Incremental, ALaterSaveKeepsAnotherProgramsChangeOfTheSameRow)
         const QString data = tmp.filePath(QStringLiteral("ZDROJ"));
         storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), data);
         QString chyba;
-        QStringList zpravy;
+        // The set opened by one program, compartment 1 loaded as Melvoj loads it.
+        const auto oddeleniV = [&](forest::TLesniCelek& celek) -> forest::TOddeleni* {
+            QStringList zpravy;
+            forest::TOddeleni* odd = celek.Otevri(data, chyba) ? celek.NactiOddeleniCislo(QStringLiteral("1"), zpravy) : nullptr;
+            return odd && Najdi(*odd, skupinaA) ? odd : nullptr;
+        };
+        const auto ulozZmenu = [&](forest::TLesniCelek& celek, forest::TOddeleni& odd, const char* vlastnost,
+                                   const char* hodnota) {
+            forest::TObecnyLesniPrvek* s = Najdi(odd, skupinaA);
+            s->SetPropertyAsString(QLatin1String(vlastnost), QString::fromUtf8(hodnota));
+            s->SetBylEditovan(true);
+            return storage::UlozZmenyOddeleni_DB98(odd, *celek.GetOvr98(), true, chyba);
+        };
         forest::TLesniCelek a(nastaveni_);
-        ASSERT_TRUE(a.Otevri(data, chyba)) << chyba.toStdString();
-        forest::TOddeleni* oddA = a.NactiOddeleniCislo(QStringLiteral("1"), zpravy);
-        ASSERT_TRUE(oddA);
-        forest::TObecnyLesniPrvek* skupina = Najdi(*oddA, skupinaA);
-        ASSERT_TRUE(skupina);
+        forest::TOddeleni* oddA = oddeleniV(a);
+        ASSERT_TRUE(oddA) << chyba.toStdString();
         {
             forest::TLesniCelek b(nastaveni_);
-            ASSERT_TRUE(b.Otevri(data, chyba)) << chyba.toStdString();
-            forest::TOddeleni* oddB = b.NactiOddeleniCislo(QStringLiteral("1"), zpravy);
-            ASSERT_TRUE(oddB);
-            forest::TObecnyLesniPrvek* skupinaB = Najdi(*oddB, skupinaA);
-            ASSERT_TRUE(skupinaB);
-            skupinaB->SetPropertyAsString(QStringLiteral("TxtNepis"), QStringLiteral("Zapsáno jinde"));
-            skupinaB->SetBylEditovan(true);
-            ASSERT_TRUE(storage::UlozZmenyOddeleni_DB98(*oddB, *b.GetOvr98(), true, chyba)) << chyba.toStdString();
+            forest::TOddeleni* oddB = oddeleniV(b);
+            ASSERT_TRUE(oddB) << chyba.toStdString();
+            ASSERT_TRUE(ulozZmenu(b, *oddB, "TxtNepis", "Zapsáno jinde")) << chyba.toStdString();
         }
         bool ulozeno = true;
-        for (const TKrok& k : p.kroky) {
-            skupina->SetPropertyAsString(QLatin1String(k.vlastnost), QString::fromUtf8(k.hodnota));
-            skupina->SetBylEditovan(true);
-            ulozeno = storage::UlozZmenyOddeleni_DB98(*oddA, *a.GetOvr98(), true, chyba);
-            if (!ulozeno)
+        for (const TKrok& k : p.kroky)
+            if (!(ulozeno = ulozZmenu(a, *oddA, k.vlastnost, k.hodnota)))
                 break;
-        }
         EXPECT_EQ(ulozeno, !p.odmitnuto) << chyba.toStdString();
         if (p.odmitnuto)
             EXPECT_TRUE(chyba.contains(QStringLiteral("Záznam mezitím změnil jiný program."))) << chyba.toStdString();
@@ -388,7 +388,7 @@ TEST_F(Incremental, ALaterSaveKeepsAnotherProgramsChangeOfTheSameRow)
         const int plocha = ps.FieldByName(QStringLiteral("PSK_P")).Index();
         bool nalezen = false;
         for (const std::vector<QVariant>& radek : dbtest::ReadWithPxlib(ps.FilePath()))
-            if (radek[size_t(id)].toInt() == skupina->RId()) {
+            if (radek[size_t(id)].toInt() == Najdi(*oddA, skupinaA)->RId()) {
                 nalezen = true;
                 EXPECT_EQ(radek[size_t(text)].toString().toStdString(), "Zapsáno jinde");
                 if (!p.odmitnuto)

@@ -517,6 +517,12 @@ TRowId TTableStore::InsertLocked(std::vector<QVariant> values)
     return row;
 }
 
+bool SameValue(const QVariant& a, const QVariant& b)
+{
+    const bool na = IsNullValue(a), nb = IsNullValue(b);
+    return na || nb ? na == nb : a == b;
+}
+
 void TTableStore::Update(TRowId row, std::vector<QVariant> values, const std::vector<QVariant>* base)
 {
     CheckWritable();
@@ -534,14 +540,10 @@ std::vector<QVariant> TTableStore::MergeEdit(TRowId row, std::vector<QVariant> v
     // The row as the file holds it now (read again under the lock): what
     // another program changed since the edit began stays, unless this
     // program changed the same column, which is a conflict.
-    const auto same = [](const QVariant& a, const QVariant& b) {
-        const bool na = IsNullValue(a), nb = IsNullValue(b);
-        return na || nb ? na == nb : a == b;
-    };
     const std::vector<QVariant> now = Values(row);
     for (size_t c = 0; c < values.size() && c < base.size() && c < now.size(); ++c) {
-        const bool mine = !same(values[c], base[c]);
-        const bool theirs = !same(now[c], base[c]);
+        const bool mine = !SameValue(values[c], base[c]);
+        const bool theirs = !SameValue(now[c], base[c]);
         if (mine && theirs)
             throw EDatabaseError(TDbErrorCode::ChangedByOther, QStringLiteral("Záznam mezitím změnil jiný program."));
         if (!mine)

@@ -37,6 +37,9 @@ using TPlace = quint32;
 // program's change read the whole file, as before block-by-block reading.
 void SetReadChangedBlocksOnly(bool value);
 
+// Whether two field values are the same for an edit: both null, or equal.
+bool SameValue(const QVariant& a, const QVariant& b);
+
 // The rows a reading of the file found, in file order, and where each lies.
 struct TLoadedRows {
     explicit TLoadedRows(size_t width = 0) : records(width) {}
@@ -106,7 +109,8 @@ public:
     // whose values differ from `base` are written, over the row as it is
     // in the file; when another program changed one of those columns too,
     // EDatabaseError ChangedByOther and nothing is written. Without `base`
-    // the whole row is written.
+    // the whole row is written. (TTable::EditFrom builds a `base` from the
+    // row as the program last knew it.)
     void Update(TRowId row, std::vector<QVariant> values, const std::vector<QVariant>* base = nullptr);
     // One row changed as it is in the file, under the table's lock from
     // the reading to the writing: the file is read again, the row whose

@@ -808,6 +808,13 @@ void TTable::Edit()
     Fire(AfterEdit);
 }
 
+void TTable::EditFrom(const std::vector<QVariant>& known)
+{
+    Edit();
+    if (state_ == TDataSetState::dsEdit && known.size() == buffer_.size())
+        knownValues_ = known;
+}
+
 void TTable::Insert()
 {
     CheckCanModify();
@@ -852,7 +859,8 @@ void TTable::Post()
         row = store_->Insert(buffer_);
     } else {
         row = row_;
-        store_->Update(row, buffer_, &editBase_);
+        const std::vector<QVariant> base = EditBaseToPost();
+        store_->Update(row, buffer_, &base);
     }
     LeaveEditState();
     DoAfterChangeReposition(row);
@@ -878,6 +886,19 @@ QVariant TTable::ReadModifyWrite(const QString& keyFields, const QVariantList& k
                                [&](const QVariant& current) { return field.Convert(change(current)); });
 }
 
+// The base Post merges against: the row at Edit, and after EditFrom, for
+// each field this post would change from it, the value the program knew.
+std::vector<QVariant> TTable::EditBaseToPost() const
+{
+    std::vector<QVariant> base = editBase_;
+    if (knownValues_.empty())
+        return base;
+    for (size_t c = 0; c < base.size() && c < buffer_.size(); ++c)
+        if (!detail::SameValue(buffer_[c], base[c]))
+            base[c] = knownValues_[c];
+    return base;
+}
+
 bool TTable::Editing() const
 {
     return state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert;
@@ -889,6 +910,7 @@ void TTable::LeaveEditState()
     modified_ = false;
     buffer_.clear();
     editBase_.clear();
+    knownValues_.clear();
 }
 
 // The changed row becomes the current one when the view holds it; else the

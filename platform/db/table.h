@@ -191,6 +191,15 @@ public:
     bool Modified() const { return modified_; }
     // Edit on an empty table inserts, as the BDE's components do.
     void Edit();
+    // Edit of a row this program read earlier and keeps values of (say, a
+    // loaded record it shows and edits in its own objects): `known` holds
+    // the row's values as the program last knew them, in field order. Post
+    // then counts as this program's change only a field that differs both
+    // from the file at Edit and from `known`, so a stale value the program
+    // writes back does not overwrite another program's change made since it
+    // read the row; a field both changed fails as ChangedByOther. A `known`
+    // of another width is ignored (plain Edit).
+    void EditFrom(const std::vector<QVariant>& known);
     void Insert();
     void Append();
     void Post();
@@ -303,6 +312,7 @@ private:
     bool SeekKey(const QVariantList& values, bool exact);
     QVariantList KeyBufferValues(int buffer) const;
     bool Editing() const;
+    std::vector<QVariant> EditBaseToPost() const;
     void LeaveEditState();
     void DoAfterChangeReposition(quint32 row);
     void Fire(const TDataSetNotifyEvent& event);
@@ -350,6 +360,7 @@ private:
     bool modified_ = false;
     std::vector<QVariant> buffer_;
     std::vector<QVariant> editBase_; // the row's values when Edit began
+    std::vector<QVariant> knownValues_; // EditFrom's, else empty
     // key buffers: 0 search key, 1 range start, 2 range end
     int keyBuffer_ = 0;
     std::vector<QVariant> keyValues_[3];

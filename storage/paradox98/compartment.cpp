@@ -540,6 +540,25 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
             b.Pole->SetAsInteger(*cislo);
 }
 
+// The primary key of the row on which `t` stands.
+QVariantList KlicRadku(const TTable& t)
+{
+    QVariantList klic;
+    for (const QString& k : t.IndexFieldList())
+        klic << t.FieldByName(k).Value();
+    return klic;
+}
+
+// The values of the row on which `t` stands (or of its edit), in field order.
+std::vector<QVariant> HodnotyRadku(const TTable& t)
+{
+    std::vector<QVariant> hodnoty;
+    hodnoty.reserve(size_t(t.FieldCount()));
+    for (int i = 0; i < t.FieldCount(); ++i)
+        hodnoty.push_back(t.Fields(i).Value());
+    return hodnoty;
+}
+
 void NastavRozsah(TTable& t, const QVariant& vazba)
 {
     t.SetRange({vazba}, {vazba});
@@ -563,7 +582,11 @@ std::vector<TObecnyLesniPrvek*> Cleny(forest::TLesniMnozina* mn)
 
 class TNacitac {
 public:
-    TNacitac(TOvr98& ovr, bool bezBarev, QStringList& zpravy) : ovr_(ovr), bezBarev_(bezBarev), zpravy_(zpravy) {}
+    // `pamatovat`: every row read is remembered in the module (TOvr98::PamatujRadek).
+    TNacitac(TOvr98& ovr, bool bezBarev, QStringList& zpravy, bool pamatovat)
+        : ovr_(ovr), bezBarev_(bezBarev), zpravy_(zpravy), pamatovat_(pamatovat)
+    {
+    }
 
     // Reads the rows of every child table of `decl` below the row `id`
     // into the sets of `rodic`.
@@ -616,7 +639,7 @@ private:
     // large gaps, one range per run, so scattered IDs never make a range
     // span rows of other parents in bulk.
     template <typename F>
-    static void ProjdiRadky(TTable& t, const TRodice& rodice, F&& f)
+    void ProjdiRadky(TTable& t, const TRodice& rodice, F&& f)
     {
         constexpr qint32 kMezera = 64;
         std::map<qint32, TObecnyLesniPrvek*> podleId;
@@ -633,8 +656,11 @@ private:
             if (!vazba)
                 vazba = &t.FieldByName(kVazba);
             for (; !t.Eof(); t.Next())
-                if (auto rodic = podleId.find(qint32(vazba->AsInteger())); rodic != podleId.end())
+                if (auto rodic = podleId.find(qint32(vazba->AsInteger())); rodic != podleId.end()) {
+                    if (pamatovat_)
+                        ovr_.PamatujRadek(t.TableName(), KlicRadku(t), HodnotyRadku(t));
                     f(t, *rodic->second, rodic->first);
+                }
             t.CancelRange();
             it = konec;
         }
@@ -986,6 +1012,7 @@ private:
     TOvr98& ovr_;
     bool bezBarev_;
     QStringList& zpravy_;
+    bool pamatovat_;
     std::vector<TObecnyLesniPrvek*> upravene_;
 };
 
@@ -1049,7 +1076,10 @@ void UlozLHC_DB98(forest::TLHC& lhc, TOvr98& ovr)
     lhc.SetRId(qint32(t.FieldByName(kId).AsInteger()));
 }
 
-forest::TOddeleni* NactiOddeleni_DB98(forest::TLHC& lhc, TOvr98& ovr, bool bezBarev, QStringList& zpravy)
+namespace {
+
+// NactiOddeleni_DB98; with `pamatovat` every row read is remembered in the module.
+forest::TOddeleni* NactiOddeleni(forest::TLHC& lhc, TOvr98& ovr, bool bezBarev, QStringList& zpravy, bool pamatovat)
 {
     TTable& t = ovr.Tabulka(QStringLiteral("ODDELENI.DB"));
     if (t.Eof())
@@ -1063,6 +1093,8 @@ forest::TOddeleni* NactiOddeleni_DB98(forest::TLHC& lhc, TOvr98& ovr, bool bezBa
     const qint32 vazba = qint32(t.FieldByName(kVazba).AsInteger());
     if (odd)
         CtiSloupce(decl, t, *odd, bezBarev);
+    if (odd && pamatovat)
+        ovr.PamatujRadek(t.TableName(), KlicRadku(t), HodnotyRadku(t));
     t.Next();
     if (!odd) {
         zpravy << QStringLiteral("Opakované číslo oddělení %1; oddělení je vynecháno.").arg(cislo);
@@ -1072,7 +1104,7 @@ forest::TOddeleni* NactiOddeleni_DB98(forest::TLHC& lhc, TOvr98& ovr, bool bezBa
     odd->SetRId(id);
     odd->SetVazba(vazba);
     odd->SetPuvodni_oznaceni(cislo);
-    TNacitac nacitac(ovr, bezBarev, zpravy);
+    TNacitac nacitac(ovr, bezBarev, zpravy, pamatovat);
     nacitac.Deti(decl, id, *odd);
     // Every loaded compartment is repaired the same way: a subcompartment
     // and a stand wherever the tables hold none, and no protection code 0.
@@ -1085,14 +1117,25 @@ forest::TOddeleni* NactiOddeleni_DB98(forest::TLHC& lhc, TOvr98& ovr, bool bezBa
     return odd;
 }
 
+} // namespace
+
+forest::TOddeleni* NactiOddeleni_DB98(forest::TLHC& lhc, TOvr98& ovr, bool bezBarev, QStringList& zpravy)
+{
+    return NactiOddeleni(lhc, ovr, bezBarev, zpravy, false);
+}
+
 forest::TOddeleni* NactiOddeleniCislo_DB98(const QString& cislo, forest::TLHC& lhc, TOvr98& ovr, bool bezBarev,
                                           QStringList& zpravy)
 {
     TTable& t = ovr.Tabulka(QStringLiteral("ODDELENI.DB"));
     for (t.First(); !t.Eof(); t.Next())
         if (Text(t, QStringLiteral("ODD")).trimmed() == cislo.trimmed() &&
-            (lhc.RId() == 0 || t.FieldByName(kVazba).AsInteger() == lhc.RId()))
-            return NactiOddeleni_DB98(lhc, ovr, bezBarev, zpravy);
+            (lhc.RId() == 0 || t.FieldByName(kVazba).AsInteger() == lhc.RId())) {
+            // Loaded for editing: its rows are remembered as read, for the
+            // saver of changes.
+            ovr.ZacniPametRadku();
+            return NactiOddeleni(lhc, ovr, bezBarev, zpravy, true);
+        }
     return nullptr;
 }
 
@@ -1130,7 +1173,13 @@ bool Nenulove(TObecnyLesniPrvek& e, const char* vlastnost)
 
 class TUkladac {
 public:
-    TUkladac(TOvr98& ovr, bool bezBarev) : ovr_(ovr), bezBarev_(bezBarev) {}
+    // `odZnamych`: rows are edited from the values the module remembers
+    // (TOvr98::ZnamyRadek), and the rows written are remembered once the
+    // save has succeeded (ZapamatujZapsane).
+    TUkladac(TOvr98& ovr, bool bezBarev, bool odZnamych = false)
+        : ovr_(ovr), bezBarev_(bezBarev), odZnamych_(odZnamych && ovr.PamatujeRadky())
+    {
+    }
     TUkladac(const TUkladac&) = delete;
     TUkladac& operator=(const TUkladac&) = delete;
     // IDs reserved and not used (a save that failed part-way, or an
@@ -1250,6 +1299,15 @@ public:
             .arg(nevracene.join(QStringLiteral("; ")));
     }
 
+    // The rows written become the rows as this program knows them (after a
+    // save that succeeded: an undone one leaves what was known).
+    void ZapamatujZapsane()
+    {
+        for (TZapsany& z : zapsane_)
+            ovr_.PamatujRadek(z.Tabulka, z.Klic, std::move(z.Hodnoty));
+        zapsane_.clear();
+    }
+
     // The full designation of the element being written last (for the
     // message of a failure; taken before the undo).
     QString Kde() const { return kde_ ? kde_->GetPropertyAsString(QStringLiteral("CeleOznaceni")) : QString(); }
@@ -1270,13 +1328,6 @@ private:
         QVariantList Hodnoty; // every field before it (changed and deleted rows)
     };
 
-    static QVariantList Klic(TTable& t)
-    {
-        QVariantList klic;
-        for (const QString& k : t.IndexFieldList())
-            klic << t.FieldByName(k).Value();
-        return klic;
-    }
     static QString PopisRadku(const TTable& t, const QVariantList& klic)
     {
         const QStringList jmena = t.IndexFieldList();
@@ -1303,14 +1354,23 @@ private:
     // logged either way, so the undo deletes it or reports it.
     void Posli(TTable& t)
     {
-        const QVariantList klic = Klic(t);
+        const QVariantList klic = KlicRadku(t);
         try {
             t.Post();
         } catch (...) {
             log_.push_back({TZmena::Pridan, &t, klic, {}});
             throw;
         }
-        log_.push_back({TZmena::Pridan, &t, Klic(t), {}});
+        log_.push_back({TZmena::Pridan, &t, KlicRadku(t), {}});
+        Zapsan(t, HodnotyRadku(t));
+    }
+
+    // A row this save wrote, with the values this program holds for it,
+    // remembered when the save succeeds.
+    void Zapsan(const TTable& t, std::vector<QVariant> hodnoty)
+    {
+        if (odZnamych_)
+            zapsane_.push_back({t.TableName(), KlicRadku(t), std::move(hodnoty)});
     }
 
 public:
@@ -1398,17 +1458,23 @@ private:
     void Uprav(TTable& t, const std::function<void()>& zapis)
     {
         const QVariantList stare = Hodnoty(t);
-        const QVariantList klic = Klic(t);
-        t.Edit();
+        const QVariantList klic = KlicRadku(t);
+        // From the row as this program knows it: what it writes back
+        // unchanged does not overwrite another program's change since.
+        const std::vector<QVariant>* znamy = odZnamych_ ? ovr_.ZnamyRadek(t.TableName(), klic) : nullptr;
+        znamy ? t.EditFrom(*znamy) : t.Edit();
+        std::vector<QVariant> zapsane;
         try {
             zapis();
+            zapsane = HodnotyRadku(t);
             t.Post();
         } catch (...) {
             t.Cancel();
             log_.push_back({TZmena::Zmenen, &t, klic, stare}); // as in Posli
             throw;
         }
-        log_.push_back({TZmena::Zmenen, &t, Klic(t), stare});
+        log_.push_back({TZmena::Zmenen, &t, KlicRadku(t), stare});
+        Zapsan(t, std::move(zapsane));
     }
 
     // The rows of a child table without IDs (damage rows, one per kind)
@@ -1513,7 +1579,7 @@ private:
     void SmazRadek(TTable& t)
     {
         const QVariantList stare = Hodnoty(t);
-        const QVariantList klic = Klic(t);
+        const QVariantList klic = KlicRadku(t);
         t.Delete();
         log_.push_back({TZmena::Smazan, &t, klic, stare});
     }
@@ -1869,10 +1935,17 @@ private:
 
     TOvr98& ovr_;
     bool bezBarev_;
+    bool odZnamych_;
     std::unordered_map<const TTabulkaSady*, TTable*> tabulky_;
     TObecnyLesniPrvek* kde_ = nullptr;
     std::vector<TZaznam> log_;
     std::vector<TPuvodni> puvodni_;
+    struct TZapsany {
+        QString Tabulka;
+        QVariantList Klic;
+        std::vector<QVariant> Hodnoty;
+    };
+    std::vector<TZapsany> zapsane_;
 
     // The next ID of a counter from its reserved block; an empty block is
     // refilled in one post of the counter, as large as the IDs still
@@ -1981,7 +2054,7 @@ bool UlozZmenyOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBa
     }
     forest::TSKurou sKurou;
     TBezUdalostiDrevin bezUdalosti(ovr);
-    TUkladac ukladac(ovr, bezBarev);
+    TUkladac ukladac(ovr, bezBarev, true);
     QStringList chybi;
     try {
         ukladac.Zmeny(*TabulkaSady(QStringLiteral("ODDELENI.DB")), oddeleni, chybi);
@@ -2002,6 +2075,7 @@ bool UlozZmenyOddeleni_DB98(forest::TOddeleni& oddeleni, TOvr98& ovr, bool bezBa
                 TUkladac::ZpravaNevracenych(nevracene);
         return false;
     }
+    ukladac.ZapamatujZapsane();
     oddeleni.NulujBylEditovanRekurz();
     return true;
 }

@@ -38,6 +38,34 @@ void TOvr98::Zavri()
     RozsahNavrhu = nullptr;
     udalostiDrevin_ = false;
     otevreny_ = false;
+    pametRadku_ = false;
+    znameRadky_.clear();
+}
+
+void TOvr98::ZacniPametRadku()
+{
+    znameRadky_.clear();
+    pametRadku_ = true;
+}
+
+QString TOvr98::KlicZnamehoRadku(const QString& soubor, const QVariantList& klic)
+{
+    QString k = soubor.toUpper();
+    for (const QVariant& v : klic)
+        k += QChar(0x1f) + v.toString();
+    return k;
+}
+
+void TOvr98::PamatujRadek(const QString& soubor, const QVariantList& klic, std::vector<QVariant> hodnoty)
+{
+    if (pametRadku_)
+        znameRadky_[KlicZnamehoRadku(soubor, klic)] = std::move(hodnoty);
+}
+
+const std::vector<QVariant>* TOvr98::ZnamyRadek(const QString& soubor, const QVariantList& klic) const
+{
+    const auto it = znameRadky_.find(KlicZnamehoRadku(soubor, klic));
+    return it == znameRadky_.end() ? nullptr : &it->second;
 }
 
 bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
@@ -166,6 +194,8 @@ void TOvr98::PrejmenujDatabazi(const QString& aliasNeboAdresar)
         session.IsAlias(aliasNeboAdresar) ? session.DatabaseDirectory(aliasNeboAdresar) : aliasNeboAdresar;
     if (!QFileInfo(adresar).isDir())
         return; // the database cannot be opened: nothing changes
+    pametRadku_ = false; // the rows remembered are those of the other database
+    znameRadky_.clear();
     try {
         UlozAZavriTabulky();
     } catch (const EDatabaseError&) {

@@ -99,6 +99,22 @@ public:
     // The edition switches; they choose the edition's columns.
     TEdice Edice;
 
+    // ---- Rows of the compartment held for editing ---------------------------
+    // The rows of the compartment last loaded by its number, by table file
+    // name and primary key, with their values (in field order) as this
+    // program knows them: as read, then as its saves of changes wrote them.
+    // The saver of changes edits from them (TTable::EditFrom), so a value
+    // this program did not change never overwrites another program's change
+    // made since. Loading a compartment by its number starts them anew; the
+    // whole-unit walks and whole saves remember nothing.
+    void ZacniPametRadku();
+    // Whether the rows are being remembered (a compartment was loaded by its number).
+    bool PamatujeRadky() const { return pametRadku_; }
+    // Remembers a row (nothing unless PamatujeRadky).
+    void PamatujRadek(const QString& soubor, const QVariantList& klic, std::vector<QVariant> hodnoty);
+    // The remembered values of a row; nullptr for a row without them.
+    const std::vector<QVariant>* ZnamyRadek(const QString& soubor, const QVariantList& klic) const;
+
     // ---- Table events (events.cpp) ------------------------------------------
     // The range step, called after the species table and the views open and
     // before the proposals of a storey are cleared; a move, edit or post of
@@ -212,6 +228,9 @@ private:
     std::map<QString, QStringList>* zaznam_ = nullptr;
     QString adresar_;
     bool otevreny_ = false;
+    bool pametRadku_ = false;
+    std::map<QString, std::vector<QVariant>> znameRadky_; // by KlicZnamehoRadku
+    static QString KlicZnamehoRadku(const QString& soubor, const QVariantList& klic);
     std::map<QString, std::unique_ptr<platform::db::TTable>> tabulky_; // by upper-case file name
     std::map<QString, std::unique_ptr<platform::db::TTable>> hostitele_; // the same, for host programs
     friend class TZasobaID;

@@ -137,3 +137,55 @@ TEST(TwoEdits, TheFailureSaysWhatHappened)
     t.Refresh();
     EXPECT_EQ(t.FieldByName(QStringLiteral("TEXT")).AsString(), QStringLiteral("jinde"));
 }
+
+// A program that keeps a row's values in its own objects writes all of
+// them back, its own change among stale ones: with the values it knew as
+// the edit's base, only its change is written.
+TEST(TwoEdits, EditFromTheKnownRowWritesOnlyThisProgramsChange)
+{
+    struct TCase {
+        const char* name;
+        const char* ownText; // written here with the known area, or the area changed
+        double ownArea;
+        bool conflict;
+    };
+    const TCase cases[] = {
+        {"another field: both stay", "začátek", 5, false},
+        {"the same field: refused", "tady", 1, true},
+        {"nothing changed here: the other's change stays", "začátek", 1, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = CreateRow(dir.path());
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        std::vector<QVariant> known;
+        for (int i = 0; i < t.FieldCount(); ++i)
+            known.push_back(t.Fields(i).Value());
+        TPeer other(path);
+        ASSERT_EQ(other.Do("edit"), "ok");
+        ASSERT_EQ(other.Do("set TEXT jinde"), "ok");
+        ASSERT_EQ(other.Do("post"), "ok");
+
+        t.EditFrom(known);
+        t.FieldByName(QStringLiteral("TEXT")).SetAsString(QString::fromUtf8(c.ownText));
+        t.FieldByName(QStringLiteral("PLOCHA")).SetAsFloat(c.ownArea);
+        if (c.conflict) {
+            try {
+                t.Post();
+                ADD_FAILURE() << "the post went through";
+            } catch (const EDatabaseError& e) {
+                EXPECT_EQ(e.Code(), TDbErrorCode::ChangedByOther);
+            }
+            t.Cancel();
+        } else {
+            t.Post();
+        }
+        const auto rows = dbtest::ReadWithPxlib(path);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][1].toString(), QStringLiteral("jinde"));
+        EXPECT_EQ(rows[0][2].toDouble(), c.conflict ? 1.0 : c.ownArea);
+    }
+}

@@ -7,7 +7,7 @@
 namespace melvoj {
 namespace {
 
-TEST(TwoPrograms, DISABLED_ALaterSaveKeepsTheOtherProgramsChangeOrReloadsAndSaysSo)
+TEST(TwoPrograms, ALaterSaveKeepsTheOtherProgramsChangeOrReloadsAndSaysSo)
 {
     struct TCase {
         const char* name;

@@ -325,3 +325,75 @@ TEST_F(Incremental, AnIncrementalSaveWithColoursAddsTheMarkingColumns)
 }
 
 } // namespace
+
+// Two programs holding one compartment: B saves a group's text while A
+// holds the compartment as it was; A's later save of its own change keeps
+// B's text (also on a second save), and A's change of the same text is
+// refused, B's text staying.
+TEST_F(Incremental, ALaterSaveKeepsAnotherProgramsChangeOfTheSameRow)
+{
+    const QString skupinaA = QStringLiteral("Porost: ODD 1a1 Skup: 1a1");
+    struct TKrok {
+        const char* vlastnost; // A's change
+        const char* hodnota;
+    };
+    struct TPripad {
+        const char* nazev;
+        std::vector<TKrok> kroky; // A's saves, one after another
+        bool odmitnuto;           // the last save refused
+    };
+    const TPripad pripady[] = {
+        {"another field, saved twice: both changes stay", {{"PSK_P", "3.33"}, {"PSK_P", "4.44"}}, false},
+        {"the same field: refused", {{"TxtNepis", "Zapsáno zde"}}, true},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QTemporaryDir tmp;
+        const QString data = tmp.filePath(QStringLiteral("ZDROJ"));
+        storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), data);
+        QString chyba;
+        // The set opened by one program, compartment 1 loaded as Melvoj loads it.
+        const auto oddeleniV = [&](forest::TLesniCelek& celek) -> forest::TOddeleni* {
+            QStringList zpravy;
+            forest::TOddeleni* odd = celek.Otevri(data, chyba) ? celek.NactiOddeleniCislo(QStringLiteral("1"), zpravy) : nullptr;
+            return odd && Najdi(*odd, skupinaA) ? odd : nullptr;
+        };
+        const auto ulozZmenu = [&](forest::TLesniCelek& celek, forest::TOddeleni& odd, const char* vlastnost,
+                                   const char* hodnota) {
+            forest::TObecnyLesniPrvek* s = Najdi(odd, skupinaA);
+            s->SetPropertyAsString(QLatin1String(vlastnost), QString::fromUtf8(hodnota));
+            s->SetBylEditovan(true);
+            return storage::UlozZmenyOddeleni_DB98(odd, *celek.GetOvr98(), true, chyba);
+        };
+        forest::TLesniCelek a(nastaveni_);
+        forest::TOddeleni* oddA = oddeleniV(a);
+        ASSERT_TRUE(oddA) << chyba.toStdString();
+        {
+            forest::TLesniCelek b(nastaveni_);
+            forest::TOddeleni* oddB = oddeleniV(b);
+            ASSERT_TRUE(oddB) << chyba.toStdString();
+            ASSERT_TRUE(ulozZmenu(b, *oddB, "TxtNepis", "Zapsáno jinde")) << chyba.toStdString();
+        }
+        bool ulozeno = true;
+        for (const TKrok& k : p.kroky)
+            if (!(ulozeno = ulozZmenu(a, *oddA, k.vlastnost, k.hodnota)))
+                break;
+        EXPECT_EQ(ulozeno, !p.odmitnuto) << chyba.toStdString();
+        if (p.odmitnuto)
+            EXPECT_TRUE(chyba.contains(QStringLiteral("Záznam mezitím změnil jiný program."))) << chyba.toStdString();
+
+        platform::db::TTable& ps = a.GetOvr98()->Tabulka(QStringLiteral("PS.DB"));
+        const int id = ps.FieldByName(QStringLiteral("ID")).Index();
+        const int text = ps.FieldByName(QStringLiteral("TXTNEPIS")).Index();
+        const int plocha = ps.FieldByName(QStringLiteral("PSK_P")).Index();
+        bool nalezen = false;
+        for (const std::vector<QVariant>& radek : dbtest::ReadWithPxlib(ps.FilePath()))
+            if (radek[size_t(id)].toInt() == Najdi(*oddA, skupinaA)->RId()) {
+                nalezen = true;
+                EXPECT_EQ(radek[size_t(text)].toString().toStdString(), "Zapsáno jinde");
+                if (!p.odmitnuto)
+                    EXPECT_DOUBLE_EQ(radek[size_t(plocha)].toDouble(), QString::fromUtf8(p.kroky.back().hodnota).toDouble());
+            }
+        EXPECT_TRUE(nalezen);
+    }
+}

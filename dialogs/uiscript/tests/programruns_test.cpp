@@ -6,6 +6,7 @@
 // information panel: the version data it shows of the editor's file.
 #include "platform/db/field.h"
 #include "platform/db/table.h"
+#include "dialogs/uiscript/tests/scriptedprocess.h"
 #include "tools/lhcinfo/tests/damagedsets.h"
 
 #include <QDir>
@@ -31,31 +32,12 @@ void CopyDir(const QString& from, const QString& to)
         ASSERT_TRUE(QFile::copy(f.filePath(), QDir(to).filePath(f.fileName()))) << f.filePath().toStdString();
 }
 
-struct TRun {
-    int Code = -1;
-    QStringList Log;
-};
+using uiscripttest::TRun;
 
 // Runs the program with the steps in `dir` and reads its log.
 TRun RunScript(const QTemporaryDir& dir, const QString& exe, const QStringList& arguments, const QString& steps)
 {
-    const QString script = dir.filePath(QStringLiteral("steps.txt"));
-    const QString log = dir.filePath(QStringLiteral("run.log"));
-    QFile f(script);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(steps.toUtf8());
-    f.close();
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("VARDO_UI_SCRIPT"), script);
-    env.insert(QStringLiteral("VARDO_UI_LOG"), log);
-    process.setProcessEnvironment(env);
-    process.start(exe, arguments);
-    EXPECT_TRUE(process.waitForFinished(120000));
-    QFile l(log);
-    EXPECT_TRUE(l.open(QIODevice::ReadOnly));
-    return {process.exitCode(), QString::fromUtf8(l.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
+    return uiscripttest::RunScript(dir.path(), exe, arguments, steps);
 }
 
 // A program directory with the editor (a hard link, so that it finds its

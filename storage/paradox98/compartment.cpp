@@ -1508,7 +1508,7 @@ private:
         }
         for (const QString& druh : ulozene)
             if (!zapsane.contains(druh) && t.Locate(klic, {id, druh}))
-                SmazRadek(t);
+                SmazOpusteny(t);
     }
 
     // The note rows of `e` (its line number as ID) made to match its lines:
@@ -1534,7 +1534,7 @@ private:
         }
         for (const auto& [cislo, text] : ulozene)
             if (cislo >= radky.size() && t.Locate(klic, {e.RId(), cislo}))
-                SmazRadek(t);
+                SmazOpusteny(t);
     }
 
 public:
@@ -1582,6 +1582,16 @@ private:
         const QVariantList klic = KlicRadku(t);
         t.Delete();
         log_.push_back({TZmena::Smazan, &t, klic, stare});
+    }
+
+    // Deletes the stored row on which `t` stands that this program's objects
+    // no longer hold. While the module remembers the compartment's rows,
+    // only a row this program knew (read or wrote) is deleted: a row another
+    // program added since is not gone from here, it was never here, and stays.
+    void SmazOpusteny(TTable& t)
+    {
+        if (!odZnamych_ || ovr_.ZnamyRadek(t.TableName(), KlicRadku(t)))
+            SmazRadek(t);
     }
 
     // Deletes every row of a child table below the row `id`.
@@ -1920,7 +1930,7 @@ private:
             ZapisNavrh(*r, e.RId());
         for (const TUlozeny& u : ulozene)
             if (!u.Pouzit && t.Locate(klic, {e.RId(), u.Id}))
-                SmazRadek(t);
+                SmazOpusteny(t);
     }
 
     // The open table of a declaration, found once a save (the module's

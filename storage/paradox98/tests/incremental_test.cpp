@@ -326,13 +326,39 @@ TEST_F(Incremental, AnIncrementalSaveWithColoursAddsTheMarkingColumns)
 
 } // namespace
 
+namespace {
+
+const QString kSkupinaA = QStringLiteral("Porost: ODD 1a1 Skup: 1a1");
+
+// Compartment 1 of the set in `data`, loaded as Melvoj loads it (by its
+// number, its rows remembered); nullptr (and `chyba`) unless it holds the
+// group kSkupinaA.
+forest::TOddeleni* OddeleniJakoMelvoj(forest::TLesniCelek& celek, const QString& data, QString& chyba)
+{
+    QStringList zpravy;
+    forest::TOddeleni* odd = celek.Otevri(data, chyba) ? celek.NactiOddeleniCislo(QStringLiteral("1"), zpravy) : nullptr;
+    return odd && Najdi(*odd, kSkupinaA) ? odd : nullptr;
+}
+
+// Gives the group kSkupinaA of `odd` a value and saves the compartment's changes.
+bool UlozZmenuSkupiny(forest::TLesniCelek& celek, forest::TOddeleni& odd, const char* vlastnost, const QString& hodnota,
+                      QString& chyba)
+{
+    forest::TObecnyLesniPrvek* s = Najdi(odd, kSkupinaA);
+    s->SetPropertyAsString(QLatin1String(vlastnost), hodnota);
+    s->SetBylEditovan(true);
+    return storage::UlozZmenyOddeleni_DB98(odd, *celek.GetOvr98(), true, chyba);
+}
+
+} // namespace
+
 // Two programs holding one compartment: B saves a group's text while A
 // holds the compartment as it was; A's later save of its own change keeps
 // B's text (also on a second save), and A's change of the same text is
 // refused, B's text staying.
 TEST_F(Incremental, ALaterSaveKeepsAnotherProgramsChangeOfTheSameRow)
 {
-    const QString skupinaA = QStringLiteral("Porost: ODD 1a1 Skup: 1a1");
+    const QString& skupinaA = kSkupinaA;
     struct TKrok {
         const char* vlastnost; // A's change
         const char* hodnota;
@@ -352,18 +378,10 @@ TEST_F(Incremental, ALaterSaveKeepsAnotherProgramsChangeOfTheSameRow)
         const QString data = tmp.filePath(QStringLiteral("ZDROJ"));
         storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), data);
         QString chyba;
-        // The set opened by one program, compartment 1 loaded as Melvoj loads it.
-        const auto oddeleniV = [&](forest::TLesniCelek& celek) -> forest::TOddeleni* {
-            QStringList zpravy;
-            forest::TOddeleni* odd = celek.Otevri(data, chyba) ? celek.NactiOddeleniCislo(QStringLiteral("1"), zpravy) : nullptr;
-            return odd && Najdi(*odd, skupinaA) ? odd : nullptr;
-        };
+        const auto oddeleniV = [&](forest::TLesniCelek& celek) { return OddeleniJakoMelvoj(celek, data, chyba); };
         const auto ulozZmenu = [&](forest::TLesniCelek& celek, forest::TOddeleni& odd, const char* vlastnost,
                                    const char* hodnota) {
-            forest::TObecnyLesniPrvek* s = Najdi(odd, skupinaA);
-            s->SetPropertyAsString(QLatin1String(vlastnost), QString::fromUtf8(hodnota));
-            s->SetBylEditovan(true);
-            return storage::UlozZmenyOddeleni_DB98(odd, *celek.GetOvr98(), true, chyba);
+            return UlozZmenuSkupiny(celek, odd, vlastnost, QString::fromUtf8(hodnota), chyba);
         };
         forest::TLesniCelek a(nastaveni_);
         forest::TOddeleni* oddA = oddeleniV(a);
@@ -395,5 +413,60 @@ TEST_F(Incremental, ALaterSaveKeepsAnotherProgramsChangeOfTheSameRow)
                     EXPECT_DOUBLE_EQ(radek[size_t(plocha)].toDouble(), QString::fromUtf8(p.kroky.back().hodnota).toDouble());
             }
         EXPECT_TRUE(nalezen);
+    }
+}
+
+// Two programs holding one compartment: B adds a note line to a group and
+// saves while A holds the compartment as it was. A's later save of the
+// group keeps B's line, which A never knew; a line of A's own that A
+// removed is deleted.
+TEST_F(Incremental, ALaterSaveKeepsANoteLineAnotherProgramAdded)
+{
+    const QString radekB = QStringLiteral("Řádek přidaný jiným programem");
+    struct TPripad {
+        const char* nazev;
+        const char* vlastnost; // A's change: the group's area, or its note without its last line
+        bool odeberePosledni;
+    };
+    const TPripad pripady[] = {
+        {"A changes the area", "PSK_P", false},
+        {"A removes its own last line", "PSK_TEXT", true},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QTemporaryDir tmp;
+        const QString data = tmp.filePath(QStringLiteral("ZDROJ"));
+        storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), data);
+        QString chyba;
+        forest::TLesniCelek a(nastaveni_);
+        forest::TOddeleni* oddA = OddeleniJakoMelvoj(a, data, chyba);
+        ASSERT_TRUE(oddA) << chyba.toStdString();
+        const QString text = Najdi(*oddA, kSkupinaA)->GetPropertyAsString(QStringLiteral("PSK_TEXT"));
+        QStringList radkyA = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+        ASSERT_FALSE(radkyA.isEmpty()) << "the group needs a note of its own";
+        const qint32 cisloB = qint32(radkyA.size()); // B's line follows A's last one
+        {
+            forest::TLesniCelek b(nastaveni_);
+            forest::TOddeleni* oddB = OddeleniJakoMelvoj(b, data, chyba);
+            ASSERT_TRUE(oddB) << chyba.toStdString();
+            ASSERT_TRUE(UlozZmenuSkupiny(b, *oddB, "PSK_TEXT", (radkyA + QStringList{radekB}).join(QLatin1Char('\n')), chyba))
+                << chyba.toStdString();
+        }
+        const QString odebrany = p.odeberePosledni ? radkyA.takeLast() : QString();
+        const QString hodnota = p.odeberePosledni ? radkyA.join(QLatin1Char('\n')) : QStringLiteral("3.33");
+        ASSERT_TRUE(UlozZmenuSkupiny(a, *oddA, p.vlastnost, hodnota, chyba)) << chyba.toStdString();
+
+        platform::db::TTable& pozn = a.GetOvr98()->Tabulka(QStringLiteral("PS_POZN.DB"));
+        const int vazba = pozn.FieldByName(QStringLiteral("VAZBA")).Index();
+        const int id = pozn.FieldByName(QStringLiteral("ID")).Index();
+        const int poznamka = pozn.FieldByName(QStringLiteral("POZNAMKA")).Index();
+        std::map<qint32, std::string> radky; // the group's note rows on disk, by line number
+        for (const std::vector<QVariant>& r : dbtest::ReadWithPxlib(pozn.FilePath()))
+            if (r[size_t(vazba)].toInt() == Najdi(*oddA, kSkupinaA)->RId())
+                radky[r[size_t(id)].toInt()] = r[size_t(poznamka)].toString().toStdString();
+        std::map<qint32, std::string> ocekavane{{cisloB, radekB.toStdString()}};
+        for (qint32 cislo = 0; cislo < radkyA.size(); ++cislo)
+            ocekavane[cislo] = radkyA[cislo].left(80).toStdString();
+        EXPECT_EQ(radky, ocekavane) << "A removed: " << odebrany.toStdString();
     }
 }

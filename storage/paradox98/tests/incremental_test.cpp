@@ -330,6 +330,14 @@ namespace {
 
 const QString kSkupinaA = QStringLiteral("Porost: ODD 1a1 Skup: 1a1");
 
+// A copy of the sample set in `tmp`; answers its directory.
+QString KopieVzorku(const QTemporaryDir& tmp)
+{
+    const QString data = tmp.filePath(QStringLiteral("ZDROJ"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), data);
+    return data;
+}
+
 // Compartment 1 of the set in `data`, loaded as Melvoj loads it (by its
 // number, its rows remembered); nullptr (and `chyba`) unless it holds the
 // group kSkupinaA.
@@ -375,8 +383,7 @@ TEST_F(Incremental, ALaterSaveKeepsAnotherProgramsChangeOfTheSameRow)
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         QTemporaryDir tmp;
-        const QString data = tmp.filePath(QStringLiteral("ZDROJ"));
-        storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), data);
+        const QString data = KopieVzorku(tmp);
         QString chyba;
         const auto oddeleniV = [&](forest::TLesniCelek& celek) { return OddeleniJakoMelvoj(celek, data, chyba); };
         const auto ulozZmenu = [&](forest::TLesniCelek& celek, forest::TOddeleni& odd, const char* vlastnost,
@@ -435,8 +442,7 @@ TEST_F(Incremental, ALaterSaveKeepsANoteLineAnotherProgramAdded)
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         QTemporaryDir tmp;
-        const QString data = tmp.filePath(QStringLiteral("ZDROJ"));
-        storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), data);
+        const QString data = KopieVzorku(tmp);
         QString chyba;
         forest::TLesniCelek a(nastaveni_);
         forest::TOddeleni* oddA = OddeleniJakoMelvoj(a, data, chyba);

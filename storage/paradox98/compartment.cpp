@@ -1362,7 +1362,8 @@ private:
             throw;
         }
         log_.push_back({TZmena::Pridan, &t, KlicRadku(t), {}});
-        Zapsan(t, HodnotyRadku(t));
+        if (odZnamych_) // a whole save remembers nothing: its rows are not read for it
+            Zapsan(t, HodnotyRadku(t));
     }
 
     // A row this save wrote, with the values this program holds for it,
@@ -1466,7 +1467,8 @@ private:
         std::vector<QVariant> zapsane;
         try {
             zapis();
-            zapsane = HodnotyRadku(t);
+            if (odZnamych_)
+                zapsane = HodnotyRadku(t);
             t.Post();
         } catch (...) {
             t.Cancel();
@@ -1839,20 +1841,30 @@ private:
     // The columns a proposal row gets from the storey (the marking ones
     // only when colours are written): an update sets them as an appended
     // row gets them, and leaves every other column as it is.
-    std::vector<const platform::db::TField*> PoleNavrhu(const TTable& t) const
+    // Found once a table layout: every proposal row asks for them.
+    const std::vector<platform::db::TField*>& PoleNavrhu(const TTable& t) const
     {
+        if (poleNavrhu_.Tabulka == &t && poleNavrhu_.Serial == t.FieldsSerial())
+            return poleNavrhu_.Pole;
         static const QStringList kHodnoty = QString::fromLatin1(
             "N_Druh_vykonu,N_Zkratka_dreviny,N_Nalehavost,N_Objem,N_Plocha,N_Procento,N_ObjemHa,Pocet_Zasahu,Duvod,"
             "ZpZadTV,STAV_ZPRAC").split(QLatin1Char(','));
         static const QStringList kBarvy = QString::fromLatin1(
             "N_Nalehavost_br,N_Objem_br,N_Plocha_br,N_Procento_br,N_ObjemHa_br,Pocet_Zasahu_br,Duvod_br").split(QLatin1Char(','));
-        std::vector<const platform::db::TField*> pole;
+        std::vector<platform::db::TField*> pole;
         for (const QStringList* seznam : {&kHodnoty, &kBarvy})
             for (const QString& jmeno : *seznam)
-                if (const platform::db::TField* f = t.FindField(jmeno); f && (seznam == &kHodnoty || !bezBarev_))
+                if (platform::db::TField* f = t.FindField(jmeno); f && (seznam == &kHodnoty || !bezBarev_))
                     pole.push_back(f);
-        return pole;
+        poleNavrhu_ = {&t, t.FieldsSerial(), std::move(pole)};
+        return poleNavrhu_.Pole;
     }
+    struct TPoleNavrhu {
+        const TTable* Tabulka = nullptr;
+        quint64 Serial = 0;
+        std::vector<platform::db::TField*> Pole;
+    };
+    mutable TPoleNavrhu poleNavrhu_;
     // The value a proposal column gets from the row: kind, species, the
     // row's own columns, empty for the others.
     static QString HodnotaNavrhu(const TRadekNavrhu& r, const QString& sloupec)
@@ -1868,13 +1880,12 @@ private:
     }
     void NastavNavrh(TTable& t, const TRadekNavrhu& r) const
     {
-        for (const platform::db::TField* f : PoleNavrhu(t)) {
-            platform::db::TField& pole = t.FieldByName(f->FieldName());
-            const QString hodnota = HodnotaNavrhu(r, f->FieldName());
+        for (platform::db::TField* pole : PoleNavrhu(t)) {
+            const QString hodnota = HodnotaNavrhu(r, pole->FieldName());
             if (hodnota.isEmpty())
-                pole.Clear();
+                pole->Clear();
             else
-                pole.SetAsString(hodnota);
+                pole->SetAsString(hodnota);
         }
     }
     // Whether the row on which `t` stands holds what NastavNavrh would set.

@@ -545,7 +545,7 @@ std::vector<QVariant> TTableStore::MergeEdit(TRowId row, std::vector<QVariant> v
         const bool mine = !SameValue(values[c], base[c]);
         const bool theirs = !SameValue(now[c], base[c]);
         if (mine && theirs)
-            throw EDatabaseError(TDbErrorCode::ChangedByOther, QStringLiteral("Záznam mezitím změnil jiný program."));
+            throw EDatabaseError(TDbErrorCode::ChangedByOther, QString::fromUtf16(kChangedByOtherMessage));
         if (!mine)
             values[c] = now[c];
     }

@@ -162,6 +162,10 @@ enum class TDbErrorCode {
     ChangedByOther,
 };
 
+// The message of a ChangedByOther failure; callers that get failures as
+// texts recognise it by this.
+inline constexpr char16_t kChangedByOtherMessage[] = u"Záznam mezitím změnil jiný program.";
+
 // A failure of the dataset layer; what() is a Czech message for the user.
 class EDatabaseError : public std::runtime_error {
 public:

@@ -8,6 +8,7 @@
 #include "unit/ui/gaugeprubeh.h"
 #include "unit/core/lesnicelek.h"
 #include "platform/db/field.h"
+#include "platform/db/types.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/jednotlive.h"
 #include "storage/paradox98/ovr98.h"
@@ -223,7 +224,7 @@ bool TUnitSession::HasChanges() const
 
 bool ChangedByAnotherProgram(const QString& error)
 {
-    return error.contains(QStringLiteral("Záznam mezitím změnil jiný program."));
+    return error.contains(QString::fromUtf16(platform::db::kChangedByOtherMessage));
 }
 
 bool TUnitSession::Save(QString& error)

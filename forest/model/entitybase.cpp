@@ -42,6 +42,12 @@ VARDO_DESCRIBE(TLesniSlozenyPrvek)
     TPropertyTable t(c);
     t.Double("PlochaPUPFL", R, "areas");
     t.Double("VymeraPUPFL", R, "areas");
+    t.Double("PlochaBezlesi", R, "book");
+    t.Double("PlochaOstatnichPozemku", R, "book");
+    t.Double("PlochaAktualnihoVyuziti", R, "book");
+    t.String("KodAktualnihoKatastru", R, "book");
+    t.String("NazevAktualnihoKatastru", R, "book");
+    t.Double("PlochaAktualnihoKatastru", R, "book");
 }
 
     qint32 KVAL_P = 0;
@@ -132,6 +138,10 @@ VARDO_DESCRIBE(TLesniPlosnyPrvek)
     t.Object("EVL_KODmn", &Self::GetEVL_KODmn).Topic("sets");
     t.Object("NPP_KODmn", &Self::GetNPP_KODmn).Topic("sets");
     t.Object("NPR_KODmn", &Self::GetNPR_KODmn).Topic("sets");
+    t.String("TextChkoNp", R, "book");
+    t.String("TextMaloplosna", R, "book");
+    t.String("TextNatura", R, "book");
+    t.Integer("PocetRadkuOchrPrir", R, "book");
 }
 
     qint32 MAJ_KOD_PUV = 0;

@@ -140,6 +140,8 @@ public:
     TFPole* GetPole();
     // The rows of the table in use.
     qint32 PocetRadkuPole = 0;
+    // The current row of the table, from 1 (published by the stand).
+    qint32 PoradiAktualnihoKatastruZeSkupin = 0;
     // Collects the areas of the stand groups per cadastral area into the
     // table: a row for each area in the order of first appearance.
     void SpoctiKatastryZeSkupin();

@@ -2,11 +2,14 @@
 
 #include "forest/model/arealcodes.h"
 #include "forest/model/areas.h"
+#include "forest/model/bookvalues.h"
 #include "forest/model/categories.h"
 #include "forest/model/codes.h"
 #include "forest/model/derived.h"
 #include "forest/model/designations.h"
 #include "forest/model/elementvalues.h"
+#include "forest/model/outlineowners.h"
+#include "forest/model/protectiontexts.h"
 #include "forest/model/exchange.h"
 #include "forest/model/forms.h"
 #include "forest/model/editor.h"
@@ -98,6 +101,8 @@ void RegisterForestModelClasses()
         // The summing recursor of the subtree totals and the cadastral-area table.
         RegisterElementClass(TSumaPodleProperty::StaticClass());
         RegisterElementClass(TFPole::StaticClass());
+        RegisterElementClass(TMajitel::StaticClass());
+        RegisterElementClass(TMajitelMN::StaticClass());
         RegisterElementClass(TRadekPole::StaticClass());
 
         // The computed values, one topic a call.
@@ -132,6 +137,8 @@ void RegisterForestModelClasses()
         InstallMapovePlochy();
         InstallIdentita();
         InstallEditor();
+        InstallBookValues();
+        InstallProtectionTexts();
         return true;
     }();
     (void)registered;
@@ -168,6 +175,7 @@ const std::vector<framework::TClassRef>& ForestModelClasses()
         &TJinyPozemek::StaticClass(),
         &TOstatni::StaticClass(),
         &TOddeleni::StaticClass(),
+        &TMajitel::StaticClass(),
     };
     return classes;
 }

@@ -115,6 +115,7 @@ VARDO_DESCRIBE(TPorostniSkupina)
     t.String("PSK_V_XML", RW, "areas");
     t.Double("PSK_PzEtaz_PP", R, "areas");
     t.String("PRIDPOZN", W, "protection");
+    t.String("HlavniEtaz", R, "book");
 }
 
     qint32 HS = 0;

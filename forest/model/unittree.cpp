@@ -96,6 +96,7 @@ VARDO_DESCRIBE(TOddeleni)
     t.Object("DilecMN", &Self::DilecMN).Topic("sets");
     t.Object("SmazanyDilecMN", &Self::SmazanyDilecMN).Topic("sets");
     t.Object("Dilec", &Self::Dilec).Topic("sets");
+    t.Integer("PocetPlosnychPrvku", R, "book");
 }
 
 VARDO_DESCRIBE(TDilec)
@@ -104,6 +105,7 @@ VARDO_DESCRIBE(TDilec)
     t.String("DIL", &Self::DIL, &Self::SetDIL).SetBy("accessors");
     t.String("CeleOznaceni", R, "designations");
     t.String("CeleOznaceniKratce", R, "designations");
+    t.Integer("PocetPlosnychPrvku", R, "book");
 }
 
     qint32 KAT_SPEC = 0;
@@ -189,6 +191,13 @@ VARDO_DESCRIBE(TPorost)
     t.String("Texty_Z_KategPor", R, "categories");
     t.Double("POR_V", R, "areas");
     t.Double("POR_P", R, "areas");
+    t.Double("PlochaPorostuABezlesi", R, "book");
+    t.Double("ZbytekPlochyPUPFL", R, "book");
+    t.Integer("PocetPlosnychPrvku", R, "book");
+    t.String("TextChkoNp", R, "book");
+    t.String("TextMaloplosna", R, "book");
+    t.String("TextNatura", R, "book");
+    t.Integer("PocetRadkuOchrPrir", R, "book");
 }
 
 VARDO_DESCRIBE(TLHCMoje) {}

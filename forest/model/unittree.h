@@ -200,7 +200,6 @@ public:
     QString KATEG_ST;
     qint32 DRUH_UZIV_ST = 0;
     QString TER_SK_POR_ST;
-    qint32 PoradiAktualnihoKatastruZeSkupin = 0;
     QString ZONACE;
     qint32 CISLO_ZONY = 0;
 

@@ -236,7 +236,7 @@ TEST_F(CatalogueTest, RegisteredClassesAddNoPropertiesOutsideTheCatalogue)
         for (const TPropInfo* p : cls->Props())
             EXPECT_NE(p->Owner, cls) << cls->Name().toStdString() << "." << p->Name.toStdString();
     }
-    EXPECT_EQ(forestClasses, 42);
+    EXPECT_EQ(forestClasses, 44);
 }
 
 TEST_F(CatalogueTest, AliasesReadAndWriteTheOneValue)
@@ -375,7 +375,7 @@ namespace {
 // topics compute counts once all of them are built). Left: the accessors and
 // the compartment corrections.
 const QStringList kBuiltTopics = {"designations", "categories", "areas", "stocks", "mzd",   "protection", "volumes",
-                                  "codes",        "names",      "forms", "owners", "texts", "derived"};
+                                  "codes",        "names",      "forms", "owners", "texts", "derived", "book"};
 
 TEST_F(CatalogueTest, BuiltTopicsInstallEveryFunctionOfTheirProperties)
 {

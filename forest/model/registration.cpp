@@ -8,6 +8,7 @@
 #include "forest/model/derived.h"
 #include "forest/model/designations.h"
 #include "forest/model/elementvalues.h"
+#include "forest/model/obsahphsini.h"
 #include "forest/model/outlineowners.h"
 #include "forest/model/protectiontexts.h"
 #include "forest/model/exchange.h"
@@ -103,6 +104,7 @@ void RegisterForestModelClasses()
         RegisterElementClass(TFPole::StaticClass());
         RegisterElementClass(TMajitel::StaticClass());
         RegisterElementClass(TMajitelMN::StaticClass());
+        RegisterElementClass(TObsahPhsIni::StaticClass());
         RegisterElementClass(TRadekPole::StaticClass());
 
         // The computed values, one topic a call.
@@ -176,6 +178,7 @@ const std::vector<framework::TClassRef>& ForestModelClasses()
         &TOstatni::StaticClass(),
         &TOddeleni::StaticClass(),
         &TMajitel::StaticClass(),
+        &TObsahPhsIni::StaticClass(),
     };
     return classes;
 }

@@ -12,6 +12,7 @@
 #include "forest/codelists/tabulka.h"
 #include "forest/codelists/zaznamy.h"
 #include "forest/model/editor.h"
+#include "forest/model/obsahphsini.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "dialogs/datadirs/datadirs.h"
@@ -297,6 +298,15 @@ void TLesniCelek::NactiTransforDleMajitele()
     TCiselVardo* kontejner = lhc_ ? lhc_->FindElementOfClass<TCiselVardo>() : nullptr;
     transforDleMajitele_.reset(
         forest::NactiTransforDleMajitele(adresarSpolecnychPomDat_, kontejner ? kontejner->majetky() : nullptr));
+}
+
+TObsahPhsIni* TLesniCelek::GetObsahPhsIni()
+{
+    if (!obsahPhsIni_) {
+        const QString phs = PHSNazev();
+        obsahPhsIni_.reset(NactiObsahPhsIni(phs.isEmpty() ? QString() : platform::ResolveInDir(phs, QStringLiteral("PHS.ini"))));
+    }
+    return obsahPhsIni_.get();
 }
 
 TPoznNmdDto* TLesniCelek::GetPoznNmdDto()

@@ -18,6 +18,7 @@
 
 namespace forest {
 class TLHC;
+class TObsahPhsIni;
 class TOddeleni;
 class TPoznNmdDto;
 class TTransforDleMajiteleMN;
@@ -223,6 +224,10 @@ public:
     // empty on first use and named "PoznNmdDto"; the unit owns them across
     // openings, a program fills them (TPoznNmdDto::NactiTexty).
     TPoznNmdDto* GetPoznNmdDto();
+    // The management book's print settings, [Hosp_Kniha] of PHS.ini in the
+    // management-set directory: read on the first request and kept for the
+    // unit's life (defaults without the file).
+    TObsahPhsIni* GetObsahPhsIni();
     storage::TOvr98* GetOvr98() const { return ovr_.get(); }
     // Attaches a data module that the program created and opened: the unit
     // records kind 2 on its directory, holds the module and frees it; a
@@ -254,6 +259,7 @@ private:
     int pripojenyDruh_ = kZdrojNerozpoznan;
     QString pripojenyAdresar_;
     framework::TOwned<TPoznNmdDto> poznNmdDto_;
+    framework::TOwned<TObsahPhsIni> obsahPhsIni_;
     QString adresarSpolecnychPomDat_;
     QString adresarPomDat_;
     framework::TOwned<TTransforDleMajiteleMN> transforDleMajitele_;

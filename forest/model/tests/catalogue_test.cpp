@@ -236,7 +236,7 @@ TEST_F(CatalogueTest, RegisteredClassesAddNoPropertiesOutsideTheCatalogue)
         for (const TPropInfo* p : cls->Props())
             EXPECT_NE(p->Owner, cls) << cls->Name().toStdString() << "." << p->Name.toStdString();
     }
-    EXPECT_EQ(forestClasses, 44);
+    EXPECT_EQ(forestClasses, 45);
 }
 
 TEST_F(CatalogueTest, AliasesReadAndWriteTheOneValue)

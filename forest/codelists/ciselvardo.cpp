@@ -40,6 +40,14 @@ TCiselVardo::TCiselVardo()
     Pridej(TypRozhodnuti_);
 }
 
+void TCiselVardo::SetMajetky(TmajetkyMN* sada)
+{
+    if (!sada || sada == majetky_.Get())
+        return;
+    majetky_ = sada;
+    SetNextElement(sada);
+}
+
 // Management-set rule files.
 
 namespace {

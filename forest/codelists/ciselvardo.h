@@ -43,6 +43,10 @@ public:
     TOLHMN* GetOLHMN() const { return OLH_.Get(); }
     TKodPopisMN* katastryMN() const { return katastryMN_.Get(); }
     TmajetkyMN* majetky() const { return majetky_.Get(); }
+    // Makes the set the container's owner set and adds it as a child; the
+    // set held before is neither freed nor detached, the same set again
+    // changes nothing.
+    void SetMajetky(TmajetkyMN* sada);
     TTypRozhodnutiMN* TypRozhodnuti() const { return TypRozhodnuti_.Get(); }
     // The link to the enterprise's Oracle code lists; nullptr while the unit
     // has none (not owned: the storage that attached it keeps it).

@@ -1,4 +1,5 @@
 #include "tools/lhcinfo/lhcinfo.h"
+#include "tools/lhcinfo/unitoptions.h"
 
 #include "forest/base/lesnimnozina.h"
 #include "forest/base/registrace.h"
@@ -37,7 +38,7 @@ namespace {
 
 const platform::cli::TUsage kPouziti{
     "Použití: lhcinfo [--nastaveni ADRESÁŘ] [--ciselnik ADRESÁŘ] [--barvy] [--strom] [--uloz CÍL]\n"
-    "                 [--fst CÍL|97|1999|2000 [--gmb]] [--rozpoznej] ZDROJ\n"
+    "                 [--fst CÍL|97|1999|2000 [--gmb]] [--rozpoznej] [--pocty] [--phsini] [--majitele] ZDROJ\n"
     "         lhcinfo --p0110 SOUBOR ODD [DIL POR SKUPINA] | --p0135 SOUBOR ODD\n"
     "Rozpozná a načte lesní celek v adresáři ZDROJ a vypíše jeho souhrn (řádky název<TAB>hodnota).\n"
     "  --nastaveni  adresář s vzv.ini (výchozí adresář programu)\n"
@@ -48,6 +49,9 @@ const platform::cli::TUsage kPouziti{
     "  --fst CÍL    zapíše celek jako výměnné soubory do CÍL; 97, 1999 nebo 2000 do adresáře celku\n"
     "  --gmb        s --fst podle GMB.INI do PLAVAGMB\n"
     "  --rozpoznej  jen druh zdroje, nic neotevře ani nezapíše\n"
+    "  --pocty      po souhrnu počty řádků celku pro výměnné soubory\n"
+    "  --phsini     po souhrnu nastavení tisku hospodářské knihy z PHS.ini\n"
+    "  --majitele   po souhrnu seznam majitelů s jejich porosty\n"
     "  --p0110, --p0135  vyhledá oddělení v tabulce ploch SOUBOR bez okna\n"
     "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n",
     0, 5, 1};
@@ -147,7 +151,8 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
                                                          {"--fst", true},
                                                          {"--gmb"},
                                                          {"--p0110"},
-                                                         {"--p0135"}});
+                                                         {"--p0135"},
+                                                         kVolbaPocty, kVolbaPhsIni, kVolbaMajitele});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
         return *konec;
     const QStringList& pozicni = prikaz.Positional();
@@ -274,6 +279,7 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     if (strom)
         for (const QString& r : radky)
             out << r << '\n';
+    VypisSluzbyCelku(prikaz, celek, out, err);
     // A compartment that could not be loaded is missing from all of this.
     return celek.PocetNenactenychOddeleni() > 0 ? 1 : 0;
 }

@@ -100,7 +100,25 @@ TEST(StandPositioning, EachTableOnTheFirstRowNotLessThanTheKey)
     platform::ScriptedInteraction ui;
     QTemporaryDir tmp;
     const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), zdroj);
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), zdroj);
+    const auto pridej = [&](const char* tabulka, std::initializer_list<std::pair<const char*, QVariant>> hodnoty) {
+        platform::db::TTable t;
+        t.SetDatabaseName(zdroj);
+        t.SetTableName(QLatin1String(tabulka));
+        t.Open();
+        t.Append();
+        for (const auto& [sloupec, hodnota] : hodnoty)
+            t.FieldByName(QLatin1String(sloupec)).SetValue(hodnota);
+        t.Post();
+    };
+    // Compartment 1 with subcompartments 2 and 4; 4 holds stands 1 and 3.
+    pridej("LHC.DB", {{"ID", 1}, {"LHC_KOD", 100}});
+    pridej("ODDELENI.DB", {{"VAZBA", 1}, {"ODD", 1}, {"ID", 10}});
+    pridej("DILEC.DB", {{"VAZBA", 10}, {"DIL", QStringLiteral("2")}, {"ID", 20}});
+    pridej("DILEC.DB", {{"VAZBA", 10}, {"DIL", QStringLiteral("4")}, {"ID", 21}});
+    pridej("POROST.DB", {{"VAZBA", 20}, {"POR", QStringLiteral("1")}, {"ID", 30}});
+    pridej("POROST.DB", {{"VAZBA", 21}, {"POR", QStringLiteral("1")}, {"ID", 31}});
+    pridej("POROST.DB", {{"VAZBA", 21}, {"POR", QStringLiteral("3")}, {"ID", 32}});
     TNastaveniCelku n;
     n.AdresarNastaveni = tmp.path();
     n.AdresarCiselniku = storagetest::Ciselnik();
@@ -108,22 +126,20 @@ TEST(StandPositioning, EachTableOnTheFirstRowNotLessThanTheKey)
     QString chyba;
     ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
     storage::TOvr98& ovr = *celek.GetOvr98();
-    auto text = [&](const char* tabulka, const char* pole) {
-        return ovr.Tabulka(QString::fromLatin1(tabulka)).FieldByName(QString::fromLatin1(pole)).AsString().trimmed();
+    auto id = [&](const char* tabulka) {
+        return ovr.Tabulka(QString::fromLatin1(tabulka)).FieldByName(QStringLiteral("ID")).AsString();
     };
-    const std::tuple<int, const char*, const char*, const char*, const char*, const char*> pripady[] = {
-        {1, "b", "2", "1", "b", "2"},
-        {4, "c", "3", "4", "c", "3"},
-        {1, "a", "25", "1", "a", "3"}, // no stand "25": the next one, 3
-        {1, "a", "0", "1", "a", "1"},  // no stand "0": the first one of a
+    const std::tuple<const char*, const char*, const char*, const char*> pripady[] = {
+        {"2", "1", "20", "30"},
+        {"4", "3", "21", "32"},
+        {"3", "2", "21", "32"}, // subcompartment 3 missing: 4, its first stand at or after 2
+        {"4", "0", "21", "31"},
     };
-    for (const auto& [o, d, p, oddeleni, dilec, porost] : pripady) {
-        NastavNaPorost(ovr, o, QString::fromLatin1(d), QString::fromLatin1(p));
-        EXPECT_EQ(text("ODDELENI.DB", "ODD"), QString::fromLatin1(oddeleni)) << o << d << p;
-        EXPECT_EQ(text("DILEC.DB", "DIL"), QString::fromLatin1(dilec)) << o << d << p;
-        EXPECT_EQ(text("POROST.DB", "POR"), QString::fromLatin1(porost)) << o << d << p;
-        EXPECT_EQ(text("DILEC.DB", "VAZBA"), text("ODDELENI.DB", "ID"));
-        EXPECT_EQ(text("POROST.DB", "VAZBA"), text("DILEC.DB", "ID"));
+    for (const auto& [d, p, dilec, porost] : pripady) {
+        NastavNaPorost(ovr, 1, QString::fromLatin1(d), QString::fromLatin1(p));
+        EXPECT_EQ(id("ODDELENI.DB"), QStringLiteral("10")) << d << p;
+        EXPECT_EQ(id("DILEC.DB"), QString::fromLatin1(dilec)) << d << p;
+        EXPECT_EQ(id("POROST.DB"), QString::fromLatin1(porost)) << d << p;
     }
 }
 

@@ -56,11 +56,27 @@ bool UlozSeznamDoVrd(const QStringList& seznam, const QString& soubor)
     return UlozSouborVrd(prvek.get(), soubor, 0);
 }
 
-bool NactiRejstrikFSTZVrd(const QString& adresarPomDat, TRejstrikFST& rejstrik)
+bool JeNovejsiNez(const QString& cache, const QStringList& zdroje)
+{
+    const QFileInfo c(cache);
+    if (!c.isFile())
+        return false;
+    for (const QString& zdroj : zdroje) {
+        const QFileInfo z(zdroj);
+        if (z.exists() && c.lastModified() <= z.lastModified())
+            return false;
+    }
+    return true;
+}
+
+bool NactiRejstrikFSTZVrd(const QString& adresarPomDat, TRejstrikFST& rejstrik, const QStringList& zdroje)
 {
     rejstrik = {};
     if (adresarPomDat.isEmpty())
         return false;
+    for (const char* soubor : {"OddSezn.VRD", kSouboryRejstriku[0], kSouboryRejstriku[1], kSouboryRejstriku[2]})
+        if (!JeNovejsiNez(Cesta(adresarPomDat, soubor), zdroje))
+            return false;
     bool nalezen = false;
     for (const QString& radek : NactiSeznamZVrd(Cesta(adresarPomDat, "OddSezn.VRD"), nalezen))
         rejstrik.Seznam << radek.trimmed().toInt();

@@ -17,6 +17,10 @@ QStringList NactiSeznamZVrd(const QString& soubor, bool& nalezen);
 // blanks on the left (a line without a name unchanged), then sorted.
 QStringList NactiSeznamHodnotZVrd(const QString& soubor, bool& nalezen);
 bool UlozSeznamDoVrd(const QStringList& seznam, const QString& soubor);
+// Whether a cache file exists and was written after every one of the files
+// it lists (a source file that does not exist does not count): an older
+// cache is built again, so that what was added since is not missed.
+bool JeNovejsiNez(const QString& cache, const QStringList& zdroje);
 
 // The offsets of PP, BZL and JP, in that order.
 struct TRejstrikFST {
@@ -24,9 +28,10 @@ struct TRejstrikFST {
     QMap<int, qint64> Soubory[3];
 };
 
-// True only when the directory holds all four files (an incomplete cache
-// is built again); nothing is read without a directory.
-bool NactiRejstrikFSTZVrd(const QString& adresarPomDat, TRejstrikFST& rejstrik);
+// True only when the directory holds all four files, each newer than every
+// file of `zdroje` (the data files indexed): an incomplete or older cache is
+// built again; nothing is read without a directory.
+bool NactiRejstrikFSTZVrd(const QString& adresarPomDat, TRejstrikFST& rejstrik, const QStringList& zdroje = {});
 // Writes OddSezn.VRD, BZLFST.VRD, JPFST.VRD and PPFST.VRD in that order;
 // nothing without a directory.
 void UlozRejstrikFSTDoVrd(const QString& adresarPomDat, const TRejstrikFST& rejstrik);

@@ -4,6 +4,7 @@
 #include "unit/core/zdrojfst.h"
 #include "unit/core/seznamystandardu.h"
 #include "unit/core/transformajitele.h"
+#include "unit/core/fstrejstrikvrd.h"
 
 #include "forest/records/lhevidence.h"
 #include "forest/base/lesnimnozina.h"
@@ -500,6 +501,21 @@ const QStringList* TLesniCelek::GetSeznamOddeleni()
         platform::Ui().Error(QStringLiteral("Neumím načíst seznam oddělení."));
         return nullptr;
     }
+    // A Paradox set's list is kept in OddSezn.VRD of the auxiliary data
+    // directory, used while it is newer than ODDELENI.DB.
+    const bool paradox = pripojenyDruh_ == kZdrojParadox97 || pripojenyDruh_ == kZdrojParadox98;
+    const QString cache = paradox && !adresarPomDat_.isEmpty()
+                              ? platform::ResolveInDir(adresarPomDat_, QStringLiteral("OddSezn.VRD"))
+                              : QString();
+    if (!cache.isEmpty() &&
+        JeNovejsiNez(cache, {platform::ResolveInDir(pripojenyAdresar_, QStringLiteral("ODDELENI.DB"))})) {
+        bool nalezen = false;
+        QStringList ulozeny = NactiSeznamZVrd(cache, nalezen);
+        if (nalezen) {
+            seznamOddeleni_ = std::move(ulozeny);
+            return &*seznamOddeleni_;
+        }
+    }
     QStringList seznam;
     try {
         for (const QString& cislo : zdroj_->CislaOddeleni())
@@ -510,6 +526,10 @@ const QStringList* TLesniCelek::GetSeznamOddeleni()
     }
     seznam.sort();
     seznam.removeDuplicates();
+    if (!cache.isEmpty()) {
+        QDir().mkpath(adresarPomDat_);
+        UlozSeznamDoVrd(seznam, cache);
+    }
     seznamOddeleni_ = std::move(seznam);
     return &*seznamOddeleni_;
 }

@@ -155,8 +155,10 @@ public:
     // empty (the default) when the unit has no entry in a list of units,
     // and then no file is read.
     const QString& AdresarSpolecnychPomDat() const { return adresarSpolecnychPomDat_; }
-    // The unit's own auxiliary data directory, where the compartment index
-    // of an exchange directory is cached; empty (the default): no cache.
+    // The unit's own auxiliary data directory, where the compartment list
+    // of a Paradox set (OddSezn.VRD) and the compartment index of an
+    // exchange directory are cached, each used while it is newer than the
+    // files it lists; empty (the default): no cache.
     const QString& AdresarPomDat() const { return adresarPomDat_; }
     void SetAdresarPomDat(const QString& adresar) { adresarPomDat_ = adresar; }
     void SetAdresarSpolecnychPomDat(const QString& adresar) { adresarSpolecnychPomDat_ = adresar; }

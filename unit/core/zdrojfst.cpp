@@ -87,8 +87,12 @@ bool TZdrojFST::Pripoj(const QString& zadany, bool plava97, TLHC* lhc, QString& 
 
 void TZdrojFST::VytvorRejstrik()
 {
+    // The cache serves only when it is newer than the data files it indexes.
+    QStringList zdroje;
+    for (const TSoubor& s : soubory_)
+        zdroje << platform::ResolveInDir(adresar_, s.Jmeno);
     TRejstrikFST ulozeny;
-    if (NactiRejstrikFSTZVrd(AdresarPomDat, ulozeny)) {
+    if (NactiRejstrikFSTZVrd(AdresarPomDat, ulozeny, zdroje)) {
         for (size_t i = 0; i < soubory_.size() && i < 3; ++i)
             soubory_[i].Rejstrik = ulozeny.Soubory[i];
         seznam_ = ulozeny.Seznam;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -109,8 +110,9 @@ TEST_F(ZdrojFst, TheSmallestCompartmentOfTheReaders)
 }
 
 // With an auxiliary directory the index is written there once built; a
-// complete cache is then trusted without reading a data line (the changed
-// stand file is not looked at), an incomplete one is built again.
+// complete cache newer than the data files is then read instead of any data
+// line; one older than a data file (a compartment added since) or an
+// incomplete one is built again and written anew.
 TEST_F(ZdrojFst, TheIndexIsCachedInTheAuxiliaryDirectory)
 {
     QTemporaryDir pom;
@@ -131,8 +133,6 @@ TEST_F(ZdrojFst, TheIndexIsCachedInTheAuxiliaryDirectory)
               QStringList({"  1", "  2", "  3", "  4"}));
     EXPECT_TRUE(nalezen);
 
-    Zapis("PP.FST", {"LHC_KOD", "ODD", "DIL", "POR", "PSK", "ETAZ", "DR_ZKR", "ZAST"},
-          {{"601", "9", "a", "1", "1", "1", "SM", "100"}});
     auto rejstrik = [&] {
         TZdrojFST zdroj;
         zdroj.AdresarPomDat = d;
@@ -141,13 +141,30 @@ TEST_F(ZdrojFst, TheIndexIsCachedInTheAuxiliaryDirectory)
         zdroj.VytvorRejstrik();
         return std::pair{zdroj.SeznamOddeleni(), zdroj.Rejstrik(QStringLiteral("PP.FST"))};
     };
+    // The data files older than the cache: the cache is read (its list,
+    // changed here, is what comes back).
+    ASSERT_TRUE(UlozSeznamDoVrd({"  1", "  2", "  3", "  4", "  7"}, QDir(d).filePath(QStringLiteral("OddSezn.VRD"))));
+    const QDateTime drive = QDateTime::currentDateTime().addSecs(-60);
+    for (const char* soubor : {"PP.FST", "BZL.FST", "JP.FST"}) {
+        QFile f(tmp_.filePath(QLatin1String(soubor)));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(drive, QFileDevice::FileModificationTime)) << soubor;
+    }
     auto [seznam, offsety] = rejstrik();
-    EXPECT_EQ(seznam, QList<int>({1, 2, 3, 4}));
+    EXPECT_EQ(seznam, QList<int>({1, 2, 3, 4, 7}));
     EXPECT_EQ(offsety, pp);
+
+    // A compartment added to the stand file since: built again and rewritten.
+    Zapis("PP.FST", {"LHC_KOD", "ODD", "DIL", "POR", "PSK", "ETAZ", "DR_ZKR", "ZAST"},
+          {{"601", "9", "a", "1", "1", "1", "SM", "100"}});
+    std::tie(seznam, offsety) = rejstrik();
+    EXPECT_EQ(seznam, QList<int>({1, 2, 4, 9})); // 1 and 2 from the non-forest file
+    EXPECT_EQ(offsety.keys(), QList<int>({9}));
+    EXPECT_TRUE(NactiSeznamZVrd(QDir(d).filePath(QStringLiteral("OddSezn.VRD")), nalezen).contains(QStringLiteral("  9")));
 
     ASSERT_TRUE(QFile::remove(QDir(d).filePath(QStringLiteral("JPFST.VRD"))));
     std::tie(seznam, offsety) = rejstrik();
-    EXPECT_EQ(seznam, QList<int>({1, 2, 4, 9})); // 1 and 2 from the non-forest file
+    EXPECT_EQ(seznam, QList<int>({1, 2, 4, 9}));
     EXPECT_EQ(offsety.keys(), QList<int>({9}));
     EXPECT_TRUE(QFileInfo::exists(QDir(d).filePath(QStringLiteral("JPFST.VRD"))));
 }

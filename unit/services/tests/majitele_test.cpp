@@ -198,6 +198,49 @@ TEST_F(OwnersTest, KeepingOneOwnersStands)
     EXPECT_EQ(zbyle.front(), por);
 }
 
+TEST_F(OwnersTest, OwnerAndOwnerStandTablesOfTheSeparatesHoldEachRowOnce)
+{
+    QTemporaryDir tmp;
+    vzorky::VytvorTabulku(QDir(tmp.path()).filePath(QStringLiteral("MAJ.DB")), {"MAJ_DRUH:I", "MAJ_KOD:I"}, 2, {});
+    vzorky::VytvorTabulku(QDir(tmp.path()).filePath(QStringLiteral("MAJPOR.DB")),
+                          {"MAJ_DRUH:I", "MAJ_KOD:I", "ODD:I", "DIL:A5", "POR:A5", "JP:I", "KU_KOD:I"}, 7, {});
+    platform::db::TTable majitele, porosty;
+    for (auto [t, jmeno] : {std::pair{&majitele, "MAJ.DB"}, std::pair{&porosty, "MAJPOR.DB"}}) {
+        t->SetDatabaseName(tmp.path());
+        t->SetTableName(QString::fromLatin1(jmeno));
+        t->Open();
+    }
+    por->MAJ_DRUH = 2;
+    por->MAJ_KOD = 15;
+    auto* druhy = New<TPorost>(por->OwnerDilec()->GetPorostMN(), QStringLiteral("2"));
+    Set(druhy, "POR", QStringLiteral("2"));
+    druhy->MAJ_DRUH = 2;
+    druhy->MAJ_KOD = 15;
+    auto* jp = New<TJinyPozemek>(druhy->GetJinyPozemekMN(), QStringLiteral("3"));
+    jp->JP = 3;
+    jp->MAJ_KOD_PUV = 8;
+    jp->MAJ_DRUH_PUV = 1;
+    Set(jp, "KU_KOD", QStringLiteral("650099"));
+    framework::TOwned<TVyberMajitele> vyber(new TVyberMajitele());
+    vyber->TabulkaMajitelu = &majitele;
+    vyber->TabulkaPorostu = &porosty;
+    Run(*vyber, lhc.get());
+    Run(*vyber, lhc.get());
+    QStringList radky;
+    for (majitele.First(); !majitele.Eof(); majitele.Next())
+        radky << majitele.FieldByName(QStringLiteral("MAJ_DRUH")).AsString() + QLatin1Char('/') +
+                     majitele.FieldByName(QStringLiteral("MAJ_KOD")).AsString();
+    EXPECT_EQ(radky, (QStringList{"1/8", "2/15"}));
+    radky.clear();
+    for (porosty.First(); !porosty.Eof(); porosty.Next()) {
+        QStringList pole;
+        for (const char* p : {"MAJ_DRUH", "MAJ_KOD", "ODD", "DIL", "POR", "JP", "KU_KOD"})
+            pole << porosty.FieldByName(QString::fromLatin1(p)).AsString();
+        radky << pole.join(QLatin1Char(' '));
+    }
+    EXPECT_EQ(radky, (QStringList{"1 8 12 ~ ~ 3 650099", "2 15 12 a 1 -1 -1", "2 15 12 a 2 -1 -1"}));
+}
+
 // The owner list of the sample unit and the details of its owner table.
 class OwnerListTest : public ::testing::Test {
 protected:

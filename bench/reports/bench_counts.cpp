@@ -84,9 +84,11 @@ void BM_EachCountItsOwnWalk(benchmark::State& state)
 
 } // namespace
 
+// The walk and the counts alternate, so that both see the same load.
 BENCHMARK(BM_WalkAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AllCountsOneWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WalkAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AllCountsOneWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EachCountItsOwnWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)

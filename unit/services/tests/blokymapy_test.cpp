@@ -13,7 +13,7 @@
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
-#include "storage/paradox98/tests/fixture.h"
+#include "unit/services/tests/celky.h"
 #include "unit/core/fstrejstrikvrd.h"
 #include "unit/core/lesnicelek.h"
 
@@ -35,21 +35,13 @@ void Zestarni(const QString& soubor)
 
 TEST(ListCaches, AParadoxSetsCompartmentListIsRebuiltWhenTheTableIsNewer)
 {
-    storagetest::RegistrujTridy();
     platform::ScriptedInteraction ui;
     QTemporaryDir tmp;
-    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
+    const QString zdroj = celkytest::KopieVzorku(tmp, QStringLiteral("ZDROJ"));
     const QString pom = tmp.filePath(QStringLiteral("POM"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), zdroj);
-    TNastaveniCelku n;
-    n.AdresarNastaveni = tmp.path();
-    n.AdresarCiselniku = storagetest::Ciselnik();
     auto seznam = [&](const QString& pomocny) {
-        TLesniCelek celek(n);
-        celek.SetAdresarPomDat(pomocny);
-        QString chyba;
-        EXPECT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
-        const QStringList* s = celek.GetSeznamOddeleni();
+        auto celek = celkytest::OtevriCelek(zdroj, tmp.path(), pomocny);
+        const QStringList* s = celek->GetSeznamOddeleni();
         return s ? *s : QStringList();
     };
     const QString cache = QDir(pom).filePath(QStringLiteral("OddSezn.VRD"));

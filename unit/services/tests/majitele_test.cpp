@@ -13,8 +13,8 @@
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
-#include "storage/paradox98/tests/fixture.h"
 #include "unit/core/lesnicelek.h"
+#include "unit/services/tests/celky.h"
 #include "unit/core/unittools.h"
 
 #include <QDir>
@@ -246,22 +246,11 @@ class OwnerListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        storagetest::RegistrujTridy();
+        zdroj = celkytest::KopieVzorku(tmp, QStringLiteral("ZDROJ"));
         RegisterUnitServicesClasses();
-        zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
-        storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), zdroj);
         storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PHS"), tmp.filePath(QStringLiteral("DATA/PHS")));
     }
-    std::unique_ptr<TLesniCelek> Otevri()
-    {
-        TNastaveniCelku n;
-        n.AdresarNastaveni = tmp.path();
-        n.AdresarCiselniku = storagetest::Ciselnik();
-        auto celek = std::make_unique<TLesniCelek>(n);
-        QString chyba;
-        EXPECT_TRUE(celek->Otevri(zdroj, chyba)) << chyba.toStdString();
-        return celek;
-    }
+    std::unique_ptr<TLesniCelek> Otevri() { return celkytest::OtevriCelek(zdroj, tmp.path()); }
     platform::ScriptedInteraction ui;
     QTemporaryDir tmp;
     QString zdroj;

@@ -9,10 +9,8 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
-#include "storage/paradox98/tests/fixture.h"
 #include "unit/core/lesnicelek.h"
-#include "platform/db/field.h"
-#include "platform/db/table.h"
+#include "unit/services/tests/celky.h"
 #include "platform/ui/scriptedinteraction.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +19,6 @@
 
 namespace forest {
 namespace {
-
-std::unique_ptr<TLesniCelek> Otevri(const QString& zdroj, const QString& nastaveni)
-{
-    TNastaveniCelku n;
-    n.AdresarNastaveni = nastaveni;
-    n.AdresarCiselniku = storagetest::Ciselnik();
-    auto celek = std::make_unique<TLesniCelek>(n);
-    QString chyba;
-    EXPECT_TRUE(celek->Otevri(zdroj, chyba)) << chyba.toStdString();
-    return celek;
-}
 
 template <class R>
 qint32 Spust(R& r, framework::TElement* vstup)
@@ -74,12 +61,9 @@ TPoctyCelku PoctyRekurzory(TLesniCelek& celek)
 
 TEST(UnitCounts, OneWalkGivesWhatTheCountingRecursorsGive)
 {
-    storagetest::RegistrujTridy();
     platform::ScriptedInteraction ui;
     QTemporaryDir tmp;
-    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), zdroj);
-    auto celek = Otevri(zdroj, tmp.path());
+    auto celek = celkytest::OtevriCelek(celkytest::KopieVzorku(tmp, QStringLiteral("ZDROJ")), tmp.path());
     QStringList prubeh;
     celek->RadkaPrubehu = [&prubeh](const QString& t) { prubeh << t; };
     QStringList zpravy;
@@ -121,21 +105,11 @@ TEST(UnitCounts, OneWalkGivesWhatTheCountingRecursorsGive)
 
 TEST(UnitCounts, AUnitWithoutCompartmentsCountsNothing)
 {
-    storagetest::RegistrujTridy();
     platform::ScriptedInteraction ui;
     QTemporaryDir tmp;
-    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), zdroj);
-    platform::db::TTable t;
-    t.SetDatabaseName(zdroj);
-    t.SetTableName(QStringLiteral("LHC.DB"));
-    t.Open();
-    t.Append();
-    t.FieldByName(QStringLiteral("ID")).SetValue(1);
-    t.FieldByName(QStringLiteral("LHC_KOD")).SetValue(100);
-    t.Post();
-    t.Close();
-    auto celek = Otevri(zdroj, tmp.path());
+    const QString zdroj = celkytest::KopieVzorku(tmp, QStringLiteral("PRAZDDATA/ZDROJ"));
+    celkytest::PridejRadek(zdroj, "LHC.DB", {{"ID", 1}, {"LHC_KOD", 100}});
+    auto celek = celkytest::OtevriCelek(zdroj, tmp.path());
     QStringList zpravy;
     const TPoctyJednotky pocty = SpoctiPoctyJednotky(*celek, zpravy);
     for (const QString& radek : RadkyPoctu(pocty))

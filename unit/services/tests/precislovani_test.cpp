@@ -8,8 +8,7 @@
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "storage/paradox98/ovr98.h"
-#include "storage/paradox98/tests/fixture.h"
-#include "unit/core/lesnicelek.h"
+#include "unit/services/tests/celky.h"
 
 #include <QDir>
 
@@ -96,20 +95,11 @@ TEST_F(RenumberingTest, TheCompartmentKeepsOnlyTheListedRows)
 
 TEST(StandPositioning, EachTableOnTheFirstRowNotLessThanTheKey)
 {
-    storagetest::RegistrujTridy();
     platform::ScriptedInteraction ui;
     QTemporaryDir tmp;
-    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), zdroj);
+    const QString zdroj = celkytest::KopieVzorku(tmp, QStringLiteral("PRAZDDATA/ZDROJ"));
     const auto pridej = [&](const char* tabulka, std::initializer_list<std::pair<const char*, QVariant>> hodnoty) {
-        platform::db::TTable t;
-        t.SetDatabaseName(zdroj);
-        t.SetTableName(QLatin1String(tabulka));
-        t.Open();
-        t.Append();
-        for (const auto& [sloupec, hodnota] : hodnoty)
-            t.FieldByName(QLatin1String(sloupec)).SetValue(hodnota);
-        t.Post();
+        celkytest::PridejRadek(zdroj, tabulka, hodnoty);
     };
     // Compartment 1 with subcompartments 2 and 4; 4 holds stands 1 and 3.
     pridej("LHC.DB", {{"ID", 1}, {"LHC_KOD", 100}});
@@ -119,13 +109,9 @@ TEST(StandPositioning, EachTableOnTheFirstRowNotLessThanTheKey)
     pridej("POROST.DB", {{"VAZBA", 20}, {"POR", QStringLiteral("1")}, {"ID", 30}});
     pridej("POROST.DB", {{"VAZBA", 21}, {"POR", QStringLiteral("1")}, {"ID", 31}});
     pridej("POROST.DB", {{"VAZBA", 21}, {"POR", QStringLiteral("3")}, {"ID", 32}});
-    TNastaveniCelku n;
-    n.AdresarNastaveni = tmp.path();
-    n.AdresarCiselniku = storagetest::Ciselnik();
-    TLesniCelek celek(n);
-    QString chyba;
-    ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
-    storage::TOvr98& ovr = *celek.GetOvr98();
+    auto celek = celkytest::OtevriCelek(zdroj, tmp.path());
+    ASSERT_TRUE(celek->GetOvr98());
+    storage::TOvr98& ovr = *celek->GetOvr98();
     auto id = [&](const char* tabulka) {
         return ovr.Tabulka(QString::fromLatin1(tabulka)).FieldByName(QStringLiteral("ID")).AsString();
     };

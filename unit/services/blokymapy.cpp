@@ -88,7 +88,7 @@ std::unique_ptr<platform::db::TQuery> DotazNaSkupiny(const QString& tabulka, boo
         } catch (const std::exception&) {
         }
     }
-    platform::Ui().Inform(QStringLiteral("Nelze otevrit P0110."));
+    platform::Ui().Inform(QStringLiteral("Nelze otevrit P0110. \"") + tabulka + QLatin1Char('"'));
     return nullptr;
 }
 

@@ -157,6 +157,34 @@ TEST_F(MapBlocksTest, TheSavedSetIsReadWhileNewerThanTheAreaTables)
     EXPECT_EQ(Cleny(), (QStringList{"OddSkBlMap 0012***@B1", "OddSkBlMap 0016***@B1"}));
 }
 
+TEST_F(MapBlocksTest, ADamagedAreaTableOrSavedSetIsNamedAndTheRestBuilt)
+{
+    Blok(QStringLiteral("B1"), "P0110.DBF", true, {{"12", "a", "1", "1"}});
+    const QString vadna = QDir(mapa).filePath(QStringLiteral("B2/DET.BLK/P0110.DBF"));
+    QDir().mkpath(QFileInfo(vadna).path());
+    QFile f(vadna);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("to neni tabulka");
+    f.close();
+    EXPECT_EQ(Cleny(), QStringList{"OddSkBlMap 0012***@B1"});
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{QStringLiteral("Nelze otevrit P0110. \"") + vadna + "\""});
+    // A saved set that is no model file: reported, then built again and saved.
+    const QString ulozena = QDir(mista.AdresarPomDat).filePath(QStringLiteral("OddSkBlMapBRENK.VRD"));
+    QFile v(ulozena);
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    v.write("VRD0 poskozeny");
+    v.close();
+    ui.Clear();
+    lhc.reset(new TLHCMoje());
+    EXPECT_EQ(Cleny(), QStringList{"OddSkBlMap 0012***@B1"});
+    bool nazvan = false;
+    for (const auto& e : ui.Events())
+        nazvan = nazvan || e.text.contains(ulozena);
+    EXPECT_TRUE(nazvan);
+    framework::TOwned<framework::TElement> znovu(NactiSouborVrd(ulozena, true));
+    EXPECT_TRUE(dynamic_cast<TOddDilPorSkABlokMapyMN*>(znovu.get()));
+}
+
 TEST_F(MapBlocksTest, CompartmentsByBlockWithACompartmentInTwoBlocksReported)
 {
     const QString b1 = Blok(QStringLiteral("B1"), "P0110.DBF", true, {{"5", "a", "1", "1"}, {"12", "a", "1", "1"}});

@@ -86,10 +86,9 @@ TEST_F(BookValuesTest, LandUseRowsSumTheRowsOfTheirCodeAndReportAWrongUse)
     EXPECT_EQ(RadekVyuziti(*odd, QStringLiteral("RP")), 1);
     EXPECT_EQ(RadekVyuziti(*odd, QStringLiteral("DJ")), 17);
     EXPECT_EQ(RadekVyuziti(*odd, QStringLiteral("rp")), 0);
-    // The wrong use is reported once per pass and per level that sees it (the
-    // stand's own pass inside the compartment's).
+    // The wrong use is reported once, by the stand that holds the row.
     const QString hlaseni = Get(spatne, "CeleOznaceni") + QStringLiteral(" je chybné využití rp");
-    EXPECT_TRUE(ui.Texts(QStringLiteral("inform")).contains(hlaseni));
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")), QStringList{hlaseni});
 
     // The current row is the stand's chosen one.
     ui.Clear();

@@ -73,6 +73,19 @@ TEST(ListCaches, AParadoxSetsCompartmentListIsRebuiltWhenTheTableIsNewer)
     EXPECT_EQ(seznam(pom), (QStringList{"  1", "  2", "  3", "  4", " 17"}));
     bool nalezen = false;
     EXPECT_TRUE(NactiSeznamZVrd(cache, nalezen).contains(QStringLiteral(" 17")));
+
+    // A damaged cache is named and built again.
+    QFile vadna(cache);
+    ASSERT_TRUE(vadna.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    vadna.write("poskozeno");
+    vadna.close();
+    ui.Clear();
+    EXPECT_EQ(seznam(pom), (QStringList{"  1", "  2", "  3", "  4", " 17"}));
+    bool nazvan = false;
+    for (const auto& e : ui.Events())
+        nazvan = nazvan || e.text.contains(QStringLiteral("OddSezn.VRD"));
+    EXPECT_TRUE(nazvan);
+    EXPECT_EQ(NactiSeznamZVrd(cache, nalezen).size(), 5);
 }
 
 class MapBlocksTest : public ::testing::Test {

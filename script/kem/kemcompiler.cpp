@@ -31,8 +31,7 @@ template <class Node>
 TOperatorPtr Binary(TOperatorPtr left, TOperatorPtr right)
 {
     auto node = std::make_unique<Node>();
-    node->SetOperand(std::move(left));
-    node->SetSecondOperand(std::move(right));
+    node->SetOperands(std::move(left), std::move(right));
     return node;
 }
 

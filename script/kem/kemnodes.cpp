@@ -238,6 +238,12 @@ int TNormalVariable::ResolveSlot(TKemRun& run)
     return base + index_;
 }
 
+TType TCalledVariable::ExactKind()
+{
+    const TType kind = GetType();
+    return kind == TType::_Float || kind == TType::_String ? TType::_Other : kind;
+}
+
 int TCalledVariable::ResolveSlot(TKemRun& run)
 {
     int slot = TNormalVariable::ResolveSlot(run);
@@ -490,8 +496,40 @@ TMaybeValue TKemProc::Call(TKemRun& run, std::vector<std::pair<int, TKemValue>>&
     return result;
 }
 
+TAssignLine::TAssignLine(std::unique_ptr<TVariable> target, TOperatorPtr source)
+    : target_(std::move(target)), source_(std::move(source))
+{
+    auto* variable = dynamic_cast<TNormalVariable*>(target_.get());
+    const TType kind = variable ? variable->ExactKind() : TType::_Other;
+    const TType from = source_ ? source_->ExactKind() : TType::_Other;
+    const bool accepted = (kind == TType::_Float && IsExactNumber(from))
+                       || ((kind == TType::_Integer || kind == TType::_Boolean) && from == kind);
+    if (accepted) {
+        unboxedTarget_ = variable;
+        unboxedKind_ = kind;
+    }
+}
+
 void TAssignLine::Run(TKemRun& run)
 {
+    switch (unboxedKind_) {
+    case TType::_Integer: {
+        const qint32 v = source_->EvaluateInteger(run);
+        unboxedTarget_->SlotValue(run).I = v;
+        return;
+    }
+    case TType::_Float: {
+        const double v = source_->EvaluateFloat(run);
+        unboxedTarget_->SlotValue(run).F = v;
+        return;
+    }
+    case TType::_Boolean: {
+        const bool v = source_->EvaluateBoolean(run);
+        unboxedTarget_->SlotValue(run).B = v;
+        return;
+    }
+    default: break;
+    }
     TKemValue value = Required(source_->Evaluate(run), 1);
     if (!target_)
         Fail(2);
@@ -500,21 +538,21 @@ void TAssignLine::Run(TKemRun& run)
     target_->SetValue(run, std::move(value));
 }
 
-namespace {
+TCondition::TCondition(TOperatorPtr node) : node_(std::move(node)), unboxed_(node_->ExactKind() == TType::_Boolean) {}
 
-bool Condition(TOperatorPtr& condition, TKemRun& run)
+bool TCondition::Holds(TKemRun& run)
 {
-    const TKemValue v = Required(condition->Evaluate(run), 2);
+    if (unboxed_)
+        return node_->EvaluateBoolean(run);
+    const TKemValue v = Required(node_->Evaluate(run), 2);
     if (v.Kind != TType::_Boolean)
         Fail(10);
     return v.B;
 }
 
-} // namespace
-
 void TIfLine::Run(TKemRun& run)
 {
-    if (Condition(condition_, run)) {
+    if (condition_.Holds(run)) {
         if (then_)
             then_->Execute(run);
     } else if (else_) {
@@ -560,7 +598,7 @@ void TForLine::Run(TKemRun& run)
 
 void TWhileLine::Run(TKemRun& run)
 {
-    while (Condition(condition_, run)) {
+    while (condition_.Holds(run)) {
         if (body_)
             body_->Execute(run);
         else
@@ -574,7 +612,7 @@ void TRepeatline::Run(TKemRun& run)
         run.Checkpoint();
         for (TLinePtr& line : lines_)
             line->Execute(run);
-    } while (!Condition(condition_, run));
+    } while (!condition_->Holds(run));
 }
 
 void TCaseLine::Run(TKemRun& run)

@@ -119,6 +119,9 @@ public:
     TKinds PrepareKinds() override;
 };
 
+// A variable of a block: the compiler fixes the block and the index in its
+// frame, so an access finds the value in the block's innermost activation
+// without a name. Its slot always holds a value of the declared kind.
 class TNormalVariable : public TVariable {
 public:
     TNormalVariable(TKemBlock* block, int index) : block_(block), index_(index) {}
@@ -129,17 +132,26 @@ public:
     TType GetType() override;
     QString GetTypeName() override;
     int ResolveSlot(TKemRun& run) override;
+    TType ExactKind() override { return GetType(); }
+    qint32 EvaluateInteger(TKemRun& run) override { return SlotValue(run).I; }
+    double EvaluateFloat(TKemRun& run) override { return SlotValue(run).AsFloat(); }
+    bool EvaluateBoolean(TKemRun& run) override { return SlotValue(run).B; }
+    // The value in the variable's slot.
+    TKemValue& SlotValue(TKemRun& run) { return run.Stack[size_t(ResolveSlot(run))]; }
 
 private:
     TKemBlock* block_;
     int index_;
 };
 
-// A by-reference parameter: its slot names the caller's slot.
+// A by-reference parameter: its slot names the caller's slot. A FLOAT
+// parameter may stand for an INTEGER variable and a STRING one for a CHAR
+// variable, so those have no exact kind.
 class TCalledVariable : public TNormalVariable {
 public:
     using TNormalVariable::TNormalVariable;
     int ResolveSlot(TKemRun& run) override;
+    TType ExactKind() override;
 };
 
 // A published property of the element that a path yields.
@@ -288,9 +300,11 @@ public:
     bool IsFunction() const override { return true; }
 };
 
+// An assignment. A variable of a block of exact kind Integer, Float or
+// Boolean takes a source of a kind it accepts unboxed.
 class TAssignLine : public TKemLine {
 public:
-    TAssignLine(std::unique_ptr<TVariable> target, TOperatorPtr source) : target_(std::move(target)), source_(std::move(source)) {}
+    TAssignLine(std::unique_ptr<TVariable> target, TOperatorPtr source);
 
 protected:
     void Run(TKemRun& run) override;
@@ -298,6 +312,20 @@ protected:
 private:
     std::unique_ptr<TVariable> target_;
     TOperatorPtr source_;
+    TNormalVariable* unboxedTarget_ = nullptr;
+    TType unboxedKind_ = TType::_Other;
+};
+
+// The condition of IF, WHILE and REPEAT: a Boolean, unboxed when its kind
+// is exact (error 2 for no value, 10 for another kind).
+class TCondition {
+public:
+    explicit TCondition(TOperatorPtr node);
+    bool Holds(TKemRun& run);
+
+private:
+    TOperatorPtr node_;
+    bool unboxed_;
 };
 
 class TExprLine : public TKemLine {
@@ -320,7 +348,7 @@ protected:
     void Run(TKemRun& run) override;
 
 private:
-    TOperatorPtr condition_;
+    TCondition condition_;
     TLinePtr then_, else_;
 };
 
@@ -347,7 +375,7 @@ protected:
     void Run(TKemRun& run) override;
 
 private:
-    TOperatorPtr condition_;
+    TCondition condition_;
     TLinePtr body_;
 };
 
@@ -355,14 +383,14 @@ private:
 class TRepeatline : public TKemLine {
 public:
     TLines& Lines() { return lines_; }
-    void SetCondition(TOperatorPtr condition) { condition_ = std::move(condition); }
+    void SetCondition(TOperatorPtr condition) { condition_.emplace(std::move(condition)); }
 
 protected:
     void Run(TKemRun& run) override;
 
 private:
     TLines lines_;
-    TOperatorPtr condition_;
+    std::optional<TCondition> condition_;
 };
 
 class TCaseLine : public TKemLine {

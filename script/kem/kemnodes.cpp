@@ -217,11 +217,6 @@ void TKemRun::WaitWhilePaused()
     pauseChanged_.wait(lock, [&] { return !pause_.load() || stop_.load(); });
 }
 
-void TKemRun::Yield()
-{
-    framework::ModelLock().Yield();
-}
-
 // ---- variables --------------------------------------------------------------
 
 TKinds TVariable::PrepareKinds()
@@ -230,23 +225,14 @@ TKinds TVariable::PrepareKinds()
     return kind == TType::_Other ? TKinds::AnyValue() : TKinds::Of(kind);
 }
 
-int TNormalVariable::ResolveSlot(TKemRun& run)
-{
-    const int base = block_->FrameBase();
-    if (base < 0 || size_t(base + index_) >= run.Stack.size())
-        Fail(2);
-    return base + index_;
-}
-
-TType TCalledVariable::ExactKind()
+TType TNormalVariable::ExactKind()
 {
     const TType kind = GetType();
-    return kind == TType::_Float || kind == TType::_String ? TType::_Other : kind;
+    return byReference_ && (kind == TType::_Float || kind == TType::_String) ? TType::_Other : kind;
 }
 
-int TCalledVariable::ResolveSlot(TKemRun& run)
+int TNormalVariable::FollowReference(TKemRun& run, int slot) const
 {
-    int slot = TNormalVariable::ResolveSlot(run);
     while (run.Stack[size_t(slot)].Slot >= 0)
         slot = run.Stack[size_t(slot)].Slot;
     return slot;
@@ -445,17 +431,24 @@ void TKemLine::Execute(TKemRun& run)
 
 void TKemBlock::EnterBlock(TKemRun& run)
 {
-    frames_.push_back(int(run.Stack.size()));
+    if (base_ >= 0)
+        outerFrames_.push_back(base_);
+    base_ = int(run.Stack.size());
     for (const TVarInfo& info : vars_)
         run.Stack.push_back(TKemValue::Initial(info.VarType, info.TypeName));
 }
 
 void TKemBlock::LeaveBlock(TKemRun& run)
 {
-    if (frames_.empty())
+    if (base_ < 0)
         return;
-    run.Stack.resize(size_t(frames_.back()));
-    frames_.pop_back();
+    run.Stack.resize(size_t(base_));
+    if (outerFrames_.empty()) {
+        base_ = -1;
+    } else {
+        base_ = outerFrames_.back();
+        outerFrames_.pop_back();
+    }
 }
 
 void TKemBlock::RunLines(TKemRun& run)

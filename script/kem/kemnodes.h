@@ -6,6 +6,8 @@
 // its own frame, so routines may call themselves.
 #include "framework/kernel/classinfo.h"
 #include "framework/kernel/message.h"
+#include "framework/kernel/modellock.h"
+#include "script/kem/kemerrors.h"
 #include "script/kem/kemoperators.h"
 
 #include <QHash>
@@ -91,7 +93,8 @@ public:
             throw TKemStopped();
         if (pause_.load(std::memory_order_relaxed))
             WaitWhilePaused();
-        Yield();
+        if (lock_.HasWaiters())
+            lock_.Yield();
     }
     void RequestStop();
     void SetPaused(bool paused);
@@ -100,7 +103,7 @@ public:
 
 private:
     void WaitWhilePaused();
-    void Yield();
+    framework::TModelLock& lock_ = framework::ModelLock();
     std::atomic<bool> stop_{false};
     std::atomic<bool> pause_{false};
     std::mutex pauseMutex_;
@@ -122,36 +125,34 @@ public:
 // A variable of a block: the compiler fixes the block and the index in its
 // frame, so an access finds the value in the block's innermost activation
 // without a name. Its slot always holds a value of the declared kind.
+//
+// A by-reference parameter's slot names the caller's slot, and the access
+// follows it there. A FLOAT parameter may stand for an INTEGER variable and
+// a STRING one for a CHAR variable, so those have no exact kind.
 class TNormalVariable : public TVariable {
 public:
-    TNormalVariable(TKemBlock* block, int index) : block_(block), index_(index) {}
+    TNormalVariable(TKemBlock* block, int index, bool byReference = false)
+        : block_(block), index_(index), byReference_(byReference) {}
     int VarIndex() const { return index_; }
     TKemBlock* Block() const { return block_; }
     TMaybeValue Evaluate(TKemRun& run) override;
     void SetValue(TKemRun& run, TKemValue value) override;
     TType GetType() override;
     QString GetTypeName() override;
-    int ResolveSlot(TKemRun& run) override;
-    TType ExactKind() override { return GetType(); }
+    int ResolveSlot(TKemRun& run) override { return Slot(run); }
+    TType ExactKind() override;
     qint32 EvaluateInteger(TKemRun& run) override { return SlotValue(run).I; }
     double EvaluateFloat(TKemRun& run) override { return SlotValue(run).AsFloat(); }
     bool EvaluateBoolean(TKemRun& run) override { return SlotValue(run).B; }
     // The value in the variable's slot.
-    TKemValue& SlotValue(TKemRun& run) { return run.Stack[size_t(ResolveSlot(run))]; }
+    TKemValue& SlotValue(TKemRun& run) { return run.Stack[size_t(Slot(run))]; }
 
 private:
+    inline int Slot(TKemRun& run) const;
+    int FollowReference(TKemRun& run, int slot) const;
     TKemBlock* block_;
     int index_;
-};
-
-// A by-reference parameter: its slot names the caller's slot. A FLOAT
-// parameter may stand for an INTEGER variable and a STRING one for a CHAR
-// variable, so those have no exact kind.
-class TCalledVariable : public TNormalVariable {
-public:
-    using TNormalVariable::TNormalVariable;
-    int ResolveSlot(TKemRun& run) override;
-    TType ExactKind() override;
+    bool byReference_;
 };
 
 // A published property of the element that a path yields.
@@ -253,11 +254,10 @@ public:
     TLines& Lines() { return lines_; }
     void AddLine(TLinePtr line) { if (line) lines_.push_back(std::move(line)); }
     // The first slot of the innermost activation; -1 when not active.
-    int FrameBase() const { return frames_.empty() ? -1 : frames_.back(); }
+    int FrameBase() const { return base_; }
     void EnterBlock(TKemRun& run);
     void LeaveBlock(TKemRun& run);
-    // The names of the live variables of this block's innermost activation.
-    bool IsActive() const { return !frames_.empty(); }
+    bool IsActive() const { return base_ >= 0; }
 
 protected:
     void Run(TKemRun& run) override;
@@ -266,8 +266,18 @@ protected:
 private:
     std::vector<TVarInfo> vars_;
     TLines lines_;
-    std::vector<int> frames_;
+    int base_ = -1;
+    std::vector<int> outerFrames_; // the bases of the activations below the innermost
 };
+
+int TNormalVariable::Slot(TKemRun& run) const
+{
+    const int base = block_->FrameBase();
+    const int slot = base + index_;
+    if (base < 0 || size_t(slot) >= run.Stack.size())
+        throw TRunTimeError(2);
+    return byReference_ ? FollowReference(run, slot) : slot;
+}
 
 // Enters a block for a scope and leaves it also when an error passes.
 class TBlockScope {

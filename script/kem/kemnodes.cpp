@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QVarLengthArray>
 
 #include <exception>
 
@@ -434,8 +435,12 @@ void TKemBlock::EnterBlock(TKemRun& run)
     if (base_ >= 0)
         outerFrames_.push_back(base_);
     base_ = int(run.Stack.size());
-    for (const TVarInfo& info : vars_)
-        run.Stack.push_back(TKemValue::Initial(info.VarType, info.TypeName));
+    if (initialFrame_.size() != vars_.size()) {
+        initialFrame_.clear();
+        for (const TVarInfo& info : vars_)
+            initialFrame_.push_back(TKemValue::Initial(info.VarType, info.TypeName));
+    }
+    run.Stack.insert(run.Stack.end(), initialFrame_.begin(), initialFrame_.end());
 }
 
 void TKemBlock::LeaveBlock(TKemRun& run)
@@ -463,7 +468,7 @@ void TKemBlock::Run(TKemRun& run)
     RunLines(run);
 }
 
-TMaybeValue TKemProc::Call(TKemRun& run, std::vector<std::pair<int, TKemValue>>& arguments)
+TMaybeValue TKemProc::Call(TKemRun& run, std::span<std::pair<int, TKemValue>> arguments)
 {
     if (run.Depth >= MaxCallDepth)
         throw std::runtime_error("Příliš hluboké vnoření volání");
@@ -649,8 +654,8 @@ void TProtectBlock::Run(TKemRun& run)
 
 TMaybeValue TProcCaller::Evaluate(TKemRun& run)
 {
-    std::vector<std::pair<int, TKemValue>> values;
-    values.reserve(arguments_.size());
+    QVarLengthArray<std::pair<int, TKemValue>, 8> values;
+    values.reserve(qsizetype(arguments_.size()));
     for (TParametr& argument : arguments_) {
         TKemValue v;
         if (argument.Reference) {
@@ -663,7 +668,12 @@ TMaybeValue TProcCaller::Evaluate(TKemRun& run)
         }
         values.emplace_back(argument.Index, std::move(v));
     }
-    return callee_->Call(run, values);
+    return callee_->Call(run, std::span(values.data(), size_t(values.size())));
+}
+
+TType TProcCaller::ExactKind()
+{
+    return callee_->IsFunction() ? callee_->Variables()[size_t(callee_->Calls)].VarType : TType::_Other;
 }
 
 TKinds TProcCaller::PrepareKinds()

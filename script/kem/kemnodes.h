@@ -17,6 +17,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace framework {
@@ -265,6 +266,7 @@ protected:
 
 private:
     std::vector<TVarInfo> vars_;
+    std::vector<TKemValue> initialFrame_; // the variables' initial values, made at the first entry
     TLines lines_;
     int base_ = -1;
     std::vector<int> outerFrames_; // the bases of the activations below the innermost
@@ -299,7 +301,7 @@ public:
     virtual bool IsFunction() const { return false; }
     // One activation with the arguments already evaluated in the caller's
     // frame; a function answers its result.
-    TMaybeValue Call(TKemRun& run, std::vector<std::pair<int, TKemValue>>& arguments);
+    TMaybeValue Call(TKemRun& run, std::span<std::pair<int, TKemValue>> arguments);
 
 private:
     std::vector<std::unique_ptr<TKemProc>> subroutines_;
@@ -447,6 +449,8 @@ public:
     void AddArgument(TParametr argument) { arguments_.push_back(std::move(argument)); }
     TMaybeValue Evaluate(TKemRun& run) override;
     TKinds PrepareKinds() override;
+    // A function's result has the kind its declaration gives.
+    TType ExactKind() override;
 
 private:
     TKemProc* callee_;

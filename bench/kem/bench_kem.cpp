@@ -78,6 +78,18 @@ void BM_NativeLoopMillion(benchmark::State& state)
 }
 BENCHMARK(BM_NativeLoopMillion)->Unit(benchmark::kMillisecond);
 
+// A property of an element read in every pass of a loop.
+void BM_KemPropertyLoopMillion(benchmark::State& state)
+{
+    framework::RegisterKernelClasses();
+    framework::TOwned<framework::TWorld> world(new framework::TWorld);
+    auto program = Compile(QStringLiteral("PROGRAM b;\nBEGIN\n  i: INTEGER; s: INTEGER := 0;\n"
+                                          "  FOR i := 1 TO 1000000 DO s := s + WORLD.ID;\nEND."));
+    for (auto _ : state)
+        Run(*program, world.get());
+}
+BENCHMARK(BM_KemPropertyLoopMillion)->Unit(benchmark::kMillisecond);
+
 // The seconds an interpreter's loop took by its own report; 0 when it did
 // not run.
 double InterpreterLoopSeconds(const QString& path, const QStringList& arguments)
@@ -100,7 +112,9 @@ double Median(std::vector<double> values)
 // Rounds of a KEM loop of a million passes, each beside the same loop in
 // another interpreter. The iteration's time is the KEM loop's; the
 // counters are the medians of the rounds: each loop's nanoseconds a pass
-// and their ratio. Skipped when the interpreter is not installed.
+// and their ratio. As the other interpreter's start runs before its loop,
+// one untimed KEM run comes before the timed one. Skipped when the
+// interpreter is not installed.
 void RunBeside(benchmark::State& state, const char* kemText, const QString& interpreter, const QStringList& arguments)
 {
     const QString path = QStandardPaths::findExecutable(interpreter);
@@ -118,6 +132,7 @@ void RunBeside(benchmark::State& state, const char* kemText, const QString& inte
             state.SkipWithError((interpreter + QStringLiteral(" did not run the loop")).toStdString().c_str());
             break;
         }
+        Run(*program, world.get());
         const auto start = std::chrono::steady_clock::now();
         Run(*program, world.get());
         const double kemSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

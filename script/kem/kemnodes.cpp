@@ -269,16 +269,26 @@ QString TNormalVariable::GetTypeName()
     return block_->Variables()[size_t(index_)].TypeName;
 }
 
+const TPropInfo& TPropVariable::Property(TPersistent* element)
+{
+    const framework::TClassInfo* cls = &element->ClassInfo();
+    if (cls != lastClass_) {
+        lastProperty_ = &PropertyOf(element, name_);
+        lastClass_ = cls;
+    }
+    return *lastProperty_;
+}
+
 TMaybeValue TPropVariable::Evaluate(TKemRun& run)
 {
     TElement* element = ElementOf(element_->Evaluate(run));
-    return ReadProperty(element, PropertyOf(element, name_));
+    return ReadProperty(element, Property(element));
 }
 
 void TPropVariable::SetValue(TKemRun& run, TKemValue value)
 {
     TElement* element = ElementOf(element_->Evaluate(run));
-    WriteProperty(element, PropertyOf(element, name_), value, false);
+    WriteProperty(element, Property(element), value, false);
 }
 
 // ---- paths and tools --------------------------------------------------------

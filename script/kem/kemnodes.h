@@ -157,6 +157,8 @@ private:
 };
 
 // A published property of the element that a path yields.
+// The property is found by name once for each class of element the path
+// yields in turn, not at every access.
 class TPropVariable : public TVariable {
 public:
     TPropVariable(TOperatorPtr element, QString name) : element_(std::move(element)), name_(std::move(name)) {}
@@ -167,8 +169,12 @@ public:
     QString GetTypeName() override { return {}; }
 
 private:
+    // The property of the element's class; error 5 when it has none.
+    const framework::TPropInfo& Property(framework::TPersistent* element);
     TOperatorPtr element_;
     QString name_;
+    const framework::TClassInfo* lastClass_ = nullptr;
+    const framework::TPropInfo* lastProperty_ = nullptr;
 };
 
 // ---- element paths and tool calls ----------------------------------------

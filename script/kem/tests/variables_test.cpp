@@ -61,6 +61,25 @@ TEST(KemVariables, EachNameReachesTheSlotOfItsDeclaration)
         EXPECT_EQ(Ran(c.decls, c.body), c.expected) << c.decls << c.body;
 }
 
+// A path's property is found for each class of element the path yields:
+// the probe has I, the list ITEMS has not (error 5, caught by TRY).
+TEST(KemVariables, APropertyIsFoundForTheClassOfEachElement)
+{
+    const TVariableCase cases[] = {
+        {"", "e: Element; i: INTEGER; p.I := 3;\n"
+             "FOR i := 1 TO 4 DO BEGIN IF i MOD 2 = 0 THEN e := WORLD.ObjectModel\\ITEMS ELSE e := p;\n"
+             "TRY p.S := 'x'; p.F := e.I; END; END;",
+         "I=3|S=x|F=3|S=x|S=x|F=3|S=x"},
+        {"", "e: Element; i: INTEGER;\n"
+             "FOR i := 1 TO 3 DO BEGIN IF i = 2 THEN e := p ELSE e := WORLD.ObjectModel\\ITEMS;\n"
+             "TRY e.I := i; p.S := e.Name; END; END;",
+         "I=2|S=PROBE"},
+        {"", "e: Element := WORLD.ObjectModel\\ITEMS; p.S := e.Name; e := p; p.S := e.Name;", "S=ITEMS|S=PROBE"},
+    };
+    for (const TVariableCase& c : cases)
+        EXPECT_EQ(Ran(c.decls, c.body), c.expected) << c.decls << c.body;
+}
+
 // The compile errors of variables keep their codes and texts.
 TEST(KemVariables, CompileErrorsOfVariables)
 {

@@ -31,6 +31,16 @@ void Run(TKemProgram& program, framework::TWorld* world)
         std::abort();
 }
 
+// Runs a program once an iteration, compiled once before.
+void RunEachIteration(benchmark::State& state, const QString& text)
+{
+    framework::RegisterKernelClasses();
+    framework::TOwned<framework::TWorld> world(new framework::TWorld);
+    auto program = Compile(text);
+    for (auto _ : state)
+        Run(*program, world.get());
+}
+
 const char* const kemLoop = "PROGRAM b;\nBEGIN\n  i: INTEGER; s: INTEGER := 0;\n"
                             "  FOR i := 1 TO 1000000 DO s := s + i MOD 7;\nEND.";
 const char* const kemFloatLoop = "PROGRAM b;\nBEGIN\n  i: INTEGER; f: FLOAT := 0;\n"
@@ -57,11 +67,7 @@ const char* const luaLoop = "local function loop() local s = 0 for i = 1, 100000
 
 void BM_KemLoopMillion(benchmark::State& state)
 {
-    framework::RegisterKernelClasses();
-    framework::TOwned<framework::TWorld> world(new framework::TWorld);
-    auto program = Compile(QString::fromLatin1(kemLoop));
-    for (auto _ : state)
-        Run(*program, world.get());
+    RunEachIteration(state, QString::fromLatin1(kemLoop));
 }
 BENCHMARK(BM_KemLoopMillion)->Unit(benchmark::kMillisecond);
 
@@ -81,12 +87,8 @@ BENCHMARK(BM_NativeLoopMillion)->Unit(benchmark::kMillisecond);
 // A property of an element read in every pass of a loop.
 void BM_KemPropertyLoopMillion(benchmark::State& state)
 {
-    framework::RegisterKernelClasses();
-    framework::TOwned<framework::TWorld> world(new framework::TWorld);
-    auto program = Compile(QStringLiteral("PROGRAM b;\nBEGIN\n  i: INTEGER; s: INTEGER := 0;\n"
-                                          "  FOR i := 1 TO 1000000 DO s := s + WORLD.ID;\nEND."));
-    for (auto _ : state)
-        Run(*program, world.get());
+    RunEachIteration(state, QStringLiteral("PROGRAM b;\nBEGIN\n  i: INTEGER; s: INTEGER := 0;\n"
+                                           "  FOR i := 1 TO 1000000 DO s := s + WORLD.ID;\nEND."));
 }
 BENCHMARK(BM_KemPropertyLoopMillion)->Unit(benchmark::kMillisecond);
 
@@ -168,26 +170,18 @@ BENCHMARK(BM_KemLoopBesideLua54)->UseManualTime()->Iterations(7)->Unit(benchmark
 // 24,999 calls: a routine that halves its range until one is left.
 void BM_KemRecursiveCalls(benchmark::State& state)
 {
-    framework::RegisterKernelClasses();
-    framework::TOwned<framework::TWorld> world(new framework::TWorld);
-    auto program = Compile(QStringLiteral(
+    RunEachIteration(state, QStringLiteral(
         "PROGRAM b;\nFUNCTION Split(n: INTEGER): INTEGER;\n"
         "BEGIN IF n <= 1 THEN RESULT := 1 ELSE RESULT := Split(n DIV 2) + Split(n - n DIV 2); END;\n"
         "BEGIN\n  x: INTEGER := Split(12500);\nEND."));
-    for (auto _ : state)
-        Run(*program, world.get());
 }
 BENCHMARK(BM_KemRecursiveCalls)->Unit(benchmark::kMillisecond);
 
 // Baseline: 25,000 statements of a loop without calls.
 void BM_KemLoop25000(benchmark::State& state)
 {
-    framework::RegisterKernelClasses();
-    framework::TOwned<framework::TWorld> world(new framework::TWorld);
-    auto program = Compile(QStringLiteral("PROGRAM b;\nBEGIN\n  i: INTEGER; s: INTEGER := 0;\n"
-                                          "  FOR i := 1 TO 25000 DO s := s + 1;\nEND."));
-    for (auto _ : state)
-        Run(*program, world.get());
+    RunEachIteration(state, QStringLiteral("PROGRAM b;\nBEGIN\n  i: INTEGER; s: INTEGER := 0;\n"
+                                           "  FOR i := 1 TO 25000 DO s := s + 1;\nEND."));
 }
 BENCHMARK(BM_KemLoop25000)->Unit(benchmark::kMillisecond);
 

@@ -33,11 +33,28 @@ bool KindsFloatWithNumeric(TKinds a, TKinds b)
     return (a.CanBe(TType::_Float) && b.Numeric()) || (a.Numeric() && b.CanBe(TType::_Float));
 }
 
+TType BothIntegers(TType a, TType b)
+{
+    return a == TType::_Integer && b == TType::_Integer ? TType::_Integer : TType::_Other;
+}
+
+TType BothBooleans(TType a, TType b)
+{
+    return a == TType::_Boolean && b == TType::_Boolean ? TType::_Boolean : TType::_Other;
+}
+
+// Integers give an integer, integers with floats a float.
 TType ExactNumbers(TType a, TType b)
 {
     if (a == TType::_Integer && b == TType::_Integer)
         return TType::_Integer;
     return IsExactNumber(a) && IsExactNumber(b) ? TType::_Float : TType::_Other;
+}
+
+// `kind` when both are numbers.
+TType FromNumbers(TType a, TType b, TType kind)
+{
+    return IsExactNumber(a) && IsExactNumber(b) ? kind : TType::_Other;
 }
 
 } // namespace
@@ -69,6 +86,16 @@ TKemValue EvaluateExact(TKemOperator& node, TType exact, TKemRun& run)
 namespace {
 
 bool Unboxed(TType exact) { return IsExactNumber(exact) || exact == TType::_Boolean; }
+
+// The integer operands of MOD or DIV, in their order; a zero divisor is a mismatch.
+std::pair<qint32, qint32> DivisionOperands(TKemOperator& dividend, TKemOperator& divisor, TKemRun& run)
+{
+    const qint32 a = dividend.EvaluateInteger(run);
+    const qint32 b = divisor.EvaluateInteger(run);
+    if (b == 0)
+        Mismatch();
+    return {a, b};
+}
 
 } // namespace
 
@@ -345,7 +372,7 @@ TKinds TKemDeleno::KindsOf(TKinds a, TKinds b)
 
 TType TKemDeleno::ExactOf(TType a, TType b)
 {
-    return ExactNumbers(a, b) == TType::_Other ? TType::_Other : TType::_Float;
+    return FromNumbers(a, b, TType::_Float);
 }
 
 double TKemDeleno::EvaluateFloat(TKemRun& run)
@@ -376,15 +403,12 @@ TKinds TKemMod::KindsOf(TKinds a, TKinds b)
 
 TType TKemMod::ExactOf(TType a, TType b)
 {
-    return a == TType::_Integer && b == TType::_Integer ? TType::_Integer : TType::_Other;
+    return BothIntegers(a, b);
 }
 
 qint32 TKemMod::EvaluateInteger(TKemRun& run)
 {
-    const qint32 a = Operand().EvaluateInteger(run);
-    const qint32 b = Second().EvaluateInteger(run);
-    if (b == 0)
-        Mismatch();
+    const auto [a, b] = DivisionOperands(Operand(), Second(), run);
     return Wrap(qint64(a) % b);
 }
 
@@ -405,15 +429,12 @@ TKinds TKemDiv::KindsOf(TKinds a, TKinds b)
 
 TType TKemDiv::ExactOf(TType a, TType b)
 {
-    return a == TType::_Integer && b == TType::_Integer ? TType::_Integer : TType::_Other;
+    return BothIntegers(a, b);
 }
 
 qint32 TKemDiv::EvaluateInteger(TKemRun& run)
 {
-    const qint32 a = Operand().EvaluateInteger(run);
-    const qint32 b = Second().EvaluateInteger(run);
-    if (b == 0)
-        Mismatch();
+    const auto [a, b] = DivisionOperands(Operand(), Second(), run);
     return Wrap(qint64(a) / b);
 }
 
@@ -439,7 +460,7 @@ TKinds TKemAnd::KindsOf(TKinds a, TKinds b)
 
 TType TKemAnd::ExactOf(TType a, TType b)
 {
-    return a == TType::_Boolean && b == TType::_Boolean ? TType::_Boolean : TType::_Other;
+    return BothBooleans(a, b);
 }
 
 bool TKemAnd::EvaluateBoolean(TKemRun& run)
@@ -469,7 +490,7 @@ TKinds TKemOr::KindsOf(TKinds a, TKinds b)
 
 TType TKemOr::ExactOf(TType a, TType b)
 {
-    return a == TType::_Boolean && b == TType::_Boolean ? TType::_Boolean : TType::_Other;
+    return BothBooleans(a, b);
 }
 
 bool TKemOr::EvaluateBoolean(TKemRun& run)
@@ -532,7 +553,7 @@ TKinds TKemCompare::KindsOf(TKinds a, TKinds b)
 
 TType TKemCompare::ExactOf(TType a, TType b)
 {
-    return ExactNumbers(a, b) == TType::_Other ? TType::_Other : TType::_Boolean;
+    return FromNumbers(a, b, TType::_Boolean);
 }
 
 bool TKemCompare::EvaluateBoolean(TKemRun& run)

@@ -6,18 +6,13 @@ namespace script {
 namespace {
 
 using testing::Ran;
-
-struct TRunCase {
-    const char* decls;
-    const char* body;
-    const char* expected;
-};
+using testing::TProgramCase;
 
 const char* const writeF = "FUNCTION w(s: STRING): BOOLEAN;\nBEGIN WORLD.ObjectModel\\PROBE.S := s; RESULT := TRUE; END;\n";
 
 TEST(KemRun, OperatorsLoopsCaseTryAndRecursion)
 {
-    const TRunCase cases[] = {
+    const TProgramCase cases[] = {
         // Integer arithmetic.
         {"", "p.I := 7 DIV 2; p.I := -7 DIV 2; p.I := -7 MOD 2; p.I := 7 MOD (-2);", "I=3|I=-3|I=-1|I=1"},
         {"", "p.I := 5 MOD 0;", " !E3@4"},
@@ -101,7 +96,7 @@ TEST(KemRun, OperatorsLoopsCaseTryAndRecursion)
          "outer(4);", "I=4"},
         {"", "", ""},
     };
-    for (const TRunCase& c : cases)
+    for (const TProgramCase& c : cases)
         EXPECT_EQ(Ran(c.decls, c.body), c.expected) << c.decls << c.body;
 }
 

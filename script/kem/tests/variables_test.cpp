@@ -10,16 +10,11 @@ namespace script {
 namespace {
 
 using testing::Ran;
-
-struct TVariableCase {
-    const char* decls;
-    const char* body;
-    const char* expected;
-};
+using testing::TProgramCase;
 
 TEST(KemVariables, EachNameReachesTheSlotOfItsDeclaration)
 {
-    const TVariableCase cases[] = {
+    const TProgramCase cases[] = {
         // A block's variable hides the outer one of the same name for the block's lines only.
         {"", "x: INTEGER := 1; BEGIN x: INTEGER := 2; p.I := x; x := 3; p.I := x; END; p.I := x;", "I=2|I=3|I=1"},
         {"", "x: INTEGER := 7; BEGIN x: FLOAT := 0.5; x := x + 1; p.F := x; END; x := x + 1; p.I := x;", "F=1.5|I=8"},
@@ -57,7 +52,7 @@ TEST(KemVariables, EachNameReachesTheSlotOfItsDeclaration)
         {"", "BEGIN y: INTEGER := 1; END; y := 2;", " !E5@4"},
         {"", "BEGIN y: INTEGER := 1; END; p.I := y;", " !E5@4"},
     };
-    for (const TVariableCase& c : cases)
+    for (const TProgramCase& c : cases)
         EXPECT_EQ(Ran(c.decls, c.body), c.expected) << c.decls << c.body;
 }
 
@@ -65,7 +60,7 @@ TEST(KemVariables, EachNameReachesTheSlotOfItsDeclaration)
 // the probe has I, the list ITEMS has not (error 5, caught by TRY).
 TEST(KemVariables, APropertyIsFoundForTheClassOfEachElement)
 {
-    const TVariableCase cases[] = {
+    const TProgramCase cases[] = {
         {"", "e: Element; i: INTEGER; p.I := 3;\n"
              "FOR i := 1 TO 4 DO BEGIN IF i MOD 2 = 0 THEN e := WORLD.ObjectModel\\ITEMS ELSE e := p;\n"
              "TRY p.S := 'x'; p.F := e.I; END; END;",
@@ -76,14 +71,14 @@ TEST(KemVariables, APropertyIsFoundForTheClassOfEachElement)
          "I=2|S=PROBE"},
         {"", "e: Element := WORLD.ObjectModel\\ITEMS; p.S := e.Name; e := p; p.S := e.Name;", "S=ITEMS|S=PROBE"},
     };
-    for (const TVariableCase& c : cases)
+    for (const TProgramCase& c : cases)
         EXPECT_EQ(Ran(c.decls, c.body), c.expected) << c.decls << c.body;
 }
 
 // The compile errors of variables keep their codes and texts.
 TEST(KemVariables, CompileErrorsOfVariables)
 {
-    const TVariableCase cases[] = {
+    const TProgramCase cases[] = {
         {"", "FOR j := 1 TO 2 DO ;", "compile E1 Očekávám proměnnou"},
         {"", "x: INTEGER; x: FLOAT;", "compile E11 Proměnná již existuje"},
         {"", "x: FLOAT; FOR x := 1 TO 2 DO ;", "compile E6 Není ordinální typ"},
@@ -93,7 +88,7 @@ TEST(KemVariables, CompileErrorsOfVariables)
         {"PROCEDURE p(VAR a: INTEGER); BEGIN END;\n", "p(nothing);", "compile E1 Očekávám proměnnou"},
         {"PROCEDURE p(a, a: INTEGER); BEGIN END;\n", "", "compile E21 Identifikátor byl již použit"},
     };
-    for (const TVariableCase& c : cases)
+    for (const TProgramCase& c : cases)
         EXPECT_EQ(Ran(c.decls, c.body), c.expected) << c.decls << c.body;
 }
 

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <QVarLengthArray>
 
 #include <exception>
 
@@ -664,8 +663,12 @@ void TProtectBlock::Run(TKemRun& run)
 
 TMaybeValue TProcCaller::Evaluate(TKemRun& run)
 {
-    QVarLengthArray<std::pair<int, TKemValue>, 8> values;
-    values.reserve(qsizetype(arguments_.size()));
+    const size_t first = run.Arguments.size();
+    struct TArgumentsTaken {
+        TKemRun& r;
+        size_t first;
+        ~TArgumentsTaken() { r.Arguments.resize(first); }
+    } taken{run, first};
     for (TParametr& argument : arguments_) {
         TKemValue v;
         if (argument.Reference) {
@@ -676,9 +679,9 @@ TMaybeValue TProcCaller::Evaluate(TKemRun& run)
                 && !IsAssignable(callee_->Variables()[size_t(argument.Index)].VarType, v.Kind))
                 Fail(3);
         }
-        values.emplace_back(argument.Index, std::move(v));
+        run.Arguments.emplace_back(argument.Index, std::move(v));
     }
-    return callee_->Call(run, std::span(values.data(), size_t(values.size())));
+    return callee_->Call(run, std::span(run.Arguments).subspan(first));
 }
 
 TType TProcCaller::ExactKind()

@@ -82,6 +82,9 @@ class TKemRun {
 public:
     const TKemDebug* Debug = nullptr; // set while a debugger is attached
     std::vector<TKemValue> Stack;
+    // The evaluated arguments of the calls being made, the innermost last:
+    // a call takes them without a heap allocation or a larger stack frame.
+    std::vector<std::pair<int, TKemValue>> Arguments;
     framework::TWeakRef<framework::TElement> World;
     framework::TWeakRef<framework::TElement> MainTool;
     int Depth = 0;
@@ -306,7 +309,8 @@ public:
     std::vector<std::unique_ptr<TKemProc>>& Subroutines() { return subroutines_; }
     virtual bool IsFunction() const { return false; }
     // One activation with the arguments already evaluated in the caller's
-    // frame; a function answers its result.
+    // frame (read before the routine's lines run); a function answers its
+    // result.
     TMaybeValue Call(TKemRun& run, std::span<std::pair<int, TKemValue>> arguments);
 
 private:

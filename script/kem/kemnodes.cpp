@@ -508,36 +508,40 @@ TAssignLine::TAssignLine(std::unique_ptr<TVariable> target, TOperatorPtr source)
 {
     auto* variable = dynamic_cast<TNormalVariable*>(target_.get());
     const TType kind = variable ? variable->ExactKind() : TType::_Other;
+    if (!IsExactNumber(kind) && kind != TType::_Boolean)
+        return;
+    exactTarget_ = variable;
+    targetKind_ = kind;
     const TType from = source_ ? source_->ExactKind() : TType::_Other;
-    const bool accepted = (kind == TType::_Float && IsExactNumber(from))
-                       || ((kind == TType::_Integer || kind == TType::_Boolean) && from == kind);
-    if (accepted) {
-        unboxedTarget_ = variable;
-        unboxedKind_ = kind;
-    }
+    unboxedSource_ = kind == TType::_Float ? IsExactNumber(from) : from == kind;
 }
 
 void TAssignLine::Run(TKemRun& run)
 {
-    switch (unboxedKind_) {
-    case TType::_Integer: {
-        const qint32 v = source_->EvaluateInteger(run);
-        unboxedTarget_->SlotValue(run).I = v;
-        return;
-    }
-    case TType::_Float: {
-        const double v = source_->EvaluateFloat(run);
-        unboxedTarget_->SlotValue(run).F = v;
-        return;
-    }
-    case TType::_Boolean: {
-        const bool v = source_->EvaluateBoolean(run);
-        unboxedTarget_->SlotValue(run).B = v;
-        return;
-    }
-    default: break;
+    if (unboxedSource_) {
+        switch (targetKind_) {
+        case TType::_Integer: {
+            const qint32 v = source_->EvaluateInteger(run);
+            exactTarget_->SlotValue(run).I = v;
+            return;
+        }
+        case TType::_Float: {
+            const double v = source_->EvaluateFloat(run);
+            exactTarget_->SlotValue(run).F = v;
+            return;
+        }
+        default: {
+            const bool v = source_->EvaluateBoolean(run);
+            exactTarget_->SlotValue(run).B = v;
+            return;
+        }
+        }
     }
     TKemValue value = Required(source_->Evaluate(run), 1);
+    if (exactTarget_ && value.Kind == targetKind_) {
+        exactTarget_->SlotValue(run) = std::move(value);
+        return;
+    }
     if (!target_)
         Fail(2);
     if (!IsAssignable(target_->GetType(), value.Kind))

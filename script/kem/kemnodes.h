@@ -323,7 +323,8 @@ public:
 };
 
 // An assignment. A variable of a block of exact kind Integer, Float or
-// Boolean takes a source of a kind it accepts unboxed.
+// Boolean takes a source of a kind it accepts unboxed, and a boxed value
+// of its own kind as it stands.
 class TAssignLine : public TKemLine {
 public:
     TAssignLine(std::unique_ptr<TVariable> target, TOperatorPtr source);
@@ -334,8 +335,9 @@ protected:
 private:
     std::unique_ptr<TVariable> target_;
     TOperatorPtr source_;
-    TNormalVariable* unboxedTarget_ = nullptr;
-    TType unboxedKind_ = TType::_Other;
+    TNormalVariable* exactTarget_ = nullptr; // a variable of exact kind Integer, Float or Boolean
+    TType targetKind_ = TType::_Other;
+    bool unboxedSource_ = false;
 };
 
 // The condition of IF, WHILE and REPEAT: a Boolean, unboxed when its kind

@@ -31,8 +31,7 @@ template <class Node>
 TOperatorPtr Binary(TOperatorPtr left, TOperatorPtr right)
 {
     auto node = std::make_unique<Node>();
-    node->SetOperand(std::move(left));
-    node->SetSecondOperand(std::move(right));
+    node->SetOperands(std::move(left), std::move(right));
     return node;
 }
 
@@ -135,7 +134,7 @@ std::unique_ptr<TNormalVariable> TProgramCompiler::FindVariable(const QString& n
         for (int i = int(scope->Names.size()) - 1; i >= 0; --i)
             if (scope->Names[i] == upper) {
                 if (scope->IsRoutine && i < scope->Calls)
-                    return std::make_unique<TCalledVariable>(scope->Block, i);
+                    return std::make_unique<TNormalVariable>(scope->Block, i, true);
                 return std::make_unique<TNormalVariable>(scope->Block, i);
             }
     return nullptr;

@@ -217,11 +217,6 @@ void TKemRun::WaitWhilePaused()
     pauseChanged_.wait(lock, [&] { return !pause_.load() || stop_.load(); });
 }
 
-void TKemRun::Yield()
-{
-    framework::ModelLock().Yield();
-}
-
 // ---- variables --------------------------------------------------------------
 
 TKinds TVariable::PrepareKinds()
@@ -230,17 +225,14 @@ TKinds TVariable::PrepareKinds()
     return kind == TType::_Other ? TKinds::AnyValue() : TKinds::Of(kind);
 }
 
-int TNormalVariable::ResolveSlot(TKemRun& run)
+TType TNormalVariable::ExactKind()
 {
-    const int base = block_->FrameBase();
-    if (base < 0 || size_t(base + index_) >= run.Stack.size())
-        Fail(2);
-    return base + index_;
+    const TType kind = GetType();
+    return byReference_ && (kind == TType::_Float || kind == TType::_String) ? TType::_Other : kind;
 }
 
-int TCalledVariable::ResolveSlot(TKemRun& run)
+int TNormalVariable::FollowReference(TKemRun& run, int slot) const
 {
-    int slot = TNormalVariable::ResolveSlot(run);
     while (run.Stack[size_t(slot)].Slot >= 0)
         slot = run.Stack[size_t(slot)].Slot;
     return slot;
@@ -276,16 +268,26 @@ QString TNormalVariable::GetTypeName()
     return block_->Variables()[size_t(index_)].TypeName;
 }
 
+const TPropInfo& TPropVariable::Property(TPersistent* element)
+{
+    const framework::TClassInfo* cls = &element->ClassInfo();
+    if (cls != lastClass_) {
+        lastProperty_ = &PropertyOf(element, name_);
+        lastClass_ = cls;
+    }
+    return *lastProperty_;
+}
+
 TMaybeValue TPropVariable::Evaluate(TKemRun& run)
 {
     TElement* element = ElementOf(element_->Evaluate(run));
-    return ReadProperty(element, PropertyOf(element, name_));
+    return ReadProperty(element, Property(element));
 }
 
 void TPropVariable::SetValue(TKemRun& run, TKemValue value)
 {
     TElement* element = ElementOf(element_->Evaluate(run));
-    WriteProperty(element, PropertyOf(element, name_), value, false);
+    WriteProperty(element, Property(element), value, false);
 }
 
 // ---- paths and tools --------------------------------------------------------
@@ -439,17 +441,28 @@ void TKemLine::Execute(TKemRun& run)
 
 void TKemBlock::EnterBlock(TKemRun& run)
 {
-    frames_.push_back(int(run.Stack.size()));
-    for (const TVarInfo& info : vars_)
-        run.Stack.push_back(TKemValue::Initial(info.VarType, info.TypeName));
+    if (base_ >= 0)
+        outerFrames_.push_back(base_);
+    base_ = int(run.Stack.size());
+    if (initialFrame_.size() != vars_.size()) {
+        initialFrame_.clear();
+        for (const TVarInfo& info : vars_)
+            initialFrame_.push_back(TKemValue::Initial(info.VarType, info.TypeName));
+    }
+    run.Stack.insert(run.Stack.end(), initialFrame_.begin(), initialFrame_.end());
 }
 
 void TKemBlock::LeaveBlock(TKemRun& run)
 {
-    if (frames_.empty())
+    if (base_ < 0)
         return;
-    run.Stack.resize(size_t(frames_.back()));
-    frames_.pop_back();
+    run.Stack.resize(size_t(base_));
+    if (outerFrames_.empty()) {
+        base_ = -1;
+    } else {
+        base_ = outerFrames_.back();
+        outerFrames_.pop_back();
+    }
 }
 
 void TKemBlock::RunLines(TKemRun& run)
@@ -464,7 +477,7 @@ void TKemBlock::Run(TKemRun& run)
     RunLines(run);
 }
 
-TMaybeValue TKemProc::Call(TKemRun& run, std::vector<std::pair<int, TKemValue>>& arguments)
+TMaybeValue TKemProc::Call(TKemRun& run, std::span<std::pair<int, TKemValue>> arguments)
 {
     if (run.Depth >= MaxCallDepth)
         throw std::runtime_error("Příliš hluboké vnoření volání");
@@ -490,9 +503,45 @@ TMaybeValue TKemProc::Call(TKemRun& run, std::vector<std::pair<int, TKemValue>>&
     return result;
 }
 
+TAssignLine::TAssignLine(std::unique_ptr<TVariable> target, TOperatorPtr source)
+    : target_(std::move(target)), source_(std::move(source))
+{
+    auto* variable = dynamic_cast<TNormalVariable*>(target_.get());
+    const TType kind = variable ? variable->ExactKind() : TType::_Other;
+    if (!IsExactNumber(kind) && kind != TType::_Boolean)
+        return;
+    exactTarget_ = variable;
+    targetKind_ = kind;
+    const TType from = source_ ? source_->ExactKind() : TType::_Other;
+    unboxedSource_ = kind == TType::_Float ? IsExactNumber(from) : from == kind;
+}
+
 void TAssignLine::Run(TKemRun& run)
 {
+    if (unboxedSource_) {
+        switch (targetKind_) {
+        case TType::_Integer: {
+            const qint32 v = source_->EvaluateInteger(run);
+            exactTarget_->SlotValue(run).I = v;
+            return;
+        }
+        case TType::_Float: {
+            const double v = source_->EvaluateFloat(run);
+            exactTarget_->SlotValue(run).F = v;
+            return;
+        }
+        default: {
+            const bool v = source_->EvaluateBoolean(run);
+            exactTarget_->SlotValue(run).B = v;
+            return;
+        }
+        }
+    }
     TKemValue value = Required(source_->Evaluate(run), 1);
+    if (exactTarget_ && value.Kind == targetKind_) {
+        exactTarget_->SlotValue(run) = std::move(value);
+        return;
+    }
     if (!target_)
         Fail(2);
     if (!IsAssignable(target_->GetType(), value.Kind))
@@ -500,21 +549,21 @@ void TAssignLine::Run(TKemRun& run)
     target_->SetValue(run, std::move(value));
 }
 
-namespace {
+TCondition::TCondition(TOperatorPtr node) : node_(std::move(node)), unboxed_(node_->ExactKind() == TType::_Boolean) {}
 
-bool Condition(TOperatorPtr& condition, TKemRun& run)
+bool TCondition::Holds(TKemRun& run)
 {
-    const TKemValue v = Required(condition->Evaluate(run), 2);
+    if (unboxed_)
+        return node_->EvaluateBoolean(run);
+    const TKemValue v = Required(node_->Evaluate(run), 2);
     if (v.Kind != TType::_Boolean)
         Fail(10);
     return v.B;
 }
 
-} // namespace
-
 void TIfLine::Run(TKemRun& run)
 {
-    if (Condition(condition_, run)) {
+    if (condition_.Holds(run)) {
         if (then_)
             then_->Execute(run);
     } else if (else_) {
@@ -560,7 +609,7 @@ void TForLine::Run(TKemRun& run)
 
 void TWhileLine::Run(TKemRun& run)
 {
-    while (Condition(condition_, run)) {
+    while (condition_.Holds(run)) {
         if (body_)
             body_->Execute(run);
         else
@@ -574,7 +623,7 @@ void TRepeatline::Run(TKemRun& run)
         run.Checkpoint();
         for (TLinePtr& line : lines_)
             line->Execute(run);
-    } while (!Condition(condition_, run));
+    } while (!condition_->Holds(run));
 }
 
 void TCaseLine::Run(TKemRun& run)
@@ -618,8 +667,12 @@ void TProtectBlock::Run(TKemRun& run)
 
 TMaybeValue TProcCaller::Evaluate(TKemRun& run)
 {
-    std::vector<std::pair<int, TKemValue>> values;
-    values.reserve(arguments_.size());
+    const size_t first = run.Arguments.size();
+    struct TArgumentsTaken {
+        TKemRun& r;
+        size_t first;
+        ~TArgumentsTaken() { r.Arguments.resize(first); }
+    } taken{run, first};
     for (TParametr& argument : arguments_) {
         TKemValue v;
         if (argument.Reference) {
@@ -630,9 +683,14 @@ TMaybeValue TProcCaller::Evaluate(TKemRun& run)
                 && !IsAssignable(callee_->Variables()[size_t(argument.Index)].VarType, v.Kind))
                 Fail(3);
         }
-        values.emplace_back(argument.Index, std::move(v));
+        run.Arguments.emplace_back(argument.Index, std::move(v));
     }
-    return callee_->Call(run, values);
+    return callee_->Call(run, std::span(run.Arguments).subspan(first));
+}
+
+TType TProcCaller::ExactKind()
+{
+    return callee_->IsFunction() ? callee_->Variables()[size_t(callee_->Calls)].VarType : TType::_Other;
 }
 
 TKinds TProcCaller::PrepareKinds()

@@ -6,6 +6,8 @@
 // its own frame, so routines may call themselves.
 #include "framework/kernel/classinfo.h"
 #include "framework/kernel/message.h"
+#include "framework/kernel/modellock.h"
+#include "script/kem/kemerrors.h"
 #include "script/kem/kemoperators.h"
 
 #include <QHash>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace framework {
@@ -79,6 +82,9 @@ class TKemRun {
 public:
     const TKemDebug* Debug = nullptr; // set while a debugger is attached
     std::vector<TKemValue> Stack;
+    // The evaluated arguments of the calls being made, the innermost last:
+    // a call takes them without a heap allocation or a larger stack frame.
+    std::vector<std::pair<int, TKemValue>> Arguments;
     framework::TWeakRef<framework::TElement> World;
     framework::TWeakRef<framework::TElement> MainTool;
     int Depth = 0;
@@ -91,7 +97,8 @@ public:
             throw TKemStopped();
         if (pause_.load(std::memory_order_relaxed))
             WaitWhilePaused();
-        Yield();
+        if (lock_.HasWaiters())
+            lock_.Yield();
     }
     void RequestStop();
     void SetPaused(bool paused);
@@ -100,7 +107,7 @@ public:
 
 private:
     void WaitWhilePaused();
-    void Yield();
+    framework::TModelLock& lock_ = framework::ModelLock();
     std::atomic<bool> stop_{false};
     std::atomic<bool> pause_{false};
     std::mutex pauseMutex_;
@@ -119,30 +126,42 @@ public:
     TKinds PrepareKinds() override;
 };
 
+// A variable of a block: the compiler fixes the block and the index in its
+// frame, so an access finds the value in the block's innermost activation
+// without a name. Its slot always holds a value of the declared kind.
+//
+// A by-reference parameter's slot names the caller's slot, and the access
+// follows it there. A FLOAT parameter may stand for an INTEGER variable and
+// a STRING one for a CHAR variable, so those have no exact kind.
 class TNormalVariable : public TVariable {
 public:
-    TNormalVariable(TKemBlock* block, int index) : block_(block), index_(index) {}
+    TNormalVariable(TKemBlock* block, int index, bool byReference = false)
+        : block_(block), index_(index), byReference_(byReference) {}
     int VarIndex() const { return index_; }
     TKemBlock* Block() const { return block_; }
     TMaybeValue Evaluate(TKemRun& run) override;
     void SetValue(TKemRun& run, TKemValue value) override;
     TType GetType() override;
     QString GetTypeName() override;
-    int ResolveSlot(TKemRun& run) override;
+    int ResolveSlot(TKemRun& run) override { return Slot(run); }
+    TType ExactKind() override;
+    qint32 EvaluateInteger(TKemRun& run) override { return SlotValue(run).I; }
+    double EvaluateFloat(TKemRun& run) override { return SlotValue(run).AsFloat(); }
+    bool EvaluateBoolean(TKemRun& run) override { return SlotValue(run).B; }
+    // The value in the variable's slot.
+    TKemValue& SlotValue(TKemRun& run) { return run.Stack[size_t(Slot(run))]; }
 
 private:
+    inline int Slot(TKemRun& run) const;
+    int FollowReference(TKemRun& run, int slot) const;
     TKemBlock* block_;
     int index_;
-};
-
-// A by-reference parameter: its slot names the caller's slot.
-class TCalledVariable : public TNormalVariable {
-public:
-    using TNormalVariable::TNormalVariable;
-    int ResolveSlot(TKemRun& run) override;
+    bool byReference_;
 };
 
 // A published property of the element that a path yields.
+// The property is found by name once for each class of element the path
+// yields in turn, not at every access.
 class TPropVariable : public TVariable {
 public:
     TPropVariable(TOperatorPtr element, QString name) : element_(std::move(element)), name_(std::move(name)) {}
@@ -153,8 +172,12 @@ public:
     QString GetTypeName() override { return {}; }
 
 private:
+    // The property of the element's class; error 5 when it has none.
+    const framework::TPropInfo& Property(framework::TPersistent* element);
     TOperatorPtr element_;
     QString name_;
+    const framework::TClassInfo* lastClass_ = nullptr;
+    const framework::TPropInfo* lastProperty_ = nullptr;
 };
 
 // ---- element paths and tool calls ----------------------------------------
@@ -241,11 +264,10 @@ public:
     TLines& Lines() { return lines_; }
     void AddLine(TLinePtr line) { if (line) lines_.push_back(std::move(line)); }
     // The first slot of the innermost activation; -1 when not active.
-    int FrameBase() const { return frames_.empty() ? -1 : frames_.back(); }
+    int FrameBase() const { return base_; }
     void EnterBlock(TKemRun& run);
     void LeaveBlock(TKemRun& run);
-    // The names of the live variables of this block's innermost activation.
-    bool IsActive() const { return !frames_.empty(); }
+    bool IsActive() const { return base_ >= 0; }
 
 protected:
     void Run(TKemRun& run) override;
@@ -253,9 +275,20 @@ protected:
 
 private:
     std::vector<TVarInfo> vars_;
+    std::vector<TKemValue> initialFrame_; // the variables' initial values, made at the first entry
     TLines lines_;
-    std::vector<int> frames_;
+    int base_ = -1;
+    std::vector<int> outerFrames_; // the bases of the activations below the innermost
 };
+
+int TNormalVariable::Slot(TKemRun& run) const
+{
+    const int base = block_->FrameBase();
+    const int slot = base + index_;
+    if (base < 0 || size_t(slot) >= run.Stack.size())
+        throw TRunTimeError(2);
+    return byReference_ ? FollowReference(run, slot) : slot;
+}
 
 // Enters a block for a scope and leaves it also when an error passes.
 class TBlockScope {
@@ -276,8 +309,9 @@ public:
     std::vector<std::unique_ptr<TKemProc>>& Subroutines() { return subroutines_; }
     virtual bool IsFunction() const { return false; }
     // One activation with the arguments already evaluated in the caller's
-    // frame; a function answers its result.
-    TMaybeValue Call(TKemRun& run, std::vector<std::pair<int, TKemValue>>& arguments);
+    // frame (read before the routine's lines run); a function answers its
+    // result.
+    TMaybeValue Call(TKemRun& run, std::span<std::pair<int, TKemValue>> arguments);
 
 private:
     std::vector<std::unique_ptr<TKemProc>> subroutines_;
@@ -288,9 +322,12 @@ public:
     bool IsFunction() const override { return true; }
 };
 
+// An assignment. A variable of a block of exact kind Integer, Float or
+// Boolean takes a source of a kind it accepts unboxed, and a boxed value
+// of its own kind as it stands.
 class TAssignLine : public TKemLine {
 public:
-    TAssignLine(std::unique_ptr<TVariable> target, TOperatorPtr source) : target_(std::move(target)), source_(std::move(source)) {}
+    TAssignLine(std::unique_ptr<TVariable> target, TOperatorPtr source);
 
 protected:
     void Run(TKemRun& run) override;
@@ -298,6 +335,21 @@ protected:
 private:
     std::unique_ptr<TVariable> target_;
     TOperatorPtr source_;
+    TNormalVariable* exactTarget_ = nullptr; // a variable of exact kind Integer, Float or Boolean
+    TType targetKind_ = TType::_Other;
+    bool unboxedSource_ = false;
+};
+
+// The condition of IF, WHILE and REPEAT: a Boolean, unboxed when its kind
+// is exact (error 2 for no value, 10 for another kind).
+class TCondition {
+public:
+    explicit TCondition(TOperatorPtr node);
+    bool Holds(TKemRun& run);
+
+private:
+    TOperatorPtr node_;
+    bool unboxed_;
 };
 
 class TExprLine : public TKemLine {
@@ -320,7 +372,7 @@ protected:
     void Run(TKemRun& run) override;
 
 private:
-    TOperatorPtr condition_;
+    TCondition condition_;
     TLinePtr then_, else_;
 };
 
@@ -347,7 +399,7 @@ protected:
     void Run(TKemRun& run) override;
 
 private:
-    TOperatorPtr condition_;
+    TCondition condition_;
     TLinePtr body_;
 };
 
@@ -355,14 +407,14 @@ private:
 class TRepeatline : public TKemLine {
 public:
     TLines& Lines() { return lines_; }
-    void SetCondition(TOperatorPtr condition) { condition_ = std::move(condition); }
+    void SetCondition(TOperatorPtr condition) { condition_.emplace(std::move(condition)); }
 
 protected:
     void Run(TKemRun& run) override;
 
 private:
     TLines lines_;
-    TOperatorPtr condition_;
+    std::optional<TCondition> condition_;
 };
 
 class TCaseLine : public TKemLine {
@@ -409,6 +461,8 @@ public:
     void AddArgument(TParametr argument) { arguments_.push_back(std::move(argument)); }
     TMaybeValue Evaluate(TKemRun& run) override;
     TKinds PrepareKinds() override;
+    // A function's result has the kind its declaration gives.
+    TType ExactKind() override;
 
 private:
     TKemProc* callee_;

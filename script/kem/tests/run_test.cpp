@@ -1,45 +1,18 @@
-#include "script/kem/kemcompiler.h"
-#include "script/kem/kemerrors.h"
-#include "script/kem/tests/kemtestsupport.h"
+#include "script/kem/tests/programrun.h"
 
 #include <gtest/gtest.h>
 
 namespace script {
 namespace {
 
-// What the program wrote into the probe, "|"-joined, and how it ended:
-// " !E<code>@<line from 1>" for an error, " !stopped" when stopped.
-std::string Ran(const char* decls, const char* body)
-{
-    testing::TTestWorld world;
-    const QString text = QStringLiteral("PROGRAM t;\n%1BEGIN\np: KemProbe := WORLD.ObjectModel\\PROBE;\n%2\nEND.")
-                             .arg(QString::fromUtf8(decls), QString::fromUtf8(body));
-    std::unique_ptr<TKemProgram> program;
-    try {
-        program = CompileKem(text.split(u'\n'));
-    } catch (const TCompilerError& e) {
-        return QStringLiteral("compile E%1 %2").arg(e.ErrorCode()).arg(e.Message()).toStdString();
-    }
-    TKemRun run;
-    const TKemRunResult result = program->RunHere(run, world.World);
-    QString out = world.Probe->Log.join(u'|');
-    if (result.End == TKemRunResult::TEnd::Error)
-        out += QStringLiteral(" !E%1@%2").arg(result.Code).arg(result.Line + 1);
-    EXPECT_TRUE(run.Stack.empty());
-    return out.toStdString();
-}
-
-struct TRunCase {
-    const char* decls;
-    const char* body;
-    const char* expected;
-};
+using testing::Ran;
+using testing::TProgramCase;
 
 const char* const writeF = "FUNCTION w(s: STRING): BOOLEAN;\nBEGIN WORLD.ObjectModel\\PROBE.S := s; RESULT := TRUE; END;\n";
 
 TEST(KemRun, OperatorsLoopsCaseTryAndRecursion)
 {
-    const TRunCase cases[] = {
+    const TProgramCase cases[] = {
         // Integer arithmetic.
         {"", "p.I := 7 DIV 2; p.I := -7 DIV 2; p.I := -7 MOD 2; p.I := 7 MOD (-2);", "I=3|I=-3|I=-1|I=1"},
         {"", "p.I := 5 MOD 0;", " !E3@4"},
@@ -123,7 +96,7 @@ TEST(KemRun, OperatorsLoopsCaseTryAndRecursion)
          "outer(4);", "I=4"},
         {"", "", ""},
     };
-    for (const TRunCase& c : cases)
+    for (const TProgramCase& c : cases)
         EXPECT_EQ(Ran(c.decls, c.body), c.expected) << c.decls << c.body;
 }
 

@@ -14,6 +14,7 @@
 #include "forest/model/unittree.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/text/numbers.h"
+#include "storage/paradox98/cislasloupcu.h"
 #include "storage/paradox98/zpravynacitani.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/podkurou.h"
@@ -337,62 +338,29 @@ bool CelociselnaVlastnost(const framework::TPropInfo& info)
     return info.Kind == framework::TTypeKind::tkInteger || info.Kind == framework::TTypeKind::tkInt64;
 }
 
-// Floats pass by their text of 15 significant digits (the general form),
-// read back. A normal float whose shortest exact form has no more digits
-// reads back as itself (its rounding to 15 digits lands on that form), and
-// zero as 0: these are passed as numbers. The others go the text way.
-std::optional<double> CisloPresText(double x)
-{
-    if (x == 0)
-        return 0.0;
-    if (!std::isfinite(x) || std::fabs(x) < std::numeric_limits<double>::min())
-        return std::nullopt;
-    char znaky[40];
-    const auto [konec, chyba] = std::to_chars(znaky, znaky + sizeof znaky, x, std::chars_format::scientific);
-    if (chyba != std::errc())
-        return std::nullopt;
-    int cislic = 0;
-    for (const char* z = znaky; z != konec && *z != 'e'; ++z)
-        cislic += *z >= '0' && *z <= '9';
-    if (cislic > 15)
-        return std::nullopt;
-    return x;
-}
-
-// The value the text of 15 significant digits gives when read back (the
-// text way of every float), for a normal float or zero: the float rounded
-// to 15 significant digits. Nothing for the others, which go the text way.
-std::optional<double> HodnotaTextu(double x)
-{
-    if (const std::optional<double> presne = CisloPresText(x))
-        return presne;
-    if (!std::isnormal(x))
-        return std::nullopt;
-    char znaky[40];
-    const auto [konec, chyba] = std::to_chars(znaky, znaky + sizeof znaky, x, std::chars_format::scientific, 14);
-    double y = 0;
-    if (chyba != std::errc() || std::from_chars(znaky, konec, y).ec != std::errc() || !std::isnormal(y))
-        return std::nullopt;
-    return y;
-}
-
 bool DesetinnePole(const platform::db::TField& f) { return f.DataType() == platform::db::TFieldType::ftFloat; }
 
 bool DesetinnaVlastnost(const framework::TPropInfo& info) { return info.Kind == framework::TTypeKind::tkFloat; }
 
-// The column's value for the property as a number, when it passes so
-// unchanged (see above); nothing when it goes the text way.
-std::optional<framework::TPropValue> HodnotaBezTextu(const platform::db::TField& pole, const framework::TPropInfo& info)
+// Sets the property from the column's number without its text, made by
+// `cislem` (the column's conversion) when given. False when the value goes
+// the text way: a number only its text tells, or one the property refuses
+// (the text way reports it).
+bool NastavCislem(std::optional<framework::TPropValue> (*cislem)(const framework::TPropValue&),
+                  const platform::db::TField& pole, const framework::TPropInfo& info, TObecnyLesniPrvek& prvek)
 {
-    if (CelociselnePole(pole) && CelociselnaVlastnost(info))
-        return framework::TPropValue(pole.AsInteger());
-    if (DesetinnePole(pole) && DesetinnaVlastnost(info)) {
-        const QVariant v = pole.Value();
-        if (v.typeId() == QMetaType::Double)
-            if (const std::optional<double> x = CisloPresText(v.toDouble()))
-                return framework::TPropValue(*x);
+    std::optional<framework::TPropValue> cislo = CisloPole(pole);
+    if (cislo && cislem)
+        cislo = cislem(*cislo);
+    const std::optional<framework::TPropValue> hodnota = cislo ? HodnotaProVlastnost(*cislo, info) : std::nullopt;
+    if (!hodnota)
+        return false;
+    try {
+        framework::SetPropValue(prvek, info, *hodnota);
+        return true;
+    } catch (...) {
+        return false;
     }
-    return std::nullopt;
 }
 
 // The generic pass: every value column into its property, then the colours.
@@ -462,18 +430,12 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
                 continue;
             }
             if (prevod && prevod->Cti) {
-                framework::SetPropInfoText(&prvek, *info, prevod->Cti(h.Pole->AsString()));
+                if (!(prevod->CtiCislo && NastavCislem(prevod->CtiCislo, *h.Pole, *info, prvek)))
+                    framework::SetPropInfoText(&prvek, *info, prevod->Cti(h.Pole->AsString()));
                 continue;
             }
-            if (const std::optional<framework::TPropValue> hodnota = HodnotaBezTextu(*h.Pole, *info)) {
-                try {
-                    framework::SetPropValue(prvek, *info, *hodnota);
-                    continue;
-                } catch (...) {
-                    // A refused value goes the way of its text, which reports it.
-                }
-            }
-            framework::SetPropInfoText(&prvek, *info, h.Pole->AsString());
+            if (!NastavCislem(nullptr, *h.Pole, *info, prvek))
+                framework::SetPropInfoText(&prvek, *info, h.Pole->AsString());
         } catch (const std::exception&) {
             // A value the property refuses is left as it was.
         }
@@ -518,7 +480,7 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
                 continue;
             }
             if (const double* x = std::get_if<double>(&hodnota); x && !celociselne) {
-                if (const std::optional<double> presText = HodnotaTextu(*x)) {
+                if (const std::optional<double> presText = platform::GeneralFormValue(*x)) {
                     h.Pole->SetAsFloat(*presText);
                     continue;
                 }

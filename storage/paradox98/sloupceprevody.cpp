@@ -20,6 +20,16 @@ QString Cislo(double x) { return platform::FormatGeneral(x); }
 // text stays as it is (the property then refuses or ignores it).
 QString Sest(const QString& ulozeno) { return NaSestDesetin(ulozeno); }
 
+// A number to 6 decimals, as Sest makes it of the number's text.
+std::optional<framework::TPropValue> SestCislem(const framework::TPropValue& ulozeno)
+{
+    if (const double* x = std::get_if<double>(&ulozeno))
+        return dialogs::Round6(*x);
+    if (const qint64* n = std::get_if<qint64>(&ulozeno))
+        return dialogs::Round6(double(*n));
+    return std::nullopt;
+}
+
 QString Velka(const QString& ulozeno) { return ulozeno.toUpper(); }
 
 // The origin of the data: "0" or nothing means this program's own format.
@@ -71,19 +81,31 @@ std::optional<QString> Slt(TObecnyLesniPrvek& prvek, const QString& hodnota)
 
 // The year of the stock survey is kept in two digits: below 50 it is of
 // this century, from 50 to 99 of the last one. No year stays none.
+qint64 CelyRok(qint64 rok)
+{
+    if (rok < 50)
+        rok += 2000;
+    if (rok >= 50 && rok <= 99)
+        rok += 1900;
+    return rok;
+}
+
 QString RokCteni(const QString& ulozeno)
 {
     if (ulozeno.trimmed().isEmpty())
         return {};
     bool ok = false;
-    qint64 rok = platform::ParseInteger(ulozeno, &ok);
+    const qint64 rok = platform::ParseInteger(ulozeno, &ok);
     if (!ok)
         return ulozeno;
-    if (rok < 50)
-        rok += 2000;
-    if (rok >= 50 && rok <= 99)
-        rok += 1900;
-    return QString::number(rok);
+    return QString::number(CelyRok(rok));
+}
+
+std::optional<framework::TPropValue> RokCislem(const framework::TPropValue& ulozeno)
+{
+    if (const qint64* rok = std::get_if<qint64>(&ulozeno))
+        return CelyRok(*rok);
+    return std::nullopt;
 }
 
 std::optional<QString> RokZapis(TObecnyLesniPrvek&, const QString& hodnota)
@@ -138,42 +160,42 @@ std::optional<QString> StavZasoby(TObecnyLesniPrvek& prvek, const QString&)
 }
 
 constexpr TPrevodSloupce kPrevody[] = {
-    {"LHC.DB", "Puv_Dat", PuvodDat, nullptr, "PUVOD_DAT"},
-    {"LHC.DB", "LHO", Lho, nullptr, "LHO"},
-    {"LHC.DB", "MVYCH_DO40", Sest, nullptr, nullptr},
-    {"POROST.DB", "OLH", SpravceLesa, CisloZCislic, nullptr},
-    {"PS.DB", "TER_TYP", TerenniTyp, Cislice, nullptr},
-    {"PS.DB", "PSK_P", Sest, nullptr, nullptr},
-    {"PS.DB", "PSK_P0", Sest, NaSetiny, nullptr},
-    {"PS.DB", "PSK_V", Sest, nullptr, nullptr},
-    {"PS.DB", "DAN", Velka, nullptr, nullptr},
-    {"PS.DB", "LT", Velka, nullptr, nullptr},
-    {"PS.DB", "SLT", nullptr, Slt, nullptr},
-    {"BEZLESI.DB", "LT", Velka, nullptr, nullptr},
-    {"BEZLESI.DB", "SLT", nullptr, Slt, nullptr},
-    {"ETAZ.DB", "ETAZ_PP", Sest, nullptr, nullptr},
-    {"ETAZ.DB", "ETAZ_PS", Sest, nullptr, nullptr},
-    {"ETAZ.DB", "Rok_zjisteni_zasoby", RokCteni, RokZapis, nullptr},
-    {"DREVINA.DB", "DR_ZKR", nullptr, Orezane, nullptr},
-    {"DREVINA.DB", "DR_ZAS_HA", nullptr, ZasobaUlozena, nullptr},
-    {"DREVINA.DB", "DR_ZAS_CELK", nullptr, ZasobaUlozena, nullptr},
-    {"DREVINA.DB", "STAV_ZPRAC", nullptr, StavZasoby, nullptr},
-    {"DREVINA.DB", "IMISE", nullptr, Imise, nullptr},
-    {"DREVINA.DB", "VYCETNI_ZAKLADNA", Sest, nullptr, nullptr},
-    {"DREVINA.DB", "Vi", Sest, nullptr, nullptr},
-    {"DREVINA.DB", "PLOCHA_DREVINY", Sest, nullptr, nullptr},
-    {"BEZLESI.DB", "BZL_P0", Sest, nullptr, nullptr},
-    {"BEZLESI.DB", "BZL_P", Sest, nullptr, nullptr},
-    {"BEZLESI.DB", "BZL_V", Sest, nullptr, nullptr},
-    {"JINE_POZ.DB", "JP_P0", Sest, nullptr, nullptr},
-    {"JINE_POZ.DB", "JP_P", Sest, nullptr, nullptr},
-    {"JINE_POZ.DB", "JP_V", Sest, nullptr, nullptr},
-    {"OST_POZ.DB", "OST_P0", Sest, nullptr, nullptr},
-    {"OST_POZ.DB", "OST_P", Sest, nullptr, nullptr},
-    {"OST_POZ.DB", "OST_V", Sest, nullptr, nullptr},
-    {"POROST.DB", "KATEGORIE", nullptr, KategorieCislem, nullptr, true},
-    {"POROST.DB", "ZVL_STATUS", BezMezer, BezMezerZapis, nullptr},
-    {"ZvlSt.DB", "IZVL_STAT", nullptr, CisloZCislic, nullptr, true},
+    {"LHC.DB", "Puv_Dat", PuvodDat, nullptr, nullptr, "PUVOD_DAT"},
+    {"LHC.DB", "LHO", Lho, nullptr, nullptr, "LHO"},
+    {"LHC.DB", "MVYCH_DO40", Sest, SestCislem, nullptr, nullptr},
+    {"POROST.DB", "OLH", SpravceLesa, nullptr, CisloZCislic, nullptr},
+    {"PS.DB", "TER_TYP", TerenniTyp, nullptr, Cislice, nullptr},
+    {"PS.DB", "PSK_P", Sest, SestCislem, nullptr, nullptr},
+    {"PS.DB", "PSK_P0", Sest, SestCislem, NaSetiny, nullptr},
+    {"PS.DB", "PSK_V", Sest, SestCislem, nullptr, nullptr},
+    {"PS.DB", "DAN", Velka, nullptr, nullptr, nullptr},
+    {"PS.DB", "LT", Velka, nullptr, nullptr, nullptr},
+    {"PS.DB", "SLT", nullptr, nullptr, Slt, nullptr},
+    {"BEZLESI.DB", "LT", Velka, nullptr, nullptr, nullptr},
+    {"BEZLESI.DB", "SLT", nullptr, nullptr, Slt, nullptr},
+    {"ETAZ.DB", "ETAZ_PP", Sest, SestCislem, nullptr, nullptr},
+    {"ETAZ.DB", "ETAZ_PS", Sest, SestCislem, nullptr, nullptr},
+    {"ETAZ.DB", "Rok_zjisteni_zasoby", RokCteni, RokCislem, RokZapis, nullptr},
+    {"DREVINA.DB", "DR_ZKR", nullptr, nullptr, Orezane, nullptr},
+    {"DREVINA.DB", "DR_ZAS_HA", nullptr, nullptr, ZasobaUlozena, nullptr},
+    {"DREVINA.DB", "DR_ZAS_CELK", nullptr, nullptr, ZasobaUlozena, nullptr},
+    {"DREVINA.DB", "STAV_ZPRAC", nullptr, nullptr, StavZasoby, nullptr},
+    {"DREVINA.DB", "IMISE", nullptr, nullptr, Imise, nullptr},
+    {"DREVINA.DB", "VYCETNI_ZAKLADNA", Sest, SestCislem, nullptr, nullptr},
+    {"DREVINA.DB", "Vi", Sest, SestCislem, nullptr, nullptr},
+    {"DREVINA.DB", "PLOCHA_DREVINY", Sest, SestCislem, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_P0", Sest, SestCislem, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_P", Sest, SestCislem, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_V", Sest, SestCislem, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_P0", Sest, SestCislem, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_P", Sest, SestCislem, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_V", Sest, SestCislem, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_P0", Sest, SestCislem, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_P", Sest, SestCislem, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_V", Sest, SestCislem, nullptr, nullptr},
+    {"POROST.DB", "KATEGORIE", nullptr, nullptr, KategorieCislem, nullptr, true},
+    {"POROST.DB", "ZVL_STATUS", BezMezer, nullptr, BezMezerZapis, nullptr},
+    {"ZvlSt.DB", "IZVL_STAT", nullptr, nullptr, CisloZCislic, nullptr, true},
 };
 
 bool StejnyNazev(const QString& a, const char* b)

@@ -2,6 +2,8 @@
 // The columns of the second-generation tables whose values change on their
 // way between a row and the element's property: one table of conversions
 // keyed by table and column. A column without an entry passes as it is.
+#include "framework/kernel/classinfo.h"
+
 #include <QString>
 
 #include <optional>
@@ -22,6 +24,12 @@ struct TPrevodSloupce {
     // The property's text from the stored text (empty for an empty value);
     // nullptr: the stored text as it is.
     QString (*Cti)(const QString& ulozeno);
+    // The property's number made of a stored number as Cti makes it of the
+    // number's text, without the text: the stored number is an integer
+    // column's qint64 or the double a float column's text reads as, the
+    // answer is the number whose text Cti would give. Nothing (or nullptr)
+    // for a number that goes the text way.
+    std::optional<framework::TPropValue> (*CtiCislo)(const framework::TPropValue& ulozeno);
     // The text to store from the property's text (the element gives the
     // values the column depends on besides); nullopt leaves the column as
     // it is. nullptr: the property's text as it is.

@@ -11,6 +11,7 @@
 #include "unit/core/unittools.h"
 #include "framework/kernel/classbuilder.h"
 #include "framework/kernel/classes.h"
+#include "framework/kernel/propaccess.h"
 #include "framework/kernel/stringlist.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
@@ -118,18 +119,71 @@ QString Nasobna(TLesniMnozina* seznam, const QString& property)
     return storage::NasobnaHodnotaFST(cleny);
 }
 
+// The number the text of a number property of a forest element reads as,
+// taken without the text (those elements give a number's text as it is:
+// the general form of a float, the digits of a whole number). Nothing for
+// the other properties and elements, a reader that fails and a number
+// only its text tells; these go the text way.
+std::optional<double> CisloVlastnosti(TElement& e, const QString& jmeno)
+{
+    if (!e.Is<TObecnyLesniPrvek>())
+        return std::nullopt;
+    const framework::TPropInfo* info = e.ClassInfo().FindPropInfo(jmeno);
+    if (!info)
+        return std::nullopt;
+    framework::TPropValue hodnota;
+    try {
+        hodnota = framework::GetPropValue(e, *info);
+    } catch (...) {
+        return std::nullopt;
+    }
+    constexpr double kPresneCele = 9007199254740992.0; // 2^53: whole numbers a double holds exactly
+    const qint64* cele = std::get_if<qint64>(&hodnota);
+    const double* realne = std::get_if<double>(&hodnota);
+    switch (info->Kind) {
+    case framework::TTypeKind::tkFloat:
+        return realne ? platform::GeneralFormValue(*realne) : std::nullopt;
+    case framework::TTypeKind::tkInteger:
+    case framework::TTypeKind::tkInt64:
+        if (cele && std::fabs(double(*cele)) < kPresneCele)
+            return double(*cele);
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A number in the file's notation of a numeric column.
+QString CisloFST(double x, TZapisFST zapis)
+{
+    switch (zapis) {
+    case T::Int:
+        return QString::number(std::llround(x));
+    case T::Real8:
+        return storage::RealFST(x, 8);
+    default:
+        return storage::RealFST(x);
+    }
+}
+
+bool JeCiselny(TZapisFST zapis) { return zapis == T::Int || zapis == T::Real || zapis == T::Real8; }
+
 QString Hodnota(TElement* e, const TSloupecFST& s)
 {
     if (!e)
         return {};
-    const QString text = e->GetPropertyAsString(s.Property ? QString::fromLatin1(s.Property) : QString::fromLatin1(s.Jmeno));
+    const QString jmeno = s.Property ? QString::fromLatin1(s.Property) : QString::fromLatin1(s.Jmeno);
+    // A whole number below 2^62 rounds as its text does.
+    if (JeCiselny(s.Zapis))
+        if (const std::optional<double> x = CisloVlastnosti(*e, jmeno); x && std::fabs(*x) < 4.6e18)
+            return CisloFST(*x, s.Zapis);
+    const QString text = e->GetPropertyAsString(jmeno);
     switch (s.Zapis) {
     case T::Int:
         return Cele(text);
     case T::Real:
-        return text.trimmed().isEmpty() ? QString() : storage::RealFST(platform::ParseNumber(text));
     case T::Real8:
-        return text.trimmed().isEmpty() ? QString() : storage::RealFST(platform::ParseNumber(text), 8);
+        return text.trimmed().isEmpty() ? QString() : CisloFST(platform::ParseNumber(text), s.Zapis);
     case T::BezMezer:
         return storage::TextFST(dialogs::DeleteSpaces(text));
     case T::Text:
@@ -170,8 +224,11 @@ QString HodnotaEtaze(TEtaz& etaz, const TSloupecFST& s)
     }
     if (jmeno == QLatin1String("ZAL_P")) {
         double soucet = 0;
-        for (int i = 0; i < zalesneni->Count(); ++i)
-            soucet += platform::ParseNumber(zalesneni->Element(i)->GetPropertyAsString(jmeno));
+        for (int i = 0; i < zalesneni->Count(); ++i) {
+            TElement& z = *zalesneni->Element(i);
+            const std::optional<double> x = CisloVlastnosti(z, jmeno);
+            soucet += x ? *x : platform::ParseNumber(z.GetPropertyAsString(jmeno));
+        }
         return storage::RealFST(soucet);
     }
     return Nasobna(zalesneni, jmeno);

@@ -1,5 +1,6 @@
 #include "storage/paradox98/cislasloupcu.h"
 
+#include "framework/kernel/propaccess.h"
 #include "platform/db/field.h"
 #include "platform/text/numbers.h"
 
@@ -50,6 +51,57 @@ std::optional<TPropValue> CisloPole(const platform::db::TField& pole)
         return std::nullopt;
     }
     default: return std::nullopt;
+    }
+}
+
+std::optional<TPropValue> CisloVlastnosti(framework::TPersistent& prvek, const framework::TPropInfo& info)
+{
+    if (info.Kind != TTypeKind::tkFloat && info.Kind != TTypeKind::tkInteger && info.Kind != TTypeKind::tkInt64)
+        return std::nullopt;
+    TPropValue hodnota;
+    try {
+        hodnota = framework::GetPropValue(prvek, info);
+    } catch (...) {
+        return std::nullopt;
+    }
+    switch (info.Kind) {
+    case TTypeKind::tkFloat:
+        if (const double* x = std::get_if<double>(&hodnota))
+            if (const std::optional<double> y = platform::GeneralFormValue(*x))
+                return TPropValue(*y);
+        return std::nullopt;
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkInt64:
+        if (const qint64* n = std::get_if<qint64>(&hodnota); n && std::fabs(double(*n)) < kPresneCele)
+            return TPropValue(*n);
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+bool UlozCislo(platform::db::TField& pole, const TPropValue& cislo)
+{
+    using platform::db::TFieldType;
+    const qint64* cele = std::get_if<qint64>(&cislo);
+    const double* realne = std::get_if<double>(&cislo);
+    switch (pole.DataType()) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+        if (!cele)
+            return false;
+        pole.SetAsInteger(*cele);
+        return true;
+    case TFieldType::ftFloat:
+        if (cele && std::fabs(double(*cele)) < kPresneCele) {
+            pole.SetAsFloat(double(*cele));
+            return true;
+        }
+        if (const std::optional<double> x = realne ? platform::GeneralFormValue(*realne) : std::nullopt) {
+            pole.SetAsFloat(*x);
+            return true;
+        }
+        return false;
+    default: return false;
     }
 }
 

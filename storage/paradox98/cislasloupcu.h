@@ -20,6 +20,18 @@ namespace storage {
 // the other columns and for a float whose text reads otherwise.
 std::optional<framework::TPropValue> CisloPole(const platform::db::TField& pole);
 
+// The number a number property's text reads as, taken without the text
+// (a float property's text is its general form, a whole number's its
+// digits): a qint64 or a double. Nothing for the other properties, a
+// reader that fails (its text marks the failure) and a number only its
+// text tells.
+std::optional<framework::TPropValue> CisloVlastnosti(framework::TPersistent& prvek, const framework::TPropInfo& info);
+
+// Stores `cislo` (a qint64, or a double) in the column as the column
+// stores the number's text: a number in an integer or a float column.
+// False, the column untouched, when only the text can tell.
+bool UlozCislo(platform::db::TField& pole, const framework::TPropValue& cislo);
+
 // The value a property of `info` takes from the text of `cislo` (a qint64,
 // or a double as its text reads back): a number for a number property, the
 // digits of a whole number for a text property.

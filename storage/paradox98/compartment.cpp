@@ -452,6 +452,20 @@ void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, b
     CtiSloupce(Mapa(decl, t), prvek, bezBarev);
 }
 
+// Stores the property's number made by `cislem` (the column's conversion)
+// without their texts. False when the value goes the text way.
+bool ZapisCislem(std::optional<framework::TPropValue> (*cislem)(TObecnyLesniPrvek&, const framework::TPropValue&),
+                 TObecnyLesniPrvek& prvek, const framework::TPropInfo& info, platform::db::TField& pole)
+{
+    const std::optional<framework::TPropValue> cislo = CisloVlastnosti(prvek, info);
+    const std::optional<framework::TPropValue> ulozit = cislo ? cislem(prvek, *cislo) : std::nullopt;
+    if (!ulozit)
+        return false;
+    if (std::holds_alternative<std::monostate>(*ulozit))
+        return true; // the column stays as it is
+    return UlozCislo(pole, *ulozit);
+}
+
 // Every value column the element has a property for from that property
 // (texts cut to the column's size), then the colours that are not the default.
 void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
@@ -462,6 +476,8 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
         if (!info)
             continue;
         if (const TPrevodSloupce* prevod = h.Sloupec->Prevod; prevod && prevod->Zapis) {
+            if (prevod->ZapisCislo && ZapisCislem(prevod->ZapisCislo, prvek, *info, *h.Pole))
+                continue;
             if (const std::optional<QString> text = prevod->Zapis(prvek, framework::GetPropInfoText(&prvek, *info)))
                 h.Pole->SetAsString(h.Sloupec->Sloupec->Typ == QLatin1Char('A') ? text->left(h.Sloupec->Sloupec->Velikost)
                                                                                  : *text);

@@ -70,6 +70,15 @@ std::optional<QString> NaSetiny(TObecnyLesniPrvek&, const QString& hodnota)
     return Cislo(dialogs::RoundToPower(-2, x));
 }
 
+std::optional<framework::TPropValue> NaSetinyCislem(TObecnyLesniPrvek&, const framework::TPropValue& hodnota)
+{
+    if (const double* x = std::get_if<double>(&hodnota))
+        return dialogs::RoundToPower(-2, *x);
+    if (const qint64* n = std::get_if<qint64>(&hodnota))
+        return dialogs::RoundToPower(-2, double(*n));
+    return std::nullopt;
+}
+
 // The site type, or when none is stored the first two characters of the
 // forest type.
 std::optional<QString> Slt(TObecnyLesniPrvek& prvek, const QString& hodnota)
@@ -108,17 +117,31 @@ std::optional<framework::TPropValue> RokCislem(const framework::TPropValue& uloz
     return std::nullopt;
 }
 
-std::optional<QString> RokZapis(TObecnyLesniPrvek&, const QString& hodnota)
+// The year in two digits (see RokCteni).
+qint64 DvojcifernyRok(qint64 rok)
 {
-    bool ok = false;
-    qint64 rok = platform::ParseInteger(hodnota, &ok);
-    if (!ok || rok <= 0)
-        return std::nullopt;
     if (rok > 1999)
         rok -= 2000;
     else if (rok > 1000)
         rok -= 1900;
-    return QString::number(rok);
+    return rok;
+}
+
+std::optional<QString> RokZapis(TObecnyLesniPrvek&, const QString& hodnota)
+{
+    bool ok = false;
+    const qint64 rok = platform::ParseInteger(hodnota, &ok);
+    if (!ok || rok <= 0)
+        return std::nullopt;
+    return QString::number(DvojcifernyRok(rok));
+}
+
+std::optional<framework::TPropValue> RokZapisCislem(TObecnyLesniPrvek&, const framework::TPropValue& hodnota)
+{
+    const qint64* rok = std::get_if<qint64>(&hodnota);
+    if (!rok)
+        return std::nullopt;
+    return *rok <= 0 ? framework::TPropValue() : framework::TPropValue(DvojcifernyRok(*rok));
 }
 
 // The stand's main category as its number ("10" 100, "32a" 321).
@@ -150,6 +173,14 @@ std::optional<QString> ZasobaUlozena(TObecnyLesniPrvek& prvek, const QString& ho
     return QString::number(UkladanyObjem(qint32(objem), prvek.GetPropertyAsString(QStringLiteral("DR_ZKR"))));
 }
 
+std::optional<framework::TPropValue> ZasobaUlozenaCislem(TObecnyLesniPrvek& prvek, const framework::TPropValue& hodnota)
+{
+    const qint64* objem = std::get_if<qint64>(&hodnota);
+    if (!objem)
+        return std::nullopt;
+    return qint64(UkladanyObjem(qint32(*objem), prvek.GetPropertyAsString(QStringLiteral("DR_ZKR"))));
+}
+
 std::optional<QString> StavZasoby(TObecnyLesniPrvek& prvek, const QString&)
 {
     const QString stav = UkladanyStav(prvek.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL")),
@@ -160,42 +191,42 @@ std::optional<QString> StavZasoby(TObecnyLesniPrvek& prvek, const QString&)
 }
 
 constexpr TPrevodSloupce kPrevody[] = {
-    {"LHC.DB", "Puv_Dat", PuvodDat, nullptr, nullptr, "PUVOD_DAT"},
-    {"LHC.DB", "LHO", Lho, nullptr, nullptr, "LHO"},
-    {"LHC.DB", "MVYCH_DO40", Sest, SestCislem, nullptr, nullptr},
-    {"POROST.DB", "OLH", SpravceLesa, nullptr, CisloZCislic, nullptr},
-    {"PS.DB", "TER_TYP", TerenniTyp, nullptr, Cislice, nullptr},
-    {"PS.DB", "PSK_P", Sest, SestCislem, nullptr, nullptr},
-    {"PS.DB", "PSK_P0", Sest, SestCislem, NaSetiny, nullptr},
-    {"PS.DB", "PSK_V", Sest, SestCislem, nullptr, nullptr},
-    {"PS.DB", "DAN", Velka, nullptr, nullptr, nullptr},
-    {"PS.DB", "LT", Velka, nullptr, nullptr, nullptr},
-    {"PS.DB", "SLT", nullptr, nullptr, Slt, nullptr},
-    {"BEZLESI.DB", "LT", Velka, nullptr, nullptr, nullptr},
-    {"BEZLESI.DB", "SLT", nullptr, nullptr, Slt, nullptr},
-    {"ETAZ.DB", "ETAZ_PP", Sest, SestCislem, nullptr, nullptr},
-    {"ETAZ.DB", "ETAZ_PS", Sest, SestCislem, nullptr, nullptr},
-    {"ETAZ.DB", "Rok_zjisteni_zasoby", RokCteni, RokCislem, RokZapis, nullptr},
-    {"DREVINA.DB", "DR_ZKR", nullptr, nullptr, Orezane, nullptr},
-    {"DREVINA.DB", "DR_ZAS_HA", nullptr, nullptr, ZasobaUlozena, nullptr},
-    {"DREVINA.DB", "DR_ZAS_CELK", nullptr, nullptr, ZasobaUlozena, nullptr},
-    {"DREVINA.DB", "STAV_ZPRAC", nullptr, nullptr, StavZasoby, nullptr},
-    {"DREVINA.DB", "IMISE", nullptr, nullptr, Imise, nullptr},
-    {"DREVINA.DB", "VYCETNI_ZAKLADNA", Sest, SestCislem, nullptr, nullptr},
-    {"DREVINA.DB", "Vi", Sest, SestCislem, nullptr, nullptr},
-    {"DREVINA.DB", "PLOCHA_DREVINY", Sest, SestCislem, nullptr, nullptr},
-    {"BEZLESI.DB", "BZL_P0", Sest, SestCislem, nullptr, nullptr},
-    {"BEZLESI.DB", "BZL_P", Sest, SestCislem, nullptr, nullptr},
-    {"BEZLESI.DB", "BZL_V", Sest, SestCislem, nullptr, nullptr},
-    {"JINE_POZ.DB", "JP_P0", Sest, SestCislem, nullptr, nullptr},
-    {"JINE_POZ.DB", "JP_P", Sest, SestCislem, nullptr, nullptr},
-    {"JINE_POZ.DB", "JP_V", Sest, SestCislem, nullptr, nullptr},
-    {"OST_POZ.DB", "OST_P0", Sest, SestCislem, nullptr, nullptr},
-    {"OST_POZ.DB", "OST_P", Sest, SestCislem, nullptr, nullptr},
-    {"OST_POZ.DB", "OST_V", Sest, SestCislem, nullptr, nullptr},
-    {"POROST.DB", "KATEGORIE", nullptr, nullptr, KategorieCislem, nullptr, true},
-    {"POROST.DB", "ZVL_STATUS", BezMezer, nullptr, BezMezerZapis, nullptr},
-    {"ZvlSt.DB", "IZVL_STAT", nullptr, nullptr, CisloZCislic, nullptr, true},
+    {"LHC.DB", "Puv_Dat", PuvodDat, nullptr, nullptr, nullptr, "PUVOD_DAT"},
+    {"LHC.DB", "LHO", Lho, nullptr, nullptr, nullptr, "LHO"},
+    {"LHC.DB", "MVYCH_DO40", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"POROST.DB", "OLH", SpravceLesa, nullptr, CisloZCislic, nullptr, nullptr},
+    {"PS.DB", "TER_TYP", TerenniTyp, nullptr, Cislice, nullptr, nullptr},
+    {"PS.DB", "PSK_P", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"PS.DB", "PSK_P0", Sest, SestCislem, NaSetiny, NaSetinyCislem, nullptr},
+    {"PS.DB", "PSK_V", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"PS.DB", "DAN", Velka, nullptr, nullptr, nullptr, nullptr},
+    {"PS.DB", "LT", Velka, nullptr, nullptr, nullptr, nullptr},
+    {"PS.DB", "SLT", nullptr, nullptr, Slt, nullptr, nullptr},
+    {"BEZLESI.DB", "LT", Velka, nullptr, nullptr, nullptr, nullptr},
+    {"BEZLESI.DB", "SLT", nullptr, nullptr, Slt, nullptr, nullptr},
+    {"ETAZ.DB", "ETAZ_PP", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"ETAZ.DB", "ETAZ_PS", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"ETAZ.DB", "Rok_zjisteni_zasoby", RokCteni, RokCislem, RokZapis, RokZapisCislem, nullptr},
+    {"DREVINA.DB", "DR_ZKR", nullptr, nullptr, Orezane, nullptr, nullptr},
+    {"DREVINA.DB", "DR_ZAS_HA", nullptr, nullptr, ZasobaUlozena, ZasobaUlozenaCislem, nullptr},
+    {"DREVINA.DB", "DR_ZAS_CELK", nullptr, nullptr, ZasobaUlozena, ZasobaUlozenaCislem, nullptr},
+    {"DREVINA.DB", "STAV_ZPRAC", nullptr, nullptr, StavZasoby, nullptr, nullptr},
+    {"DREVINA.DB", "IMISE", nullptr, nullptr, Imise, nullptr, nullptr},
+    {"DREVINA.DB", "VYCETNI_ZAKLADNA", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"DREVINA.DB", "Vi", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"DREVINA.DB", "PLOCHA_DREVINY", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_P0", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_P", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_V", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_P0", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_P", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_V", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_P0", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_P", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_V", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"POROST.DB", "KATEGORIE", nullptr, nullptr, KategorieCislem, nullptr, nullptr, true},
+    {"POROST.DB", "ZVL_STATUS", BezMezer, nullptr, BezMezerZapis, nullptr, nullptr},
+    {"ZvlSt.DB", "IZVL_STAT", nullptr, nullptr, CisloZCislic, nullptr, nullptr, true},
 };
 
 bool StejnyNazev(const QString& a, const char* b)

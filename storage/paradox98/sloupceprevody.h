@@ -34,6 +34,14 @@ struct TPrevodSloupce {
     // values the column depends on besides); nullopt leaves the column as
     // it is. nullptr: the property's text as it is.
     std::optional<QString> (*Zapis)(forest::TObecnyLesniPrvek& prvek, const QString& hodnota);
+    // The number to store made of the property's number as Zapis makes it of
+    // the number's text, without the text: the property's number is a
+    // qint64 or the double its text reads as; an empty value (monostate)
+    // leaves the column as it is. Nothing (or nullptr) for a number that
+    // goes the text way (Zapis is then called instead, so only conversions
+    // without side effects have one).
+    std::optional<framework::TPropValue> (*ZapisCislo)(forest::TObecnyLesniPrvek& prvek,
+                                                       const framework::TPropValue& hodnota);
     // The property the column gives also when the table lacks the column
     // (read from an empty text); nullptr for none.
     const char* VlastnostBezSloupce;

@@ -11,12 +11,12 @@
 #include "unit/core/unittools.h"
 #include "framework/kernel/classbuilder.h"
 #include "framework/kernel/classes.h"
-#include "framework/kernel/propaccess.h"
 #include "framework/kernel/stringlist.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/text/numbers.h"
 #include "storage/fst/fstwriter.h"
+#include "storage/paradox98/cislasloupcu.h"
 
 #include <QSet>
 
@@ -120,37 +120,21 @@ QString Nasobna(TLesniMnozina* seznam, const QString& property)
 }
 
 // The number the text of a number property of a forest element reads as,
-// taken without the text (those elements give a number's text as it is:
-// the general form of a float, the digits of a whole number). Nothing for
-// the other properties and elements, a reader that fails and a number
-// only its text tells; these go the text way.
+// taken without the text (those elements give a number's text as the
+// property's own: the general form of a float, the digits of a whole
+// number). Nothing for the other properties and elements and a number only
+// its text tells; these go the text way.
 std::optional<double> CisloVlastnosti(TElement& e, const QString& jmeno)
 {
     if (!e.Is<TObecnyLesniPrvek>())
         return std::nullopt;
     const framework::TPropInfo* info = e.ClassInfo().FindPropInfo(jmeno);
-    if (!info)
+    const std::optional<framework::TPropValue> cislo = info ? storage::CisloVlastnosti(e, *info) : std::nullopt;
+    if (!cislo)
         return std::nullopt;
-    framework::TPropValue hodnota;
-    try {
-        hodnota = framework::GetPropValue(e, *info);
-    } catch (...) {
-        return std::nullopt;
-    }
-    constexpr double kPresneCele = 9007199254740992.0; // 2^53: whole numbers a double holds exactly
-    const qint64* cele = std::get_if<qint64>(&hodnota);
-    const double* realne = std::get_if<double>(&hodnota);
-    switch (info->Kind) {
-    case framework::TTypeKind::tkFloat:
-        return realne ? platform::GeneralFormValue(*realne) : std::nullopt;
-    case framework::TTypeKind::tkInteger:
-    case framework::TTypeKind::tkInt64:
-        if (cele && std::fabs(double(*cele)) < kPresneCele)
-            return double(*cele);
-        return std::nullopt;
-    default:
-        return std::nullopt;
-    }
+    if (const qint64* n = std::get_if<qint64>(&*cislo))
+        return double(*n);
+    return std::get<double>(*cislo);
 }
 
 // A number in the file's notation of a numeric column.

@@ -363,6 +363,26 @@ bool NastavCislem(std::optional<framework::TPropValue> (*cislem)(const framework
     }
 }
 
+// Sets the property `vlastnost` from the column `sloupec` of the row on
+// which `t` stands as SetPropertyAsString sets it from the column's text
+// read by `cti` (when given): a number without its text where NastavCislem
+// can (converted by `cislem`, as `cti` converts its text). An empty column
+// gives the empty text, which is left out with `bezPrazdneho`.
+void NastavZeSloupce(TObecnyLesniPrvek& prvek, const QString& vlastnost, const TTable& t, const QString& sloupec,
+                     bool bezPrazdneho = false, QString (*cti)(const QString&) = nullptr,
+                     std::optional<framework::TPropValue> (*cislem)(const framework::TPropValue&) = nullptr)
+{
+    const platform::db::TField* pole = t.FindField(sloupec);
+    const bool prazdny = !pole || pole->IsNull();
+    if (!prazdny && (!cti || cislem))
+        if (const framework::TPropInfo* info = prvek.ClassInfo().FindPropInfo(vlastnost);
+            info && NastavCislem(cislem, *pole, *info, prvek))
+            return;
+    const QString text = cti ? cti(prazdny ? QString() : pole->AsString()) : (prazdny ? QString() : pole->AsString());
+    if (!(bezPrazdneho && text.isEmpty()))
+        prvek.SetPropertyAsString(vlastnost, text);
+}
+
 // The generic pass: every value column into its property, then the colours.
 // A cell's colour from its _br column; an empty column leaves the cell.
 void CtiBarvu(const platform::db::TField& pole, TObecnyLesniPrvek& prvek, const QString& vlastnost)
@@ -884,23 +904,28 @@ private:
         TObecnyLesniPrvek& etaz = *e;
         const int druh = int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger());
         const QString dr = Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed();
-        const QString plocha = NaSestDesetin(Text(t, QStringLiteral("N_Plocha")));
+        const QString kPlocha = QStringLiteral("N_Plocha");
+        // The area to 6 decimals, as the generic pass reads areas.
+        auto plochaDo = [&](TObecnyLesniPrvek& prvek, const char* vlastnost, bool bezPrazdne) {
+            NastavZeSloupce(prvek, QLatin1String(vlastnost), t, kPlocha, bezPrazdne, NaSestDesetin, SestDesetinCislem);
+        };
         auto nastav = [&](const char* vlastnost, const QString& hodnota) {
             if (!hodnota.isEmpty())
                 etaz.SetPropertyAsString(QLatin1String(vlastnost), hodnota);
         };
+        const QString kPocet = QStringLiteral("Pocet_Zasahu");
         if (druh == 12) {
-            nastav("PRO_P", plocha);
+            plochaDo(etaz, "PRO_P", true);
             nastav("PRO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
-            nastav("PRO_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
+            NastavZeSloupce(etaz, QStringLiteral("PRO_POC"), t, kPocet, true);
         } else if (druh == 10 || druh == 11) {
             const bool tv = druh == 11;
-            const bool nesePlochu = t.FieldByName(QStringLiteral("N_Plocha")).AsFloat() > 0.001;
+            const bool nesePlochu = t.FieldByName(kPlocha).AsFloat() > 0.001;
             if (nesePlochu)
-                nastav(tv ? "TV_P" : "TO_P", plocha);
+                plochaDo(etaz, tv ? "TV_P" : "TO_P", true);
             nastav(tv ? "TV_NAL" : "TO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
             if (tv)
-                nastav("TV_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
+                NastavZeSloupce(etaz, QStringLiteral("TV_POC"), t, kPocet, true);
             else
                 nastav("TO_DUVOD", Text(t, QStringLiteral("Duvod")).trimmed());
             TObecnyLesniPrvek* drevina = Drevina(*e, dr, poradi[QString::number(druh) + dr]++);
@@ -911,11 +936,10 @@ private:
             }
             // A species' row that fails keeps what was read, and loading goes on.
             try {
-                drevina->SetPropertyAsString(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
-                                             Text(t, QStringLiteral("N_Objem")));
+                NastavZeSloupce(*drevina, tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"), t, QStringLiteral("N_Objem"));
                 if (tv) {
-                    drevina->SetPropertyAsString(QStringLiteral("N_ProcentoTV"), Text(t, QStringLiteral("N_Procento")));
-                    drevina->SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(t, QStringLiteral("N_ObjemHa")));
+                    NastavZeSloupce(*drevina, QStringLiteral("N_ProcentoTV"), t, QStringLiteral("N_Procento"));
+                    NastavZeSloupce(*drevina, QStringLiteral("N_ObjemHaTV"), t, QStringLiteral("N_ObjemHa"));
                 }
                 ObjemyPodKurou(t, *drevina, tv);
                 if (!tv)
@@ -953,11 +977,11 @@ private:
             try {
                 z->SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QString::number(druh));
                 krok = "a3";
-                z->SetPropertyAsString(QStringLiteral("ZAL_P"), plocha);
+                plochaDo(*z, "ZAL_P", false);
                 krok = "a4";
                 z->SetPropertyAsString(QStringLiteral("ZAL_DR"), dr);
                 krok = "a5";
-                z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), Text(t, QStringLiteral("N_Procento")));
+                NastavZeSloupce(*z, QStringLiteral("ZAL_DR_P"), t, QStringLiteral("N_Procento"));
                 krok = "a6";
                 z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
             } catch (const std::exception&) {

@@ -20,16 +20,6 @@ QString Cislo(double x) { return platform::FormatGeneral(x); }
 // text stays as it is (the property then refuses or ignores it).
 QString Sest(const QString& ulozeno) { return NaSestDesetin(ulozeno); }
 
-// A number to 6 decimals, as Sest makes it of the number's text.
-std::optional<framework::TPropValue> SestCislem(const framework::TPropValue& ulozeno)
-{
-    if (const double* x = std::get_if<double>(&ulozeno))
-        return dialogs::Round6(*x);
-    if (const qint64* n = std::get_if<qint64>(&ulozeno))
-        return dialogs::Round6(double(*n));
-    return std::nullopt;
-}
-
 QString Velka(const QString& ulozeno) { return ulozeno.toUpper(); }
 
 // The origin of the data: "0" or nothing means this program's own format.
@@ -193,37 +183,37 @@ std::optional<QString> StavZasoby(TObecnyLesniPrvek& prvek, const QString&)
 constexpr TPrevodSloupce kPrevody[] = {
     {"LHC.DB", "Puv_Dat", PuvodDat, nullptr, nullptr, nullptr, "PUVOD_DAT"},
     {"LHC.DB", "LHO", Lho, nullptr, nullptr, nullptr, "LHO"},
-    {"LHC.DB", "MVYCH_DO40", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"LHC.DB", "MVYCH_DO40", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
     {"POROST.DB", "OLH", SpravceLesa, nullptr, CisloZCislic, nullptr, nullptr},
     {"PS.DB", "TER_TYP", TerenniTyp, nullptr, Cislice, nullptr, nullptr},
-    {"PS.DB", "PSK_P", Sest, SestCislem, nullptr, nullptr, nullptr},
-    {"PS.DB", "PSK_P0", Sest, SestCislem, NaSetiny, NaSetinyCislem, nullptr},
-    {"PS.DB", "PSK_V", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"PS.DB", "PSK_P", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"PS.DB", "PSK_P0", Sest, SestDesetinCislem, NaSetiny, NaSetinyCislem, nullptr},
+    {"PS.DB", "PSK_V", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
     {"PS.DB", "DAN", Velka, nullptr, nullptr, nullptr, nullptr},
     {"PS.DB", "LT", Velka, nullptr, nullptr, nullptr, nullptr},
     {"PS.DB", "SLT", nullptr, nullptr, Slt, nullptr, nullptr},
     {"BEZLESI.DB", "LT", Velka, nullptr, nullptr, nullptr, nullptr},
     {"BEZLESI.DB", "SLT", nullptr, nullptr, Slt, nullptr, nullptr},
-    {"ETAZ.DB", "ETAZ_PP", Sest, SestCislem, nullptr, nullptr, nullptr},
-    {"ETAZ.DB", "ETAZ_PS", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"ETAZ.DB", "ETAZ_PP", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"ETAZ.DB", "ETAZ_PS", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
     {"ETAZ.DB", "Rok_zjisteni_zasoby", RokCteni, RokCislem, RokZapis, RokZapisCislem, nullptr},
     {"DREVINA.DB", "DR_ZKR", nullptr, nullptr, Orezane, nullptr, nullptr},
     {"DREVINA.DB", "DR_ZAS_HA", nullptr, nullptr, ZasobaUlozena, ZasobaUlozenaCislem, nullptr},
     {"DREVINA.DB", "DR_ZAS_CELK", nullptr, nullptr, ZasobaUlozena, ZasobaUlozenaCislem, nullptr},
     {"DREVINA.DB", "STAV_ZPRAC", nullptr, nullptr, StavZasoby, nullptr, nullptr},
     {"DREVINA.DB", "IMISE", nullptr, nullptr, Imise, nullptr, nullptr},
-    {"DREVINA.DB", "VYCETNI_ZAKLADNA", Sest, SestCislem, nullptr, nullptr, nullptr},
-    {"DREVINA.DB", "Vi", Sest, SestCislem, nullptr, nullptr, nullptr},
-    {"DREVINA.DB", "PLOCHA_DREVINY", Sest, SestCislem, nullptr, nullptr, nullptr},
-    {"BEZLESI.DB", "BZL_P0", Sest, SestCislem, nullptr, nullptr, nullptr},
-    {"BEZLESI.DB", "BZL_P", Sest, SestCislem, nullptr, nullptr, nullptr},
-    {"BEZLESI.DB", "BZL_V", Sest, SestCislem, nullptr, nullptr, nullptr},
-    {"JINE_POZ.DB", "JP_P0", Sest, SestCislem, nullptr, nullptr, nullptr},
-    {"JINE_POZ.DB", "JP_P", Sest, SestCislem, nullptr, nullptr, nullptr},
-    {"JINE_POZ.DB", "JP_V", Sest, SestCislem, nullptr, nullptr, nullptr},
-    {"OST_POZ.DB", "OST_P0", Sest, SestCislem, nullptr, nullptr, nullptr},
-    {"OST_POZ.DB", "OST_P", Sest, SestCislem, nullptr, nullptr, nullptr},
-    {"OST_POZ.DB", "OST_V", Sest, SestCislem, nullptr, nullptr, nullptr},
+    {"DREVINA.DB", "VYCETNI_ZAKLADNA", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"DREVINA.DB", "Vi", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"DREVINA.DB", "PLOCHA_DREVINY", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_P0", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_P", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_V", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_P0", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_P", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_V", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_P0", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_P", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_V", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
     {"POROST.DB", "KATEGORIE", nullptr, nullptr, KategorieCislem, nullptr, nullptr, true},
     {"POROST.DB", "ZVL_STATUS", BezMezer, nullptr, BezMezerZapis, nullptr, nullptr},
     {"ZvlSt.DB", "IZVL_STAT", nullptr, nullptr, CisloZCislic, nullptr, nullptr, true},
@@ -242,6 +232,15 @@ QString NaSestDesetin(const QString& ulozeno)
     bool ok = false;
     const double x = platform::ParseNumber(ulozeno, &ok);
     return ok ? Cislo(dialogs::Round6(x)) : ulozeno;
+}
+
+std::optional<framework::TPropValue> SestDesetinCislem(const framework::TPropValue& ulozeno)
+{
+    if (const double* x = std::get_if<double>(&ulozeno))
+        return dialogs::Round6(*x);
+    if (const qint64* n = std::get_if<qint64>(&ulozeno))
+        return dialogs::Round6(double(*n));
+    return std::nullopt;
 }
 
 const TPrevodSloupce* PrevodSloupce(const QString& soubor, const QString& sloupec)

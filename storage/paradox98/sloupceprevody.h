@@ -57,6 +57,9 @@ const TPrevodSloupce* PrevodSloupce(const QString& soubor, const QString& sloupe
 // An area, share or the like as stored, to 6 decimals; an empty or
 // unreadable text as it is.
 QString NaSestDesetin(const QString& ulozeno);
+// The same of a stored number (a qint64 or a double as its text reads),
+// without the text.
+std::optional<framework::TPropValue> SestDesetinCislem(const framework::TPropValue& ulozeno);
 
 // Gives the properties whose columns the table `t` of `soubor` lacks the
 // values an empty column reads as (e.g. a header table without LHO).

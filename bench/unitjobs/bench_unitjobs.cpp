@@ -1,4 +1,4 @@
-// bench_unitjobs [--rounds N] [SIZE...]: the whole-unit jobs as whole
+// bench_unitjobs [--rounds N] [--before LHCINFO] [SIZE...]: the whole-unit jobs as whole
 // processes beside their floors, in interleaved rounds, on units from the
 // generator of SIZE stands (default 1000 10000 50000):
 //   load      `lhcinfo --ciselnik C SET`  beside `bench_floors read SET`
@@ -6,7 +6,8 @@
 //   fst1999   `lhcinfo … --fst 1999 SET`  beside `bench_floors write` of the
 //   fst2000   `lhcinfo … --fst 2000 SET`  files it wrote (+ one fsync each)
 // Prints per job the median wall times and the median of the rounds'
-// ratios, as rows of a Markdown table.
+// ratios, as rows of a Markdown table. --before runs the same jobs with
+// another build of lhcinfo in the same rounds (jobs marked "before").
 #include "tools/gensamples/unitgenerator.h"
 
 #include <QCoreApplication>
@@ -79,8 +80,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList argumenty = app.arguments().mid(1);
     int kol = 5;
-    if (argumenty.size() >= 2 && argumenty.front() == QLatin1String("--rounds")) {
-        kol = argumenty[1].toInt();
+    QString pred;
+    while (argumenty.size() >= 2 && argumenty.front().startsWith(QLatin1String("--"))) {
+        if (argumenty.front() == QLatin1String("--rounds"))
+            kol = argumenty[1].toInt();
+        else if (argumenty.front() == QLatin1String("--before"))
+            pred = argumenty[1];
         argumenty = argumenty.mid(2);
     }
     std::vector<int> velikosti;
@@ -92,7 +97,6 @@ int main(int argc, char** argv)
     const QString lhcinfo = bin + QStringLiteral("/lhcinfo");
     const QString podlahy = bin + QStringLiteral("/bench_floors");
     const QString vzorky = QStringLiteral(VARDO_SAMPLES_DIR);
-    const QStringList zaklad{lhcinfo, QStringLiteral("--ciselnik"), vzorky + QStringLiteral("/CISELNIK")};
     std::printf("| Stands | Job | Job (median) | Floor (median) | Ratio (median of rounds) |\n|---|---|---|---|---|\n");
     for (const int porostu : velikosti) {
         QTemporaryDir tmp;
@@ -102,17 +106,24 @@ int main(int argc, char** argv)
         const QString plava = QDir(sada).filePath(QStringLiteral("PLAVA"));
         const QString kopie = tmp.filePath(QStringLiteral("ZAPSANO"));
         std::map<QString, TMereni> mereni;
-        for (int kolo = 0; kolo < kol; ++kolo) {
-            mereni[QStringLiteral("load")].Pridej(Cas(QStringList(zaklad) << sada),
-                                                  Cas({podlahy, QStringLiteral("read"), sada}));
+        // One round of the jobs of one build of lhcinfo, each beside its floor.
+        auto kolo = [&](const QString& program, const QString& znacka) {
+            const QStringList zaklad{program, QStringLiteral("--ciselnik"), vzorky + QStringLiteral("/CISELNIK")};
+            mereni[QStringLiteral("load") + znacka].Pridej(Cas(QStringList(zaklad) << sada),
+                                                           Cas({podlahy, QStringLiteral("read"), sada}));
             for (const char* verze : {"1999", "2000"}) {
                 const double uloha = Cas(QStringList(zaklad) << QStringLiteral("--nastaveni") << vzorky
                                                              << QStringLiteral("--fst") << QLatin1String(verze) << sada);
                 QDir(kopie).removeRecursively();
-                mereni[QStringLiteral("fst") + QLatin1String(verze)].Pridej(
+                mereni[QStringLiteral("fst") + QLatin1String(verze) + znacka].Pridej(
                     uloha, Cas({podlahy, QStringLiteral("write"), plava, kopie}));
                 QDir(plava).removeRecursively();
             }
+        };
+        for (int i = 0; i < kol; ++i) {
+            kolo(lhcinfo, QString());
+            if (!pred.isEmpty())
+                kolo(pred, QStringLiteral(" (before)"));
         }
         for (const auto& [uloha, m] : mereni)
             std::printf("| %d | %s | %.1f ms | %.1f ms | %.1f× |\n", porostu, qPrintable(uloha), Median(m.Uloha),

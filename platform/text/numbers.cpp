@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <string>
 
-#include <QRegularExpression>
-
 namespace platform {
 namespace {
 std::atomic<char16_t> g_separator{u','};
@@ -39,11 +37,12 @@ void SetDecimalSeparator(QChar separator) { g_separator.store(separator.unicode(
 QString FormatFixed(double value, int decimals, QChar separator)
 {
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals < 0 ? 0 : decimals, value);
-    QString s = QString::fromLatin1(buf);
-    if (s.startsWith(QLatin1Char('-')) && s.indexOf(QRegularExpression(QStringLiteral("[1-9]"))) < 0)
-        s.remove(0, 1); // no "-0,00"
-    return WithSeparator(s, separator);
+    const int length = std::snprintf(buf, sizeof buf, "%.*f", decimals < 0 ? 0 : decimals, value);
+    const char* end = buf + std::clamp(length, 0, int(sizeof buf) - 1);
+    const char* from = buf;
+    if (*from == '-' && std::none_of(from, end, [](char c) { return c >= '1' && c <= '9'; }))
+        ++from; // no "-0,00"
+    return WithSeparator(QString::fromLatin1(from, end - from), separator);
 }
 
 QString FormatGeneral(double value, int precision, QChar separator)
@@ -87,6 +86,51 @@ QString FormatGeneral(double value, int precision, QChar separator)
     QString fixed = QString::fromLatin1(buf, end - buf);
     StripFractionZeros(fixed);
     return WithSeparator(fixed, separator);
+}
+
+std::optional<double> GeneralFormValue(double value)
+{
+    if (value == 0)
+        return 0.0;
+    if (!std::isnormal(value))
+        return std::nullopt;
+    // FormatGeneral writes the shortest exact form when it has at most 15
+    // digits (it reads back as the value), else the value's 15 significant
+    // digits, read back here straight from their scientific form.
+    char buf[40];
+    const char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific).ptr;
+    const char* mantissaEnd = std::find(static_cast<const char*>(buf), end, 'e');
+    if (std::count_if(static_cast<const char*>(buf), mantissaEnd, [](char c) { return c >= '0' && c <= '9'; }) <= 15)
+        return value;
+    end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
+    double back = 0;
+    if (std::from_chars(buf, end, back).ec != std::errc() || !std::isnormal(back))
+        return std::nullopt;
+    return back;
+}
+
+double RoundToSignificant(double value, int digits)
+{
+    if (!std::isfinite(value))
+        return value;
+    if (value == 0)
+        return 0.0; // Qt writes either zero as "0"
+    digits = std::clamp(digits, 1, 300);
+    // Up to the last digit, the correct rounding to `digits` digits is that
+    // of every exact conversion; only an exact half of the last digit tells
+    // them apart (to even here, away from zero in Qt's texts). A value
+    // whose rounding to one more digit does not end in 5 is no such half.
+    char buf[400];
+    const char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits).ptr;
+    const char* mantissaEnd = std::find(static_cast<const char*>(buf), end, 'e');
+    if (mantissaEnd > buf && mantissaEnd[-1] != '5') {
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1).ptr;
+        double back = 0;
+        const auto [last, error] = std::from_chars(buf, end, back);
+        if (error == std::errc() && last == end && (back == 0 || std::isnormal(back)))
+            return back;
+    }
+    return QString::number(value, 'g', digits).toDouble();
 }
 
 QString FormatFixedWidth(double value, int width, int decimals, QChar separator)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace platform {
 
 QChar DecimalSeparator();
@@ -22,6 +24,18 @@ QString FormatFixed(double value, int decimals, QChar separator = DecimalSeparat
 // as "1,5E20" / "1E-5" (mantissa without trailing zeros, exponent sign only
 // when negative).
 QString FormatGeneral(double value, int precision = 15, QChar separator = DecimalSeparator());
+
+// The number the general form of `value` (15 significant digits) reads
+// back as, found without the text: the value itself when its shortest exact
+// form has at most 15 digits, else the value rounded to 15 significant
+// digits; 0 for either zero. Nothing for NaN, the infinities and the
+// subnormal numbers, whose texts read back in ways of their own.
+std::optional<double> GeneralFormValue(double value);
+
+// The value rounded to `digits` significant digits as Qt's text of that
+// many digits reads back (an exact half of the last digit away from zero;
+// NaN and the infinities as they are).
+double RoundToSignificant(double value, int digits);
 
 // Right-aligned fixed notation in a field of at least `width` characters.
 QString FormatFixedWidth(double value, int width, int decimals, QChar separator = DecimalSeparator());

@@ -5,7 +5,19 @@
 
 namespace storage {
 
-QByteArray TextDoFST(const QString& text) { return dialogs::PrevedDoCP852(text); }
+QByteArray TextDoFST(const QString& text)
+{
+    // ASCII is the same in both code pages and passes as it is; every other
+    // character is converted on its own (the conversion takes each alone).
+    QByteArray bajty;
+    bajty.reserve(text.size());
+    for (const QChar c : text)
+        if (c.unicode() < 0x80)
+            bajty += char(c.unicode());
+        else
+            bajty += dialogs::PrevedDoCP852(QString(c));
+    return bajty;
+}
 
 QString TextZFST(const QByteArray& bajty) { return dialogs::DosToWin(bajty); }
 

@@ -44,7 +44,7 @@ QString RealFST(double hodnota, int platnychCislic)
     const double absolutni = std::fabs(hodnota);
     if (absolutni >= std::pow(10.0, platnychCislic))
         return platform::FormatGeneral(hodnota, platnychCislic, QLatin1Char('.'));
-    const double zaokrouhleno = QString::number(hodnota, 'g', platnychCislic).toDouble();
+    const double zaokrouhleno = platform::RoundToSignificant(hodnota, platnychCislic);
     // Halves of the second decimal go away from zero, as in the programs.
     QString text = platform::FormatFixed(platform::RoundHalfAwayFromZeroTo(zaokrouhleno, 2), 2, QLatin1Char('.'));
     if (text == QLatin1String("-0.00"))

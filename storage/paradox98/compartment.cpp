@@ -14,6 +14,7 @@
 #include "forest/model/unittree.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/text/numbers.h"
+#include "storage/paradox98/cislasloupcu.h"
 #include "storage/paradox98/zpravynacitani.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/podkurou.h"
@@ -337,62 +338,49 @@ bool CelociselnaVlastnost(const framework::TPropInfo& info)
     return info.Kind == framework::TTypeKind::tkInteger || info.Kind == framework::TTypeKind::tkInt64;
 }
 
-// Floats pass by their text of 15 significant digits (the general form),
-// read back. A normal float whose shortest exact form has no more digits
-// reads back as itself (its rounding to 15 digits lands on that form), and
-// zero as 0: these are passed as numbers. The others go the text way.
-std::optional<double> CisloPresText(double x)
-{
-    if (x == 0)
-        return 0.0;
-    if (!std::isfinite(x) || std::fabs(x) < std::numeric_limits<double>::min())
-        return std::nullopt;
-    char znaky[40];
-    const auto [konec, chyba] = std::to_chars(znaky, znaky + sizeof znaky, x, std::chars_format::scientific);
-    if (chyba != std::errc())
-        return std::nullopt;
-    int cislic = 0;
-    for (const char* z = znaky; z != konec && *z != 'e'; ++z)
-        cislic += *z >= '0' && *z <= '9';
-    if (cislic > 15)
-        return std::nullopt;
-    return x;
-}
-
-// The value the text of 15 significant digits gives when read back (the
-// text way of every float), for a normal float or zero: the float rounded
-// to 15 significant digits. Nothing for the others, which go the text way.
-std::optional<double> HodnotaTextu(double x)
-{
-    if (const std::optional<double> presne = CisloPresText(x))
-        return presne;
-    if (!std::isnormal(x))
-        return std::nullopt;
-    char znaky[40];
-    const auto [konec, chyba] = std::to_chars(znaky, znaky + sizeof znaky, x, std::chars_format::scientific, 14);
-    double y = 0;
-    if (chyba != std::errc() || std::from_chars(znaky, konec, y).ec != std::errc() || !std::isnormal(y))
-        return std::nullopt;
-    return y;
-}
-
 bool DesetinnePole(const platform::db::TField& f) { return f.DataType() == platform::db::TFieldType::ftFloat; }
 
 bool DesetinnaVlastnost(const framework::TPropInfo& info) { return info.Kind == framework::TTypeKind::tkFloat; }
 
-// The column's value for the property as a number, when it passes so
-// unchanged (see above); nothing when it goes the text way.
-std::optional<framework::TPropValue> HodnotaBezTextu(const platform::db::TField& pole, const framework::TPropInfo& info)
+// Sets the property from the column's number without its text, made by
+// `cislem` (the column's conversion) when given. False when the value goes
+// the text way: a number only its text tells, or one the property refuses
+// (the text way reports it).
+bool NastavCislem(std::optional<framework::TPropValue> (*cislem)(const framework::TPropValue&),
+                  const platform::db::TField& pole, const framework::TPropInfo& info, TObecnyLesniPrvek& prvek)
 {
-    if (CelociselnePole(pole) && CelociselnaVlastnost(info))
-        return framework::TPropValue(pole.AsInteger());
-    if (DesetinnePole(pole) && DesetinnaVlastnost(info)) {
-        const QVariant v = pole.Value();
-        if (v.typeId() == QMetaType::Double)
-            if (const std::optional<double> x = CisloPresText(v.toDouble()))
-                return framework::TPropValue(*x);
+    std::optional<framework::TPropValue> cislo = CisloPole(pole);
+    if (cislo && cislem)
+        cislo = cislem(*cislo);
+    const std::optional<framework::TPropValue> hodnota = cislo ? HodnotaProVlastnost(*cislo, info) : std::nullopt;
+    if (!hodnota)
+        return false;
+    try {
+        framework::SetPropValue(prvek, info, *hodnota);
+        return true;
+    } catch (...) {
+        return false;
     }
-    return std::nullopt;
+}
+
+// Sets the property `vlastnost` from the column `sloupec` of the row on
+// which `t` stands as SetPropertyAsString sets it from the column's text
+// read by `cti` (when given): a number without its text where NastavCislem
+// can (converted by `cislem`, as `cti` converts its text). An empty column
+// gives the empty text, which is left out with `bezPrazdneho`.
+void NastavZeSloupce(TObecnyLesniPrvek& prvek, const QString& vlastnost, const TTable& t, const QString& sloupec,
+                     bool bezPrazdneho = false, QString (*cti)(const QString&) = nullptr,
+                     std::optional<framework::TPropValue> (*cislem)(const framework::TPropValue&) = nullptr)
+{
+    const platform::db::TField* pole = t.FindField(sloupec);
+    const bool prazdny = !pole || pole->IsNull();
+    if (!prazdny && (!cti || cislem))
+        if (const framework::TPropInfo* info = prvek.ClassInfo().FindPropInfo(vlastnost);
+            info && NastavCislem(cislem, *pole, *info, prvek))
+            return;
+    const QString text = cti ? cti(prazdny ? QString() : pole->AsString()) : (prazdny ? QString() : pole->AsString());
+    if (!(bezPrazdneho && text.isEmpty()))
+        prvek.SetPropertyAsString(vlastnost, text);
 }
 
 // The generic pass: every value column into its property, then the colours.
@@ -462,18 +450,12 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
                 continue;
             }
             if (prevod && prevod->Cti) {
-                framework::SetPropInfoText(&prvek, *info, prevod->Cti(h.Pole->AsString()));
+                if (!(prevod->CtiCislo && NastavCislem(prevod->CtiCislo, *h.Pole, *info, prvek)))
+                    framework::SetPropInfoText(&prvek, *info, prevod->Cti(h.Pole->AsString()));
                 continue;
             }
-            if (const std::optional<framework::TPropValue> hodnota = HodnotaBezTextu(*h.Pole, *info)) {
-                try {
-                    framework::SetPropValue(prvek, *info, *hodnota);
-                    continue;
-                } catch (...) {
-                    // A refused value goes the way of its text, which reports it.
-                }
-            }
-            framework::SetPropInfoText(&prvek, *info, h.Pole->AsString());
+            if (!NastavCislem(nullptr, *h.Pole, *info, prvek))
+                framework::SetPropInfoText(&prvek, *info, h.Pole->AsString());
         } catch (const std::exception&) {
             // A value the property refuses is left as it was.
         }
@@ -490,6 +472,20 @@ void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, b
     CtiSloupce(Mapa(decl, t), prvek, bezBarev);
 }
 
+// Stores the property's number made by `cislem` (the column's conversion)
+// without their texts. False when the value goes the text way.
+bool ZapisCislem(std::optional<framework::TPropValue> (*cislem)(TObecnyLesniPrvek&, const framework::TPropValue&),
+                 TObecnyLesniPrvek& prvek, const framework::TPropInfo& info, platform::db::TField& pole)
+{
+    const std::optional<framework::TPropValue> cislo = CisloVlastnosti(prvek, info);
+    const std::optional<framework::TPropValue> ulozit = cislo ? cislem(prvek, *cislo) : std::nullopt;
+    if (!ulozit)
+        return false;
+    if (std::holds_alternative<std::monostate>(*ulozit))
+        return true; // the column stays as it is
+    return UlozCislo(pole, *ulozit);
+}
+
 // Every value column the element has a property for from that property
 // (texts cut to the column's size), then the colours that are not the default.
 void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
@@ -500,6 +496,8 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
         if (!info)
             continue;
         if (const TPrevodSloupce* prevod = h.Sloupec->Prevod; prevod && prevod->Zapis) {
+            if (prevod->ZapisCislo && ZapisCislem(prevod->ZapisCislo, prvek, *info, *h.Pole))
+                continue;
             if (const std::optional<QString> text = prevod->Zapis(prvek, framework::GetPropInfoText(&prvek, *info)))
                 h.Pole->SetAsString(h.Sloupec->Sloupec->Typ == QLatin1Char('A') ? text->left(h.Sloupec->Sloupec->Velikost)
                                                                                  : *text);
@@ -518,7 +516,7 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
                 continue;
             }
             if (const double* x = std::get_if<double>(&hodnota); x && !celociselne) {
-                if (const std::optional<double> presText = HodnotaTextu(*x)) {
+                if (const std::optional<double> presText = platform::GeneralFormValue(*x)) {
                     h.Pole->SetAsFloat(*presText);
                     continue;
                 }
@@ -906,23 +904,28 @@ private:
         TObecnyLesniPrvek& etaz = *e;
         const int druh = int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger());
         const QString dr = Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed();
-        const QString plocha = NaSestDesetin(Text(t, QStringLiteral("N_Plocha")));
+        const QString kPlocha = QStringLiteral("N_Plocha");
+        // The area to 6 decimals, as the generic pass reads areas.
+        auto plochaDo = [&](TObecnyLesniPrvek& prvek, const char* vlastnost, bool bezPrazdne) {
+            NastavZeSloupce(prvek, QLatin1String(vlastnost), t, kPlocha, bezPrazdne, NaSestDesetin, SestDesetinCislem);
+        };
         auto nastav = [&](const char* vlastnost, const QString& hodnota) {
             if (!hodnota.isEmpty())
                 etaz.SetPropertyAsString(QLatin1String(vlastnost), hodnota);
         };
+        const QString kPocet = QStringLiteral("Pocet_Zasahu");
         if (druh == 12) {
-            nastav("PRO_P", plocha);
+            plochaDo(etaz, "PRO_P", true);
             nastav("PRO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
-            nastav("PRO_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
+            NastavZeSloupce(etaz, QStringLiteral("PRO_POC"), t, kPocet, true);
         } else if (druh == 10 || druh == 11) {
             const bool tv = druh == 11;
-            const bool nesePlochu = t.FieldByName(QStringLiteral("N_Plocha")).AsFloat() > 0.001;
+            const bool nesePlochu = t.FieldByName(kPlocha).AsFloat() > 0.001;
             if (nesePlochu)
-                nastav(tv ? "TV_P" : "TO_P", plocha);
+                plochaDo(etaz, tv ? "TV_P" : "TO_P", true);
             nastav(tv ? "TV_NAL" : "TO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
             if (tv)
-                nastav("TV_POC", Text(t, QStringLiteral("Pocet_Zasahu")));
+                NastavZeSloupce(etaz, QStringLiteral("TV_POC"), t, kPocet, true);
             else
                 nastav("TO_DUVOD", Text(t, QStringLiteral("Duvod")).trimmed());
             TObecnyLesniPrvek* drevina = Drevina(*e, dr, poradi[QString::number(druh) + dr]++);
@@ -933,11 +936,10 @@ private:
             }
             // A species' row that fails keeps what was read, and loading goes on.
             try {
-                drevina->SetPropertyAsString(tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"),
-                                             Text(t, QStringLiteral("N_Objem")));
+                NastavZeSloupce(*drevina, tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"), t, QStringLiteral("N_Objem"));
                 if (tv) {
-                    drevina->SetPropertyAsString(QStringLiteral("N_ProcentoTV"), Text(t, QStringLiteral("N_Procento")));
-                    drevina->SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(t, QStringLiteral("N_ObjemHa")));
+                    NastavZeSloupce(*drevina, QStringLiteral("N_ProcentoTV"), t, QStringLiteral("N_Procento"));
+                    NastavZeSloupce(*drevina, QStringLiteral("N_ObjemHaTV"), t, QStringLiteral("N_ObjemHa"));
                 }
                 ObjemyPodKurou(t, *drevina, tv);
                 if (!tv)
@@ -975,11 +977,11 @@ private:
             try {
                 z->SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QString::number(druh));
                 krok = "a3";
-                z->SetPropertyAsString(QStringLiteral("ZAL_P"), plocha);
+                plochaDo(*z, "ZAL_P", false);
                 krok = "a4";
                 z->SetPropertyAsString(QStringLiteral("ZAL_DR"), dr);
                 krok = "a5";
-                z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), Text(t, QStringLiteral("N_Procento")));
+                NastavZeSloupce(*z, QStringLiteral("ZAL_DR_P"), t, QStringLiteral("N_Procento"));
                 krok = "a6";
                 z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
             } catch (const std::exception&) {

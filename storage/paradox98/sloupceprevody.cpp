@@ -60,6 +60,15 @@ std::optional<QString> NaSetiny(TObecnyLesniPrvek&, const QString& hodnota)
     return Cislo(dialogs::RoundToPower(-2, x));
 }
 
+std::optional<framework::TPropValue> NaSetinyCislem(TObecnyLesniPrvek&, const framework::TPropValue& hodnota)
+{
+    if (const double* x = std::get_if<double>(&hodnota))
+        return dialogs::RoundToPower(-2, *x);
+    if (const qint64* n = std::get_if<qint64>(&hodnota))
+        return dialogs::RoundToPower(-2, double(*n));
+    return std::nullopt;
+}
+
 // The site type, or when none is stored the first two characters of the
 // forest type.
 std::optional<QString> Slt(TObecnyLesniPrvek& prvek, const QString& hodnota)
@@ -71,32 +80,58 @@ std::optional<QString> Slt(TObecnyLesniPrvek& prvek, const QString& hodnota)
 
 // The year of the stock survey is kept in two digits: below 50 it is of
 // this century, from 50 to 99 of the last one. No year stays none.
+qint64 CelyRok(qint64 rok)
+{
+    if (rok < 50)
+        rok += 2000;
+    if (rok >= 50 && rok <= 99)
+        rok += 1900;
+    return rok;
+}
+
 QString RokCteni(const QString& ulozeno)
 {
     if (ulozeno.trimmed().isEmpty())
         return {};
     bool ok = false;
-    qint64 rok = platform::ParseInteger(ulozeno, &ok);
+    const qint64 rok = platform::ParseInteger(ulozeno, &ok);
     if (!ok)
         return ulozeno;
-    if (rok < 50)
-        rok += 2000;
-    if (rok >= 50 && rok <= 99)
-        rok += 1900;
-    return QString::number(rok);
+    return QString::number(CelyRok(rok));
+}
+
+std::optional<framework::TPropValue> RokCislem(const framework::TPropValue& ulozeno)
+{
+    if (const qint64* rok = std::get_if<qint64>(&ulozeno))
+        return CelyRok(*rok);
+    return std::nullopt;
+}
+
+// The year in two digits (see RokCteni).
+qint64 DvojcifernyRok(qint64 rok)
+{
+    if (rok > 1999)
+        rok -= 2000;
+    else if (rok > 1000)
+        rok -= 1900;
+    return rok;
 }
 
 std::optional<QString> RokZapis(TObecnyLesniPrvek&, const QString& hodnota)
 {
     bool ok = false;
-    qint64 rok = platform::ParseInteger(hodnota, &ok);
+    const qint64 rok = platform::ParseInteger(hodnota, &ok);
     if (!ok || rok <= 0)
         return std::nullopt;
-    if (rok > 1999)
-        rok -= 2000;
-    else if (rok > 1000)
-        rok -= 1900;
-    return QString::number(rok);
+    return QString::number(DvojcifernyRok(rok));
+}
+
+std::optional<framework::TPropValue> RokZapisCislem(TObecnyLesniPrvek&, const framework::TPropValue& hodnota)
+{
+    const qint64* rok = std::get_if<qint64>(&hodnota);
+    if (!rok)
+        return std::nullopt;
+    return *rok <= 0 ? framework::TPropValue() : framework::TPropValue(DvojcifernyRok(*rok));
 }
 
 // The stand's main category as its number ("10" 100, "32a" 321).
@@ -128,6 +163,14 @@ std::optional<QString> ZasobaUlozena(TObecnyLesniPrvek& prvek, const QString& ho
     return QString::number(UkladanyObjem(qint32(objem), prvek.GetPropertyAsString(QStringLiteral("DR_ZKR"))));
 }
 
+std::optional<framework::TPropValue> ZasobaUlozenaCislem(TObecnyLesniPrvek& prvek, const framework::TPropValue& hodnota)
+{
+    const qint64* objem = std::get_if<qint64>(&hodnota);
+    if (!objem)
+        return std::nullopt;
+    return qint64(UkladanyObjem(qint32(*objem), prvek.GetPropertyAsString(QStringLiteral("DR_ZKR"))));
+}
+
 std::optional<QString> StavZasoby(TObecnyLesniPrvek& prvek, const QString&)
 {
     const QString stav = UkladanyStav(prvek.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL")),
@@ -138,42 +181,42 @@ std::optional<QString> StavZasoby(TObecnyLesniPrvek& prvek, const QString&)
 }
 
 constexpr TPrevodSloupce kPrevody[] = {
-    {"LHC.DB", "Puv_Dat", PuvodDat, nullptr, "PUVOD_DAT"},
-    {"LHC.DB", "LHO", Lho, nullptr, "LHO"},
-    {"LHC.DB", "MVYCH_DO40", Sest, nullptr, nullptr},
-    {"POROST.DB", "OLH", SpravceLesa, CisloZCislic, nullptr},
-    {"PS.DB", "TER_TYP", TerenniTyp, Cislice, nullptr},
-    {"PS.DB", "PSK_P", Sest, nullptr, nullptr},
-    {"PS.DB", "PSK_P0", Sest, NaSetiny, nullptr},
-    {"PS.DB", "PSK_V", Sest, nullptr, nullptr},
-    {"PS.DB", "DAN", Velka, nullptr, nullptr},
-    {"PS.DB", "LT", Velka, nullptr, nullptr},
-    {"PS.DB", "SLT", nullptr, Slt, nullptr},
-    {"BEZLESI.DB", "LT", Velka, nullptr, nullptr},
-    {"BEZLESI.DB", "SLT", nullptr, Slt, nullptr},
-    {"ETAZ.DB", "ETAZ_PP", Sest, nullptr, nullptr},
-    {"ETAZ.DB", "ETAZ_PS", Sest, nullptr, nullptr},
-    {"ETAZ.DB", "Rok_zjisteni_zasoby", RokCteni, RokZapis, nullptr},
-    {"DREVINA.DB", "DR_ZKR", nullptr, Orezane, nullptr},
-    {"DREVINA.DB", "DR_ZAS_HA", nullptr, ZasobaUlozena, nullptr},
-    {"DREVINA.DB", "DR_ZAS_CELK", nullptr, ZasobaUlozena, nullptr},
-    {"DREVINA.DB", "STAV_ZPRAC", nullptr, StavZasoby, nullptr},
-    {"DREVINA.DB", "IMISE", nullptr, Imise, nullptr},
-    {"DREVINA.DB", "VYCETNI_ZAKLADNA", Sest, nullptr, nullptr},
-    {"DREVINA.DB", "Vi", Sest, nullptr, nullptr},
-    {"DREVINA.DB", "PLOCHA_DREVINY", Sest, nullptr, nullptr},
-    {"BEZLESI.DB", "BZL_P0", Sest, nullptr, nullptr},
-    {"BEZLESI.DB", "BZL_P", Sest, nullptr, nullptr},
-    {"BEZLESI.DB", "BZL_V", Sest, nullptr, nullptr},
-    {"JINE_POZ.DB", "JP_P0", Sest, nullptr, nullptr},
-    {"JINE_POZ.DB", "JP_P", Sest, nullptr, nullptr},
-    {"JINE_POZ.DB", "JP_V", Sest, nullptr, nullptr},
-    {"OST_POZ.DB", "OST_P0", Sest, nullptr, nullptr},
-    {"OST_POZ.DB", "OST_P", Sest, nullptr, nullptr},
-    {"OST_POZ.DB", "OST_V", Sest, nullptr, nullptr},
-    {"POROST.DB", "KATEGORIE", nullptr, KategorieCislem, nullptr, true},
-    {"POROST.DB", "ZVL_STATUS", BezMezer, BezMezerZapis, nullptr},
-    {"ZvlSt.DB", "IZVL_STAT", nullptr, CisloZCislic, nullptr, true},
+    {"LHC.DB", "Puv_Dat", PuvodDat, nullptr, nullptr, nullptr, "PUVOD_DAT"},
+    {"LHC.DB", "LHO", Lho, nullptr, nullptr, nullptr, "LHO"},
+    {"LHC.DB", "MVYCH_DO40", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"POROST.DB", "OLH", SpravceLesa, nullptr, CisloZCislic, nullptr, nullptr},
+    {"PS.DB", "TER_TYP", TerenniTyp, nullptr, Cislice, nullptr, nullptr},
+    {"PS.DB", "PSK_P", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"PS.DB", "PSK_P0", Sest, SestDesetinCislem, NaSetiny, NaSetinyCislem, nullptr},
+    {"PS.DB", "PSK_V", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"PS.DB", "DAN", Velka, nullptr, nullptr, nullptr, nullptr},
+    {"PS.DB", "LT", Velka, nullptr, nullptr, nullptr, nullptr},
+    {"PS.DB", "SLT", nullptr, nullptr, Slt, nullptr, nullptr},
+    {"BEZLESI.DB", "LT", Velka, nullptr, nullptr, nullptr, nullptr},
+    {"BEZLESI.DB", "SLT", nullptr, nullptr, Slt, nullptr, nullptr},
+    {"ETAZ.DB", "ETAZ_PP", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"ETAZ.DB", "ETAZ_PS", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"ETAZ.DB", "Rok_zjisteni_zasoby", RokCteni, RokCislem, RokZapis, RokZapisCislem, nullptr},
+    {"DREVINA.DB", "DR_ZKR", nullptr, nullptr, Orezane, nullptr, nullptr},
+    {"DREVINA.DB", "DR_ZAS_HA", nullptr, nullptr, ZasobaUlozena, ZasobaUlozenaCislem, nullptr},
+    {"DREVINA.DB", "DR_ZAS_CELK", nullptr, nullptr, ZasobaUlozena, ZasobaUlozenaCislem, nullptr},
+    {"DREVINA.DB", "STAV_ZPRAC", nullptr, nullptr, StavZasoby, nullptr, nullptr},
+    {"DREVINA.DB", "IMISE", nullptr, nullptr, Imise, nullptr, nullptr},
+    {"DREVINA.DB", "VYCETNI_ZAKLADNA", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"DREVINA.DB", "Vi", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"DREVINA.DB", "PLOCHA_DREVINY", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_P0", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_P", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"BEZLESI.DB", "BZL_V", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_P0", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_P", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"JINE_POZ.DB", "JP_V", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_P0", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_P", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"OST_POZ.DB", "OST_V", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
+    {"POROST.DB", "KATEGORIE", nullptr, nullptr, KategorieCislem, nullptr, nullptr, true},
+    {"POROST.DB", "ZVL_STATUS", BezMezer, nullptr, BezMezerZapis, nullptr, nullptr},
+    {"ZvlSt.DB", "IZVL_STAT", nullptr, nullptr, CisloZCislic, nullptr, nullptr, true},
 };
 
 bool StejnyNazev(const QString& a, const char* b)
@@ -189,6 +232,15 @@ QString NaSestDesetin(const QString& ulozeno)
     bool ok = false;
     const double x = platform::ParseNumber(ulozeno, &ok);
     return ok ? Cislo(dialogs::Round6(x)) : ulozeno;
+}
+
+std::optional<framework::TPropValue> SestDesetinCislem(const framework::TPropValue& ulozeno)
+{
+    if (const double* x = std::get_if<double>(&ulozeno))
+        return dialogs::Round6(*x);
+    if (const qint64* n = std::get_if<qint64>(&ulozeno))
+        return dialogs::Round6(double(*n));
+    return std::nullopt;
 }
 
 const TPrevodSloupce* PrevodSloupce(const QString& soubor, const QString& sloupec)

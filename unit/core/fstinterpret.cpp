@@ -16,6 +16,7 @@
 #include "platform/db/table.h"
 #include "platform/text/numbers.h"
 #include "storage/fst/fstwriter.h"
+#include "storage/paradox98/cislasloupcu.h"
 
 #include <QSet>
 
@@ -118,18 +119,55 @@ QString Nasobna(TLesniMnozina* seznam, const QString& property)
     return storage::NasobnaHodnotaFST(cleny);
 }
 
+// The number the text of a number property of a forest element reads as,
+// taken without the text (those elements give a number's text as the
+// property's own: the general form of a float, the digits of a whole
+// number). Nothing for the other properties and elements and a number only
+// its text tells; these go the text way.
+std::optional<double> CisloVlastnosti(TElement& e, const QString& jmeno)
+{
+    if (!e.Is<TObecnyLesniPrvek>())
+        return std::nullopt;
+    const framework::TPropInfo* info = e.ClassInfo().FindPropInfo(jmeno);
+    const std::optional<framework::TPropValue> cislo = info ? storage::CisloVlastnosti(e, *info) : std::nullopt;
+    if (!cislo)
+        return std::nullopt;
+    if (const qint64* n = std::get_if<qint64>(&*cislo))
+        return double(*n);
+    return std::get<double>(*cislo);
+}
+
+// A number in the file's notation of a numeric column.
+QString CisloFST(double x, TZapisFST zapis)
+{
+    switch (zapis) {
+    case T::Int:
+        return QString::number(std::llround(x));
+    case T::Real8:
+        return storage::RealFST(x, 8);
+    default:
+        return storage::RealFST(x);
+    }
+}
+
+bool JeCiselny(TZapisFST zapis) { return zapis == T::Int || zapis == T::Real || zapis == T::Real8; }
+
 QString Hodnota(TElement* e, const TSloupecFST& s)
 {
     if (!e)
         return {};
-    const QString text = e->GetPropertyAsString(s.Property ? QString::fromLatin1(s.Property) : QString::fromLatin1(s.Jmeno));
+    const QString jmeno = s.Property ? QString::fromLatin1(s.Property) : QString::fromLatin1(s.Jmeno);
+    // A whole number below 2^62 rounds as its text does.
+    if (JeCiselny(s.Zapis))
+        if (const std::optional<double> x = CisloVlastnosti(*e, jmeno); x && std::fabs(*x) < 4.6e18)
+            return CisloFST(*x, s.Zapis);
+    const QString text = e->GetPropertyAsString(jmeno);
     switch (s.Zapis) {
     case T::Int:
         return Cele(text);
     case T::Real:
-        return text.trimmed().isEmpty() ? QString() : storage::RealFST(platform::ParseNumber(text));
     case T::Real8:
-        return text.trimmed().isEmpty() ? QString() : storage::RealFST(platform::ParseNumber(text), 8);
+        return text.trimmed().isEmpty() ? QString() : CisloFST(platform::ParseNumber(text), s.Zapis);
     case T::BezMezer:
         return storage::TextFST(dialogs::DeleteSpaces(text));
     case T::Text:
@@ -170,8 +208,11 @@ QString HodnotaEtaze(TEtaz& etaz, const TSloupecFST& s)
     }
     if (jmeno == QLatin1String("ZAL_P")) {
         double soucet = 0;
-        for (int i = 0; i < zalesneni->Count(); ++i)
-            soucet += platform::ParseNumber(zalesneni->Element(i)->GetPropertyAsString(jmeno));
+        for (int i = 0; i < zalesneni->Count(); ++i) {
+            TElement& z = *zalesneni->Element(i);
+            const std::optional<double> x = CisloVlastnosti(z, jmeno);
+            soucet += x ? *x : platform::ParseNumber(z.GetPropertyAsString(jmeno));
+        }
         return storage::RealFST(soucet);
     }
     return Nasobna(zalesneni, jmeno);

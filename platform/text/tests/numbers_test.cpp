@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -88,9 +89,9 @@ double ParsedByPattern(const QString& text, bool* ok)
     const double v = re.match(s).hasMatch() ? s.toDouble(ok) : 0;
     return *ok ? v : 0;
 }
-} // namespace
 
-TEST(Numbers, GeneralFormAndParsingAgreeWithPrintfAndQt)
+// Edge values and random ones of few and of every digit.
+std::vector<double> ValuesToCompare()
 {
     std::mt19937_64 random(11);
     std::vector<double> values = {1e-5, 9.99999999999999e-5, 0.000099999999999999999, 999999999999999.5, 1e300, -1e-300,
@@ -100,6 +101,13 @@ TEST(Numbers, GeneralFormAndParsingAgreeWithPrintfAndQt)
         values.push_back(mantissa * std::pow(10.0, static_cast<int>(random() % 40) - 20));
         values.push_back(static_cast<double>(random()) / static_cast<double>(random() | 1)); // every digit taken
     }
+    return values;
+}
+} // namespace
+
+TEST(Numbers, GeneralFormAndParsingAgreeWithPrintfAndQt)
+{
+    const std::vector<double> values = ValuesToCompare();
     for (double v : values)
         for (int precision : {1, 6, 15, 17}) {
             const QString text = FormatGeneral(v, precision);
@@ -120,6 +128,46 @@ TEST(Numbers, GeneralFormAndParsingAgreeWithPrintfAndQt)
         if (ok && okByPattern)
             EXPECT_EQ(v, byPattern) << text;
     }
+}
+
+TEST(Numbers, ValueOfTheGeneralFormIsTheTextReadBack)
+{
+    std::vector<double> values = ValuesToCompare();
+    for (double v : {0.0, -0.0, 1.0 / 3, -2.0 / 3, 0.1 + 0.2, 123.00000000000001, 2.2250738585072014e-308, -1e15, 1e16 + 2})
+        values.push_back(v);
+    for (QChar separator : {QLatin1Char(','), QLatin1Char('.')})
+        for (double v : values) {
+            if (v != 0 && !std::isnormal(v))
+                continue;
+            const QString text = FormatGeneral(v, 15, separator);
+            bool ok = false;
+            const double back = ParseNumber(text, &ok);
+            const std::optional<double> value = GeneralFormValue(v);
+            if (!value) { // only a text that reads as no normal number
+                EXPECT_FALSE(ok && (back == 0 || std::isnormal(back))) << text.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(ok) << text.toStdString();
+            EXPECT_EQ(std::memcmp(&*value, &back, sizeof back), 0) << text.toStdString(); // the same bits, -0 too
+        }
+    const double noNumber[] = {std::nan(""), INFINITY, -INFINITY, 5e-324, -1e-310};
+    for (double v : noNumber)
+        EXPECT_FALSE(GeneralFormValue(v).has_value()) << v;
+}
+
+TEST(Numbers, SignificantDigitsAsTheirTextReadsBack)
+{
+    std::vector<double> values = ValuesToCompare();
+    for (double v : {0.0, -0.0, 0.125, 2.5, -2.5, 2.5e-320, 12345.65, -0.000999995, -520117785.0, 1e23})
+        values.push_back(v);
+    for (double v : values)
+        for (int digits : {1, 2, 6, 8, 15, 17}) {
+            const double expected = QString::number(v, 'g', digits).toDouble();
+            const double rounded = RoundToSignificant(v, digits);
+            EXPECT_EQ(std::memcmp(&rounded, &expected, sizeof rounded), 0) << v << " " << digits;
+        }
+    EXPECT_TRUE(std::isnan(RoundToSignificant(std::nan(""), 6)));
+    EXPECT_EQ(RoundToSignificant(-INFINITY, 6), -INFINITY);
 }
 
 TEST(Rounding, HalvesByRule)

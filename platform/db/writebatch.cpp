@@ -29,6 +29,7 @@ std::vector<TWriteBatch*>& Batches()
 // covering it only when this changed since it last looked.
 std::atomic<quint64> g_batchesGeneration{0};
 std::atomic<size_t> g_openBatches{0};
+std::atomic<bool> g_enabled{true};
 
 QString Canonical(const QString& path)
 {
@@ -39,8 +40,17 @@ QString Canonical(const QString& path)
 
 } // namespace
 
+void SetWriteBatchesEnabled(bool value)
+{
+    g_enabled = value;
+}
+
 TWriteBatch::TWriteBatch(const QString& place) : place_(Canonical(place))
 {
+    if (!g_enabled) {
+        open_ = false;
+        return;
+    }
     std::lock_guard<std::mutex> guard(BatchesMutex());
     Batches().push_back(this);
     ++g_openBatches;

@@ -34,6 +34,11 @@ namespace detail {
 class TTableStore;
 }
 
+// For the benchmarks' baselines and the tests that compare with posts
+// without a batch: false makes every batch begun from then on do nothing
+// (its tables' posts are written as without it).
+void SetWriteBatchesEnabled(bool value);
+
 class TWriteBatch {
 public:
     // `place`: a table file, or a directory whose tables the batch covers.

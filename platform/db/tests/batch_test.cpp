@@ -15,10 +15,11 @@
 #include <functional>
 #include <optional>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform::db;
+using dbtest::Child;
+using dbtest::ExitCode;
 using dbtest::Post;
 
 namespace {
@@ -106,31 +107,6 @@ void CopyDir(const QString& from, const QString& to)
     QDir().mkpath(to);
     for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Hidden))
         QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
-}
-
-int ExitCode(pid_t pid)
-{
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-}
-
-template <typename Body>
-pid_t Child(Body body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::alarm(20);
-        int code = 0;
-        try {
-            code = body();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "child: %s\n", e.what());
-            code = 90;
-        }
-        ::_exit(code);
-    }
-    return pid;
 }
 
 // The work in a batch over the directory, committed.
@@ -224,7 +200,7 @@ TEST(WriteBatch, AnotherProgramSeesTheBatchWholeOrNotAtAll)
     CreateSet(dir.path());
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
-    const pid_t writer = Child([&] {
+    const pid_t writer = Child(20, [&] {
         ::close(ready[0]);
         TTable t;
         t.SetDatabaseName(dir.path());
@@ -276,7 +252,7 @@ TEST(WriteBatch, AKillAtAnyWriteOfTheBatchLeavesTheTablesAsBefore)
     for (qint64 n = 1; n <= writes + 1; ++n) {
         const QString dir = tmp.filePath(QStringLiteral("k%1").arg(n));
         CopyDir(before, dir);
-        const pid_t pid = Child([&] {
+        const pid_t pid = Child(20, [&] {
             faults::Arm(faults::TFault::Kill, n);
             WorkInBatch(dir);
             return 0;

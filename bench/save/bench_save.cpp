@@ -5,7 +5,9 @@
 // (`lhcinfo --uloz CIL UNIT`), and the floor: the bytes of the saved set
 // written into a new directory, one fsync a file. The time of a round is
 // the save's own (save minus load); the counters give the medians over the
-// rounds and the ratio to the floor.
+// rounds and the ratio to the floor. With VARDO_BENCH_LHCINFO_BEFORE naming
+// another build of lhcinfo (an earlier version), each round also runs its
+// whole save, for the before/after figures of one run.
 #include "tools/gensamples/unitgenerator.h"
 
 #include <QCoreApplication>
@@ -60,12 +62,12 @@ QString Unit(int stands)
 }
 
 // Milliseconds of a run of lhcinfo; -1 when it failed.
-double Lhcinfo(const QStringList& arguments, QString& errors)
+double Lhcinfo(const QStringList& arguments, QString& errors, const QString& program = QStringLiteral(VARDO_LHCINFO))
 {
     QProcess p;
     QElapsedTimer timer;
     timer.start();
-    p.start(QStringLiteral(VARDO_LHCINFO),
+    p.start(program,
             QStringList{QStringLiteral("--ciselnik"), QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK")} << arguments);
     p.waitForFinished(-1);
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -121,9 +123,15 @@ void BM_WholeSaveAgainstFloor(benchmark::State& state)
     const QString unit = Unit(static_cast<int>(state.range(0)));
     const QString source = QDir(unit).filePath(QStringLiteral("ZDROJ"));
     const QString target = QDir(unit).filePath(QStringLiteral("CIL"));
-    std::vector<double> loads, saves, own, floors;
+    const QString before = qEnvironmentVariable("VARDO_BENCH_LHCINFO_BEFORE");
+    std::vector<double> loads, saves, own, floors, beforeOwn;
     for (auto _ : state) {
         QString errors;
+        if (!before.isEmpty()) {
+            QDir(target).removeRecursively();
+            const double save = Lhcinfo({QStringLiteral("--uloz"), target, source}, errors, before);
+            beforeOwn.push_back(save);
+        }
         const double load = Lhcinfo({source}, errors);
         QDir(target).removeRecursively();
         const double save = Lhcinfo({QStringLiteral("--uloz"), target, source}, errors);
@@ -136,6 +144,8 @@ void BM_WholeSaveAgainstFloor(benchmark::State& state)
         saves.push_back(save);
         own.push_back(save - load);
         floors.push_back(floor);
+        if (!beforeOwn.empty())
+            beforeOwn.back() -= load;
         state.SetIterationTime((save - load) / 1000);
     }
     qint64 bytes = 0;
@@ -148,6 +158,10 @@ void BM_WholeSaveAgainstFloor(benchmark::State& state)
     state.counters["floor_ms"] = Median(floors);
     state.counters["ratio"] = Median(own) / std::max(1e-3, Median(floors));
     state.counters["set_MB"] = static_cast<double>(bytes) / 1e6;
+    if (!beforeOwn.empty()) {
+        state.counters["before_save_minus_load_ms"] = Median(beforeOwn);
+        state.counters["before_ratio"] = Median(beforeOwn) / std::max(1e-3, Median(floors));
+    }
 }
 BENCHMARK(BM_WholeSaveAgainstFloor)
     ->Arg(1000)

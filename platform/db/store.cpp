@@ -67,13 +67,16 @@ void SetReadChangedBlocksOnly(bool value)
 // when another process changed it.
 class TTableStore::WriteScope {
 public:
-    explicit WriteScope(TTableStore& store) : batched_(store.JoinBatchIfAny()), lock_(store, true)
-    {
-        store.ReloadIfChanged();
-    }
+    explicit WriteScope(TTableStore& store) : lock_(Joined(store), true) { store.ReloadIfChanged(); }
 
 private:
-    bool batched_;
+    // The store, having joined the batch that covers it, if any (whose lock
+    // it then holds already).
+    static TTableStore& Joined(TTableStore& store)
+    {
+        store.JoinBatchIfAny();
+        return store;
+    }
     TTableLock lock_;
 };
 

@@ -87,12 +87,14 @@ void TWriteBatch::Commit()
     try {
         for (; written < stores_.size(); ++written)
             stores_[written]->WriteBatch();
-    } catch (const EDatabaseError& e) {
+    } catch (const std::exception& e) {
         const QString table = stores_[written]->Path();
+        const auto* db = dynamic_cast<const EDatabaseError*>(&e);
         Abandon(written + 1);
-        throw EDatabaseError(e.Code(), QStringLiteral("Dávku zápisů nelze dokončit: tabulku %1 nelze zapsat (%2). "
-                                                      "Tabulky dávky zůstaly, jak byly před ní.")
-                                           .arg(table, e.Message()));
+        throw EDatabaseError(db ? db->Code() : TDbErrorCode::FileError,
+                             QStringLiteral("Dávku zápisů nelze dokončit: tabulku %1 nelze zapsat (%2). "
+                                            "Tabulky dávky zůstaly, jak byly před ní.")
+                                 .arg(table, QString::fromUtf8(e.what())));
     }
     for (const auto& store : stores_)
         store->FinishBatch();

@@ -351,3 +351,46 @@ TEST(WriteBatch, ATableAnotherProgramHoldsFailsWithinTheWaitAndTheBatchIsUndone)
     EXPECT_TRUE(failure.contains(dir.filePath("DREVINY.DB"))) << failure.toStdString();
     EXPECT_EQ(dbtest::FilesOf(dir.path()), before);
 }
+
+TEST(WriteBatch, AnotherProgramsChangeBeforeTheBatchIsNeitherLostNorOverwritten)
+{
+    QTemporaryDir dir;
+    CreateSet(dir.path());
+    TTable t;
+    t.SetDatabaseName(dir.path());
+    t.SetTableName("PORASTY.DB");
+    t.Open();
+    t.First();
+    t.Edit(); // the row as the file holds it now
+    const pid_t other = Child(20, [&] {
+        TTable o;
+        o.SetDatabaseName(dir.path());
+        o.SetTableName("PORASTY.DB");
+        o.Open();
+        o.First();
+        o.Edit();
+        o.FieldByName("BZL_VYUZ").SetAsString(QStringLiteral("jiný program"));
+        o.Post();
+        return 0;
+    });
+    ASSERT_EQ(ExitCode(other), 0);
+    TWriteBatch batch(dir.path());
+    t.FieldByName("BZL_VYUZ").SetAsString(QStringLiteral("tento program"));
+    try {
+        t.Post();
+        ADD_FAILURE() << "the other program's change was written over";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Code(), TDbErrorCode::ChangedByOther);
+        t.Cancel();
+    }
+    Post(t, 9, 9999); // the batch goes on
+    batch.Commit();
+    TTable check;
+    check.SetDatabaseName(dir.path());
+    check.SetTableName("PORASTY.DB");
+    check.SetReadOnly(true);
+    check.Open();
+    check.First();
+    EXPECT_EQ(check.FieldByName("BZL_VYUZ").AsString(), QStringLiteral("jiný program"));
+    EXPECT_EQ(check.RecordCount(), 301);
+}

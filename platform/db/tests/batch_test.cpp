@@ -394,3 +394,32 @@ TEST(WriteBatch, AnotherProgramsChangeBeforeTheBatchIsNeitherLostNorOverwritten)
     EXPECT_EQ(check.FieldByName("BZL_VYUZ").AsString(), QStringLiteral("jiný program"));
     EXPECT_EQ(check.RecordCount(), 301);
 }
+
+TEST(WriteBatch, AJournalLeftBeforeAnyBlockIsStaleOnceAnotherProgramPosts)
+{
+    QTemporaryDir dir;
+    CreateSet(dir.path());
+    {
+        TTable t; // open before the batch's kill, as a program that goes on
+        t.SetDatabaseName(dir.path());
+        t.SetTableName("PORASTY.DB");
+        t.Open();
+        // killed at the first block after its first table's journal
+        const pid_t batch = Child(20, [&] {
+            faults::Arm(faults::TFault::Kill, 2);
+            WorkInBatch(dir.path());
+            return 0;
+        });
+        ASSERT_EQ(ExitCode(batch), 137);
+        ASSERT_TRUE(QFileInfo::exists(dir.filePath("PORASTY.DB.~davka")));
+        Post(t, 9, 7777); // the table as it was: this post is the newer change
+    }
+    TTable t;
+    t.SetDatabaseName(dir.path());
+    t.SetTableName("PORASTY.DB");
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 301);
+    EXPECT_TRUE(dbtest::Ids(t).contains(7777));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("PORASTY.DB.~davka")));
+    EXPECT_EQ(Problems(dir.path()), QStringList());
+}

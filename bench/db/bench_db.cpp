@@ -281,6 +281,13 @@ struct CopyOpen {
         QFile::remove(Dir().filePath("POSTS.PX"));
         QFile::copy(TablePath(rows), copy);
         QFile::copy(Dir().filePath(QStringLiteral("DR%1.PX").arg(rows)), Dir().filePath("POSTS.PX"));
+        // The copy on the disk first: its writeback is not the posts' cost
+        // (a copy of the 1M table is 186 MB of dirty pages otherwise).
+        for (const QString& file : {copy, Dir().filePath("POSTS.PX")}) {
+            const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+            ::fsync(fd);
+            ::close(fd);
+        }
         t.SetTableName(copy);
         t.Open();
     }

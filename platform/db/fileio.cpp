@@ -167,6 +167,12 @@ void TFile::Truncate(qint64 size)
         Fail(QStringLiteral("Nelze zkrátit soubor"), path_);
 }
 
+void TFile::Sync()
+{
+    if (fd_ >= 0 && ::fsync(fd_) != 0)
+        Fail(QStringLiteral("Nelze zapsat soubor"), path_);
+}
+
 void TFile::Lock(bool exclusive) const
 {
     struct flock fl;

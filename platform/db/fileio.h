@@ -48,6 +48,8 @@ public:
     void WriteAt(qint64 offset, const char* data, qint64 size);
     void WriteAt(qint64 offset, const QByteArray& bytes) { WriteAt(offset, bytes.constData(), bytes.size()); }
     void Truncate(qint64 size);
+    // Forces what was written to the disk (fsync); EDatabaseError when it cannot.
+    void Sync();
 
     // Whole-file advisory locks (open file description locks: they also
     // separate two opens of one file in the same process). Lock waits at

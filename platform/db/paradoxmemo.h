@@ -23,6 +23,8 @@ public:
     // Opens the file when it exists; false when it does not.
     bool Open(bool write);
     void Close() { file_.Close(); }
+    // Forces the blocks written to the disk (nothing when the file is not open).
+    void Sync() { file_.Sync(); }
 
     // The blob of a field whose record bytes are `data`; a null QByteArray
     // for a blank field.

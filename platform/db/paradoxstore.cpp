@@ -1,5 +1,6 @@
 #include "platform/db/paradoxstore.h"
 
+#include "platform/db/batchjournal.h"
 #include "platform/db/convert.h"
 #include "platform/db/paradoxmemo.h"
 #include "platform/db/tablewriter.h"
@@ -215,6 +216,11 @@ protected:
     void WriteEmpty() override;
     TFile& LockFile() override { return db_; }
     void OpenLockFile() override { OpenFiles(); }
+    void StartDeferring() override { deferring_ = true; }
+    void WriteDeferred() override;
+    void ForgetBatchJournal() override;
+    void UndoBatchWrites() override;
+    void DiscardDeferred() override;
 
 public:
     void Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields) override;
@@ -250,6 +256,13 @@ private:
     void UnplaceRow(TRowId row);
     void Flush();
     void WriteBlock(int block);
+    // For a batch's writing: what it overwrites into the journal; every
+    // file forced to the disk.
+    void WriteJournal(qint64 size, const QByteArray& oldHeader, const std::vector<std::pair<int, QByteArray>>& before);
+    void SyncFiles();
+    // A batch stopped while it wrote this table: the table put back as
+    // before it (an open for writing), or an error (any other open).
+    void RecoverStoppedBatch();
     const IndexEntries& CurrentEntries();
     void RebuildEntries();
     // The changes of the blocks (chainChanges_, dirty_) made in tree_;
@@ -279,6 +292,10 @@ private:
     QByteArray pxImage_;
     std::vector<Block> blocks_; // by block number; [0] unused
     std::vector<int> dirty_;
+    std::vector<char> touched_; // by block: in dirty_
+    bool deferring_ = false;    // in a batch: changes wait in memory
+    bool journaling_ = false;   // the batch's writing
+    std::vector<std::pair<size_t, std::string>> releases_; // memo blocks freed once the batch is written
     bool secondaryRemoved_ = false;
     qint64 recordCount_ = 0; // records in the chain
     qint64 keptRecords_ = 0; // of them, in blocks LoadBlocks found unchanged
@@ -317,6 +334,7 @@ void TParadoxStore::OpenFiles()
 TLoadedRows TParadoxStore::Load()
 {
     OpenFiles();
+    RecoverStoppedBatch();
     stamp_ = db_.Stamp();
     header_ = ParseHeader(ReadHeaderBlock(db_), path_);
     if (header_.fileType != kFileKeyed && header_.fileType != kFileUnkeyed)
@@ -385,7 +403,7 @@ bool TParadoxStore::ReloadChangedParts()
     // Another program's change usually rewrote a few blocks: the blocks
     // whose records are as they were keep their rows (no decoding, no
     // indexing); only the rows of the others are exchanged.
-    if (encrypted_ || !damage_.isEmpty() || !db_.IsOpen() || !db_.SameFileAs(StampOf(path_)))
+    if (encrypted_ || !damage_.isEmpty() || !db_.IsOpen() || !db_.SameFileAs(StampOf(path_)) || BatchJournalExists(path_))
         return false;
     Header h;
     try {
@@ -438,6 +456,7 @@ bool TParadoxStore::ReloadChangedParts()
     AdoptLoadedEntries();
     chainChanges_.clear();
     dirty_.clear();
+    touched_.clear();
     return true;
 }
 
@@ -696,6 +715,10 @@ void TParadoxStore::ReleaseOutside(const std::string& oldRecord, const std::stri
             continue;
         if (newRecord && ReadBlobRef(f, newRecord->data() + columns_[c].offset).offset == oldRef.offset)
             continue;
+        if (deferring_) {
+            releases_.emplace_back(c, std::string(oldData, static_cast<size_t>(f.length)));
+            continue;
+        }
         try {
             memo_.Release(f, oldData);
         } catch (const EDatabaseError&) {
@@ -742,8 +765,14 @@ void TParadoxStore::FreeBlock(int b)
 
 void TParadoxStore::Touch(int block)
 {
-    if (block != 0 && std::find(dirty_.begin(), dirty_.end(), block) == dirty_.end())
+    if (block == 0)
+        return;
+    if (static_cast<size_t>(block) >= touched_.size())
+        touched_.resize(static_cast<size_t>(block) + 1, 0);
+    if (!touched_[static_cast<size_t>(block)]) {
+        touched_[static_cast<size_t>(block)] = 1;
         dirty_.push_back(block);
+    }
 }
 
 void TParadoxStore::PlaceRow(TRowId row, TRowId predecessor)
@@ -883,6 +912,8 @@ void TParadoxStore::WriteBlock(int b)
 
 void TParadoxStore::Flush()
 {
+    if (deferring_)
+        return; // the batch writes what waits at its end
     if (!secondaryRemoved_) {
         // Secondary indexes of another program no longer match once the
         // data change; the engine refuses a table whose index is out of
@@ -902,6 +933,8 @@ void TParadoxStore::Flush()
     chainChanges_.clear();
     const std::vector<int> blocks = std::move(dirty_);
     dirty_.clear();
+    for (int b : blocks)
+        touched_[static_cast<size_t>(b)] = 0;
     // What the change overwrites, put back when a later write fails (a full
     // disk while the index grows): a post that reports failure leaves
     // nothing behind.
@@ -912,13 +945,17 @@ void TParadoxStore::Flush()
         if (BlockOffset(b) < size)
             before.emplace_back(b, db_.ReadAt(BlockOffset(b), header_.BlockSize()));
     try {
-        for (int b : blocks)
-            WriteBlock(b);
         header_.numRecords = recordCount_;
         header_.usedBlocks = header_.fileBlocks - freeBlocks_;
         StoreCounts(header_);
+        if (journaling_)
+            WriteJournal(size, oldHeader, before);
+        for (int b : blocks)
+            WriteBlock(b);
         db_.WriteAt(0, header_.raw.constData(), 0x58);
         WriteIndexFile();
+        if (journaling_)
+            SyncFiles();
     } catch (...) {
         try {
             db_.WriteAt(0, oldHeader);
@@ -931,6 +968,92 @@ void TParadoxStore::Flush()
         throw;
     }
     stamp_ = db_.Stamp();
+}
+
+void TParadoxStore::WriteJournal(qint64 size, const QByteArray& oldHeader, const std::vector<std::pair<int, QByteArray>>& before)
+{
+    TBatchJournal journal;
+    journal.oldHeader = oldHeader;
+    journal.newHeader = header_.raw.left(0x58);
+    journal.dbSize = size;
+    for (const auto& [b, bytes] : before)
+        journal.dbBlocks.emplace_back(BlockOffset(b), bytes);
+    journal.pxSize = keyFields_ == 0 ? kJournalWithoutIndex : pxFile_.IsOpen() ? pxImage_.size() : -1;
+    if (keyFields_ > 0)
+        journal.px = pxImage_;
+    WriteBatchJournal(path_, journal);
+}
+
+void TParadoxStore::SyncFiles()
+{
+    db_.Sync();
+    pxFile_.Sync();
+    memo_.Sync();
+}
+
+void TParadoxStore::RecoverStoppedBatch()
+{
+    const std::optional<TBatchJournal> journal = ReadBatchJournal(path_);
+    if (!journal)
+        return;
+    // Its batch's program is gone: it held the lock this open holds now.
+    const bool mayWrite = db_.Writable() && RepairsAllowed() && db_.TryLock(true);
+    if (!JournalMatches(*journal, db_.ReadAt(0, 0x58))) {
+        if (mayWrite)
+            RemoveBatchJournal(path_); // another program wrote since: stale
+        return;
+    }
+    if (!mayWrite)
+        throw EDatabaseError(TDbErrorCode::InvalidStructure,
+                             QStringLiteral("Zápis do tabulky %1 byl přerušen a tabulka není celá; obnoví ji první program, "
+                                            "který ji otevře pro zápis, když ji nikdo jiný nečte.")
+                                 .arg(path_));
+    UndoFromJournal(*journal, db_, pxPath_);
+    RemoveBatchJournal(path_);
+}
+
+void TParadoxStore::WriteDeferred()
+{
+    deferring_ = false;
+    if (dirty_.empty() && chainChanges_.empty())
+        return; // the batch changed nothing here
+    journaling_ = true;
+    try {
+        Flush();
+    } catch (...) {
+        journaling_ = false;
+        throw;
+    }
+    journaling_ = false;
+}
+
+void TParadoxStore::ForgetBatchJournal()
+{
+    RemoveBatchJournal(path_);
+    for (const auto& [column, oldData] : releases_) {
+        try {
+            memo_.Release(header_.fields[column], oldData.data());
+        } catch (const EDatabaseError&) {
+            // a block that cannot be marked free stays allocated
+        }
+    }
+    releases_.clear();
+}
+
+void TParadoxStore::UndoBatchWrites()
+{
+    if (const std::optional<TBatchJournal> journal = ReadBatchJournal(path_))
+        UndoFromJournal(*journal, db_, pxPath_);
+    RemoveBatchJournal(path_);
+}
+
+void TParadoxStore::DiscardDeferred()
+{
+    deferring_ = false;
+    dirty_.clear();
+    touched_.clear();
+    chainChanges_.clear();
+    releases_.clear();
 }
 
 void TParadoxStore::WriteInsert(TRowId row, TRowId predecessor)
@@ -1234,6 +1357,9 @@ void TParadoxStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vecto
 {
     // The rows as they are under the lock: a post of another program
     // that landed before it is in the rewritten table.
+    if (InBatch())
+        throw EDatabaseError(TDbErrorCode::General,
+                             QStringLiteral("Tabulku %1 nelze přestavět uvnitř dávky zápisů.").arg(path_));
     TTableLock lock(*this, true);
     ReloadIfChanged();
     CheckWritable();

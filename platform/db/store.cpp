@@ -67,14 +67,23 @@ void SetReadChangedBlocksOnly(bool value)
 // when another process changed it.
 class TTableStore::WriteScope {
 public:
-    explicit WriteScope(TTableStore& store) : lock_(store, true) { store.ReloadIfChanged(); }
+    explicit WriteScope(TTableStore& store) : lock_(Joined(store), true) { store.ReloadIfChanged(); }
 
 private:
+    // The store, having joined the batch that covers it, if any (whose lock
+    // it then holds already).
+    static TTableStore& Joined(TTableStore& store)
+    {
+        store.JoinBatchIfAny();
+        return store;
+    }
     TTableLock lock_;
 };
 
 TTableStore::TTableLock::TTableLock(TTableStore& store, bool exclusive) : store_(store)
 {
+    if (store_.inBatch_)
+        return;
     // A restructure renames a new file over the table while it holds the
     // old file's lock (and the new file's); whoever waited on the old file
     // finds it replaced once the lock is granted and locks the new one.
@@ -83,8 +92,10 @@ TTableStore::TTableLock::TTableLock(TTableStore& store, bool exclusive) : store_
             store_.OpenLockFile();
         TFile& file = store_.LockFile();
         file.Lock(exclusive && file.Writable());
-        if (file.SameFileAs(StampOf(store_.path_)))
+        if (file.SameFileAs(StampOf(store_.path_))) {
+            held_ = true;
             return;
+        }
         file.Unlock();
         if (attempt == 100)
             throw EDatabaseError(TDbErrorCode::TableBusy,
@@ -94,7 +105,8 @@ TTableStore::TTableLock::TTableLock(TTableStore& store, bool exclusive) : store_
 
 TTableStore::TTableLock::~TTableLock()
 {
-    store_.LockFile().Unlock();
+    if (held_)
+        store_.LockFile().Unlock();
 }
 
 namespace {
@@ -382,6 +394,8 @@ void TTableStore::Reload()
 
 void TTableStore::ReloadFromDisk()
 {
+    if (inBatch_)
+        return; // the batch holds the lock: the file is as this store left it
     LookAtDisk();
     if (!broken_ && ReadChangedBlocksOnly() && ReloadChangedParts())
         ++generation_;
@@ -397,7 +411,7 @@ bool TTableStore::LookAtDisk()
 
 void TTableStore::ReloadIfChanged()
 {
-    if (!broken_ && !LookAtDisk())
+    if (inBatch_ || (!broken_ && !LookAtDisk()))
         return;
     if (!broken_ && ReadChangedBlocksOnly() && ReloadChangedParts())
         ++generation_;
@@ -444,7 +458,7 @@ std::vector<TRowId> TTableStore::ExchangeRows(const std::vector<TRowId>& gone, c
 
 void TTableStore::SyncWithDisk()
 {
-    if (!broken_ && !LookAtDisk())
+    if (inBatch_ || (!broken_ && !LookAtDisk()))
         return;
     TTableLock lock(*this, false);
     ReloadIfChanged();
@@ -590,6 +604,7 @@ QVariant TTableStore::ChangeValue(const std::vector<int>& keyColumns, const std:
                                   const std::function<QVariant(const QVariant&)>& change)
 {
     CheckWritable();
+    JoinBatchIfAny();
     TTableLock lock(*this, true);
     ReloadFromDisk();
     const TRowId row = Index(keyColumns).FindEqual(SearchKey(keyColumns, keyValues), kNoRow);
@@ -635,6 +650,9 @@ void TTableStore::Empty()
 {
     CheckWritable();
     WriteScope scope(*this);
+    if (inBatch_)
+        throw EDatabaseError(TDbErrorCode::General,
+                             QStringLiteral("Tabulku %1 nelze vyprázdnit uvnitř dávky zápisů.").arg(path_));
     try {
         WriteEmpty();
     } catch (...) {

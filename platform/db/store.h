@@ -147,6 +147,25 @@ public:
     // second look at the disk once an interval, not at every positioning.
     void SyncWithDiskAtMostEvery(qint64 interval);
 
+    // ---- write batches (writebatch.h) -----------------------------------
+    // A store in a batch holds its table's lock exclusively from its first
+    // change to the batch's end and does not look at the disk meanwhile (no
+    // other program can change the file); a Paradox table's changes wait in
+    // memory and reach the file at WriteBatch.
+    bool InBatch() const { return inBatch_; }
+    // Joins the batch of the process that covers this table, if any (taking
+    // the lock, reading the file again when another program changed it);
+    // answers InBatch().
+    bool JoinBatchIfAny();
+    // Writes what waits (an undo journal first); EDatabaseError on failure,
+    // the file then as before the batch.
+    void WriteBatch() { WriteDeferred(); }
+    // Every table of the batch written: the journal removed, the lock let go.
+    void FinishBatch();
+    // The batch given up: what WriteBatch wrote (`written`) is put back, the
+    // rows are read again, the lock is let go.
+    void AbandonBatch(bool written);
+
 protected:
     TTableStore(QString path, TTableFormat format);
 
@@ -181,6 +200,15 @@ protected:
     // file was replaced by another program's restructure).
     virtual TFile& LockFile() = 0;
     virtual void OpenLockFile() = 0;
+    // For batches: changes from now on wait in memory (formats that can);
+    // what waits is written (journal, blocks, header, index, each file
+    // forced to the disk once); the journal goes; what was written is put
+    // back from the journal; what waits is dropped.
+    virtual void StartDeferring() {}
+    virtual void WriteDeferred() {}
+    virtual void ForgetBatchJournal() {}
+    virtual void UndoBatchWrites() {}
+    virtual void DiscardDeferred() {}
 
     // Holds the table's lock for a scope: locks the table file and, when
     // the file on disk was replaced by rename while it waited, the new one
@@ -195,6 +223,7 @@ protected:
 
     private:
         TTableStore& store_;
+        bool held_ = false; // false inside a batch, which holds the lock
     };
     bool RepairsAllowed() const { return repairs_; }
 
@@ -261,6 +290,9 @@ private:
     bool broken_ = false;
     bool repairs_ = false;
     size_t rowsRead_ = 0;
+    bool inBatch_ = false;
+    std::unique_ptr<TTableLock> batchLock_;
+    quint64 batchesSeen_ = 0; // the batches' generation last looked at
 };
 
 } // namespace platform::db::detail

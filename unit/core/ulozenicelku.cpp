@@ -4,6 +4,7 @@
 #include "unit/core/lesnicelek.h"
 #include "unit/core/zdroj97.h"
 #include "platform/db/table.h"
+#include "platform/db/writebatch.h"
 #include "storage/paradox97/ovr97.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
@@ -131,6 +132,9 @@ struct TUlozeniCelku::TStav {
     std::unique_ptr<storage::TOvr98> Ovr98;
     std::unique_ptr<storage::TOvr> Ovr97;
     std::optional<storage::TUkladaniCelku> Ukladani; // ends before its module
+    // The set's tables written in one batch: each table's lock once, its
+    // blocks once, one sync a file.
+    std::optional<platform::db::TWriteBatch> Davka;
     bool Hotovo = false;
 
     platform::db::TTable& Tabulka(const QString& soubor) { return Ovr98 ? Ovr98->Tabulka(soubor) : Ovr97->Tabulka(soubor); }
@@ -138,11 +142,25 @@ struct TUlozeniCelku::TStav {
     void Zavri()
     {
         Ukladani.reset();
+        Davka.reset();
         Ovr98.reset();
         Ovr97.reset();
     }
     // A message of the layer names the file beside; the user knows the target.
     QString Cesty(QString text) const { return text.replace(Vedle, Cil); }
+    // The batch's rows onto the disk, the unused IDs given back first.
+    bool ZapisDavku(QString& chyba)
+    {
+        Ukladani.reset();
+        try {
+            if (Davka)
+                Davka->Commit();
+        } catch (const std::exception& e) {
+            chyba = Cesty(QString::fromUtf8(e.what()));
+            return false;
+        }
+        return true;
+    }
 };
 
 TUlozeniCelku::TUlozeniCelku(TLesniCelek& celek) : celek_(celek) {}
@@ -197,6 +215,7 @@ bool TUlozeniCelku::Zacni(const QString& cil, const QString& sablona, QString& c
         chyba = s.Cesty(chyba);
         return false;
     }
+    s.Davka.emplace(s.Vedle);
     try {
         const std::optional<qint64> kod = KodCelku(s.Tabulka(QStringLiteral("LHC.DB")), s.Tabulka(QStringLiteral("ODDELENI.DB")));
         if (kod && *kod != lhc->LHC_KOD) {
@@ -251,6 +270,8 @@ bool TUlozeniCelku::UlozOddeleni(TOddeleni& oddeleni, QString& chyba)
 bool TUlozeniCelku::Dokonci(QString& chyba)
 {
     TStav& s = *stav_;
+    if (!s.ZapisDavku(chyba))
+        return false;
     s.Zavri();
     NaDisk(s.Vedle);
     const bool existuje = QFileInfo(s.Cil).isDir();

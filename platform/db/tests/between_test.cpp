@@ -18,6 +18,8 @@
 
 using namespace platform::db;
 using dbtest::Ids;
+using dbtest::Child;
+using dbtest::ExitCode;
 using dbtest::Post;
 
 namespace {
@@ -45,33 +47,6 @@ QSet<QString> ShapelibIds(const QString& path)
     for (const auto& row : dbtest::ReadWithShapelib(path))
         ids.insert(row[0]);
     return ids;
-}
-
-// Runs `body` in a child process that ends within `seconds`; answers the
-// child's pid.
-template <typename Body>
-pid_t Child(int seconds, Body body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::alarm(static_cast<unsigned>(seconds));
-        int code = 0;
-        try {
-            code = body();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "child: %s\n", e.what());
-            code = 90;
-        }
-        ::_exit(code);
-    }
-    return pid;
-}
-
-int ExitCode(pid_t pid)
-{
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/wait.h>
+
 using namespace platform::db;
 
 namespace dbtest {
@@ -47,6 +49,13 @@ QMap<QString, QByteArray> FilesOf(const QString& dir)
             files.insert(name, f.readAll());
     }
     return files;
+}
+
+int ExitCode(pid_t pid)
+{
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
 } // namespace dbtest

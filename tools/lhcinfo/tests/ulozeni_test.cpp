@@ -5,6 +5,7 @@
 #include "platform/db/restructure.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/pxcheck.h"
+#include "platform/db/writebatch.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tableset.h"
 #include "tools/lhcinfo/tests/beh.h"
@@ -148,6 +149,50 @@ TEST_F(UlozeniCelku, ASaveIntoAFirstGenerationSetOfTheUnitReplacesItsCompartment
     EXPECT_EQ(Radku(cil_, "ODDELENI.DB"), 4);
     EXPECT_TRUE(Spust(Zaklad() << cil_).Vystup.startsWith(QStringLiteral("DruhZdrojeDat\t1\n")));
     EXPECT_EQ(Spust(Zaklad() << QStringLiteral("--strom") << cil_).Vystup.toStdString(), ulozeny.Vystup.toStdString());
+}
+
+// Every file of a set, bytes as written; a table's change counter (one a
+// post, or one a batch) left out.
+std::map<QString, QByteArray> Soubory(const QString& adresar)
+{
+    std::map<QString, QByteArray> soubory;
+    for (const QFileInfo& f : QDir(adresar).entryInfoList(QDir::Files)) {
+        QFile file(f.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QByteArray obsah = file.readAll();
+        const QString pripona = f.suffix().toUpper();
+        if ((pripona == QLatin1String("DB") || pripona == QLatin1String("PX")) && obsah.size() > 0x2D)
+            obsah[0x2D] = 0;
+        soubory[f.fileName()] = obsah;
+    }
+    return soubory;
+}
+
+TEST_F(UlozeniCelku, TheSaveInOneBatchWritesTheSameFilesAsPostByPost)
+{
+    const QString zdroj = kVzorky + QStringLiteral("/ZDROJ");
+    struct Pripad {
+        const char* co;
+        bool doSady; // into a set holding the unit, else from the template
+    };
+    for (const Pripad& p : {Pripad{"from the template", false}, Pripad{"into the set of the unit", true}}) {
+        std::map<QString, QByteArray> vysledky[2];
+        for (const bool davky : {true, false}) {
+            QDir(cil_).removeRecursively();
+            if (p.doSady)
+                ASSERT_EQ(Uloz(zdroj).Kod, 0);
+            platform::db::SetWriteBatchesEnabled(davky);
+            const TBeh b = Uloz(zdroj);
+            platform::db::SetWriteBatchesEnabled(true);
+            ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+            vysledky[davky] = Soubory(cil_);
+        }
+        EXPECT_FALSE(vysledky[1].empty());
+        for (const auto& [soubor, obsah] : vysledky[1])
+            EXPECT_TRUE(vysledky[0].count(soubor) && vysledky[0].at(soubor) == obsah) << p.co << ": " << soubor.toStdString();
+        EXPECT_EQ(vysledky[0].size(), vysledky[1].size()) << p.co;
+    }
 }
 
 TEST_F(UlozeniCelku, ASetOfAnotherUnitIsRefusedAndLeftAsItWas)

@@ -1,0 +1,49 @@
+#pragma once
+// The undo journal of a write batch: before a batch writes a Paradox table
+// in place, what it overwrites (the header, the data blocks inside the old
+// file, the whole primary index) and the old sizes go into "NAME.DB.~davka"
+// beside the table, written whole and forced to the disk. The batch removes
+// the journal once every table of the batch is written and on the disk. A
+// journal found later belongs to a batch stopped while it wrote (its
+// program held the table's lock exclusively throughout); the next writable
+// open puts the table back as it was before that batch.
+#include "platform/db/fileio.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace platform::db::detail {
+
+constexpr qint64 kJournalWithoutIndex = -2;
+
+struct TBatchJournal {
+    QByteArray oldHeader; // the table's header counts (0x58 bytes) before the batch
+    QByteArray newHeader; // the same as the batch writes them
+    qint64 dbSize = 0;
+    std::vector<std::pair<qint64, QByteArray>> dbBlocks; // offset, old bytes
+    qint64 pxSize = -1; // -1: the table had no .PX; kJournalWithoutIndex: an unkeyed table's
+    QByteArray px;      // the old .PX whole
+};
+
+QString BatchJournalPath(const QString& tablePath);
+bool BatchJournalExists(const QString& tablePath);
+// Written whole (beside, renamed in) and on the disk; EDatabaseError
+// (FileError) naming the table when it cannot be.
+void WriteBatchJournal(const QString& tablePath, const TBatchJournal& journal);
+// The journal beside the table; nothing when there is none or it is not one.
+std::optional<TBatchJournal> ReadBatchJournal(const QString& tablePath);
+// Whether the journal is for the table as it stands: its header as before
+// the batch or as the batch writes it. Any other header means another
+// program changed the table since (the batch wrote no block yet), and the
+// journal is stale.
+bool JournalMatches(const TBatchJournal& journal, const QByteArray& header);
+// Puts the old bytes back and the files to their old sizes (a .PX that
+// did not exist is removed), forced to the disk. EDatabaseError on failure.
+void UndoFromJournal(const TBatchJournal& journal, TFile& db, const QString& pxPath);
+void RemoveBatchJournal(const QString& tablePath);
+
+} // namespace platform::db::detail

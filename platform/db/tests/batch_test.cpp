@@ -1,0 +1,425 @@
+// Write batches: the same bytes as posting without one, seen whole or not
+// at all by another program, nothing left half by a kill or a failure.
+#include "platform/db/faultpoints.h"
+#include "platform/db/fileio.h"
+#include "platform/db/table.h"
+#include "platform/db/writebatch.h"
+#include "fixtures.h"
+#include "pxcheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include <unistd.h>
+
+using namespace platform::db;
+using dbtest::Child;
+using dbtest::ExitCode;
+using dbtest::Post;
+
+namespace {
+
+// Three tables of a set: two keyed, one unkeyed, the first with rows.
+void CreateSet(const QString& dir)
+{
+    dbtest::CreateNumbers(dir, "PORASTY.DB", true);
+    dbtest::CreateNumbers(dir, "DREVINY.DB", true);
+    dbtest::CreateNumbers(dir, "POZN.DB", false);
+    TTable t;
+    t.SetDatabaseName(dir);
+    t.SetTableName("PORASTY.DB");
+    t.Open();
+    for (int i = 0; i < 300; ++i)
+        Post(t, i % 5, i);
+}
+
+TTable& Open(std::vector<std::unique_ptr<TTable>>& tables, const QString& dir, const char* name)
+{
+    auto& t = tables.emplace_back(std::make_unique<TTable>());
+    t->SetDatabaseName(dir);
+    t->SetTableName(name);
+    t->Open();
+    return *t;
+}
+
+// Inserts inside the key order (blocks split), edits, deletes, appends.
+void Work(const QString& dir)
+{
+    std::vector<std::unique_ptr<TTable>> tables;
+    TTable& porasty = Open(tables, dir, "PORASTY.DB");
+    TTable& dreviny = Open(tables, dir, "DREVINY.DB");
+    TTable& pozn = Open(tables, dir, "POZN.DB");
+    for (int i = 0; i < 400; ++i)
+        Post(porasty, i % 7, 1000 + i, QString(20, QChar(u'a' + i % 26)));
+    for (int i = 0; i < 200; ++i)
+        Post(dreviny, i / 4, i);
+    for (int i = 0; i < 50; ++i)
+        Post(pozn, i, i);
+    int n = 0;
+    for (porasty.First(); !porasty.Eof(); ++n) {
+        if (n % 20 == 3) {
+            porasty.Delete();
+            continue;
+        }
+        if (n % 25 == 1) {
+            porasty.Edit();
+            porasty.FieldByName("BZL_VYUZ").SetAsString(QStringLiteral("změněno %1").arg(n));
+            porasty.Post();
+        }
+        porasty.Next();
+    }
+    pozn.First();
+    for (int i = 0; i < 5; ++i)
+        pozn.Delete();
+}
+
+// The files of a directory, the tables' change counters (one a post, or
+// one a batch) left out.
+QMap<QString, QByteArray> FilesWithoutChangeCounts(const QString& dir)
+{
+    QMap<QString, QByteArray> files = dbtest::FilesOf(dir);
+    for (auto it = files.begin(); it != files.end(); ++it)
+        if (it.value().size() > 0x2D)
+            it.value()[0x2D] = 0;
+    return files;
+}
+
+QStringList Problems(const QString& dir)
+{
+    QStringList problems;
+    for (const char* name : {"PORASTY.DB", "DREVINY.DB", "POZN.DB"})
+        problems << dbtest::CheckParadoxFile(QDir(dir).filePath(name));
+    return problems;
+}
+
+std::vector<std::vector<QVariant>> Rows(const QString& dir, const char* name)
+{
+    return dbtest::ReadWithPxlib(QDir(dir).filePath(name));
+}
+
+void CopyDir(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Hidden))
+        QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
+}
+
+// The work in a batch over the directory, committed.
+void WorkInBatch(const QString& dir)
+{
+    TWriteBatch batch(dir);
+    Work(dir);
+    batch.Commit();
+}
+
+} // namespace
+
+TEST(WriteBatch, WritesTheSameBytesAsPostsWithoutIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> run;
+    };
+    for (const Case& c : {Case{"one batch over the directory", WorkInBatch},
+                          Case{"a batch a table",
+                               [](const QString& dir) {
+                                   std::vector<std::unique_ptr<TWriteBatch>> batches;
+                                   for (const char* name : {"PORASTY.DB", "DREVINY.DB", "POZN.DB"})
+                                       batches.push_back(std::make_unique<TWriteBatch>(QDir(dir).filePath(name)));
+                                   Work(dir);
+                                   for (auto& b : batches)
+                                       b->Commit();
+                               }}}) {
+        QTemporaryDir posts, batched;
+        CreateSet(posts.path());
+        CreateSet(batched.path());
+        Work(posts.path());
+        c.run(batched.path());
+        EXPECT_EQ(Problems(batched.path()), QStringList()) << c.what;
+        EXPECT_EQ(Rows(batched.path(), "PORASTY.DB"), Rows(posts.path(), "PORASTY.DB")) << c.what;
+        EXPECT_EQ(FilesWithoutChangeCounts(batched.path()), FilesWithoutChangeCounts(posts.path())) << c.what;
+    }
+}
+
+TEST(WriteBatch, ChangesWaitInMemoryUntilTheCommit)
+{
+    QTemporaryDir dir;
+    CreateSet(dir.path());
+    const auto before = dbtest::FilesOf(dir.path());
+    TTable t;
+    t.SetDatabaseName(dir.path());
+    t.SetTableName("DREVINY.DB");
+    t.Open();
+    {
+        TWriteBatch batch(dir.path());
+        for (int i = 0; i < 50; ++i)
+            Post(t, 1, i);
+        // the program sees its rows, the files are as before
+        EXPECT_EQ(t.RecordCount(), 50);
+        EXPECT_EQ(dbtest::FilesOf(dir.path()), before);
+        // counters taken in the batch are taken once each
+        for (int i = 0; i < 3; ++i)
+            t.ReadModifyWrite("VAZBA;ID", {1, 7}, "BZL_VYUZ",
+                              [](const QVariant& v) { return QVariant(QString::number(v.toString().toInt() + 1)); });
+        EXPECT_EQ(t.ReadModifyWrite("VAZBA;ID", {1, 7}, "BZL_VYUZ", [](const QVariant& v) { return v; }).toString(), "3");
+        batch.Commit();
+    }
+    EXPECT_EQ(Rows(dir.path(), "DREVINY.DB").size(), 50u);
+    EXPECT_EQ(Problems(dir.path()), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("DREVINY.DB.~davka")));
+}
+
+TEST(WriteBatch, ABatchGivenUpLeavesEveryTableAsBefore)
+{
+    QTemporaryDir dir;
+    CreateSet(dir.path());
+    const auto before = dbtest::FilesOf(dir.path());
+    {
+        TWriteBatch batch(dir.path());
+        Work(dir.path());
+    }
+    EXPECT_EQ(dbtest::FilesOf(dir.path()), before);
+    // the rows held were read again: a table of the process sees the file
+    TTable t;
+    t.SetDatabaseName(dir.path());
+    t.SetTableName("PORASTY.DB");
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 300);
+    Post(t, 9, 9);
+    EXPECT_EQ(Rows(dir.path(), "PORASTY.DB").size(), 301u);
+}
+
+TEST(WriteBatch, AnotherProgramSeesTheBatchWholeOrNotAtAll)
+{
+    QTemporaryDir dir;
+    CreateSet(dir.path());
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = Child(20, [&] {
+        ::close(ready[0]);
+        TTable t;
+        t.SetDatabaseName(dir.path());
+        t.SetTableName("DREVINY.DB");
+        t.Open();
+        TWriteBatch batch(dir.path());
+        Post(t, 0, 0);
+        const char c = 'x';
+        if (::write(ready[1], &c, 1) != 1)
+            return 2;
+        for (int i = 1; i < 500; ++i) {
+            Post(t, i / 4, i);
+            if (i % 100 == 0)
+                ::usleep(20000);
+        }
+        batch.Commit();
+        return 0;
+    });
+    ::close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    // The reader waits for the batch's lock, then sees every row.
+    TTable t;
+    t.SetDatabaseName(dir.path());
+    t.SetTableName("DREVINY.DB");
+    t.SetReadOnly(true);
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 500);
+    EXPECT_EQ(ExitCode(writer), 0);
+}
+
+TEST(WriteBatch, AKillAtAnyWriteOfTheBatchLeavesTheTablesAsBefore)
+{
+    QTemporaryDir tmp;
+    const QString before = tmp.filePath("pred");
+    QDir().mkpath(before);
+    CreateSet(before);
+    // the writes of a whole batch, counted
+    const QString counted = tmp.filePath("pocet");
+    CopyDir(before, counted);
+    faults::Arm(faults::TFault::None, 0);
+    WorkInBatch(counted);
+    const qint64 writes = faults::Writes();
+    faults::Disarm();
+    ASSERT_GT(writes, 6);
+    const auto after = FilesWithoutChangeCounts(counted);
+    const auto beforeFiles = dbtest::FilesOf(before);
+    for (qint64 n = 1; n <= writes + 1; ++n) {
+        const QString dir = tmp.filePath(QStringLiteral("k%1").arg(n));
+        CopyDir(before, dir);
+        const pid_t pid = Child(20, [&] {
+            faults::Arm(faults::TFault::Kill, n);
+            WorkInBatch(dir);
+            return 0;
+        });
+        const int code = ExitCode(pid);
+        if (n > writes) {
+            ASSERT_EQ(code, 0);
+            EXPECT_EQ(FilesWithoutChangeCounts(dir), after);
+            continue;
+        }
+        ASSERT_EQ(code, 137) << n;
+        const bool journal = QFileInfo::exists(QDir(dir).filePath("PORASTY.DB.~davka"));
+        if (journal && n % 3 == 0) {
+            // a reader that may not write says so and shows nothing half
+            TTable reader;
+            reader.SetDatabaseName(dir);
+            reader.SetTableName("PORASTY.DB");
+            reader.SetReadOnly(true);
+            try {
+                reader.Open();
+                ADD_FAILURE() << n << ": a half table opened";
+            } catch (const EDatabaseError& e) {
+                EXPECT_TRUE(e.Message().contains("přerušen")) << e.Message().toStdString();
+            }
+        }
+        // the first writable open of each table puts it back
+        for (const char* name : {"PORASTY.DB", "DREVINY.DB", "POZN.DB"}) {
+            TTable t;
+            t.SetDatabaseName(dir);
+            t.SetTableName(name);
+            t.Open();
+        }
+        EXPECT_EQ(dbtest::FilesOf(dir), beforeFiles) << "zápis " << n;
+    }
+}
+
+TEST(WriteBatch, AFailedBatchIsUndoneAndNamesTheTable)
+{
+    struct Case {
+        const char* what;
+        const char* failing; // the file that cannot grow (a full disk)
+    };
+    for (const Case& c : {Case{"the first table's data", "PORASTY.DB"}, Case{"the second table's data", "DREVINY.DB"},
+                          Case{"the second table's index", "DREVINY.PX"}, Case{"the last table's data", "POZN.DB"}}) {
+        QTemporaryDir dir;
+        CreateSet(dir.path());
+        const auto before = dbtest::FilesOf(dir.path());
+        const QString target = dir.filePath(c.failing);
+        detail::SetWriteHookForTests([&](const QString& path, qint64 offset, qint64 size) {
+            return path != target || offset + size <= QFileInfo(path).size();
+        });
+        std::optional<TWriteBatch> batch(std::in_place, dir.path());
+        QString failure;
+        try {
+            Work(dir.path());
+            batch->Commit();
+        } catch (const EDatabaseError& e) {
+            failure = e.Message();
+        }
+        batch.reset();
+        detail::SetWriteHookForTests({});
+        EXPECT_TRUE(failure.contains(dir.filePath(QString(c.failing).left(QString(c.failing).indexOf('.')) + ".DB")))
+            << c.what << ": " << failure.toStdString();
+        EXPECT_TRUE(failure.contains("zůstaly")) << failure.toStdString();
+        EXPECT_EQ(dbtest::FilesOf(dir.path()), before) << c.what;
+    }
+}
+
+TEST(WriteBatch, ATableAnotherProgramHoldsFailsWithinTheWaitAndTheBatchIsUndone)
+{
+    QTemporaryDir dir;
+    CreateSet(dir.path());
+    const auto before = dbtest::FilesOf(dir.path());
+    const int wait = TableLockWait();
+    SetTableLockWait(200);
+    QString failure;
+    detail::TFile other; // another open of the file: a lock of its own
+    {
+        std::vector<std::unique_ptr<TTable>> tables;
+        TTable& porasty = Open(tables, dir.path(), "PORASTY.DB");
+        TTable& dreviny = Open(tables, dir.path(), "DREVINY.DB");
+        ASSERT_TRUE(other.Open(dir.filePath("DREVINY.DB"), true));
+        other.Lock(true);
+        TWriteBatch batch(dir.path());
+        Post(porasty, 1, 5000);
+        try {
+            Post(dreviny, 1, 1);
+        } catch (const EDatabaseError& e) {
+            failure = e.Message();
+            EXPECT_EQ(e.Code(), TDbErrorCode::TableBusy);
+            dreviny.Cancel();
+        }
+    }
+    SetTableLockWait(wait);
+    other.Unlock();
+    EXPECT_TRUE(failure.contains(dir.filePath("DREVINY.DB"))) << failure.toStdString();
+    EXPECT_EQ(dbtest::FilesOf(dir.path()), before);
+}
+
+TEST(WriteBatch, AnotherProgramsChangeBeforeTheBatchIsNeitherLostNorOverwritten)
+{
+    QTemporaryDir dir;
+    CreateSet(dir.path());
+    TTable t;
+    t.SetDatabaseName(dir.path());
+    t.SetTableName("PORASTY.DB");
+    t.Open();
+    t.First();
+    t.Edit(); // the row as the file holds it now
+    const pid_t other = Child(20, [&] {
+        TTable o;
+        o.SetDatabaseName(dir.path());
+        o.SetTableName("PORASTY.DB");
+        o.Open();
+        o.First();
+        o.Edit();
+        o.FieldByName("BZL_VYUZ").SetAsString(QStringLiteral("jiný program"));
+        o.Post();
+        return 0;
+    });
+    ASSERT_EQ(ExitCode(other), 0);
+    TWriteBatch batch(dir.path());
+    t.FieldByName("BZL_VYUZ").SetAsString(QStringLiteral("tento program"));
+    try {
+        t.Post();
+        ADD_FAILURE() << "the other program's change was written over";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Code(), TDbErrorCode::ChangedByOther);
+        t.Cancel();
+    }
+    Post(t, 9, 9999); // the batch goes on
+    batch.Commit();
+    TTable check;
+    check.SetDatabaseName(dir.path());
+    check.SetTableName("PORASTY.DB");
+    check.SetReadOnly(true);
+    check.Open();
+    check.First();
+    EXPECT_EQ(check.FieldByName("BZL_VYUZ").AsString(), QStringLiteral("jiný program"));
+    EXPECT_EQ(check.RecordCount(), 301);
+}
+
+TEST(WriteBatch, AJournalLeftBeforeAnyBlockIsStaleOnceAnotherProgramPosts)
+{
+    QTemporaryDir dir;
+    CreateSet(dir.path());
+    {
+        TTable t; // open before the batch's kill, as a program that goes on
+        t.SetDatabaseName(dir.path());
+        t.SetTableName("PORASTY.DB");
+        t.Open();
+        // killed at the first block after its first table's journal
+        const pid_t batch = Child(20, [&] {
+            faults::Arm(faults::TFault::Kill, 2);
+            WorkInBatch(dir.path());
+            return 0;
+        });
+        ASSERT_EQ(ExitCode(batch), 137);
+        ASSERT_TRUE(QFileInfo::exists(dir.filePath("PORASTY.DB.~davka")));
+        Post(t, 9, 7777); // the table as it was: this post is the newer change
+    }
+    TTable t;
+    t.SetDatabaseName(dir.path());
+    t.SetTableName("PORASTY.DB");
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 301);
+    EXPECT_TRUE(dbtest::Ids(t).contains(7777));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("PORASTY.DB.~davka")));
+    EXPECT_EQ(Problems(dir.path()), QStringList());
+}

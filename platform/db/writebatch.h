@@ -1,0 +1,71 @@
+#pragma once
+// A write batch: one program posting many rows to a table, or to the tables
+// of a directory, in one step that other programs see whole or not at all.
+//
+// While a batch lives, each Paradox table it covers takes the table's lock
+// once, at its first change in the batch, reads the file again once when
+// another program changed it, and keeps the lock until the batch ends; its
+// posts change the rows, blocks, header and index in memory only. Commit
+// writes each table's changed blocks once, then the header and the changed
+// index blocks, and forces each file to the disk once. Before a table is
+// written, what the writing overwrites goes to an undo journal beside it
+// ("NAME.DB.~davka"), so a program killed while the batch writes leaves
+// the table as it was before the batch (the next writable open puts it
+// back). A batch given up (destroyed without Commit, or a Commit that
+// fails) leaves every table as before it.
+//
+// The layer's promises hold inside a batch: keys are checked at each post,
+// an edit's merge against the row as the file holds it and ReadModifyWrite
+// work on the table as the batch holds it (no other program can change it
+// meanwhile), so IDs taken in the batch are taken once and no update is
+// lost. Other programs wait for the lock (at most TableLockWait()) while a
+// batch holds it.
+//
+// dBase tables are not batched: their posts stay as outside a batch. Inside
+// a batch a table cannot be emptied or restructured.
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace platform::db {
+
+namespace detail {
+class TTableStore;
+}
+
+// For the benchmarks' baselines and the tests that compare with posts
+// without a batch: false makes every batch begun from then on do nothing
+// (its tables' posts are written as without it).
+void SetWriteBatchesEnabled(bool value);
+
+class TWriteBatch {
+public:
+    // `place`: a table file, or a directory whose tables the batch covers.
+    explicit TWriteBatch(const QString& place);
+    // Without Commit, every change made in the batch is undone.
+    ~TWriteBatch();
+    TWriteBatch(const TWriteBatch&) = delete;
+    TWriteBatch& operator=(const TWriteBatch&) = delete;
+
+    // Writes every table the batch changed. EDatabaseError naming the
+    // table that could not be written; every table is then as before the
+    // batch. The batch is over either way.
+    void Commit();
+
+    // The batch covering the table at `path` (for the layer).
+    static TWriteBatch* Covering(const QString& path);
+    void Join(std::shared_ptr<detail::TTableStore> store);
+
+private:
+    // Every table put back; those before `written` had been written.
+    void Abandon(size_t written);
+    // No longer covering its place.
+    void End();
+
+    QString place_;
+    std::vector<std::shared_ptr<detail::TTableStore>> stores_;
+    bool open_ = true;
+};
+
+} // namespace platform::db

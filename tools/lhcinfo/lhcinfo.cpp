@@ -1,4 +1,5 @@
 #include "tools/lhcinfo/lhcinfo.h"
+#include "tools/lhcinfo/reportoptions.h"
 
 #include "forest/base/lesnimnozina.h"
 #include "forest/base/registrace.h"
@@ -49,6 +50,7 @@ const platform::cli::TUsage kPouziti{
     "  --gmb        s --fst podle GMB.INI do PLAVAGMB\n"
     "  --rozpoznej  jen druh zdroje, nic neotevře ani nezapíše\n"
     "  --p0110, --p0135  vyhledá oddělení v tabulce ploch SOUBOR bez okna\n"
+    "  --vypocty   spočte sestavy hospodářské knihy do tabulek ZDROJ/vypocty (řádky tabulka<TAB>počet řádků)\n"
     "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n",
     0, 5, 1};
 
@@ -136,8 +138,10 @@ std::optional<forest::TVerzeFST> VerzeFST(const QString& argument)
 
 } // namespace
 
-int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
+int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& err)
 {
+    const TVolbySestav sestavy(vsechnyArgumenty);
+    const QStringList& argumenty = sestavy.Zbytek();
     const platform::cli::TCommandLine prikaz(argumenty, {{"--nastaveni", true},
                                                          {"--ciselnik", true},
                                                          {"--barvy"},
@@ -274,8 +278,9 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     if (strom)
         for (const QString& r : radky)
             out << r << '\n';
+    const int kodSestav = sestavy.Proved(celek, out, err);
     // A compartment that could not be loaded is missing from all of this.
-    return celek.PocetNenactenychOddeleni() > 0 ? 1 : 0;
+    return celek.PocetNenactenychOddeleni() > 0 ? 1 : kodSestav;
 }
 
 } // namespace lhcinfo

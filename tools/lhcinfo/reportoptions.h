@@ -1,0 +1,33 @@
+#pragma once
+// The report options of lhcinfo, run after its usual summary:
+//   --vypocty   the report computation: every report set over every
+//               compartment, each written to its work table in
+//               <ZDROJ>/vypocty; a line "<table>.db<TAB><rows>" per table
+//               in the order written.
+// The options are taken out of the arguments before lhcinfo reads its own.
+#include <QStringList>
+#include <QTextStream>
+
+namespace forest {
+class TLesniCelek;
+}
+
+namespace lhcinfo {
+
+class TVolbySestav {
+public:
+    // Takes the report options out of `argumenty`.
+    explicit TVolbySestav(const QStringList& argumenty);
+    // The arguments without the report options.
+    const QStringList& Zbytek() const { return zbytek_; }
+    bool Zadany() const { return vypocty_; }
+    // Runs the options on the opened unit: 0, or 1 when a table failed
+    // (named on `err`).
+    int Proved(forest::TLesniCelek& celek, QTextStream& out, QTextStream& err) const;
+
+private:
+    QStringList zbytek_;
+    bool vypocty_ = false;
+};
+
+} // namespace lhcinfo

@@ -51,6 +51,7 @@ const platform::cli::TUsage kPouziti{
     "  --rozpoznej  jen druh zdroje, nic neotevře ani nezapíše\n"
     "  --p0110, --p0135  vyhledá oddělení v tabulce ploch SOUBOR bez okna\n"
     "  --vypocty   spočte sestavy hospodářské knihy do tabulek ZDROJ/vypocty (řádky tabulka<TAB>počet řádků)\n"
+    "  --excel     s --vypocty i sešity sestav ze šablon (řádky sešit<TAB>ok); --sablony ADRESÁŘ šablon\n"
     "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n",
     0, 5, 1};
 
@@ -142,6 +143,8 @@ int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& er
 {
     const TVolbySestav sestavy(vsechnyArgumenty);
     const QStringList& argumenty = sestavy.Zbytek();
+    if (!sestavy.Chyba().isEmpty())
+        return platform::cli::BadUse(sestavy.Chyba(), kPouziti, err);
     const platform::cli::TCommandLine prikaz(argumenty, {{"--nastaveni", true},
                                                          {"--ciselnik", true},
                                                          {"--barvy"},

@@ -3,7 +3,11 @@
 //   --vypocty   the report computation: every report set over every
 //               compartment, each written to its work table in
 //               <ZDROJ>/vypocty; a line "<table>.db<TAB><rows>" per table
-//               in the order written.
+//               in the order written;
+//   --excel     with --vypocty then the management-book workbooks from the
+//               templates, a line "<name>.xlsx<TAB>ok" per saved workbook;
+//   --sablony DIR  the templates' directory (default "sablony" beside the
+//               program).
 // The options are taken out of the arguments before lhcinfo reads its own.
 #include <QStringList>
 #include <QTextStream>
@@ -20,7 +24,9 @@ public:
     explicit TVolbySestav(const QStringList& argumenty);
     // The arguments without the report options.
     const QStringList& Zbytek() const { return zbytek_; }
-    bool Zadany() const { return vypocty_; }
+    bool Zadany() const { return vypocty_ || excel_ || !sablony_.isNull(); }
+    // A fault of the options ("" when none).
+    const QString& Chyba() const { return chyba_; }
     // Runs the options on the opened unit: 0, or 1 when a table failed
     // (named on `err`).
     int Proved(forest::TLesniCelek& celek, QTextStream& out, QTextStream& err) const;
@@ -28,6 +34,9 @@ public:
 private:
     QStringList zbytek_;
     bool vypocty_ = false;
+    bool excel_ = false;
+    QString sablony_;
+    QString chyba_;
 };
 
 } // namespace lhcinfo

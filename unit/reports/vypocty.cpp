@@ -85,11 +85,9 @@ const std::array<TPopisSestavy, TSestavyCelku::kPocetSestav>& Popisy()
 }
 
 // The order in which a compartment fills the sets (rows of the table above).
-constexpr std::array<int, TSestavyCelku::kPocetSestav> kPoradiPlneni{23, 22, 0,  1,  2,  3,  4,  5,  6,  7,
-                                                                     8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
-                                                                     18, 19, 20, 21, 24, 25, 26, 27};
-
-constexpr int kLesniTypy = 22;
+constexpr std::array<int, TSestavyCelku::kPocetSestav> kPoradiPlneni{
+    kOddeleniPoOrgUrovnich, kPlochyLesnichTypu, 0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+    12,                     13,                 14, 15, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27};
 
 // The files of a Paradox table (the table and its companions) in `adresar`.
 QStringList SouboryTabulky(const QString& adresar, const QString& soubor)
@@ -226,7 +224,7 @@ std::vector<TZapsanaTabulka> TSestavyCelku::UlozSestavyDoTabulek()
     const QString docasny = QDir(adresar).filePath(QStringLiteral("~zapis%1").arg(QCoreApplication::applicationPid()));
     const bool adresarOk = QDir().mkpath(adresar) && QDir().mkpath(docasny);
     for (int i = 0; i < kPocetSestav; ++i) {
-        if (prvniGenerace && i == kLesniTypy)
+        if (prvniGenerace && i == kPlochyLesnichTypu)
             continue;
         const TPopisSestavy& p = Popisy()[size_t(i)];
         TZapsanaTabulka v{QString::fromLatin1(p.Soubor)};

@@ -16,6 +16,33 @@ namespace forest {
 class TLesniCelek;
 class TUznanePorostyMN;
 
+// The rows of the report sets in the order of their work tables.
+enum TPoradiSestavy : int {
+    kViceEtazStup1,
+    kSeznDrevinHmotn,
+    kZpusobZjZasob,
+    kHoliny_vxyz,
+    kMytEtZakm6,
+    kVelkeTezby,
+    kDuvodyTezbyVsechny,
+    kDuvodyTezbyPod80let,
+    kDuvodyTezbyVetsi1Ha,
+    kEtazeDleKtgHS,
+    kProrezavky,  // the six thinning sets, types 0 to 5
+    kUkolyTezby = kProrezavky + 6,
+    kUkolyTV,
+    kUkolyTVDo40,
+    kUkolyTVNad40,
+    kUkolyProrez,
+    kKubikyTezbyDleDrevin,
+    kPlochyLesnichTypu,
+    kOddeleniPoOrgUrovnich,
+    kPorostyPoKategoriich,
+    kPrirustyPoHS_ZvlSt_Ktg,
+    kPlochyOchrPrir,
+    kSkupinyOchrPrir,
+};
+
 // The outcome of one work table: its file, the rows written, and the Czech
 // message when it could not be written (the old table then stays).
 struct TZapsanaTabulka {

@@ -43,9 +43,11 @@ void Hlavicka(TWorkbook& kniha, const QString& titulek)
     Jmeno(kniha, QStringLiteral("LHP_DO"), 2, 9);
 }
 
-// A list relative to "Zacatek" (B6) with "konec" on the row below it and
-// the column heads on row 5 from column A.
-TWorkbook Seznam(const QString& titulek, const QStringList& hlavicky, std::function<void(TWorkbook&)> navic = {})
+// A list relative to "Zacatek" (B6) with the column heads on row 5 from
+// column A. "konec" lies `konec` rows below "Zacatek", under the first row
+// the report writes, so that the rows inserted there move only what follows.
+TWorkbook Seznam(const QString& titulek, const QStringList& hlavicky, std::function<void(TWorkbook&)> navic = {},
+                 int konec = 1)
 {
     TWorkbook kniha;
     Hlavicka(kniha, titulek);
@@ -54,7 +56,7 @@ TWorkbook Seznam(const QString& titulek, const QStringList& hlavicky, std::funct
         list.SetText(5, i + 1, hlavicky[i]);
     Tucne(list, 5, 1, int(hlavicky.size()));
     Jmeno(kniha, QStringLiteral("Zacatek"), 6, 2);
-    Jmeno(kniha, QStringLiteral("konec"), 7, 2);
+    Jmeno(kniha, QStringLiteral("konec"), 6 + konec, 2);
     if (navic)
         navic(kniha);
     return kniha;
@@ -171,25 +173,28 @@ const std::map<QString, std::function<TWorkbook()>>& Sablony()
          [] {
              return Seznam(QStringLiteral("Porosty dle kategorií"),
                            {QString(), QStringLiteral("Kategorie"), QStringLiteral("Odd"), QStringLiteral("Díl"),
-                            QStringLiteral("Por"), QStringLiteral("Plocha"), QStringLiteral("Překryv")});
+                            QStringLiteral("Por"), QStringLiteral("Plocha"), QStringLiteral("Překryv")},
+                           {}, 2);
          }},
         {QStringLiteral("SkOchrPrir"), SkupinyOchrany},
         {QStringLiteral("OchrPrSum"), PlochyOchrany},
         {QStringLiteral("SoubPoKtg"),
-         [] { return Seznam(QStringLiteral("Hospodářské soubory dle kategorií"), {}); }},
+         [] { return Seznam(QStringLiteral("Hospodářské soubory dle kategorií"), {}, {}, 8); }},
         {QStringLiteral("EtKtgHS"),
          [] {
              return Seznam(QStringLiteral("Etáže dle kategorií a hospodářských souborů"),
                            {QString(), QString(), QStringLiteral("Kategorie"), QString(), QStringLiteral("HS"),
                             QStringLiteral("Odd"), QStringLiteral("Díl"), QStringLiteral("Por"), QStringLiteral("PSK"),
-                            QStringLiteral("Etáž"), QStringLiteral("Plocha")});
+                            QStringLiteral("Etáž"), QStringLiteral("Plocha")},
+                           {}, 2);
          }},
         {QStringLiteral("HS_LT"), LesniTypy},
         {QStringLiteral("OddOrgUr"),
          [] {
              return Seznam(QStringLiteral("Oddělení dle organizačních jednotek"),
                            {QString(), QStringLiteral("Správa"), QStringLiteral("Revír"), QStringLiteral("Odd"),
-                            QStringLiteral("Plocha")});
+                            QStringLiteral("Plocha")},
+                           {}, 2);
          }},
         {QStringLiteral("Pror"),
          [] { return Seznam(QStringLiteral("Plánované prořezávky"), SMistem({QStringLiteral("Plocha"), QStringLiteral("Plocha PSK")})); }},

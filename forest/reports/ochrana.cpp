@@ -265,7 +265,7 @@ void TPlochyOchrPrirMN::Pridej(TOddeleni& odd)
                 r->SpecOchr = o.Kod;
                 r->Zona = o.Zona;
                 krok = 3;
-                SetNextElement(r);
+                PridejRadek(r);
                 return r;
             });
             if (r)
@@ -322,7 +322,7 @@ void TSkupinyOchrPrirMN::Pridej(TOddeleni& odd)
                 r->OrgUR2OchNazev = Text(por, "ORG_UROVEN2_nazev");
                 r->OrgUR3OchNazev = Text(por, "ORG_UROVEN3_nazev");
                 krok = 3;
-                SetNextElement(r);
+                PridejRadek(r);
                 return r;
             });
             if (!r)

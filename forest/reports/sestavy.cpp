@@ -80,6 +80,8 @@ void TSestavaMN::PridejOddeleni()
         Pridej(*Oddeleni);
 }
 
+void TSestavaMN::PridejRadek(framework::TElement* radek) { TObecnyLesniPrvek::SetNextElement(radek); }
+
 QString TSestavaMN::Ohlaseni(framework::TElement& clen) { return QStringLiteral("Vkládám ") + clen.Name(); }
 
 void TSestavaMN::UlozDoTabulky(platform::db::TTable& tabulka, const TPrubeh& prubeh)

@@ -5,6 +5,7 @@
 // into a Paradox work table.
 #include "forest/base/lesnimnozina.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -82,20 +83,34 @@ protected:
     // The text announcing the record of a member.
     virtual QString Ohlaseni(framework::TElement& clen);
 
-    // A new member named prefix + " " + key, always created; the current one.
+    // A new member named prefix + " " + key, always created (equal keys
+    // give separate rows).
     template <class T>
     T* NovyRadek(const QString& klic)
     {
-        SetNovyPrvekVzdy(JmenoClena(klic));
-        return static_cast<T*>(AktualniPrvek());
+        auto* radek = new T;
+        radek->SetName(JmenoClena(klic));
+        PridejRadek(radek);
+        return radek;
     }
-    // The member of that key, created when missing.
+    // The member of that key, created when missing (one row per key).
     template <class T>
     T* RadekKlice(const QString& klic)
     {
-        SetNovyNeboAktualniPrvek(klic);
-        return static_cast<T*>(AktualniPrvek());
+        if (framework::TElement* radek = radkyKlicu_.value(klic))
+            return static_cast<T*>(radek);
+        T* radek = NovyRadek<T>(klic);
+        radkyKlicu_.insert(klic, radek);
+        return radek;
     }
+    // Appends a member at the end in constant time (the set's own adding
+    // looks for its current member among all the members on every add).
+    void PridejRadek(framework::TElement* radek);
+
+private:
+    // The members made by RadekKlice by their keys (members are freed only
+    // with the set).
+    QHash<QString, framework::TElement*> radkyKlicu_;
 };
 
 // x filled on the left with `c` up to n characters, unchanged when longer.

@@ -291,8 +291,9 @@ void TDuvodyTezbyMN::Pridej(TOddeleni& odd)
     ProjdiEtaze(odd, [this](const TPoziceEtaze& p) {
         if (!Vybrana(p.Etaz))
             return;
-        SetNovyPrvekVzdy(JmenoClena(KlicRadku(p)));
-        auto* r = static_cast<TDuvodyTezbyVsechny*>(AktualniPrvek());
+        auto* r = static_cast<TDuvodyTezbyVsechny*>(TridaPrvku()->Create());
+        r->SetName(JmenoClena(KlicRadku(p)));
+        PridejRadek(r);
         r->NastavEtaz(p);
         r->NKraj = Text(p.Psk, "KRAJ");
         r->NVEK = CeleCislo(p.Etaz, "VEK");

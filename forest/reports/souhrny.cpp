@@ -135,8 +135,7 @@ void TPorostyPoKategoriichMN::Pridej(TOddeleni& odd)
         for (TPorost* por : Cleny<TPorost>(dil->GetPorostMN())) {
             const std::vector<TKategorie1*> kategorie = Cleny<TKategorie1>(por->GetKategorie1MN());
             if (kategorie.empty()) {
-                SetNovyPrvekVzdy(QStringLiteral("BezKateg"));
-                auto* r = static_cast<TPorostyPoKategoriich*>(AktualniPrvek());
+                auto* r = NovyRadek<TPorostyPoKategoriich>(QStringLiteral("BezKateg"));
                 r->NKategorie = QStringLiteral("0");
                 r->NOdd = cislo;
                 r->NDil = dil->DIL;
@@ -189,10 +188,7 @@ void TPrirustyPoHS_ZvlSt_KtgMN::Pridej(TOddeleni& odd)
         for (TDrevina* d : korekce::Dreviny(p.Etaz)) {
             const QString klic =
                 DoplneneVpravo(ktg, 3, kPomlcka) + Doplnene(zvlSt, 4, kPomlcka) + Doplnene(hs, 4, kPomlcka);
-            SetJmenoAktualnihoPrvku(klic);
-            if (!AktualniPrvek())
-                SetNovyPrvek(klic);
-            auto* r = static_cast<TPrirustyPoHS_ZvlSt_Ktg*>(AktualniPrvek());
+            auto* r = RadekKlice<TPrirustyPoHS_ZvlSt_Ktg>(klic);
             r->NHS = hs;
             r->NZvlSt = zvlSt;
             r->NKtg = ktg;

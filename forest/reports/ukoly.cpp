@@ -222,7 +222,7 @@ void TKubikyTezbyDleDrevinMN::Pridej(TOddeleni& odd)
             if (!r) {
                 r = new TKubikyTezbyDleDrevin;
                 r->SetName(PredponaName());
-                SetNextElement(r);
+                PridejRadek(r);
                 r->Drev = zkratka;
                 r->Vek_st = stupen;
                 r->Objem_TezSkut = qint32(tv + to);

@@ -56,7 +56,7 @@ void TUznanePorostyMN::Pridej(TOddeleni& odd)
                 continue;
             auto* r = new TUznanePorosty;
             r->SetName(PredponaName());
-            SetNextElement(r);
+            PridejRadek(r);
             r->Drevina = Text(*d, "DR_ZKR");
             r->oblastProvenience = Text(p.Por, "LES_OBL");
             const qint32 lvs = CeleCislo(p.Psk, "LVS");

@@ -47,6 +47,7 @@ bool TExcelVystup::excelJePripojen() const { return !sesity_.empty(); }
 
 void TExcelVystup::zavriVExceluVse()
 {
+    odlozene_ = {};
     sesity_.clear();
     aktualni_ = nullptr;
 }
@@ -55,6 +56,8 @@ void TExcelVystup::otevriVExcelu(const QString& cesta, bool) { otevriDalsiVExcel
 
 void TExcelVystup::otevriDalsiVExcelu(const QString& cesta)
 {
+    if (aktualni_)
+        VlozOdlozene();
     aktualni_ = nullptr;
     try {
         auto sesit = std::make_unique<TSesit>(TSesit{cesta, platform::office::TWorkbook::Load(cesta)});
@@ -65,9 +68,24 @@ void TExcelVystup::otevriDalsiVExcelu(const QString& cesta)
     }
 }
 
-platform::office::TWorkbook* TExcelVystup::AktualniSesit() const { return aktualni_ ? &aktualni_->Kniha : nullptr; }
+platform::office::TWorkbook* TExcelVystup::AktualniSesit()
+{
+    if (!aktualni_)
+        return nullptr;
+    VlozOdlozene();
+    return &aktualni_->Kniha;
+}
 
-platform::office::TWorksheet& TExcelVystup::List()
+void TExcelVystup::VlozOdlozene()
+{
+    if (odlozene_.Pocet == 0)
+        return;
+    const TOdlozeneRadky radky = odlozene_;
+    odlozene_ = {};
+    ListSesitu().InsertRows(radky.Radek, radky.Pocet);
+}
+
+platform::office::TWorksheet& TExcelVystup::ListSesitu()
 {
     if (!aktualni_)
         throw EChybaSestavy(QStringLiteral("Sestava nemá otevřený sešit."));
@@ -77,10 +95,23 @@ platform::office::TWorksheet& TExcelVystup::List()
     return *list;
 }
 
+platform::office::TWorksheet& TExcelVystup::List(int radek)
+{
+    platform::office::TWorksheet& list = ListSesitu();
+    if (odlozene_.Pocet > 0 && (radek <= 0 || radek >= odlozene_.Radek))
+        VlozOdlozene();
+    return list;
+}
+
 std::pair<int, int> TExcelVystup::PoziceJmena(const QString& jmeno)
 {
-    List();
-    const auto pozice = aktualni_->Kniha.NamePosition(jmeno);
+    auto pozice = aktualni_ ? aktualni_->Kniha.NamePosition(jmeno) : std::nullopt;
+    // A name at or below rows still to be inserted moves with them.
+    if (pozice && odlozene_.Pocet > 0 && pozice->second.Row >= odlozene_.Radek) {
+        VlozOdlozene();
+        pozice = aktualni_->Kniha.NamePosition(jmeno);
+    }
+    ListSesitu();
     if (!pozice)
         throw EChybaSestavy(QStringLiteral("Šablona %1 nemá pojmenovanou buňku \"%2\".").arg(aktualni_->Sablona, jmeno));
     return {pozice->second.Row, pozice->second.Column};
@@ -95,6 +126,7 @@ void TExcelVystup::ulozVExcelu(const QString& cesta)
 {
     if (!aktualni_)
         throw EChybaSestavy(QStringLiteral("Nepodařilo se uložení do souboru ") + cesta);
+    VlozOdlozene();
     try {
         if (!QDir().mkpath(QFileInfo(cesta).absolutePath()))
             throw EChybaSestavy(QStringLiteral("Nepodařilo se uložení do souboru ") + cesta);
@@ -116,32 +148,32 @@ bool TExcelVystup::ulozVypocetVExcelu(const QString& adresarDat, const QString& 
     }
 }
 
-void TExcelVystup::zapisVExceluText(int radek, int sloupec, const QString& text) { List().SetText(radek, sloupec, text); }
+void TExcelVystup::zapisVExceluText(int radek, int sloupec, const QString& text) { List(radek).SetText(radek, sloupec, text); }
 
 void TExcelVystup::zapisVExceluCislo(int radek, int sloupec, bool vynechatMale, double hodnota)
 {
     if (vynechatMale && std::fabs(hodnota) < 1e-5)
         return;
-    List().SetNumber(radek, sloupec, hodnota);
+    List(radek).SetNumber(radek, sloupec, hodnota);
 }
 
 void TExcelVystup::zapisVExceluVzorec(int radek, int sloupec, const QString& r1c1)
 {
-    List().SetFormulaR1C1(radek, sloupec, r1c1);
+    List(radek).SetFormulaR1C1(radek, sloupec, r1c1);
 }
 
-void TExcelVystup::zapisVExceluVzorecCislo(int radek, int sloupec, double hodnota) { List().SetNumber(radek, sloupec, hodnota); }
+void TExcelVystup::zapisVExceluVzorecCislo(int radek, int sloupec, double hodnota) { List(radek).SetNumber(radek, sloupec, hodnota); }
 
 void TExcelVystup::zapisVExceluTextOdJmena(const QString& jmeno, int dRadek, int dSloupec, const QString& text)
 {
     const auto [r, c] = PoziceJmena(jmeno);
-    List().SetText(r + dRadek, c + dSloupec, text);
+    List(r + dRadek).SetText(r + dRadek, c + dSloupec, text);
 }
 
 void TExcelVystup::zapisVExceluCisloOdJmena(const QString& jmeno, int dRadek, int dSloupec, double hodnota)
 {
     const auto [r, c] = PoziceJmena(jmeno);
-    List().SetNumber(r + dRadek, c + dSloupec, hodnota);
+    List(r + dRadek).SetNumber(r + dRadek, c + dSloupec, hodnota);
 }
 
 void TExcelVystup::zapisVExceluTextDoJmena(const QString& jmeno, const QString& text)
@@ -149,7 +181,17 @@ void TExcelVystup::zapisVExceluTextDoJmena(const QString& jmeno, const QString& 
     zapisVExceluTextOdJmena(jmeno, 0, 0, text);
 }
 
-void TExcelVystup::vlozVExceluRadekUJmena(const QString& jmeno) { List().InsertRows(PoziceJmena(jmeno).first); }
+void TExcelVystup::vlozVExceluRadekUJmena(const QString& jmeno)
+{
+    const auto pozice = aktualni_ ? aktualni_->Kniha.NamePosition(jmeno) : std::nullopt;
+    if (pozice && odlozene_.Pocet > 0 && pozice->second.Row == odlozene_.Radek) {
+        ++odlozene_.Pocet;
+        return;
+    }
+    const int radek = PoziceJmena(jmeno).first;
+    VlozOdlozene();
+    odlozene_ = {radek, 1};
+}
 
 void TExcelVystup::smazVExceluRadekUJmena(const QString& jmeno)
 {
@@ -161,7 +203,7 @@ void TExcelVystup::Podtrhni(int radek, int sloupec, int vaha, int pocet, bool te
 {
     if (pocet <= 0)
         return;
-    List().SetBorder(TRange{radek, sloupec, radek, sloupec + pocet - 1}, platform::office::TEdge::Bottom,
+    List(radek).SetBorder(TRange{radek, sloupec, radek, sloupec + pocet - 1}, platform::office::TEdge::Bottom,
                      teckovane ? platform::office::TLineStyle::Dotted : platform::office::TLineStyle::Continuous, vaha);
 }
 
@@ -266,6 +308,7 @@ void TExcelVystup::vyplnVExceluJmena(TLHC* lhc, TUznanePorostyMN* uznane)
 {
     if (!aktualni_)
         throw EChybaSestavy(QStringLiteral("Sestava nemá otevřený sešit."));
+    VlozOdlozene();
     framework::TOwned<TLHCPrezCele> radek(new TLHCPrezCele);
     radek->LHC = lhc;
     radek->SeznamUznDr = uznane;

@@ -97,11 +97,24 @@ public:
     // of the unit's presentation row gets that property's text.
     void vyplnVExceluJmena(TLHC* lhc, TUznanePorostyMN* uznane);
 
-    // The current workbook (nullptr when none).
-    platform::office::TWorkbook* AktualniSesit() const;
+    // The current workbook (nullptr when none), with every row insertion done.
+    platform::office::TWorkbook* AktualniSesit();
 
 private:
-    platform::office::TWorksheet& List();
+    // The sheet before a change at `radek` (0: anywhere): rows still to be
+    // inserted are inserted first when the change lies at or below them.
+    platform::office::TWorksheet& List(int radek = 0);
+    // The sheet "List1" of the current workbook as it is.
+    platform::office::TWorksheet& ListSesitu();
+    // Rows inserted one by one at a named cell are inserted together when
+    // something else needs the rows below (one shift of the sheet instead
+    // of one a row): the same sheet as inserting them one at a time, as
+    // every row a report writes meanwhile lies above them.
+    struct TOdlozeneRadky {
+        int Radek = 0;
+        int Pocet = 0;
+    };
+    void VlozOdlozene();
     // Row and column of a named cell; throws when the workbook lacks it.
     std::pair<int, int> PoziceJmena(const QString& jmeno);
     void Podtrhni(int radek, int sloupec, int vaha, int pocet, bool teckovane);
@@ -110,6 +123,7 @@ private:
     struct TSesit;
     std::vector<std::unique_ptr<TSesit>> sesity_;
     TSesit* aktualni_ = nullptr;
+    TOdlozeneRadky odlozene_;
 };
 
 } // namespace forest

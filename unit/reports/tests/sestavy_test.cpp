@@ -41,7 +41,7 @@ protected:
     }
 
     platform::office::TWorksheet& List() { return *excel_.AktualniSesit()->SheetByName(QStringLiteral("List1")); }
-    std::pair<int, int> Zacatek() const
+    std::pair<int, int> Zacatek()
     {
         const auto z = excel_.AktualniSesit()->NamePosition(QStringLiteral("Zacatek"));
         return {z->second.Row, z->second.Column};

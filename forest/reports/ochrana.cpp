@@ -240,8 +240,7 @@ QString TSkupinyOchrPrir::OchrPrir_SpecOchr_Zona_Orgur_ODD() const
 
 TPlochyOchrPrirMN::TPlochyOchrPrirMN()
 {
-    SetTridaPrvku(&TPlochyOchrPrir::StaticClass());
-    SetPredponaName(QStringLiteral("PlOchrPrir"));
+    NastavTridu<TPlochyOchrPrir>("PlOchrPrir");
 }
 
 void TPlochyOchrPrirMN::Pridej(TOddeleni& odd)
@@ -290,8 +289,7 @@ TPlochyOchrPrirMN* TPlochyOchrPrirMN::VyberDleDruhu(const QString& druh) { retur
 
 TSkupinyOchrPrirMN::TSkupinyOchrPrirMN()
 {
-    SetTridaPrvku(&TSkupinyOchrPrir::StaticClass());
-    SetPredponaName(QStringLiteral("SkOchrPrir"));
+    NastavTridu<TSkupinyOchrPrir>("SkOchrPrir");
 }
 
 void TSkupinyOchrPrirMN::Pridej(TOddeleni& odd)

@@ -77,6 +77,13 @@ public:
     virtual TTabulkaSestavy Tabulka() { return {}; }
 
 protected:
+    // The member class and the name prefix of the set.
+    template <class T>
+    void NastavTridu(const char* predpona)
+    {
+        SetTridaPrvku(&T::StaticClass());
+        SetPredponaName(QString::fromLatin1(predpona));
+    }
     virtual void Pridej(TOddeleni&) {}
     // Before the records are written (some sets sort themselves).
     virtual void PredZapisem() {}

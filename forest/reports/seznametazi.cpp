@@ -89,13 +89,6 @@ VARDO_DESCRIBE(TProbirkyVEtazichMN) {}
 
 namespace {
 
-template <class Member>
-void Nastav(TLesniMnozina& set, const char* predpona)
-{
-    set.SetTridaPrvku(&Member::StaticClass());
-    set.SetPredponaName(QString::fromLatin1(predpona));
-}
-
 std::vector<P> SPolemiEtaze(std::initializer_list<P> pred, std::initializer_list<P> za)
 {
     std::vector<P> pole(pred);
@@ -132,7 +125,7 @@ QString TEtazeDleKtgHS::NhsNktg() const
     return DoplneneVpravo(NKtg, 3, QLatin1Char(' ')) + Doplnene(NHS, 4, QLatin1Char(' ')) + Oznaceni(*this);
 }
 
-TViceEtazStup1MN::TViceEtazStup1MN() { Nastav<TViceEtazStup1>(*this, "VicEtSt1"); }
+TViceEtazStup1MN::TViceEtazStup1MN() { NastavTridu<TViceEtazStup1>("VicEtSt1"); }
 
 void TViceEtazStup1MN::Pridej(TOddeleni& odd)
 {
@@ -154,7 +147,7 @@ TTabulkaSestavy TViceEtazStup1MN::Tabulka()
             QStringLiteral("ODD;DIL;POR;PSK;ETAZ;ID")};
 }
 
-TSeznDrevinHmotnMN::TSeznDrevinHmotnMN() { Nastav<TSeznDrevinHmotn>(*this, "DrevHmotn"); }
+TSeznDrevinHmotnMN::TSeznDrevinHmotnMN() { NastavTridu<TSeznDrevinHmotn>("DrevHmotn"); }
 
 void TSeznDrevinHmotnMN::Pridej(TOddeleni& odd)
 {
@@ -185,7 +178,7 @@ TTabulkaSestavy TSeznDrevinHmotnMN::Tabulka()
             QStringLiteral("ODD;DIL;POR;PSK;ETAZ;ID;DR_ZKR")};
 }
 
-TZpusobZjZasobMN::TZpusobZjZasobMN() { Nastav<TZpusobZjZasob>(*this, "ZpZZasob"); }
+TZpusobZjZasobMN::TZpusobZjZasobMN() { NastavTridu<TZpusobZjZasob>("ZpZZasob"); }
 
 void TZpusobZjZasobMN::Pridej(TOddeleni& odd)
 {
@@ -206,7 +199,7 @@ TTabulkaSestavy TZpusobZjZasobMN::Tabulka()
             QStringLiteral("M_Z_ZASOBY;ODD;DIL;POR;PSK;ETAZ")};
 }
 
-THoliny_vxyzMN::THoliny_vxyzMN() { Nastav<THoliny_vxyz>(*this, "Hol_vxyz"); }
+THoliny_vxyzMN::THoliny_vxyzMN() { NastavTridu<THoliny_vxyz>("Hol_vxyz"); }
 
 void THoliny_vxyzMN::Pridej(TOddeleni& odd)
 {
@@ -225,7 +218,7 @@ TTabulkaSestavy THoliny_vxyzMN::Tabulka()
             QStringLiteral("ODD;DIL;POR;PSK;ETAZ")};
 }
 
-TMytEtZakm6MN::TMytEtZakm6MN() { Nastav<TMytEtZakm6>(*this, "MytZakm6"); }
+TMytEtZakm6MN::TMytEtZakm6MN() { NastavTridu<TMytEtZakm6>("MytZakm6"); }
 
 void TMytEtZakm6MN::Pridej(TOddeleni& odd)
 {
@@ -253,7 +246,7 @@ TTabulkaSestavy TMytEtZakm6MN::Tabulka()
             QStringLiteral("HS;ODD;DIL;POR;PSK;ETAZ")};
 }
 
-TVelkeTezbyMN::TVelkeTezbyMN() { Nastav<TVelkeTezby>(*this, "VEL_TEZB"); }
+TVelkeTezbyMN::TVelkeTezbyMN() { NastavTridu<TVelkeTezby>("VEL_TEZB"); }
 
 void TVelkeTezbyMN::Pridej(TOddeleni& odd)
 {
@@ -317,7 +310,7 @@ TTabulkaSestavy TDuvodyTezbyMN::Tabulka()
 
 TDuvodyTezbyVsechnyMN::TDuvodyTezbyVsechnyMN()
 {
-    Nastav<TDuvodyTezbyVsechny>(*this, "DUV_TEZBvse");
+    NastavTridu<TDuvodyTezbyVsechny>("DUV_TEZBvse");
     nazevPrubehu_ = QStringLiteral("DUV_TEZBVse");
 }
 
@@ -325,7 +318,7 @@ bool TDuvodyTezbyVsechnyMN::Vybrana(TEtaz& etaz) { return Ano(etaz, "MusiBytDTO"
 
 TDuvodyTezbyPod80letMN::TDuvodyTezbyPod80letMN()
 {
-    Nastav<TDuvodyTezbyPod80let>(*this, "DUV_TEZBpod80");
+    NastavTridu<TDuvodyTezbyPod80let>("DUV_TEZBpod80");
     nazevPrubehu_ = QStringLiteral("DUV_TEZBpod80");
 }
 
@@ -337,13 +330,13 @@ bool TDuvodyTezbyPod80letMN::Vybrana(TEtaz& etaz)
 
 TDuvodyTezbyVetsi1HaMN::TDuvodyTezbyVetsi1HaMN()
 {
-    Nastav<TDuvodyTezbyVetsi1Ha>(*this, "DUV_TEZB1ha");
+    NastavTridu<TDuvodyTezbyVetsi1Ha>("DUV_TEZB1ha");
     nazevPrubehu_ = QStringLiteral("DUV_TEZB1ha");
 }
 
 bool TDuvodyTezbyVetsi1HaMN::Vybrana(TEtaz& etaz) { return Cislo(etaz, "TO_P") > 1.001 && Ano(etaz, "HS_JdeDoSestavDTO"); }
 
-TEtazeDleKtgHSMN::TEtazeDleKtgHSMN() { Nastav<TEtazeDleKtgHS>(*this, "EtKtgHS"); }
+TEtazeDleKtgHSMN::TEtazeDleKtgHSMN() { NastavTridu<TEtazeDleKtgHS>("EtKtgHS"); }
 
 void TEtazeDleKtgHSMN::Pridej(TOddeleni& odd)
 {
@@ -364,7 +357,7 @@ TTabulkaSestavy TEtazeDleKtgHSMN::Tabulka()
             QStringLiteral("KTG;HS;ODD;DIL;POR;PSK;ETAZ")};
 }
 
-TProbirkyVEtazichMN::TProbirkyVEtazichMN() { Nastav<TProbirkyVEtazich>(*this, "ProbVEt"); }
+TProbirkyVEtazichMN::TProbirkyVEtazichMN() { NastavTridu<TProbirkyVEtazich>("ProbVEt"); }
 
 QString TProbirkyVEtazichMN::SouborTypu(qint32 typ)
 {

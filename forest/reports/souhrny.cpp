@@ -55,13 +55,6 @@ VARDO_DESCRIBE(TPlochyLesnichTypuMN) {}
 
 namespace {
 
-template <class Member>
-void Nastav(TLesniMnozina& set, const char* predpona)
-{
-    set.SetTridaPrvku(&Member::StaticClass());
-    set.SetPredponaName(QString::fromLatin1(predpona));
-}
-
 const QChar kPomlcka = QLatin1Char('-');
 const QChar kNula = QLatin1Char('0');
 
@@ -94,7 +87,7 @@ QString TPrirustyPoHS_ZvlSt_Ktg::KtgZvlStHs() const
 
 QString TPlochyLesnichTypu::CHS_LT() const { return Doplnene(nCHS, 3, kPomlcka) + nLT; }
 
-TOddeleniPoOrgUrovnichMN::TOddeleniPoOrgUrovnichMN() { Nastav<TOddeleniPoOrgUrovnich>(*this, "OddOrgUr"); }
+TOddeleniPoOrgUrovnichMN::TOddeleniPoOrgUrovnichMN() { NastavTridu<TOddeleniPoOrgUrovnich>("OddOrgUr"); }
 
 void TOddeleniPoOrgUrovnichMN::Pridej(TOddeleni& odd)
 {
@@ -126,7 +119,7 @@ TTabulkaSestavy TOddeleniPoOrgUrovnichMN::Tabulka()
             QStringLiteral("ORG_UR1;ORG_UR2;ODD")};
 }
 
-TPorostyPoKategoriichMN::TPorostyPoKategoriichMN() { Nastav<TPorostyPoKategoriich>(*this, "PorPoKtg"); }
+TPorostyPoKategoriichMN::TPorostyPoKategoriichMN() { NastavTridu<TPorostyPoKategoriich>("PorPoKtg"); }
 
 void TPorostyPoKategoriichMN::Pridej(TOddeleni& odd)
 {
@@ -176,7 +169,7 @@ TTabulkaSestavy TPorostyPoKategoriichMN::Tabulka()
             QStringLiteral("KATEG;ODD;DIL;POR")};
 }
 
-TPrirustyPoHS_ZvlSt_KtgMN::TPrirustyPoHS_ZvlSt_KtgMN() { Nastav<TPrirustyPoHS_ZvlSt_Ktg>(*this, "Prirusty"); }
+TPrirustyPoHS_ZvlSt_KtgMN::TPrirustyPoHS_ZvlSt_KtgMN() { NastavTridu<TPrirustyPoHS_ZvlSt_Ktg>("Prirusty"); }
 
 void TPrirustyPoHS_ZvlSt_KtgMN::Pridej(TOddeleni& odd)
 {
@@ -222,7 +215,7 @@ TTabulkaSestavy TPrirustyPoHS_ZvlSt_KtgMN::Tabulka()
             QStringLiteral("Lore")};
 }
 
-TPlochyLesnichTypuMN::TPlochyLesnichTypuMN() { Nastav<TPlochyLesnichTypu>(*this, "CHS_LT"); }
+TPlochyLesnichTypuMN::TPlochyLesnichTypuMN() { NastavTridu<TPlochyLesnichTypu>("CHS_LT"); }
 
 void TPlochyLesnichTypuMN::Pridej(TOddeleni& odd)
 {

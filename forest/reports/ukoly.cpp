@@ -40,16 +40,6 @@ VARDO_DESCRIBE(TKubikyTezbyDleDrevin)
 }
 VARDO_DESCRIBE(TKubikyTezbyDleDrevinMN) {}
 
-namespace {
-
-void NastavUkoly(TUkolyMN& set, const char* predpona)
-{
-    set.SetTridaPrvku(&TUkoly::StaticClass());
-    set.SetPredponaName(QString::fromLatin1(predpona));
-}
-
-} // namespace
-
 QString TUkoly::NSpravaRevir() const
 {
     const QChar nula = QLatin1Char('0');
@@ -112,7 +102,7 @@ bool MaProrezavku(TEtaz& e) { return Cislo(e, "PRO_P") > 0.001; }
 
 TUkolyTezbyMN::TUkolyTezbyMN()
 {
-    NastavUkoly(*this, "UkolyTez");
+    NastavTridu<TUkoly>("UkolyTez");
     nazevPrubehu_ = QStringLiteral("ukolyTez");
 }
 
@@ -125,7 +115,7 @@ void TUkolyTezbyMN::PridejUkoly(const TPoziceEtaze& p)
 
 TUkolyTVDo40MN::TUkolyTVDo40MN()
 {
-    NastavUkoly(*this, "UkolyTVDo40");
+    NastavTridu<TUkoly>("UkolyTVDo40");
     nazevPrubehu_ = QStringLiteral("UkDo40");
 }
 
@@ -137,7 +127,7 @@ void TUkolyTVDo40MN::PridejUkoly(const TPoziceEtaze& p)
 
 TUkolyTVNad40MN::TUkolyTVNad40MN()
 {
-    NastavUkoly(*this, "UkolyTVNad40");
+    NastavTridu<TUkoly>("UkolyTVNad40");
     nazevPrubehu_ = QStringLiteral("UkNad40");
 }
 
@@ -149,7 +139,7 @@ void TUkolyTVNad40MN::PridejUkoly(const TPoziceEtaze& p)
 
 TUkolyProrezMN::TUkolyProrezMN()
 {
-    NastavUkoly(*this, "UkolyPror");
+    NastavTridu<TUkoly>("UkolyPror");
     nazevPrubehu_ = QStringLiteral("UkPror");
 }
 
@@ -164,7 +154,7 @@ void TUkolyProrezMN::PridejUkoly(const TPoziceEtaze& p)
 
 TUkolyTVMN::TUkolyTVMN()
 {
-    NastavUkoly(*this, "UkolyTV");
+    NastavTridu<TUkoly>("UkolyTV");
     nazevPrubehu_ = QStringLiteral("UkTV");
     sloupecZasahu_ = true;
 }
@@ -184,8 +174,7 @@ void TUkolyTVMN::PridejUkoly(const TPoziceEtaze& p)
 
 TKubikyTezbyDleDrevinMN::TKubikyTezbyDleDrevinMN()
 {
-    SetTridaPrvku(&TKubikyTezbyDleDrevin::StaticClass());
-    SetPredponaName(QStringLiteral("KubTezDrev"));
+    NastavTridu<TKubikyTezbyDleDrevin>("KubTezDrev");
 }
 
 namespace {

@@ -39,8 +39,7 @@ VARDO_DESCRIBE(TUznanePorostyMN)
 
 TUznanePorostyMN::TUznanePorostyMN()
 {
-    SetTridaPrvku(&TUznanePorosty::StaticClass());
-    SetPredponaName(QStringLiteral("Hollim"));
+    NastavTridu<TUznanePorosty>("Hollim");
 }
 
 void TUznanePorostyMN::Pridej(TOddeleni& odd)

@@ -13,8 +13,9 @@ namespace forest {
 
 namespace {
 
-// Columns 0 to 4: the place of the storey.
-void Misto(TKontextSestavy& k, int radek, const TSeznEtazi& r)
+// Columns 0 to 4: the place of the storey (of a storey row or a species row).
+template <class TRadek>
+void Misto(TKontextSestavy& k, int radek, const TRadek& r)
 {
     k.CeleCislo(radek, 0, r.NOdd);
     k.Text(radek, 1, r.NDil);
@@ -178,11 +179,7 @@ void SestavaDrevHmot(TKontextSestavy& k)
     for (size_t m = 0; m < radky.size(); ++m) {
         const TSeznDrevinHmotn& r = *radky[m];
         const int o = int(m);
-        k.CeleCislo(o, 0, r.NOdd);
-        k.Text(o, 1, r.NDil);
-        k.Text(o, 2, r.NPor);
-        k.Text(o, 3, r.NPSK);
-        k.Text(o, 4, r.NEtaz);
+        Misto(k, o, r);
         k.Text(o, 5, r.NDR_ZKR);
         k.CeleCislo(o, 6, r.NZAST);
         k.Cislo(o, 7, r.NHmotnatost);

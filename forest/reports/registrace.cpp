@@ -1,6 +1,7 @@
 #include "forest/reports/registrace.h"
 
 #include "forest/reports/ochrana.h"
+#include "forest/reports/parcely.h"
 #include "forest/reports/souhrny.h"
 #include "forest/reports/ukoly.h"
 #include "forest/reports/uznane.h"
@@ -64,6 +65,8 @@ void RegisterForestReportClasses()
                  &TSkupinyOchrPrirMN::StaticClass(),
                  &TUznanePorosty::StaticClass(),
                  &TUznanePorostyMN::StaticClass(),
+                 &TParcelyDlePorSkupin::StaticClass(),
+                 &TParcelyDlePorSkupinMN::StaticClass(),
              })
             framework::RegisterElementClass(*trida);
         return true;

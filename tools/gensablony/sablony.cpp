@@ -166,6 +166,23 @@ TWorkbook DuvodyTezby(const QString& titulek)
                   [](TWorkbook& k) { Jmeno(k, QStringLiteral("neuvedene_HS"), 4, 2); });
 }
 
+// A seed-stand form: the items below "Zacatek" (A6), the row-end marker
+// on the row below it, the region in "kraj".
+TWorkbook UznanePorosty(const QString& titulek, const QString& konec, const QStringList& hlavicky)
+{
+    TWorkbook kniha;
+    Hlavicka(kniha, titulek);
+    TWorksheet& list = kniha.Sheet(1);
+    list.SetText(3, 1, QStringLiteral("Kraj:"));
+    Jmeno(kniha, QStringLiteral("kraj"), 3, 2);
+    for (int i = 0; i < hlavicky.size(); ++i)
+        list.SetText(5, i + 1, hlavicky[i]);
+    Tucne(list, 5, 1, int(hlavicky.size()));
+    Jmeno(kniha, QStringLiteral("Zacatek"), 6, 1);
+    Jmeno(kniha, konec, 7, 1);
+    return kniha;
+}
+
 const std::map<QString, std::function<TWorkbook()>>& Sablony()
 {
     static const std::map<QString, std::function<TWorkbook()>> sablony{
@@ -271,6 +288,26 @@ const std::map<QString, std::function<TWorkbook()>>& Sablony()
         {QStringLiteral("ukTVdo40"), [] { return Ukoly(QStringLiteral("Výchova do 40 let")); }},
         {QStringLiteral("ukTVnad40"), [] { return Ukoly(QStringLiteral("Výchova nad 40 let")); }},
         {QStringLiteral("ukPror"), [] { return Ukoly(QStringLiteral("Prořezávky")); }},
+        {QStringLiteral("posudek"),
+         [] {
+             return UznanePorosty(QStringLiteral("Žádost o posouzení zdroje reprodukčního materiálu"), QStringLiteral("konec"),
+                                  {QStringLiteral("Dřevina"), QStringLiteral("Staré označení")});
+         }},
+        {QStringLiteral("uznani_identif"),
+         [] {
+             return UznanePorosty(QStringLiteral("Uznání zdroje identifikovaného reprodukčního materiálu"),
+                                  QStringLiteral("Konec"), {QStringLiteral("Oblast provenience")});
+         }},
+        {QStringLiteral("uznani_selekt"),
+         [] {
+             return UznanePorosty(QStringLiteral("Uznání zdroje selektovaného reprodukčního materiálu"),
+                                  QStringLiteral("Konec"), {QStringLiteral("Evidenční číslo")});
+         }},
+        {QStringLiteral("posudek_lomdar"),
+         [] {
+             return UznanePorosty(QStringLiteral("Žádost o posouzení zdroje reprodukčního materiálu"), QStringLiteral("konec"),
+                                  {QStringLiteral("Dřevina"), QStringLiteral("Staré označení")});
+         }},
     };
     return sablony;
 }

@@ -52,6 +52,8 @@ const platform::cli::TUsage kPouziti{
     "  --p0110, --p0135  vyhledá oddělení v tabulce ploch SOUBOR bez okna\n"
     "  --vypocty   spočte sestavy hospodářské knihy do tabulek ZDROJ/vypocty (řádky tabulka<TAB>počet řádků)\n"
     "  --excel     s --vypocty i sešity sestav ze šablon (řádky sešit<TAB>ok); --sablony ADRESÁŘ šablon\n"
+    "  --uznane KRAJ AB|C FILTR  uznané porosty kraje (0 všechny), tříd A,B nebo C a dřeviny (* všechny)\n"
+    "              do čtyř sešitů (řádky sešit<TAB>ok)\n"
     "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n",
     0, 5, 1};
 

@@ -3,9 +3,9 @@
 #include "forest/reports/registrace.h"
 #include "unit/core/lesnicelek.h"
 #include "unit/reports/sestavyexcel.h"
+#include "unit/reports/uznaneexcel.h"
 #include "unit/reports/vypocty.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace lhcinfo {
@@ -22,19 +22,72 @@ TVolbySestav::TVolbySestav(const QStringList& argumenty)
             sablony_ = argumenty[++i];
         else if (a == QLatin1String("--sablony"))
             chyba_ = QStringLiteral("Parametr --sablony potřebuje hodnotu.");
+        else if (a == QLatin1String("--uznane") && i + 3 < argumenty.size()) {
+            uznane_ = argumenty.mid(i + 1, 3);
+            i += 3;
+        } else if (a == QLatin1String("--uznane"))
+            chyba_ = QStringLiteral("Parametr --uznane potřebuje hodnoty KRAJ AB|C FILTR.");
         else
             zbytek_ << a;
     }
-    if (chyba_.isEmpty() && (excel_ || !sablony_.isNull()) && !vypocty_)
-        chyba_ = QStringLiteral("Parametry --excel a --sablony patří k --vypocty.");
+    if (chyba_.isEmpty() && excel_ && !vypocty_)
+        chyba_ = QStringLiteral("Parametr --excel patří k --vypocty.");
+    if (chyba_.isEmpty() && !sablony_.isNull() && !vypocty_ && uznane_.isEmpty())
+        chyba_ = QStringLiteral("Parametr --sablony patří k --vypocty nebo --uznane.");
+    bool kraj = false;
+    if (chyba_.isEmpty() && !uznane_.isEmpty() &&
+        (uznane_[0].toInt(&kraj), !kraj || (uznane_[1] != QLatin1String("AB") && uznane_[1] != QLatin1String("C"))))
+        chyba_ = QStringLiteral("Parametr --uznane potřebuje hodnoty KRAJ AB|C FILTR.");
 }
+
+namespace {
+
+// The workbooks made: a line per saved one, the failures on stderr.
+int VypisSesity(const std::vector<forest::TVysledekSestavy>& vysledky, QTextStream& out, QTextStream& err)
+{
+    int kod = 0;
+    for (const forest::TVysledekSestavy& v : vysledky) {
+        if (!v.Chyba.isEmpty()) {
+            err << v.Chyba << '\n';
+            kod = 1;
+            continue;
+        }
+        out << QFileInfo(v.Soubor).fileName() << "\tok\n";
+    }
+    return kod;
+}
+
+} // namespace
 
 int TVolbySestav::Proved(forest::TLesniCelek& celek, QTextStream& out, QTextStream& err) const
 {
-    if (!vypocty_)
+    if (!Zadany())
         return 0;
-    QCoreApplication::processEvents();
     forest::RegisterForestReportClasses();
+    forest::TExcelVystup excel;
+    // No window: the messages go to stderr.
+    excel.Hlaseni = [&err](const QString& z) { err << z << '\n'; };
+    const QString sablony = sablony_.isNull() ? forest::VychoziAdresarSablon() : sablony_;
+    int kod = vypocty_ ? Vypocty(celek, excel, sablony, out, err) : 0;
+    if (!uznane_.isEmpty()) {
+        forest::TSestavyCelku sestavy(celek);
+        QStringList zpravy;
+        if (!forest::SestavUznanePorosty(celek, sestavy, uznane_[1] == QLatin1String("AB"), zpravy)) {
+            err << "Uznané porosty se sestavují jen z adresáře tabulek Paradox.\n";
+            return 1;
+        }
+        for (const QString& z : zpravy)
+            err << z << '\n';
+        forest::OmezUznanePorostyNaKraj(sestavy, uznane_[0].toInt());
+        forest::OmezUznanePorostyNaDrevinu(sestavy, uznane_[2]);
+        kod = std::max(kod, VypisSesity(forest::TiskUznanychPorostu(celek, sestavy, excel, sablony), out, err));
+    }
+    return kod;
+}
+
+int TVolbySestav::Vypocty(forest::TLesniCelek& celek, forest::TExcelVystup& excel, const QString& sablony, QTextStream& out,
+                          QTextStream& err) const
+{
     forest::TSestavyCelku sestavy(celek);
     sestavy.ZrusSestavy();
     sestavy.ZapniVypocet();
@@ -56,19 +109,7 @@ int TVolbySestav::Proved(forest::TLesniCelek& celek, QTextStream& out, QTextStre
     }
     if (!excel_)
         return kod;
-    forest::TExcelVystup excel;
-    // No window: the messages go to stderr.
-    excel.Hlaseni = [&err](const QString& z) { err << z << '\n'; };
-    const QString sablony = sablony_.isNull() ? forest::VychoziAdresarSablon() : sablony_;
-    for (const forest::TVysledekSestavy& v : forest::SestavyDoExcelu(celek, sestavy, excel, sablony)) {
-        if (!v.Chyba.isEmpty()) {
-            err << v.Chyba << '\n';
-            kod = 1;
-            continue;
-        }
-        out << QFileInfo(v.Soubor).fileName() << "\tok\n";
-    }
-    return kod;
+    return std::max(kod, VypisSesity(forest::SestavyDoExcelu(celek, sestavy, excel, sablony), out, err));
 }
 
 } // namespace lhcinfo

@@ -7,14 +7,19 @@
 //   --excel     with --vypocty then the management-book workbooks from the
 //               templates, a line "<name>.xlsx<TAB>ok" per saved workbook;
 //   --sablony DIR  the templates' directory (default "sablony" beside the
-//               program).
+//               program);
+//   --uznane KRAJ AB|C FILTR  the recognised seed stands of the region (0:
+//               all), of genetic classes A and B or C, of the species FILTR
+//               ("*": all), into their four workbooks, a line
+//               "<name>.xlsx<TAB>ok" per saved workbook.
 // The options are taken out of the arguments before lhcinfo reads its own.
 #include <QStringList>
 #include <QTextStream>
 
 namespace forest {
+class TExcelVystup;
 class TLesniCelek;
-}
+} // namespace forest
 
 namespace lhcinfo {
 
@@ -24,7 +29,7 @@ public:
     explicit TVolbySestav(const QStringList& argumenty);
     // The arguments without the report options.
     const QStringList& Zbytek() const { return zbytek_; }
-    bool Zadany() const { return vypocty_ || excel_ || !sablony_.isNull(); }
+    bool Zadany() const { return vypocty_ || excel_ || !sablony_.isNull() || !uznane_.isEmpty(); }
     // A fault of the options ("" when none).
     const QString& Chyba() const { return chyba_; }
     // Runs the options on the opened unit: 0, or 1 when a table failed
@@ -32,10 +37,14 @@ public:
     int Proved(forest::TLesniCelek& celek, QTextStream& out, QTextStream& err) const;
 
 private:
+    // --vypocty [--excel].
+    int Vypocty(forest::TLesniCelek& celek, forest::TExcelVystup& excel, const QString& sablony, QTextStream& out,
+                QTextStream& err) const;
     QStringList zbytek_;
     bool vypocty_ = false;
     bool excel_ = false;
     QString sablony_;
+    QStringList uznane_;
     QString chyba_;
 };
 

@@ -5,7 +5,9 @@
 #include "forest/reports/registrace.h"
 #include "forest/reports/souhrny.h"
 #include "forest/reports/ukoly.h"
+#include "forest/reports/uznane.h"
 
+#include "forest/model/korekcepruchod.h"
 #include "forest/model/members.h"
 #include "forest/model/tests/modeltree.h"
 #include "platform/db/table.h"
@@ -249,6 +251,35 @@ TEST_F(SestavyTest, CategoriesWithOverlapsAndStandsWithout)
     EXPECT_EQ(Tabulka(*s, adresar.path(), QStringLiteral("PorPoKtg.db")),
               (QStringList{"KATEG|ODD|DIL|POR|PLOCHA|PREKRYV", "0|12|a|2|0|0", "10|12|a|1|5|0",
                            "32|12|a|1||5"}));
+}
+
+TEST_F(SestavyTest, RecognisedStandsByGeneticClass)
+{
+    // Class B counts only with TiskAB, class C only without.
+    const std::vector<TDrevina*> dreviny = korekce::Dreviny(*lhc_->AktualniEtazKdyzJe());
+    ASSERT_FALSE(dreviny.empty());
+    int i = 0, trid[2] = {0, 0};
+    for (TEtaz* e : korekce::Etaze(*odd_))
+        for (TDrevina* d : korekce::Dreviny(*e)) {
+            Set(d, "GEN_KLAS", (i++ % 2) ? QStringLiteral("C") : QStringLiteral("B"));
+            // The class as the species row gives it.
+            const QString klas = Get(d, "GEN_KLAS");
+            trid[0] += klas == QLatin1String("B");
+            trid[1] += klas == QLatin1String("C");
+        }
+    ASSERT_GT(trid[0], 0);
+    ASSERT_GT(trid[1], 0);
+    auto ab = Naplnena<TUznanePorostyMN>([](TUznanePorostyMN& s) { s.TiskAB = true; });
+    auto c = Naplnena<TUznanePorostyMN>([](TUznanePorostyMN& s) { s.TiskAB = false; });
+    EXPECT_EQ(ab->GetCount(), trid[0]);
+    EXPECT_EQ(c->GetCount(), trid[1]);
+    for (auto* r : Cleny<TUznanePorosty>(ab.get()))
+        EXPECT_EQ(r->FenotypTrida, QStringLiteral("B"));
+    auto* prvni = Cleny<TUznanePorosty>(c.get()).front();
+    EXPECT_EQ(prvni->poradoveCisloPorostu, 1);
+    EXPECT_EQ(prvni->PuvodPorostu, 3);
+    EXPECT_TRUE(prvni->EvidCisloUznaneJednotky.startsWith(QStringLiteral("CZ-2-2C- SM....-..-"))) << prvni->EvidCisloUznaneJednotky.toStdString();
+    EXPECT_EQ(c->ZkrUznanychDrevin(), QStringLiteral("SM"));
 }
 
 } // namespace

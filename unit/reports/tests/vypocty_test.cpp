@@ -9,7 +9,9 @@
 #include "platform/text/numbers.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "unit/core/lesnicelek.h"
+#include "forest/reports/uznane.h"
 #include "unit/reports/sestavyexcel.h"
+#include "unit/reports/uznaneexcel.h"
 #include "unit/reports/vypocty.h"
 
 #include <gtest/gtest.h>
@@ -303,6 +305,57 @@ TEST_F(SestavyExceluTest, TaskListPagesAndTotals)
         plocha += platform::ParseNumber(s.GetElement(i)->GetPropertyAsString(QStringLiteral("NPlochaTezby")));
     EXPECT_NEAR(lhc, plocha, 1e-6);
     EXPECT_FALSE(list.PageBreaks().empty());
+}
+
+} // namespace
+} // namespace forest
+
+namespace forest {
+namespace {
+
+TEST_F(SestavyExceluTest, SeedStandsByRegionAndSpecies)
+{
+    // The sample's species rows have no genetic class: nothing collected.
+    QStringList zpravy;
+    ASSERT_TRUE(SestavUznanePorosty(*celek_, *sestavy_, true, zpravy));
+    TUznanePorostyMN& s = sestavy_->UznanePorosty();
+    EXPECT_EQ(s.GetCount(), 0);
+    struct TUznany {
+        const char* drevina;
+        qint32 kraj;
+    };
+    for (const TUznany& u : {TUznany{"SM", 7}, TUznany{"BK", 7}, TUznany{"bk", 7}, TUznany{"BK", 2}}) {
+        auto* r = new TUznanePorosty;
+        r->Drevina = QLatin1String(u.drevina);
+        r->Kraj = u.kraj;
+        r->poradoveCisloPorostu = s.GetCount() + 1;
+        s.SetNextElement(r);
+    }
+    const int vsech = s.GetCount();
+    OmezUznanePorostyNaKraj(*sestavy_, 0);
+    EXPECT_EQ(s.GetCount(), vsech);
+    // The species filter ignores blanks and case; "*" keeps all.
+    OmezUznanePorostyNaDrevinu(*sestavy_, QStringLiteral(" * "));
+    EXPECT_EQ(s.GetCount(), vsech);
+    EXPECT_EQ(s.ZkrUznanychDrevin(), QStringLiteral("SM,BK,bk"));
+    OmezUznanePorostyNaDrevinu(*sestavy_, QStringLiteral(" b K "));
+    EXPECT_EQ(s.ZkrUznanychDrevin(), QStringLiteral("BK,bk"));
+    EXPECT_EQ(s.GetCount(), 3);
+    OmezUznanePorostyNaKraj(*sestavy_, 7);
+    EXPECT_EQ(s.GetCount(), 2);
+    const std::vector<TVysledekSestavy> vysledky = TiskUznanychPorostu(*celek_, *sestavy_, excel_, sablony_);
+    ASSERT_EQ(vysledky.size(), 4u);
+    for (const TVysledekSestavy& v : vysledky)
+        EXPECT_TRUE(v.Chyba.isEmpty()) << v.Chyba.toStdString();
+    platform::office::TWorkbook sesit = Sesit(QStringLiteral("uznani_selekt"));
+    platform::office::TWorksheet& list = *sesit.SheetByName(QStringLiteral("List1"));
+    const auto zacatek = sesit.NamePosition(QStringLiteral("Zacatek"))->second;
+    const auto kraj = sesit.NamePosition(QStringLiteral("kraj"))->second;
+    EXPECT_EQ(list.Text(kraj.Row, kraj.Column), QStringLiteral("7"));
+    // Item i on the row i below "Zacatek", the row-end marker below them all.
+    EXPECT_EQ(list.Text(zacatek.Row + 1, zacatek.Column + 1), QStringLiteral("2"));
+    EXPECT_EQ(list.Text(zacatek.Row + 2, zacatek.Column + 1), QStringLiteral("3"));
+    EXPECT_EQ(sesit.NamePosition(QStringLiteral("Konec"))->second.Row, zacatek.Row + 1 + s.GetCount());
 }
 
 } // namespace

@@ -183,6 +183,21 @@ TWorkbook UznanePorosty(const QString& titulek, const QString& konec, const QStr
     return kniha;
 }
 
+// A care plan: rows 1 to 3 deleted at the end, row 4 the page head, 5 the
+// heading of a stand group, 6 the detail row, 7 to 9 spare.
+TWorkbook PlanPece(const QString& titulek, const QStringList& hlavicky)
+{
+    TWorkbook kniha;
+    Hlavicka(kniha, titulek);
+    TWorksheet& list = kniha.Sheet(1);
+    for (int i = 0; i < hlavicky.size(); ++i)
+        list.SetText(4, i + 2, hlavicky[i]);
+    Tucne(list, 4, 1, 14);
+    list.SetBorder({4, 2, 4, 14}, platform::office::TEdge::Bottom, platform::office::TLineStyle::Continuous, 2);
+    Tucne(list, 5, 1, 14);
+    return kniha;
+}
+
 const std::map<QString, std::function<TWorkbook()>>& Sablony()
 {
     static const std::map<QString, std::function<TWorkbook()>> sablony{
@@ -288,6 +303,27 @@ const std::map<QString, std::function<TWorkbook()>>& Sablony()
         {QStringLiteral("ukTVdo40"), [] { return Ukoly(QStringLiteral("Výchova do 40 let")); }},
         {QStringLiteral("ukTVnad40"), [] { return Ukoly(QStringLiteral("Výchova nad 40 let")); }},
         {QStringLiteral("ukPror"), [] { return Ukoly(QStringLiteral("Prořezávky")); }},
+        {QStringLiteral("PlanPece"),
+         [] {
+             return PlanPece(QStringLiteral("Plán péče - probírky"),
+                             {QStringLiteral("Porost"), QString(), QStringLiteral("Plocha"), QStringLiteral("LT"), QString(),
+                              QStringLiteral("MZD"), QStringLiteral("Dřevina"), QStringLiteral("Zast."), QStringLiteral("Věk"),
+                              QString(), QStringLiteral("Naléhavost"), QStringLiteral("Probírka")});
+         }},
+        {QStringLiteral("PlanPece2"),
+         [] {
+             return PlanPece(QStringLiteral("Plán péče - probírky, těžby, zalesnění"),
+                             {QStringLiteral("Porost"), QString(), QStringLiteral("Plocha"), QStringLiteral("LT"), QString(),
+                              QStringLiteral("MZD"), QStringLiteral("Dřevina"), QStringLiteral("Zast."), QStringLiteral("Věk"),
+                              QStringLiteral("Zásah"), QStringLiteral("Naléhavost"), QStringLiteral("Těžba")});
+         }},
+        {QStringLiteral("PlanPeceVyhl"),
+         [] {
+             return PlanPece(QStringLiteral("Plán péče dle vyhl. č. 60/2008 Sb."),
+                             {QStringLiteral("Porost"), QStringLiteral("Etáž"), QStringLiteral("Plocha"), QStringLiteral("HS"),
+                              QStringLiteral("Dřevina"), QStringLiteral("Zast."), QStringLiteral("Výška"), QString(),
+                              QStringLiteral("Zásah"), QStringLiteral("Naléhavost"), QStringLiteral("Popis")});
+         }},
         {QStringLiteral("posudek"),
          [] {
              return UznanePorosty(QStringLiteral("Žádost o posouzení zdroje reprodukčního materiálu"), QStringLiteral("konec"),

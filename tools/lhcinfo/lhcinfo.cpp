@@ -54,6 +54,7 @@ const platform::cli::TUsage kPouziti{
     "  --excel     s --vypocty i sešity sestav ze šablon (řádky sešit<TAB>ok); --sablony ADRESÁŘ šablon\n"
     "  --uznane KRAJ AB|C FILTR  uznané porosty kraje (0 všechny), tříd A,B nebo C a dřeviny (* všechny)\n"
     "              do čtyř sešitů (řádky sešit<TAB>ok)\n"
+    "  --plan-pece 1|2|3  plán péče: jen probírky; probírky, těžby, zalesnění; dle vyhlášky\n"
     "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n",
     0, 5, 1};
 

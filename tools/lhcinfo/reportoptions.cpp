@@ -3,6 +3,7 @@
 #include "forest/reports/registrace.h"
 #include "unit/core/lesnicelek.h"
 #include "unit/reports/sestavyexcel.h"
+#include "unit/reports/planpece.h"
 #include "unit/reports/uznaneexcel.h"
 #include "unit/reports/vypocty.h"
 
@@ -25,6 +26,11 @@ TVolbySestav::TVolbySestav(const QStringList& argumenty)
         else if (a == QLatin1String("--uznane") && i + 3 < argumenty.size()) {
             uznane_ = argumenty.mid(i + 1, 3);
             i += 3;
+        } else if (a == QLatin1String("--plan-pece")) {
+            const QString druh = i + 1 < argumenty.size() ? argumenty[++i] : QString();
+            planPece_ = druh == QLatin1String("1") ? 1 : druh == QLatin1String("2") ? 2 : druh == QLatin1String("3") ? 3 : -1;
+            if (planPece_ < 0)
+                chyba_ = QStringLiteral("Parametr --plan-pece potřebuje hodnotu 1, 2 nebo 3.");
         } else if (a == QLatin1String("--uznane"))
             chyba_ = QStringLiteral("Parametr --uznane potřebuje hodnoty KRAJ AB|C FILTR.");
         else
@@ -32,8 +38,8 @@ TVolbySestav::TVolbySestav(const QStringList& argumenty)
     }
     if (chyba_.isEmpty() && excel_ && !vypocty_)
         chyba_ = QStringLiteral("Parametr --excel patří k --vypocty.");
-    if (chyba_.isEmpty() && !sablony_.isNull() && !vypocty_ && uznane_.isEmpty())
-        chyba_ = QStringLiteral("Parametr --sablony patří k --vypocty nebo --uznane.");
+    if (chyba_.isEmpty() && !sablony_.isNull() && !vypocty_ && uznane_.isEmpty() && planPece_ == 0)
+        chyba_ = QStringLiteral("Parametr --sablony patří k --vypocty, --uznane nebo --plan-pece.");
     bool kraj = false;
     if (chyba_.isEmpty() && !uznane_.isEmpty() &&
         (uznane_[0].toInt(&kraj), !kraj || (uznane_[1] != QLatin1String("AB") && uznane_[1] != QLatin1String("C"))))
@@ -82,6 +88,8 @@ int TVolbySestav::Proved(forest::TLesniCelek& celek, QTextStream& out, QTextStre
         forest::OmezUznanePorostyNaDrevinu(sestavy, uznane_[2]);
         kod = std::max(kod, VypisSesity(forest::TiskUznanychPorostu(celek, sestavy, excel, sablony), out, err));
     }
+    if (planPece_ > 0)
+        kod = std::max(kod, VypisSesity({forest::PlanPece(celek, excel, sablony, planPece_)}, out, err));
     return kod;
 }
 

@@ -11,7 +11,9 @@
 //   --uznane KRAJ AB|C FILTR  the recognised seed stands of the region (0:
 //               all), of genetic classes A and B or C, of the species FILTR
 //               ("*": all), into their four workbooks, a line
-//               "<name>.xlsx<TAB>ok" per saved workbook.
+//               "<name>.xlsx<TAB>ok" per saved workbook;
+//   --plan-pece 1|2|3  the care plan (thinnings; thinnings, fellings and
+//               afforestation; by the decree), a line "<name>.xlsx<TAB>ok".
 // The options are taken out of the arguments before lhcinfo reads its own.
 #include <QStringList>
 #include <QTextStream>
@@ -29,7 +31,7 @@ public:
     explicit TVolbySestav(const QStringList& argumenty);
     // The arguments without the report options.
     const QStringList& Zbytek() const { return zbytek_; }
-    bool Zadany() const { return vypocty_ || excel_ || !sablony_.isNull() || !uznane_.isEmpty(); }
+    bool Zadany() const { return vypocty_ || excel_ || !sablony_.isNull() || !uznane_.isEmpty() || planPece_ != 0; }
     // A fault of the options ("" when none).
     const QString& Chyba() const { return chyba_; }
     // Runs the options on the opened unit: 0, or 1 when a table failed
@@ -45,6 +47,7 @@ private:
     bool excel_ = false;
     QString sablony_;
     QStringList uznane_;
+    int planPece_ = 0;
     QString chyba_;
 };
 

@@ -11,6 +11,7 @@
 #include "unit/core/lesnicelek.h"
 #include "forest/reports/uznane.h"
 #include "unit/reports/sestavyexcel.h"
+#include "unit/reports/planpece.h"
 #include "unit/reports/uznaneexcel.h"
 #include "unit/reports/vypocty.h"
 
@@ -356,6 +357,41 @@ TEST_F(SestavyExceluTest, SeedStandsByRegionAndSpecies)
     EXPECT_EQ(list.Text(zacatek.Row + 1, zacatek.Column + 1), QStringLiteral("2"));
     EXPECT_EQ(list.Text(zacatek.Row + 2, zacatek.Column + 1), QStringLiteral("3"));
     EXPECT_EQ(sesit.NamePosition(QStringLiteral("Konec"))->second.Row, zacatek.Row + 1 + s.GetCount());
+}
+
+} // namespace
+} // namespace forest
+
+namespace forest {
+namespace {
+
+TEST_F(SestavyExceluTest, CarePlansPagedFromTheLayoutRows)
+{
+    for (int druh : {1, 2, 3}) {
+        SCOPED_TRACE(druh);
+        const TVysledekSestavy v = PlanPece(*celek_, excel_, sablony_, druh);
+        ASSERT_TRUE(v.Chyba.isEmpty()) << v.Chyba.toStdString();
+        platform::office::TWorkbook sesit = platform::office::TWorkbook::Load(v.Soubor);
+        platform::office::TWorksheet& list = *sesit.SheetByName(QStringLiteral("List1"));
+        // The layout rows are gone: the page head first, then the first group.
+        EXPECT_EQ(list.Text(1, 2), QStringLiteral("Porost"));
+        EXPECT_FALSE(list.Text(2, 2).isEmpty());
+        EXPECT_FALSE(list.PageBreaks().empty());
+        for (int r : list.PageBreaks())
+            EXPECT_EQ(list.Text(r, 2), QStringLiteral("Porost")) << r;
+    }
+    EXPECT_TRUE(QFile::exists(Vypocty(QStringLiteral("PlanPece.xlsx"))));
+    EXPECT_TRUE(QFile::exists(Vypocty(QStringLiteral("PlanPeceVyhl.xlsx"))));
+}
+
+TEST_F(VypoctyTest, CarePlanRefusesAFirstGenerationSet)
+{
+    Otevri("ZDROJ97");
+    TExcelVystup excel;
+    excel.Hlaseni = [](const QString&) {};
+    const TVysledekSestavy v = PlanPece(*celek_, excel, kSablony, 1);
+    EXPECT_EQ(v.Chyba, QStringLiteral("Pro Zevlo97-Paradox nelze provést"));
+    EXPECT_FALSE(QFile::exists(Vypocty(QStringLiteral("PlanPece.xlsx"))));
 }
 
 } // namespace

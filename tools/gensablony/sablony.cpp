@@ -183,6 +183,18 @@ TWorkbook UznanePorosty(const QString& titulek, const QString& konec, const QStr
     return kniha;
 }
 
+// A subsidy list: column heads on row 4, rows from 5.
+TWorkbook Dotace(const QString& titulek, const QStringList& hlavicky)
+{
+    TWorkbook kniha;
+    Hlavicka(kniha, titulek);
+    TWorksheet& list = kniha.Sheet(1);
+    for (int i = 0; i < hlavicky.size(); ++i)
+        list.SetText(4, i + 1, hlavicky[i]);
+    Tucne(list, 4, 1, int(hlavicky.size()));
+    return kniha;
+}
+
 // A care plan: rows 1 to 3 deleted at the end, row 4 the page head, 5 the
 // heading of a stand group, 6 the detail row, 7 to 9 spare.
 TWorkbook PlanPece(const QString& titulek, const QStringList& hlavicky)
@@ -323,6 +335,23 @@ const std::map<QString, std::function<TWorkbook()>>& Sablony()
                              {QStringLiteral("Porost"), QStringLiteral("Etáž"), QStringLiteral("Plocha"), QStringLiteral("HS"),
                               QStringLiteral("Dřevina"), QStringLiteral("Zast."), QStringLiteral("Výška"), QString(),
                               QStringLiteral("Zásah"), QStringLiteral("Naléhavost"), QStringLiteral("Popis")});
+         }},
+        {QStringLiteral("Zachov_HS"),
+         [] {
+             return Dotace(QStringLiteral("Porostní skupiny se zachovaným hospodářským souborem"),
+                           {QStringLiteral("Odd"), QStringLiteral("Díl"), QStringLiteral("Por"), QStringLiteral("PSK"),
+                            QStringLiteral("Plocha"), QStringLiteral("Katastr"), QStringLiteral("Parcela"), QStringLiteral("Etáž"),
+                            QStringLiteral("Podíl"), QStringLiteral("HS"), QStringLiteral("Věk"), QStringLiteral("Obmýtí"),
+                            QStringLiteral("Obn. doba")});
+         }},
+        {QStringLiteral("MZD_Kvetar"),
+         [] {
+             return Dotace(QStringLiteral("Porostní skupiny dle podílu MZD"),
+                           {QStringLiteral("Odd"), QStringLiteral("Díl"), QStringLiteral("Por"), QStringLiteral("PSK"),
+                            QStringLiteral("Plocha"), QStringLiteral("Katastr"), QStringLiteral("Parcela"), QStringLiteral("Etáž"),
+                            QStringLiteral("Podíl"), QStringLiteral("Věk"), QStringLiteral("Zakm."), QStringLiteral("HS"),
+                            QStringLiteral("Dřevina"), QStringLiteral("Přebytek MZD"), QStringLiteral("SLT"), QStringLiteral("LT"),
+                            QStringLiteral("Min. MZD"), QStringLiteral("Zast.")});
          }},
         {QStringLiteral("posudek"),
          [] {

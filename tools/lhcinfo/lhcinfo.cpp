@@ -55,6 +55,7 @@ const platform::cli::TUsage kPouziti{
     "  --uznane KRAJ AB|C FILTR  uznané porosty kraje (0 všechny), tříd A,B nebo C a dřeviny (* všechny)\n"
     "              do čtyř sešitů (řádky sešit<TAB>ok)\n"
     "  --plan-pece 1|2|3  plán péče: jen probírky; probírky, těžby, zalesnění; dle vyhlášky\n"
+    "  --dotace ROKY [--parcely SOUBOR]  sešity dotací (věk + ROKY, parcely z tabulky SOUBOR)\n"
     "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n",
     0, 5, 1};
 

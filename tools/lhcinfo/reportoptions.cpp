@@ -3,6 +3,7 @@
 #include "forest/reports/registrace.h"
 #include "unit/core/lesnicelek.h"
 #include "unit/reports/sestavyexcel.h"
+#include "unit/reports/dotace.h"
 #include "unit/reports/planpece.h"
 #include "unit/reports/uznaneexcel.h"
 #include "unit/reports/vypocty.h"
@@ -31,6 +32,10 @@ TVolbySestav::TVolbySestav(const QStringList& argumenty)
             planPece_ = druh == QLatin1String("1") ? 1 : druh == QLatin1String("2") ? 2 : druh == QLatin1String("3") ? 3 : -1;
             if (planPece_ < 0)
                 chyba_ = QStringLiteral("Parametr --plan-pece potřebuje hodnotu 1, 2 nebo 3.");
+        } else if ((a == QLatin1String("--dotace") || a == QLatin1String("--parcely")) && i + 1 < argumenty.size()) {
+            (a == QLatin1String("--dotace") ? dotace_ : parcely_) = argumenty[++i];
+        } else if (a == QLatin1String("--dotace") || a == QLatin1String("--parcely")) {
+            chyba_ = QStringLiteral("Parametr %1 potřebuje hodnotu.").arg(a);
         } else if (a == QLatin1String("--uznane"))
             chyba_ = QStringLiteral("Parametr --uznane potřebuje hodnoty KRAJ AB|C FILTR.");
         else
@@ -38,8 +43,13 @@ TVolbySestav::TVolbySestav(const QStringList& argumenty)
     }
     if (chyba_.isEmpty() && excel_ && !vypocty_)
         chyba_ = QStringLiteral("Parametr --excel patří k --vypocty.");
-    if (chyba_.isEmpty() && !sablony_.isNull() && !vypocty_ && uznane_.isEmpty() && planPece_ == 0)
+    if (chyba_.isEmpty() && !sablony_.isNull() && !vypocty_ && uznane_.isEmpty() && planPece_ == 0 && dotace_.isNull())
         chyba_ = QStringLiteral("Parametr --sablony patří k --vypocty, --uznane nebo --plan-pece.");
+    bool roky = true;
+    if (chyba_.isEmpty() && !dotace_.isNull())
+        dotace_.toInt(&roky);
+    if (chyba_.isEmpty() && (!roky || (!parcely_.isNull() && dotace_.isNull())))
+        chyba_ = QStringLiteral("Parametr --dotace potřebuje počet roků; --parcely patří k --dotace.");
     bool kraj = false;
     if (chyba_.isEmpty() && !uznane_.isEmpty() &&
         (uznane_[0].toInt(&kraj), !kraj || (uznane_[1] != QLatin1String("AB") && uznane_[1] != QLatin1String("C"))))
@@ -88,6 +98,8 @@ int TVolbySestav::Proved(forest::TLesniCelek& celek, QTextStream& out, QTextStre
         forest::OmezUznanePorostyNaDrevinu(sestavy, uznane_[2]);
         kod = std::max(kod, VypisSesity(forest::TiskUznanychPorostu(celek, sestavy, excel, sablony), out, err));
     }
+    if (!dotace_.isNull())
+        kod = std::max(kod, VypisSesity(forest::DotaceDleNarizeni(celek, excel, sablony, dotace_.toInt(), parcely_), out, err));
     if (planPece_ > 0)
         kod = std::max(kod, VypisSesity({forest::PlanPece(celek, excel, sablony, planPece_)}, out, err));
     return kod;

@@ -13,7 +13,10 @@
 //               ("*": all), into their four workbooks, a line
 //               "<name>.xlsx<TAB>ok" per saved workbook;
 //   --plan-pece 1|2|3  the care plan (thinnings; thinnings, fellings and
-//               afforestation; by the decree), a line "<name>.xlsx<TAB>ok".
+//               afforestation; by the decree), a line "<name>.xlsx<TAB>ok";
+//   --dotace ROKY [--parcely FILE]  the subsidy workbooks with the ages
+//               plus ROKY years and the parcels of the GIS table FILE, a
+//               line "<name>.xlsx<TAB>ok" per saved workbook.
 // The options are taken out of the arguments before lhcinfo reads its own.
 #include <QStringList>
 #include <QTextStream>
@@ -31,7 +34,7 @@ public:
     explicit TVolbySestav(const QStringList& argumenty);
     // The arguments without the report options.
     const QStringList& Zbytek() const { return zbytek_; }
-    bool Zadany() const { return vypocty_ || excel_ || !sablony_.isNull() || !uznane_.isEmpty() || planPece_ != 0; }
+    bool Zadany() const { return vypocty_ || excel_ || !sablony_.isNull() || !uznane_.isEmpty() || planPece_ != 0 || !dotace_.isNull(); }
     // A fault of the options ("" when none).
     const QString& Chyba() const { return chyba_; }
     // Runs the options on the opened unit: 0, or 1 when a table failed
@@ -48,6 +51,8 @@ private:
     QString sablony_;
     QStringList uznane_;
     int planPece_ = 0;
+    QString dotace_;
+    QString parcely_;
     QString chyba_;
 };
 

@@ -11,6 +11,7 @@
 #include "unit/core/lesnicelek.h"
 #include "forest/reports/uznane.h"
 #include "unit/reports/sestavyexcel.h"
+#include "unit/reports/dotace.h"
 #include "unit/reports/planpece.h"
 #include "unit/reports/uznaneexcel.h"
 #include "unit/reports/vypocty.h"
@@ -392,6 +393,40 @@ TEST_F(VypoctyTest, CarePlanRefusesAFirstGenerationSet)
     const TVysledekSestavy v = PlanPece(*celek_, excel, kSablony, 1);
     EXPECT_EQ(v.Chyba, QStringLiteral("Pro Zevlo97-Paradox nelze provést"));
     EXPECT_FALSE(QFile::exists(Vypocty(QStringLiteral("PlanPece.xlsx"))));
+}
+
+} // namespace
+} // namespace forest
+
+namespace forest {
+namespace {
+
+TEST_F(SestavyExceluTest, SubsidyPassesEachWithItsOutcome)
+{
+    // A parcel table of the GIS product (dBase).
+    const QString parcely = dir_.filePath(QStringLiteral("P0333.dbf"));
+    {
+        platform::db::TTable t;
+        t.SetTableName(parcely);
+        t.SetTableType(platform::db::TTableType::ttDBase);
+        t.FieldDefs().Add(QStringLiteral("ODDELENI"), platform::db::TFieldType::ftInteger);
+        for (const char* sloupec : {"DILEC", "POROST", "SKUPINA", "PARCIS", "PARPOD"})
+            t.FieldDefs().Add(QLatin1String(sloupec), platform::db::TFieldType::ftString, 10);
+        t.CreateTable();
+    }
+    QStringList jmena;
+    for (const TVysledekSestavy& v : DotaceDleNarizeni(*celek_, excel_, sablony_, 5, parcely)) {
+        EXPECT_TRUE(v.Chyba.isEmpty()) << v.Chyba.toStdString();
+        EXPECT_TRUE(QFile::exists(v.Soubor));
+        jmena << v.Jmeno;
+    }
+    EXPECT_EQ(jmena, (QStringList{"Zachov_HS", "MZD_Kvetar1", "MZD_Kvetar2", "MZD_Kvetar3", "MZD_Kvetar4", "MZD_KvetarVse"}));
+    EXPECT_TRUE(hlaseni_.isEmpty()) << hlaseni_.join('\n').toStdString();
+    // Without the parcel table: its message, and the workbooks all the same.
+    const QString chybi = dir_.filePath(QStringLiteral("nic.dbf"));
+    const std::vector<TVysledekSestavy> bez = DotaceDleNarizeni(*celek_, excel_, sablony_, 0, chybi);
+    EXPECT_EQ(bez.size(), 6u);
+    EXPECT_EQ(hlaseni_, QStringList{QStringLiteral("Tabulka \"%1\" neexistuje.  Čísla parcel nebudou doplněna").arg(chybi)});
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 #include "platform/db/sql/query.h"
 #include "platform/db/table.h"
 #include "unit/core/lesnicelek.h"
+#include "unit/reports/sestava.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
@@ -179,55 +179,39 @@ std::vector<TVysledekSestavy> DotaceDleNarizeni(TLesniCelek& celek, TExcelVystup
         TVysledekSestavy v{p.Vysledek};
         if (excel.excelJePripojen())
             excel.zavriVExceluVse();
-        const QString sablona = NajdiSablonu(adresarSablon, p.Sablona);
-        if (sablona.isEmpty()) {
-            v.Chyba = QStringLiteral("Chybí šablona %1.").arg(QDir(adresarSablon).filePath(p.Sablona + QStringLiteral(".xltx")));
-            vysledky.push_back(v);
-            continue;
-        }
-        excel.otevriVExcelu(sablona, true);
-        if (!excel.AktualniSesit()) {
-            v.Chyba = QStringLiteral("Šablonu %1 se nepodařilo otevřít.").arg(sablona);
-            vysledky.push_back(v);
-            continue;
-        }
         if (celek.JakBylNacten() != QLatin1String("Zevlo98-Paradox")) {
             v.Chyba = QStringLiteral("Dotace se sestavují jen z adresáře tabulek Paradox druhé generace.");
             vysledky.push_back(v);
             continue;
         }
-        excel.ulozVypocetVExcelu(celek.ZdrojNazev(), QStringLiteral("zzz"));
-        try {
-            TPruchod pruchod(excel, tabulka ? &*tabulka : nullptr, roky, p.Pasma.empty());
-            // Pass C runs the four bands one after the other in one sheet.
-            for (int pasmo : p.Pasma.empty() ? std::vector<int>{0} : p.Pasma) {
-                QStringList zpravy;
-                for (TOddeleni* odd = celek.ZacniProchazeni(zpravy); odd; odd = celek.NactiDalsiOddeleni(zpravy)) {
-                    if (pasmo == 0)
-                        VyberObnovyVChranenychUzemich(*odd, roky);
-                    else
-                        VyberDleTridyMZD(*odd, pasmo, roky);
-                    for (TDilec* dil : korekce::Dilce(*odd))
-                        for (TPorost* por : Cleny<TPorost>(dil->GetPorostMN()))
-                            for (TPorostniSkupina* psk : korekce::Skupiny(*por))
-                                pruchod.Skupina(odd->ODD, *dil, *por, *psk);
-                    if (celek.RadkaPrubehu)
-                        celek.RadkaPrubehu((pasmo == 0 || p.Pasma.size() > 1 ? QStringLiteral("Zpracovávám oddělení ")
-                                                                              : QStringLiteral("Odděl.")) +
-                                           QString::number(odd->ODD) + p.Prubeh);
-                    QCoreApplication::processEvents();
+        if (OtevriSablonu(excel, adresarSablon, p.Sablona, celek.ZdrojNazev(), v))
+            ZapisBezpecne(v, [&] {
+                TPruchod pruchod(excel, tabulka ? &*tabulka : nullptr, roky, p.Pasma.empty());
+                // Pass C runs the four bands one after the other in one sheet.
+                for (int pasmo : p.Pasma.empty() ? std::vector<int>{0} : p.Pasma) {
+                    QStringList zpravy;
+                    for (TOddeleni* odd = celek.ZacniProchazeni(zpravy); odd; odd = celek.NactiDalsiOddeleni(zpravy)) {
+                        if (pasmo == 0)
+                            VyberObnovyVChranenychUzemich(*odd, roky);
+                        else
+                            VyberDleTridyMZD(*odd, pasmo, roky);
+                        for (TDilec* dil : korekce::Dilce(*odd))
+                            for (TPorost* por : Cleny<TPorost>(dil->GetPorostMN()))
+                                for (TPorostniSkupina* psk : korekce::Skupiny(*por))
+                                    pruchod.Skupina(odd->ODD, *dil, *por, *psk);
+                        if (celek.RadkaPrubehu)
+                            celek.RadkaPrubehu((pasmo == 0 || p.Pasma.size() > 1 ? QStringLiteral("Zpracovávám oddělení ")
+                                                                                  : QStringLiteral("Odděl.")) +
+                                               QString::number(odd->ODD) + p.Prubeh);
+                        QCoreApplication::processEvents();
+                    }
                 }
-            }
-            if (TLHC* lhc = celek.LHC())
-                lhc->GetOddeleniMN()->Vyprazdni();
-            const QString cil = TExcelVystup::CestaVypoctu(celek.ZdrojNazev(), p.Vysledek);
-            excel.ulozVExcelu(cil);
-            v.Soubor = cil;
-        } catch (const EChybaSestavy& e) {
-            v.Chyba = QStringLiteral("Sestava %1 nebyla vytvořena: %2").arg(p.Vysledek, e.Zprava());
-        } catch (const std::exception& e) {
-            v.Chyba = QStringLiteral("Sestava %1 nebyla vytvořena: %2").arg(p.Vysledek, QString::fromUtf8(e.what()));
-        }
+                if (TLHC* lhc = celek.LHC())
+                    lhc->GetOddeleniMN()->Vyprazdni();
+                const QString cil = TExcelVystup::CestaVypoctu(celek.ZdrojNazev(), p.Vysledek);
+                excel.ulozVExcelu(cil);
+                v.Soubor = cil;
+            });
         vysledky.push_back(v);
     }
     return vysledky;

@@ -3,9 +3,9 @@
 #include "forest/model/korekcepruchod.h"
 #include "forest/reports/sestavy.h"
 #include "unit/core/lesnicelek.h"
+#include "unit/reports/sestava.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace forest {
 
@@ -150,24 +150,15 @@ TVysledekSestavy PlanPece(TLesniCelek& celek, TExcelVystup& excel, const QString
     TVysledekSestavy v{QString::fromLatin1(p.Sablona)};
     if (excel.excelJePripojen())
         excel.zavriVExceluVse();
-    const QString sablona = NajdiSablonu(adresarSablon, v.Jmeno);
-    if (sablona.isEmpty()) {
-        v.Chyba = QStringLiteral("Chybí šablona %1.").arg(QDir(adresarSablon).filePath(v.Jmeno + QStringLiteral(".xltx")));
-        return v;
-    }
-    excel.otevriVExcelu(sablona, true);
-    if (!excel.AktualniSesit()) {
-        v.Chyba = QStringLiteral("Šablonu %1 se nepodařilo otevřít.").arg(sablona);
-        return v;
-    }
     const QString jak = celek.JakBylNacten();
     if (jak != QLatin1String("Zevlo98-Paradox")) {
         v.Chyba = jak == QLatin1String("Zevlo97-Paradox") ? QStringLiteral("Pro Zevlo97-Paradox nelze provést")
                                                           : QStringLiteral("Plán péče se sestavuje jen z adresáře tabulek Paradox.");
         return v;
     }
-    excel.ulozVypocetVExcelu(celek.ZdrojNazev(), QStringLiteral("zzz"));
-    try {
+    if (!OtevriSablonu(excel, adresarSablon, v.Jmeno, celek.ZdrojNazev(), v))
+        return v;
+    ZapisBezpecne(v, [&] {
         TPlan plan(excel, int(&p - kPlany) + 1);
         QStringList zpravy;
         for (TOddeleni* odd = celek.ZacniProchazeni(zpravy); odd; odd = celek.NactiDalsiOddeleni(zpravy)) {
@@ -188,11 +179,7 @@ TVysledekSestavy PlanPece(TLesniCelek& celek, TExcelVystup& excel, const QString
         const QString cil = TExcelVystup::CestaVypoctu(celek.ZdrojNazev(), QString::fromLatin1(p.Vysledek));
         excel.ulozVExcelu(cil);
         v.Soubor = cil;
-    } catch (const EChybaSestavy& e) {
-        v.Chyba = QStringLiteral("Plán péče %1 nebyl vytvořen: %2").arg(v.Jmeno, e.Zprava());
-    } catch (const std::exception& e) {
-        v.Chyba = QStringLiteral("Plán péče %1 nebyl vytvořen: %2").arg(v.Jmeno, QString::fromUtf8(e.what()));
-    }
+    });
     return v;
 }
 

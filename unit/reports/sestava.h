@@ -4,7 +4,10 @@
 // relative to the named cell "Zacatek".
 #include "forest/reports/sestavy.h"
 #include "unit/reports/excelvystup.h"
+#include "unit/reports/sestavyexcel.h"
 #include "unit/reports/vypocty.h"
+
+#include <functional>
 
 namespace forest {
 
@@ -31,6 +34,16 @@ struct TKontextSestavy {
     QString Hlavicka(const char* vlastnost) const;
     void Ukaz(const QString& text) const;
 };
+
+// Opens the template `sablona` of `adresarSablon` as the current workbook
+// (`dalsi`: beside the workbooks held) and saves it at once as "zzz" in
+// <adresarDat>/vypocty. False with the reason in `v.Chyba`; a missing
+// template gives no reason when `bezSlovaKdyzChybi`.
+bool OtevriSablonu(TExcelVystup& excel, const QString& adresarSablon, const QString& sablona, const QString& adresarDat,
+                   TVysledekSestavy& v, bool dalsi = false, bool bezSlovaKdyzChybi = false);
+// Runs the writing of one report: an error ends this report only and is
+// named in `v.Chyba`.
+void ZapisBezpecne(TVysledekSestavy& v, const std::function<void()>& zapis);
 
 // The members of a set of one row class, in set order.
 template <class T>

@@ -69,25 +69,15 @@ const std::vector<TPopisSestavy>& Sestavy()
 TVysledekSestavy Udelej(const TPopisSestavy& p, TKontextSestavy& k, const QString& adresarSablon)
 {
     TVysledekSestavy v{QString::fromLatin1(p.Jmeno)};
-    const QString sablona = NajdiSablonu(adresarSablon, v.Jmeno);
-    if (sablona.isEmpty()) {
-        if (!p.JenSeSablonou)
-            v.Chyba = QStringLiteral("Chybí šablona %1.").arg(QDir(adresarSablon).filePath(v.Jmeno + QStringLiteral(".xltx")));
+    if (!OtevriSablonu(k.Excel, adresarSablon, v.Jmeno, k.AdresarDat, v, false, p.JenSeSablonou))
         return v;
-    }
-    k.Excel.otevriVExcelu(sablona, true);
-    if (!k.Excel.AktualniSesit()) {
-        v.Chyba = QStringLiteral("Šablonu %1 se nepodařilo otevřít.").arg(sablona);
-        return v;
-    }
-    k.Excel.ulozVypocetVExcelu(k.AdresarDat, QStringLiteral("zzz"));
     const QString cil = TExcelVystup::CestaVypoctu(k.AdresarDat, v.Jmeno);
-    try {
+    ZapisBezpecne(v, [&] {
         p.Zapis(k);
         if (p.Ulozeni == TUlozeni::C) {
             if (!k.Excel.ulozVypocetVExcelu(k.AdresarDat, v.Jmeno)) {
                 v.Chyba = QStringLiteral("Nepodařilo se uložení do souboru ") + cil;
-                return v;
+                return;
             }
         } else {
             try {
@@ -97,19 +87,47 @@ TVysledekSestavy Udelej(const TPopisSestavy& p, TKontextSestavy& k, const QStrin
                                                     : QStringLiteral("Nepodařilo se uložení do souboru ")) +
                           cil;
                 k.Excel.Hlaseni(v.Chyba);
-                return v;
+                return;
             }
         }
         v.Soubor = cil;
+    });
+    return v;
+}
+
+} // namespace
+
+bool OtevriSablonu(TExcelVystup& excel, const QString& adresarSablon, const QString& sablona, const QString& adresarDat,
+                   TVysledekSestavy& v, bool dalsi, bool bezSlovaKdyzChybi)
+{
+    const QString cesta = NajdiSablonu(adresarSablon, sablona);
+    if (cesta.isEmpty()) {
+        if (!bezSlovaKdyzChybi)
+            v.Chyba = QStringLiteral("Chybí šablona %1.").arg(QDir(adresarSablon).filePath(sablona + QStringLiteral(".xltx")));
+        return false;
+    }
+    if (dalsi)
+        excel.otevriDalsiVExcelu(cesta);
+    else
+        excel.otevriVExcelu(cesta, true);
+    if (!excel.AktualniSesit()) {
+        v.Chyba = QStringLiteral("Šablonu %1 se nepodařilo otevřít.").arg(cesta);
+        return false;
+    }
+    excel.ulozVypocetVExcelu(adresarDat, QStringLiteral("zzz"));
+    return true;
+}
+
+void ZapisBezpecne(TVysledekSestavy& v, const std::function<void()>& zapis)
+{
+    try {
+        zapis();
     } catch (const EChybaSestavy& e) {
         v.Chyba = QStringLiteral("Sestava %1 nebyla vytvořena: %2").arg(v.Jmeno, e.Zprava());
     } catch (const std::exception& e) {
         v.Chyba = QStringLiteral("Sestava %1 nebyla vytvořena: %2").arg(v.Jmeno, QString::fromUtf8(e.what()));
     }
-    return v;
 }
-
-} // namespace
 
 QStringList JmenaSestav()
 {

@@ -6,7 +6,6 @@
 #include "unit/core/lesnicelek.h"
 #include "unit/reports/sestava.h"
 
-#include <QDir>
 
 namespace forest {
 
@@ -106,38 +105,22 @@ std::vector<TVysledekSestavy> TiskUznanychPorostu(TLesniCelek& celek, TSestavyCe
     std::vector<TVysledekSestavy> vysledky;
     for (const TFormular& f : Formulare()) {
         TVysledekSestavy v{QString::fromLatin1(f.Jmeno)};
-        const QString sablona = NajdiSablonu(adresarSablon, v.Jmeno);
-        if (sablona.isEmpty()) {
-            v.Chyba = QStringLiteral("Chybí šablona %1.").arg(QDir(adresarSablon).filePath(v.Jmeno + QStringLiteral(".xltx")));
-            vysledky.push_back(v);
-            continue;
-        }
-        excel.otevriDalsiVExcelu(sablona);
-        if (!excel.AktualniSesit()) {
-            v.Chyba = QStringLiteral("Šablonu %1 se nepodařilo otevřít.").arg(sablona);
-            vysledky.push_back(v);
-            continue;
-        }
-        excel.ulozVypocetVExcelu(data, QStringLiteral("zzz"));
-        const QString cil = TExcelVystup::CestaVypoctu(data, v.Jmeno);
-        try {
-            const std::vector<TUznanePorosty*> radky = Radky<TUznanePorosty>(s);
-            for (size_t i = 0; i < radky.size(); ++i) {
-                excel.vlozVExceluRadekUJmena(QString::fromLatin1(f.Konec));
-                for (size_t sloupec = 0; sloupec < f.Sloupce.size(); ++sloupec)
-                    if (f.Sloupce[sloupec])
-                        excel.zapisVExceluTextOdJmena(QStringLiteral("Zacatek"), int(i) + 1, int(sloupec),
-                                                      Hodnota(*radky[i], f.Sloupce[sloupec]));
-            }
-            excel.vyplnVExceluJmena(celek.LHC(), &s);
-            excel.zapisVExceluTextDoJmena(QStringLiteral("kraj"), QString::number(s.Kraj));
-            excel.ulozVExcelu(cil);
-            v.Soubor = cil;
-        } catch (const EChybaSestavy& e) {
-            v.Chyba = QStringLiteral("Sestava %1 nebyla vytvořena: %2").arg(v.Jmeno, e.Zprava());
-        } catch (const std::exception& e) {
-            v.Chyba = QStringLiteral("Sestava %1 nebyla vytvořena: %2").arg(v.Jmeno, QString::fromUtf8(e.what()));
-        }
+        if (OtevriSablonu(excel, adresarSablon, v.Jmeno, data, v, true))
+            ZapisBezpecne(v, [&] {
+                const std::vector<TUznanePorosty*> radky = Radky<TUznanePorosty>(s);
+                for (size_t i = 0; i < radky.size(); ++i) {
+                    excel.vlozVExceluRadekUJmena(QString::fromLatin1(f.Konec));
+                    for (size_t sloupec = 0; sloupec < f.Sloupce.size(); ++sloupec)
+                        if (f.Sloupce[sloupec])
+                            excel.zapisVExceluTextOdJmena(QStringLiteral("Zacatek"), int(i) + 1, int(sloupec),
+                                                          Hodnota(*radky[i], f.Sloupce[sloupec]));
+                }
+                excel.vyplnVExceluJmena(celek.LHC(), &s);
+                excel.zapisVExceluTextDoJmena(QStringLiteral("kraj"), QString::number(s.Kraj));
+                const QString cil = TExcelVystup::CestaVypoctu(data, v.Jmeno);
+                excel.ulozVExcelu(cil);
+                v.Soubor = cil;
+            });
         vysledky.push_back(v);
     }
     return vysledky;

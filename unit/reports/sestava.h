@@ -12,6 +12,7 @@
 namespace forest {
 
 class TLHC;
+class TLesniCelek;
 
 struct TKontextSestavy {
     TExcelVystup& Excel;
@@ -35,6 +36,9 @@ struct TKontextSestavy {
     void Ukaz(const QString& text) const;
 };
 
+// Before the workbooks of a run: the workbooks of an earlier run dropped,
+// a Paradox set bound again so that the unit's header is current.
+void ZacniVystup(TLesniCelek& celek, TExcelVystup& excel);
 // Opens the template `sablona` of `adresarSablon` as the current workbook
 // (`dalsi`: beside the workbooks held) and saves it at once as "zzz" in
 // <adresarDat>/vypocty. False with the reason in `v.Chyba`; a missing

@@ -118,6 +118,18 @@ bool OtevriSablonu(TExcelVystup& excel, const QString& adresarSablon, const QStr
     return true;
 }
 
+void ZacniVystup(TLesniCelek& celek, TExcelVystup& excel)
+{
+    if (excel.excelJePripojen())
+        excel.zavriVExceluVse();
+    // A Paradox set is bound again so that the header is current.
+    const QString jak = celek.JakBylNacten();
+    if (jak == QLatin1String("Zevlo97-Paradox") || jak == QLatin1String("Zevlo98-Paradox")) {
+        QStringList zpravy;
+        celek.ZacniProchazeni(zpravy);
+    }
+}
+
 void ZapisBezpecne(TVysledekSestavy& v, const std::function<void()>& zapis)
 {
     try {
@@ -140,14 +152,7 @@ QStringList JmenaSestav()
 std::vector<TVysledekSestavy> SestavyDoExcelu(TLesniCelek& celek, TSestavyCelku& sestavy, TExcelVystup& excel,
                                               const QString& adresarSablon)
 {
-    if (excel.excelJePripojen())
-        excel.zavriVExceluVse();
-    // A Paradox set is bound again so that the header is current.
-    const QString jak = celek.JakBylNacten();
-    if (jak == QLatin1String("Zevlo97-Paradox") || jak == QLatin1String("Zevlo98-Paradox")) {
-        QStringList zpravy;
-        celek.ZacniProchazeni(zpravy);
-    }
+    ZacniVystup(celek, excel);
     TKontextSestavy k{excel, sestavy, celek.LHC(), celek.ZdrojNazev(), sestavy.Prubeh ? sestavy.Prubeh : celek.RadkaPrubehu};
     std::vector<TVysledekSestavy> vysledky;
     for (const TPopisSestavy& p : Sestavy()) {

@@ -93,13 +93,7 @@ void OmezUznanePorostyNaDrevinu(TSestavyCelku& sestavy, const QString& filtr)
 std::vector<TVysledekSestavy> TiskUznanychPorostu(TLesniCelek& celek, TSestavyCelku& sestavy, TExcelVystup& excel,
                                                   const QString& adresarSablon)
 {
-    if (excel.excelJePripojen())
-        excel.zavriVExceluVse();
-    const QString jak = celek.JakBylNacten();
-    if (jak == QLatin1String("Zevlo97-Paradox") || jak == QLatin1String("Zevlo98-Paradox")) {
-        QStringList zpravy;
-        celek.ZacniProchazeni(zpravy);
-    }
+    ZacniVystup(celek, excel);
     TUznanePorostyMN& s = sestavy.UznanePorosty();
     const QString data = celek.ZdrojNazev();
     std::vector<TVysledekSestavy> vysledky;

@@ -1,5 +1,6 @@
 #include "tools/lhcinfo/lhcinfo.h"
 #include "tools/lhcinfo/unitoptions.h"
+#include "tools/lhcinfo/reportoptions.h"
 
 #include "forest/base/lesnimnozina.h"
 #include "forest/base/registrace.h"
@@ -53,6 +54,12 @@ const platform::cli::TUsage kPouziti{
     "  --phsini     po souhrnu nastavení tisku hospodářské knihy z PHS.ini\n"
     "  --majitele   po souhrnu seznam majitelů s jejich porosty\n"
     "  --p0110, --p0135  vyhledá oddělení v tabulce ploch SOUBOR bez okna\n"
+    "  --vypocty   spočte sestavy hospodářské knihy do tabulek ZDROJ/vypocty (řádky tabulka<TAB>počet řádků)\n"
+    "  --excel     s --vypocty i sešity sestav ze šablon (řádky sešit<TAB>ok); --sablony ADRESÁŘ šablon\n"
+    "  --uznane KRAJ AB|C FILTR  uznané porosty kraje (0 všechny), tříd A,B nebo C a dřeviny (* všechny)\n"
+    "              do čtyř sešitů (řádky sešit<TAB>ok)\n"
+    "  --plan-pece 1|2|3  plán péče: jen probírky; probírky, těžby, zalesnění; dle vyhlášky\n"
+    "  --dotace ROKY [--parcely SOUBOR]  sešity dotací (věk + ROKY, parcely z tabulky SOUBOR)\n"
     "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n",
     0, 5, 1};
 
@@ -140,8 +147,12 @@ std::optional<forest::TVerzeFST> VerzeFST(const QString& argument)
 
 } // namespace
 
-int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
+int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& err)
 {
+    const TVolbySestav sestavy(vsechnyArgumenty);
+    const QStringList& argumenty = sestavy.Zbytek();
+    if (!sestavy.Chyba().isEmpty())
+        return platform::cli::BadUse(sestavy.Chyba(), kPouziti, err);
     const platform::cli::TCommandLine prikaz(argumenty, {{"--nastaveni", true},
                                                          {"--ciselnik", true},
                                                          {"--barvy"},
@@ -280,8 +291,9 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         for (const QString& r : radky)
             out << r << '\n';
     VypisSluzbyCelku(prikaz, celek, out, err);
+    const int kodSestav = sestavy.Proved(celek, out, err);
     // A compartment that could not be loaded is missing from all of this.
-    return celek.PocetNenactenychOddeleni() > 0 ? 1 : 0;
+    return celek.PocetNenactenychOddeleni() > 0 ? 1 : kodSestav;
 }
 
 } // namespace lhcinfo

@@ -1,0 +1,407 @@
+#include "tools/gensablony/sablony.h"
+
+#include "platform/office/cellref.h"
+#include "platform/office/officeerror.h"
+#include "platform/office/workbook.h"
+
+#include <QDir>
+
+#include <functional>
+#include <map>
+
+namespace gensablony {
+
+namespace {
+
+using platform::office::TWorkbook;
+using platform::office::TWorksheet;
+
+void Jmeno(TWorkbook& kniha, const QString& jmeno, int radek, int sloupec)
+{
+    kniha.SetName(jmeno, QStringLiteral("List1!") + platform::office::A1(radek, sloupec, true));
+}
+
+void Tucne(TWorksheet& list, int radek, int sloupec1, int sloupec2)
+{
+    platform::office::TFontSpec font;
+    font.Bold = true;
+    list.SetFont({radek, sloupec1, radek, sloupec2}, font);
+}
+
+// Title and the unit's header names on rows 1 and 2.
+void Hlavicka(TWorkbook& kniha, const QString& titulek)
+{
+    TWorksheet& list = kniha.Sheet(1);
+    list.SetText(1, 1, titulek);
+    Tucne(list, 1, 1, 1);
+    list.SetText(2, 1, QStringLiteral("LHC:"));
+    Jmeno(kniha, QStringLiteral("LHC_KOD"), 2, 2);
+    Jmeno(kniha, QStringLiteral("LHC_NAZ"), 2, 3);
+    list.SetText(2, 6, QStringLiteral("Platnost:"));
+    Jmeno(kniha, QStringLiteral("LHP_OD"), 2, 7);
+    list.SetText(2, 8, QStringLiteral("-"));
+    Jmeno(kniha, QStringLiteral("LHP_DO"), 2, 9);
+}
+
+// A list relative to "Zacatek" (B6) with the column heads on row 5 from
+// column A. "konec" lies `konec` rows below "Zacatek", under the first row
+// the report writes, so that the rows inserted there move only what follows.
+TWorkbook Seznam(const QString& titulek, const QStringList& hlavicky, std::function<void(TWorkbook&)> navic = {},
+                 int konec = 1)
+{
+    TWorkbook kniha;
+    Hlavicka(kniha, titulek);
+    TWorksheet& list = kniha.Sheet(1);
+    for (int i = 0; i < hlavicky.size(); ++i)
+        list.SetText(5, i + 1, hlavicky[i]);
+    Tucne(list, 5, 1, int(hlavicky.size()));
+    Jmeno(kniha, QStringLiteral("Zacatek"), 6, 2);
+    Jmeno(kniha, QStringLiteral("konec"), 6 + konec, 2);
+    if (navic)
+        navic(kniha);
+    return kniha;
+}
+
+const QStringList kMisto{QString(), QStringLiteral("Odd"), QStringLiteral("Díl"), QStringLiteral("Por"),
+                         QStringLiteral("PSK"), QStringLiteral("Etáž")};
+
+QStringList SMistem(const QStringList& dalsi) { return kMisto + dalsi; }
+
+// The nature-protection list: prototypes on rows 6 to 18, rows from 20.
+TWorkbook SkupinyOchrany()
+{
+    TWorkbook kniha;
+    TWorksheet& list = kniha.Sheet(1);
+    list.SetText(1, 1, QStringLiteral("Výpis lokalit ochrany přírody dle JPRL"));
+    Tucne(list, 1, 1, 1);
+    list.SetText(4, 1, QStringLiteral("Organizační jednotka"));
+    for (const auto& [sloupec, text] : std::map<int, QString>{{3, QStringLiteral("Odd")},
+                                                             {4, QStringLiteral("Dílce, porosty, skupiny")},
+                                                             {5, QStringLiteral("Porostní půda")},
+                                                             {6, QStringLiteral("Bezlesí")},
+                                                             {7, QStringLiteral("Jiné pozemky")},
+                                                             {8, QStringLiteral("Celkem PUPFL")},
+                                                             {9, QStringLiteral("Ostatní")}})
+        list.SetText(4, sloupec, text);
+    Tucne(list, 4, 1, 9);
+    for (int radek : {6, 7, 14, 17, 18})
+        Tucne(list, radek, 1, 9);
+    list.SetBorder({17, 1, 17, 9}, platform::office::TEdge::Bottom, platform::office::TLineStyle::Continuous, 2);
+    list.SetBorder({18, 1, 18, 9}, platform::office::TEdge::Bottom, platform::office::TLineStyle::Continuous, 4);
+    for (int radek = 11; radek <= 18; ++radek)
+        list.SetNumberFormat({radek, 5, radek, 9}, QStringLiteral("0.00"));
+    return kniha;
+}
+
+// The sum of protected areas: headings on row 4, rows from 5.
+TWorkbook PlochyOchrany()
+{
+    TWorkbook kniha;
+    TWorksheet& list = kniha.Sheet(1);
+    list.SetText(1, 1, QStringLiteral("Sumář lokalit ochrany přírody"));
+    Tucne(list, 1, 1, 1);
+    const QStringList hlavicky{QStringLiteral("Kód"),     QStringLiteral("Název"),        QStringLiteral("Porostní půda"),
+                               QStringLiteral("Bezlesí"), QStringLiteral("Jiné pozemky"), QStringLiteral("Celkem PUPFL"),
+                               QStringLiteral("Ostatní"), QStringLiteral("% z LHC")};
+    for (int i = 0; i < hlavicky.size(); ++i)
+        list.SetText(4, i + 1, hlavicky[i]);
+    Tucne(list, 4, 1, 8);
+    return kniha;
+}
+
+// Management sets by forest type: row 4 the totals, row 5 the prototype,
+// row 6 above the first member, members from row 7.
+TWorkbook LesniTypy()
+{
+    TWorkbook kniha;
+    Hlavicka(kniha, QStringLiteral("Hospodářské soubory dle lesních typů"));
+    TWorksheet& list = kniha.Sheet(1);
+    list.SetText(3, 1, QStringLiteral("CHS-LT"));
+    list.SetText(3, 4, QStringLiteral("CHS-SLT"));
+    list.SetText(3, 7, QStringLiteral("CHS"));
+    list.SetText(4, 1, QStringLiteral("Celkem"));
+    Tucne(list, 4, 1, 9);
+    for (int sloupec : {2, 5, 8})
+        list.SetNumberFormat({5, sloupec, 5, sloupec}, QStringLiteral("0.00"));
+    for (int sloupec : {3, 6, 9})
+        list.SetNumberFormat({5, sloupec, 5, sloupec}, QStringLiteral("0.0"));
+    return kniha;
+}
+
+// The task lists: rows 1 to 4 the page header, 5 and 6 the column heads
+// (the plan's ten years in columns 10 to 19 of row 6), 7 to 9 the rows of
+// one task, 11 the total row.
+TWorkbook Ukoly(const QString& titulek)
+{
+    TWorkbook kniha;
+    TWorksheet& list = kniha.Sheet(1);
+    list.SetText(1, 1, titulek);
+    list.SetText(1, 2, QStringLiteral("LHC:"));
+    list.SetText(1, 15, QStringLiteral("Platnost:"));
+    Tucne(list, 1, 1, 19);
+    list.SetText(3, 2, QStringLiteral("Správa:"));
+    list.SetText(3, 5, QStringLiteral("Revír:"));
+    const QStringList hlavicky{QString(),             QStringLiteral("Porost"),   QString(),
+                               QStringLiteral("Věk"), QStringLiteral("Plocha"),   QStringLiteral("Zásoba"),
+                               QStringLiteral("Výměra zásahu"), QStringLiteral("Objem"), QStringLiteral("Naléhavost"),
+                               QStringLiteral("Násobnost")};
+    for (int i = 0; i < hlavicky.size(); ++i)
+        list.SetText(5, i + 1, hlavicky[i]);
+    Tucne(list, 5, 1, 19);
+    list.SetText(6, 9, QStringLiteral("Rok:"));
+    list.SetBorder({6, 1, 6, 19}, platform::office::TEdge::Bottom, platform::office::TLineStyle::Continuous, 2);
+    list.SetBorder({9, 1, 9, 19}, platform::office::TEdge::Bottom, platform::office::TLineStyle::Dotted, 1);
+    list.SetNumberFormat({7, 4, 7, 4}, QStringLiteral("0.00"));
+    list.SetNumberFormat({7, 6, 7, 6}, QStringLiteral("0.00"));
+    list.SetNumberFormat({11, 6, 11, 6}, QStringLiteral("0.00"));
+    Tucne(list, 11, 1, 19);
+    return kniha;
+}
+
+TWorkbook DuvodyTezby(const QString& titulek)
+{
+    return Seznam(titulek,
+                  SMistem({QStringLiteral("Věk"), QStringLiteral("HS"), QStringLiteral("Důvod"), QStringLiteral("Plocha těžby"),
+                           QStringLiteral("Objem těžby")}),
+                  [](TWorkbook& k) { Jmeno(k, QStringLiteral("neuvedene_HS"), 4, 2); });
+}
+
+// A seed-stand form: the items below "Zacatek" (A6), the row-end marker
+// on the row below it, the region in "kraj".
+TWorkbook UznanePorosty(const QString& titulek, const QString& konec, const QStringList& hlavicky)
+{
+    TWorkbook kniha;
+    Hlavicka(kniha, titulek);
+    TWorksheet& list = kniha.Sheet(1);
+    list.SetText(3, 1, QStringLiteral("Kraj:"));
+    Jmeno(kniha, QStringLiteral("kraj"), 3, 2);
+    for (int i = 0; i < hlavicky.size(); ++i)
+        list.SetText(5, i + 1, hlavicky[i]);
+    Tucne(list, 5, 1, int(hlavicky.size()));
+    Jmeno(kniha, QStringLiteral("Zacatek"), 6, 1);
+    Jmeno(kniha, konec, 7, 1);
+    return kniha;
+}
+
+// A subsidy list: column heads on row 4, rows from 5.
+TWorkbook Dotace(const QString& titulek, const QStringList& hlavicky)
+{
+    TWorkbook kniha;
+    Hlavicka(kniha, titulek);
+    TWorksheet& list = kniha.Sheet(1);
+    for (int i = 0; i < hlavicky.size(); ++i)
+        list.SetText(4, i + 1, hlavicky[i]);
+    Tucne(list, 4, 1, int(hlavicky.size()));
+    return kniha;
+}
+
+// A care plan: rows 1 to 3 deleted at the end, row 4 the page head, 5 the
+// heading of a stand group, 6 the detail row, 7 to 9 spare.
+TWorkbook PlanPece(const QString& titulek, const QStringList& hlavicky)
+{
+    TWorkbook kniha;
+    Hlavicka(kniha, titulek);
+    TWorksheet& list = kniha.Sheet(1);
+    for (int i = 0; i < hlavicky.size(); ++i)
+        list.SetText(4, i + 2, hlavicky[i]);
+    Tucne(list, 4, 1, 14);
+    list.SetBorder({4, 2, 4, 14}, platform::office::TEdge::Bottom, platform::office::TLineStyle::Continuous, 2);
+    Tucne(list, 5, 1, 14);
+    return kniha;
+}
+
+const std::map<QString, std::function<TWorkbook()>>& Sablony()
+{
+    static const std::map<QString, std::function<TWorkbook()>> sablony{
+        {QStringLiteral("porPoKtg"),
+         [] {
+             return Seznam(QStringLiteral("Porosty dle kategorií"),
+                           {QString(), QStringLiteral("Kategorie"), QStringLiteral("Odd"), QStringLiteral("Díl"),
+                            QStringLiteral("Por"), QStringLiteral("Plocha"), QStringLiteral("Překryv")},
+                           {}, 2);
+         }},
+        {QStringLiteral("SkOchrPrir"), SkupinyOchrany},
+        {QStringLiteral("OchrPrSum"), PlochyOchrany},
+        {QStringLiteral("SoubPoKtg"),
+         [] { return Seznam(QStringLiteral("Hospodářské soubory dle kategorií"), {}, {}, 8); }},
+        {QStringLiteral("EtKtgHS"),
+         [] {
+             return Seznam(QStringLiteral("Etáže dle kategorií a hospodářských souborů"),
+                           {QString(), QString(), QStringLiteral("Kategorie"), QString(), QStringLiteral("HS"),
+                            QStringLiteral("Odd"), QStringLiteral("Díl"), QStringLiteral("Por"), QStringLiteral("PSK"),
+                            QStringLiteral("Etáž"), QStringLiteral("Plocha")},
+                           {}, 2);
+         }},
+        {QStringLiteral("HS_LT"), LesniTypy},
+        {QStringLiteral("OddOrgUr"),
+         [] {
+             return Seznam(QStringLiteral("Oddělení dle organizačních jednotek"),
+                           {QString(), QStringLiteral("Správa"), QStringLiteral("Revír"), QStringLiteral("Odd"),
+                            QStringLiteral("Plocha")},
+                           {}, 2);
+         }},
+        {QStringLiteral("Pror"),
+         [] { return Seznam(QStringLiteral("Plánované prořezávky"), SMistem({QStringLiteral("Plocha"), QStringLiteral("Plocha PSK")})); }},
+        {QStringLiteral("ProrNal"),
+         [] {
+             return Seznam(QStringLiteral("Naléhavé prořezávky"), SMistem({QStringLiteral("Plocha"), QStringLiteral("Plocha PSK")}));
+         }},
+        {QStringLiteral("Do40"),
+         [] {
+             return Seznam(QStringLiteral("Probírky do 40 let"), SMistem({QStringLiteral("Plocha"), QStringLiteral("Plocha PSK")}));
+         }},
+        {QStringLiteral("Do40Nal"),
+         [] {
+             return Seznam(QStringLiteral("Naléhavé probírky do 40 let"),
+                           SMistem({QStringLiteral("Plocha"), QStringLiteral("Plocha PSK")}));
+         }},
+        {QStringLiteral("Nad40"),
+         [] {
+             return Seznam(QStringLiteral("Probírky nad 40 let"), SMistem({QStringLiteral("Plocha"), QStringLiteral("Plocha PSK")}));
+         }},
+        {QStringLiteral("Nad40Nal"),
+         [] {
+             return Seznam(QStringLiteral("Naléhavé probírky nad 40 let"),
+                           SMistem({QStringLiteral("Plocha"), QStringLiteral("Plocha PSK")}));
+         }},
+        {QStringLiteral("VEL_TEZB"),
+         [] {
+             return Seznam(QStringLiteral("Velké těžby"),
+                           SMistem({QStringLiteral("Věk"), QStringLiteral("% těžby"), QStringLiteral("Plocha dle %"),
+                                    QStringLiteral("Plocha těžby"), QStringLiteral("Objem těžby")}));
+         }},
+        {QStringLiteral("DUV_TEZBVse"), [] { return DuvodyTezby(QStringLiteral("Důvody těžby")); }},
+        {QStringLiteral("DUV_TEZBPod80"), [] { return DuvodyTezby(QStringLiteral("Důvody těžby do 80 let")); }},
+        {QStringLiteral("DUV_TEZB1ha"), [] { return DuvodyTezby(QStringLiteral("Důvody těžby nad 1 ha")); }},
+        {QStringLiteral("MytZakm6"),
+         [] {
+             return Seznam(QStringLiteral("Mýtní etáže se zakmeněním do 6"),
+                           {QStringLiteral("HS"), QStringLiteral("Odd"), QStringLiteral("Díl"), QStringLiteral("Por"),
+                            QStringLiteral("PSK"), QStringLiteral("Etáž"), QStringLiteral("Zakm."), QStringLiteral("Plocha PSK"),
+                            QStringLiteral("Zásoba"), QStringLiteral("Plocha těžby"), QStringLiteral("Objem těžby")});
+         }},
+        {QStringLiteral("Hol_vxyz"),
+         [] { return Seznam(QStringLiteral("Holiny v, x, y, z"), SMistem({QStringLiteral("Plocha")})); }},
+        {QStringLiteral("ZpZZasob"),
+         [] {
+             return Seznam(QStringLiteral("Etáže dle způsobu zjištění zásoby"),
+                           {QString(), QStringLiteral("Způsob"), QStringLiteral("Odd"), QStringLiteral("Díl"), QStringLiteral("Por"),
+                            QStringLiteral("PSK"), QStringLiteral("Etáž"), QStringLiteral("Plocha PSK")});
+         }},
+        {QStringLiteral("VicEtSt1"),
+         [] {
+             return Seznam(QStringLiteral("Víceetážové porosty 1. věkového stupně"),
+                           SMistem({QStringLiteral("Staré označení"), QStringLiteral("Plocha PSK"), QStringLiteral("Plocha etáže")}));
+         }},
+        {QStringLiteral("DrevHmot"),
+         [] {
+             return Seznam(QStringLiteral("Hmotnatost dřevin"),
+                           SMistem({QStringLiteral("Dřevina"), QStringLiteral("Zast."), QStringLiteral("Hmotnatost")}));
+         }},
+        {QStringLiteral("Prirusty"),
+         [] {
+             return Seznam(QStringLiteral("Přírůsty dle kategorií, zvláštních statutů a HS"),
+                           {QString(), QStringLiteral("Kategorie"), QStringLiteral("Zvl. statut"), QStringLiteral("HS"),
+                            QStringLiteral("CBP"), QStringLiteral("PMP"), QStringLiteral("CPP"), QStringLiteral("Prům. věk")});
+         }},
+        {QStringLiteral("SKubTezDr"),
+         [] {
+             return Seznam(QString(), {QString(), QStringLiteral("Dřevina"), QStringLiteral("Věk. st."),
+                                       QStringLiteral("Těžba"), QStringLiteral("Prům. tl."), QStringLiteral("Těžba dle %"),
+                                       QStringLiteral("Prům. tl. dle %")});
+         }},
+        {QStringLiteral("ukTV"), [] { return Ukoly(QStringLiteral("Výchova")); }},
+        {QStringLiteral("ukolyTez"), [] { return Ukoly(QStringLiteral("Těžby")); }},
+        {QStringLiteral("ukTVdo40"), [] { return Ukoly(QStringLiteral("Výchova do 40 let")); }},
+        {QStringLiteral("ukTVnad40"), [] { return Ukoly(QStringLiteral("Výchova nad 40 let")); }},
+        {QStringLiteral("ukPror"), [] { return Ukoly(QStringLiteral("Prořezávky")); }},
+        {QStringLiteral("PlanPece"),
+         [] {
+             return PlanPece(QStringLiteral("Plán péče - probírky"),
+                             {QStringLiteral("Porost"), QString(), QStringLiteral("Plocha"), QStringLiteral("LT"), QString(),
+                              QStringLiteral("MZD"), QStringLiteral("Dřevina"), QStringLiteral("Zast."), QStringLiteral("Věk"),
+                              QString(), QStringLiteral("Naléhavost"), QStringLiteral("Probírka")});
+         }},
+        {QStringLiteral("PlanPece2"),
+         [] {
+             return PlanPece(QStringLiteral("Plán péče - probírky, těžby, zalesnění"),
+                             {QStringLiteral("Porost"), QString(), QStringLiteral("Plocha"), QStringLiteral("LT"), QString(),
+                              QStringLiteral("MZD"), QStringLiteral("Dřevina"), QStringLiteral("Zast."), QStringLiteral("Věk"),
+                              QStringLiteral("Zásah"), QStringLiteral("Naléhavost"), QStringLiteral("Těžba")});
+         }},
+        {QStringLiteral("PlanPeceVyhl"),
+         [] {
+             return PlanPece(QStringLiteral("Plán péče dle vyhl. č. 60/2008 Sb."),
+                             {QStringLiteral("Porost"), QStringLiteral("Etáž"), QStringLiteral("Plocha"), QStringLiteral("HS"),
+                              QStringLiteral("Dřevina"), QStringLiteral("Zast."), QStringLiteral("Výška"), QString(),
+                              QStringLiteral("Zásah"), QStringLiteral("Naléhavost"), QStringLiteral("Popis")});
+         }},
+        {QStringLiteral("Zachov_HS"),
+         [] {
+             return Dotace(QStringLiteral("Porostní skupiny se zachovaným hospodářským souborem"),
+                           {QStringLiteral("Odd"), QStringLiteral("Díl"), QStringLiteral("Por"), QStringLiteral("PSK"),
+                            QStringLiteral("Plocha"), QStringLiteral("Katastr"), QStringLiteral("Parcela"), QStringLiteral("Etáž"),
+                            QStringLiteral("Podíl"), QStringLiteral("HS"), QStringLiteral("Věk"), QStringLiteral("Obmýtí"),
+                            QStringLiteral("Obn. doba")});
+         }},
+        {QStringLiteral("MZD_Kvetar"),
+         [] {
+             return Dotace(QStringLiteral("Porostní skupiny dle podílu MZD"),
+                           {QStringLiteral("Odd"), QStringLiteral("Díl"), QStringLiteral("Por"), QStringLiteral("PSK"),
+                            QStringLiteral("Plocha"), QStringLiteral("Katastr"), QStringLiteral("Parcela"), QStringLiteral("Etáž"),
+                            QStringLiteral("Podíl"), QStringLiteral("Věk"), QStringLiteral("Zakm."), QStringLiteral("HS"),
+                            QStringLiteral("Dřevina"), QStringLiteral("Přebytek MZD"), QStringLiteral("SLT"), QStringLiteral("LT"),
+                            QStringLiteral("Min. MZD"), QStringLiteral("Zast.")});
+         }},
+        {QStringLiteral("posudek"),
+         [] {
+             return UznanePorosty(QStringLiteral("Žádost o posouzení zdroje reprodukčního materiálu"), QStringLiteral("konec"),
+                                  {QStringLiteral("Dřevina"), QStringLiteral("Staré označení")});
+         }},
+        {QStringLiteral("uznani_identif"),
+         [] {
+             return UznanePorosty(QStringLiteral("Uznání zdroje identifikovaného reprodukčního materiálu"),
+                                  QStringLiteral("Konec"), {QStringLiteral("Oblast provenience")});
+         }},
+        {QStringLiteral("uznani_selekt"),
+         [] {
+             return UznanePorosty(QStringLiteral("Uznání zdroje selektovaného reprodukčního materiálu"),
+                                  QStringLiteral("Konec"), {QStringLiteral("Evidenční číslo")});
+         }},
+        {QStringLiteral("posudek_lomdar"),
+         [] {
+             return UznanePorosty(QStringLiteral("Žádost o posouzení zdroje reprodukčního materiálu"), QStringLiteral("konec"),
+                                  {QStringLiteral("Dřevina"), QStringLiteral("Staré označení")});
+         }},
+    };
+    return sablony;
+}
+
+} // namespace
+
+QStringList JmenaSablon()
+{
+    QStringList jmena;
+    for (const auto& [jmeno, _] : Sablony())
+        jmena << jmeno;
+    return jmena;
+}
+
+bool ZapisSablony(const QString& adresar, QString& chyba)
+{
+    if (!QDir().mkpath(adresar)) {
+        chyba = QStringLiteral("Adresář %1 nelze vytvořit.").arg(adresar);
+        return false;
+    }
+    for (const auto& [jmeno, vytvor] : Sablony()) {
+        try {
+            vytvor().Save(QDir(adresar).filePath(jmeno + QStringLiteral(".xltx")));
+        } catch (const platform::office::TOfficeError& e) {
+            chyba = QString::fromUtf8(e.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace gensablony

@@ -203,7 +203,7 @@ TUlozeniLHP::~TUlozeniLHP() { Zrus(); }
 
 void TUlozeniLHP::Zrus()
 {
-    zapis_.reset();
+    // The rollback first: the statements are freed outside the spoilt transaction.
     if (db_.InTransaction()) {
         try {
             db_.Rollback();
@@ -211,6 +211,7 @@ void TUlozeniLHP::Zrus()
             // The connection is gone: nothing was committed.
         }
     }
+    zapis_.reset();
 }
 
 bool TUlozeniLHP::Selhani(const QString& zprava, QString& chyba)

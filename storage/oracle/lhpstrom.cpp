@@ -405,6 +405,17 @@ forest::TOddeleni* TCteniLHP::NactiOddeleni(forest::TLHC& lhc, qint32 odd, qint3
     oddeleni->SetODD(odd);
     oddeleni->ODD_ID = oddId;
     oddeleni->SetRId(oddId);
+    // The owners' kinds, which the stand rows do not hold.
+    if (!druhyMajitelu_) {
+        druhyMajitelu_ = std::make_unique<QHash<qint32, qint32>>();
+        TServerQuery m(db_);
+        m.SQL() << "select maj_kod, maj_druh from lhp.majetek where lhc_kod = :kod and lhc_kod_id = :id";
+        m.ParamByName(QStringLiteral("kod")).SetAsInteger(par_.Kod);
+        m.ParamByName(QStringLiteral("id")).SetAsInteger(par_.Id);
+        m.Open();
+        for (m.First(); !m.Eof(); m.Next())
+            druhyMajitelu_->insert(qint32(m.Fields(0).AsInteger()), qint32(m.Fields(1).AsInteger()));
+    }
     QHash<QString, forest::TPorost*> porostyPodleKlice;
     for (porosty.First(); !porosty.Eof(); porosty.Next()) {
         const QString dil = porosty.FieldByName(QStringLiteral("DIL")).AsString();
@@ -417,6 +428,7 @@ forest::TOddeleni* TCteniLHP::NactiOddeleni(forest::TLHC& lhc, qint32 odd, qint3
         auto* porost = dynamic_cast<forest::TPorost*>(dilec->GetPorostMN()->AktualniPrvek());
         porost->SetPOR(por);
         precti("POROST", porosty, *porost, {});
+        porost->MAJ_DRUH = druhyMajitelu_->value(porost->MAJ_KOD);
         // The organisational levels, as many as the row names.
         forest::TOrg_UrovenMN* urovne = porost->GetOrg_UrovenMN();
         for (int u = 1; u <= 3; ++u) {

@@ -11,6 +11,7 @@
 // kinds and degrees of 100 or more written as 99, damage kind 98 for a kind
 // equal to the stand state (99 when 98 is already taken, tried in a
 // savepoint), index columns the row's position in its list.
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,7 @@ private:
     platform::db::TServerDatabase& db_;
     TParLHC par_;
     std::unique_ptr<TDotazy> dotazy_;
+    std::unique_ptr<QHash<qint32, qint32>> druhyMajitelu_;
     bool hlasenoOriznuti_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include "tools/lhcinfo/lhcinfo.h"
+#include "tools/lhcinfo/serveroptions.h"
 
 #include "forest/base/lesnimnozina.h"
 #include "forest/base/registrace.h"
@@ -49,7 +50,10 @@ const platform::cli::TUsage kPouziti{
     "  --gmb        s --fst podle GMB.INI do PLAVAGMB\n"
     "  --rozpoznej  jen druh zdroje, nic neotevře ani nezapíše\n"
     "  --p0110, --p0135  vyhledá oddělení v tabulce ploch SOUBOR bez okna\n"
-    "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n",
+    "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n"
+    "Server (aliasy v aliases.ini v adresáři --nastaveni):\n"
+    "         lhcinfo --zaloz-schema ALIAS | --lhp ALIAS seznam|smaz|precisluj|kopiruj ...\n"
+    "         --uloz-lhp ALIAS [--lhc-kod-id N] [--prepis], --uloz-gmb ALIAS [--prepis], --z-lhp|--z-gmb ALIAS KOD/ID\n",
     0, 5, 1};
 
 const char* const kTridy[] = {"TOddeleni", "TDilec", "TPorost", "TPorostniSkupina", "TEtaz", "TDrevina", "TZalesneni",
@@ -138,6 +142,8 @@ std::optional<forest::TVerzeFST> VerzeFST(const QString& argument)
 
 int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
 {
+    if (const std::optional<int> kod = SpustPrikazServeru(argumenty, out, err))
+        return *kod;
     const platform::cli::TCommandLine prikaz(argumenty, {{"--nastaveni", true},
                                                          {"--ciselnik", true},
                                                          {"--barvy"},
@@ -147,7 +153,8 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
                                                          {"--fst", true},
                                                          {"--gmb"},
                                                          {"--p0110"},
-                                                         {"--p0135"}});
+                                                         {"--p0135"},
+                                                         LHCINFO_SERVEROVE_VOLBY});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
         return *konec;
     const QStringList& pozicni = prikaz.Positional();
@@ -155,6 +162,7 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         return platform::cli::BadUse(QStringLiteral("Parametry --p0110 a --p0135 nelze zadat spolu."), kPouziti, err);
     if (prikaz.Has("--p0110") || prikaz.Has("--p0135"))
         return HledejVymery(prikaz.Has("--p0135"), pozicni, out, err);
+    const bool zeServeru = ZdrojZeServeru(prikaz);
     if (pozicni.size() != 1)
         return platform::cli::BadUse(
             pozicni.isEmpty() ? QString() : QStringLiteral("Nadbytečný parametr: %1").arg(pozicni[1]), kPouziti, err);
@@ -186,9 +194,9 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     platform::SetDecimalSeparator(QLatin1Char('.'));
     forest::TLesniCelek celek(nastaveni);
     QString chyba;
-    if (!celek.Otevri(zdroj, chyba)) {
+    if (!(zeServeru ? OtevriZeServeru(prikaz, celek, chyba) : celek.Otevri(zdroj, chyba))) {
         err << chyba << '\n';
-        return celek.DruhZdrojeDat() == forest::kZdrojNerozpoznan ? 3 : 1;
+        return !zeServeru && celek.DruhZdrojeDat() == forest::kZdrojNerozpoznan ? 3 : 1;
     }
     // A whole save: written beside CIL and swapped in when complete.
     std::optional<forest::TUlozeniCelku> ulozeni;
@@ -201,6 +209,11 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
             err << chyba << '\n';
             return 1;
         }
+    }
+    std::unique_ptr<TCilNaServeru> naServer = CilNaServeru(prikaz, chyba);
+    if (!chyba.isEmpty() || (naServer && !naServer->Zacni(celek, chyba))) {
+        err << chyba << '\n';
+        return 1;
     }
     forest::TLHC& lhc = *celek.LHC();
     std::unique_ptr<forest::TExportCelkuFST> exportFST;
@@ -250,6 +263,14 @@ int Spust(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         }
         if (exportFST)
             exportFST->PridejOddeleni(*odd);
+        if (naServer && !naServer->UlozOddeleni(*odd, chyba)) {
+            err << chyba << '\n';
+            return 1;
+        }
+    }
+    if (naServer && !naServer->Dokonci(chyba)) {
+        err << chyba << '\n';
+        return 1;
     }
     if (ulozeni && !ulozeni->Dokonci(chyba)) {
         err << chyba << '\n';

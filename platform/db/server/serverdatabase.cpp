@@ -70,6 +70,7 @@ bool TServerDatabase::Connect(const TServerAlias& alias, const QString& password
     }
     try {
         Exec(QStringLiteral("SET client_encoding = 'UTF8'"));
+        Exec(QStringLiteral("SET client_min_messages = warning"));
         Exec(QStringLiteral("SET lock_timeout = %1").arg(LockTimeoutMs));
     } catch (const EDatabaseError& e) {
         error = e.Message();
@@ -113,6 +114,14 @@ void TServerDatabase::StartTransaction()
     if (inTransaction_)
         throw EDatabaseError(QStringLiteral("Transakce databáze už běží."));
     Exec(QStringLiteral("BEGIN"));
+    inTransaction_ = true;
+}
+
+void TServerDatabase::StartSnapshot()
+{
+    if (inTransaction_)
+        throw EDatabaseError(QStringLiteral("Transakce databáze už běží."));
+    Exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
     inTransaction_ = true;
 }
 

@@ -41,6 +41,9 @@ public:
 
     // ---- Transactions ---------------------------------------------------
     void StartTransaction();
+    // A read-only transaction that sees one snapshot of the database for
+    // its whole length (REPEATABLE READ).
+    void StartSnapshot();
     void Commit();
     void Rollback();
     bool InTransaction() const { return inTransaction_; }

@@ -4,6 +4,7 @@
 #include "platform/db/server/serverdatabase.h"
 #include "platform/db/session.h"
 #include "platform/db/types.h"
+#include "storage/oracle/chybyora.h"
 #include "storage/oracle/lhpdatabaze.h"
 #include "storage/oracle/schema.h"
 #include "unit/core/lesnicelek.h"
@@ -47,6 +48,7 @@ std::unique_ptr<platform::db::TServerDatabase> Pripoj(const QString& nastaveni, 
     auto db = std::make_unique<platform::db::TServerDatabase>();
     if (!db->Connect(a, {}, chyba))
         return nullptr;
+    storage::ZaznamenavejChybyORA(*db, AdresarNastaveni(nastaveni));
     try {
         if (schema && !storage::MaSchema(*db, *schema, chyba))
             return nullptr;

@@ -104,6 +104,8 @@ void TServerDatabase::Exec(const QString& sql)
         throw EDatabaseError(QStringLiteral("Databáze serveru není připojena."));
     QSqlQuery q(QSqlDatabase::database(connectionName_, false));
     if (!q.exec(sql)) {
+        if (FailedStatementLog)
+            FailedStatementLog(sql.split(QLatin1Char('\n')));
         const QSqlError e = q.lastError();
         throw EDatabaseError(Message(QStringLiteral("Příkaz databáze se nezdařil"), e.databaseText(), e.nativeErrorCode()));
     }

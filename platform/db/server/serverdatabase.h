@@ -17,6 +17,9 @@
 #include <QString>
 
 #include <QSqlDatabase>
+#include <QStringList>
+
+#include <functional>
 
 namespace platform::db {
 
@@ -38,6 +41,9 @@ public:
     const TServerAlias& Alias() const { return alias_; }
     // How long a statement waits for a lock, set when connecting.
     int LockTimeoutMs = 10000;
+    // Called with the lines of every statement that fails (its text, then
+    // one line per bound value); none by default.
+    std::function<void(const QStringList&)> FailedStatementLog;
 
     // ---- Transactions ---------------------------------------------------
     void StartTransaction();

@@ -119,8 +119,10 @@ void TServerQuery::Prepare()
         throw EDatabaseError(QStringLiteral("Databáze serveru není připojena."));
     auto q = std::make_unique<QSqlQuery>(database_.Handle());
     q->setForwardOnly(true);
-    if (!q->prepare(Placeholders(parsedText_, order_)))
+    if (!q->prepare(Placeholders(parsedText_, order_))) {
+        Log();
         Fail(*q, parsedText_);
+    }
     prepared_ = std::move(q);
 }
 
@@ -135,8 +137,10 @@ void TServerQuery::Run(bool keepRows)
             throw EDatabaseError(QStringLiteral("Parametr %1 nemá hodnotu.").arg(p.Name()));
         q.bindValue(i, p.IsNull() ? QVariant() : p.BoundValue());
     }
-    if (!q.exec())
+    if (!q.exec()) {
+        Log();
         Fail(q, parsedText_);
+    }
     rowsAffected_ = q.isSelect() ? 0 : q.numRowsAffected();
     if (!keepRows) {
         q.finish();
@@ -156,6 +160,16 @@ void TServerQuery::Run(bool keepRows)
     q.finish();
     active_ = true;
     position_ = 0;
+}
+
+void TServerQuery::Log() const
+{
+    if (!database_.FailedStatementLog)
+        return;
+    QStringList lines = sql_;
+    for (int i = 0; i < params_.Count(); ++i)
+        lines << QStringLiteral("-- :%1 = %2").arg(params_[i].Name(), params_[i].IsNull() ? QStringLiteral("NULL") : params_[i].AsString());
+    database_.FailedStatementLog(lines);
 }
 
 void TServerQuery::Open() { Run(true); }

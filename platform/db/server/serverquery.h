@@ -82,6 +82,8 @@ public:
 private:
     void Prepare();
     void Run(bool keepRows);
+    // The failed statement to the database's log of failures.
+    void Log() const;
 
     TServerDatabase& database_;
     QStringList sql_;

@@ -125,11 +125,15 @@ TEST_F(LhcinfoServer, UnitOperationsAreWholeOrNothing)
 {
     ASSERT_EQ(Beh({"--uloz-lhp", "LHP", Zdroj()}).Kod, 0);
     const QString puvodni = Radky(QStringLiteral("612403"), QStringLiteral("0"));
-    // A trigger that fails half-way through each kind of change.
+    // A save that fails half-way through its inserts (the 21st species row),
+    // then changes that fail at the storeys' rows.
     QString chyba;
     ASSERT_TRUE(server->Psql(QStringLiteral(
+                                 "create sequence lhp.pocet;"
                                  "create function lhp.selzi() returns trigger language plpgsql as $$ begin raise exception 'porucha'; end $$;"
-                                 "create trigger porucha before insert or update or delete on lhp.etaz for each row execute function lhp.selzi();"),
+                                 "create function lhp.selzi_pozde() returns trigger language plpgsql as $$"
+                                 "  begin if nextval('lhp.pocet') > 20 then raise exception 'porucha'; end if; return new; end $$;"
+                                 "create trigger porucha before insert on lhp.drevina for each row execute function lhp.selzi_pozde();"),
                              chyba, databaze))
         << chyba.toStdString();
     struct Case {
@@ -141,14 +145,28 @@ TEST_F(LhcinfoServer, UnitOperationsAreWholeOrNothing)
         {{"--lhp", "LHP", "precisluj", "612403/0", "612403/5"}, "porucha"},
         {{"--lhp", "LHP", "kopiruj", "612403/0", "LHP", "612403/6"}, "porucha"},
     };
+    bool prvni = true;
     for (const Case& c : cases) {
         const lhcinfotest::TBeh b = Beh(c.argumenty);
         EXPECT_EQ(b.Kod, 1) << c.argumenty.join(' ').toStdString();
         EXPECT_TRUE(b.Chyby.contains(QLatin1String(c.zprava))) << b.Chyby.toStdString();
         EXPECT_EQ(Radky(QStringLiteral("612403"), QStringLiteral("0")), puvodni) << c.argumenty.join(' ').toStdString();
+        if (prvni)
+            ASSERT_TRUE(server->Psql(QStringLiteral("create trigger porucha_etaz before insert or update or delete on lhp.etaz "
+                                                    "for each row execute function lhp.selzi();"),
+                                     chyba, databaze))
+                << chyba.toStdString();
+        prvni = false;
     }
     EXPECT_EQ(Beh({"--lhp", "LHP", "seznam"}).Vystup, QStringLiteral("612403\t0\tObecní lesy Nové Město na Moravě\n"));
-    ASSERT_TRUE(server->Psql(QStringLiteral("drop trigger porucha on lhp.etaz"), chyba, databaze)) << chyba.toStdString();
+    // The failed statements are in ChybyORA.TXT of the settings directory.
+    QFile chyby(nastaveni.filePath(QStringLiteral("ChybyORA.TXT")));
+    ASSERT_TRUE(chyby.open(QIODevice::ReadOnly));
+    const QString log = QString::fromLatin1(chyby.readAll());
+    EXPECT_TRUE(log.startsWith(QLatin1String("\r\n****\r\ninsert into lhp.drevina"))) << log.left(200).toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("delete from lhp.lhc")));
+    ASSERT_TRUE(server->Psql(QStringLiteral("drop trigger porucha on lhp.drevina; drop trigger porucha_etaz on lhp.etaz"), chyba, databaze))
+        << chyba.toStdString();
     // Without the fault each works whole.
     ASSERT_EQ(Beh({"--lhp", "LHP", "kopiruj", "612403/0", "LHP", "612403/6"}).Kod, 0);
     ASSERT_EQ(Beh({"--lhp", "LHP", "precisluj", "612403/6", "612404/1"}).Kod, 0);

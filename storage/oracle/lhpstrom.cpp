@@ -1,6 +1,7 @@
 #include "storage/oracle/lhpstrom.h"
 
 #include "storage/oracle/hodnoty.h"
+#include "storage/oracle/prejmenovani.h"
 #include "storage/oracle/vkladani.h"
 
 #include "dialogs/utils/texthelpers.h"
@@ -30,12 +31,8 @@ using platform::db::TServerQuery;
 
 namespace {
 
-struct TPrejmenovani {
-    const char* Tabulka;
-    const char* Sloupec;
-    const char* Zapis;
-    const char* Cteni;
-};
+using detail::Oznaceni;
+using detail::TPrejmenovani;
 
 // Columns whose property is not of their own name ("" none).
 constexpr TPrejmenovani kPrejmenovani[] = {
@@ -57,20 +54,6 @@ const QStringList& KlicoveSloupce()
     return k;
 }
 
-const TPrejmenovani* Prejmenovani(const QString& tabulka, const QString& sloupec)
-{
-    for (const TPrejmenovani& p : kPrejmenovani)
-        if (tabulka == QLatin1String(p.Tabulka) && sloupec == QLatin1String(p.Sloupec))
-            return &p;
-    return nullptr;
-}
-
-QString Oznaceni(TObecnyLesniPrvek& e)
-{
-    const QString o = e.GetPropertyAsString(QStringLiteral("CeleOznaceni")).trimmed();
-    return o.isEmpty() ? e.Name() : o;
-}
-
 QString Text(TObecnyLesniPrvek& e, const char* vlastnost) { return e.GetPropertyAsString(QLatin1String(vlastnost)); }
 
 qint32 Cislo(TObecnyLesniPrvek& e, const char* vlastnost) { return Text(e, vlastnost).trimmed().toInt(); }
@@ -83,17 +66,9 @@ std::vector<T*> ClenyMN(framework::TEntity* mn)
 
 } // namespace
 
-QString VlastnostZapisu(const QString& tabulka, const QString& sloupec)
-{
-    const TPrejmenovani* p = Prejmenovani(tabulka, sloupec);
-    return p ? QLatin1String(p->Zapis) : sloupec;
-}
+QString VlastnostZapisu(const QString& tabulka, const QString& sloupec) { return detail::Vlastnost(kPrejmenovani, tabulka, sloupec, true); }
 
-QString VlastnostCteni(const QString& tabulka, const QString& sloupec)
-{
-    const TPrejmenovani* p = Prejmenovani(tabulka, sloupec);
-    return p ? QLatin1String(p->Cteni) : sloupec;
-}
+QString VlastnostCteni(const QString& tabulka, const QString& sloupec) { return detail::Vlastnost(kPrejmenovani, tabulka, sloupec, false); }
 
 // ---- Writing --------------------------------------------------------------
 
@@ -343,17 +318,14 @@ std::vector<std::pair<qint32, qint32>> TCteniLHP::Oddeleni()
 
 namespace {
 
-// The key of a row down to `uroven` columns after the compartment's
-// (DIL, POR, PSK, ETAZ), joined.
+// The key of a row: the levels' designations (DIL, POR, PSK, ETAZ) down to
+// `uroven` and a further column.
 QString KlicRadku(const TServerQuery& q, int uroven, const QString& dalsi = {})
 {
-    static const char* const sloupce[] = {"DIL", "POR", "PSK", "ETAZ"};
-    QStringList casti;
-    for (int i = 0; i < uroven; ++i)
-        casti << q.FieldByName(QLatin1String(sloupce[i])).AsString();
+    QStringList sloupce = QStringList{QStringLiteral("DIL"), QStringLiteral("POR"), QStringLiteral("PSK"), QStringLiteral("ETAZ")}.mid(0, uroven);
     if (!dalsi.isEmpty())
-        casti << q.FieldByName(dalsi).AsString();
-    return casti.join(QChar(0x1f));
+        sloupce << dalsi;
+    return detail::KlicRadku(q, sloupce);
 }
 
 } // namespace
@@ -378,22 +350,12 @@ forest::TOddeleni* TCteniLHP::NactiOddeleni(forest::TLHC& lhc, qint32 odd, qint3
     };
     // Each column not of the key into the property it holds.
     auto precti = [&](const char* tabulka, const TServerQuery& q, TObecnyLesniPrvek& e, const QString& oznaceni) {
-        const TTabulkaSchematu* t = TabulkaSchematu(TSchema::Lhp, QLatin1String(tabulka));
-        for (int i = 0; i < q.FieldCount(); ++i) {
-            const TSloupecSchematu* s = t->Sloupec(q.Fields(i).FieldName());
-            if (!s || q.Fields(i).IsNull() || s->Jmeno == oznaceni || KlicoveSloupce().contains(s->Jmeno))
-                continue;
-            const QString vlastnost = VlastnostCteni(QLatin1String(tabulka), s->Jmeno);
-            if (vlastnost.isEmpty())
-                continue;
-            bool oriznuto = false;
-            const QString text = TextSloupce(*s, q.Fields(i), oriznuto);
-            if (oriznuto && !hlasenoOriznuti_) {
-                hlasenoOriznuti_ = true;
-                zpravy << QStringLiteral("Některé texty LHC %1 jsou delší než jejich sloupec a byly zkráceny (první: %2 v %3).")
-                              .arg(par_.Text(), s->Jmeno, Oznaceni(e));
-            }
-            e.SetPropertyAsString(vlastnost, text);
+        bool oriznuto = false;
+        detail::PrectiRadek(*TabulkaSchematu(TSchema::Lhp, QLatin1String(tabulka)), q, e, KlicoveSloupce() + QStringList{oznaceni},
+                            [&](const QString& s) { return VlastnostCteni(QLatin1String(tabulka), s); }, oriznuto);
+        if (oriznuto && !hlasenoOriznuti_) {
+            hlasenoOriznuti_ = true;
+            zpravy << QStringLiteral("Některé texty LHC %1 jsou delší než jejich sloupec a byly zkráceny (první v %2).").arg(par_.Text(), Oznaceni(e));
         }
     };
     TServerQuery& porosty = otevri("POROST");

@@ -5,6 +5,7 @@
 #include "platform/db/session.h"
 #include "platform/db/types.h"
 #include "storage/oracle/chybyora.h"
+#include "storage/oracle/gmbstrom.h"
 #include "storage/oracle/lhpdatabaze.h"
 #include "storage/oracle/schema.h"
 #include "unit/core/lesnicelek.h"
@@ -158,6 +159,26 @@ private:
     std::unique_ptr<storage::TUlozeniLHP> ulozeni_;
 };
 
+// The export of a whole unit into gmb under its pair.
+class TCilGMB : public TCilNaServeru {
+public:
+    TCilGMB(std::unique_ptr<platform::db::TServerDatabase> db, bool prepis) : db_(std::move(db)), prepis_(prepis) {}
+
+    bool Zacni(forest::TLesniCelek& celek, QString& chyba) override
+    {
+        forest::TLHC& lhc = *celek.LHC();
+        ulozeni_ = std::make_unique<storage::TUlozeniGMB>(*db_, TParLHC{lhc.LHC_KOD, lhc.LHC_KOD_ID});
+        return ulozeni_->Zacni(lhc, prepis_, chyba);
+    }
+    bool UlozOddeleni(forest::TOddeleni& oddeleni, QString& chyba) override { return ulozeni_->UlozOddeleni(oddeleni, chyba); }
+    bool Dokonci(QString& chyba) override { return ulozeni_->Dokonci(chyba); }
+
+private:
+    std::unique_ptr<platform::db::TServerDatabase> db_;
+    bool prepis_;
+    std::unique_ptr<storage::TUlozeniGMB> ulozeni_;
+};
+
 } // namespace
 
 std::optional<int> SpustPrikazServeru(const QStringList& argumenty, QTextStream& out, QTextStream& err)
@@ -198,11 +219,8 @@ bool OtevriZeServeru(const platform::cli::TCommandLine& prikaz, forest::TLesniCe
                      lhp ? storage::TSchema::Lhp : storage::TSchema::Gmb, chyba);
     if (!db)
         return false;
-    if (!lhp) {
-        chyba = QStringLiteral("Načtení ze schématu gmb zatím není.");
-        return false;
-    }
-    return celek.OtevriZeServeru(forest::kZdrojOracleLHP, forest::VytvorZdrojLHP(std::move(db), *par), chyba);
+    return lhp ? celek.OtevriZeServeru(forest::kZdrojOracleLHP, forest::VytvorZdrojLHP(std::move(db), *par), chyba)
+               : celek.OtevriZeServeru(forest::kZdrojOracleGMB, forest::VytvorZdrojGMB(std::move(db), *par), chyba);
 }
 
 std::unique_ptr<TCilNaServeru> CilNaServeru(const platform::cli::TCommandLine& prikaz, QString& chyba)
@@ -214,10 +232,8 @@ std::unique_ptr<TCilNaServeru> CilNaServeru(const platform::cli::TCommandLine& p
     auto db = Pripoj(prikaz.Value("--nastaveni"), alias, lhp ? storage::TSchema::Lhp : storage::TSchema::Gmb, chyba);
     if (!db)
         return nullptr;
-    if (!lhp) {
-        chyba = QStringLiteral("Uložení do schématu gmb zatím není.");
-        return nullptr;
-    }
+    if (!lhp)
+        return std::make_unique<TCilGMB>(std::move(db), prikaz.Has("--prepis"));
     return std::make_unique<TCilLHP>(std::move(db), alias, prikaz.Value("--lhc-kod-id"), prikaz.Has("--prepis"));
 }
 

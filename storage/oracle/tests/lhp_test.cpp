@@ -1,6 +1,7 @@
 // A unit saved into the LHP database by the unit's save rules and read
 // back: the rules' edge cases, hostile texts in every text column and
 // designation, a stale version, a lock held by another program.
+#include "storage/oracle/gmbstrom.h"
 #include "storage/oracle/lhpdatabaze.h"
 #include "storage/oracle/schema.h"
 
@@ -297,6 +298,72 @@ TEST_F(LhpTest, AStaleVersionAndAHeldLockChangeNothing)
     EXPECT_TRUE(chyba.contains(QStringLiteral("Data LHC právě mění jiný program."))) << chyba.toStdString();
     drzi.Zrus();
     EXPECT_EQ(Hodnota(QStringLiteral("select lhc_naz, verze from lhp.lhc")), QStringLiteral("Přepsaný,3"));
+}
+
+} // namespace
+
+namespace {
+
+// The enterprise schema: the export's rules, the unit read back, the code
+// lists behind the container.
+TEST_F(LhpTest, EnterpriseExportFollowsItsRulesAndLoadsBack)
+{
+    framework::TOwned<TLHC> lhc = Celek();
+    lhc->LHC_NAZ = QStringLiteral("U O'Neila");
+    auto* por = Prvni<TPorost>(Prvni<TDilec>(lhc->GetOddeleni()->DilecMN())->GetPorostMN());
+    Nastav(Prvni<TPorostniSkupina>(por->GetPorostniSkupinaMN()), "LES_URAD", QStringLiteral("-1"));
+    QString chyba;
+    {
+        TUlozeniGMB u(db, {601, 0});
+        ASSERT_TRUE(u.Zacni(*lhc, false, chyba) && u.UlozOddeleni(*lhc->GetOddeleni(), chyba) && u.Dokonci(chyba)) << chyba.toStdString();
+    }
+    struct Case {
+        const char* co;
+        const char* sql;
+        const char* ocekavano;
+    } cases[] = {
+        {"the name as it stands, the dates", "select lhc_naz, lhp_od, lhp_do from gmb.t_lhc", "U O'Neila,1998-07-03,NULL"},
+        {"levels: none, then two; OLH 1; SDR_POR N", "select por, org_ur1, org_ur2, org_ur3, olh, sdr_por from gmb.t_por order by por",
+         "1,NULL,NULL,NULL,1,N;2,5,7,NULL,1,N"},
+        {"no special status, no row", "select count(*) from gmb.t_zvs", "0"},
+        {"KVAL_P 0 and LES_URAD -1 are NULL; TER_TYP without blanks; decimals",
+         "select kval_p, les_urad, ter_typ, psk_p0 from gmb.t_psk", "NULL,NULL,3,2.5"},
+        {"repeated damage kinds once, degree 99", "select poskoz_d, poskoz_r from gmb.t_poskoz order by poskoz_d", "3,20;5,99;7,10"},
+        {"categories in order", "select poradi, kategorie from gmb.t_kateg order by por", "0,10a;0,10a"},
+        {"species' fixed columns", "select zdr_rep, dr_cbp, hk from gmb.t_drevin", ",NULL,0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Hodnota(QLatin1String(c.sql)), QString::fromUtf8(c.ocekavano)) << c.co;
+    auto* dr = Prvni<TDrevina>(Prvni<TEtaz>(Prvni<TPorostniSkupina>(por->GetPorostniSkupinaMN())->GetEtazMN())->GetDrevinaMN());
+    EXPECT_EQ(Cleny<TPoskozeni>(dr->PoskozeniMN()).size(), 3u); // the repeated kind left the tree too
+    // A second export of the pair is refused and changes nothing.
+    TUlozeniGMB znovu(db, {601, 0});
+    EXPECT_FALSE(znovu.Zacni(*lhc, false, chyba));
+
+    framework::TOwned<TLHC> nacteny(new TLHCMoje());
+    TCteniGMB cteni(db, {601, 0});
+    ASSERT_TRUE(cteni.NactiLHC(*nacteny, chyba)) << chyba.toStdString();
+    EXPECT_EQ(nacteny->LHC_NAZ, QStringLiteral("U O'Neila"));
+    ASSERT_EQ(cteni.Oddeleni(), std::vector<qint32>{12});
+    QStringList zpravy;
+    TOddeleni* odd = cteni.NactiOddeleni(*nacteny, 12, zpravy);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(' ').toStdString();
+    auto porosty = Cleny<TPorost>(Prvni<TDilec>(odd->DilecMN())->GetPorostMN());
+    ASSERT_EQ(porosty.size(), 2u);
+    // Three level entries on every stand, the values the digits.
+    EXPECT_EQ(Cleny<TOrg_Uroven>(porosty[0]->GetOrg_UrovenMN()).size(), 3u);
+    EXPECT_EQ(Cleny<TOrg_Uroven>(porosty[1]->GetOrg_UrovenMN())[1]->ORG_UROVEN, 7);
+    EXPECT_EQ(porosty[0]->PorText()->Lines, QStringList{QStringLiteral("první řádek")});
+
+    db.Exec(QStringLiteral("insert into gmb.c_054 values (0, 7, 'Ing. Novák'); insert into gmb.c_ku values (12, 'Nové Město')"));
+    TCiselnikyGMB ciselniky(db, 0);
+    EXPECT_EQ(ciselniky.JmenoOLH(QStringLiteral("7")), QStringLiteral("Ing. Novák"));
+    EXPECT_EQ(ciselniky.JmenoOLH(QStringLiteral("8")), QStringLiteral("-8-"));
+    EXPECT_EQ(ciselniky.JmenoOLH(QStringLiteral("x'")), QStringLiteral("-x'-"));
+    EXPECT_EQ(ciselniky.NazevKatastru(QStringLiteral("12")), QStringLiteral("Nové Město"));
+    EXPECT_EQ(ciselniky.NazevMajitele(QStringLiteral("4"), QStringLiteral("2")), QStringLiteral("-4-"));
+    EXPECT_EQ(ciselniky.NazevOrgUrovne(QStringLiteral("5"), QStringLiteral("1")), QStringLiteral("-5-"));
 }
 
 } // namespace

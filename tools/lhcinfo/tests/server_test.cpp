@@ -121,6 +121,25 @@ TEST_F(LhcinfoServer, ParadoxIntoLhpAndBackIsAFixedPoint)
     EXPECT_EQ(seznam.Vystup, QStringLiteral("612403\t0\tObecní lesy Nové Město na Moravě\n612403\t7\tObecní lesy Nové Město na Moravě\n"));
 }
 
+TEST_F(LhcinfoServer, ParadoxIntoTheEnterpriseSchemaAndBackAsATree)
+{
+    const lhcinfotest::TBeh paradox = Beh({Zdroj()});
+    ASSERT_EQ(paradox.Kod, 0) << paradox.Chyby.toStdString();
+    const lhcinfotest::TBeh ulozeni = Beh({"--uloz-gmb", "LHP", Zdroj()});
+    ASSERT_EQ(ulozeni.Kod, 0) << ulozeni.Chyby.toStdString();
+    const lhcinfotest::TBeh znovu = Beh({"--uloz-gmb", "LHP", Zdroj()});
+    EXPECT_EQ(znovu.Kod, 1);
+    EXPECT_TRUE(znovu.Chyby.contains(QLatin1String("--prepis"))) << znovu.Chyby.toStdString();
+    ASSERT_EQ(Beh({"--uloz-gmb", "LHP", "--prepis", Zdroj()}).Kod, 0);
+    const lhcinfotest::TBeh zGmb = Beh({"--z-gmb", "LHP", "612403/0", "--strom"});
+    ASSERT_EQ(zGmb.Kod, 0) << zGmb.Chyby.toStdString();
+    EXPECT_TRUE(zGmb.Vystup.contains(QLatin1String("DruhZdrojeDat\t9\nJakBylNacten\tGMB-Oracle\n")));
+    const QString bezStromu = zGmb.Vystup.section(QStringLiteral("PSK_P\t"), 0, 0) + QStringLiteral("PSK_P\t") +
+                              zGmb.Vystup.section(QStringLiteral("PSK_P\t"), 1).section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
+    EXPECT_EQ(Souhrn(bezStromu).toStdString(), Souhrn(paradox.Vystup).toStdString());
+    EXPECT_EQ(Beh({"--z-gmb", "LHP", "612403/9"}).Kod, 1);
+}
+
 TEST_F(LhcinfoServer, UnitOperationsAreWholeOrNothing)
 {
     ASSERT_EQ(Beh({"--uloz-lhp", "LHP", Zdroj()}).Kod, 0);

@@ -6,6 +6,7 @@
 #include "platform/db/types.h"
 #include "storage/oracle/chybyora.h"
 #include "storage/oracle/gmbstrom.h"
+#include "storage/oracle/lhpcasti.h"
 #include "storage/oracle/lhpdatabaze.h"
 #include "storage/oracle/schema.h"
 #include "unit/core/lesnicelek.h"
@@ -23,6 +24,8 @@ const char* const kPouzitiServeru =
     "         lhcinfo --uloz-lhp ALIAS [--lhc-kod-id N] [--prepis] ZDROJ | --uloz-gmb ALIAS [--prepis] ZDROJ\n"
     "         lhcinfo --z-lhp ALIAS KOD/ID | --z-gmb ALIAS KOD/ID  (místo ZDROJ)\n"
     "         lhcinfo --lhp ALIAS seznam | smaz KOD/ID | precisluj KOD/ID NOVY/ID | kopiruj KOD/ID CILALIAS NOVY/ID\n"
+    "         lhcinfo --lhp-cast ALIAS kopiruj|presun|smaz KOD/ID [CIL/ID] CAST [--vrat]\n"
+    "           CAST: ODD, ODD/DIL/POR, ODD/DIL/POR/PSK, ODD/DIL/POR/BZL:n, ODD/DIL/POR/JP:n\n"
     "Aliasy databází serveru jsou v aliases.ini v adresáři --nastaveni.\n";
 
 namespace {
@@ -120,6 +123,41 @@ int Lhp(const QString& nastaveni, const QStringList& p, QTextStream& out, QTextS
     }
 }
 
+// --lhp-cast ALIAS kopiruj|presun|smaz KOD/ID [CIL/ID] CAST: one
+// transaction, committed, or rolled back with --vrat.
+int CastLhp(const QString& nastaveni, const QStringList& p, bool vrat, QTextStream& err)
+{
+    if (p.size() < 2)
+        return platform::cli::BadUse({}, kPouziti, err);
+    const QString& operace = p[1];
+    const bool smaz = operace == QLatin1String("smaz");
+    if ((!smaz && operace != QLatin1String("kopiruj") && operace != QLatin1String("presun")) || p.size() != (smaz ? 4 : 5))
+        return platform::cli::BadUse({}, kPouziti, err);
+    QString chyba;
+    const std::optional<TParLHC> zdroj = Par(p[2], chyba);
+    const std::optional<TParLHC> cil = smaz ? zdroj : Par(p[3], chyba);
+    storage::TCastLHC cast;
+    if (!zdroj || !cil || !storage::TCastLHC::Rozeber(p.last(), cast, chyba))
+        return Chyba(chyba, err);
+    auto db = Pripoj(nastaveni, p[0], storage::TSchema::Lhp, chyba);
+    if (!db)
+        return Chyba(chyba, err);
+    try {
+        db->StartTransaction();
+        storage::TCastiLHC casti(*db);
+        const bool ok = smaz ? casti.Smaz(*zdroj, cast, chyba)
+                        : operace == QLatin1String("kopiruj") ? casti.Kopiruj(*zdroj, *cil, cast, chyba)
+                                                               : casti.Presun(*zdroj, *cil, cast, chyba);
+        if (!ok || vrat)
+            db->Rollback();
+        else
+            db->Commit();
+        return ok ? 0 : Chyba(chyba, err);
+    } catch (const platform::db::EDatabaseError& e) {
+        return Chyba(e.Message(), err);
+    }
+}
+
 // The save of a whole unit into lhp under its pair.
 class TCilLHP : public TCilNaServeru {
 public:
@@ -183,10 +221,15 @@ private:
 
 std::optional<int> SpustPrikazServeru(const QStringList& argumenty, QTextStream& out, QTextStream& err)
 {
-    if (!argumenty.contains(QLatin1String("--zaloz-schema")) && !argumenty.contains(QLatin1String("--lhp")))
+    if (!argumenty.contains(QLatin1String("--zaloz-schema")) && !argumenty.contains(QLatin1String("--lhp")) &&
+        !argumenty.contains(QLatin1String("--lhp-cast")))
         return std::nullopt;
-    const platform::cli::TCommandLine prikaz(argumenty,
-                                             {{"--nastaveni", true}, {"--ciselnik", true}, {"--zaloz-schema", true}, {"--lhp", true}});
+    const platform::cli::TCommandLine prikaz(argumenty, {{"--nastaveni", true},
+                                                         {"--ciselnik", true},
+                                                         {"--zaloz-schema", true},
+                                                         {"--lhp", true},
+                                                         {"--lhp-cast", true},
+                                                         {"--vrat"}});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
         return *konec;
     const QString nastaveni = prikaz.Value("--nastaveni");
@@ -199,6 +242,8 @@ std::optional<int> SpustPrikazServeru(const QStringList& argumenty, QTextStream&
             return Chyba(chyba, err);
         return 0;
     }
+    if (prikaz.Has("--lhp-cast"))
+        return CastLhp(nastaveni, QStringList{prikaz.Value("--lhp-cast")} + prikaz.Positional(), prikaz.Has("--vrat"), err);
     return Lhp(nastaveni, QStringList{prikaz.Value("--lhp")} + prikaz.Positional(), out, err);
 }
 

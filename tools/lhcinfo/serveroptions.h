@@ -6,6 +6,7 @@
 //   --uloz-gmb ALIAS [--prepis] ZDROJ    the unit saved whole into lhp / gmb
 //   --z-lhp ALIAS KOD/ID, --z-gmb ALIAS KOD/ID   in place of ZDROJ
 //   --lhp ALIAS seznam | smaz KOD/ID | precisluj KOD/ID NOVY/ID | kopiruj KOD/ID CILALIAS NOVY/ID
+//   --lhp-cast ALIAS kopiruj|presun|smaz KOD/ID [CIL/ID] CAST [--vrat]
 // Headless: never a question or a retry; a Czech message and exit 1 on a
 // failure (no connection, no schema, refused pair, bad key).
 #include "platform/cli/arguments.h"

@@ -46,6 +46,19 @@ struct LhcinfoServer : ::testing::Test {
 
     QString Zdroj() const { return lhcinfotest::kVzorky + QStringLiteral("/ZDROJ"); }
 
+    // The first column of the first row of a query, as text.
+    QString Hodnota(const QString& sql)
+    {
+        platform::db::TServerDatabase db;
+        platform::db::TServerAlias a{QString(), server->Host(), server->Port(), databaze, server->SuperUser(), {}};
+        QString chyba;
+        EXPECT_TRUE(db.Connect(a, {}, chyba)) << chyba.toStdString();
+        platform::db::TServerQuery q(db);
+        q.SQL() << sql;
+        q.Open();
+        return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    }
+
     // Every row of the unit's tables in lhp, key order, without the
     // columns a save sets itself.
     QString Radky(const QString& kod, const QString& id)
@@ -192,6 +205,52 @@ TEST_F(LhcinfoServer, UnitOperationsAreWholeOrNothing)
     EXPECT_EQ(Radky(QStringLiteral("612404"), QStringLiteral("1")), puvodni);
     ASSERT_EQ(Beh({"--lhp", "LHP", "smaz", "612404/1"}).Kod, 0);
     EXPECT_EQ(Radky(QStringLiteral("612404"), QStringLiteral("1")), QString());
+}
+
+// Parts of a unit copied, moved and deleted; refused parts change nothing;
+// --vrat rolls the change back.
+TEST_F(LhcinfoServer, PartsOfAUnitMoveWholeOrNotAtAll)
+{
+    ASSERT_EQ(Beh({"--uloz-lhp", "LHP", Zdroj()}).Kod, 0);
+    ASSERT_EQ(Beh({"--lhp", "LHP", "kopiruj", "612403/0", "LHP", "612403/1"}).Kod, 0);
+    const QString zdroj = Radky(QStringLiteral("612403"), QStringLiteral("0"));
+    auto pocet = [&](const char* tabulka, const char* podminka) {
+        return Hodnota(QStringLiteral("select count(*) from lhp.%1 where %2").arg(QLatin1String(tabulka), QLatin1String(podminka))).toInt();
+    };
+    struct Case {
+        QStringList argumenty;
+        int kod;
+        const char* zprava;
+        const char* tabulka;
+        const char* podminka;
+        int pocet;
+    } cases[] = {
+        {{"smaz", "612403/1", "2"}, 0, "", "porost", "lhc_kod_id = 1 and odd = 2", 0},
+        {{"kopiruj", "612403/0", "612403/1", "1/a/1"}, 1, "Nelze kopírovat, porost už existuje.", "porost", "lhc_kod_id = 1 and odd = 1", 5},
+        {{"kopiruj", "612403/0", "612403/1", "2/a/1/2a1"}, 0, "", "porost_skup", "lhc_kod_id = 1 and odd = 2", 1},
+        {{"kopiruj", "612403/0", "612403/1", "2/a/1/2a1"}, 1, "Nelze kopírovat, PSK už existuje.", "porost_skup", "lhc_kod_id = 1 and odd = 2", 1},
+        {{"presun", "612403/0", "612403/1", "1/b/2/BZL:1"}, 1, "Nelze kopírovat, BZL už existuje.", "bezlesi", "lhc_kod_id = 0", 2},
+        {{"smaz", "612403/1", "3/a/1/JP:1"}, 0, "", "jine_poz", "lhc_kod_id = 1", 0},
+        {{"presun", "612403/0", "612403/1", "3/a/1/JP:1"}, 0, "", "jine_poz", "lhc_kod_id = 1", 1},
+        {{"smaz", "612403/0", "4", "--vrat"}, 0, "", "porost", "lhc_kod_id = 0 and odd = 4", 10},
+        {{"kopiruj", "612403/0", "612403/1", "1"}, 0, "", "porost", "lhc_kod_id = 1 and odd = 1 and odd_id = -1", 5},
+        {{"smaz", "612403/0", "9"}, 1, "není část 9", "porost", "lhc_kod_id = 0", 25},
+        {{"kopiruj", "612403/0", "612403/1", "1/a"}, 1, "Chybná část", "porost", "lhc_kod_id = 0", 25},
+        {{"kopiruj", "612403/0", "612403/8", "1"}, 1, "neexistuje", "porost", "lhc_kod_id = 8", 0},
+    };
+    int krok = 0;
+    for (const Case& c : cases) {
+        const lhcinfotest::TBeh b = Beh(QStringList{QStringLiteral("--lhp-cast"), QStringLiteral("LHP")} + c.argumenty);
+        EXPECT_EQ(b.Kod, c.kod) << krok << ": " << b.Chyby.toStdString();
+        EXPECT_TRUE(b.Chyby.contains(QString::fromUtf8(c.zprava))) << krok << ": " << b.Chyby.toStdString();
+        EXPECT_EQ(pocet(c.tabulka, c.podminka), c.pocet) << krok;
+        ++krok;
+    }
+    // The move took the other land from the source, and nothing else; the
+    // compartment copied twice has its non-forest rows twice.
+    EXPECT_EQ(pocet("jine_poz", "lhc_kod_id = 0"), 0);
+    EXPECT_EQ(pocet("bezlesi", "lhc_kod_id = 0"), 2);
+    EXPECT_EQ(pocet("bezlesi", "lhc_kod_id = 1"), 4);
 }
 
 TEST_F(LhcinfoServer, BadKeysPairsAliasesAndLoginsEndWithAMessage)

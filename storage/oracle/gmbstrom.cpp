@@ -203,11 +203,20 @@ void TZapisGMB::ZapisOddeleni(forest::TOddeleni& oddeleni, qint32 lhcId)
 
 // ---- Loading -----------------------------------------------------------------
 
-struct TCteniGMB::TDotazy {
-    std::map<QString, std::unique_ptr<TServerQuery>> Tabulky;
+struct TCteniGMB::TDotazy : detail::TRadkyCelku {
+    using TRadkyCelku::TRadkyCelku;
 };
 
-TCteniGMB::TCteniGMB(platform::db::TServerDatabase& db, TParLHC par) : db_(db), par_(par), dotazy_(std::make_unique<TDotazy>()) {}
+TCteniGMB::TCteniGMB(platform::db::TServerDatabase& db, TParLHC par)
+    : db_(db), par_(par),
+      dotazy_(std::make_unique<TDotazy>(
+          db, QStringList{QStringLiteral("ODD")},
+          [](const TTabulkaSchematu& t) {
+              return QStringLiteral("select * from %1 where lhc_id = :id order by %2").arg(t.Plne, t.Klic.join(QStringLiteral(", ")).toLower());
+          },
+          [par](TServerQuery& q) { q.ParamByName(QStringLiteral("id")).SetAsInteger(par.Id); }))
+{
+}
 
 TCteniGMB::~TCteniGMB() = default;
 
@@ -245,17 +254,7 @@ std::vector<qint32> TCteniGMB::Oddeleni()
 forest::TOddeleni* TCteniGMB::NactiOddeleni(forest::TLHC& lhc, qint32 odd, QStringList& zpravy)
 {
     auto otevri = [&](const char* tabulka) -> TServerQuery& {
-        std::unique_ptr<TServerQuery>& q = dotazy_->Tabulky[QLatin1String(tabulka)];
-        if (!q) {
-            const TTabulkaSchematu* t = TabulkaSchematu(TSchema::Gmb, QLatin1String(tabulka));
-            q = std::make_unique<TServerQuery>(db_);
-            q->SQL() << QStringLiteral("select * from %1 where lhc_id = :id and odd = :odd order by %2")
-                            .arg(t->Plne, t->Klic.join(QStringLiteral(", ")).toLower());
-        }
-        q->ParamByName(QStringLiteral("id")).SetAsInteger(par_.Id);
-        q->ParamByName(QStringLiteral("odd")).SetAsInteger(odd);
-        q->Open();
-        return *q;
+        return dotazy_->Oddeleni(*TabulkaSchematu(TSchema::Gmb, QLatin1String(tabulka)), QString::number(odd));
     };
     auto precti = [&](const char* tabulka, const TServerQuery& q, TObecnyLesniPrvek& e) {
         bool oriznuto = false;

@@ -271,11 +271,24 @@ void TZapisLHP::ZapisPorost(TObecnyLesniPrvek& prvek, TKlic& k)
 
 // ---- Reading --------------------------------------------------------------
 
-struct TCteniLHP::TDotazy {
-    std::map<QString, std::unique_ptr<TServerQuery>> Tabulky;
+struct TCteniLHP::TDotazy : detail::TRadkyCelku {
+    using TRadkyCelku::TRadkyCelku;
 };
 
-TCteniLHP::TCteniLHP(platform::db::TServerDatabase& db, TParLHC par) : db_(db), par_(par), dotazy_(std::make_unique<TDotazy>()) {}
+TCteniLHP::TCteniLHP(platform::db::TServerDatabase& db, TParLHC par)
+    : db_(db), par_(par),
+      dotazy_(std::make_unique<TDotazy>(
+          db, QStringList{QStringLiteral("ODD"), QStringLiteral("ODD_ID")},
+          [](const TTabulkaSchematu& t) {
+              return QStringLiteral("select * from %1 where lhc_kod = :kod and lhc_kod_id = :id order by %2")
+                  .arg(t.Plne, t.Klic.join(QStringLiteral(", ")).toLower());
+          },
+          [par](TServerQuery& q) {
+              q.ParamByName(QStringLiteral("kod")).SetAsInteger(par.Kod);
+              q.ParamByName(QStringLiteral("id")).SetAsInteger(par.Id);
+          }))
+{
+}
 
 TCteniLHP::~TCteniLHP() = default;
 
@@ -332,21 +345,9 @@ QString KlicRadku(const TServerQuery& q, int uroven, const QString& dalsi = {})
 
 forest::TOddeleni* TCteniLHP::NactiOddeleni(forest::TLHC& lhc, qint32 odd, qint32 oddId, QStringList& zpravy)
 {
+    const QString klicOddeleni = QString::number(odd) + QChar(0x1f) + QString::number(oddId);
     auto otevri = [&](const char* tabulka) -> TServerQuery& {
-        std::unique_ptr<TServerQuery>& q = dotazy_->Tabulky[QLatin1String(tabulka)];
-        if (!q) {
-            const TTabulkaSchematu* t = TabulkaSchematu(TSchema::Lhp, QLatin1String(tabulka));
-            q = std::make_unique<TServerQuery>(db_);
-            q->SQL() << QStringLiteral("select * from %1").arg(t->Plne)
-                     << "where lhc_kod = :kod and lhc_kod_id = :id and odd = :odd and odd_id = :oddid"
-                     << QStringLiteral("order by %1").arg(t->Klic.join(QStringLiteral(", ")).toLower());
-        }
-        q->ParamByName(QStringLiteral("kod")).SetAsInteger(par_.Kod);
-        q->ParamByName(QStringLiteral("id")).SetAsInteger(par_.Id);
-        q->ParamByName(QStringLiteral("odd")).SetAsInteger(odd);
-        q->ParamByName(QStringLiteral("oddid")).SetAsInteger(oddId);
-        q->Open();
-        return *q;
+        return dotazy_->Oddeleni(*TabulkaSchematu(TSchema::Lhp, QLatin1String(tabulka)), klicOddeleni);
     };
     // Each column not of the key into the property it holds.
     auto precti = [&](const char* tabulka, const TServerQuery& q, TObecnyLesniPrvek& e, const QString& oznaceni) {

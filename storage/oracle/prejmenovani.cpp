@@ -5,6 +5,8 @@
 #include "forest/base/obecnylesniprvek.h"
 #include "platform/db/server/serverquery.h"
 
+#include <QHash>
+
 namespace storage::detail {
 
 QString Oznaceni(forest::TObecnyLesniPrvek& e)
@@ -24,6 +26,43 @@ void PrectiRadek(const TTabulkaSchematu& t, const platform::db::TServerQuery& q,
         if (!v.isEmpty())
             e.SetPropertyAsString(v, TextSloupce(*s, q.Fields(i), oriznuto));
     }
+}
+
+struct TRadkyCelku::TTabulka {
+    std::unique_ptr<platform::db::TServerQuery> Dotaz;
+    QHash<QString, std::pair<int, int>> Oddeleni;
+};
+
+TRadkyCelku::TRadkyCelku(platform::db::TServerDatabase& db, QStringList oddeleni, std::function<QString(const TTabulkaSchematu&)> vyber,
+                         std::function<void(platform::db::TServerQuery&)> svaz)
+    : db_(db), oddeleni_(std::move(oddeleni)), vyber_(std::move(vyber)), svaz_(std::move(svaz))
+{
+}
+
+TRadkyCelku::~TRadkyCelku() = default;
+
+platform::db::TServerQuery& TRadkyCelku::Oddeleni(const TTabulkaSchematu& t, const QString& klic)
+{
+    std::unique_ptr<TTabulka>& tab = tabulky_[t.Jmeno];
+    if (!tab) {
+        tab = std::make_unique<TTabulka>();
+        tab->Dotaz = std::make_unique<platform::db::TServerQuery>(db_);
+        tab->Dotaz->SQL() << vyber_(t);
+        svaz_(*tab->Dotaz);
+        tab->Dotaz->Open();
+        platform::db::TServerQuery& q = *tab->Dotaz;
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString k = KlicRadku(q, oddeleni_);
+            auto it = tab->Oddeleni.find(k);
+            if (it == tab->Oddeleni.end())
+                tab->Oddeleni.insert(k, {q.Position(), q.Position() + 1});
+            else
+                it->second = q.Position() + 1;
+        }
+    }
+    const std::pair<int, int> rozsah = tab->Oddeleni.value(klic, {0, 0});
+    tab->Dotaz->SetWindow(rozsah.first, rozsah.second);
+    return *tab->Dotaz;
 }
 
 QString KlicRadku(const platform::db::TServerQuery& q, const QStringList& sloupce)

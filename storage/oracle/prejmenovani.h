@@ -8,10 +8,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace platform::db {
+class TServerDatabase;
 class TServerQuery;
-}
+} // namespace platform::db
 
 namespace forest {
 class TObecnyLesniPrvek;
@@ -45,6 +48,29 @@ QString Oznaceni(forest::TObecnyLesniPrvek& e);
 // out; a text longer than its column is cut and `oriznuto` set.
 void PrectiRadek(const TTabulkaSchematu& t, const platform::db::TServerQuery& q, forest::TObecnyLesniPrvek& e,
                  const QStringList& vynechat, const std::function<QString(const QString&)>& vlastnost, bool& oriznuto);
+
+// A unit's rows of each table, read with one query per table on first
+// use and walked compartment by compartment: the query stands on the rows
+// of one compartment (the columns `oddeleni` name it; the rows come ordered
+// by their key, which begins with them).
+class TRadkyCelku {
+public:
+    // `vyber`: "select * from t where ... order by ..." with the unit's
+    // parameters bound by `svaz`.
+    TRadkyCelku(platform::db::TServerDatabase& db, QStringList oddeleni, std::function<QString(const TTabulkaSchematu&)> vyber,
+                std::function<void(platform::db::TServerQuery&)> svaz);
+    ~TRadkyCelku();
+    // The rows of the compartment whose `oddeleni` columns have the texts `klic`.
+    platform::db::TServerQuery& Oddeleni(const TTabulkaSchematu& t, const QString& klic);
+
+private:
+    struct TTabulka;
+    platform::db::TServerDatabase& db_;
+    QStringList oddeleni_;
+    std::function<QString(const TTabulkaSchematu&)> vyber_;
+    std::function<void(platform::db::TServerQuery&)> svaz_;
+    std::map<QString, std::unique_ptr<TTabulka>> tabulky_;
+};
 
 // The joined texts of the columns, a key of the row.
 QString KlicRadku(const platform::db::TServerQuery& q, const QStringList& sloupce);

@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace platform::db {
 
 namespace {
@@ -124,6 +126,13 @@ void TServerQuery::Prepare()
         Fail(*q, parsedText_);
     }
     prepared_ = std::move(q);
+    orderIndex_.clear();
+    for (const QString& name : order_)
+        for (int i = 0; i < params_.Count(); ++i)
+            if (params_[i].Name().compare(name, Qt::CaseInsensitive) == 0) {
+                orderIndex_.push_back(i);
+                break;
+            }
 }
 
 void TServerQuery::Run(bool keepRows)
@@ -131,8 +140,8 @@ void TServerQuery::Run(bool keepRows)
     Close();
     Prepare();
     QSqlQuery& q = *prepared_;
-    for (int i = 0; i < order_.size(); ++i) {
-        const TParam& p = params_.ParamByName(order_[i]);
+    for (int i = 0; i < int(orderIndex_.size()); ++i) {
+        const TParam& p = params_[orderIndex_[size_t(i)]];
         if (!p.Bound())
             throw EDatabaseError(QStringLiteral("Parametr %1 nemá hodnotu.").arg(p.Name()));
         q.bindValue(i, p.IsNull() ? QVariant() : p.BoundValue());
@@ -159,6 +168,20 @@ void TServerQuery::Run(bool keepRows)
     }
     q.finish();
     active_ = true;
+    ClearWindow();
+}
+
+void TServerQuery::SetWindow(int from, int to)
+{
+    begin_ = std::min(rows_.size(), size_t(std::max(from, 0)));
+    end_ = std::max(begin_, std::min(rows_.size(), size_t(std::max(to, 0))));
+    position_ = begin_;
+}
+
+void TServerQuery::ClearWindow()
+{
+    begin_ = 0;
+    end_ = rows_.size();
     position_ = 0;
 }
 
@@ -181,14 +204,14 @@ void TServerQuery::Close()
     active_ = false;
     fields_.clear();
     rows_.clear();
-    position_ = 0;
+    position_ = begin_ = end_ = 0;
 }
 
-void TServerQuery::First() { position_ = 0; }
+void TServerQuery::First() { position_ = begin_; }
 
 void TServerQuery::Next()
 {
-    if (position_ < rows_.size())
+    if (position_ < end_)
         ++position_;
 }
 
@@ -209,7 +232,7 @@ TServerField& TServerQuery::FieldByName(const QString& name) const
 
 QVariant TServerQuery::CurrentValue(int index) const
 {
-    if (position_ >= rows_.size() || index < 0 || static_cast<size_t>(index) >= rows_[position_].size())
+    if (position_ >= end_ || index < 0 || static_cast<size_t>(index) >= rows_[position_].size())
         return {};
     return rows_[position_][static_cast<size_t>(index)];
 }

@@ -67,11 +67,20 @@ public:
     void ExecSQL();
     int RowsAffected() const { return rowsAffected_; }
 
+    // The rows [from, to) of the result stand for the whole result until
+    // the window is cleared or the query runs again: First, Next, Eof and
+    // RecordCount see only them (a unit's rows read at once and walked
+    // compartment by compartment).
+    void SetWindow(int from, int to);
+    void ClearWindow();
+    // The 0-based row of the result the query stands on.
+    int Position() const { return static_cast<int>(position_); }
+
     void First();
     void Next();
-    bool Eof() const { return position_ >= rows_.size(); }
-    bool IsEmpty() const { return rows_.empty(); }
-    int RecordCount() const { return static_cast<int>(rows_.size()); }
+    bool Eof() const { return position_ >= end_; }
+    bool IsEmpty() const { return begin_ >= end_; }
+    int RecordCount() const { return static_cast<int>(end_ - begin_); }
 
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     TServerField& Fields(int index) const { return *fields_.at(static_cast<size_t>(index)); }
@@ -90,6 +99,7 @@ private:
     QString parsedText_;
     bool parsed_ = false;
     QStringList order_; // the parameter of each placeholder, in order
+    std::vector<int> orderIndex_; // its index in params_
     TParams params_;
     std::unique_ptr<QSqlQuery> prepared_;
 
@@ -98,6 +108,8 @@ private:
     std::vector<std::unique_ptr<TServerField>> fields_;
     std::vector<std::vector<QVariant>> rows_;
     size_t position_ = 0;
+    size_t begin_ = 0;
+    size_t end_ = 0;
 };
 
 } // namespace platform::db

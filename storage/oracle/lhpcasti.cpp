@@ -214,9 +214,9 @@ void TCastiLHC::SmazTabulku(const QString& tabulka, const TParLHC& par, const TC
     q.ExecSQL();
 }
 
-void TCastiLHC::SmazBezZamku(const TParLHC& zdroj, const TCastLHC& cast)
+void TCastiLHC::SmazBezZamku(const TParLHC& zdroj, const TCastLHC& cast, bool plne)
 {
-    QStringList tabulky = TabulkyCasti(cast.Druh);
+    QStringList tabulky = TabulkyCasti(plne ? cast.Druh : TDruhCasti::Skupina);
     std::reverse(tabulky.begin(), tabulky.end()); // the stand row last
     for (const QString& t : tabulky)
         SmazTabulku(t, zdroj, cast);
@@ -270,7 +270,17 @@ bool TCastiLHC::Presun(const TParLHC& zdroj, const TParLHC& cil, const TCastLHC&
     });
 }
 
-bool TCastiLHC::Smaz(const TParLHC& zdroj, const TCastLHC& cast, QString& chyba)
+bool TCastiLHC::PorostMaRadky(const TParLHC& zdroj, const TCastLHC& cast)
+{
+    TCastLHC porost = cast;
+    porost.Druh = TDruhCasti::Porost;
+    for (const char* t : {"POROST_SKUP", "BEZLESI", "JINE_POZ"})
+        if (Pocet(QLatin1String(t), zdroj, porost) > 0)
+            return true;
+    return false;
+}
+
+bool TCastiLHC::Smaz(const TParLHC& zdroj, const TCastLHC& cast, QString& chyba, bool plne)
 {
     return OdBodu(db_, chyba, QStringLiteral("Část %1 nelze smazat").arg(cast.Text()), [&] {
         ZamkniLHCProTransakci(db_, zdroj);
@@ -278,7 +288,7 @@ bool TCastiLHC::Smaz(const TParLHC& zdroj, const TCastLHC& cast, QString& chyba)
             chyba = QStringLiteral("V LHC %1 není část %2.").arg(zdroj.Text(), cast.Text());
             return false;
         }
-        SmazBezZamku(zdroj, cast);
+        SmazBezZamku(zdroj, cast, plne);
         return true;
     });
 }

@@ -42,7 +42,12 @@ public:
     // nothing of its own: a failed statement rolls back to where it began.
     bool Kopiruj(const TParLHC& zdroj, const TParLHC& cil, const TCastLHC& cast, QString& chyba);
     bool Presun(const TParLHC& zdroj, const TParLHC& cil, const TCastLHC& cast, QString& chyba);
-    bool Smaz(const TParLHC& zdroj, const TCastLHC& cast, QString& chyba);
+    // `plne` false deletes only the forest land (the stand groups with
+    // everything below them) of a compartment or stand; the stand rows stay.
+    bool Smaz(const TParLHC& zdroj, const TCastLHC& cast, QString& chyba, bool plne = true);
+    // Whether the stand of the part still has stand groups, non-forest or
+    // other land rows.
+    bool PorostMaRadky(const TParLHC& zdroj, const TCastLHC& cast);
 
 private:
     void KopirujTabulku(const QString& tabulka, const TParLHC& zdroj, const TParLHC& cil, const TCastLHC& cast,
@@ -50,7 +55,7 @@ private:
     void SmazTabulku(const QString& tabulka, const TParLHC& par, const TCastLHC& cast);
     qint64 Pocet(const QString& tabulka, const TParLHC& par, const TCastLHC& cast);
     bool KopirujBezZamku(const TParLHC& zdroj, const TParLHC& cil, const TCastLHC& cast, QString& chyba);
-    void SmazBezZamku(const TParLHC& zdroj, const TCastLHC& cast);
+    void SmazBezZamku(const TParLHC& zdroj, const TCastLHC& cast, bool plne = true);
 
     platform::db::TServerDatabase& db_;
 };

@@ -18,13 +18,31 @@ QString Oznaceni(forest::TObecnyLesniPrvek& e)
 void PrectiRadek(const TTabulkaSchematu& t, const platform::db::TServerQuery& q, forest::TObecnyLesniPrvek& e,
                  const QStringList& vynechat, const std::function<QString(const QString&)>& vlastnost, bool& oriznuto)
 {
-    for (int i = 0; i < q.FieldCount(); ++i) {
-        const TSloupecSchematu* s = t.Sloupec(q.Fields(i).FieldName());
-        if (!s || q.Fields(i).IsNull() || vynechat.contains(s->Jmeno))
-            continue;
-        const QString v = vlastnost(s->Jmeno);
-        if (!v.isEmpty())
-            e.SetPropertyAsString(v, TextSloupce(*s, q.Fields(i), oriznuto));
+    // Which result column goes into which property, found once per table
+    // (each table is always read with the same columns left out).
+    struct TSloupec {
+        int Pole;
+        const TSloupecSchematu* Deklarace;
+        QString Vlastnost;
+    };
+    thread_local QHash<const TTabulkaSchematu*, std::vector<TSloupec>> rozvrhy;
+    auto it = rozvrhy.find(&t);
+    if (it == rozvrhy.end()) {
+        std::vector<TSloupec> rozvrh;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            const TSloupecSchematu* s = t.Sloupec(q.Fields(i).FieldName());
+            if (!s || vynechat.contains(s->Jmeno))
+                continue;
+            const QString v = vlastnost(s->Jmeno);
+            if (!v.isEmpty())
+                rozvrh.push_back({i, s, v});
+        }
+        it = rozvrhy.insert(&t, std::move(rozvrh));
+    }
+    for (const TSloupec& s : it.value()) {
+        const platform::db::TServerField& f = q.Fields(s.Pole);
+        if (!f.IsNull())
+            e.SetPropertyAsString(s.Vlastnost, TextSloupce(*s.Deklarace, f, oriznuto));
     }
 }
 

@@ -156,8 +156,10 @@ void TServerQuery::Run(bool keepRows)
         return;
     }
     const QSqlRecord record = q.record();
-    for (int i = 0; i < record.count(); ++i)
+    for (int i = 0; i < record.count(); ++i) {
         fields_.push_back(std::make_unique<TServerField>(*this, i, record.fieldName(i)));
+        fieldIndex_.insert(record.fieldName(i).toLower(), i);
+    }
     const int columns = record.count();
     while (q.next()) {
         std::vector<QVariant> row;
@@ -203,6 +205,7 @@ void TServerQuery::Close()
 {
     active_ = false;
     fields_.clear();
+    fieldIndex_.clear();
     rows_.clear();
     position_ = begin_ = end_ = 0;
 }
@@ -217,10 +220,8 @@ void TServerQuery::Next()
 
 TServerField* TServerQuery::FindField(const QString& name) const
 {
-    for (const auto& f : fields_)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+    const auto it = fieldIndex_.constFind(name.toLower());
+    return it == fieldIndex_.constEnd() ? nullptr : fields_[size_t(it.value())].get();
 }
 
 TServerField& TServerQuery::FieldByName(const QString& name) const

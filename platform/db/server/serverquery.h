@@ -17,6 +17,7 @@
 // reason.
 #include "platform/db/sql/params.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -106,6 +107,7 @@ private:
     bool active_ = false;
     int rowsAffected_ = 0;
     std::vector<std::unique_ptr<TServerField>> fields_;
+    QHash<QString, int> fieldIndex_; // lower-case name -> column
     std::vector<std::vector<QVariant>> rows_;
     size_t position_ = 0;
     size_t begin_ = 0;

@@ -27,23 +27,36 @@ using namespace dialogs;
 
 namespace {
 
-// Runs `f` on each modal form that opens, in turn.
-void NaFormulare(std::vector<std::function<void(QWidget*)>> kroky)
+// Acts on the modal forms that open, in turn: each step takes a form of
+// its type and acts on it; a form of another type is left alone. Steps
+// left over at the end of a test are dropped with their timer.
+template <class T>
+std::function<bool(QWidget*)> Na(std::function<void(T*)> f)
 {
-    auto zbyva = std::make_shared<std::vector<std::function<void(QWidget*)>>>(std::move(kroky));
+    return [f](QWidget* w) {
+        T* form = qobject_cast<T*>(w);
+        if (form)
+            f(form);
+        return form != nullptr;
+    };
+}
+
+QTimer* NaFormulare(std::vector<std::function<bool(QWidget*)>> kroky)
+{
+    auto zbyva = std::make_shared<std::vector<std::function<bool(QWidget*)>>>(std::move(kroky));
     auto* casovac = new QTimer(qApp);
     casovac->setInterval(20);
     QObject::connect(casovac, &QTimer::timeout, [zbyva, casovac] {
         QWidget* w = QApplication::activeModalWidget();
         if (!w || zbyva->empty())
             return;
-        auto krok = zbyva->front();
-        zbyva->erase(zbyva->begin());
-        krok(w);
+        if (zbyva->front()(w))
+            zbyva->erase(zbyva->begin());
         if (zbyva->empty())
-            casovac->deleteLater();
+            casovac->stop();
     });
     casovac->start();
+    return casovac;
 }
 
 struct LhpDbOkna : ::testing::Test {
@@ -51,6 +64,12 @@ struct LhpDbOkna : ::testing::Test {
     platform::db::TSession session;
     platform::db::pgtest::TPgCluster* server = nullptr;
     platform::ScriptedInteraction ui;
+
+    void TearDown() override
+    {
+        for (QTimer* t : qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+            delete t;
+    }
 
     void SetUp() override
     {
@@ -93,30 +112,27 @@ TEST_F(LhpDbOkna, ALoginRefusedShowsWhyAndTheFormAgainUntilCancelled)
     ASSERT_TRUE(server->CreateRole(QStringLiteral("lhp"), QStringLiteral("heslo"), chyba));
     platform::db::TServerDatabase db;
     QString aliasPriDruhem, uzivatelPriDruhem;
-    NaFormulare({[](QWidget* w) {
-                     auto* f = qobject_cast<TFVybBase*>(w);
+    NaFormulare({Na<TFVybBase>([](TFVybBase* f) {
                      f->EUserName->setText(QStringLiteral("lhp"));
                      f->EPassword->setText(QStringLiteral("spatne"));
                      f->ButOK->click();
-                 },
-                 [&](QWidget* w) {
-                     auto* f = qobject_cast<TFVybBase*>(w);
+                 }),
+                 Na<TFVybBase>([&](TFVybBase* f) {
                      aliasPriDruhem = f->EAlias->text();
                      uzivatelPriDruhem = f->EUserName->text();
                      f->ButStorno->click();
-                 }});
+                 })});
     EXPECT_FALSE(PripojDatabazi(db, session, QStringLiteral("LHP"), QStringLiteral("LHP")));
     EXPECT_EQ(aliasPriDruhem, QStringLiteral("LHP"));
     EXPECT_EQ(uzivatelPriDruhem, QStringLiteral("lhp"));
     ASSERT_EQ(ui.Texts(QStringLiteral("warn")), QStringList{QStringLiteral("Databázi nelze připojit. Zkuste to znovu.")});
     EXPECT_FALSE(ui.Texts(QStringLiteral("error")).join(' ').contains(QLatin1String("spatne")));
     // The right password connects; connected, no form is shown again.
-    NaFormulare({[](QWidget* w) {
-        auto* f = qobject_cast<TFVybBase*>(w);
+    NaFormulare({Na<TFVybBase>([](TFVybBase* f) {
         f->EUserName->setText(QStringLiteral("lhp"));
         f->EPassword->setText(QStringLiteral("heslo"));
         f->ButOK->click();
-    }});
+    })});
     EXPECT_TRUE(PripojDatabazi(db, session, QStringLiteral("LHP"), QStringLiteral("LHP")));
     EXPECT_TRUE(PripojDatabazi(db, session, QStringLiteral("LHP"), QStringLiteral("LHP")));
 }
@@ -133,12 +149,11 @@ TEST_F(LhpDbOkna, PartWindowChangesStayInItsTransactionUntilTheUserEndsIt)
     okno.ButPORClick();
     ASSERT_EQ(okno.DBVyber->rowCount(), 2);
     okno.DBVyber->selectRow(0);
-    NaFormulare({[](QWidget* w) {
-        auto* f = qobject_cast<TFVybLHCID*>(w);
+    NaFormulare({Na<TFVybLHCID>([](TFVybLHCID* f) {
         f->ELHC_KOD->setText(QStringLiteral("1"));
         f->ELHC_KOD_ID->setText(QStringLiteral("1"));
         f->ButOK->click();
-    }});
+    })});
     okno.ButCopyClick();
     EXPECT_EQ(okno.InfoEdit->text(), QStringLiteral("Hotovo - Kopírování porostu proběhlo."));
     // Not written yet: another program sees nothing and cannot change the unit.
@@ -158,20 +173,19 @@ TEST_F(LhpDbOkna, PartWindowChangesStayInItsTransactionUntilTheUserEndsIt)
         jiny.Rollback();
     }
     // "NE" takes the copy back.
-    NaFormulare({[](QWidget* w) { qobject_cast<TFUkonTrans*>(w)->ButStorno->click(); }});
+    NaFormulare({Na<TFUkonTrans>([](TFUkonTrans* f) { f->ButStorno->click(); })});
     okno.ButTransClick();
     EXPECT_EQ(okno.InfoEdit->text(), QStringLiteral("Změny z poslední transakce byly opět smazány."));
     EXPECT_EQ(Hodnota("select count(*) from lhp.porost where lhc_kod_id = 1"), QStringLiteral("0"));
     // Copied again and written for good; then the stand moved with its group.
     okno.ButPORClick();
     okno.DBVyber->selectRow(1);
-    NaFormulare({[](QWidget* w) {
-                     auto* f = qobject_cast<TFVybLHCID*>(w);
+    NaFormulare({Na<TFVybLHCID>([](TFVybLHCID* f) {
                      f->ELHC_KOD->setText(QStringLiteral("1"));
                      f->ELHC_KOD_ID->setText(QStringLiteral("1"));
                      f->ButOK->click();
-                 },
-                 [](QWidget* w) { qobject_cast<TFUkonTrans*>(w)->ButOK->click(); }});
+                 }),
+                 Na<TFUkonTrans>([](TFUkonTrans* f) { f->ButOK->click(); })});
     okno.ButCopyClick();
     okno.ButTransClick();
     EXPECT_EQ(okno.InfoEdit->text(), QStringLiteral("provedeno definitvní zapsání změn z poslední transakce."));
@@ -183,7 +197,7 @@ TEST_F(LhpDbOkna, PartWindowChangesStayInItsTransactionUntilTheUserEndsIt)
     okno.ButDeleteBezBZLClick();
     EXPECT_TRUE(ui.Texts(QStringLiteral("ask")).join(' ').contains(QStringLiteral("Porost  1a1  neobsahuje žádnou POROST_SKUP,BEZLESI ani JINY_POZ.")));
     EXPECT_TRUE(okno.LMazano->isVisibleTo(&okno));
-    NaFormulare({[](QWidget* w) { qobject_cast<TFUkonTrans*>(w)->ButOK->click(); }});
+    NaFormulare({Na<TFUkonTrans>([](TFUkonTrans* f) { f->ButOK->click(); })});
     okno.ButTransClick();
     EXPECT_EQ(Hodnota("select count(*) from lhp.porost_skup"), QStringLiteral("0")) << Hodnota("select lhc_kod_id || dil || por || psk from lhp.porost_skup").toStdString() << " " << ui.Texts(QStringLiteral("warn")).join(" / ").toStdString();
     EXPECT_EQ(Hodnota("select count(*) from lhp.porost where lhc_kod_id = 0"), QStringLiteral("1"));
@@ -192,27 +206,24 @@ TEST_F(LhpDbOkna, PartWindowChangesStayInItsTransactionUntilTheUserEndsIt)
 TEST_F(LhpDbOkna, UnitListRenumbersAndDeletesWhole)
 {
     TFU_DTB_LES okno(session);
-    NaFormulare({[this](QWidget* w) {
-        auto* f = qobject_cast<TFVybBase*>(w);
+    NaFormulare({Na<TFVybBase>([this](TFVybBase* f) {
         f->EUserName->setText(server->SuperUser());
         f->ButOK->click();
-    }});
+    })});
     ASSERT_TRUE(okno.OtevriSeznamLHC());
     ASSERT_EQ(okno.GU_LHC->rowCount(), 2);
     okno.GU_LHC->selectRow(0);
     // A pair that exists is refused with both values, then a free one.
-    NaFormulare({[](QWidget* w) {
-                     auto* f = qobject_cast<TFVybLHCID*>(w);
+    NaFormulare({Na<TFVybLHCID>([](TFVybLHCID* f) {
                      f->ELHC_KOD->setText(QStringLiteral("1"));
                      f->ELHC_KOD_ID->setText(QStringLiteral("1"));
                      f->ButOK->click();
-                 },
-                 [](QWidget* w) {
-                     auto* f = qobject_cast<TFVybLHCID*>(w);
+                 }),
+                 Na<TFVybLHCID>([](TFVybLHCID* f) {
                      f->ELHC_KOD->setText(QStringLiteral("9"));
                      f->ELHC_KOD_ID->setText(QStringLiteral("0"));
                      f->ButOK->click();
-                 }});
+                 })});
     okno.Button3Click();
     EXPECT_TRUE(ui.Texts(QStringLiteral("warn")).contains(
         QStringLiteral("Nelze přejmenovat. LHC_KOD \"1\", LHC_KOD_ID \"1\" již existuje. Zadej znovu.")));

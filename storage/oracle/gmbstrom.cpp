@@ -74,7 +74,10 @@ QString VlastnostCteniGMB(const QString& tabulka, const QString& sloupec) { retu
 
 // ---- Export -------------------------------------------------------------------
 
-TZapisGMB::TZapisGMB(platform::db::TServerDatabase& db) : vkladani_(std::make_unique<TVkladani>(db, TSchema::Gmb)) {}
+TZapisGMB::TZapisGMB(platform::db::TServerDatabase& db, qint32 lhcId)
+    : vkladani_(std::make_unique<TVkladani>(db, TSchema::Gmb)), lhcId_(lhcId)
+{
+}
 
 TZapisGMB::~TZapisGMB() = default;
 
@@ -87,10 +90,10 @@ void TZapisGMB::ZapisLHC(forest::TLHC& lhc)
     });
 }
 
-void TZapisGMB::ZapisOddeleni(forest::TOddeleni& oddeleni, qint32 lhcId)
+void TZapisGMB::ZapisOddeleni(forest::TOddeleni& oddeleni)
 {
     // The key values of the element being written and its owners.
-    QHash<QString, QVariant> klic{{QStringLiteral("LHC_ID"), lhcId}, {QStringLiteral("ODD"), oddeleni.ODD}};
+    QHash<QString, QVariant> klic{{QStringLiteral("LHC_ID"), lhcId_}, {QStringLiteral("ODD"), oddeleni.ODD}};
     TObecnyLesniPrvek* kde = &oddeleni;
     auto zapis = [&](const char* tabulka, TObecnyLesniPrvek& e, const std::function<std::optional<QVariant>(const QString&)>& zvlastni) {
         const QStringList klicTabulky = KlicTabulky(QLatin1String(tabulka));
@@ -420,29 +423,6 @@ QString TCiselnikyGMB::NazevKatastru(const QString& kod) { return Hledej("select
 
 // ---- A whole export --------------------------------------------------------------
 
-TUlozeniGMB::TUlozeniGMB(platform::db::TServerDatabase& db, TParLHC par) : db_(db), par_(par) {}
-
-TUlozeniGMB::~TUlozeniGMB() { Zrus(); }
-
-void TUlozeniGMB::Zrus()
-{
-    if (db_.InTransaction()) {
-        try {
-            db_.Rollback();
-        } catch (const EDatabaseError&) {
-            // The connection is gone: nothing was committed.
-        }
-    }
-    zapis_.reset();
-}
-
-bool TUlozeniGMB::Selhani(const QString& zprava, QString& chyba)
-{
-    Zrus();
-    chyba = zprava;
-    return false;
-}
-
 bool TUlozeniGMB::Zacni(forest::TLHC& lhc, bool prepis, QString& chyba)
 {
     try {
@@ -458,35 +438,10 @@ bool TUlozeniGMB::Zacni(forest::TLHC& lhc, bool prepis, QString& chyba)
         smaz.SQL() << "delete from gmb.t_lhc where lhc_id = :id";
         smaz.ParamByName(QStringLiteral("id")).SetAsInteger(par_.Id);
         smaz.ExecSQL();
-        zapis_ = std::make_unique<TZapisGMB>(db_);
+        zapis_ = std::make_unique<TZapisGMB>(db_, par_.Id);
         zapis_->ZapisLHC(lhc);
     } catch (const EDatabaseError& e) {
         return Selhani(QStringLiteral("LHC %1 nelze uložit do schématu gmb: %2").arg(par_.Text(), e.Message()), chyba);
-    }
-    return true;
-}
-
-bool TUlozeniGMB::UlozOddeleni(forest::TOddeleni& oddeleni, QString& chyba)
-{
-    if (!zapis_)
-        return Selhani(QStringLiteral("Ukládání LHC %1 nezačalo.").arg(par_.Text()), chyba);
-    try {
-        zapis_->ZapisOddeleni(oddeleni, par_.Id);
-    } catch (const EDatabaseError& e) {
-        return Selhani(QStringLiteral("LHC %1 nebyl uložen do schématu gmb; %2").arg(par_.Text(), e.Message()), chyba);
-    }
-    return true;
-}
-
-bool TUlozeniGMB::Dokonci(QString& chyba)
-{
-    if (!zapis_)
-        return Selhani(QStringLiteral("Ukládání LHC %1 nezačalo.").arg(par_.Text()), chyba);
-    try {
-        zapis_.reset();
-        db_.Commit();
-    } catch (const EDatabaseError& e) {
-        return Selhani(QStringLiteral("LHC %1 nebyl uložen do schématu gmb: %2").arg(par_.Text(), e.Message()), chyba);
     }
     return true;
 }

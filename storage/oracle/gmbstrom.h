@@ -12,6 +12,7 @@
 // when nothing remains), a species' damage rows without repeated kinds and
 // degrees of 100 or more written as 99 (both changed on the element).
 #include "storage/oracle/lhpstrom.h"
+#include "storage/oracle/ulozenivtransakci.h"
 
 #include "forest/codelists/ciselvardo.h"
 
@@ -28,14 +29,16 @@ QString VlastnostCteniGMB(const QString& tabulka, const QString& sloupec);
 
 class TZapisGMB {
 public:
-    explicit TZapisGMB(platform::db::TServerDatabase& db);
+    // The rows of the unit `lhcId`.
+    TZapisGMB(platform::db::TServerDatabase& db, qint32 lhcId);
     ~TZapisGMB();
     void ZapisLHC(forest::TLHC& lhc);
     // Raises EDatabaseError naming the element that could not be written.
-    void ZapisOddeleni(forest::TOddeleni& oddeleni, qint32 lhcId);
+    void ZapisOddeleni(forest::TOddeleni& oddeleni);
 
 private:
     std::unique_ptr<TVkladani> vkladani_;
+    qint32 lhcId_;
 };
 
 class TCteniGMB {
@@ -73,20 +76,10 @@ private:
 
 // A whole unit exported into gmb as one transaction (the unit's advisory
 // lock held); an existing unit is refused unless replaced.
-class TUlozeniGMB {
+class TUlozeniGMB : public TUlozeniVTransakci<TZapisGMB> {
 public:
-    TUlozeniGMB(platform::db::TServerDatabase& db, TParLHC par);
-    ~TUlozeniGMB();
+    TUlozeniGMB(platform::db::TServerDatabase& db, TParLHC par) : TUlozeniVTransakci(db, par, QStringLiteral("do schématu gmb")) {}
     bool Zacni(forest::TLHC& lhc, bool prepis, QString& chyba);
-    bool UlozOddeleni(forest::TOddeleni& oddeleni, QString& chyba);
-    bool Dokonci(QString& chyba);
-    void Zrus();
-
-private:
-    bool Selhani(const QString& zprava, QString& chyba);
-    platform::db::TServerDatabase& db_;
-    TParLHC par_;
-    std::unique_ptr<TZapisGMB> zapis_;
 };
 
 } // namespace storage

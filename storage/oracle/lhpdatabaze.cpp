@@ -197,30 +197,6 @@ bool TLhpDatabaze::Kopiruj(const TParLHC& par, TLhpDatabaze& cil, const TParLHC&
 
 // ---- A whole save -----------------------------------------------------------
 
-TUlozeniLHP::TUlozeniLHP(platform::db::TServerDatabase& db, TParLHC par) : db_(db), par_(par) {}
-
-TUlozeniLHP::~TUlozeniLHP() { Zrus(); }
-
-void TUlozeniLHP::Zrus()
-{
-    // The rollback first: the statements are freed outside the spoilt transaction.
-    if (db_.InTransaction()) {
-        try {
-            db_.Rollback();
-        } catch (const EDatabaseError&) {
-            // The connection is gone: nothing was committed.
-        }
-    }
-    zapis_.reset();
-}
-
-bool TUlozeniLHP::Selhani(const QString& zprava, QString& chyba)
-{
-    Zrus();
-    chyba = zprava;
-    return false;
-}
-
 bool TUlozeniLHP::Zacni(forest::TLHC& lhc, bool prepis, std::optional<qint32> nactenaVerze, QString& chyba)
 {
     try {
@@ -242,31 +218,6 @@ bool TUlozeniLHP::Zacni(forest::TLHC& lhc, bool prepis, std::optional<qint32> na
         zapis_->ZapisLHC(lhc, verze_);
     } catch (const EDatabaseError& e) {
         return Selhani(QStringLiteral("LHC %1 nelze uložit: %2").arg(par_.Text(), e.Message()), chyba);
-    }
-    return true;
-}
-
-bool TUlozeniLHP::UlozOddeleni(forest::TOddeleni& oddeleni, QString& chyba)
-{
-    if (!zapis_)
-        return Selhani(QStringLiteral("Ukládání LHC %1 nezačalo.").arg(par_.Text()), chyba);
-    try {
-        zapis_->ZapisOddeleni(oddeleni);
-    } catch (const EDatabaseError& e) {
-        return Selhani(QStringLiteral("LHC %1 nebyl uložen; %2").arg(par_.Text(), e.Message()), chyba);
-    }
-    return true;
-}
-
-bool TUlozeniLHP::Dokonci(QString& chyba)
-{
-    if (!zapis_)
-        return Selhani(QStringLiteral("Ukládání LHC %1 nezačalo.").arg(par_.Text()), chyba);
-    try {
-        zapis_.reset();
-        db_.Commit();
-    } catch (const EDatabaseError& e) {
-        return Selhani(QStringLiteral("LHC %1 nebyl uložen: %2").arg(par_.Text(), e.Message()), chyba);
     }
     return true;
 }

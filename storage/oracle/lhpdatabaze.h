@@ -9,6 +9,7 @@
 // inserts the new ones with VERZE one higher and commits. Two savers of one
 // unit take turns; a reader in a snapshot sees the unit before or after.
 #include "storage/oracle/lhpstrom.h"
+#include "storage/oracle/ulozenivtransakci.h"
 
 #include <QString>
 
@@ -63,26 +64,16 @@ private:
 //   TUlozeniLHP u(db, par);
 //   u.Zacni(lhc, prepis, verze, chyba); u.UlozOddeleni(odd, chyba) ...; u.Dokonci(chyba);
 // A failure rolls everything back; nothing of the save stays.
-class TUlozeniLHP {
+class TUlozeniLHP : public TUlozeniVTransakci<TZapisLHP> {
 public:
-    TUlozeniLHP(platform::db::TServerDatabase& db, TParLHC par);
-    ~TUlozeniLHP();
+    TUlozeniLHP(platform::db::TServerDatabase& db, TParLHC par) : TUlozeniVTransakci(db, par, QStringLiteral("do databáze LHP")) {}
 
     // Starts: refuses an existing pair unless `prepis`, and a unit read
     // with version `nactenaVerze` that someone saved since.
     bool Zacni(forest::TLHC& lhc, bool prepis, std::optional<qint32> nactenaVerze, QString& chyba);
-    bool UlozOddeleni(forest::TOddeleni& oddeleni, QString& chyba);
-    bool Dokonci(QString& chyba);
-    // Rolls back what was written (also done by the destructor).
-    void Zrus();
     qint32 Verze() const { return verze_; }
 
 private:
-    bool Selhani(const QString& zprava, QString& chyba);
-
-    platform::db::TServerDatabase& db_;
-    TParLHC par_;
-    std::unique_ptr<TZapisLHP> zapis_;
     qint32 verze_ = 0;
 };
 

@@ -10,33 +10,34 @@ namespace forest {
 
 namespace {
 
-class TZdrojLHP : public TZdrojCelku {
+// A source over a server schema: the header and the compartment list read
+// in a new snapshot at every binding, the compartments (keys `TKlic`) one
+// after another; the database is the source's own.
+template <class TKlic>
+class TZdrojServeru : public TZdrojCelku {
 public:
-    TZdrojLHP(std::unique_ptr<platform::db::TServerDatabase> db, storage::TParLHC par)
-        : db_(std::move(db)), par_(par), cteni_(*db_, par)
+    TZdrojServeru(std::unique_ptr<platform::db::TServerDatabase> db, storage::TParLHC par, QString kde)
+        : db_(std::move(db)), par_(par), kde_(std::move(kde))
     {
     }
-    ~TZdrojLHP() override
+    ~TZdrojServeru() override
     {
         if (db_->InTransaction())
             db_->Rollback();
     }
 
-    QString JakBylNacten() const override { return QStringLiteral("Oracle-LHP"); }
-
     bool NactiLHC(TLHC& lhc, QString& chyba) override
     {
         try {
-            // A new walk reads a new snapshot.
             if (db_->InTransaction())
                 db_->Rollback();
             db_->StartSnapshot();
-            if (!cteni_.NactiLHC(lhc, verze_, chyba))
+            if (!CtiHlavicku(lhc, chyba))
                 return false;
-            oddeleni_ = cteni_.Oddeleni();
+            oddeleni_ = CtiOddeleni();
             dalsi_ = 0;
         } catch (const platform::db::EDatabaseError& e) {
-            chyba = QStringLiteral("LHC %1 nelze z databáze LHP načíst: %2").arg(par_.Text(), e.Message());
+            chyba = QStringLiteral("LHC %1 nelze %2 načíst: %3").arg(par_.Text(), kde_, e.Message());
             return false;
         }
         return true;
@@ -44,11 +45,9 @@ public:
 
     TOddeleni* NactiDalsiOddeleni(TLHC& lhc, QStringList& zpravy) override
     {
-        while (dalsi_ < oddeleni_.size()) {
-            const auto [odd, id] = oddeleni_[dalsi_++];
-            if (TOddeleni* o = cteni_.NactiOddeleni(lhc, odd, id, zpravy))
+        while (dalsi_ < oddeleni_.size())
+            if (TOddeleni* o = Cti(lhc, oddeleni_[dalsi_++], zpravy))
                 return o;
-        }
         return nullptr;
     }
 
@@ -58,101 +57,89 @@ public:
     {
         bool ok = false;
         const qint32 hledane = cislo.trimmed().toInt(&ok);
-        for (const auto& [odd, id] : oddeleni_)
-            if (ok && odd == hledane)
-                return cteni_.NactiOddeleni(lhc, odd, id, zpravy);
+        for (const TKlic& k : oddeleni_)
+            if (ok && Cislo(k) == hledane)
+                return Cti(lhc, k, zpravy);
         return nullptr;
     }
 
     QStringList CislaOddeleni() override
     {
         QStringList cisla;
-        for (const auto& p : oddeleni_)
-            cisla << QString::number(p.first);
+        for (const TKlic& k : oddeleni_)
+            cisla << QString::number(Cislo(k));
         return cisla;
     }
 
-    qint32 Verze() const { return verze_; }
+protected:
+    virtual bool CtiHlavicku(TLHC& lhc, QString& chyba) = 0;
+    virtual std::vector<TKlic> CtiOddeleni() = 0;
+    virtual TOddeleni* Cti(TLHC& lhc, const TKlic& klic, QStringList& zpravy) = 0;
+    static qint32 Cislo(const std::pair<qint32, qint32>& k) { return k.first; }
+    static qint32 Cislo(qint32 k) { return k; }
 
-private:
     std::unique_ptr<platform::db::TServerDatabase> db_;
     storage::TParLHC par_;
-    storage::TCteniLHP cteni_;
-    std::vector<std::pair<qint32, qint32>> oddeleni_;
+
+private:
+    QString kde_;
+    std::vector<TKlic> oddeleni_;
     size_t dalsi_ = 0;
+};
+
+class TZdrojLHP : public TZdrojServeru<std::pair<qint32, qint32>> {
+public:
+    TZdrojLHP(std::unique_ptr<platform::db::TServerDatabase> db, storage::TParLHC par)
+        : TZdrojServeru(std::move(db), par, QStringLiteral("z databáze LHP")), cteni_(*db_, par)
+    {
+    }
+    QString JakBylNacten() const override { return QStringLiteral("Oracle-LHP"); }
+    qint32 Verze() const { return verze_; }
+
+protected:
+    bool CtiHlavicku(TLHC& lhc, QString& chyba) override { return cteni_.NactiLHC(lhc, verze_, chyba); }
+    std::vector<std::pair<qint32, qint32>> CtiOddeleni() override { return cteni_.Oddeleni(); }
+    TOddeleni* Cti(TLHC& lhc, const std::pair<qint32, qint32>& k, QStringList& zpravy) override
+    {
+        return cteni_.NactiOddeleni(lhc, k.first, k.second, zpravy);
+    }
+
+private:
+    storage::TCteniLHP cteni_;
     qint32 verze_ = 0;
 };
 
-class TZdrojGMB : public TZdrojCelku {
+class TZdrojGMB : public TZdrojServeru<qint32> {
 public:
     TZdrojGMB(std::unique_ptr<platform::db::TServerDatabase> db, storage::TParLHC par)
-        : db_(std::move(db)), par_(par), cteni_(*db_, par), ciselniky_(*db_, par.Id)
+        : TZdrojServeru(std::move(db), par, QStringLiteral("ze schématu gmb")), cteni_(*db_, par), ciselniky_(*db_, par.Id)
     {
     }
     ~TZdrojGMB() override
     {
         if (kontejner_)
             kontejner_->SetOraGMB(nullptr);
-        if (db_->InTransaction())
-            db_->Rollback();
     }
-
     QString JakBylNacten() const override { return QStringLiteral("GMB-Oracle"); }
 
-    bool NactiLHC(TLHC& lhc, QString& chyba) override
+protected:
+    bool CtiHlavicku(TLHC& lhc, QString& chyba) override
     {
-        try {
-            if (db_->InTransaction())
-                db_->Rollback();
-            db_->StartSnapshot();
-            if (!cteni_.NactiLHC(lhc, chyba))
-                return false;
-            oddeleni_ = cteni_.Oddeleni();
-            dalsi_ = 0;
-        } catch (const platform::db::EDatabaseError& e) {
-            chyba = QStringLiteral("LHC %1 nelze ze schématu gmb načíst: %2").arg(par_.Text(), e.Message());
+        if (!cteni_.NactiLHC(lhc, chyba))
             return false;
-        }
         // The container names codes from the enterprise's code lists.
         kontejner_ = lhc.FindElementOfClass<TCiselVardo>();
         if (kontejner_)
             kontejner_->SetOraGMB(&ciselniky_);
         return true;
     }
-
-    TOddeleni* NactiDalsiOddeleni(TLHC& lhc, QStringList& zpravy) override
-    {
-        return dalsi_ < oddeleni_.size() ? cteni_.NactiOddeleni(lhc, oddeleni_[dalsi_++], zpravy) : nullptr;
-    }
-
-    bool JeKonecOddeleni() const override { return dalsi_ >= oddeleni_.size(); }
-
-    TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) override
-    {
-        bool ok = false;
-        const qint32 hledane = cislo.trimmed().toInt(&ok);
-        for (qint32 odd : oddeleni_)
-            if (ok && odd == hledane)
-                return cteni_.NactiOddeleni(lhc, odd, zpravy);
-        return nullptr;
-    }
-
-    QStringList CislaOddeleni() override
-    {
-        QStringList cisla;
-        for (qint32 odd : oddeleni_)
-            cisla << QString::number(odd);
-        return cisla;
-    }
+    std::vector<qint32> CtiOddeleni() override { return cteni_.Oddeleni(); }
+    TOddeleni* Cti(TLHC& lhc, const qint32& odd, QStringList& zpravy) override { return cteni_.NactiOddeleni(lhc, odd, zpravy); }
 
 private:
-    std::unique_ptr<platform::db::TServerDatabase> db_;
-    storage::TParLHC par_;
     storage::TCteniGMB cteni_;
     storage::TCiselnikyGMB ciselniky_;
     TCiselVardo* kontejner_ = nullptr;
-    std::vector<qint32> oddeleni_;
-    size_t dalsi_ = 0;
 };
 
 } // namespace

@@ -66,10 +66,15 @@ struct TCelekVPameti {
     TParLHC Par;
 };
 
-TCelekVPameti& Celek(int porostu)
+std::map<int, std::unique_ptr<TCelekVPameti>>& Celky()
 {
     static std::map<int, std::unique_ptr<TCelekVPameti>> celky;
-    std::unique_ptr<TCelekVPameti>& c = celky[porostu];
+    return celky;
+}
+
+TCelekVPameti& Celek(int porostu)
+{
+    std::unique_ptr<TCelekVPameti>& c = Celky()[porostu];
     if (c)
         return *c;
     static bool registrovano = false;
@@ -258,5 +263,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The trees, the connection and the cluster go before the application.
+    Celky().clear();
+    Db().Disconnect();
+    Server().Stop();
     return 0;
 }

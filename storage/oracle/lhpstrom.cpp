@@ -54,10 +54,6 @@ const QStringList& KlicoveSloupce()
     return k;
 }
 
-QString Text(TObecnyLesniPrvek& e, const char* vlastnost) { return e.GetPropertyAsString(QLatin1String(vlastnost)); }
-
-qint32 Cislo(TObecnyLesniPrvek& e, const char* vlastnost) { return Text(e, vlastnost).trimmed().toInt(); }
-
 template <class T>
 std::vector<T*> ClenyMN(framework::TEntity* mn)
 {
@@ -103,58 +99,111 @@ void TZapisLHP::ZapisLHC(forest::TLHC& lhc, qint32 verze)
     });
 }
 
+// Where a column's value comes from; decided once per table.
+enum class TZdrojHodnoty { Kod, Id, Odd, OddId, Dil, Por, Psk, Etaz, DrZkr, DrId, Poradi, Nula, OrgUroven, PrvniRadek, Kladne, TerTyp, Orezany, Vlastnost, Nic };
+
+struct TPlanSloupce {
+    TZdrojHodnoty Zdroj;
+    QString Vlastnost;
+    int Uroven = 0;
+};
+
+namespace {
+
+TPlanSloupce PlanSloupce(const QString& tabulka, const QString& c)
+{
+    using Z = TZdrojHodnoty;
+    const std::pair<const char*, Z> klic[] = {{"LHC_KOD", Z::Kod}, {"LHC_KOD_ID", Z::Id}, {"ODD", Z::Odd},
+                                              {"ODD_ID", Z::OddId}, {"DIL", Z::Dil}, {"POR", Z::Por}};
+    for (const auto& [jmeno, zdroj] : klic)
+        if (c == QLatin1String(jmeno))
+            return {zdroj, {}};
+    if (c == QLatin1String("PSK") && tabulka != QLatin1String("POROST_SKUP") && tabulka != QLatin1String("PS_V_KU"))
+        return {Z::Psk, {}};
+    if (c == QLatin1String("ETAZ") && tabulka != QLatin1String("ETAZ"))
+        return {Z::Etaz, {}};
+    if (tabulka == QLatin1String("SKODY") && c == QLatin1String("DR_ZKR"))
+        return {Z::DrZkr, {}};
+    if (tabulka == QLatin1String("SKODY") && c == QLatin1String("DR_ID"))
+        return {Z::DrId, {}};
+    for (const char* index : {"KATEG_URC", "DR_ID", "ZAL_ID", "BZL_ID", "JP_ID"})
+        if (c == QLatin1String(index))
+            return {Z::Poradi, {}};
+    if (c == QLatin1String("PODIL_TN"))
+        return {Z::Nula, {}};
+    if (tabulka == QLatin1String("POROST") && c.startsWith(QLatin1String("OR_UR")))
+        return {Z::OrgUroven, {}, c.mid(5, 1).toInt() - 1};
+    if (tabulka == QLatin1String("POROST") && c == QLatin1String("POR_TEXT"))
+        return {Z::PrvniRadek, QStringLiteral("POR_TEXT_1Radek")};
+    if (tabulka == QLatin1String("POROST_SKUP") && (c == QLatin1String("KVAL_P") || c == QLatin1String("LES_URAD")))
+        return {Z::Kladne, c};
+    if (tabulka == QLatin1String("POROST_SKUP") && c == QLatin1String("TER_TYP"))
+        return {Z::TerTyp, c};
+    if (tabulka == QLatin1String("ETAZ") && c.endsWith(QLatin1String("_NAL")))
+        return {Z::Orezany, c};
+    const QString vlastnost = VlastnostZapisu(tabulka, c);
+    return vlastnost.isEmpty() ? TPlanSloupce{Z::Nic, {}} : TPlanSloupce{Z::Vlastnost, vlastnost};
+}
+
+} // namespace
+
 void TZapisLHP::ZapisPrvek(const QString& tabulka, TObecnyLesniPrvek& e, const TKlic& k, int poradi)
 {
+    std::vector<TPlanSloupce>& plan = plany_[tabulka];
+    const TTabulkaSchematu& t = vkladani_->Tabulka(tabulka);
+    if (plan.empty())
+        for (const TSloupecSchematu& s : t.Sloupce)
+            plan.push_back(PlanSloupce(tabulka, s.Jmeno));
     vkladani_->Vloz(tabulka, [&](const TSloupecSchematu& s) -> QVariant {
-        const QString& c = s.Jmeno;
-        if (c == QLatin1String("LHC_KOD"))
+        const TPlanSloupce& p = plan[size_t(&s - t.Sloupce.data())];
+        switch (p.Zdroj) {
+        case TZdrojHodnoty::Kod:
             return par_.Kod;
-        if (c == QLatin1String("LHC_KOD_ID"))
+        case TZdrojHodnoty::Id:
             return par_.Id;
-        if (c == QLatin1String("ODD"))
+        case TZdrojHodnoty::Odd:
             return k.Odd;
-        if (c == QLatin1String("ODD_ID"))
+        case TZdrojHodnoty::OddId:
             return k.OddId;
-        if (c == QLatin1String("DIL"))
+        case TZdrojHodnoty::Dil:
             return k.Dil;
-        if (c == QLatin1String("POR"))
+        case TZdrojHodnoty::Por:
             return k.Por;
-        if (c == QLatin1String("PSK") && tabulka != QLatin1String("POROST_SKUP") && tabulka != QLatin1String("PS_V_KU"))
+        case TZdrojHodnoty::Psk:
             return k.Psk;
-        if (c == QLatin1String("ETAZ") && tabulka != QLatin1String("ETAZ"))
+        case TZdrojHodnoty::Etaz:
             return k.Etaz;
-        if (tabulka == QLatin1String("SKODY") && c == QLatin1String("DR_ZKR"))
+        case TZdrojHodnoty::DrZkr:
             return k.DrZkr;
-        if (tabulka == QLatin1String("SKODY") && c == QLatin1String("DR_ID"))
+        case TZdrojHodnoty::DrId:
             return k.DrId;
-        if (c == QLatin1String("KATEG_URC") || c == QLatin1String("DR_ID") || c == QLatin1String("ZAL_ID") ||
-            c == QLatin1String("BZL_ID") || c == QLatin1String("JP_ID"))
+        case TZdrojHodnoty::Poradi:
             return poradi;
-        if (c == QLatin1String("PODIL_TN"))
+        case TZdrojHodnoty::Nula:
             return 0;
-        if (tabulka == QLatin1String("POROST") && c.startsWith(QLatin1String("OR_UR"))) {
+        case TZdrojHodnoty::OrgUroven: {
             const auto urovne = ClenyMN<forest::TOrg_Uroven>(static_cast<forest::TPorost&>(e).GetOrg_UrovenMN());
-            const int i = c.mid(5, 1).toInt() - 1;
-            return i < int(urovne.size()) ? QVariant(urovne[size_t(i)]->ORG_UROVEN) : QVariant();
+            return p.Uroven < int(urovne.size()) ? QVariant(urovne[size_t(p.Uroven)]->ORG_UROVEN) : QVariant();
         }
-        if (tabulka == QLatin1String("POROST") && c == QLatin1String("POR_TEXT")) {
-            const QString prvni = Text(e, "POR_TEXT_1Radek");
-            return HodnotaSloupce(s, prvni);
-        }
-        if (tabulka == QLatin1String("POROST_SKUP") && (c == QLatin1String("KVAL_P") || c == QLatin1String("LES_URAD"))) {
-            const qint32 v = Cislo(e, c == QLatin1String("KVAL_P") ? "KVAL_P" : "LES_URAD");
+        case TZdrojHodnoty::Kladne: {
+            const qint32 v = e.GetPropertyAsString(p.Vlastnost).trimmed().toInt();
             return v > 0 ? QVariant(v) : QVariant();
         }
-        if (tabulka == QLatin1String("POROST_SKUP") && c == QLatin1String("TER_TYP")) {
-            QString typ = dialogs::DeleteSpaces(Text(e, "TER_TYP"));
+        case TZdrojHodnoty::TerTyp: {
+            QString typ = dialogs::DeleteSpaces(e.GetPropertyAsString(p.Vlastnost));
             if (typ.isEmpty())
                 typ = QStringLiteral("0");
             return terenniTypy_ && terenniTypy_->contains(typ) ? HodnotaSloupce(s, typ) : QVariant();
         }
-        if (tabulka == QLatin1String("ETAZ") && c.endsWith(QLatin1String("_NAL")))
-            return HodnotaSloupce(s, e.GetPropertyAsString(c).trimmed());
-        const QString vlastnost = VlastnostZapisu(tabulka, c);
-        return vlastnost.isEmpty() ? QVariant() : HodnotaSloupce(s, e.GetPropertyAsString(vlastnost));
+        case TZdrojHodnoty::Orezany:
+            return HodnotaSloupce(s, e.GetPropertyAsString(p.Vlastnost).trimmed());
+        case TZdrojHodnoty::PrvniRadek:
+        case TZdrojHodnoty::Vlastnost:
+            return HodnotaSloupce(s, e.GetPropertyAsString(p.Vlastnost));
+        case TZdrojHodnoty::Nic:
+            break;
+        }
+        return {};
     });
 }
 

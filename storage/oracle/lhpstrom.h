@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace platform::db {
 class TServerDatabase;
@@ -31,6 +32,7 @@ class TObecnyLesniPrvek;
 namespace storage {
 
 class TVkladani;
+struct TPlanSloupce;
 
 // The unit's pair in the LHP database.
 struct TParLHC {
@@ -65,6 +67,8 @@ private:
     TParLHC par_;
     std::unique_ptr<TVkladani> vkladani_;
     QSet<qint32> majitele_;
+    // Where each column of a table takes its value, found once a table.
+    QHash<QString, std::vector<TPlanSloupce>> plany_;
     std::unique_ptr<QSet<QString>> terenniTypy_;
 };
 

@@ -46,9 +46,18 @@ platform::db::pgtest::TPgCluster& Server()
     return server;
 }
 
+// Freed in main, before the application and Qt SQL's own statics.
+std::unique_ptr<platform::db::TServerDatabase>& Spojeni()
+{
+    static std::unique_ptr<platform::db::TServerDatabase> db;
+    return db;
+}
+
 platform::db::TServerDatabase& Db()
 {
-    static platform::db::TServerDatabase db;
+    if (!Spojeni())
+        Spojeni() = std::make_unique<platform::db::TServerDatabase>();
+    platform::db::TServerDatabase& db = *Spojeni();
     if (!db.Connected()) {
         platform::db::TServerAlias a{QString(), Server().Host(), Server().Port(), QStringLiteral("bench"), Server().SuperUser(), {}};
         QString chyba;
@@ -265,7 +274,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     // The trees, the connection and the cluster go before the application.
     Celky().clear();
-    Db().Disconnect();
+    Spojeni().reset();
     Server().Stop();
     return 0;
 }

@@ -141,6 +141,16 @@ bool TLhpDatabaze::Precisluj(const TParLHC& par, const TParLHC& novy, QString& c
     return ok && nalezen;
 }
 
+bool TLhpDatabaze::VyprazdniTabulky(QString& chyba)
+{
+    return VTransakci(db_, chyba, QStringLiteral("Tabulky nebudou vyprázdněny"), [&] {
+        const std::vector<TTabulkaSchematu>& tabulky = TabulkySchematu(TSchema::Lhp);
+        for (auto t = tabulky.rbegin(); t != tabulky.rend(); ++t)
+            if (t->Jmeno != QLatin1String("LHC") && t->Sloupec(QStringLiteral("LHC_KOD_ID")))
+                db_.Exec(QStringLiteral("delete from %1").arg(t->Plne));
+    });
+}
+
 bool TLhpDatabaze::Kopiruj(const TParLHC& par, TLhpDatabaze& cil, const TParLHC& novy, QString& chyba)
 {
     if (!Existuje(par)) {

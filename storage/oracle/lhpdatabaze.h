@@ -52,6 +52,9 @@ public:
     bool Smaz(const TParLHC& par, QString& chyba);
     // Gives the unit the pair `novy`; refused when `novy` exists.
     bool Precisluj(const TParLHC& par, const TParLHC& novy, QString& chyba);
+    // Empties every table of units' rows but LHC, in one transaction: the
+    // units stay listed without their rows.
+    bool VyprazdniTabulky(QString& chyba);
     // Copies the unit into `cil` (another LHP database or this one) as
     // `novy`; refused when `novy` exists there.
     bool Kopiruj(const TParLHC& par, TLhpDatabaze& cil, const TParLHC& novy, QString& chyba);

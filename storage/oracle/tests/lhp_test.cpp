@@ -269,6 +269,11 @@ TEST_F(LhpTest, HostileTextsComeBackAsTheyWere)
                 }
     }
     EXPECT_EQ(Hodnota(QStringLiteral("select count(*) from lhp.lhc")), QStringLiteral("5"));
+    // Emptied: the units stay listed, without a row of their own.
+    QString chyba;
+    ASSERT_TRUE(TLhpDatabaze(db).VyprazdniTabulky(chyba)) << chyba.toStdString();
+    EXPECT_EQ(Hodnota(QStringLiteral("select count(*) from lhp.lhc")), QStringLiteral("5"));
+    EXPECT_EQ(Hodnota(QStringLiteral("select (select count(*) from lhp.porost) + (select count(*) from lhp.skody)")), QStringLiteral("0"));
 }
 
 TEST_F(LhpTest, AStaleVersionAndAHeldLockChangeNothing)

@@ -372,6 +372,16 @@ forest::TOddeleni* TCteniGMB::NactiOddeleni(forest::TLHC& lhc, qint32 odd, QStri
                [&](const TServerQuery& q, TObecnyLesniPrvek& e, const QString&) { precti("T_DREVIN", q, e); });
     uroven("T_ZAL_DR", 7, "ZAL_DR", [](TObecnyLesniPrvek& e) -> TLesniMnozina* { return static_cast<forest::TEtaz&>(e).GetZalesneniMN(); },
            [&](const TServerQuery& q, TObecnyLesniPrvek& e, const QString&) { precti("T_ZAL_DR", q, e); });
+    // The storey's afforestation kind and area as its row has them, over
+    // what the afforestation rows made of them.
+    {
+        TServerQuery& q = otevri("T_ETAZ");
+        for (q.First(); !q.Eof(); q.Next())
+            if (TObecnyLesniPrvek* e = etaze.value(detail::KlicRadku(q, KlicTabulky(QStringLiteral("T_ETAZ")))))
+                for (const char* sloupec : {"ZAL_DRUH", "ZAL_P"})
+                    if (!q.FieldByName(QLatin1String(sloupec)).IsNull())
+                        e->SetPropertyAsString(QLatin1String(sloupec), q.FieldByName(QLatin1String(sloupec)).AsString());
+    }
     rodice = dreviny;
     uroven("T_POSKOZ", 9, "POSKOZ_D", [](TObecnyLesniPrvek& d) -> TLesniMnozina* { return static_cast<forest::TDrevina&>(d).PoskozeniMN(); },
            [&](const TServerQuery& q, TObecnyLesniPrvek& e, const QString&) { precti("T_POSKOZ", q, e); });

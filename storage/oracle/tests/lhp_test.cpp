@@ -201,74 +201,94 @@ TEST_F(LhpTest, SaveFollowsTheUnitsRules)
     EXPECT_EQ(Cleny<TPoskozeni>(dr->PoskozeniMN()).size(), 3u);
 }
 
+// The elements of the built or loaded unit by the tables of a schema that
+// hold them (the stand of the hostile texts is the one that is not "2").
+std::vector<std::pair<QString, TObecnyLesniPrvek*>> PrvkyTabulek(TLHC& lhc, TOddeleni& odd, TSchema schema)
+{
+    auto* dil = Prvni<TDilec>(odd.DilecMN());
+    TPorost* por = nullptr;
+    for (TPorost* p : Cleny<TPorost>(dil->GetPorostMN()))
+        if (p->POR != QLatin1String("2"))
+            por = p;
+    auto* psk = Prvni<TPorostniSkupina>(por->GetPorostniSkupinaMN());
+    auto* etaz = psk ? Prvni<TEtaz>(psk->GetEtazMN()) : nullptr;
+    const bool lhp = schema == TSchema::Lhp;
+    return {{lhp ? "LHC" : "T_LHC", &lhc},
+            {lhp ? "POROST" : "T_POR", por},
+            {lhp ? "POROST_SKUP" : "T_PSK", psk},
+            {lhp ? "ETAZ" : "T_ETAZ", etaz},
+            {lhp ? "DREVINA" : "T_DREVIN", etaz ? Prvni<TDrevina>(etaz->GetDrevinaMN()) : nullptr},
+            {lhp ? "DREV_ZALES" : "T_ZAL_DR", etaz ? Prvni<TZalesneni>(etaz->GetZalesneniMN()) : nullptr},
+            {lhp ? "BEZLESI" : "T_BZL", Prvni<TBezlesi>(por->GetBezlesiMN())},
+            {lhp ? "JINE_POZ" : "T_JP", Prvni<TJinyPozemek>(por->GetJinyPozemekMN())},
+            {lhp ? "PREKRYV" : "T_KATEG", Prvni<TKategorie1>(por->GetKategorie1MN())}};
+}
+
 // Texts that break or rewrite a statement built as text, in every text
-// column the save writes and in the designations: each comes back as it was.
+// column each schema writes and in the designations: each comes back as it
+// was.
 TEST_F(LhpTest, HostileTextsComeBackAsTheyWere)
 {
     const QString texty[] = {QStringLiteral("'O'Neil'"), QStringLiteral(";drop table lhp.lhc;"), QStringLiteral("-- komentář"),
                              QStringLiteral("$$ a $$"), QStringLiteral("\\zpětné\\")};
+    const QStringList klice{QStringLiteral("DIL"), QStringLiteral("POR"), QStringLiteral("PSK"), QStringLiteral("ETAZ"), QStringLiteral("DR_ZKR")};
     int pokus = 0;
-    for (const QString& text : texty) {
-        framework::TOwned<TLHC> lhc = Celek();
-        auto* dil = Prvni<TDilec>(lhc->GetOddeleni()->DilecMN());
-        auto* por = Prvni<TPorost>(dil->GetPorostMN());
-        auto* psk = Prvni<TPorostniSkupina>(por->GetPorostniSkupinaMN());
-        auto* etaz = Prvni<TEtaz>(psk->GetEtazMN());
-        const std::pair<const char*, TObecnyLesniPrvek*> prvky[] = {
-            {"LHC", lhc.get()}, {"POROST", por}, {"POROST_SKUP", psk}, {"ETAZ", etaz},
-            {"DREVINA", Prvni<TDrevina>(etaz->GetDrevinaMN())}, {"DREV_ZALES", Prvni<TZalesneni>(etaz->GetZalesneniMN())},
-            {"BEZLESI", Prvni<TBezlesi>(por->GetBezlesiMN())}, {"JINE_POZ", Prvni<TJinyPozemek>(por->GetJinyPozemekMN())},
-            {"PREKRYV", Prvni<TKategorie1>(por->GetKategorie1MN())}};
-        struct TOcekavane {
-            QString Tabulka, Vlastnost, Hodnota;
-        };
-        std::vector<TOcekavane> ocekavane;
-        for (const auto& [tabulka, prvek] : prvky)
-            for (const TSloupecSchematu& s : TabulkaSchematu(TSchema::Lhp, QLatin1String(tabulka))->Sloupce) {
-                const QString v = VlastnostZapisu(QLatin1String(tabulka), s.Jmeno);
-                if (s.Druh != 'T' || v.isEmpty() || v != VlastnostCteni(QLatin1String(tabulka), s.Jmeno) ||
-                    QStringList{"DIL", "POR"}.contains(s.Jmeno))
-                    continue;
-                prvek->SetPropertyAsString(v, text.left(s.Sirka));
-                ocekavane.push_back({QLatin1String(tabulka), v, prvek->GetPropertyAsString(v)});
-            }
-        dil->SetDIL(text.left(1));
-        por->SetPOR(text.left(1));
-        QString chyba;
-        ASSERT_TRUE(Uloz(*lhc, {601, pokus}, chyba)) << chyba.toStdString();
-        framework::TOwned<TLHC> nacteny(new TLHCMoje());
-        TCteniLHP cteni(db, {601, pokus++});
-        qint32 verze = 0;
-        ASSERT_TRUE(cteni.NactiLHC(*nacteny, verze, chyba));
-        QStringList zpravy;
-        TOddeleni* odd = cteni.NactiOddeleni(*nacteny, 12, 0, zpravy);
-        ASSERT_NE(odd, nullptr);
-        auto* ndil = Prvni<TDilec>(odd->DilecMN());
-        TPorost* npor = nullptr;
-        for (TPorost* p : Cleny<TPorost>(ndil->GetPorostMN()))
-            if (p->POR != QLatin1String("2"))
-                npor = p;
-        EXPECT_EQ(ndil->DIL, text.left(1));
-        ASSERT_NE(npor, nullptr);
-        EXPECT_EQ(npor->POR, text.left(1));
-        auto* npsk = Prvni<TPorostniSkupina>(npor->GetPorostniSkupinaMN());
-        ASSERT_NE(npsk, nullptr) << text.toStdString();
-        auto* netaz = Prvni<TEtaz>(npsk->GetEtazMN());
-        ASSERT_NE(netaz, nullptr) << text.toStdString();
-        const std::pair<const char*, TObecnyLesniPrvek*> nactene[] = {
-            {"LHC", nacteny.get()}, {"POROST", npor}, {"POROST_SKUP", npsk}, {"ETAZ", netaz},
-            {"DREVINA", Prvni<TDrevina>(netaz->GetDrevinaMN())}, {"DREV_ZALES", Prvni<TZalesneni>(netaz->GetZalesneniMN())},
-            {"BEZLESI", Prvni<TBezlesi>(npor->GetBezlesiMN())}, {"JINE_POZ", Prvni<TJinyPozemek>(npor->GetJinyPozemekMN())},
-            {"PREKRYV", Prvni<TKategorie1>(npor->GetKategorie1MN())}};
-        for (const TOcekavane& o : ocekavane)
-            for (const auto& [tabulka, prvek] : nactene)
-                if (o.Tabulka == QLatin1String(tabulka)) {
-                    ASSERT_NE(prvek, nullptr) << tabulka;
-                    EXPECT_EQ(prvek->GetPropertyAsString(o.Vlastnost), o.Hodnota)
-                        << tabulka << "." << o.Vlastnost.toStdString() << " of " << text.toStdString();
+    for (TSchema schema : {TSchema::Lhp, TSchema::Gmb})
+        for (const QString& text : texty) {
+            const bool lhp = schema == TSchema::Lhp;
+            framework::TOwned<TLHC> lhc = Celek();
+            lhc->LHC_KOD_ID = pokus;
+            auto* dil = Prvni<TDilec>(lhc->GetOddeleni()->DilecMN());
+            dil->SetDIL(text.left(1));
+            Prvni<TPorost>(dil->GetPorostMN())->SetPOR(text.left(1));
+            struct TOcekavane {
+                QString Tabulka, Vlastnost, Hodnota;
+            };
+            std::vector<TOcekavane> ocekavane;
+            for (const auto& [tabulka, prvek] : PrvkyTabulek(*lhc, *lhc->GetOddeleni(), schema))
+                for (const TSloupecSchematu& s : TabulkaSchematu(schema, tabulka)->Sloupce) {
+                    const QString v = lhp ? VlastnostZapisu(tabulka, s.Jmeno) : VlastnostZapisuGMB(tabulka, s.Jmeno);
+                    const QString c = lhp ? VlastnostCteni(tabulka, s.Jmeno) : VlastnostCteniGMB(tabulka, s.Jmeno);
+                    if (s.Druh != 'T' || v.isEmpty() || v != c || klice.contains(s.Jmeno))
+                        continue;
+                    prvek->SetPropertyAsString(v, text.left(s.Sirka));
+                    ocekavane.push_back({tabulka, v, prvek->GetPropertyAsString(v)});
                 }
-    }
+            ASSERT_FALSE(ocekavane.empty());
+            const TParLHC par{601, pokus++};
+            QString chyba;
+            framework::TOwned<TLHC> nacteny(new TLHCMoje());
+            QStringList zpravy;
+            TOddeleni* odd = nullptr;
+            if (lhp) {
+                ASSERT_TRUE(Uloz(*lhc, par, chyba)) << chyba.toStdString();
+                TCteniLHP cteni(db, par);
+                qint32 verze = 0;
+                ASSERT_TRUE(cteni.NactiLHC(*nacteny, verze, chyba));
+                odd = cteni.NactiOddeleni(*nacteny, 12, 0, zpravy);
+            } else {
+                TUlozeniGMB u(db, par);
+                ASSERT_TRUE(u.Zacni(*lhc, false, chyba) && u.UlozOddeleni(*lhc->GetOddeleni(), chyba) && u.Dokonci(chyba))
+                    << chyba.toStdString();
+                TCteniGMB cteni(db, par);
+                ASSERT_TRUE(cteni.NactiLHC(*nacteny, chyba));
+                odd = cteni.NactiOddeleni(*nacteny, 12, zpravy);
+            }
+            ASSERT_NE(odd, nullptr);
+            auto* ndil = Prvni<TDilec>(odd->DilecMN());
+            EXPECT_EQ(ndil->DIL, text.left(1));
+            const auto nactene = PrvkyTabulek(*nacteny, *odd, schema);
+            EXPECT_EQ(static_cast<TPorost*>(nactene[1].second)->POR, text.left(1));
+            for (const TOcekavane& o : ocekavane)
+                for (const auto& [tabulka, prvek] : nactene)
+                    if (o.Tabulka == tabulka) {
+                        ASSERT_NE(prvek, nullptr) << tabulka.toStdString();
+                        EXPECT_EQ(prvek->GetPropertyAsString(o.Vlastnost), o.Hodnota)
+                            << tabulka.toStdString() << "." << o.Vlastnost.toStdString() << " of " << text.toStdString();
+                    }
+        }
     EXPECT_EQ(Hodnota(QStringLiteral("select count(*) from lhp.lhc")), QStringLiteral("5"));
+    EXPECT_EQ(Hodnota(QStringLiteral("select count(*) from gmb.t_lhc")), QStringLiteral("5"));
     // Emptied: the units stay listed, without a row of their own.
     QString chyba;
     ASSERT_TRUE(TLhpDatabaze(db).VyprazdniTabulky(chyba)) << chyba.toStdString();

@@ -43,8 +43,9 @@ TFU_DTB_LES::TFU_DTB_LES(const platform::db::TSession& session, QWidget* parent)
     Button5 = tlacitko("Button5", "Zrus LHC");
     ButCopyLHC = tlacitko("ButCopyLHC", "Kopíruj LHC");
     Button3 = tlacitko("Button3", "Přečísluj  LHC ");
+    Button4 = tlacitko("Button4", "VybČárka");
     auto* tlacitka = new QHBoxLayout;
-    for (QPushButton* b : {Button6, ButLHCVybery, Button5, ButCopyLHC, Button3})
+    for (QPushButton* b : {Button6, ButLHCVybery, Button5, ButCopyLHC, Button3, Button4})
         tlacitka->addWidget(b);
     auto* v = new QVBoxLayout(this);
     v->addLayout(tlacitka);
@@ -56,6 +57,7 @@ TFU_DTB_LES::TFU_DTB_LES(const platform::db::TSession& session, QWidget* parent)
     connect(Button5, &QPushButton::clicked, this, &TFU_DTB_LES::Button5Click);
     connect(ButCopyLHC, &QPushButton::clicked, this, &TFU_DTB_LES::ButCopyLHCClick);
     connect(Button3, &QPushButton::clicked, this, &TFU_DTB_LES::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TFU_DTB_LES::Button4Click);
 }
 
 TFU_DTB_LES::~TFU_DTB_LES() = default;
@@ -195,6 +197,17 @@ void TFU_DTB_LES::Button3Click()
         OtevriSeznamLHC();
         PresunNaLHC(par->Kod, par->Id);
         Stav(QStringLiteral("Přečíslování LHC provedeno "));
+    } catch (const platform::db::EDatabaseError& e) {
+        platform::Ui().Error(e.Message());
+    }
+}
+
+void TFU_DTB_LES::Button4Click()
+{
+    RichEdit1->clear();
+    try {
+        for (const QString& radek : storage::TLhpDatabaze(*db_).SkupinySApostrofem())
+            RichEdit1->append(radek);
     } catch (const platform::db::EDatabaseError& e) {
         platform::Ui().Error(e.Message());
     }

@@ -40,6 +40,7 @@ public:
     QPushButton* Button5;
     QPushButton* ButCopyLHC;
     QPushButton* Button3;
+    QPushButton* Button4;
 
 public slots:
     // Logs in ("LHP" proposed as user name and alias) and lists the units,
@@ -51,6 +52,9 @@ public slots:
     void Button5Click();
     void ButCopyLHCClick();
     void Button3Click();
+    // "VybČárka": the stand groups whose text holds an apostrophe, listed
+    // in RichEdit1.
+    void Button4Click();
 
 private:
     // The new pair asked with TFVybLHCID until it is free in `lhp`.

@@ -141,6 +141,21 @@ bool TLhpDatabaze::Precisluj(const TParLHC& par, const TParLHC& novy, QString& c
     return ok && nalezen;
 }
 
+QStringList TLhpDatabaze::SkupinySApostrofem()
+{
+    TServerQuery q(db_);
+    q.SQL() << "select lhc_kod, odd, dil, por, psk from lhp.porost_skup"
+            << "where lhc_kod_id = 0 and strpos(psk_text, :znak) > 0 order by lhc_kod, odd, odd_id, dil, por, psk";
+    q.ParamByName(QStringLiteral("znak")).SetAsString(QStringLiteral("'"));
+    q.Open();
+    QStringList radky;
+    for (q.First(); !q.Eof(); q.Next())
+        radky << QStringLiteral("or( LHC_KOD=%1 and ODD=%2 and DIL='%3' and POR='%4' and PSK='%5' )")
+                     .arg(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
+                          q.Fields(4).AsString());
+    return radky;
+}
+
 bool TLhpDatabaze::VyprazdniTabulky(QString& chyba)
 {
     return VTransakci(db_, chyba, QStringLiteral("Tabulky nebudou vyprázdněny"), [&] {

@@ -52,6 +52,10 @@ public:
     bool Smaz(const TParLHC& par, QString& chyba);
     // Gives the unit the pair `novy`; refused when `novy` exists.
     bool Precisluj(const TParLHC& par, const TParLHC& novy, QString& chyba);
+    // The stand groups of the units with LHC_KOD_ID 0 whose PSK_TEXT holds
+    // an apostrophe, one line each for the user to read:
+    // "or( LHC_KOD=4711 and ODD=3 and DIL='a' and POR='1' and PSK='1a1' )".
+    QStringList SkupinySApostrofem();
     // Empties every table of units' rows but LHC, in one transaction: the
     // units stay listed without their rows.
     bool VyprazdniTabulky(QString& chyba);

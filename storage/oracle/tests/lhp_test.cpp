@@ -289,6 +289,9 @@ TEST_F(LhpTest, HostileTextsComeBackAsTheyWere)
         }
     EXPECT_EQ(Hodnota(QStringLiteral("select count(*) from lhp.lhc")), QStringLiteral("5"));
     EXPECT_EQ(Hodnota(QStringLiteral("select count(*) from gmb.t_lhc")), QStringLiteral("5"));
+    // Only the stand-group text with an apostrophe is listed (unit 601/0).
+    EXPECT_EQ(TLhpDatabaze(db).SkupinySApostrofem().join(QLatin1Char('\n')).toStdString(),
+              std::string("or( LHC_KOD=601 and ODD=12 and DIL=''' and POR=''' and PSK=' 1 ' )"));
     // Emptied: the units stay listed, without a row of their own.
     QString chyba;
     ASSERT_TRUE(TLhpDatabaze(db).VyprazdniTabulky(chyba)) << chyba.toStdString();

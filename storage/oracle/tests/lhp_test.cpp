@@ -4,6 +4,11 @@
 #include "storage/oracle/gmbstrom.h"
 #include "storage/oracle/lhpdatabaze.h"
 #include "storage/oracle/schema.h"
+#include "storage/oracle/tabulkadrevin.h"
+#include "platform/db/table.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "forest/base/registrace.h"
 #include "forest/model/landrows.h"
@@ -392,6 +397,37 @@ TEST_F(LhpTest, EnterpriseExportFollowsItsRulesAndLoadsBack)
     EXPECT_EQ(ciselniky.NazevKatastru(QStringLiteral("12")), QStringLiteral("Nové Město"));
     EXPECT_EQ(ciselniky.NazevMajitele(QStringLiteral("4"), QStringLiteral("2")), QStringLiteral("-4-"));
     EXPECT_EQ(ciselniky.NazevOrgUrovne(QStringLiteral("5"), QStringLiteral("1")), QStringLiteral("-5-"));
+}
+
+} // namespace
+
+namespace {
+
+// The flat table of storey and species rows, in the settings directory.
+TEST_F(LhpTest, FlatTableOfStoreysAndSpecies)
+{
+    framework::TOwned<TLHC> lhc = Celek();
+    QString chyba;
+    ASSERT_TRUE(Uloz(*lhc, {601, 0}, chyba)) << chyba.toStdString();
+    // A storey without species beside the one with a species.
+    db.Exec(QStringLiteral("insert into lhp.etaz (lhc_kod, lhc_kod_id, odd, odd_id, dil, por, psk, etaz) "
+                           "select lhc_kod, lhc_kod_id, odd, odd_id, dil, por, psk, '2' from lhp.etaz"));
+    QTemporaryDir nastaveni;
+    for (int kolikrat = 0; kolikrat < 2; ++kolikrat) // made anew the second time
+        ASSERT_TRUE(VytvorTabulkuDrevinychRad(db, {601, 0}, nastaveni.path(), chyba)) << chyba.toStdString();
+    platform::db::TTable t;
+    t.SetDatabaseName(nastaveni.path());
+    t.SetTableName(QStringLiteral("TBKoRZM1.DB"));
+    t.Open();
+    QStringList radky;
+    for (t.First(); !t.Eof(); t.Next())
+        radky << QStringList{t.FieldByName(QStringLiteral("ODD")).AsString(), t.FieldByName(QStringLiteral("DIL")).AsString(),
+                             t.FieldByName(QStringLiteral("POR")).AsString(), t.FieldByName(QStringLiteral("PSK")).AsString(),
+                             t.FieldByName(QStringLiteral("ETAZ")).AsString(), t.FieldByName(QStringLiteral("DR_ZKR")).AsString(),
+                             t.FieldByName(QStringLiteral("ID")).AsString()}
+                     .join(QLatin1Char(','));
+    EXPECT_EQ(radky.join(QLatin1Char(';')).toStdString(), "12,a,1,1,1,SM,1;12,a,1,1,2,,2");
+    EXPECT_FALSE(QFileInfo::exists(nastaveni.filePath(QStringLiteral("TBKoRZM1N.DB"))));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "storage/oracle/hodnoty.h"
 
 #include "forest/base/obecnylesniprvek.h"
+#include "framework/kernel/propaccess.h"
 #include "platform/db/server/serverquery.h"
 
 #include <QHash>
@@ -24,6 +25,10 @@ void PrectiRadek(const TTabulkaSchematu& t, const platform::db::TServerQuery& q,
         int Pole;
         const TSloupecSchematu* Deklarace;
         QString Vlastnost;
+        // The property in the class of the last element the column went
+        // into (a table's rows fill elements of one class).
+        mutable framework::TClassRef Trida = nullptr;
+        mutable const framework::TPropInfo* Info = nullptr;
     };
     thread_local QHash<const TTabulkaSchematu*, std::vector<TSloupec>> rozvrhy;
     auto it = rozvrhy.find(&t);
@@ -41,7 +46,20 @@ void PrectiRadek(const TTabulkaSchematu& t, const platform::db::TServerQuery& q,
     }
     for (const TSloupec& s : it.value()) {
         const platform::db::TServerField& f = q.Fields(s.Pole);
-        if (!f.IsNull())
+        if (f.IsNull())
+            continue;
+        if (&e.ClassInfo() != s.Trida) {
+            s.Trida = &e.ClassInfo();
+            s.Info = s.Trida->FindPropInfo(s.Vlastnost);
+        }
+        // An integer goes into an integer property as a number, the rest
+        // by its text, through the property's setter either way.
+        if (s.Info && s.Deklarace->Druh == 'I' &&
+            (s.Info->Kind == framework::TTypeKind::tkInteger || s.Info->Kind == framework::TTypeKind::tkInt64))
+            framework::SetPropValue(e, *s.Info, framework::TPropValue(f.AsInteger()));
+        else if (s.Info)
+            framework::SetPropInfoText(&e, *s.Info, TextSloupce(*s.Deklarace, f, oriznuto));
+        else
             e.SetPropertyAsString(s.Vlastnost, TextSloupce(*s.Deklarace, f, oriznuto));
     }
 }

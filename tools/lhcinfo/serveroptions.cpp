@@ -161,8 +161,9 @@ int CastLhp(const QString& nastaveni, const QStringList& p, bool vrat, QTextStre
 // The save of a whole unit into lhp under its pair.
 class TCilLHP : public TCilNaServeru {
 public:
-    TCilLHP(std::unique_ptr<platform::db::TServerDatabase> db, QString alias, QString kodId, bool prepis)
-        : db_(std::move(db)), alias_(std::move(alias)), kodId_(std::move(kodId)), prepis_(prepis)
+    // `zeStejneDatabaze`: the unit was read (--z-lhp) from this alias.
+    TCilLHP(std::unique_ptr<platform::db::TServerDatabase> db, QString kodId, bool prepis, bool zeStejneDatabaze)
+        : db_(std::move(db)), kodId_(std::move(kodId)), prepis_(prepis), zeStejneDatabaze_(zeStejneDatabaze)
     {
     }
 
@@ -181,7 +182,8 @@ public:
         // A unit read from this pair of the LHP database goes back only
         // over the version it was read with.
         std::optional<qint32> verze;
-        if (celek.DruhZdrojeDat() == forest::kZdrojOracleLHP && celek.Zdroj() && lhc.LHC_KOD == par.Kod && lhc.LHC_KOD_ID == par.Id)
+        if (zeStejneDatabaze_ && celek.DruhZdrojeDat() == forest::kZdrojOracleLHP && celek.Zdroj() && lhc.LHC_KOD == par.Kod &&
+            lhc.LHC_KOD_ID == par.Id)
             verze = forest::VerzeZdrojeLHP(*celek.Zdroj());
         ulozeni_ = std::make_unique<storage::TUlozeniLHP>(*db_, par);
         return ulozeni_->Zacni(lhc, prepis_, verze, chyba);
@@ -191,9 +193,9 @@ public:
 
 private:
     std::unique_ptr<platform::db::TServerDatabase> db_;
-    QString alias_;
     QString kodId_;
     bool prepis_;
+    bool zeStejneDatabaze_;
     std::unique_ptr<storage::TUlozeniLHP> ulozeni_;
 };
 
@@ -279,7 +281,8 @@ std::unique_ptr<TCilNaServeru> CilNaServeru(const platform::cli::TCommandLine& p
         return nullptr;
     if (!lhp)
         return std::make_unique<TCilGMB>(std::move(db), prikaz.Has("--prepis"));
-    return std::make_unique<TCilLHP>(std::move(db), alias, prikaz.Value("--lhc-kod-id"), prikaz.Has("--prepis"));
+    return std::make_unique<TCilLHP>(std::move(db), prikaz.Value("--lhc-kod-id"), prikaz.Has("--prepis"),
+                                     prikaz.Has("--z-lhp") && prikaz.Value("--z-lhp") == alias);
 }
 
 } // namespace lhcinfo

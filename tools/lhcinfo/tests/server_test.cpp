@@ -130,6 +130,16 @@ TEST_F(LhcinfoServer, ParadoxIntoLhpAndBackIsAFixedPoint)
     for (int i = 0; i < a.size(); ++i)
         EXPECT_EQ(b[i].toStdString(), a[i].toStdString());
 
+    // Read and saved back over the version it was read with; into another
+    // database the pair there decides.
+    ASSERT_EQ(Beh({"--z-lhp", "LHP", "612403/0", "--uloz-lhp", "LHP"}).Kod, 0);
+    EXPECT_EQ(Hodnota(QStringLiteral("select verze from lhp.lhc where lhc_kod_id = 0")), QStringLiteral("3"));
+    QString chyba;
+    ASSERT_TRUE(server->CreateDatabase(databaze + QStringLiteral("_druha"), chyba));
+    server->WriteAlias(Aliasy(), QStringLiteral("DRUHA"), databaze + QStringLiteral("_druha"));
+    ASSERT_EQ(Beh({"--zaloz-schema", "DRUHA"}).Kod, 0);
+    ASSERT_EQ(Beh({"--uloz-lhp", "DRUHA", Zdroj()}).Kod, 0);
+    EXPECT_EQ(Beh({"--z-lhp", "LHP", "612403/0", "--uloz-lhp", "DRUHA"}).Kod, 1);
     const lhcinfotest::TBeh seznam = Beh({"--lhp", "LHP", "seznam"});
     EXPECT_EQ(seznam.Vystup, QStringLiteral("612403\t0\tObecní lesy Nové Město na Moravě\n612403\t7\tObecní lesy Nové Město na Moravě\n"));
 }

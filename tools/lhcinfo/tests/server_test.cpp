@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -119,6 +121,8 @@ TEST_F(LhcinfoServer, ParadoxIntoLhpAndBackIsAFixedPoint)
     // lhp -> Paradox -> lhp under another pair: the same rows.
     QTemporaryDir cil;
     lhcinfotest::Kopiruj(lhcinfotest::kVzorky + QStringLiteral("/PRAZDDATA/ZDROJ"), cil.path());
+    // The whole save's lock file lies beside the target: gone with the test.
+    const std::unique_ptr<void, std::function<void(void*)>> zamek(&cil, [&](void*) { QFile::remove(cil.path() + QStringLiteral(".~zamek")); });
     const lhcinfotest::TBeh doParadoxu = Beh({"--z-lhp", "LHP", "612403/0", "--uloz", cil.path()});
     ASSERT_EQ(doParadoxu.Kod, 0) << doParadoxu.Chyby.toStdString();
     const lhcinfotest::TBeh zpet = Beh({"--uloz-lhp", "LHP", "--lhc-kod-id", "7", cil.path()});

@@ -12,7 +12,7 @@ set(VARDO_FLOORS
   "forest/.*"                  3
   "storage/.*"                 4
   "unit/.*"                    5
-  "dialogs/(unitlist|uiscript|phspomwriter)" 6
+  "dialogs/(unitlist|uiscript|phspomwriter|lhpdb)" 6
   "script/.*"                  7
   "(programs|tools|bench)/.*"  8)
 

@@ -1,6 +1,7 @@
 #include "tools/lhcinfo/lhcinfo.h"
 #include "tools/lhcinfo/unitoptions.h"
 #include "tools/lhcinfo/reportoptions.h"
+#include "tools/lhcinfo/serveroptions.h"
 
 #include "forest/base/lesnimnozina.h"
 #include "forest/base/registrace.h"
@@ -60,7 +61,10 @@ const platform::cli::TUsage kPouziti{
     "              do čtyř sešitů (řádky sešit<TAB>ok)\n"
     "  --plan-pece 1|2|3  plán péče: jen probírky; probírky, těžby, zalesnění; dle vyhlášky\n"
     "  --dotace ROKY [--parcely SOUBOR]  sešity dotací (věk + ROKY, parcely z tabulky SOUBOR)\n"
-    "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n",
+    "Návratový kód 0; 1 s hlášením; 2 když tabulka ploch oddělení nemá; 3 když nic nebylo rozpoznáno.\n"
+    "Server (aliasy v aliases.ini v adresáři --nastaveni):\n"
+    "         lhcinfo --zaloz-schema ALIAS | --lhp ALIAS seznam|smaz|precisluj|kopiruj ...\n"
+    "         --uloz-lhp ALIAS [--lhc-kod-id N] [--prepis], --uloz-gmb ALIAS [--prepis], --z-lhp|--z-gmb ALIAS KOD/ID\n",
     0, 5, 1};
 
 const char* const kTridy[] = {"TOddeleni", "TDilec", "TPorost", "TPorostniSkupina", "TEtaz", "TDrevina", "TZalesneni",
@@ -153,6 +157,8 @@ int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& er
     const QStringList& argumenty = sestavy.Zbytek();
     if (!sestavy.Chyba().isEmpty())
         return platform::cli::BadUse(sestavy.Chyba(), kPouziti, err);
+    if (const std::optional<int> kod = SpustPrikazServeru(argumenty, out, err))
+        return *kod;
     const platform::cli::TCommandLine prikaz(argumenty, {{"--nastaveni", true},
                                                          {"--ciselnik", true},
                                                          {"--barvy"},
@@ -163,7 +169,8 @@ int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& er
                                                          {"--gmb"},
                                                          {"--p0110"},
                                                          {"--p0135"},
-                                                         kVolbaPocty, kVolbaPhsIni, kVolbaMajitele});
+                                                         kVolbaPocty, kVolbaPhsIni, kVolbaMajitele,
+                                                         LHCINFO_SERVEROVE_VOLBY});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
         return *konec;
     const QStringList& pozicni = prikaz.Positional();
@@ -171,6 +178,7 @@ int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& er
         return platform::cli::BadUse(QStringLiteral("Parametry --p0110 a --p0135 nelze zadat spolu."), kPouziti, err);
     if (prikaz.Has("--p0110") || prikaz.Has("--p0135"))
         return HledejVymery(prikaz.Has("--p0135"), pozicni, out, err);
+    const bool zeServeru = ZdrojZeServeru(prikaz);
     if (pozicni.size() != 1)
         return platform::cli::BadUse(
             pozicni.isEmpty() ? QString() : QStringLiteral("Nadbytečný parametr: %1").arg(pozicni[1]), kPouziti, err);
@@ -202,9 +210,9 @@ int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& er
     platform::SetDecimalSeparator(QLatin1Char('.'));
     forest::TLesniCelek celek(nastaveni);
     QString chyba;
-    if (!celek.Otevri(zdroj, chyba)) {
+    if (!(zeServeru ? OtevriZeServeru(prikaz, celek, chyba) : celek.Otevri(zdroj, chyba))) {
         err << chyba << '\n';
-        return celek.DruhZdrojeDat() == forest::kZdrojNerozpoznan ? 3 : 1;
+        return !zeServeru && celek.DruhZdrojeDat() == forest::kZdrojNerozpoznan ? 3 : 1;
     }
     // A whole save: written beside CIL and swapped in when complete.
     std::optional<forest::TUlozeniCelku> ulozeni;
@@ -217,6 +225,11 @@ int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& er
             err << chyba << '\n';
             return 1;
         }
+    }
+    std::unique_ptr<TCilNaServeru> naServer = CilNaServeru(prikaz, chyba);
+    if (!chyba.isEmpty() || (naServer && !naServer->Zacni(celek, chyba))) {
+        err << chyba << '\n';
+        return 1;
     }
     forest::TLHC& lhc = *celek.LHC();
     std::unique_ptr<forest::TExportCelkuFST> exportFST;
@@ -266,6 +279,14 @@ int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& er
         }
         if (exportFST)
             exportFST->PridejOddeleni(*odd);
+        if (naServer && !naServer->UlozOddeleni(*odd, chyba)) {
+            err << chyba << '\n';
+            return 1;
+        }
+    }
+    if (naServer && !naServer->Dokonci(chyba)) {
+        err << chyba << '\n';
+        return 1;
     }
     if (ulozeni && !ulozeni->Dokonci(chyba)) {
         err << chyba << '\n';

@@ -339,6 +339,9 @@ bool TLesniCelek::Otevri(const QString& adresar, QString& chyba)
 
 bool TLesniCelek::PripojDleZdroje(QString& chyba)
 {
+    // A server source is bound only by OtevriZeServeru; binding again reads its header anew.
+    if ((druh_ == kZdrojOracleLHP || druh_ == kZdrojOracleGMB) && zdroj_ && lhc_ && pripojenyDruh_ == druh_)
+        return zdroj_->NactiLHC(*lhc_, chyba);
     if (!JeDruhKPripojeni(druh_))
         return false;
     try {
@@ -381,15 +384,8 @@ void TLesniCelek::Odpoj()
     pripojenyAdresar_.clear();
 }
 
-bool TLesniCelek::PripojNove(QString& chyba)
+tciselnik& TLesniCelek::NovyStrom()
 {
-    // A module the program attached on this directory is bound as it is.
-    std::unique_ptr<storage::TOvr98> pripojeny;
-    if (druh_ == kZdrojParadox98 && ovr_ && ovr_->Otevreny() && QFileInfo(ovr_->Adresar()) == QFileInfo(adresar_))
-        pripojeny = std::move(ovr_);
-    Odpoj();
-    const bool fst = druh_ == kZdrojFST97 || druh_ == kZdrojFST98 || druh_ == kZdrojFST2000;
-    const QString& adresar = adresar_;
     lhc_.reset(new TLHCMoje());
     auto* ciselnik = new tciselnik();
     lhc_->SetNextElement(ciselnik);
@@ -404,6 +400,36 @@ bool TLesniCelek::PripojNove(QString& chyba)
     auto* evidence = new forest::TRadekLHEvidenceMN();
     evidence->SetName(QStringLiteral("RadkyLHEvidence"));
     lhc_->SetNextElement(evidence);
+    return *ciselnik;
+}
+
+bool TLesniCelek::OtevriZeServeru(int druh, std::unique_ptr<TZdrojCelku> zdroj, QString& chyba)
+{
+    Odpoj();
+    druh_ = druh;
+    adresar_ = druh == kZdrojOracleLHP ? QStringLiteral("ALIAS") : QStringLiteral("GMB-Oracle");
+    tciselnik& ciselnik = NovyStrom();
+    ciselnik.SetAdresarCiselniku(VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")));
+    PripojZdroj(std::move(zdroj));
+    if (!zdroj_ || !zdroj_->NactiLHC(*lhc_, chyba)) {
+        Odpoj();
+        return false;
+    }
+    pripojenyDruh_ = druh_;
+    pripojenyAdresar_ = adresar_;
+    return true;
+}
+
+bool TLesniCelek::PripojNove(QString& chyba)
+{
+    // A module the program attached on this directory is bound as it is.
+    std::unique_ptr<storage::TOvr98> pripojeny;
+    if (druh_ == kZdrojParadox98 && ovr_ && ovr_->Otevreny() && QFileInfo(ovr_->Adresar()) == QFileInfo(adresar_))
+        pripojeny = std::move(ovr_);
+    Odpoj();
+    const bool fst = druh_ == kZdrojFST97 || druh_ == kZdrojFST98 || druh_ == kZdrojFST2000;
+    const QString& adresar = adresar_;
+    tciselnik* ciselnik = &NovyStrom();
     if (fst) {
         PripojZdroj(VytvorZdrojFST(adresar, druh_ == kZdrojFST97, adresarPomDat_));
         return zdroj_->NactiLHC(*lhc_, chyba);
@@ -438,7 +464,7 @@ bool TLesniCelek::PripojNove(QString& chyba)
     // The management-set code lists of the set go into the container.
     if (!PHSNazev().isEmpty() && QFileInfo::exists(platform::ResolveInDir(PHSNazev(), QStringLiteral("OLH.DB")))) {
         try {
-            storage::NactiCiselnikyPHS_DB98(*kontejner, *ovr_);
+            storage::NactiCiselnikyPHS_DB98(*lhc_->FindElementOfClass<TCiselVardo>(), *ovr_);
         } catch (const platform::db::EDatabaseError& e) {
             chyba = QStringLiteral("Číselníky hospodářských souborů v adresáři %1 nelze načíst: %2").arg(PHSNazev(), e.Message());
             return false;

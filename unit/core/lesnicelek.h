@@ -113,6 +113,13 @@ public:
     // header's unsaved edits are dropped and the walk starts anew, the tree
     // stays. Kinds 5, 6, 7 and 9 bind nothing here: false, `chyba` empty.
     bool PripojDleZdroje(QString& chyba);
+    // Opens a unit of a server source (kind 5 or 9, unit/core/zdrojserver.h)
+    // that the caller made over its connected database: a new tree with the
+    // code lists of the settings, the header read. False with a Czech
+    // message. Binding again (PripojDleZdroje) reads the header anew.
+    bool OtevriZeServeru(int druh, std::unique_ptr<TZdrojCelku> zdroj, QString& chyba);
+    // The bound source; nullptr when none.
+    const TZdrojCelku* Zdroj() const { return zdroj_.get(); }
     // Writes the header back into the unit's own set for kind 2; the other
     // kinds have nothing to write and answer true.
     bool UlozLHCDleZdroje(QString& chyba);
@@ -238,6 +245,8 @@ public:
     void SetOvr98(storage::TOvr98* ovr);
 
 private:
+    // A new header with its code lists, container and record set.
+    tciselnik& NovyStrom();
     // Kinds 0 and 1, whose sources live in their own files.
     bool OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba);
     // Opens the source of the recorded kind anew, with a new tree.

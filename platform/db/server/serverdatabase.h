@@ -1,0 +1,80 @@
+#pragma once
+// A connection to a PostgreSQL database over Qt SQL ("QPSQL").
+//
+//   TServerDatabase db;
+//   if (!db.Connect(alias, {}, error)) ...   // password from the alias or libpq
+//   db.StartTransaction();
+//   TServerQuery q(db); ...
+//   db.Commit();
+//
+// Connecting waits at most 5 s; every statement waits at most 10 s for a
+// lock (lock_timeout) and fails then; texts travel as UTF-8. Work runs in
+// explicit transactions: outside one every statement commits on its own.
+// A failed statement inside a transaction spoils it until a rollback (to a
+// savepoint or whole). Failures raise EDatabaseError with a Czech message.
+#include "platform/db/server/serveralias.h"
+
+#include <QString>
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <functional>
+
+namespace platform::db {
+
+class TServerDatabase {
+public:
+    TServerDatabase();
+    ~TServerDatabase();
+    TServerDatabase(const TServerDatabase&) = delete;
+    TServerDatabase& operator=(const TServerDatabase&) = delete;
+
+    // Connects with the alias's settings and `password` when not empty,
+    // else the alias's own, else libpq's password file. False with a Czech
+    // message; `PasswordRejected` then says whether a (better) password
+    // could help.
+    bool Connect(const TServerAlias& alias, const QString& password, QString& error);
+    void Disconnect();
+    bool Connected() const;
+    bool PasswordRejected() const { return passwordRejected_; }
+    const TServerAlias& Alias() const { return alias_; }
+    // How long a statement waits for a lock, set when connecting.
+    int LockTimeoutMs = 10000;
+    // Called with the lines of every statement that fails (its text, then
+    // one line per bound value); none by default.
+    std::function<void(const QStringList&)> FailedStatementLog;
+
+    // ---- Transactions ---------------------------------------------------
+    void StartTransaction();
+    // A read-only transaction that sees one snapshot of the database for
+    // its whole length (REPEATABLE READ).
+    void StartSnapshot();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const { return inTransaction_; }
+    // Savepoints inside the transaction, by a name of the program's own.
+    void Savepoint(const char* name);
+    void ReleaseSavepoint(const char* name);
+    void RollbackToSavepoint(const char* name);
+
+    // Runs a statement without parameters (the program's own fixed texts).
+    void Exec(const QString& sql);
+
+    QSqlDatabase Handle() const;
+    // The connection name of the handle (one of its own per object).
+    const QString& ConnectionName() const { return connectionName_; }
+
+    // The Czech message of a server failure: `what` and the server's text;
+    // a lock that was not granted in time is "Data LHC právě mění jiný
+    // program."
+    static QString Message(const QString& what, const QString& serverText, const QString& sqlState);
+
+private:
+    QString connectionName_;
+    TServerAlias alias_;
+    bool inTransaction_ = false;
+    bool passwordRejected_ = false;
+};
+
+} // namespace platform::db

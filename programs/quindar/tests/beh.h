@@ -1,0 +1,64 @@
+#pragma once
+// What the Quindar tests share: a headless command run in the test's
+// process, copies of the sample unit and of the empty template set, and the
+// produced file read back by libxml2.
+#include "programs/quindar/prikazy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace quindartest {
+
+struct TBeh {
+    int Kod;
+    QString Vystup;
+    QString Chyby;
+};
+
+inline const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
+inline const QString kData = QStringLiteral(QUINDAR_DATA_DIR);
+
+inline TBeh Spust(const QStringList& argumenty)
+{
+    QString vystup, chyby;
+    QTextStream out(&vystup), err(&chyby);
+    const int kod = quindar::SpustPrikaz(argumenty, kData, out, err);
+    out.flush();
+    err.flush();
+    return {kod, vystup, chyby};
+}
+
+inline void Kopiruj(const QString& zdroj, const QString& cil)
+{
+    QDir().mkpath(cil);
+    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
+        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
+}
+
+// A unit directory UNIT with its PHS beside it, from the sample unit or
+// from the empty template set.
+struct TCelek {
+    QTemporaryDir Koren;
+    QString Adresar;
+    explicit TCelek(bool prazdny = false)
+    {
+        Adresar = Koren.filePath(QStringLiteral("UNIT"));
+        Kopiruj(prazdny ? kVzorky + QStringLiteral("/PRAZDDATA/ZDROJ") : kVzorky + QStringLiteral("/ZDROJ"), Adresar);
+        Kopiruj(kVzorky + QStringLiteral("/PHS"), Koren.filePath(QStringLiteral("PHS")));
+    }
+    QString Cil() const { return Koren.filePath(QStringLiteral("VYSTUP")); }
+};
+
+inline QStringList Ciselnik() { return {QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK")}; }
+
+inline QByteArray Obsah(const QString& soubor)
+{
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace quindartest

@@ -1,0 +1,60 @@
+#pragma once
+// The XML import: the reader of a file of the national exchange format on
+// libxml2's streaming reader (no network, no DTD loaded, no entity
+// substituted), each start tag's attributes handed as a name=value list to
+// the element loaders; and the import run of the main window.
+#include "framework/model/loader.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace forest {
+class TLesniCelek;
+}
+
+namespace quindar {
+
+class TNacitaniXML;
+using framework::TVardoLoader;
+
+class TLHC_XMLLoader : public TVardoLoader {
+    VARDO_CLASS(TLHC_XMLLoader, TVardoLoader)
+public:
+    TLHC_XMLLoader() = default;
+
+    // The unit's loaders (not owned); set before DoIt.
+    TNacitaniXML* Nacitani = nullptr;
+    std::function<void(const QString&)> RadkaPrubehu;
+
+    // Reads the whole file. A file that cannot be read or is not
+    // well-formed (truncated, in an unknown encoding) throws
+    // std::runtime_error: "Soubor X není platné XML (řádek N, sloupec M): …".
+    void DoIt() override;
+    qint64 GetTotalSize() override { return velikost_; }
+    void ReadHeader() override {}
+    void ReadClassRecord() override {}
+    void ReadElements() override;
+    void ReadProperties() override {}
+    void ReadChildren() override {}
+
+private:
+    qint64 velikost_ = 0;
+};
+
+void RegisterQuindarClasses();
+
+struct TVysledekImportu {
+    bool Hotovo = false;
+    QString Zprava;
+};
+
+// As the button "XML import numerika": every compartment held is freed,
+// the set emptied when the user agrees (Ui(); "ukončit" stops the import),
+// the file read compartment by compartment into the set, the last one
+// saved, the cadastre descriptions filled and the management-set code
+// lists written. Done: "Načtení ze souboru \"<name>\" provedeno.".
+TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor,
+                             const std::function<void(const QString&)>& hlaseni);
+
+} // namespace quindar

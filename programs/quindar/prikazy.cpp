@@ -158,7 +158,10 @@ int Import(const platform::cli::TCommandLine& prikaz, QTextStream& out, QTextStr
     nastaveni.AdresarCiselniku = AdresarCiselniku(prikaz.Value("--ciselnik"), pozicni[1]);
     forest::TLesniCelek celek(nastaveni);
     int kod = 1;
-    if (OtevriCelek(celek, pozicni[1], err)) {
+    QString chyba;
+    if (!ZajistiHlavickuSady(pozicni[1], chyba))
+        err << chyba << '\n';
+    else if (OtevriCelek(celek, pozicni[1], err)) {
         const TVysledekImportu vysledek = ImportujXML(celek, soubor, [&](const QString& h) { err << h << '\n'; });
         if (vysledek.Hotovo) {
             out << vysledek.Zprava << '\n';

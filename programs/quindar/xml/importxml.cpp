@@ -8,6 +8,8 @@
 #include "framework/kernel/stringlist.h"
 #include "programs/quindar/xml/ampersand.h"
 #include "programs/quindar/xml/nacitani.h"
+#include "platform/fs/paths.h"
+#include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/phslists.h"
 #include "unit/core/lesnicelek.h"
@@ -131,6 +133,19 @@ void TLHC_XMLLoader::ReadElements()
 }
 
 void RegisterQuindarClasses() { framework::RegisterElementClass(TLHC_XMLLoader::StaticClass()); }
+
+bool ZajistiHlavickuSady(const QString& adresar, QString& chyba)
+{
+    if (!QFileInfo::exists(platform::ResolveInDir(adresar, QStringLiteral("LHC.DB"))))
+        return true;
+    std::unique_ptr<storage::TOvr98> ovr = forest::TLesniCelek::OtevriCil(adresar, {}, chyba);
+    if (!ovr)
+        return false;
+    forest::TLHCMoje hlavicka;
+    if (!storage::NactiLHC_DB98(hlavicka, *ovr))
+        storage::UlozLHC_DB98(hlavicka, *ovr);
+    return true;
+}
 
 TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor,
                              const std::function<void(const QString&)>& hlaseni)

@@ -1,0 +1,187 @@
+// The import: the round trip of the sample, the reader's cases, old files
+// with a bare "&", compartments the set holds, files that are no XML.
+#include "programs/quindar/tests/beh.h"
+
+#include "forest/model/registration.h"
+#include "forest/model/sets.h"
+#include "forest/model/standgroup.h"
+#include "forest/model/unittree.h"
+#include "storage/paradox98/compartment.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace quindartest;
+
+void ZapisSoubor(const QString& soubor, const QByteArray& obsah)
+{
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(obsah);
+}
+
+// The unit's elements with their stored values, one line each.
+QStringList Strom(const QString& adresar)
+{
+    forest::RegisterForestEntityClasses();
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
+    forest::TLesniCelek celek(nastaveni);
+    QString chyba;
+    EXPECT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
+    QStringList radky{QStringLiteral("LHC ") + storage::UlozeneVlastnosti(*celek.LHC()).join(QLatin1Char(' '))};
+    QStringList zpravy;
+    for (forest::TOddeleni* odd = celek.ZacniProchazeni(zpravy); odd; odd = celek.NactiDalsiOddeleni(zpravy))
+        storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+            radky << e.ClassInfo().Name() + QLatin1Char(' ') +
+                         storage::UlozeneVlastnosti(e).join(QLatin1Char(' '));
+        });
+    return radky;
+}
+
+QString Hodnota(const QStringList& strom, const QString& trida, const QString& vlastnost)
+{
+    for (const QString& radek : strom)
+        if (radek.startsWith(trida + QLatin1Char(' ')))
+            for (const QString& cast : radek.split(QLatin1Char(' ')))
+                if (cast.startsWith(vlastnost + QLatin1Char('=')))
+                    return cast.mid(vlastnost.size() + 1);
+    return QStringLiteral("<chybí>");
+}
+
+TEST(ImportXml, ExportImportExportJakoPuvodni)
+{
+    TCelek vzorek;
+    const TBeh prvni = Spust(QStringList{QStringLiteral("--export-xml"), vzorek.Adresar, vzorek.Cil()} + Ciselnik());
+    ASSERT_EQ(prvni.Kod, 0) << prvni.Chyby.toStdString();
+    const QString xml = prvni.Vystup.trimmed();
+
+    TCelek prazdny(true);
+    const TBeh import = Spust(QStringList{QStringLiteral("--import-xml"), xml, prazdny.Adresar} + Ciselnik());
+    ASSERT_EQ(import.Kod, 0) << import.Chyby.toStdString();
+    EXPECT_EQ(import.Vystup.trimmed(), QStringLiteral("Načtení ze souboru \"%1\" provedeno.").arg(QFileInfo(xml).fileName()));
+    const TBeh druhy = Spust(QStringList{QStringLiteral("--export-xml"), prazdny.Adresar, prazdny.Cil()} + Ciselnik());
+    ASSERT_EQ(druhy.Kod, 0) << druhy.Chyby.toStdString();
+
+    // Equal but for what the stores do on their own: the second-generation
+    // set keeps a stand text in lines of 80 characters, and its loader
+    // refuses the second row of one species in a storey.
+    QList<QByteArray> puvodni = Obsah(xml).split('\n');
+    QList<QByteArray> znovu = Obsah(druhy.Vystup.trimmed()).split('\n');
+    const auto bez = [](QList<QByteArray>& radky, const QByteArray& obsahuje) {
+        radky.removeIf([&](const QByteArray& r) { return r.contains(obsahuje); });
+    };
+    for (QList<QByteArray>* radky : {&puvodni, &znovu})
+        bez(*radky, "POR_TEXT=\"Porost v ochrann");
+    const qsizetype dvojice = puvodni.indexOf("              <DRV DR_ZKR=\"BK\" ZAST=\"0\" VYSKA=\"28\" TLOUSTKA=\"40\" BON_R=\"\">\r");
+    ASSERT_GE(dvojice, 0);
+    puvodni.remove(dvojice, 2);
+    EXPECT_EQ(puvodni, znovu);
+}
+
+TEST(ImportXml, CteniHodnotOdkazuAStarychSouboru)
+{
+    TCelek prazdny(true);
+    const QString soubor = prazdny.Koren.filePath(QStringLiteral("maly.xml"));
+    // Apostrophes and quotes alike, blanks around "=", references decoded,
+    // the old writer's bare "&", comments and the header skipped, an empty
+    // KAT, an afforestation row named by DR_ZAL, a DIL before its ODD.
+    ZapisSoubor(soubor,
+                "<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>\r\n<?ISLH 2010 LHP $ ?>\r\n"
+                "<!DOCTYPE DATAISLH SYSTEM \"1.dtd\">\r\n<DATAISLH>\r\n"
+                "<!-- komentář -->\r\n"
+                "  <LHC LHC_KOD = '612403' LHC_NAZ=\"O&apos;Brien &quot;a&quot; &lt;1&gt; R&D &#382;\"/>\r\n"
+                "  <ODD ODD=\"7\">\r\n"
+                "    <DIL DIL=\"a\">\r\n"
+                "      <POR POR=\"1\" POR_TEXT=\"prvni@$&amp;druhy\">\r\n"
+                "        <KAT/>\r\n"
+                "        <KAT KATEGORIE=\"10\"/>\r\n"
+                "        <PSK PSK=\"1a1\" PSK_P=\"2.00\" LT=\"5K2\">\r\n"
+                "          <ETZ ETAZ=\"1\" VEK=\"0\" ZAKM=\"10\" ZAL_DRUH=\"1\" ZAL_P_Zevlo=\"1.5\">\r\n"
+                "            <ZAL DR_ZAL=\"BK\" ZAL_DR_P=\"40\" ZAL_P=\"0\"/>\r\n"
+                "          </ETZ>\r\n"
+                "        </PSK>\r\n"
+                "      </POR>\r\n"
+                "    </DIL>\r\n"
+                "  </ODD>\r\n"
+                "</DATAISLH>\r\n");
+    const TBeh beh = Spust(QStringList{QStringLiteral("--import-xml"), soubor, prazdny.Adresar} + Ciselnik());
+    ASSERT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
+    const QStringList strom = Strom(prazdny.Adresar);
+    EXPECT_TRUE(strom.first().contains(QStringLiteral("LHC_NAZ=O'Brien \"a\" <1> R&D ž"))) << strom.first().toStdString();
+    EXPECT_EQ(Hodnota(strom, QStringLiteral("TKategorie1"), QStringLiteral("KATEGORIE")), QStringLiteral("10"));
+    EXPECT_EQ(Hodnota(strom, QStringLiteral("TZalesneni"), QStringLiteral("ZAL_DR")), QStringLiteral("BK"));
+    EXPECT_EQ(Hodnota(strom, QStringLiteral("TZalesneni"), QStringLiteral("ZAL_P")), QStringLiteral("0.6"));
+}
+
+TEST(ImportXml, HolyAmpersandStarehoZapisovace)
+{
+    TCelek prazdny(true);
+    const QString soubor = prazdny.Koren.filePath(QStringLiteral("stary.xml"));
+    ZapisSoubor(soubor, "<DATAISLH><LHC LHC_KOD=\"1\" LHC_NAZ=\"Lesy & spol\"/><ODD ODD=\"1\"><DIL DIL=\"a\">"
+                        "<POR POR=\"1\"/></DIL></ODD></DATAISLH>");
+    const TBeh beh = Spust(QStringList{QStringLiteral("--import-xml"), soubor, prazdny.Adresar} + Ciselnik());
+    ASSERT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
+    EXPECT_TRUE(Strom(prazdny.Adresar).first().contains(QStringLiteral("LHC_NAZ=Lesy & spol")));
+}
+
+TEST(ImportXml, OddeleniKtereSadaMaSeNepripojuje)
+{
+    TCelek prazdny(true);
+    const QString soubor = prazdny.Koren.filePath(QStringLiteral("dve.xml"));
+    ZapisSoubor(soubor, "<DATAISLH><LHC LHC_KOD=\"1\"/>"
+                        "<ODD ODD=\"1\"><DIL DIL=\"a\"><POR POR=\"1\"/></DIL></ODD>"
+                        "<ODD ODD=\"2\"><DIL DIL=\"a\"><POR POR=\"1\"/><POR POR=\"2\"/></DIL></ODD></DATAISLH>");
+    const QStringList prikaz = QStringList{QStringLiteral("--import-xml"), soubor, prazdny.Adresar} + Ciselnik();
+    ASSERT_EQ(Spust(prikaz).Kod, 0);
+    const QStringList poPrvnim = Strom(prazdny.Adresar);
+    // Kept ("Ne" to the emptying): each compartment told once, none doubled.
+    const TBeh znovu = Spust(prikaz);
+    ASSERT_EQ(znovu.Kod, 0) << znovu.Chyby.toStdString();
+    EXPECT_EQ(znovu.Chyby.count(QStringLiteral("Oddělení 1 ve zdroji již je, nebylo načteno.")), 1);
+    EXPECT_EQ(znovu.Chyby.count(QStringLiteral("Oddělení 2 ve zdroji již je, nebylo načteno.")), 1);
+    EXPECT_EQ(Strom(prazdny.Adresar), poPrvnim);
+    // Emptied first: read again whole.
+    const TBeh vymazano = Spust(prikaz + QStringList{QStringLiteral("--vymazat")});
+    ASSERT_EQ(vymazano.Kod, 0);
+    EXPECT_FALSE(vymazano.Chyby.contains(QStringLiteral("ve zdroji již je")));
+    EXPECT_EQ(Strom(prazdny.Adresar), poPrvnim);
+}
+
+TEST(ImportXml, SouborKteryNeniXml)
+{
+    const struct {
+        const char* obsah;
+        const char* ulozena;
+    } pripady[] = {
+        // Truncated inside the second compartment: the first is saved.
+        {"<DATAISLH><LHC LHC_KOD=\"1\"/><ODD ODD=\"1\"><DIL DIL=\"a\"/></ODD><ODD ODD=\"2\"><DIL DIL=\"a\"", "1"},
+        // No writer made these: a comment inside a start tag, a value opened by "<".
+        {"<DATAISLH><LHC LHC_KOD=\"1\" <!-- x --> /></DATAISLH>", ""},
+        {"<DATAISLH><LHC LHC_KOD=<1>/></DATAISLH>", ""},
+        {"<?xml version=\"1.0\" encoding=\"x-neznamé\"?><DATAISLH/>", ""},
+        {"", ""},
+    };
+    for (const auto& p : pripady) {
+        TCelek prazdny(true);
+        const QString soubor = prazdny.Koren.filePath(QStringLiteral("zly.xml"));
+        ZapisSoubor(soubor, p.obsah);
+        const TBeh beh = Spust(QStringList{QStringLiteral("--import-xml"), soubor, prazdny.Adresar} + Ciselnik());
+        EXPECT_EQ(beh.Kod, 1) << p.obsah;
+        EXPECT_TRUE(beh.Chyby.contains(QStringLiteral("není platné XML (řádek "))) << beh.Chyby.toStdString();
+        EXPECT_TRUE(beh.Chyby.contains(*p.ulozena ? QStringLiteral("Uložena oddělení: ") + QLatin1String(p.ulozena)
+                                                  : QStringLiteral("Žádné oddělení nebylo uloženo.")))
+            << beh.Chyby.toStdString();
+    }
+    TCelek prazdny(true);
+    const TBeh chybi = Spust(QStringList{QStringLiteral("--import-xml"), prazdny.Koren.filePath(QStringLiteral("neni.xml")),
+                                         prazdny.Adresar});
+    EXPECT_EQ(chybi.Kod, 1);
+    EXPECT_TRUE(chybi.Chyby.contains(QStringLiteral("neexistuje!")));
+}
+
+} // namespace

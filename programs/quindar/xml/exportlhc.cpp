@@ -123,6 +123,8 @@ void TExportLHC_XML::ZapisHlavicku()
 
 void TExportLHC_XML::ZapisElement(TElement* objekt, const QString& jmeno)
 {
+    if (volby_.PredPrvkem)
+        volby_.PredPrvkem(jmeno, objekt);
     aktualniElement_ = jmeno;
     dtd_.NajdiElement(jmeno);
     const QStringList atributy = dtd_.Atributy();

@@ -50,6 +50,9 @@ struct TVolbyExportu {
     // Progress texts (at most every 50 ms) and messages to the user.
     std::function<void(const QString&)> RadkaPrubehu;
     std::function<void(const QString&)> Hlaseni;
+    // Called before each element is written (its name and object); what it
+    // throws is a failure of that element. For checks of a run.
+    std::function<void(const QString&, framework::TElement*)> PredPrvkem;
 };
 
 class TExportLHC_XML {

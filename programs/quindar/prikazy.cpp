@@ -142,7 +142,8 @@ int Export(const platform::cli::TCommandLine& prikaz, const QString& adresarProg
     return kod;
 }
 
-int Import(const platform::cli::TCommandLine& prikaz, QTextStream& out, QTextStream& err)
+int Import(const platform::cli::TCommandLine& prikaz, const QString& adresarProgramu, QTextStream& out,
+           QTextStream& err)
 {
     const QStringList& pozicni = prikaz.Positional();
     if (pozicni.size() != 2)
@@ -162,7 +163,7 @@ int Import(const platform::cli::TCommandLine& prikaz, QTextStream& out, QTextStr
     if (!ZajistiHlavickuSady(pozicni[1], chyba))
         err << chyba << '\n';
     else if (OtevriCelek(celek, pozicni[1], err)) {
-        const TVysledekImportu vysledek = ImportujXML(celek, soubor, [&](const QString& h) { err << h << '\n'; });
+        const TVysledekImportu vysledek = ImportujXML(celek, soubor, adresarProgramu, [&](const QString& h) { err << h << '\n'; });
         if (vysledek.Hotovo) {
             out << vysledek.Zprava << '\n';
             kod = 0;
@@ -205,7 +206,7 @@ int SpustPrikaz(const QStringList& argumenty, const QString& adresarProgramu, QT
     platform::SetDecimalSeparator(QLatin1Char('.'));
     if (prikaz.Has("--export-xml"))
         return Export(prikaz, adresarProgramu, out, err);
-    return Import(prikaz, out, err);
+    return Import(prikaz, adresarProgramu, out, err);
 }
 
 } // namespace quindar

@@ -1,6 +1,7 @@
 #include "programs/quindar/xml/importxml.h"
 
 #include "forest/codelists/ciselvardo.h"
+#include "forest/codelists/popisykatastru.h"
 #include "forest/codelists/pristup.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
@@ -147,7 +148,7 @@ bool ZajistiHlavickuSady(const QString& adresar, QString& chyba)
     return true;
 }
 
-TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor,
+TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor, const QString& adresarProgramu,
                              const std::function<void(const QString&)>& hlaseni)
 {
     TVysledekImportu vysledek;
@@ -187,11 +188,13 @@ TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor,
         lhc->GetOddeleniMN()->Vyprazdni();
         return vysledek;
     }
-    if (forest::TCiselVardo* kontejner = forest::CiselVardoPrvku(lhc))
+    if (forest::TCiselVardo* kontejner = forest::CiselVardoPrvku(lhc)) {
+        forest::DoplnPopisyKatastru(*kontejner, adresarProgramu);
         if (!storage::UlozCiselnikyPHS_DB98(*kontejner, *ovr, chyba)) {
             vysledek.Zprava = chyba;
             return vysledek;
         }
+    }
     vysledek.Hotovo = true;
     vysledek.Zprava = QStringLiteral("Načtení ze souboru \"%1\" provedeno.").arg(QFileInfo(soubor).fileName());
     return vysledek;

@@ -60,7 +60,8 @@ struct TVysledekImportu {
 // the file read compartment by compartment into the set, the last one
 // saved, the cadastre descriptions filled and the management-set code
 // lists written. Done: "Načtení ze souboru \"<name>\" provedeno.".
-TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor,
+// `adresarProgramu` holds "ciselnik/KatasCel.DB".
+TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor, const QString& adresarProgramu,
                              const std::function<void(const QString&)>& hlaseni);
 
 } // namespace quindar

@@ -185,3 +185,43 @@ TEST(ImportXml, SouborKteryNeniXml)
 }
 
 } // namespace
+
+namespace {
+
+using namespace quindartest;
+
+// Exports cut and damaged at fixed places: each read ends with a message or
+// a whole import, never a crash (the sanitizer builds run them too).
+TEST(ImportXml, PoskozeneExportyBezPadu)
+{
+    TCelek vzorek;
+    const TBeh export_ = Spust(QStringList{QStringLiteral("--export-xml"), vzorek.Adresar, vzorek.Cil()} + Ciselnik());
+    ASSERT_EQ(export_.Kod, 0);
+    const QByteArray puvodni = Obsah(export_.Vystup.trimmed());
+    ASSERT_GT(puvodni.size(), 1000);
+    std::vector<QByteArray> mutace;
+    for (int dil : {3, 7, 11, 17, 29})
+        mutace.push_back(puvodni.left(puvodni.size() * dil / 31));
+    for (int dil : {5, 13, 23}) {
+        QByteArray poskozeny = puvodni;
+        const qsizetype kde = poskozeny.size() * dil / 31;
+        for (char znak : {'<', '"', '&', '\0'}) {
+            poskozeny[kde] = znak;
+            mutace.push_back(poskozeny);
+        }
+    }
+    TCelek prazdny(true);
+    const QString soubor = prazdny.Koren.filePath(QStringLiteral("mutace.xml"));
+    for (size_t i = 0; i < mutace.size(); ++i) {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(mutace[i]);
+        f.close();
+        const TBeh beh = Spust(QStringList{QStringLiteral("--import-xml"), soubor, prazdny.Adresar,
+                                           QStringLiteral("--vymazat")} +
+                               Ciselnik());
+        EXPECT_TRUE(beh.Kod == 0 || (beh.Kod == 1 && beh.Chyby.contains(QStringLiteral("není platné XML")))) << i;
+    }
+}
+
+} // namespace

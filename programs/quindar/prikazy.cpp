@@ -179,7 +179,8 @@ int Import(const platform::cli::TCommandLine& prikaz, const QString& adresarProg
 
 bool JePrikaz(const QStringList& argumenty)
 {
-    return argumenty.contains(QStringLiteral("--export-xml")) || argumenty.contains(QStringLiteral("--import-xml"));
+    // The window takes no arguments: any is a command (or a fault of one).
+    return !argumenty.isEmpty();
 }
 
 int SpustPrikaz(const QStringList& argumenty, const QString& adresarProgramu, QTextStream& out, QTextStream& err)
@@ -203,6 +204,7 @@ int SpustPrikaz(const QStringList& argumenty, const QString& adresarProgramu, QT
     if (prikaz.Has("--export-xml") == prikaz.Has("--import-xml"))
         return platform::cli::BadUse(QStringLiteral("Zadej právě jedno z --export-xml a --import-xml."), kPouziti, err);
     forest::RegisterForestEntityClasses();
+    RegisterQuindarClasses();
     platform::SetDecimalSeparator(QLatin1Char('.'));
     if (prikaz.Has("--export-xml"))
         return Export(prikaz, adresarProgramu, out, err);

@@ -12,7 +12,7 @@
 
 namespace quindar {
 
-// Whether the arguments ask for a headless command.
+// Whether the arguments ask for a headless command (the window takes none).
 bool JePrikaz(const QStringList& argumenty);
 // Runs it; `adresarProgramu` holds the templates and the code lists.
 int SpustPrikaz(const QStringList& argumenty, const QString& adresarProgramu, QTextStream& out, QTextStream& err);

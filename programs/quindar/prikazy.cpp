@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
 #include <optional>
 
 namespace quindar {
@@ -95,6 +96,25 @@ bool OtevriCelek(forest::TLesniCelek& celek, const QString& adresar, QTextStream
     return true;
 }
 
+// The unit of `adresar` opened headless, every question answered
+// `odpoved`, and `prace` run on it; 1 when it does not open.
+int SCelkem(const platform::cli::TCommandLine& prikaz, const QString& adresar, platform::Answer odpoved,
+            QTextStream& err, const std::function<int(forest::TLesniCelek&)>& prace)
+{
+    TBezOken bezOken(err, odpoved);
+    platform::SetUi(&bezOken);
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.AdresarCiselniku = AdresarCiselniku(prikaz.Value("--ciselnik"), adresar);
+    int kod = 1;
+    {
+        forest::TLesniCelek celek(nastaveni);
+        if (OtevriCelek(celek, adresar, err))
+            kod = prace(celek);
+    }
+    platform::SetUi(nullptr);
+    return kod;
+}
+
 int Export(const platform::cli::TCommandLine& prikaz, const QString& adresarProgramu, QTextStream& out,
            QTextStream& err)
 {
@@ -108,13 +128,7 @@ int Export(const platform::cli::TCommandLine& prikaz, const QString& adresarProg
         err << QStringLiteral("Mapu z bloků zatím číst neumím; parametr --bloky nelze použít.") << '\n';
         return 1;
     }
-    TBezOken bezOken(err, platform::Answer::Yes);
-    platform::SetUi(&bezOken);
-    forest::TNastaveniCelku nastaveni;
-    nastaveni.AdresarCiselniku = AdresarCiselniku(prikaz.Value("--ciselnik"), pozicni[0]);
-    forest::TLesniCelek celek(nastaveni);
-    int kod = 1;
-    if (OtevriCelek(celek, pozicni[0], err)) {
+    return SCelkem(prikaz, pozicni[0], platform::Answer::Yes, err, [&](forest::TLesniCelek& celek) {
         TBezMapy bezMapy;
         TVolbyVarianty volby;
         volby.Varianta = *varianta;
@@ -129,17 +143,12 @@ int Export(const platform::cli::TCommandLine& prikaz, const QString& adresarProg
         volby.AdresarProgramu = adresarProgramu;
         volby.Hlaseni = [&](const QString& h) { err << h << '\n'; };
         const TVysledekExportu vysledek = SpustExport(celek, pozicni[1], volby);
-        kod = vysledek.Kod;
-        if (kod == 1) {
-            err << vysledek.Zprava << '\n';
-        } else {
+        if (vysledek.Kod != 1)
             out << vysledek.SouborXml << '\n';
-            if (kod == 4)
-                err << vysledek.Zprava << '\n';
-        }
-    }
-    platform::SetUi(nullptr);
-    return kod;
+        if (vysledek.Kod != 0)
+            err << vysledek.Zprava << '\n';
+        return vysledek.Kod;
+    });
 }
 
 int Import(const platform::cli::TCommandLine& prikaz, const QString& adresarProgramu, QTextStream& out,
@@ -153,26 +162,18 @@ int Import(const platform::cli::TCommandLine& prikaz, const QString& adresarProg
         err << QStringLiteral("Soubor \"%1\" neexistuje!").arg(soubor) << '\n';
         return 1;
     }
-    TBezOken bezOken(err, prikaz.Has("--vymazat") ? platform::Answer::Yes : platform::Answer::No);
-    platform::SetUi(&bezOken);
-    forest::TNastaveniCelku nastaveni;
-    nastaveni.AdresarCiselniku = AdresarCiselniku(prikaz.Value("--ciselnik"), pozicni[1]);
-    forest::TLesniCelek celek(nastaveni);
-    int kod = 1;
     QString chyba;
-    if (!ZajistiHlavickuSady(pozicni[1], chyba))
+    if (!ZajistiHlavickuSady(pozicni[1], chyba)) {
         err << chyba << '\n';
-    else if (OtevriCelek(celek, pozicni[1], err)) {
-        const TVysledekImportu vysledek = ImportujXML(celek, soubor, adresarProgramu, [&](const QString& h) { err << h << '\n'; });
-        if (vysledek.Hotovo) {
-            out << vysledek.Zprava << '\n';
-            kod = 0;
-        } else {
-            err << vysledek.Zprava << '\n';
-        }
+        return 1;
     }
-    platform::SetUi(nullptr);
-    return kod;
+    const platform::Answer vymazat = prikaz.Has("--vymazat") ? platform::Answer::Yes : platform::Answer::No;
+    return SCelkem(prikaz, pozicni[1], vymazat, err, [&](forest::TLesniCelek& celek) {
+        const TVysledekImportu vysledek =
+            ImportujXML(celek, soubor, adresarProgramu, [&](const QString& h) { err << h << '\n'; });
+        (vysledek.Hotovo ? out : err) << vysledek.Zprava << '\n';
+        return vysledek.Hotovo ? 0 : 1;
+    });
 }
 
 } // namespace

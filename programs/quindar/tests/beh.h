@@ -4,12 +4,21 @@
 // produced file read back by libxml2.
 #include "programs/quindar/prikazy.h"
 
+#include "forest/model/registration.h"
+#include "forest/model/unittree.h"
+#include "storage/paradox98/compartment.h"
+#include "unit/core/lesnicelek.h"
+
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <functional>
+
+#include <gtest/gtest.h>
 
 namespace quindartest {
 
@@ -59,6 +68,22 @@ inline QByteArray Obsah(const QString& soubor)
 {
     QFile f(soubor);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The unit of `adresar` opened with the sample code lists: `f` on its
+// header, then on every element of every compartment in tree order.
+inline void ProjdiCelek(const QString& adresar, const std::function<void(forest::TObecnyLesniPrvek&)>& f)
+{
+    forest::RegisterForestEntityClasses();
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
+    forest::TLesniCelek celek(nastaveni);
+    QString chyba;
+    ASSERT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
+    f(*celek.LHC());
+    QStringList zpravy;
+    for (forest::TOddeleni* odd = celek.ZacniProchazeni(zpravy); odd; odd = celek.NactiDalsiOddeleni(zpravy))
+        storage::ProjdiOddeleni(*odd, f);
 }
 
 } // namespace quindartest

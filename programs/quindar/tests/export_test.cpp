@@ -67,29 +67,21 @@ struct TDokument {
 // export writes.
 QStringList OznaceniCelku(const QString& adresar)
 {
-    forest::RegisterForestEntityClasses();
-    forest::TNastaveniCelku nastaveni;
-    nastaveni.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
-    forest::TLesniCelek celek(nastaveni);
-    QString chyba;
-    EXPECT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
     QStringList radky;
-    QStringList zpravy;
-    for (forest::TOddeleni* odd = celek.ZacniProchazeni(zpravy); odd; odd = celek.NactiDalsiOddeleni(zpravy))
-        storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
-            if (e.Is<forest::TOddeleni>())
-                radky << QStringLiteral("ODD ") + e.GetPropertyAsString(QStringLiteral("ODD"));
-            else if (e.Is<forest::TDilec>())
-                radky << QStringLiteral("DIL ") + e.GetPropertyAsString(QStringLiteral("DIL")).trimmed();
-            else if (e.Is<forest::TPorost>())
-                radky << QStringLiteral("POR ") + e.GetPropertyAsString(QStringLiteral("POR")).trimmed();
-            else if (e.Is<forest::TPorostniSkupina>())
-                radky << QStringLiteral("PSK ") + e.GetPropertyAsString(QStringLiteral("PSK")).remove(QLatin1Char(' '));
-            else if (e.Is<forest::TEtaz>())
-                radky << QStringLiteral("ETZ ") + e.GetPropertyAsString(QStringLiteral("ETAZ")).remove(QLatin1Char(' '));
-            else if (e.Is<forest::TDrevina>())
-                radky << QStringLiteral("DRV ") + e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed();
-        });
+    ProjdiCelek(adresar, [&](forest::TObecnyLesniPrvek& e) {
+        if (e.Is<forest::TOddeleni>())
+            radky << QStringLiteral("ODD ") + e.GetPropertyAsString(QStringLiteral("ODD"));
+        else if (e.Is<forest::TDilec>())
+            radky << QStringLiteral("DIL ") + e.GetPropertyAsString(QStringLiteral("DIL")).trimmed();
+        else if (e.Is<forest::TPorost>())
+            radky << QStringLiteral("POR ") + e.GetPropertyAsString(QStringLiteral("POR")).trimmed();
+        else if (e.Is<forest::TPorostniSkupina>())
+            radky << QStringLiteral("PSK ") + e.GetPropertyAsString(QStringLiteral("PSK")).remove(QLatin1Char(' '));
+        else if (e.Is<forest::TEtaz>())
+            radky << QStringLiteral("ETZ ") + e.GetPropertyAsString(QStringLiteral("ETAZ")).remove(QLatin1Char(' '));
+        else if (e.Is<forest::TDrevina>())
+            radky << QStringLiteral("DRV ") + e.GetPropertyAsString(QStringLiteral("DR_ZKR")).trimmed();
+    });
     return radky;
 }
 

@@ -27,19 +27,10 @@ void ZapisSoubor(const QString& soubor, const QByteArray& obsah)
 // The unit's elements with their stored values, one line each.
 QStringList Strom(const QString& adresar)
 {
-    forest::RegisterForestEntityClasses();
-    forest::TNastaveniCelku nastaveni;
-    nastaveni.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
-    forest::TLesniCelek celek(nastaveni);
-    QString chyba;
-    EXPECT_TRUE(celek.Otevri(adresar, chyba)) << chyba.toStdString();
-    QStringList radky{QStringLiteral("LHC ") + storage::UlozeneVlastnosti(*celek.LHC()).join(QLatin1Char(' '))};
-    QStringList zpravy;
-    for (forest::TOddeleni* odd = celek.ZacniProchazeni(zpravy); odd; odd = celek.NactiDalsiOddeleni(zpravy))
-        storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
-            radky << e.ClassInfo().Name() + QLatin1Char(' ') +
-                         storage::UlozeneVlastnosti(e).join(QLatin1Char(' '));
-        });
+    QStringList radky;
+    ProjdiCelek(adresar, [&](forest::TObecnyLesniPrvek& e) {
+        radky << e.ClassInfo().Name() + QLatin1Char(' ') + storage::UlozeneVlastnosti(e).join(QLatin1Char(' '));
+    });
     return radky;
 }
 

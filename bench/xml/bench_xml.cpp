@@ -149,16 +149,16 @@ void BM_ExportNumeric(benchmark::State& state)
     Popis(state, porostu);
 }
 
-// A copy of the empty template set with a PHS beside it, opened.
+// A copy of the empty template set with the sample PHS beside it, opened.
 struct TPrazdnaSada {
     QTemporaryDir Dir;
     std::unique_ptr<forest::TLesniCelek> Celek;
     QString Chyba;
     TPrazdnaSada()
     {
-        for (const char* d : {"ZDROJ", "PHS"}) {
-            const QString zdroj = QStringLiteral(VARDO_SAMPLES_DIR "/PRAZDDATA/") + QLatin1String(d);
-            const QString cil = Dir.filePath(QLatin1String(d));
+        for (const char* d : {"PRAZDDATA/ZDROJ", "PHS"}) {
+            const QString zdroj = QStringLiteral(VARDO_SAMPLES_DIR "/") + QLatin1String(d);
+            const QString cil = Dir.filePath(QString::fromLatin1(d).section(QLatin1Char('/'), -1));
             QDir().mkpath(cil);
             for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
                 QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));

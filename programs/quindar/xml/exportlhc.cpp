@@ -435,6 +435,28 @@ TElement* TExportLHC_XML::DalsiObjekt(const QString& jmeno)
 
 // ---- values ------------------------------------------------------------------
 
+const TExportLHC_XML::TPouzitaVlastnost& TExportLHC_XML::Vlastnost(TElement& objekt, const QString& jmeno, bool mapovy)
+{
+    // The published properties of a class are fixed: each class and name is
+    // looked up once. A map object answers names of its GIS record too.
+    const auto klic = std::make_pair(static_cast<const void*>(&objekt.ClassInfo()), jmeno);
+    if (!mapovy)
+        if (const auto nalezena = vlastnosti_.constFind(klic); nalezena != vlastnosti_.constEnd())
+            return *nalezena;
+    TPouzitaVlastnost vlastnost;
+    for (const QString& kandidat : {jmeno + QStringLiteral("_xml"), jmeno})
+        if (objekt.HasProperty(kandidat)) {
+            vlastnost.Jmeno = kandidat;
+            vlastnost.Info = objekt.ClassInfo().FindPropInfo(kandidat);
+            break;
+        }
+    if (mapovy) {
+        mapovaVlastnost_ = vlastnost;
+        return mapovaVlastnost_;
+    }
+    return *vlastnosti_.insert(klic, vlastnost);
+}
+
 void TExportLHC_XML::ChybiVlastnost(const QString& atribut)
 {
     if (chybovy_)
@@ -462,15 +484,10 @@ QString TExportLHC_XML::HodnotaAtributu(const QString& atribut, TElement& objekt
         else if (upper.endsWith(QLatin1String("_BARVA")))
             jmeno = QStringLiteral("BARVA");
     }
-    QString pouzita = jmeno + QStringLiteral("_xml");
-    if (!objekt.HasProperty(pouzita)) {
-        pouzita = jmeno;
-        if (!objekt.HasProperty(pouzita)) {
-            pouzita.clear();
-            if (jmeno.compare(QLatin1String("PSK_ZNACKA"), Qt::CaseInsensitive) != 0)
-                ChybiVlastnost(jmeno);
-        }
-    }
+    const TPouzitaVlastnost& vlastnost = Vlastnost(objekt, jmeno, mapovy);
+    const QString& pouzita = vlastnost.Jmeno;
+    if (pouzita.isEmpty() && jmeno.compare(QLatin1String("PSK_ZNACKA"), Qt::CaseInsensitive) != 0)
+        ChybiVlastnost(jmeno);
     QString hodnota = pouzita.isEmpty() ? QString() : objekt.GetPropertyAsString(pouzita);
     if (mapovy && jmeno == QLatin1String("DRUH")) {
         int seznam = 3;
@@ -502,7 +519,7 @@ QString TExportLHC_XML::HodnotaAtributu(const QString& atribut, TElement& objekt
     }
     // Every value is escaped; text values of the element's own properties
     // follow the exchange's text rule.
-    const framework::TPropInfo* info = pouzita.isEmpty() ? nullptr : objekt.ClassInfo().FindPropInfo(pouzita);
+    const framework::TPropInfo* info = vlastnost.Info;
     if (info && info->Kind == framework::TTypeKind::tkFloat)
         return zapsany(CisloXmlZTextu(hodnota));
     if (info && framework::IsStringKind(info->Kind)) {

@@ -14,11 +14,13 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace framework {
 class TElement;
 class TEntity;
+struct TPropInfo;
 } // namespace framework
 
 namespace forest {
@@ -92,6 +94,14 @@ private:
     framework::TElement* Aktualni(TUroven uroven, framework::TEntity* seznam) const;
     framework::TElement* DalsiOddeleni();
     framework::TElement* DalsiPlochaMapy(const QString& jmeno);
+    struct TPouzitaVlastnost {
+        // name + "_xml", else the name, else empty (no such property)
+        QString Jmeno;
+        // the published property of the element's own class; none for a
+        // name its GIS record answers
+        const framework::TPropInfo* Info = nullptr;
+    };
+    const TPouzitaVlastnost& Vlastnost(framework::TElement& objekt, const QString& jmeno, bool mapovy);
     QString HodnotaAtributu(const QString& atribut, framework::TElement& objekt);
     void ChybiVlastnost(const QString& atribut);
     void Prubeh(const QString& text);
@@ -121,6 +131,8 @@ private:
     forest::TOddeleni* oddeleni_ = nullptr;
     std::unique_ptr<framework::TElement> nahradniPlocha_;
     QHash<QString, QString> substituce_[4];
+    QHash<std::pair<const void*, QString>, TPouzitaVlastnost> vlastnosti_;
+    TPouzitaVlastnost mapovaVlastnost_;
     QStringList chyby_;
     QElapsedTimer odPrubehu_;
 };

@@ -177,6 +177,8 @@ TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor, 
     ctenar.FileName = soubor;
     ctenar.Nacitani = &nacitani;
     try {
+        // Compartment after compartment into one set, as a whole save.
+        storage::TUkladaniCelku ukladani(*ovr);
         ctenar.DoIt();
         if (!nacitani.UlozPosledni(chyba))
             throw std::runtime_error(chyba.toStdString());

@@ -154,3 +154,47 @@ TEST(ExportXml, AdresarPlavaXmlSablonaAChybyPouziti)
 }
 
 } // namespace
+
+namespace {
+
+using namespace quindartest;
+
+// An outline (LHO "A") in a small unit read from a file: its processing
+// instruction, the numeric export allowed, the other land refused; the
+// cadastre date by the command line.
+TEST(ExportXml, OsnovaADatumKatastru)
+{
+    TCelek prazdny(true);
+    const QString soubor = prazdny.Koren.filePath(QStringLiteral("osnova.xml"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<DATAISLH><LHC LHC_KOD=\"612403\" LHO=\"A\" KU_DATUM=\"1.1.2020\"/><ODD ODD=\"1\"/>"
+                "<ODD ODD=\"2\"><DIL DIL=\"a\"><POR POR=\"1\"><PSK PSK=\"1a1\" PSK_P=\"1.00\"/></POR></DIL></ODD>"
+                "</DATAISLH>");
+    }
+    ASSERT_EQ(Spust(QStringList{QStringLiteral("--import-xml"), soubor, prazdny.Adresar} + Ciselnik()).Kod, 0);
+    const struct {
+        const char* datum;
+        const char* zapsano;
+    } data[] = {{"Dle Zevlu", "1.1.2020"}, {" 1.1.2001", " 1.1.2001"}, {"30.6.2009", "30.6.2009"}};
+    for (const auto& d : data) {
+        const TBeh beh = Spust(QStringList{QStringLiteral("--export-xml"), prazdny.Adresar, prazdny.Cil(),
+                                           QStringLiteral("--ku-datum"), QString::fromUtf8(d.datum)} +
+                               Ciselnik());
+        ASSERT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
+        const QByteArray xml = Obsah(beh.Vystup.trimmed());
+        EXPECT_TRUE(xml.contains("<?ISLH 2010 LHO $ ?>"));
+        EXPECT_TRUE(xml.contains(QByteArray("KU_DATUM=\"") + d.zapsano + "\"")) << d.datum;
+        // The compartment without subcompartments is not the last: left out.
+        EXPECT_FALSE(xml.contains("<ODD ODD=\"1\""));
+        EXPECT_TRUE(xml.contains("<ODD ODD=\"2\""));
+    }
+    const TBeh ostatni = Spust(QStringList{QStringLiteral("--export-xml"), prazdny.Adresar, prazdny.Cil(),
+                                           QStringLiteral("--varianta"), QStringLiteral("ostatni")} +
+                               Ciselnik());
+    EXPECT_EQ(ostatni.Kod, 1);
+    EXPECT_TRUE(ostatni.Chyby.contains(QStringLiteral("Ostatní pozemky na osnovách nemají být.")));
+}
+
+} // namespace

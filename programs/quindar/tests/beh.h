@@ -48,6 +48,15 @@ inline void Kopiruj(const QString& zdroj, const QString& cil)
         QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
 }
 
+inline QStringList Ciselnik() { return {QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK")}; }
+
+inline void ZapisSoubor(const QString& soubor, const QByteArray& obsah)
+{
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(obsah);
+}
+
 // A unit directory UNIT with its PHS beside it, from the sample unit or
 // from the empty template set.
 struct TCelek {
@@ -60,9 +69,15 @@ struct TCelek {
         Kopiruj(kVzorky + QStringLiteral("/PHS"), Koren.filePath(QStringLiteral("PHS")));
     }
     QString Cil() const { return Koren.filePath(QStringLiteral("VYSTUP")); }
+    // The text imported into the unit from a file beside it.
+    TBeh Importuj(const QByteArray& obsah, const QString& jmeno = QStringLiteral("vstup.xml")) const
+    {
+        const QString soubor = Koren.filePath(jmeno);
+        ZapisSoubor(soubor, obsah);
+        return Spust(QStringList{QStringLiteral("--import-xml"), soubor, Adresar} + Ciselnik());
+    }
 };
 
-inline QStringList Ciselnik() { return {QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK")}; }
 
 inline QByteArray Obsah(const QString& soubor)
 {

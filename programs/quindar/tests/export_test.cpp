@@ -165,15 +165,12 @@ using namespace quindartest;
 TEST(ExportXml, OsnovaADatumKatastru)
 {
     TCelek prazdny(true);
-    const QString soubor = prazdny.Koren.filePath(QStringLiteral("osnova.xml"));
-    {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<DATAISLH><LHC LHC_KOD=\"612403\" LHO=\"A\" KU_DATUM=\"1.1.2020\"/><ODD ODD=\"1\"/>"
-                "<ODD ODD=\"2\"><DIL DIL=\"a\"><POR POR=\"1\"><PSK PSK=\"1a1\" PSK_P=\"1.00\"/></POR></DIL></ODD>"
-                "</DATAISLH>");
-    }
-    ASSERT_EQ(Spust(QStringList{QStringLiteral("--import-xml"), soubor, prazdny.Adresar} + Ciselnik()).Kod, 0);
+    ASSERT_EQ(prazdny
+                  .Importuj("<DATAISLH><LHC LHC_KOD=\"612403\" LHO=\"A\" KU_DATUM=\"1.1.2020\"/><ODD ODD=\"1\"/>"
+                            "<ODD ODD=\"2\"><DIL DIL=\"a\"><POR POR=\"1\"><PSK PSK=\"1a1\" PSK_P=\"1.00\"/></POR></DIL>"
+                            "</ODD></DATAISLH>")
+                  .Kod,
+              0);
     const struct {
         const char* datum;
         const char* zapsano;

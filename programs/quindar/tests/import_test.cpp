@@ -17,12 +17,6 @@ namespace {
 
 using namespace quindartest;
 
-void ZapisSoubor(const QString& soubor, const QByteArray& obsah)
-{
-    QFile f(soubor);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(obsah);
-}
 
 // The unit's elements with their stored values, one line each.
 QStringList Strom(const QString& adresar)

@@ -150,17 +150,11 @@ TEST(PoruchyExportu, RozvinuteMZDNezustanouVCiselnicich)
 TEST(PoruchyExportu, HodnotyUnikajiAOddelovacTextuZustane)
 {
     TCelek prazdny(true);
-    const QString soubor = prazdny.Koren.filePath(QStringLiteral("texty.xml"));
-    {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>\r\n<DATAISLH>"
+    ASSERT_EQ(prazdny.Importuj("<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>\r\n<DATAISLH>"
                 "<LHC LHC_KOD=\"612403\" LHC_NAZ=\"A&amp;B &lt;x&gt; &quot;q&quot; &apos;s&apos;&#9;t&#13;&#10;u\"/>"
                 "<ODD ODD=\"1\"><DIL DIL=\"a\"><POR POR=\"1\" POR_TEXT=\"a@$&amp;b@$&amp;c@$&amp;ctvrty\"><KAT KATEGORIE=\"10\"/>"
                 "<PSK PSK=\"1a1\" PSK_P=\"1.00\"><ETZ ETAZ=\"1\" VEK=\"10\" ZAKM=\"10\">"
-                "<ZAL DR_ZAL=\"BK\" ZAL_DR_P=\"100\" ZAL_P=\"1.00\"/></ETZ></PSK></POR></DIL></ODD></DATAISLH>");
-    }
-    ASSERT_EQ(Spust(QStringList{QStringLiteral("--import-xml"), soubor, prazdny.Adresar} + Ciselnik()).Kod, 0);
+                "<ZAL DR_ZAL=\"BK\" ZAL_DR_P=\"100\" ZAL_P=\"1.00\"/></ETZ></PSK></POR></DIL></ODD></DATAISLH>").Kod, 0);
     const TBeh beh = Spust(QStringList{QStringLiteral("--export-xml"), prazdny.Adresar, prazdny.Cil()} + Ciselnik());
     ASSERT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
     const QString xml = beh.Vystup.trimmed();

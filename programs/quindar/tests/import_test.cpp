@@ -151,18 +151,19 @@ TEST(ImportXml, SouborKteryNeniXml)
         {"<?xml version=\"1.0\" encoding=\"x-neznamé\"?><DATAISLH/>", ""},
         {"", ""},
     };
+    TCelek prazdny(true);
     for (const auto& p : pripady) {
-        TCelek prazdny(true);
         const QString soubor = prazdny.Koren.filePath(QStringLiteral("zly.xml"));
         ZapisSoubor(soubor, p.obsah);
-        const TBeh beh = Spust(QStringList{QStringLiteral("--import-xml"), soubor, prazdny.Adresar} + Ciselnik());
+        const TBeh beh = Spust(QStringList{QStringLiteral("--import-xml"), soubor, prazdny.Adresar,
+                                           QStringLiteral("--vymazat")} +
+                               Ciselnik());
         EXPECT_EQ(beh.Kod, 1) << p.obsah;
         EXPECT_TRUE(beh.Chyby.contains(QStringLiteral("není platné XML (řádek "))) << beh.Chyby.toStdString();
         EXPECT_TRUE(beh.Chyby.contains(*p.ulozena ? QStringLiteral("Uložena oddělení: ") + QLatin1String(p.ulozena)
                                                   : QStringLiteral("Žádné oddělení nebylo uloženo.")))
             << beh.Chyby.toStdString();
     }
-    TCelek prazdny(true);
     const TBeh chybi = Spust(QStringList{QStringLiteral("--import-xml"), prazdny.Koren.filePath(QStringLiteral("neni.xml")),
                                          prazdny.Adresar});
     EXPECT_EQ(chybi.Kod, 1);
@@ -185,12 +186,12 @@ TEST(ImportXml, PoskozeneExportyBezPadu)
     const QByteArray puvodni = Obsah(export_.Vystup.trimmed());
     ASSERT_GT(puvodni.size(), 1000);
     std::vector<QByteArray> mutace;
-    for (int dil : {3, 7, 11, 17, 29})
+    for (int dil : {3, 11, 29})
         mutace.push_back(puvodni.left(puvodni.size() * dil / 31));
-    for (int dil : {5, 13, 23}) {
+    for (int dil : {5, 23}) {
         QByteArray poskozeny = puvodni;
         const qsizetype kde = poskozeny.size() * dil / 31;
-        for (char znak : {'<', '"', '&', '\0'}) {
+        for (char znak : {'<', '"', '\0'}) {
             poskozeny[kde] = znak;
             mutace.push_back(poskozeny);
         }

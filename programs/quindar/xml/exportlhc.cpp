@@ -202,7 +202,8 @@ void TExportLHC_XML::UzavriElement(const TOtevreny& prvek)
             xml_->ZapisRadek({});
         xml_->ZapisRadek(Odsazeni() + QStringLiteral("</") + prvek.Jmeno + QLatin1Char('>'));
     } else if (prvek.Jmeno == QLatin1String("MP")) {
-        xml_->ZapisRadek({});
+        if (xml_->RozepsanyRadek())
+            xml_->ZapisRadek({});
         xml_->ZapisRadek(Odsazeni() + QStringLiteral("</MP>"));
     } else if (prvek.Jmeno == QLatin1String("DRV")) {
         xml_->ZapisRadek(QStringLiteral(">"));
@@ -339,7 +340,7 @@ TElement* TExportLHC_XML::DalsiPlochaMapy(const QString& jmeno)
         skupina = o ? QString::number(o->OST) : QString();
         druh = QStringLiteral("OST");
     }
-    TElement* uzel = nullptr;
+    TEntity* uzel = nullptr;
     if (mapa) {
         auto* dilec = Jako<forest::TDilec>(AktualniDilec());
         auto* porost = Jako<forest::TPorost>(AktualniPorost());
@@ -350,6 +351,7 @@ TElement* TExportLHC_XML::DalsiPlochaMapy(const QString& jmeno)
         mapa->SetSKUPINA(skupina);
         uzel = mapa->FindSelected();
     }
+    uzelPlochy_ = uzel;
     if (uzel)
         return uzel;
     nahradniPlocha_ = std::make_unique<TNahradniPlocha>();
@@ -428,9 +430,75 @@ TElement* TExportLHC_XML::DalsiObjekt(const QString& jmeno)
     if (jmeno == QLatin1String("PSK_OBRAZ") || jmeno == QLatin1String("BZL_OBRAZ") ||
         jmeno == QLatin1String("JP_OBRAZ") || jmeno == QLatin1String("OP_OBRAZ"))
         return DalsiPlochaMapy(jmeno);
-    // The polygons and map objects of the map (MP, P, KBO, KLO, KPO, KTO and
-    // their geometry) come from the map, which the stand-in does not hold.
+    if (jmeno == QLatin1String("MP"))
+        return DalsiPolygonyPlochy();
+    if (jmeno == QLatin1String("P")) {
+        ZapisPolygony();
+        return nullptr;
+    }
+    // The map objects of the layers (KBO, KLO, KPO, KTO and their geometry)
+    // wait for the map's layers.
     return nullptr;
+}
+
+framework::TEntity* TExportLHC_XML::PlochyUzlu() const
+{
+    if (!uzelPlochy_)
+        return nullptr;
+    for (int i = 0; i < uzelPlochy_->GetCount(); ++i)
+        if (auto* plochy = Jako<framework::TAreaString>(uzelPlochy_->GetElement(i)))
+            return plochy;
+    return nullptr;
+}
+
+TElement* TExportLHC_XML::DalsiPolygonyPlochy()
+{
+    castPlochy_ = -1;
+    return PlochyUzlu() ? uzelPlochy_ : nullptr;
+}
+
+void TExportLHC_XML::ZapisPolygony()
+{
+    TEntity* plochy = PlochyUzlu();
+    if (!plochy || castPlochy_ >= plochy->GetCount() - 1)
+        return;
+    // Ends the line of the MP start tag; every part, up to one that is no area.
+    xml_->ZapisRadek({});
+    for (int i = 0; i < plochy->GetCount(); ++i) {
+        auto* plocha = Jako<framework::TAreaElement>(plochy->GetElement(i));
+        if (!plocha)
+            break;
+        ZapisPlochu(*plocha);
+    }
+    ++castPlochy_;
+}
+
+void TExportLHC_XML::ZapisPlochu(framework::TAreaElement& plocha)
+{
+    xml_->ZapisRadek(Odsazeni() + QStringLiteral("<P>"));
+    ZapisObvod(plocha);
+    if (framework::THolesEntity* diry = plocha.GetHoles())
+        for (int i = 0; i < diry->GetCount(); ++i)
+            if (auto* dira = Jako<framework::TAreaElement>(diry->GetElement(i)))
+                ZapisObvod(*dira);
+    xml_->ZapisRadek(Odsazeni() + QStringLiteral("</P>"));
+}
+
+void TExportLHC_XML::ZapisObvod(framework::TPolyElement& obvod)
+{
+    ++hloubka_;
+    xml_->ZapisRadek(Odsazeni() + QStringLiteral("<L>"));
+    ++hloubka_;
+    const int pocet = obvod.GetCoordsCount();
+    // The first vertex again closes the ring.
+    for (int i = 0; i <= pocet && pocet > 0; ++i) {
+        const int j = i % pocet;
+        xml_->ZapisRadek(Odsazeni() + QStringLiteral("<B S=\"") + BodXml(obvod.GetCoordX(j), obvod.GetCoordY(j)) +
+                         QStringLiteral("\"/>"));
+    }
+    --hloubka_;
+    xml_->ZapisRadek(Odsazeni() + QStringLiteral("</L>"));
+    --hloubka_;
 }
 
 // ---- values ------------------------------------------------------------------

@@ -18,8 +18,10 @@
 #include <vector>
 
 namespace framework {
+class TAreaElement;
 class TElement;
 class TEntity;
+class TPolyElement;
 struct TPropInfo;
 } // namespace framework
 
@@ -94,6 +96,13 @@ private:
     framework::TElement* Aktualni(TUroven uroven, framework::TEntity* seznam) const;
     framework::TElement* DalsiOddeleni();
     framework::TElement* DalsiPlochaMapy(const QString& jmeno);
+    // The map area's polygons: MP yields the area's node when it has an
+    // area string; P writes every polygon of it and yields nothing.
+    framework::TEntity* PlochyUzlu() const;
+    framework::TElement* DalsiPolygonyPlochy();
+    void ZapisPolygony();
+    void ZapisPlochu(framework::TAreaElement& plocha);
+    void ZapisObvod(framework::TPolyElement& obvod);
     struct TPouzitaVlastnost {
         // name + "_xml", else the name, else empty (no such property)
         QString Jmeno;
@@ -130,6 +139,10 @@ private:
     bool mzdRozvinuto_ = false;
     forest::TOddeleni* oddeleni_ = nullptr;
     std::unique_ptr<framework::TElement> nahradniPlocha_;
+    // The node of the current map area (none: the map does not hold it) and
+    // the part cursor of its polygons.
+    framework::TEntity* uzelPlochy_ = nullptr;
+    int castPlochy_ = -1;
     QHash<QString, QString> substituce_[4];
     QHash<std::pair<const void*, QString>, TPouzitaVlastnost> vlastnosti_;
     TPouzitaVlastnost mapovaVlastnost_;

@@ -114,6 +114,25 @@ TEST(ImportXml, HolyAmpersandStarehoZapisovace)
     EXPECT_TRUE(Strom(prazdny.Adresar).first().contains(QStringLiteral("LHC_NAZ=Lesy & spol")));
 }
 
+TEST(ImportXml, EntityDokumentuSeNerozvinou)
+{
+    TCelek prazdny(true);
+    const TBeh beh = prazdny.Importuj("<?xml version=\"1.0\"?>\n<!DOCTYPE DATAISLH [\n<!ENTITY x \"Rozsireny\">\n]>\n"
+                                      "<DATAISLH><LHC LHC_KOD=\"1\" LHC_NAZ=\"A&x;B &lt;\"/><ODD ODD=\"1\"/></DATAISLH>");
+    ASSERT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
+    EXPECT_TRUE(Strom(prazdny.Adresar).first().contains(QStringLiteral("LHC_NAZ=A&x;B <")));
+    // Entities that would grow without bound: refused.
+    QByteArray rostouci = "<?xml version=\"1.0\"?>\n<!DOCTYPE DATAISLH [\n<!ENTITY a \"aaaaaaaaaaaaaaaa\">\n";
+    for (char e = 'b'; e <= 'h'; ++e)
+        rostouci += QByteArray("<!ENTITY ") + e + " \"" + QByteArray("&") + char(e - 1) + ";" + QByteArray("&") +
+                    char(e - 1) + ";&" + char(e - 1) + ";&" + char(e - 1) + ";&" + char(e - 1) + ";&" + char(e - 1) +
+                    ";&" + char(e - 1) + ";&" + char(e - 1) + ";&" + char(e - 1) + ";&" + char(e - 1) + ";\">\n";
+    rostouci += "]>\n<DATAISLH><LHC LHC_KOD=\"1\" LHC_NAZ=\"&h;\"/></DATAISLH>";
+    const TBeh odmitnuto = prazdny.Importuj(rostouci, QStringLiteral("rostouci.xml"));
+    EXPECT_TRUE(odmitnuto.Kod == 0 || odmitnuto.Chyby.contains(QStringLiteral("není platné XML"))) << odmitnuto.Chyby.toStdString();
+    EXPECT_FALSE(Strom(prazdny.Adresar).first().contains(QStringLiteral("aaaaaaaaaaaaaaaaa")));
+}
+
 TEST(ImportXml, OddeleniKtereSadaMaSeNepripojuje)
 {
     TCelek prazdny(true);

@@ -86,6 +86,24 @@ void ZachytChybu(void* kontext, xmlErrorPtr chyba)
 
 QString Utf8(const xmlChar* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
+// The value of the attribute the reader stands on, references to entities
+// the document declares left as written (never expanded); predefined and
+// character references are decoded.
+QString HodnotaAtributu(xmlTextReaderPtr reader)
+{
+    const xmlNode* uzel = xmlTextReaderCurrentNode(reader);
+    if (!uzel || uzel->type != XML_ATTRIBUTE_NODE)
+        return Utf8(xmlTextReaderConstValue(reader));
+    QString hodnota;
+    for (const xmlNode* cast = uzel->children; cast; cast = cast->next) {
+        if (cast->type == XML_ENTITY_REF_NODE)
+            hodnota += QLatin1Char('&') + Utf8(cast->name) + QLatin1Char(';');
+        else if (cast->content)
+            hodnota += Utf8(cast->content);
+    }
+    return hodnota;
+}
+
 } // namespace
 
 void TLHC_XMLLoader::DoIt() { ReadElements(); }
@@ -115,7 +133,7 @@ void TLHC_XMLLoader::ReadElements()
         const QString jmeno = Utf8(xmlTextReaderConstName(reader.get()));
         atributy.SetName(jmeno);
         while (xmlTextReaderMoveToNextAttribute(reader.get()) == 1)
-            atributy.AddItem(Utf8(xmlTextReaderConstName(reader.get())), Utf8(xmlTextReaderConstValue(reader.get())));
+            atributy.AddItem(Utf8(xmlTextReaderConstName(reader.get())), HodnotaAtributu(reader.get()));
         xmlTextReaderMoveToElement(reader.get());
         if (Nacitani)
             Nacitani->Prvek(jmeno, atributy, xmlTextReaderDepth(reader.get()));

@@ -9,6 +9,7 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "framework/kernel/classinfo.h"
+#include "framework/kernel/propaccess.h"
 #include "framework/spatial/polyelements.h"
 #include "framework/spatial/spaceentity.h"
 #include "platform/ini/inifile.h"
@@ -556,7 +557,13 @@ QString TExportLHC_XML::HodnotaAtributu(const QString& atribut, TElement& objekt
     const QString& pouzita = vlastnost.Jmeno;
     if (pouzita.isEmpty() && jmeno.compare(QLatin1String("PSK_ZNACKA"), Qt::CaseInsensitive) != 0)
         ChybiVlastnost(jmeno);
-    QString hodnota = pouzita.isEmpty() ? QString() : objekt.GetPropertyAsString(pouzita);
+    // The forest elements read their published properties as the framework
+    // does by name; the property found once is read directly.
+    QString hodnota;
+    if (vlastnost.Info && objekt.Is<forest::TObecnyLesniPrvek>())
+        hodnota = framework::GetPropInfoText(&objekt, *vlastnost.Info);
+    else if (!pouzita.isEmpty())
+        hodnota = objekt.GetPropertyAsString(pouzita);
     if (mapovy && jmeno == QLatin1String("DRUH")) {
         int seznam = 3;
         if (objekt.Is<framework::TPolyLineElement>())

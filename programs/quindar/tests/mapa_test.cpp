@@ -56,10 +56,22 @@ public:
                           skupina_ == QLatin1String("1a1");
         return moje ? &uzel_ : nullptr;
     }
-    framework::TEntity* LayersRoot() override { return nullptr; }
+    framework::TEntity* LayersRoot() override { return &vrstvy_; }
+    // A layer of one block holding `objekty`.
+    void Vrstva(const QString& jmeno, std::initializer_list<framework::TElement*> objekty)
+    {
+        auto* vrstva = new framework::TOwnerEntity();
+        vrstva->SetName(jmeno);
+        auto* blok = new framework::TOwnerEntity();
+        for (framework::TElement* o : objekty)
+            blok->SetNextElement(o);
+        vrstva->SetNextElement(blok);
+        vrstvy_.SetNextElement(vrstva);
+    }
 
 private:
     framework::TOwnerEntity uzel_;
+    framework::TOwnerEntity vrstvy_;
     qint32 oddeleni_ = 0;
     QString dilec_, porost_, skupina_;
 };
@@ -111,6 +123,68 @@ TEST(MapaExportu, PlochySkupinyAJejichNahrady)
     EXPECT_TRUE(xml.contains(QStringLiteral("PSK_ZNACKA=\"\"")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<PSK_OBRAZ/>")));
 
+    xmlDoc* doc = xmlReadFile(volby.XMLFileName.toUtf8().constData(), nullptr, XML_PARSE_NONET);
+    xmlDtd* dtd = xmlParseDTD(nullptr, reinterpret_cast<const xmlChar*>(volby.DTDFileName.toUtf8().constData()));
+    ASSERT_TRUE(doc && dtd);
+    xmlValidCtxt* ctxt = xmlNewValidCtxt();
+    EXPECT_EQ(xmlValidateDtd(ctxt, doc, dtd), 1);
+    xmlFreeValidCtxt(ctxt);
+    xmlFreeDtd(dtd);
+    xmlFreeDoc(doc);
+}
+
+framework::TElement* Bod(framework::TSpaceEntity* objekt, double x, double y)
+{
+    objekt->SetMinX(x);
+    objekt->SetMaxX(x);
+    objekt->SetMinY(y);
+    objekt->SetMaxY(y);
+    return objekt;
+}
+
+TEST(MapaExportu, ObjektyVrstevSGeometrii)
+{
+    framework::RegisterSpatialClasses();
+    TCelek celek;
+    forest::RegisterForestEntityClasses();
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
+    forest::TLesniCelek jednotka(nastaveni);
+    QString chyba;
+    ASSERT_TRUE(jednotka.Otevri(celek.Adresar, chyba)) << chyba.toStdString();
+    QDir().mkpath(celek.Cil());
+    TMapaSkupiny mapa;
+    auto* linie = new framework::TPolyLineElement();
+    for (const auto& [x, y] : {std::pair{-1.0, -2.0}, std::pair{-3.0, -4.5}}) {
+        auto* b = new framework::T2DCoordinate();
+        b->SetX(x);
+        b->SetY(y);
+        linie->SetNextElement(b);
+    }
+    mapa.Vrstva(QStringLiteral("PNT_BODY"), {Bod(new framework::TPointElement(), -10.5, -20.25)});
+    // Lower-case names serve no element.
+    mapa.Vrstva(QStringLiteral("pnt_male"), {Bod(new framework::TPointElement(), -1, -1)});
+    mapa.Vrstva(QStringLiteral("LIN_CESTY"), {linie});
+    mapa.Vrstva(QStringLiteral("ARE_PLOCHY"), {Plocha({{-5, -5}, {-6, -5}, {-6, -6}})});
+    mapa.Vrstva(QStringLiteral("TXT_NAPISY"), {Bod(new framework::TTextElement(), -7, -8)});
+    quindar::TVolbyExportu volby;
+    volby.DTDFileName = kData + QStringLiteral("/Xml_Exp.dtd");
+    volby.XMLFileName = QDir(celek.Cil()).filePath(QStringLiteral("1.xml"));
+    volby.Mapa = &mapa;
+    volby.Hlaseni = [](const QString&) {};
+    quindar::TExportLHC_XML zapisovac(jednotka, volby);
+    EXPECT_EQ(zapisovac.Export(), 0);
+    const QString xml = QString::fromLatin1(Obsah(volby.XMLFileName));
+    EXPECT_EQ(xml.count(QStringLiteral("<KBO ")), 1);
+    EXPECT_TRUE(xml.contains(QStringLiteral("L_=\"PNT_BODY\">\r\n    <BOD_OBRAZ> <B S=\"20.250000$10.500000\"/>\r\n"
+                                            "    </BOD_OBRAZ>\r\n  </KBO>\r\n")))
+        << xml.mid(xml.indexOf(QStringLiteral("<KBO")), 300).toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("    <LIN_OBRAZ> <L>\r\n      <B S=\"2.000000$1.000000\"/>\r\n"
+                                            "      <B S=\"4.500000$3.000000\"/>\r\n    </L >\r\n    </LIN_OBRAZ>\r\n  </KLO>")))
+        << xml.mid(xml.indexOf(QStringLiteral("<KLO")), 300).toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("    <PLO_OBRAZ >\r\n    <P>\r\n      <L>\r\n")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("    </PLO_OBRAZ>\r\n  </KPO>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<TXT_OBRAZ> <B S=\"8.000000$7.000000\"/>\r\n    </TXT_OBRAZ>")));
     xmlDoc* doc = xmlReadFile(volby.XMLFileName.toUtf8().constData(), nullptr, XML_PARSE_NONET);
     xmlDtd* dtd = xmlParseDTD(nullptr, reinterpret_cast<const xmlChar*>(volby.DTDFileName.toUtf8().constData()));
     ASSERT_TRUE(doc && dtd);

@@ -126,6 +126,19 @@ void TExportLHC_XML::ZapisElement(TElement* objekt, const QString& jmeno)
 {
     if (volby_.PredPrvkem)
         volby_.PredPrvkem(jmeno, objekt);
+    // The geometry of a map object was written when it was asked for: its
+    // last tag is closed here, and the element's closing tag follows.
+    if (jmeno == QLatin1String("BOD_OBRAZ") || jmeno == QLatin1String("TXT_OBRAZ") || jmeno == QLatin1String("LIN_OBRAZ")) {
+        xml_->ZapisRadek(QStringLiteral(">"));
+        xml_->ZapisRadek(Odsazeni() + QStringLiteral("</") + jmeno + QLatin1Char('>'));
+        return;
+    }
+    if (jmeno == QLatin1String("PLO_OBRAZ")) {
+        xml_->ZapisRadek(QStringLiteral(">"));
+        return;
+    }
+    if (jmeno == QLatin1String("KLO") && objekt && !objekt->Is<framework::TPolyLineElement>())
+        return;
     aktualniElement_ = jmeno;
     dtd_.NajdiElement(jmeno);
     const QStringList atributy = dtd_.Atributy();
@@ -437,9 +450,117 @@ TElement* TExportLHC_XML::DalsiObjekt(const QString& jmeno)
         ZapisPolygony();
         return nullptr;
     }
-    // The map objects of the layers (KBO, KLO, KPO, KTO and their geometry)
-    // wait for the map's layers.
+    if (jmeno == QLatin1String("KBO") || jmeno == QLatin1String("KLO") || jmeno == QLatin1String("KPO") ||
+        jmeno == QLatin1String("KTO"))
+        return DalsiObjektMapy(jmeno);
+    if (jmeno == QLatin1String("BOD_OBRAZ") || jmeno == QLatin1String("TXT_OBRAZ") ||
+        jmeno == QLatin1String("LIN_OBRAZ") || jmeno == QLatin1String("PLO_OBRAZ"))
+        return ZapisGeometrii(jmeno);
     return nullptr;
+}
+
+TElement* TExportLHC_XML::DalsiObjektMapy(const QString& jmeno)
+{
+    if (!vrstvy_) {
+        if (!volby_.Mapa)
+            return nullptr;
+        volby_.Mapa->SetLHC(celek_.LHC()->LHC_KOD);
+        vrstvy_ = volby_.Mapa->LayersRoot();
+        vrstva_ = 0;
+        objektVrstvy_ = 0;
+    }
+    for (;;) {
+        if (!vrstvy_ || vrstva_ >= vrstvy_->GetCount()) {
+            vrstvy_ = nullptr;
+            objektVrstvy_ = 0;
+            return nullptr;
+        }
+        auto* vrstva = Jako<TEntity>(vrstvy_->GetElement(vrstva_));
+        aktualniVrstva_ = vrstva ? vrstva->Name() : QString();
+        Prubeh(jmeno + QLatin1Char(' ') + aktualniVrstva_ + QLatin1Char(' ') + QString::number(objektVrstvy_));
+        if (TElement* objekt = vrstva ? DalsiObjektVrstvy(*vrstva, jmeno) : nullptr) {
+            mapovyObjekt_ = objekt;
+            return objekt;
+        }
+        ++vrstva_;
+    }
+}
+
+TElement* TExportLHC_XML::DalsiObjektVrstvy(TEntity& vrstva, const QString& jmeno)
+{
+    const QChar druh = jmeno.at(1);
+    const QString predpona = druh == QLatin1Char('B')   ? QStringLiteral("PNT")
+                             : druh == QLatin1Char('L') ? QStringLiteral("LIN")
+                             : druh == QLatin1Char('P') ? QStringLiteral("ARE")
+                                                        : QStringLiteral("TXT");
+    if (!vrstva.Name().startsWith(predpona))
+        return nullptr;
+    // The objects are numbered across the layer's blocks in block order.
+    int cislo = objektVrstvy_;
+    for (int b = 0; b < vrstva.GetCount(); ++b) {
+        auto* blok = Jako<TEntity>(vrstva.GetElement(b));
+        const int pocet = blok ? blok->GetCount() : 0;
+        if (cislo < pocet) {
+            ++objektVrstvy_;
+            return blok->GetElement(cislo);
+        }
+        cislo -= pocet;
+    }
+    objektVrstvy_ = 0;
+    return nullptr;
+}
+
+void TExportLHC_XML::UzavriZacatekRodice()
+{
+    if (!otevrene_.empty() && otevrene_.back().ZacatekOtevren) {
+        xml_->ZapisRadek(QStringLiteral(">"));
+        otevrene_.back().ZacatekOtevren = false;
+    }
+}
+
+QString TExportLHC_XML::BodObjektu(TElement& objekt)
+{
+    const double x = platform::ParseNumber(objekt.GetPropertyAsString(QStringLiteral("X")));
+    const double y = platform::ParseNumber(objekt.GetPropertyAsString(QStringLiteral("Y")));
+    return QStringLiteral("<B S=\"") + BodXml(x, y) + QLatin1Char('"');
+}
+
+TElement* TExportLHC_XML::ZapisGeometrii(const QString& jmeno)
+{
+    TElement* objekt = mapovyObjekt_;
+    if (!objekt)
+        return nullptr;
+    if (jmeno == QLatin1String("BOD_OBRAZ") || jmeno == QLatin1String("TXT_OBRAZ")) {
+        const bool text = objekt->Is<framework::TTextElement>();
+        if (!(jmeno == QLatin1String("TXT_OBRAZ") ? text : objekt->Is<framework::TPointElement>() && !text))
+            return nullptr;
+        UzavriZacatekRodice();
+        xml_->Zapis(Odsazeni() + QLatin1Char('<') + jmeno + QStringLiteral("> ") + BodObjektu(*objekt) +
+                    QLatin1Char('/'));
+        return objekt;
+    }
+    if (jmeno == QLatin1String("LIN_OBRAZ")) {
+        auto* linie = Jako<framework::TPolyLineElement>(objekt);
+        if (!linie)
+            return nullptr;
+        UzavriZacatekRodice();
+        xml_->ZapisRadek(Odsazeni() + QStringLiteral("<LIN_OBRAZ> <L>"));
+        ++hloubka_;
+        for (int i = 0; i < linie->GetCoordsCount(); ++i)
+            xml_->ZapisRadek(Odsazeni() + QStringLiteral("<B S=\"") + BodXml(linie->GetCoordX(i), linie->GetCoordY(i)) +
+                             QStringLiteral("\"/>"));
+        --hloubka_;
+        xml_->Zapis(Odsazeni() + QStringLiteral("</L "));
+        return objekt;
+    }
+    auto* plocha = Jako<framework::TAreaElement>(objekt);
+    if (!plocha)
+        return nullptr;
+    UzavriZacatekRodice();
+    xml_->ZapisRadek(Odsazeni() + QStringLiteral("<PLO_OBRAZ >"));
+    ZapisPlochu(*plocha);
+    xml_->Zapis(Odsazeni() + QStringLiteral("</PLO_OBRAZ"));
+    return objekt;
 }
 
 framework::TEntity* TExportLHC_XML::PlochyUzlu() const
@@ -538,6 +659,8 @@ QString TExportLHC_XML::HodnotaAtributu(const QString& atribut, TElement& objekt
     if (atribut == QLatin1String("S"))
         return zapsany(BodObjektuXml(platform::ParseNumber(objekt.GetPropertyAsString(QStringLiteral("X"))),
                                      platform::ParseNumber(objekt.GetPropertyAsString(QStringLiteral("Y")))));
+    if (atribut == QLatin1String("L_"))
+        return zapsany(EscapeXml(aktualniVrstva_));
     QString jmeno = atribut;
     const bool mapovy = objekt.Is<framework::TSpaceEntity>();
     if (mapovy) {

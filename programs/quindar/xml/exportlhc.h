@@ -103,6 +103,12 @@ private:
     void ZapisPolygony();
     void ZapisPlochu(framework::TAreaElement& plocha);
     void ZapisObvod(framework::TPolyElement& obvod);
+    // The map objects of the layers, layer after layer, and their geometry.
+    framework::TElement* DalsiObjektMapy(const QString& jmeno);
+    framework::TElement* DalsiObjektVrstvy(framework::TEntity& vrstva, const QString& jmeno);
+    framework::TElement* ZapisGeometrii(const QString& jmeno);
+    void UzavriZacatekRodice();
+    static QString BodObjektu(framework::TElement& objekt);
     struct TPouzitaVlastnost {
         // name + "_xml", else the name, else empty (no such property)
         QString Jmeno;
@@ -143,6 +149,13 @@ private:
     // the part cursor of its polygons.
     framework::TEntity* uzelPlochy_ = nullptr;
     int castPlochy_ = -1;
+    // The map layers while they are walked, the layer and the object in it,
+    // the current map object.
+    framework::TEntity* vrstvy_ = nullptr;
+    int vrstva_ = 0;
+    int objektVrstvy_ = 0;
+    QString aktualniVrstva_;
+    framework::TElement* mapovyObjekt_ = nullptr;
     QHash<QString, QString> substituce_[4];
     QHash<std::pair<const void*, QString>, TPouzitaVlastnost> vlastnosti_;
     TPouzitaVlastnost mapovaVlastnost_;

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +122,20 @@ void TMainForm::Vytvor()
     chSmazZvlSt_ = Zaskrtavatko(this, "Ch_SmazZvlSt", QStringLiteral("Neexportovat zrušene statuty ochany přirody"), true,
                                 {216, 90, 320, 20});
     connect(chSmazZvlSt_, &QCheckBox::clicked, this, [this] { Ch_SmazZvlStClick(); });
+    chLHO_->installEventFilter(this);
+    chSmazZvlSt_->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    // Leaving the outline and status boxes writes them as a click does.
+    if (udalost->type() == QEvent::FocusOut) {
+        if (objekt == chLHO_)
+            Ch_LHOExit();
+        else if (objekt == chSmazZvlSt_)
+            Ch_SmazZvlStClick();
+    }
+    return QWidget::eventFilter(objekt, udalost);
 }
 
 void TMainForm::showEvent(QShowEvent* event)

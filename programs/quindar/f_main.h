@@ -49,6 +49,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     void Vytvor();

@@ -2,6 +2,9 @@
 // with a bare "&", compartments the set holds, files that are no XML.
 #include "programs/quindar/tests/beh.h"
 
+#include "framework/kernel/classes.h"
+#include "programs/quindar/xml/importxml.h"
+
 #include "forest/model/registration.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -227,6 +230,29 @@ TEST(ImportXml, PoskozeneExportyBezPadu)
                                Ciselnik());
         EXPECT_TRUE(beh.Kod == 0 || (beh.Kod == 1 && beh.Chyby.contains(QStringLiteral("není platné XML")))) << i;
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace quindartest;
+
+// The reader is a registered model-file loader: made by its class name, it
+// tells the size of what it read.
+TEST(ImportXml, CtenarJeRegistrovanyNacitac)
+{
+    quindar::RegisterQuindarClasses();
+    std::unique_ptr<framework::TElement> prvek(framework::CreateElementByName(QStringLiteral("TLHC_XMLLoader")));
+    auto* ctenar = dynamic_cast<quindar::TLHC_XMLLoader*>(prvek.get());
+    ASSERT_NE(ctenar, nullptr);
+    EXPECT_TRUE(ctenar->Is<framework::TVardoLoader>());
+    TCelek prazdny(true);
+    const QString soubor = prazdny.Koren.filePath(QStringLiteral("a.xml"));
+    ZapisSoubor(soubor, "<DATAISLH/>");
+    ctenar->FileName = soubor;
+    ctenar->DoIt();
+    EXPECT_EQ(ctenar->GetPropertyAsString(QStringLiteral("XMLSize")), QStringLiteral("11"));
 }
 
 } // namespace

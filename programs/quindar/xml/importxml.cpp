@@ -26,7 +26,11 @@
 
 namespace quindar {
 
-VARDO_DESCRIBE(TLHC_XMLLoader) {}
+VARDO_DESCRIBE(TLHC_XMLLoader)
+{
+    c.Integer("XMLSize", &Self::GetXMLSize).NotStored();
+    c.Object("AreaEntity", &Self::AreaEntity).NotStored();
+}
 
 namespace {
 

@@ -23,6 +23,10 @@ class TLHC_XMLLoader : public TVardoLoader {
 public:
     TLHC_XMLLoader() = default;
 
+    // The size of the data in bytes (known once DoIt opened the file).
+    qint32 GetXMLSize() const { return qint32(velikost_); }
+    // A slot kept for map areas; the loaders do not use it.
+    framework::TEntity* AreaEntity = nullptr;
     // The unit's loaders (not owned); set before DoIt.
     TNacitaniXML* Nacitani = nullptr;
     std::function<void(const QString&)> RadkaPrubehu;

@@ -76,28 +76,57 @@ private:
     QString dilec_, porost_, skupina_;
 };
 
+// The sample unit exported through the stand-in map with a map template.
+struct TExportSMapou {
+    TCelek Celek;
+    forest::TLesniCelek Jednotka{[] {
+        forest::TNastaveniCelku n;
+        n.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
+        return n;
+    }()};
+    TMapaSkupiny Mapa;
+    quindar::TVolbyExportu Volby;
+
+    explicit TExportSMapou(const QString& sablona)
+    {
+        framework::RegisterSpatialClasses();
+        forest::RegisterForestEntityClasses();
+        QString chyba;
+        EXPECT_TRUE(Jednotka.Otevri(Celek.Adresar, chyba)) << chyba.toStdString();
+        QDir().mkpath(Celek.Cil());
+        Volby.DTDFileName = kData + QLatin1Char('/') + sablona;
+        Volby.XMLFileName = QDir(Celek.Cil()).filePath(QStringLiteral("1.xml"));
+        Volby.Mapa = &Mapa;
+        Volby.Hlaseni = [](const QString&) {};
+    }
+    // The file written, after the export answered no failure.
+    QString Spust()
+    {
+        quindar::TExportLHC_XML zapisovac(Jednotka, Volby);
+        EXPECT_EQ(zapisovac.Export(), 0);
+        return QString::fromLatin1(Obsah(Volby.XMLFileName));
+    }
+    bool Platny() const
+    {
+        xmlDoc* doc = xmlReadFile(Volby.XMLFileName.toUtf8().constData(), nullptr, XML_PARSE_NONET);
+        xmlDtd* dtd = xmlParseDTD(nullptr, reinterpret_cast<const xmlChar*>(Volby.DTDFileName.toUtf8().constData()));
+        bool platny = false;
+        if (doc && dtd) {
+            xmlValidCtxt* ctxt = xmlNewValidCtxt();
+            platny = xmlValidateDtd(ctxt, doc, dtd) == 1;
+            xmlFreeValidCtxt(ctxt);
+        }
+        xmlFreeDtd(dtd);
+        xmlFreeDoc(doc);
+        return platny;
+    }
+};
+
 TEST(MapaExportu, PlochySkupinyAJejichNahrady)
 {
-    framework::RegisterSpatialClasses();
-    TCelek celek;
-    forest::RegisterForestEntityClasses();
-    forest::TNastaveniCelku nastaveni;
-    nastaveni.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
-    forest::TLesniCelek jednotka(nastaveni);
-    QString chyba;
-    ASSERT_TRUE(jednotka.Otevri(celek.Adresar, chyba)) << chyba.toStdString();
-    QDir().mkpath(celek.Cil());
-    TMapaSkupiny mapa;
-    quindar::TVolbyExportu volby;
-    volby.DTDFileName = kData + QStringLiteral("/Xml_Exp_SOST.dtd");
-    volby.XMLFileName = QDir(celek.Cil()).filePath(QStringLiteral("1.xml"));
-    volby.ErrorFileName = QDir(celek.Cil()).filePath(QStringLiteral("error.txt"));
-    volby.Mapa = &mapa;
-    volby.Hlaseni = [](const QString&) {};
-    quindar::TExportLHC_XML zapisovac(jednotka, volby);
-    EXPECT_EQ(zapisovac.Export(), 0);
-
-    const QString xml = QString::fromLatin1(Obsah(volby.XMLFileName));
+    TExportSMapou e(QStringLiteral("Xml_Exp_SOST.dtd"));
+    e.Volby.ErrorFileName = QDir(e.Celek.Cil()).filePath(QStringLiteral("error.txt"));
+    const QString xml = e.Spust();
     // The mapped group: its symbol code (one storey aged 38 fully stocked)
     // and its two polygons; the outer ring of three vertices and the hole
     // of four, each closed.
@@ -123,14 +152,7 @@ TEST(MapaExportu, PlochySkupinyAJejichNahrady)
     EXPECT_TRUE(xml.contains(QStringLiteral("PSK_ZNACKA=\"\"")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<PSK_OBRAZ/>")));
 
-    xmlDoc* doc = xmlReadFile(volby.XMLFileName.toUtf8().constData(), nullptr, XML_PARSE_NONET);
-    xmlDtd* dtd = xmlParseDTD(nullptr, reinterpret_cast<const xmlChar*>(volby.DTDFileName.toUtf8().constData()));
-    ASSERT_TRUE(doc && dtd);
-    xmlValidCtxt* ctxt = xmlNewValidCtxt();
-    EXPECT_EQ(xmlValidateDtd(ctxt, doc, dtd), 1);
-    xmlFreeValidCtxt(ctxt);
-    xmlFreeDtd(dtd);
-    xmlFreeDoc(doc);
+    EXPECT_TRUE(e.Platny());
 }
 
 framework::TElement* Bod(framework::TSpaceEntity* objekt, double x, double y)
@@ -144,16 +166,8 @@ framework::TElement* Bod(framework::TSpaceEntity* objekt, double x, double y)
 
 TEST(MapaExportu, ObjektyVrstevSGeometrii)
 {
-    framework::RegisterSpatialClasses();
-    TCelek celek;
-    forest::RegisterForestEntityClasses();
-    forest::TNastaveniCelku nastaveni;
-    nastaveni.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
-    forest::TLesniCelek jednotka(nastaveni);
-    QString chyba;
-    ASSERT_TRUE(jednotka.Otevri(celek.Adresar, chyba)) << chyba.toStdString();
-    QDir().mkpath(celek.Cil());
-    TMapaSkupiny mapa;
+    TExportSMapou e(QStringLiteral("Xml_Exp.dtd"));
+    TMapaSkupiny& mapa = e.Mapa;
     auto* linie = new framework::TPolyLineElement();
     for (const auto& [x, y] : {std::pair{-1.0, -2.0}, std::pair{-3.0, -4.5}}) {
         auto* b = new framework::T2DCoordinate();
@@ -167,14 +181,7 @@ TEST(MapaExportu, ObjektyVrstevSGeometrii)
     mapa.Vrstva(QStringLiteral("LIN_CESTY"), {linie});
     mapa.Vrstva(QStringLiteral("ARE_PLOCHY"), {Plocha({{-5, -5}, {-6, -5}, {-6, -6}})});
     mapa.Vrstva(QStringLiteral("TXT_NAPISY"), {Bod(new framework::TTextElement(), -7, -8)});
-    quindar::TVolbyExportu volby;
-    volby.DTDFileName = kData + QStringLiteral("/Xml_Exp.dtd");
-    volby.XMLFileName = QDir(celek.Cil()).filePath(QStringLiteral("1.xml"));
-    volby.Mapa = &mapa;
-    volby.Hlaseni = [](const QString&) {};
-    quindar::TExportLHC_XML zapisovac(jednotka, volby);
-    EXPECT_EQ(zapisovac.Export(), 0);
-    const QString xml = QString::fromLatin1(Obsah(volby.XMLFileName));
+    const QString xml = e.Spust();
     EXPECT_EQ(xml.count(QStringLiteral("<KBO ")), 1);
     EXPECT_TRUE(xml.contains(QStringLiteral("L_=\"PNT_BODY\">\r\n    <BOD_OBRAZ> <B S=\"20.250000$10.500000\"/>\r\n"
                                             "    </BOD_OBRAZ>\r\n  </KBO>\r\n")))
@@ -185,14 +192,7 @@ TEST(MapaExportu, ObjektyVrstevSGeometrii)
     EXPECT_TRUE(xml.contains(QStringLiteral("    <PLO_OBRAZ >\r\n    <P>\r\n      <L>\r\n")));
     EXPECT_TRUE(xml.contains(QStringLiteral("    </PLO_OBRAZ>\r\n  </KPO>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<TXT_OBRAZ> <B S=\"8.000000$7.000000\"/>\r\n    </TXT_OBRAZ>")));
-    xmlDoc* doc = xmlReadFile(volby.XMLFileName.toUtf8().constData(), nullptr, XML_PARSE_NONET);
-    xmlDtd* dtd = xmlParseDTD(nullptr, reinterpret_cast<const xmlChar*>(volby.DTDFileName.toUtf8().constData()));
-    ASSERT_TRUE(doc && dtd);
-    xmlValidCtxt* ctxt = xmlNewValidCtxt();
-    EXPECT_EQ(xmlValidateDtd(ctxt, doc, dtd), 1);
-    xmlFreeValidCtxt(ctxt);
-    xmlFreeDtd(dtd);
-    xmlFreeDoc(doc);
+    EXPECT_TRUE(e.Platny());
 }
 
 } // namespace

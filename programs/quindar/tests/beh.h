@@ -18,6 +18,9 @@
 
 #include <functional>
 
+#include <libxml/parser.h>
+#include <libxml/valid.h>
+
 #include <gtest/gtest.h>
 
 namespace quindartest {
@@ -83,6 +86,22 @@ inline QByteArray Obsah(const QString& soubor)
 {
     QFile f(soubor);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Whether libxml2 reads the file and finds it valid against the DTD.
+inline bool PlatnyProti(const QString& xml, const QString& dtdSoubor)
+{
+    xmlDoc* doc = xmlReadFile(xml.toUtf8().constData(), nullptr, XML_PARSE_NONET);
+    xmlDtd* dtd = xmlParseDTD(nullptr, reinterpret_cast<const xmlChar*>(dtdSoubor.toUtf8().constData()));
+    bool platny = false;
+    if (doc && dtd) {
+        xmlValidCtxt* ctxt = xmlNewValidCtxt();
+        platny = xmlValidateDtd(ctxt, doc, dtd) == 1;
+        xmlFreeValidCtxt(ctxt);
+    }
+    xmlFreeDtd(dtd);
+    xmlFreeDoc(doc);
+    return platny;
 }
 
 // The unit of `adresar` opened with the sample code lists: `f` on its

@@ -50,17 +50,6 @@ struct TDokument {
         Doc = xmlReadFile(soubor.toUtf8().constData(), nullptr, XML_PARSE_NONET);
     }
     ~TDokument() { xmlFreeDoc(Doc); }
-    bool PlatnyProti(const QString& dtdSoubor) const
-    {
-        xmlDtd* dtd = xmlParseDTD(nullptr, reinterpret_cast<const xmlChar*>(dtdSoubor.toUtf8().constData()));
-        if (!dtd)
-            return false;
-        xmlValidCtxt* ctxt = xmlNewValidCtxt();
-        const bool platny = xmlValidateDtd(ctxt, Doc, dtd) == 1;
-        xmlFreeValidCtxt(ctxt);
-        xmlFreeDtd(dtd);
-        return platny;
-    }
 };
 
 // The designations of the unit as loaded, in tree order, of the levels the
@@ -114,7 +103,7 @@ TEST(ExportXml, VzorekPlatnyProtiKopiiSablonyAStromJakoCelek)
 
     TDokument dokument(xml);
     ASSERT_NE(dokument.Doc, nullptr);
-    EXPECT_TRUE(dokument.PlatnyProti(dtd));
+    EXPECT_TRUE(PlatnyProti(xml, dtd));
     QStringList zapsane;
     Oznaceni(xmlDocGetRootElement(dokument.Doc), zapsane);
     EXPECT_EQ(zapsane, OznaceniCelku(celek.Adresar));

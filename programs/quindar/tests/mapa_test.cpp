@@ -106,20 +106,7 @@ struct TExportSMapou {
         EXPECT_EQ(zapisovac.Export(), 0);
         return QString::fromLatin1(Obsah(Volby.XMLFileName));
     }
-    bool Platny() const
-    {
-        xmlDoc* doc = xmlReadFile(Volby.XMLFileName.toUtf8().constData(), nullptr, XML_PARSE_NONET);
-        xmlDtd* dtd = xmlParseDTD(nullptr, reinterpret_cast<const xmlChar*>(Volby.DTDFileName.toUtf8().constData()));
-        bool platny = false;
-        if (doc && dtd) {
-            xmlValidCtxt* ctxt = xmlNewValidCtxt();
-            platny = xmlValidateDtd(ctxt, doc, dtd) == 1;
-            xmlFreeValidCtxt(ctxt);
-        }
-        xmlFreeDtd(dtd);
-        xmlFreeDoc(doc);
-        return platny;
-    }
+    bool Platny() const { return PlatnyProti(Volby.XMLFileName, Volby.DTDFileName); }
 };
 
 TEST(MapaExportu, PlochySkupinyAJejichNahrady)

@@ -58,20 +58,6 @@ struct TExport {
     }
 };
 
-bool PlatnyProti(const QString& xml, const QString& dtdSoubor)
-{
-    xmlDoc* doc = xmlReadFile(xml.toUtf8().constData(), nullptr, XML_PARSE_NONET);
-    xmlDtd* dtd = xmlParseDTD(nullptr, reinterpret_cast<const xmlChar*>(dtdSoubor.toUtf8().constData()));
-    bool platny = false;
-    if (doc && dtd) {
-        xmlValidCtxt* ctxt = xmlNewValidCtxt();
-        platny = xmlValidateDtd(ctxt, doc, dtd) == 1;
-        xmlFreeValidCtxt(ctxt);
-    }
-    xmlFreeDtd(dtd);
-    xmlFreeDoc(doc);
-    return platny;
-}
 
 TEST(PoruchyExportu, NezdarenyBehNechaPredchoziSouboryCele)
 {

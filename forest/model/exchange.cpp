@@ -120,6 +120,9 @@ void ZapisKatastr(TLesniPlosnyPrvek& p, const QString& text)
 
 void InstallExchange()
 {
+    // Afforestation rows: the exchange names the species DR_ZAL.
+    InstallReader<TZalesneni>("DR_ZAL_XML", [](TZalesneni& z) { return z.GetZAL_DR(); });
+    InstallWriter<TZalesneni, QString>("DR_ZAL_XML", [](TZalesneni& z, const QString& kod) { z.SetZAL_DR(kod); });
     // Damage rows.
     InstallReader<TPoskozeni>("POSKOZ_D_xml", [](TPoskozeni& e) { return CeleNeboPrazdne(e.POSKOZ_D); });
     InstallWriter<TPoskozeni, QString>("POSKOZ_D_xml", [](TPoskozeni& e, const QString& text) {

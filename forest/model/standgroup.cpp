@@ -419,6 +419,7 @@ VARDO_DESCRIBE(TZalesneni)
     t.String("CeleOznaceni", R, "designations");
     t.String("ZAL_DR_zkratka_nebo_nazev_nemecky", R, "names");
     t.Boolean("ZAL_DRvPoradku", R, "codes");
+    t.String("DR_ZAL_XML", RW, "accessors");
 }
 
     qint32 POSKOZ_D = 0;

@@ -171,6 +171,12 @@ void SetPropInfoText(TPersistent* object, const TPropInfo& prop, const QString& 
     }
 }
 
+void WritePropInfoText(TPersistent& object, const TPropInfo& prop, const QString& text)
+{
+    if (prop.CanWrite() && Belongs(object, prop))
+        WriteText(&object, prop, text);
+}
+
 void SetPropTextByIndex(TPersistent* object, int index, const QString& text)
 {
     if (!object || object->ClassInfo().PropCount() == 0)

@@ -32,6 +32,9 @@ QString GetPropText(TPersistent* object, const QString& name);
 // Writes a text into a property; a failure is shown as
 // "Error filling property <name> by string <text>" and leaves the value.
 void SetPropInfoText(TPersistent* object, const TPropInfo& prop, const QString& text);
+// The same, but a text that does not convert (or a setter that refuses it)
+// raises its error to the caller instead of being shown.
+void WritePropInfoText(TPersistent& object, const TPropInfo& prop, const QString& text);
 void SetPropTextByIndex(TPersistent* object, int index, const QString& text);
 // False when the class has no property of that name.
 bool SetPropText(TPersistent* object, const QString& name, const QString& text);

@@ -1,0 +1,306 @@
+#include "programs/quindar/f_main.h"
+
+#include "dialogs/utils/exeversion.h"
+#include "dialogs/utils/transferhelpers.h"
+#include "forest/model/registration.h"
+#include "forest/model/settings.h"
+#include "forest/model/unittree.h"
+#include "platform/fs/paths.h"
+#include "platform/ini/inifile.h"
+#include "platform/ui/interaction.h"
+#include "programs/quindar/xml/importxml.h"
+#include "programs/quindar/xml/mapa.h"
+#include "programs/quindar/xml/spustexport.h"
+#include "script/shell/maintool.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quindar {
+
+namespace {
+
+QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const QString& text, const QRect& misto)
+{
+    auto* b = new QPushButton(text, rodic);
+    b->setObjectName(QLatin1String(jmeno));
+    b->setGeometry(misto);
+    return b;
+}
+
+QLabel* Popisek(QWidget* rodic, const char* jmeno, const QString& text, const QPoint& misto)
+{
+    auto* l = new QLabel(text, rodic);
+    l->setObjectName(QLatin1String(jmeno));
+    l->move(misto);
+    l->adjustSize();
+    return l;
+}
+
+QCheckBox* Zaskrtavatko(QWidget* rodic, const char* jmeno, const QString& text, bool zaskrtnuto, const QRect& misto)
+{
+    auto* c = new QCheckBox(text, rodic);
+    c->setObjectName(QLatin1String(jmeno));
+    c->setChecked(zaskrtnuto);
+    c->setGeometry(misto);
+    return c;
+}
+
+} // namespace
+
+TMainForm::TMainForm(const QString& programDirectory, script::TOldMainTool* tool, QWidget* parent)
+    : QWidget(parent), programDir_(programDirectory), tool_(tool), mapa_(std::make_unique<TBezMapy>())
+{
+    forest::RegisterForestEntityClasses();
+    RegisterQuindarClasses();
+    setObjectName(QStringLiteral("MainForm"));
+    resize(872, 227);
+    Vytvor();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::Vytvor()
+{
+    Popisek(this, "Label1", QStringLiteral("Typ PLAVA"), {8, 150});
+    Popisek(this, "Label2", QStringLiteral("Snižování etatu o induktivní těžbu se provádí vždy"), {8, 205});
+    Popisek(this, "Label3", QStringLiteral("Datum vydání číselníku KÚ"), {160, 150});
+    Popisek(this, "LPopisVerze", dialogs::PopisVerzeProgramu(), {700, 190});
+    Popisek(this, "LFileVersion", QStringLiteral("Verze:") + dialogs::GetExeFileVersion(), {700, 205});
+    // The forest map panel's place; the map waits for the map tool.
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PanelProHel"));
+    panel->setGeometry(500, 150, 361, 33);
+    connect(Tlacitko(this, "ButSvet", QStringLiteral("Svět"), {8, 8, 60, 25}), &QPushButton::clicked, this,
+            [this] { ButSvetClick(); });
+    connect(Tlacitko(this, "ButExpNumer", QStringLiteral("XML Export numerika"), {76, 8, 200, 25}), &QPushButton::clicked,
+            this, [this] { ButExpNumerClick(); });
+    connect(Tlacitko(this, "btXMLExport", QStringLiteral("XML Export včetně mapy pro státní správu."), {284, 8, 290, 25}),
+            &QPushButton::clicked, this, [this] { btXMLExportClick(); });
+    edit1_ = new QLineEdit(this);
+    edit1_->setObjectName(QStringLiteral("Edit1"));
+    edit1_->setReadOnly(true);
+    edit1_->setGeometry(8, 110, 856, 24);
+    connect(Tlacitko(this, "Button1", QStringLiteral("XML import numerika"), {582, 8, 200, 25}), &QPushButton::clicked,
+            this, [this] { Button1Click(); });
+    combTypIS_ = new QComboBox(this);
+    combTypIS_->setObjectName(QStringLiteral("CombTypIS"));
+    for (int rok = 2001; rok <= 2010; ++rok)
+        combTypIS_->addItem(QString::number(rok));
+    combTypIS_->setCurrentText(QStringLiteral("2010"));
+    combTypIS_->setGeometry(8, 166, 100, 24);
+    chOdkor_ = Zaskrtavatko(this, "Ch_Odkor", QStringLiteral("V XML odkorněno"), true, {8, 72, 200, 20});
+    connect(chOdkor_, &QCheckBox::clicked, this, [this] { Ch_OdkorClick(); });
+    connect(Tlacitko(this, "ButXMLExpiOst", QStringLiteral("XML Export včetně mapy a ost. pozemků"), {284, 40, 290, 25}),
+            &QPushButton::clicked, this, [this] { ButXMLExpiOstClick(); });
+    ch32eDedEt_ = Zaskrtavatko(this, "Ch_32eDedEt", QStringLiteral("Kateg. 32e zahrnout do induktivního etátu"), false,
+                               {216, 72, 280, 20});
+    connect(ch32eDedEt_, &QCheckBox::clicked, this, [this] { Ch_32eDedEtClick(); });
+    chMzdPod80let_ = Zaskrtavatko(this, "Ch_mzdPod80let", QStringLiteral("Exportovat mzd pod 80 let, je-li těžební procento"),
+                                  true, {504, 72, 360, 20});
+    chLHO_ = Zaskrtavatko(this, "Ch_LHO", QStringLiteral("Lesní hospodářské osnovy"), true, {8, 90, 200, 20});
+    connect(chLHO_, &QCheckBox::clicked, this, [this] { Ch_LHOExit(); });
+    combKU_DATUM_ = new QComboBox(this);
+    combKU_DATUM_->setObjectName(QStringLiteral("CombKU_DATUM"));
+    combKU_DATUM_->addItems({QStringLiteral(" 1.1.2001"), QStringLiteral("30.6.2004"), QStringLiteral("30.6.2005"),
+                             QStringLiteral("30.6.2006"), QStringLiteral("30.6.2007"), QStringLiteral("30.6.2008"),
+                             QStringLiteral("30.6.2009"), QStringLiteral("Dle Zevlu")});
+    combKU_DATUM_->setCurrentText(QStringLiteral("30.6.2009"));
+    combKU_DATUM_->setGeometry(160, 166, 120, 24);
+    connect(Tlacitko(this, "Button3", QStringLiteral("XML Export včetně mapy a ost. pozemků  pro GMB"), {582, 40, 282, 25}),
+            &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Tlacitko(this, "Button4", QStringLiteral("XML Export numerika pro GMB"), {76, 40, 200, 25}),
+            &QPushButton::clicked, this, [this] { Button4Click(); });
+    chSmazZvlSt_ = Zaskrtavatko(this, "Ch_SmazZvlSt", QStringLiteral("Neexportovat zrušene statuty ochany přirody"), true,
+                                {216, 90, 320, 20});
+    connect(chSmazZvlSt_, &QCheckBox::clicked, this, [this] { Ch_SmazZvlStClick(); });
+    chLHO_->installEventFilter(this);
+    chSmazZvlSt_->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    // Leaving the outline and status boxes writes them as a click does.
+    if (udalost->type() == QEvent::FocusOut) {
+        if (objekt == chLHO_)
+            Ch_LHOExit();
+        else if (objekt == chSmazZvlSt_)
+            Ch_SmazZvlStClick();
+    }
+    return QWidget::eventFilter(objekt, udalost);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The questions of the first show come once the window is up and the
+    // message loop runs (a scripted run has queued its first step by then).
+    QMetaObject::invokeMethod(
+        this, [this] { QMetaObject::invokeMethod(this, [this] { FormShow(); }, Qt::QueuedConnection); },
+        Qt::QueuedConnection);
+}
+
+void TMainForm::Radka(const QString& text)
+{
+    edit1_->setText(text);
+    edit1_->repaint();
+    QCoreApplication::processEvents();
+}
+
+bool TMainForm::OtevriCelek()
+{
+    const QString vzv = platform::ResolveInDir(programDir_, QStringLiteral("vzv.ini"));
+    const QString start = platform::IniFile(vzv).ReadString(QStringLiteral("DATABASE"), QStringLiteral("DATA_OBECNE"),
+                                                            QStringLiteral("C:"));
+    const QString adresar = platform::Ui().ChooseDirectory(QStringLiteral("Obecné hledání"), platform::MapPath(start));
+    celek_ = std::make_unique<forest::TLesniCelek>();
+    celek_->RadkaPrubehu = [this](const QString& text) { Radka(text); };
+    QString chyba;
+    if (adresar.isEmpty() || !celek_->Otevri(adresar, chyba)) {
+        if (!chyba.isEmpty() && celek_->DruhZdrojeDat() != forest::kZdrojNerozpoznan)
+            platform::Ui().Error(chyba);
+        platform::Ui().Error(QStringLiteral("V adresáři \"%1\" nejsou data LHP").arg(adresar));
+        celek_.reset();
+        return false;
+    }
+    // The outline flag shown without writing it back.
+    const QSignalBlocker bez(chLHO_);
+    chLHO_->setChecked(celek_->LHC()->GetPropertyAsString(QStringLiteral("LHO")) == QLatin1String("A"));
+    return true;
+}
+
+void TMainForm::FormShow()
+{
+    Ch_32eDedEtClick();
+    Ch_OdkorClick();
+    if (!celek_ && !OtevriCelek()) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    forest::TLHC& lhc = *celek_->LHC();
+    QString titulek = QStringLiteral("Quindar 20") + dialogs::HlavniCisloVerze();
+    if (lhc.VerzeProVelbor)
+        titulek = QStringLiteral("Quindar 2003 Verze pro Velbor");
+    if (lhc.VerzeProMirtal)
+        titulek = QStringLiteral("Quindar 2003 Verze pro Mirtal");
+    if (lhc.VerzeProPark1)
+        titulek = QStringLiteral("Quindar Verze pro Dorlany");
+    if (lhc.VerzeProKravnik1)
+        titulek = QStringLiteral("Quindar Verze pro Kravnik");
+    setWindowTitle(titulek + QLatin1Char(' ') + celek_->adresarObecnychDatLHP());
+    NactiMapu();
+}
+
+void TMainForm::NactiMapu()
+{
+    // The map model of the unit comes from the GIS blocks, which the map
+    // tool reads; until it does there is no hierarchy.
+    platform::Ui().Inform(QStringLiteral("Mapa nebude exportována."));
+}
+
+bool TMainForm::DotazNaKuru()
+{
+    if (chOdkor_->isChecked())
+        return true;
+    return platform::Ui().Ask(QStringLiteral("Není zaškrtnuto \"V XML Odkorněno\", do xml budou tedy exportovány \n"
+                                             "zásoby a objemy těžeb s kůrou, což není obvyklé.\n"
+                                             "Pokračovat v exportování s kůrou ?"),
+                              platform::Buttons::YesNo, platform::Answer::Yes,
+                              QStringLiteral("Dotaz zda exportovat.")) == platform::Answer::Yes;
+}
+
+void TMainForm::btXMLExportClick() { SpustExport(TVarianta::Mapa, false); }
+void TMainForm::ExportNumeriky(bool proGMB) { SpustExport(TVarianta::Numerika, proGMB); }
+void TMainForm::ExportSOstatnimi(bool proGMB) { SpustExport(TVarianta::Ostatni, proGMB); }
+
+void TMainForm::SpustExport(TVarianta varianta, bool proGMB)
+{
+    if (!celek_)
+        return;
+    celek_->LHC()->ExportProGMB = proGMB;
+    if (!DotazNaKuru())
+        return;
+    const QString adresar = platform::Ui().ChooseDirectory(QStringLiteral("Vyhledej adresar kam bude vyexportován PLAVAXML."),
+                                                           celek_->adresarObecnychDatLHP());
+    if (adresar.isEmpty())
+        return;
+    TVolbyVarianty volby;
+    volby.Varianta = varianta;
+    volby.ProGMB = proGMB;
+    volby.TypPlava = combTypIS_->currentText();
+    volby.KU_DATUM = combKU_DATUM_->currentText();
+    volby.Odkorneno = chOdkor_->isChecked();
+    volby.MzdPod80 = chMzdPod80let_->isChecked();
+    volby.SmazZruseneZvlSt = smazZruseneZvlSt_;
+    volby.Mapa = mapa_.get();
+    volby.AdresarProgramu = programDir_;
+    volby.RadkaPrubehu = [this](const QString& text) { Radka(text); };
+    volby.Hlaseni = [](const QString& text) { platform::Ui().Warn(text); };
+    const TVysledekExportu vysledek = quindar::SpustExport(*celek_, adresar, volby);
+    if (vysledek.Kod == 1) {
+        platform::Ui().Error(vysledek.Zprava);
+        return;
+    }
+    edit1_->setText(vysledek.Zprava);
+}
+
+void TMainForm::ImportXML()
+{
+    if (!celek_)
+        return;
+    QString soubor = platform::Ui().ChooseFile(QStringLiteral(" Najdi XML soubor ze kterého budeš načítat."),
+                                               celek_->adresarObecnychDatLHP(), QStringLiteral("XML (*.xml)"));
+    if (soubor.isEmpty())
+        soubor = QStringLiteral("NicSeNavybralo");
+    if (!QFileInfo(soubor).isFile()) {
+        platform::Ui().Error(QStringLiteral("Soubor \"%1\" neexistuje!").arg(soubor));
+        return;
+    }
+    const TVysledekImportu vysledek =
+        ImportujXML(*celek_, soubor, programDir_, [](const QString& text) { platform::Ui().Warn(text); });
+    if (!vysledek.Hotovo) {
+        platform::Ui().Error(vysledek.Zprava);
+        return;
+    }
+    edit1_->setText(vysledek.Zprava);
+}
+
+void TMainForm::ButSvetClick()
+{
+    if (tool_ && script::World())
+        tool_->PostMsg(script::shellmsg::Explore, nullptr, script::World());
+}
+
+void TMainForm::Ch_OdkorClick() { forest::NastaveniModelu().ZasobyBezKury = chOdkor_->isChecked(); }
+
+// The model has no switch of its own for category 32e yet: the choice is
+// kept with the window.
+void TMainForm::Ch_32eDedEtClick() { kat32e_ = ch32eDedEt_->isChecked(); }
+
+void TMainForm::Ch_SmazZvlStClick() { smazZruseneZvlSt_ = chSmazZvlSt_->isChecked(); }
+
+void TMainForm::Ch_LHOExit()
+{
+    if (!celek_)
+        return;
+    celek_->LHC()->SetPropertyAsString(QStringLiteral("LHO"), chLHO_->isChecked() ? QStringLiteral("A") : QStringLiteral("N"));
+    QString chyba;
+    if (!celek_->UlozLHCDleZdroje(chyba))
+        platform::Ui().Error(chyba);
+}
+
+void InstallMainForm()
+{
+    script::TOldMainTool::SetMainWindowFactory(
+        [](script::TOldMainTool* tool) -> QWidget* { return new TMainForm(platform::ProgramDir(), tool); });
+}
+
+} // namespace quindar

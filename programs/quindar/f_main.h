@@ -1,0 +1,84 @@
+#pragma once
+// Quindar's main window: a small tool window over one forest management
+// unit, whose buttons export it to the national XML format in its variants
+// and import a unit from such a file. Component names are object names.
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace forest {
+class TLesniCelek;
+}
+
+namespace script {
+class TOldMainTool;
+}
+
+namespace quindar {
+
+enum class TVarianta;
+class TMapaExportu;
+
+class TMainForm : public QWidget {
+public:
+    // `programDirectory` holds the templates, vzv.ini and the code lists;
+    // `tool` opens the explorer (may be null in tests).
+    explicit TMainForm(const QString& programDirectory, script::TOldMainTool* tool = nullptr, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    forest::TLesniCelek* Celek() const { return celek_.get(); }
+
+    // The handlers bound to the controls.
+    void FormShow();
+    void ButSvetClick();
+    void ButExpNumerClick() { ExportNumeriky(false); }
+    void Button4Click() { ExportNumeriky(true); }
+    void btXMLExportClick();
+    void ButXMLExpiOstClick() { ExportSOstatnimi(false); }
+    void Button3Click() { ExportSOstatnimi(true); }
+    void Button1Click() { ImportXML(); }
+    void Ch_OdkorClick();
+    void Ch_32eDedEtClick();
+    void Ch_LHOExit();
+    void Ch_SmazZvlStClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    void Vytvor();
+    bool OtevriCelek();
+    void NactiMapu();
+    bool DotazNaKuru();
+    void ExportNumeriky(bool proGMB);
+    void ExportSOstatnimi(bool proGMB);
+    void SpustExport(TVarianta varianta, bool proGMB);
+    void ImportXML();
+    void Radka(const QString& text);
+
+    QString programDir_;
+    script::TOldMainTool* tool_;
+    std::unique_ptr<forest::TLesniCelek> celek_;
+    std::unique_ptr<TMapaExportu> mapa_;
+    QLineEdit* edit1_ = nullptr;
+    QComboBox* combTypIS_ = nullptr;
+    QComboBox* combKU_DATUM_ = nullptr;
+    QCheckBox* chOdkor_ = nullptr;
+    QCheckBox* ch32eDedEt_ = nullptr;
+    QCheckBox* chMzdPod80let_ = nullptr;
+    QCheckBox* chLHO_ = nullptr;
+    QCheckBox* chSmazZvlSt_ = nullptr;
+    bool smazZruseneZvlSt_ = true;
+    bool kat32e_ = false;
+};
+
+// Makes the shell's main tool open this window.
+void InstallMainForm();
+
+} // namespace quindar

@@ -1,0 +1,215 @@
+#include "programs/quindar/prikazy.h"
+
+#include "forest/model/registration.h"
+#include "forest/model/settings.h"
+#include "platform/cli/arguments.h"
+#include "platform/fs/paths.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/interaction.h"
+#include "programs/quindar/xml/importxml.h"
+#include "programs/quindar/xml/mapa.h"
+#include "programs/quindar/xml/spustexport.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+#include <optional>
+
+namespace quindar {
+
+namespace {
+
+const platform::cli::TUsage kPouziti{
+    "Použití: quindar --export-xml ADRESÁŘ_CELKU CÍL [--varianta numerika|mapa|ostatni] [--gmb] [--typ ROK]\n"
+    "                 [--ku-datum TEXT] [--s-kurou] [--32e] [--bez-mzd-pod-80] [--zachovat-zrusene]\n"
+    "                 [--sablona SOUBOR.dtd] [--bloky ADRESÁŘ] [--ciselnik ADRESÁŘ]\n"
+    "         quindar --import-xml SOUBOR ADRESÁŘ_CELKU [--vymazat]\n"
+    "         quindar   (okno programu)\n"
+    "Export celku do výměnného formátu XML do CÍL/PLAVAXML (soubor <kód>.xml, kopie šablony <kód>.dtd\n"
+    "a error.txt) nebo import souboru XML do sady Paradox 98 celku.\n"
+    "  --varianta      numerika (výchozí), mapa, ostatni (s mapou a ostatními pozemky)\n"
+    "  --gmb           export pro státní podnik\n"
+    "  --typ           rok typu PLAVA (2001 až 2010, výchozí 2010)\n"
+    "  --ku-datum      datum vydání číselníku KÚ (výchozí 30.6.2009; \"Dle Zevlu\" ponechá datum dat)\n"
+    "  --s-kurou       zásoby a objemy těžeb s kůrou\n"
+    "  --32e           kateg. 32e zahrnout do induktivního etátu\n"
+    "  --bez-mzd-pod-80  neexportovat MZD pod 80 let\n"
+    "  --zachovat-zrusene  exportovat i zrušené statuty ochrany přírody\n"
+    "  --sablona       jiná šablona DTD než šablona varianty\n"
+    "  --bloky         adresář bloků mapy\n"
+    "  --ciselnik      adresář číselníků (výchozí CISELNIK vedle celku, jinak programu)\n"
+    "  --vymazat       sadu celku před importem vyprázdní\n"
+    "Návratový kód 0; 1 s hlášením; 2 chybné použití; 4 export proveden s chybami.\n",
+    0, 3, 2};
+
+// Messages and the questions of a headless run: messages to stderr, every
+// question answered as the command line says.
+class TBezOken final : public platform::Interaction {
+public:
+    TBezOken(QTextStream& err, platform::Answer odpoved) : err_(err), odpoved_(odpoved) {}
+    void Inform(const QString& text, const QString&) override { err_ << text << '\n'; }
+    void Warn(const QString& text, const QString&) override { err_ << text << '\n'; }
+    void Error(const QString& text, const QString&) override { err_ << text << '\n'; }
+    platform::Answer Ask(const QString&, platform::Buttons, platform::Answer, const QString&) override { return odpoved_; }
+    bool AskText(const QString&, QString&, const QString&) override { return false; }
+    QString ChooseFile(const QString&, const QString&, const QString&, bool) override { return {}; }
+    QString ChooseDirectory(const QString&, const QString&) override { return {}; }
+
+private:
+    QTextStream& err_;
+    platform::Answer odpoved_;
+};
+
+std::optional<TVarianta> Varianta(const QString& text)
+{
+    if (text.isEmpty() || text == QLatin1String("numerika"))
+        return TVarianta::Numerika;
+    if (text == QLatin1String("mapa"))
+        return TVarianta::Mapa;
+    if (text == QLatin1String("ostatni"))
+        return TVarianta::Ostatni;
+    return std::nullopt;
+}
+
+// --ciselnik, else CISELNIK beside the unit, else the program's.
+QString AdresarCiselniku(const QString& zadany, const QString& adresarCelku)
+{
+    if (!zadany.isEmpty())
+        return zadany;
+    const QString vedle = platform::ResolveInDir(QFileInfo(adresarCelku).absolutePath(), QStringLiteral("CISELNIK"));
+    return QFileInfo(vedle).isDir() ? vedle : QString();
+}
+
+bool OtevriCelek(forest::TLesniCelek& celek, const QString& adresar, QTextStream& err)
+{
+    if (!QFileInfo(adresar).isDir()) {
+        err << QStringLiteral("Adresář celku \"%1\" neexistuje.").arg(adresar) << '\n';
+        return false;
+    }
+    QString chyba;
+    if (!celek.Otevri(adresar, chyba)) {
+        err << (chyba.isEmpty() ? QStringLiteral("V adresáři \"%1\" nejsou data LHP").arg(adresar) : chyba) << '\n';
+        return false;
+    }
+    return true;
+}
+
+// The unit of `adresar` opened headless, every question answered
+// `odpoved`, and `prace` run on it; 1 when it does not open.
+int SCelkem(const platform::cli::TCommandLine& prikaz, const QString& adresar, platform::Answer odpoved,
+            QTextStream& err, const std::function<int(forest::TLesniCelek&)>& prace)
+{
+    TBezOken bezOken(err, odpoved);
+    platform::SetUi(&bezOken);
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.AdresarCiselniku = AdresarCiselniku(prikaz.Value("--ciselnik"), adresar);
+    int kod = 1;
+    {
+        forest::TLesniCelek celek(nastaveni);
+        if (OtevriCelek(celek, adresar, err))
+            kod = prace(celek);
+    }
+    platform::SetUi(nullptr);
+    return kod;
+}
+
+int Export(const platform::cli::TCommandLine& prikaz, const QString& adresarProgramu, QTextStream& out,
+           QTextStream& err)
+{
+    const QStringList& pozicni = prikaz.Positional();
+    if (pozicni.size() != 2)
+        return platform::cli::BadUse(QStringLiteral("--export-xml chce ADRESÁŘ_CELKU a CÍL."), kPouziti, err);
+    const std::optional<TVarianta> varianta = Varianta(prikaz.Value("--varianta"));
+    if (!varianta)
+        return platform::cli::BadUse(QStringLiteral("Neznámá varianta: %1").arg(prikaz.Value("--varianta")), kPouziti, err);
+    if (prikaz.Has("--bloky")) {
+        err << QStringLiteral("Mapu z bloků zatím číst neumím; parametr --bloky nelze použít.") << '\n';
+        return 1;
+    }
+    return SCelkem(prikaz, pozicni[0], platform::Answer::Yes, err, [&](forest::TLesniCelek& celek) {
+        TBezMapy bezMapy;
+        TVolbyVarianty volby;
+        volby.Varianta = *varianta;
+        volby.ProGMB = prikaz.Has("--gmb");
+        volby.TypPlava = prikaz.Value("--typ", volby.TypPlava);
+        volby.KU_DATUM = prikaz.Value("--ku-datum", volby.KU_DATUM);
+        volby.Odkorneno = !prikaz.Has("--s-kurou");
+        volby.MzdPod80 = !prikaz.Has("--bez-mzd-pod-80");
+        volby.SmazZruseneZvlSt = !prikaz.Has("--zachovat-zrusene");
+        volby.Sablona = prikaz.Value("--sablona");
+        volby.Mapa = &bezMapy;
+        volby.AdresarProgramu = adresarProgramu;
+        volby.Hlaseni = [&](const QString& h) { err << h << '\n'; };
+        const TVysledekExportu vysledek = SpustExport(celek, pozicni[1], volby);
+        if (vysledek.Kod != 1)
+            out << vysledek.SouborXml << '\n';
+        if (vysledek.Kod != 0)
+            err << vysledek.Zprava << '\n';
+        return vysledek.Kod;
+    });
+}
+
+int Import(const platform::cli::TCommandLine& prikaz, const QString& adresarProgramu, QTextStream& out,
+           QTextStream& err)
+{
+    const QStringList& pozicni = prikaz.Positional();
+    if (pozicni.size() != 2)
+        return platform::cli::BadUse(QStringLiteral("--import-xml chce SOUBOR a ADRESÁŘ_CELKU."), kPouziti, err);
+    const QString& soubor = pozicni[0];
+    if (!QFileInfo(soubor).isFile()) {
+        err << QStringLiteral("Soubor \"%1\" neexistuje!").arg(soubor) << '\n';
+        return 1;
+    }
+    QString chyba;
+    if (!ZajistiHlavickuSady(pozicni[1], chyba)) {
+        err << chyba << '\n';
+        return 1;
+    }
+    const platform::Answer vymazat = prikaz.Has("--vymazat") ? platform::Answer::Yes : platform::Answer::No;
+    return SCelkem(prikaz, pozicni[1], vymazat, err, [&](forest::TLesniCelek& celek) {
+        const TVysledekImportu vysledek =
+            ImportujXML(celek, soubor, adresarProgramu, [&](const QString& h) { err << h << '\n'; });
+        (vysledek.Hotovo ? out : err) << vysledek.Zprava << '\n';
+        return vysledek.Hotovo ? 0 : 1;
+    });
+}
+
+} // namespace
+
+bool JePrikaz(const QStringList& argumenty)
+{
+    // The window takes no arguments: any is a command (or a fault of one).
+    return !argumenty.isEmpty();
+}
+
+int SpustPrikaz(const QStringList& argumenty, const QString& adresarProgramu, QTextStream& out, QTextStream& err)
+{
+    const platform::cli::TCommandLine prikaz(argumenty, {{"--export-xml"},
+                                                         {"--import-xml"},
+                                                         {"--varianta", true},
+                                                         {"--gmb"},
+                                                         {"--typ", true},
+                                                         {"--ku-datum", true},
+                                                         {"--s-kurou"},
+                                                         {"--32e"},
+                                                         {"--bez-mzd-pod-80"},
+                                                         {"--zachovat-zrusene"},
+                                                         {"--sablona", true},
+                                                         {"--bloky", true},
+                                                         {"--ciselnik", true},
+                                                         {"--vymazat"}});
+    if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
+        return *konec;
+    if (prikaz.Has("--export-xml") == prikaz.Has("--import-xml"))
+        return platform::cli::BadUse(QStringLiteral("Zadej právě jedno z --export-xml a --import-xml."), kPouziti, err);
+    forest::RegisterForestEntityClasses();
+    RegisterQuindarClasses();
+    platform::SetDecimalSeparator(QLatin1Char('.'));
+    if (prikaz.Has("--export-xml"))
+        return Export(prikaz, adresarProgramu, out, err);
+    return Import(prikaz, adresarProgramu, out, err);
+}
+
+} // namespace quindar

@@ -1,0 +1,76 @@
+// The main window driven by scripted runs: the unit chosen at the first
+// show, the numeric export, the question of the bark, the import.
+#include "programs/quindar/tests/beh.h"
+
+#include "dialogs/uiscript/tests/scriptedprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace quindartest;
+
+// The program linked into a directory of its own with its templates and
+// the sample code lists beside it.
+struct TProgram {
+    TCelek Celek;
+    QString Exe;
+    TProgram()
+    {
+        const QString adresar = Celek.Koren.filePath(QStringLiteral("program"));
+        QDir().mkpath(adresar);
+        Exe = QDir(adresar).filePath(QStringLiteral("quindar"));
+        if (::link(QUINDAR_EXE, Exe.toLocal8Bit().constData()) != 0)
+            EXPECT_TRUE(QFile::copy(QStringLiteral(QUINDAR_EXE), Exe));
+        for (const QFileInfo& f : QDir(kData).entryInfoList(QDir::Files))
+            QFile::copy(f.filePath(), QDir(adresar).filePath(f.fileName()));
+        QFile::link(kVzorky + QStringLiteral("/CISELNIK"), QDir(adresar).filePath(QStringLiteral("CISELNIK")));
+    }
+    uiscripttest::TRun Spust(const QString& kroky) const
+    {
+        return uiscripttest::RunScript(Celek.Koren.path(), Exe, {}, kroky, 60000);
+    }
+};
+
+TEST(OknoQuindar, ExportOtazkaNaKuruAImport)
+{
+    TProgram p;
+    const QString cil = p.Celek.Cil();
+    const uiscripttest::TRun beh = p.Spust(QStringLiteral("answer %1\n"
+                                                          "show MainForm\n"
+                                                          "answer %2\n"
+                                                          "click ButExpNumer\n"
+                                                          "show Edit1\n"
+                                                          // With bark: asked first; "Ne" writes nothing.
+                                                          "click Ch_Odkor\n"
+                                                          "answer Ne\n"
+                                                          "click Button4\n"
+                                                          "answer %2/PLAVAXML/612403.xml\n"
+                                                          "answer Ne\n"
+                                                          "click Button1\n"
+                                                          "show Edit1\n"
+                                                          "answer /nikde/nic.xml\n"
+                                                          "click Button1\n"
+                                                          "close MainForm\n")
+                                               .arg(p.Celek.Adresar, cil));
+    EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
+    ASSERT_GE(beh.Log.size(), 6);
+    EXPECT_EQ(beh.Log[0], QStringLiteral("DIALOG Obecné hledání | %1 | OK").arg(p.Celek.Adresar));
+    EXPECT_EQ(beh.Log[1], QStringLiteral("DIALOG Informace | Mapa nebude exportována. | OK"));
+    EXPECT_TRUE(beh.Log[2].startsWith(QStringLiteral("MainForm=Quindar 20")) && beh.Log[2].endsWith(p.Celek.Adresar));
+    EXPECT_TRUE(beh.Log.contains(QStringLiteral("Edit1=Export proveden.")));
+    EXPECT_TRUE(beh.Log.join('\n').contains(QStringLiteral("DIALOG Dotaz zda exportovat. | Není zaškrtnuto")));
+    EXPECT_TRUE(beh.Log.contains(QStringLiteral("DIALOG Upozornění | Oddělení 1 ve zdroji již je, nebylo načteno. | OK")));
+    EXPECT_TRUE(beh.Log.contains(QStringLiteral("Edit1=Načtení ze souboru \"612403.xml\" provedeno.")));
+    EXPECT_TRUE(beh.Log.contains(QStringLiteral("DIALOG Chyba | Soubor \"/nikde/nic.xml\" neexistuje! | OK")));
+    EXPECT_TRUE(QFileInfo::exists(cil + QStringLiteral("/PLAVAXML/612403.xml")));
+    EXPECT_EQ(QDir(cil + QStringLiteral("/PLAVAXML")).entryList(QDir::Files).size(), 3);
+}
+
+} // namespace

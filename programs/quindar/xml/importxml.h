@@ -1,0 +1,71 @@
+#pragma once
+// The XML import: the reader of a file of the national exchange format on
+// libxml2's streaming reader (no network, no DTD loaded, no entity
+// substituted), each start tag's attributes handed as a name=value list to
+// the element loaders; and the import run of the main window.
+#include "framework/model/loader.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace forest {
+class TLesniCelek;
+}
+
+namespace quindar {
+
+class TNacitaniXML;
+using framework::TVardoLoader;
+
+class TLHC_XMLLoader : public TVardoLoader {
+    VARDO_CLASS(TLHC_XMLLoader, TVardoLoader)
+public:
+    TLHC_XMLLoader() = default;
+
+    // The size of the data in bytes (known once DoIt opened the file).
+    qint32 GetXMLSize() const { return qint32(velikost_); }
+    // A slot kept for map areas; the loaders do not use it.
+    framework::TEntity* AreaEntity = nullptr;
+    // The unit's loaders (not owned); set before DoIt.
+    TNacitaniXML* Nacitani = nullptr;
+    std::function<void(const QString&)> RadkaPrubehu;
+
+    // Reads the whole file. A file that cannot be read or is not
+    // well-formed (truncated, in an unknown encoding) throws
+    // std::runtime_error: "Soubor X není platné XML (řádek N, sloupec M): …".
+    void DoIt() override;
+    qint64 GetTotalSize() override { return velikost_; }
+    void ReadHeader() override {}
+    void ReadClassRecord() override {}
+    void ReadElements() override;
+    void ReadProperties() override {}
+    void ReadChildren() override {}
+
+private:
+    qint64 velikost_ = 0;
+};
+
+void RegisterQuindarClasses();
+
+// A second-generation set without its header row (an empty set copied from
+// the template set) gets an empty one, so that the unit opens and the
+// import fills it; a set with a header is left as it is. False with
+// `chyba` when the set cannot be opened.
+bool ZajistiHlavickuSady(const QString& adresar, QString& chyba);
+
+struct TVysledekImportu {
+    bool Hotovo = false;
+    QString Zprava;
+};
+
+// As the button "XML import numerika": every compartment held is freed,
+// the set emptied when the user agrees (Ui(); "ukončit" stops the import),
+// the file read compartment by compartment into the set, the last one
+// saved, the cadastre descriptions filled and the management-set code
+// lists written. Done: "Načtení ze souboru \"<name>\" provedeno.".
+// `adresarProgramu` holds "ciselnik/KatasCel.DB".
+TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor, const QString& adresarProgramu,
+                             const std::function<void(const QString&)>& hlaseni);
+
+} // namespace quindar

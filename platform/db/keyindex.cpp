@@ -6,6 +6,7 @@
 namespace platform::db::detail {
 namespace {
 constexpr size_t kChunk = 512; // rows a chunk holds after a split; at most twice as many
+constexpr size_t kKeyPageShift = 10; // keys computed on demand: 1024 a page
 
 int ComparePrefix(std::string_view key, std::string_view probe)
 {
@@ -101,6 +102,43 @@ bool TKeyIndex::Build(const std::vector<TRowId>& rows, size_t rowCapacity, const
     return false;
 }
 
+void TKeyIndex::BuildInOrder(const std::vector<TRowId>& rows, KeyFunction key)
+{
+    keys_.Clear(keys_.Width());
+    Assign(rows);
+    onDemand_ = true;
+    key_ = std::move(key);
+    TRowId top = 0;
+    for (TRowId r : rows)
+        top = std::max(top, r + 1);
+    keyPages_.clear();
+    keyPages_.resize((static_cast<size_t>(top) >> kKeyPageShift) + 1);
+    known_.assign(top, 0);
+}
+
+std::string_view TKeyIndex::KeyOnDemand(TRowId row) const
+{
+    if (row >= known_.size())
+        return {};
+    const size_t width = keys_.Width();
+    auto& page = keyPages_[row >> kKeyPageShift];
+    if (!page)
+        page.reset(new char[std::max<size_t>(width, 1) << kKeyPageShift]);
+    char* slot = page.get() + (row & ((size_t(1) << kKeyPageShift) - 1)) * width;
+    if (!known_[row]) {
+        key_(row, slot);
+        known_[row] = 1;
+    }
+    return std::string_view(slot, width);
+}
+
+std::string_view TKeyIndex::KnownKeyOf(TRowId row) const
+{
+    if (!onDemand_)
+        return KeyOf(row);
+    return row < known_.size() && known_[row] ? KeyOnDemand(row) : std::string_view();
+}
+
 size_t TKeyIndex::LowerBound(std::string_view key) const
 {
     return PartitionPoint([&](TRowId r) { return ComparePrefix(KeyOf(r), key) < 0; });
@@ -121,7 +159,7 @@ size_t TKeyIndex::InsertPosition(std::string_view key, TRowId row) const
 
 long TKeyIndex::PositionOf(TRowId row) const
 {
-    if (row >= keys_.Size())
+    if (row >= (onDemand_ ? known_.size() : keys_.Size()))
         return -1;
     const size_t i = InsertPosition(KeyOf(row), row);
     return i < size_ && At(i) == row ? static_cast<long>(i) : -1;

@@ -67,7 +67,14 @@ void SetReadChangedBlocksOnly(bool value)
 // when another process changed it.
 class TTableStore::WriteScope {
 public:
-    explicit WriteScope(TTableStore& store) : lock_(store, true) { store.ReloadIfChanged(); }
+    explicit WriteScope(TTableStore& store) : lock_(store, true)
+    {
+        store.ReloadIfChanged();
+        if (store.OnDemand()) {
+            store.ReadWhole();
+            store.CheckWritable();
+        }
+    }
 
 private:
     TTableLock lock_;
@@ -229,6 +236,12 @@ std::string TTableStore::KeyOfRecord(std::string_view record, const std::vector<
 std::unique_ptr<TKeyIndex> TTableStore::BuildIndex(const std::vector<int>& columns, bool unique, const std::vector<TRowId>& rows)
 {
     auto index = std::make_unique<TKeyIndex>(columns, unique, KeyWidth(columns));
+    if (unique && records_.OnDemand()) {
+        // rows read on demand lie in key order along the chain; a key is
+        // made when a search first needs it
+        index->BuildInOrder(rows, [this, columns](TRowId r, char* out) { WriteKey(records_[r], columns, out); });
+        return index;
+    }
     index->Build(rows, records_.Size(), [&](TRowId r, char* out) { WriteKey(records_[r], columns, out); });
     return index;
 }
@@ -321,10 +334,19 @@ void TTableStore::AssignRows(TLoadedRows rows, const TRecords* old, const std::v
     // table, by identical content in an unkeyed one.
     const bool byKey = keyFields_ > 0;
     std::unordered_map<std::string, std::vector<TRowId>> match;
-    if (byKey ? oldKeys != nullptr : old->Width() == rows.records.Width())
-        for (size_t i = old->Size(); i-- > 0;)
-            if (old->Alive(i))
+    // Rows read on demand whose key was never needed: no cursor or
+    // bookmark names them, so their numbers go to rows that match none.
+    std::vector<TRowId> spare;
+    if (byKey ? oldKeys != nullptr : old->Width() == rows.records.Width()) {
+        for (size_t i = old->Size(); i-- > 0;) {
+            if (!old->Alive(i))
+                continue;
+            if (byKey && (*oldKeys)[i].empty())
+                spare.push_back(static_cast<TRowId>(i));
+            else
                 match[byKey ? (*oldKeys)[i] : std::string((*old)[i])].push_back(static_cast<TRowId>(i));
+        }
+    }
     records_.Clear(rows.records.Width());
     records_.Reserve(room);
     records_.Resize(old->Size());
@@ -340,6 +362,11 @@ void TTableStore::AssignRows(TLoadedRows rows, const TRecords* old, const std::v
             it->second.pop_back();
             records_.Set(id, record);
             place_[id] = rows.places[i];
+        } else if (!spare.empty()) {
+            id = spare.back();
+            spare.pop_back();
+            records_.Set(id, record);
+            place_[id] = rows.places[i];
         } else {
             id = NewRow(record);
             place_[id] = rows.places[i];
@@ -348,7 +375,22 @@ void TTableStore::AssignRows(TLoadedRows rows, const TRecords* old, const std::v
     }
 }
 
-void TTableStore::Reload()
+const QString& TTableStore::Damage()
+{
+    if (OnDemand()) {
+        TTableLock lock(*this, false);
+        ReadWhole();
+    }
+    return damage_;
+}
+
+void TTableStore::ReadWhole()
+{
+    if (OnDemand())
+        Reload(!broken_ && !LookAtDisk());
+}
+
+void TTableStore::Reload(bool sameFile)
 {
     std::vector<std::vector<int>> built;
     for (const auto& index : indexes_)
@@ -361,7 +403,7 @@ void TTableStore::Reload()
         oldKeys.resize(records_.Size());
         for (size_t i = 0; i < records_.Size(); ++i)
             if (records_.Alive(i))
-                oldKeys[i] = std::string(indexes_.front()->KeyOf(static_cast<TRowId>(i)));
+                oldKeys[i] = std::string(indexes_.front()->KnownKeyOf(static_cast<TRowId>(i)));
     }
     TRecords old = std::move(records_);
     records_.Clear(old.Width());
@@ -373,7 +415,12 @@ void TTableStore::Reload()
         throw;
     }
     rowsRead_ = rows.Size();
-    AssignRows(std::move(rows), &old, keyed ? &oldKeys : nullptr);
+    // Rows read on demand from a file that did not change are the same
+    // rows in the same places: they keep their numbers as they come.
+    if (sameFile && old.OnDemand() && rows.places == place_)
+        AssignRows(std::move(rows), nullptr, nullptr);
+    else
+        AssignRows(std::move(rows), &old, keyed ? &oldKeys : nullptr);
     AfterLoad();
     RebuildIndexes(built);
     broken_ = false;

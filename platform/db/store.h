@@ -79,8 +79,9 @@ public:
     int KeyFieldCount() const { return keyFields_; }
     bool Writable() const { return writable_; }
     // Why the table cannot be written although its file can (a damaged
-    // block chain), else empty.
-    const QString& Damage() const { return damage_; }
+    // block chain), else empty. A table opened on demand is read whole
+    // first, as its chain is checked then.
+    const QString& Damage();
     const TCollation& Collation() const { return *collation_; }
 
     // Rows in file order; for a keyed table the primary key order, in which
@@ -159,6 +160,9 @@ protected:
     // Reads again only what another program changed, where the format
     // allows (the lock held); false when the whole file must be read.
     virtual bool ReloadChangedParts() { return false; }
+    // Whether the rows are read on demand (by block, through a bounded
+    // cache) rather than held; the next reading of the file is whole.
+    virtual bool OnDemand() const { return false; }
     virtual bool ChangedOnDisk() const = 0;
     virtual QVariant Decode(std::string_view record, int column) const = 0;
     // Whether the value of the record is null (by default: decoded and looked at).
@@ -197,6 +201,13 @@ protected:
         TTableStore& store_;
     };
     bool RepairsAllowed() const { return repairs_; }
+    // A block read on demand did not hold what the open took from the
+    // index: the next look at the file reads it whole.
+    void ReadWholeAtNextLook() { broken_ = true; }
+    // A store whose rows are read on demand reads the file whole, the
+    // rows keeping their numbers, before it is changed or checked (the
+    // lock held); then CheckWritable again, since the chain is known.
+    void ReadWhole();
 
     void CheckWritable() const;
     void LoadAll();
@@ -225,7 +236,9 @@ protected:
 
 private:
     class WriteScope;
-    void Reload();
+    // `sameFile`: the file did not change since it was read (rows read on
+    // demand then keep their numbers without a match by key).
+    void Reload(bool sameFile = false);
     // Reads the file again whatever its stamps say (the lock held).
     void ReloadFromDisk();
     TRowId InsertLocked(std::vector<QVariant> values);

@@ -201,6 +201,7 @@ public:
           memo_(CompanionPath(path_, QStringLiteral(".MB"))), pxPath_(CompanionPath(path_, QStringLiteral(".PX")))
     {
     }
+    ~TParadoxStore() override;
 
 protected:
     TLoadedRows Load() override;
@@ -340,7 +341,8 @@ private:
     TBlockRows blockRows_{*this};
     std::unique_ptr<TBlockCache> cache_;
     std::vector<TRowId> firstRow_; // by block: the number of its first row
-    std::vector<int> counts_;      // by block: its records as the index gives them
+    std::vector<size_t> entryOf_;  // by block: its level-1 entry in entries_
+    bool mendAtClose_ = false;     // a block was not as indexed
     std::vector<unsigned char> checked_; // by block: its link and count were looked at
     std::string blank_;                  // the record of a row its block no longer holds
 };
@@ -482,7 +484,7 @@ bool TParadoxStore::LoadOnDemand(TLoadedRows& rows)
         return false;
     // The chain in index order, its rows numbered along it.
     firstRow_.assign(blocks_.size(), 0);
-    counts_.assign(blocks_.size(), 0);
+    entryOf_.assign(blocks_.size(), 0);
     checked_.assign(blocks_.size(), 0);
     rows = TLoadedRows(static_cast<size_t>(header_.recordSize));
     rows.places.reserve(static_cast<size_t>(total));
@@ -493,7 +495,7 @@ bool TParadoxStore::LoadOnDemand(TLoadedRows& rows)
         block.prev = i == 0 ? 0 : entries.blocks[i - 1];
         block.next = i + 1 < entries.Size() ? entries.blocks[i + 1] : 0;
         firstRow_[static_cast<size_t>(b)] = next;
-        counts_[static_cast<size_t>(b)] = entries.counts[i];
+        entryOf_[static_cast<size_t>(b)] = i;
         rows.places.insert(rows.places.end(), static_cast<size_t>(entries.counts[i]), static_cast<TPlace>(b));
         next += static_cast<TRowId>(entries.counts[i]);
     }
@@ -503,6 +505,20 @@ bool TParadoxStore::LoadOnDemand(TLoadedRows& rows)
     cache_ = std::move(cache);
     onDemand_ = true;
     return true;
+}
+
+TParadoxStore::~TParadoxStore()
+{
+    // A table read on demand that met a block other than indexed is read
+    // whole when it closes, so that a writable open mends it as it would
+    // have at the open.
+    if (!onDemand_ || !mendAtClose_ || !writable_ || !RepairsAllowed())
+        return;
+    try {
+        TTableLock lock(*this, false);
+        ReadWhole();
+    } catch (const EDatabaseError&) {
+    }
 }
 
 const char* TParadoxStore::RecordOnDemand(size_t i)
@@ -518,14 +534,18 @@ const char* TParadoxStore::RecordOnDemand(size_t i)
     const size_t slot = i - firstRow_[static_cast<size_t>(b)];
     if (p && !checked_[static_cast<size_t>(b)]) {
         checked_[static_cast<size_t>(b)] = 1;
-        const int add = GetI16(p + 4);
+        const size_t entry = entryOf_[static_cast<size_t>(b)];
         const bool asIndexed = GetU16(p) == blocks_[static_cast<size_t>(b)].next
-                               && add == (counts_[static_cast<size_t>(b)] - 1) * header_.recordSize;
+                               && GetI16(p + 4) == (entries_.counts[entry] - 1) * header_.recordSize
+                               && std::memcmp(p + kBlockHeader, entries_.Key(entry), static_cast<size_t>(KeyLength())) == 0;
         if (!asIndexed && db_.Stamp() == stamp_) {
+            // Damage, a crash's lag or an index that does not match: the
+            // table is read whole at the next look, at the latest when it
+            // is closed (a writable open then mends what it may), and
+            // damage is known as the whole reading knows it.
             ReadWholeAtNextLook();
-            const QString damage = DamageOfWholeReading();
-            if (!damage.isEmpty())
-                throw EDatabaseError(TDbErrorCode::InvalidStructure, damage);
+            mendAtClose_ = true;
+            damage_ = DamageOfWholeReading();
         }
     }
     const int add = p ? GetI16(p + 4) : -1;

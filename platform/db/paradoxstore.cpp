@@ -218,7 +218,12 @@ protected:
     void WriteEmpty() override;
     TFile& LockFile() override { return db_; }
     void OpenLockFile() override { OpenFiles(); }
+
+public:
     bool OnDemand() const override { return onDemand_; }
+    qint64 CachePeakBytes() const override { return cache_ ? cache_->PeakBytes() : 0; }
+
+protected:
 
 public:
     void Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields) override;

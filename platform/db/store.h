@@ -160,9 +160,16 @@ protected:
     // Reads again only what another program changed, where the format
     // allows (the lock held); false when the whole file must be read.
     virtual bool ReloadChangedParts() { return false; }
+
+public:
     // Whether the rows are read on demand (by block, through a bounded
     // cache) rather than held; the next reading of the file is whole.
     virtual bool OnDemand() const { return false; }
+    // The most bytes the block cache of rows read on demand held at once
+    // (0 without one).
+    virtual qint64 CachePeakBytes() const { return 0; }
+
+protected:
     virtual bool ChangedOnDisk() const = 0;
     virtual QVariant Decode(std::string_view record, int column) const = 0;
     // Whether the value of the record is null (by default: decoded and looked at).

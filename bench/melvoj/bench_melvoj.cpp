@@ -31,7 +31,6 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,8 +99,23 @@ TUnit& Unit(bool velky)
     return Unit(velky ? kPorostu : 0);
 }
 
+// The peak resident memory of a running process so far (MB), 0 when it
+// has none (it ended).
+double PeakOf(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
 // Runs a program to its end: wall seconds and its peak resident memory
-// (MB), or a negative time when it failed.
+// (MB), or a negative time when it failed. The peak is looked at while it
+// runs (the exit's own accounting would count this process's memory, which
+// a spawned child shares until its exec).
 std::pair<double, double> RunMeasured(const QString& exe, const QProcessEnvironment& env)
 {
     const QByteArray path = exe.toLocal8Bit();
@@ -119,10 +133,16 @@ std::pair<double, double> RunMeasured(const QString& exe, const QProcessEnvironm
     if (posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, envp.data()) != 0)
         return {-1, 0};
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    double peak = 0;
+    pid_t done = 0;
+    while ((done = waitpid(pid, &status, WNOHANG)) == 0) {
+        peak = std::max(peak, PeakOf(pid));
+        usleep(500);
+    }
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (done != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {-1, 0};
-    return {double(timer.nsecsElapsed()) / 1e9, double(usage.ru_maxrss) / 1024.0};
+    return {seconds, peak};
 }
 
 // Times and peak memory of the iterations into the benchmark's counters.

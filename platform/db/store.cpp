@@ -295,6 +295,10 @@ void TTableStore::LoadAll()
     AssignRows(Load(), nullptr, nullptr);
     AfterLoad();
     RebuildIndexes({});
+    // rows read on demand are in the primary index's order: the file order
+    // is not held twice
+    if (records_.OnDemand() && keyFields_ > 0)
+        std::vector<TRowId>().swap(fileOrder_);
 }
 
 TRowId TTableStore::NewRow(std::string_view record)

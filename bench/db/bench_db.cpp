@@ -170,7 +170,9 @@ void BM_SequentialBlockReader(benchmark::State& state)
 }
 BENCHMARK(BM_SequentialBlockReader)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void BM_OpenAndIndex(benchmark::State& state)
+// Opens the table of state.range(0) rows once an iteration and gives it to `use`.
+template <typename Use>
+void OpenEachIteration(benchmark::State& state, Use&& use)
 {
     const int rows = static_cast<int>(state.range(0));
     Generate(rows);
@@ -178,9 +180,14 @@ void BM_OpenAndIndex(benchmark::State& state)
         TTable t;
         t.SetTableName(TablePath(rows));
         t.Open();
-        benchmark::DoNotOptimize(t.RecordCount());
+        use(t);
     }
     state.counters["rows"] = rows;
+}
+
+void BM_OpenAndIndex(benchmark::State& state)
+{
+    OpenEachIteration(state, [](TTable& t) { benchmark::DoNotOptimize(t.RecordCount()); });
 }
 BENCHMARK(BM_OpenAndIndex)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -198,12 +205,7 @@ BENCHMARK(BM_OpenWhole)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond
 // through the cache; the work the whole open did, against the plain reader.
 void BM_OpenAndReadEveryRow(benchmark::State& state)
 {
-    const int rows = static_cast<int>(state.range(0));
-    Generate(rows);
-    for (auto _ : state) {
-        TTable t;
-        t.SetTableName(TablePath(rows));
-        t.Open();
+    OpenEachIteration(state, [](TTable& t) {
         const auto store = detail::TTableStore::FindOpen(t.FilePath());
         const detail::TKeyIndex& primary = *store->Primary();
         size_t sum = 0;
@@ -212,8 +214,7 @@ void BM_OpenAndReadEveryRow(benchmark::State& state)
             sum += primary.KeyOf(row).size() + (store->IsNull(row, 9) ? 0 : 1);
         }
         benchmark::DoNotOptimize(sum);
-    }
-    state.counters["rows"] = rows;
+    });
 }
 BENCHMARK(BM_OpenAndReadEveryRow)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

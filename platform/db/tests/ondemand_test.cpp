@@ -63,13 +63,19 @@ std::shared_ptr<detail::TTableStore> Store(const TTable& t)
     return detail::TTableStore::FindOpen(t.FilePath());
 }
 
-// Every row as "VAZBA;ID;TEXT", in the table's order.
+// The current row as "VAZBA;ID;TEXT".
+QString Row(TTable& t)
+{
+    return QStringLiteral("%1;%2;%3").arg(t.FieldByName("VAZBA").AsInteger()).arg(t.FieldByName("ID").AsInteger())
+        .arg(t.FieldByName("BZL_VYUZ").AsString());
+}
+
+// Every row, in the table's order.
 QStringList Rows(TTable& t)
 {
     QStringList rows;
     for (t.First(); !t.Eof(); t.Next())
-        rows << QStringLiteral("%1;%2;%3").arg(t.FieldByName("VAZBA").AsInteger()).arg(t.FieldByName("ID").AsInteger())
-                    .arg(t.FieldByName("BZL_VYUZ").AsString());
+        rows << Row(t);
     return rows;
 }
 
@@ -110,6 +116,19 @@ int U16(const QByteArray& b, int at)
     return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
 }
 
+// The generated table opened on demand with a cache of a few blocks.
+struct TOpened {
+    explicit TOpened(bool readOnly)
+    {
+        path = Table(dir);
+        Open(t, path, readOnly);
+    }
+    QTemporaryDir dir;
+    QString path;
+    TSettings settings{kSmallCache};
+    TTable t;
+};
+
 } // namespace
 
 TEST(OnDemand, AWalkGivesWhatAWholeReadingGivesAndTheCacheStaysInItsLimit)
@@ -128,8 +147,7 @@ TEST(OnDemand, AWalkGivesWhatAWholeReadingGivesAndTheCacheStaysInItsLimit)
         EXPECT_EQ(Rows(t), whole);
         QStringList backwards;
         for (t.Last(); !t.Bof(); t.Prior())
-            backwards.prepend(QStringLiteral("%1;%2;%3").arg(t.FieldByName("VAZBA").AsInteger()).arg(t.FieldByName("ID").AsInteger())
-                                  .arg(t.FieldByName("BZL_VYUZ").AsString()));
+            backwards.prepend(Row(t));
         EXPECT_EQ(backwards, whole);
         EXPECT_TRUE(Store(t)->OnDemand()) << "reading never reads the table whole";
         EXPECT_GT(Store(t)->CachePeakBytes(), 0);
@@ -139,11 +157,8 @@ TEST(OnDemand, AWalkGivesWhatAWholeReadingGivesAndTheCacheStaysInItsLimit)
 
 TEST(OnDemand, RandomKeysRangesAndBookmarksPastTheCache)
 {
-    QTemporaryDir dir;
-    const QString path = Table(dir);
-    TSettings settings(kSmallCache);
-    TTable t;
-    Open(t, path);
+    TOpened opened(true);
+    TTable& t = opened.t;
     std::mt19937 random(45);
     // far apart, so that every look is past what the cache holds
     for (int i = 0; i < 400; ++i) {
@@ -172,11 +187,9 @@ TEST(OnDemand, RandomKeysRangesAndBookmarksPastTheCache)
 
 TEST(OnDemand, AnotherProgramsChangeBetweenBlocksIsSeenAndKept)
 {
-    QTemporaryDir dir;
-    const QString path = Table(dir);
-    TSettings settings(kSmallCache);
-    TTable t;
-    Open(t, path, false);
+    TOpened opened(false);
+    TTable& t = opened.t;
+    const QString& path = opened.path;
     ASSERT_TRUE(Store(t)->OnDemand());
     ASSERT_TRUE(FindId(t, kRows - 1)); // the last block
     PeerChangesFirstRow(path, "jiny");
@@ -204,11 +217,8 @@ TEST(OnDemand, AnotherProgramsChangeBetweenBlocksIsSeenAndKept)
 
 TEST(OnDemand, APostReadsTheTableWholeFirstAndKeepsThePositions)
 {
-    QTemporaryDir dir;
-    const QString path = Table(dir);
-    TSettings settings(kSmallCache);
-    TTable t;
-    Open(t, path, false);
+    TOpened opened(false);
+    TTable& t = opened.t;
     ASSERT_TRUE(FindId(t, 2500));
     const TBookmark mark = t.GetBookmark();
     Post(t, 0, 50000, QStringLiteral("novy"));

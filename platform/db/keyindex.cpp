@@ -45,6 +45,8 @@ size_t TKeyIndex::ChunkOf(size_t i) const
 
 TRowId TKeyIndex::At(size_t i) const
 {
+    if (onDemand_)
+        return static_cast<TRowId>(i);
     const size_t c = ChunkOf(i);
     return chunks_[c][i - firsts_[c]];
 }
@@ -53,6 +55,11 @@ std::vector<TRowId> TKeyIndex::Rows() const
 {
     std::vector<TRowId> rows;
     rows.reserve(size_);
+    if (onDemand_) {
+        for (size_t i = 0; i < size_; ++i)
+            rows.push_back(static_cast<TRowId>(i));
+        return rows;
+    }
     for (const auto& chunk : chunks_)
         rows.insert(rows.end(), chunk.begin(), chunk.end());
     return rows;
@@ -61,6 +68,18 @@ std::vector<TRowId> TKeyIndex::Rows() const
 template <typename Before>
 size_t TKeyIndex::PartitionPoint(Before before) const
 {
+    if (onDemand_) {
+        size_t lo = 0;
+        size_t hi = size_;
+        while (lo < hi) {
+            const size_t mid = (lo + hi) / 2;
+            if (before(static_cast<TRowId>(mid)))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    }
     // the chunk first, by its last row, then within it
     size_t c = 0;
     {
@@ -102,18 +121,17 @@ bool TKeyIndex::Build(const std::vector<TRowId>& rows, size_t rowCapacity, const
     return false;
 }
 
-void TKeyIndex::BuildInOrder(const std::vector<TRowId>& rows, KeyFunction key)
+void TKeyIndex::BuildInOrder(size_t rows, KeyFunction key)
 {
     keys_.Clear(keys_.Width());
-    Assign(rows);
+    chunks_.assign(1, {});
+    firsts_.assign(1, 0);
+    size_ = rows;
     onDemand_ = true;
     key_ = std::move(key);
-    TRowId top = 0;
-    for (TRowId r : rows)
-        top = std::max(top, r + 1);
     keyPages_.clear();
-    keyPages_.resize((static_cast<size_t>(top) >> kKeyPageShift) + 1);
-    known_.assign(top, 0);
+    keyPages_.resize((rows >> kKeyPageShift) + 1);
+    known_.assign(rows, 0);
 }
 
 std::string_view TKeyIndex::KeyOnDemand(TRowId row) const
@@ -159,7 +177,9 @@ size_t TKeyIndex::InsertPosition(std::string_view key, TRowId row) const
 
 long TKeyIndex::PositionOf(TRowId row) const
 {
-    if (row >= (onDemand_ ? known_.size() : keys_.Size()))
+    if (onDemand_)
+        return row < size_ ? static_cast<long>(row) : -1;
+    if (row >= keys_.Size())
         return -1;
     const size_t i = InsertPosition(KeyOf(row), row);
     return i < size_ && At(i) == row ? static_cast<long>(i) : -1;

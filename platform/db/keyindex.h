@@ -38,11 +38,11 @@ public:
     // Computes the keys of `rows` and sorts them; answers whether `rows`
     // were in key order already.
     bool Build(const std::vector<TRowId>& rows, size_t rowCapacity, const KeyFunction& key);
-    // Takes `rows` as they stand, in key order (the rows of a keyed table
-    // along its block chain), and computes a row's key only when a search
-    // or KeyOf first needs it. An index built so is only searched: a
-    // change of the rows builds the index anew.
-    void BuildInOrder(const std::vector<TRowId>& rows, KeyFunction key);
+    // Rows 0 … rows-1 in key order as they are numbered (the rows of a
+    // keyed table along its block chain), no row list held; a row's key
+    // is computed when a search or KeyOf first needs it. An index built so
+    // is only searched: a change of the rows builds the index anew.
+    void BuildInOrder(size_t rows, KeyFunction key);
 
     size_t Size() const { return size_; }
     TRowId At(size_t i) const;

@@ -349,7 +349,7 @@ private:
     std::vector<size_t> entryOf_;  // by block: its level-1 entry in entries_
     bool mendAtClose_ = false;     // a block was not as indexed
     std::vector<unsigned char> checked_; // by block: its link and count were looked at
-    std::string blank_;                  // the record of a row its block no longer holds
+    std::string blank_;                  // the record of a row in a block the file does not hold
 };
 
 void TParadoxStore::OpenFiles()
@@ -553,9 +553,10 @@ const char* TParadoxStore::RecordOnDemand(size_t i)
             damage_ = DamageOfWholeReading();
         }
     }
-    const int add = p ? GetI16(p + 4) : -1;
-    const size_t held = add < 0 || add % header_.recordSize != 0 ? 0 : static_cast<size_t>(add / header_.recordSize + 1);
-    if (!p || slot >= held || slot >= static_cast<size_t>(header_.RecordsPerBlock()))
+    // Until that next look the rows are those the index gave, their bytes
+    // where the block keeps them (so that a search under way stays in key
+    // order); a block the file does not hold gives blank rows.
+    if (!p || slot >= static_cast<size_t>(header_.RecordsPerBlock()))
         return blank_.data();
     return p + kBlockHeader + slot * static_cast<size_t>(header_.recordSize);
 }

@@ -237,9 +237,9 @@ std::unique_ptr<TKeyIndex> TTableStore::BuildIndex(const std::vector<int>& colum
 {
     auto index = std::make_unique<TKeyIndex>(columns, unique, KeyWidth(columns));
     if (unique && records_.OnDemand()) {
-        // rows read on demand lie in key order along the chain; a key is
-        // made when a search first needs it
-        index->BuildInOrder(rows, [this, columns](TRowId r, char* out) { WriteKey(records_[r], columns, out); });
+        // rows read on demand are numbered in key order along the chain; a
+        // key is made when a search first needs it
+        index->BuildInOrder(records_.Size(), [this, columns](TRowId r, char* out) { WriteKey(records_[r], columns, out); });
         return index;
     }
     index->Build(rows, records_.Size(), [&](TRowId r, char* out) { WriteKey(records_[r], columns, out); });
@@ -295,10 +295,6 @@ void TTableStore::LoadAll()
     AssignRows(Load(), nullptr, nullptr);
     AfterLoad();
     RebuildIndexes({});
-    // rows read on demand are in the primary index's order: the file order
-    // is not held twice
-    if (records_.OnDemand() && keyFields_ > 0)
-        std::vector<TRowId>().swap(fileOrder_);
 }
 
 TRowId TTableStore::NewRow(std::string_view record)
@@ -320,10 +316,18 @@ void TTableStore::RebuildIndexes(const std::vector<std::vector<int>>& columns)
 void TTableStore::AssignRows(TLoadedRows rows, const TRecords* old, const std::vector<std::string>* oldKeys)
 {
     const size_t count = rows.Size();
+    fileOrder_.clear();
+    if (!old && rows.records.OnDemand() && keyFields_ > 0) {
+        // Rows read on demand: numbered along the chain, which is the
+        // primary index's order (no file order held, no room to grow: the
+        // table is read whole before a change).
+        records_ = std::move(rows.records);
+        place_ = std::move(rows.places);
+        return;
+    }
     // Room for the rows to come, so that a post after the open does not
     // move every row number to larger arrays.
     const size_t room = std::max(count, old ? old->Size() : 0) + RoomToGrow(count);
-    fileOrder_.clear();
     fileOrder_.reserve(room);
     if (!old) {
         records_ = std::move(rows.records);

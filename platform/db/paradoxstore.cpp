@@ -522,7 +522,8 @@ TParadoxStore::~TParadoxStore()
     try {
         TTableLock lock(*this, false);
         ReadWhole();
-    } catch (const EDatabaseError&) {
+    } catch (...) {
+        // a table that cannot be read now is mended by its next writable open
     }
 }
 

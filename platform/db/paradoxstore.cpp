@@ -384,7 +384,10 @@ TLoadedRows TParadoxStore::Load()
         CheckPassword(path_, header_.encryption, passwords_);
         writable_ = false;
         encryptedBlobs_.clear();
-        return ReadWithPxlib(path_, header_, memo_.Path(), encryptedBlobs_);
+        TLoadedRows rows = ReadWithPxlib(path_, header_, memo_.Path(), encryptedBlobs_);
+        onDemand_ = false;
+        cache_.reset();
+        return rows;
     }
     writable_ = db_.Writable();
     memo_.Close();
@@ -430,6 +433,10 @@ TLoadedRows TParadoxStore::Load()
         }
     }
     AdoptLoadedEntries();
+    // Read whole: the rows read on demand before (kept until now, should
+    // the reading fail) are held from here on.
+    onDemand_ = false;
+    cache_.reset();
     return rows;
 }
 
@@ -437,8 +444,6 @@ bool TParadoxStore::LoadOnDemand(TLoadedRows& rows)
 {
     const bool first = !readOnce_;
     readOnce_ = true;
-    onDemand_ = false;
-    cache_.reset();
     if (!first || wholeOnly_ || !OpenOnDemand() || keyFields_ == 0 || header_.numRecords <= 0)
         return false;
     auto cache = std::make_unique<TBlockCache>(db_, header_.headerSize, header_.BlockSize());

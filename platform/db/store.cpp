@@ -437,11 +437,11 @@ void TTableStore::Reload(bool sameFile)
 
 void TTableStore::ReloadFromDisk()
 {
-    LookAtDisk();
+    const bool changed = LookAtDisk();
     if (!broken_ && ReadChangedBlocksOnly() && ReloadChangedParts())
         ++generation_;
     else
-        Reload();
+        Reload(!broken_ && !changed);
 }
 
 bool TTableStore::LookAtDisk()

@@ -403,16 +403,8 @@ void TTableStore::Reload(bool sameFile)
     std::vector<std::vector<int>> built;
     for (const auto& index : indexes_)
         built.push_back(index->Columns());
-    // The rows held and their primary keys, so that the same rows get
-    // their numbers again.
+    // whether the rows held have primary keys in the first index
     const bool keyed = keyFields_ > 0 && !indexes_.empty();
-    std::vector<std::string> oldKeys;
-    if (keyed) {
-        oldKeys.resize(records_.Size());
-        for (size_t i = 0; i < records_.Size(); ++i)
-            if (records_.Alive(i))
-                oldKeys[i] = std::string(indexes_.front()->KnownKeyOf(static_cast<TRowId>(i)));
-    }
     TRecords old = std::move(records_);
     records_.Clear(old.Width());
     TLoadedRows rows;
@@ -425,10 +417,20 @@ void TTableStore::Reload(bool sameFile)
     rowsRead_ = rows.Size();
     // Rows read on demand from a file that did not change are the same
     // rows in the same places: they keep their numbers as they come.
-    if (sameFile && old.OnDemand() && rows.places == place_)
+    if (sameFile && old.OnDemand() && rows.places == place_) {
         AssignRows(std::move(rows), nullptr, nullptr);
-    else
+    } else {
+        // The rows held and their primary keys (as the index keeps them),
+        // so that the same rows get their numbers again.
+        std::vector<std::string> oldKeys;
+        if (keyed) {
+            oldKeys.resize(old.Size());
+            for (size_t i = 0; i < old.Size(); ++i)
+                if (old.Alive(i))
+                    oldKeys[i] = std::string(indexes_.front()->KnownKeyOf(static_cast<TRowId>(i)));
+        }
         AssignRows(std::move(rows), &old, keyed ? &oldKeys : nullptr);
+    }
     AfterLoad();
     RebuildIndexes(built);
     broken_ = false;

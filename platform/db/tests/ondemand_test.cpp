@@ -293,3 +293,55 @@ TEST(OnDemand, ADamagedBlockMetLateGivesTheMessageOfAWholeReading)
         EXPECT_EQ(dbtest::FilesOf(dir.path()), before) << "nothing repaired, nothing written";
     }
 }
+
+TEST(BlockCache, SpansGrowAlongTheFileAndTheHeldBytesStayInTheLimit)
+{
+    // 200 blocks of 1 KB after a 512-byte header, each filled with its number
+    constexpr int kBlock = 1024;
+    constexpr int kBlocks = 200;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("BLOKY.DB");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(512, 'h'));
+        for (int b = 1; b <= kBlocks; ++b)
+            f.write(QByteArray(kBlock, static_cast<char>(b)));
+    }
+    detail::TFile file;
+    ASSERT_TRUE(file.Open(path, false));
+    struct Case {
+        const char* what;
+        qint64 limit;
+        qint64 mostReads; // a walk of every block reads at most this often
+    };
+    for (const Case& c : {Case{"the smallest", 4 * kBlock, kBlocks}, Case{"16 blocks", 16 * kBlock, 70},
+                          Case{"the whole file", 1 << 20, 9}}) {
+        SCOPED_TRACE(c.what);
+        detail::TBlockCache cache(file, 512, kBlock, c.limit);
+        ASSERT_EQ(cache.BlocksInFile(), kBlocks);
+        for (int b = 1; b <= kBlocks; ++b) {
+            const char* p = cache.Block(b);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p[0], static_cast<char>(b));
+            EXPECT_EQ(p[kBlock - 1], static_cast<char>(b));
+        }
+        EXPECT_LE(cache.Reads(), c.mostReads) << "blocks along the file are read in spans";
+        EXPECT_LE(cache.PeakBytes(), c.limit);
+        EXPECT_EQ(cache.Block(0), nullptr);
+        EXPECT_EQ(cache.Block(kBlocks + 1), nullptr);
+        // blocks asked for out of order are read one by one, each staying
+        // valid while three other spans are read
+        std::mt19937 random(7);
+        for (int i = 0; i < 300; ++i) {
+            const int b = 1 + static_cast<int>(random() % kBlocks);
+            const char* p = cache.Block(b);
+            for (int other : {(b + 50) % kBlocks + 1, (b + 100) % kBlocks + 1, (b + 150) % kBlocks + 1})
+                ASSERT_EQ(cache.Block(other)[0], static_cast<char>(other));
+            ASSERT_EQ(p[0], static_cast<char>(b)) << "still valid";
+            ASSERT_EQ(p[kBlock - 1], static_cast<char>(b));
+        }
+        EXPECT_LE(cache.PeakBytes(), c.limit);
+        EXPECT_LE(cache.HeldBytes(), c.limit);
+    }
+}

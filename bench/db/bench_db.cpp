@@ -2,9 +2,12 @@
 // (species of a storey: 50 columns, keyed by VAZBA;ID) of 10,000, 100,000
 // and 1,000,000 rows: appending the rows one post at a time (each on disk
 // when Post returns), open and index against a plain sequential reader of
-// the same blocks, the memory an open table holds, walk, FindKey, the range
+// the same blocks (the open reads the header and the index; a reader of
+// every row, and the whole reading of before, beside it), the memory an
+// open table holds, walk, FindKey, the range
 // of one parent's children, the first post after an open, keyed posts one
 // at a time, adding a column.
+#include "platform/db/blockcache.h"
 #include "platform/db/restructure.h"
 #include "platform/db/store.h"
 #include "platform/db/table.h"
@@ -167,7 +170,9 @@ void BM_SequentialBlockReader(benchmark::State& state)
 }
 BENCHMARK(BM_SequentialBlockReader)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void BM_OpenAndIndex(benchmark::State& state)
+// Opens the table of state.range(0) rows once an iteration and gives it to `use`.
+template <typename Use>
+void OpenEachIteration(benchmark::State& state, Use&& use)
 {
     const int rows = static_cast<int>(state.range(0));
     Generate(rows);
@@ -175,11 +180,43 @@ void BM_OpenAndIndex(benchmark::State& state)
         TTable t;
         t.SetTableName(TablePath(rows));
         t.Open();
-        benchmark::DoNotOptimize(t.RecordCount());
+        use(t);
     }
     state.counters["rows"] = rows;
 }
+
+void BM_OpenAndIndex(benchmark::State& state)
+{
+    OpenEachIteration(state, [](TTable& t) { benchmark::DoNotOptimize(t.RecordCount()); });
+}
 BENCHMARK(BM_OpenAndIndex)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The open as it was: the file read whole, the rows held, the index built.
+void BM_OpenWhole(benchmark::State& state)
+{
+    detail::SetOpenOnDemand(false);
+    BM_OpenAndIndex(state);
+    detail::SetOpenOnDemand(true);
+}
+BENCHMARK(BM_OpenWhole)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A reader of every row through an open on demand: each row in key order,
+// its key (as a positioning makes it) and one field, every block read
+// through the cache; the work the whole open did, against the plain reader.
+void BM_OpenAndReadEveryRow(benchmark::State& state)
+{
+    OpenEachIteration(state, [](TTable& t) {
+        const auto store = detail::TTableStore::FindOpen(t.FilePath());
+        const detail::TKeyIndex& primary = *store->Primary();
+        size_t sum = 0;
+        for (size_t i = 0; i < primary.Size(); ++i) {
+            const detail::TRowId row = primary.At(i);
+            sum += primary.KeyOf(row).size() + (store->IsNull(row, 9) ? 0 : 1);
+        }
+        benchmark::DoNotOptimize(sum);
+    });
+}
+BENCHMARK(BM_OpenAndReadEveryRow)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 long StatusKb(const char* field)
 {

@@ -6,6 +6,7 @@
 namespace platform::db::detail {
 namespace {
 constexpr size_t kChunk = 512; // rows a chunk holds after a split; at most twice as many
+constexpr size_t kKeyPageShift = 10; // keys computed on demand: 1024 a page
 
 int ComparePrefix(std::string_view key, std::string_view probe)
 {
@@ -44,6 +45,8 @@ size_t TKeyIndex::ChunkOf(size_t i) const
 
 TRowId TKeyIndex::At(size_t i) const
 {
+    if (onDemand_)
+        return static_cast<TRowId>(i);
     const size_t c = ChunkOf(i);
     return chunks_[c][i - firsts_[c]];
 }
@@ -52,6 +55,11 @@ std::vector<TRowId> TKeyIndex::Rows() const
 {
     std::vector<TRowId> rows;
     rows.reserve(size_);
+    if (onDemand_) {
+        for (size_t i = 0; i < size_; ++i)
+            rows.push_back(static_cast<TRowId>(i));
+        return rows;
+    }
     for (const auto& chunk : chunks_)
         rows.insert(rows.end(), chunk.begin(), chunk.end());
     return rows;
@@ -60,6 +68,18 @@ std::vector<TRowId> TKeyIndex::Rows() const
 template <typename Before>
 size_t TKeyIndex::PartitionPoint(Before before) const
 {
+    if (onDemand_) {
+        size_t lo = 0;
+        size_t hi = size_;
+        while (lo < hi) {
+            const size_t mid = (lo + hi) / 2;
+            if (before(static_cast<TRowId>(mid)))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    }
     // the chunk first, by its last row, then within it
     size_t c = 0;
     {
@@ -101,6 +121,42 @@ bool TKeyIndex::Build(const std::vector<TRowId>& rows, size_t rowCapacity, const
     return false;
 }
 
+void TKeyIndex::BuildInOrder(size_t rows, KeyFunction key)
+{
+    keys_.Clear(keys_.Width());
+    chunks_.assign(1, {});
+    firsts_.assign(1, 0);
+    size_ = rows;
+    onDemand_ = true;
+    key_ = std::move(key);
+    keyPages_.clear();
+    keyPages_.resize((rows >> kKeyPageShift) + 1);
+    known_.assign(rows, 0);
+}
+
+std::string_view TKeyIndex::KeyOnDemand(TRowId row) const
+{
+    if (row >= known_.size())
+        return {};
+    const size_t width = keys_.Width();
+    auto& page = keyPages_[row >> kKeyPageShift];
+    if (!page)
+        page.reset(new char[std::max<size_t>(width, 1) << kKeyPageShift]);
+    char* slot = page.get() + (row & ((size_t(1) << kKeyPageShift) - 1)) * width;
+    if (!known_[row]) {
+        key_(row, slot);
+        known_[row] = 1;
+    }
+    return std::string_view(slot, width);
+}
+
+std::string_view TKeyIndex::KnownKeyOf(TRowId row) const
+{
+    if (!onDemand_)
+        return KeyOf(row);
+    return row < known_.size() && known_[row] ? KeyOnDemand(row) : std::string_view();
+}
+
 size_t TKeyIndex::LowerBound(std::string_view key) const
 {
     return PartitionPoint([&](TRowId r) { return ComparePrefix(KeyOf(r), key) < 0; });
@@ -121,6 +177,8 @@ size_t TKeyIndex::InsertPosition(std::string_view key, TRowId row) const
 
 long TKeyIndex::PositionOf(TRowId row) const
 {
+    if (onDemand_)
+        return row < size_ ? static_cast<long>(row) : -1;
     if (row >= keys_.Size())
         return -1;
     const size_t i = InsertPosition(KeyOf(row), row);

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     // Computes the keys of `rows` and sorts them; answers whether `rows`
     // were in key order already.
     bool Build(const std::vector<TRowId>& rows, size_t rowCapacity, const KeyFunction& key);
+    // Rows 0 … rows-1 in key order as they are numbered (the rows of a
+    // keyed table along its block chain), no row list held; a row's key
+    // is computed when a search or KeyOf first needs it. An index built so
+    // is only searched: a change of the rows builds the index anew.
+    void BuildInOrder(size_t rows, KeyFunction key);
 
     size_t Size() const { return size_; }
     TRowId At(size_t i) const;
@@ -44,8 +50,12 @@ public:
     std::vector<TRowId> Rows() const;
     std::string_view KeyOf(TRowId row) const
     {
+        if (onDemand_)
+            return KeyOnDemand(row);
         return row < keys_.Size() ? std::string_view(keys_.Slot(row), keys_.Width()) : std::string_view();
     }
+    // The key when it is known without computing it, else empty.
+    std::string_view KnownKeyOf(TRowId row) const;
 
     // The first entry whose key, cut to the length of `key`, is >= `key`
     // (LowerBound) or > `key` (UpperBound).
@@ -69,6 +79,7 @@ private:
     size_t PartitionPoint(Before before) const;
     void Renumber(size_t fromChunk);
     void Assign(const std::vector<TRowId>& rows);
+    std::string_view KeyOnDemand(TRowId row) const;
 
     std::vector<int> columns_;
     bool unique_;
@@ -76,6 +87,12 @@ private:
     std::vector<size_t> firsts_;              // position of each chunk's first row
     size_t size_ = 0;
     TRecords keys_; // by row
+    // BuildInOrder: the keys computed so far, in pages of keys allocated
+    // when a key of the page is first computed.
+    bool onDemand_ = false;
+    KeyFunction key_;
+    mutable std::vector<std::unique_ptr<char[]>> keyPages_;
+    mutable std::vector<unsigned char> known_; // by row
 };
 
 } // namespace platform::db::detail

@@ -1,6 +1,7 @@
 #include "platform/db/paradoxstore.h"
 
 #include "platform/db/batchjournal.h"
+#include "platform/db/blockcache.h"
 #include "platform/db/convert.h"
 #include "platform/db/paradoxmemo.h"
 #include "platform/db/tablewriter.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace platform::db::detail {
@@ -200,6 +202,7 @@ public:
           memo_(CompanionPath(path_, QStringLiteral(".MB"))), pxPath_(CompanionPath(path_, QStringLiteral(".PX")))
     {
     }
+    ~TParadoxStore() override;
 
 protected:
     TLoadedRows Load() override;
@@ -223,6 +226,12 @@ protected:
     void DiscardDeferred() override;
 
 public:
+    bool OnDemand() const override { return onDemand_; }
+    qint64 CachePeakBytes() const override { return cache_ ? cache_->PeakBytes() : 0; }
+
+protected:
+
+public:
     void Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields) override;
 
 private:
@@ -233,6 +242,28 @@ private:
     };
 
     void OpenFiles();
+    // ---- rows on demand ------------------------------------------------
+    // The first open of a keyed table whose index accounts for the
+    // header's records and blocks: the chain is taken from the index's
+    // level-1 entries, the rows numbered along it and read by block when
+    // asked for. False (nothing changed that a whole reading does not set
+    // again) when the table must be read whole.
+    bool LoadOnDemand(TLoadedRows& rows);
+    // The record of row i read on demand. A block whose link or count is
+    // not what the index gave is damage or a crash's lag: the table is
+    // read whole at the next look, and damage is reported as the whole
+    // reading reports it.
+    const char* RecordOnDemand(size_t i);
+    // The damage a whole reading of the file finds (empty: none).
+    QString DamageOfWholeReading() const;
+    class TBlockRows final : public TRecordSource {
+    public:
+        explicit TBlockRows(TParadoxStore& store) : store_(store) {}
+        const char* Record(size_t i) const override { return store_.RecordOnDemand(i); }
+
+    private:
+        TParadoxStore& store_;
+    };
     // The rows along the block chain (blocks_, the free list, counts).
     // With `previous` (the blocks as they were) a block whose records did
     // not change keeps its rows, and only the rows of the other blocks are
@@ -280,6 +311,12 @@ private:
     void LoadIndexFile();
     bool HeaderCountsStale(size_t records) const;
     bool IndexFileMatches(const IndexEntries& expected) const;
+    // The header of the .PX read (pxImage_), when it is a primary index of
+    // this table's key.
+    bool IndexFileHeader(Header& h) const;
+    // The level-1 entries of that index, its tree walked from the root:
+    // false when the tree is damaged or has more than `most` entries.
+    bool ReadIndexEntries(const Header& h, IndexEntries& found, size_t most) const;
     int KeyLength() const;
 
     QStringList passwords_;
@@ -319,6 +356,17 @@ private:
     TFileStamp stamp_;
     bool encrypted_ = false;
     std::map<quint32, QByteArray> encryptedBlobs_;
+    // rows on demand
+    bool readOnce_ = false;  // the file was read (the next reading is whole)
+    bool wholeOnly_ = false; // never on demand (the reading that finds damage)
+    bool onDemand_ = false;
+    TBlockRows blockRows_{*this};
+    std::unique_ptr<TBlockCache> cache_;
+    std::vector<TRowId> firstRow_; // by block: the number of its first row
+    std::vector<size_t> entryOf_;  // by block: its level-1 entry in entries_
+    bool mendAtClose_ = false;     // a block was not as indexed
+    std::vector<unsigned char> checked_; // by block: its link and count were looked at
+    std::string blank_;                  // the record of a row in a block the file does not hold
 };
 
 void TParadoxStore::OpenFiles()
@@ -354,11 +402,19 @@ TLoadedRows TParadoxStore::Load()
         CheckPassword(path_, header_.encryption, passwords_);
         writable_ = false;
         encryptedBlobs_.clear();
-        return ReadWithPxlib(path_, header_, memo_.Path(), encryptedBlobs_);
+        TLoadedRows rows = ReadWithPxlib(path_, header_, memo_.Path(), encryptedBlobs_);
+        onDemand_ = false;
+        cache_.reset();
+        return rows;
     }
     writable_ = db_.Writable();
     memo_.Close();
     memo_.Open(writable_);
+    TLoadedRows onDemand;
+    if (LoadOnDemand(onDemand)) {
+        AdoptLoadedEntries();
+        return onDemand;
+    }
     TBlockWindow window(db_, header_);
     TLoadedRows rows = LoadBlocks(window);
     // A crash leaves the chain at most one post ahead of or behind the
@@ -395,7 +451,150 @@ TLoadedRows TParadoxStore::Load()
         }
     }
     AdoptLoadedEntries();
+    // Read whole: the rows read on demand before (kept until now, should
+    // the reading fail) are held from here on.
+    onDemand_ = false;
+    cache_.reset();
     return rows;
+}
+
+bool TParadoxStore::LoadOnDemand(TLoadedRows& rows)
+{
+    const bool first = !readOnce_;
+    readOnce_ = true;
+    if (!first || wholeOnly_ || !OpenOnDemand() || keyFields_ == 0 || header_.numRecords <= 0)
+        return false;
+    auto cache = std::make_unique<TBlockCache>(db_, header_.headerSize, header_.BlockSize());
+    const int inFile = cache->BlocksInFile();
+    const int perBlock = header_.RecordsPerBlock();
+    if (header_.numRecords > static_cast<qint64>(inFile) * perBlock)
+        return false;
+    LoadIndexFile();
+    Header h;
+    IndexEntries entries;
+    if (!IndexFileHeader(h) || !ReadIndexEntries(h, entries, static_cast<size_t>(inFile)) || entries.Size() == 0)
+        return false;
+    // The index must name every block once, each within the file and
+    // holding a count of records that a block can, the header's records
+    // in all, from the header's first block to its last.
+    std::vector<bool> seen(static_cast<size_t>(inFile) + 1, false);
+    qint64 total = 0;
+    for (size_t i = 0; i < entries.Size(); ++i) {
+        const int b = entries.blocks[i];
+        const int c = entries.counts[i];
+        if (b < 1 || b > inFile || seen[static_cast<size_t>(b)] || c < 1 || c > perBlock)
+            return false;
+        seen[static_cast<size_t>(b)] = true;
+        total += c;
+    }
+    if (total != header_.numRecords || entries.blocks.front() != header_.firstBlock || entries.blocks.back() != header_.lastBlock)
+        return false;
+    // The free list as the file keeps it (its blocks' links are read).
+    const int maxBlock = std::min(0xFFFF, std::max(header_.fileBlocks, inFile));
+    blocks_.assign(static_cast<size_t>(maxBlock) + 1, Block());
+    int freeCount = 0;
+    int* link = &header_.firstFreeBlock;
+    for (int b = header_.firstFreeBlock; b != 0;) {
+        const char* p = b <= inFile && !seen[static_cast<size_t>(b)] ? cache->Block(b) : nullptr;
+        if (!p)
+            return false;
+        seen[static_cast<size_t>(b)] = true;
+        *link = b;
+        link = &blocks_[static_cast<size_t>(b)].next;
+        ++freeCount;
+        b = GetU16(p);
+    }
+    *link = 0;
+    freeBlocks_ = freeCount;
+    recordCount_ = total;
+    keptRecords_ = 0;
+    if (HeaderCountsStale(static_cast<size_t>(total)))
+        return false;
+    // The chain in index order, its rows numbered along it.
+    firstRow_.assign(blocks_.size(), 0);
+    entryOf_.assign(blocks_.size(), 0);
+    checked_.assign(blocks_.size(), 0);
+    rows = TLoadedRows(static_cast<size_t>(header_.recordSize));
+    rows.places.reserve(static_cast<size_t>(total));
+    TRowId next = 0;
+    for (size_t i = 0; i < entries.Size(); ++i) {
+        const int b = entries.blocks[i];
+        Block& block = blocks_[static_cast<size_t>(b)];
+        block.prev = i == 0 ? 0 : entries.blocks[i - 1];
+        block.next = i + 1 < entries.Size() ? entries.blocks[i + 1] : 0;
+        firstRow_[static_cast<size_t>(b)] = next;
+        entryOf_[static_cast<size_t>(b)] = i;
+        rows.places.insert(rows.places.end(), static_cast<size_t>(entries.counts[i]), static_cast<TPlace>(b));
+        next += static_cast<TRowId>(entries.counts[i]);
+    }
+    rows.records.ReadFrom(&blockRows_, static_cast<size_t>(total));
+    blank_.assign(static_cast<size_t>(header_.recordSize), '\0');
+    loadedEntries_ = std::move(entries);
+    cache_ = std::move(cache);
+    onDemand_ = true;
+    return true;
+}
+
+TParadoxStore::~TParadoxStore()
+{
+    // A table read on demand that met a block other than indexed is read
+    // whole when it closes, so that a writable open mends it as it would
+    // have at the open.
+    if (!onDemand_ || !mendAtClose_ || !writable_ || !RepairsAllowed())
+        return;
+    try {
+        TTableLock lock(*this, false);
+        ReadWhole();
+    } catch (...) {
+        // a table that cannot be read now is mended by its next writable open
+    }
+}
+
+const char* TParadoxStore::RecordOnDemand(size_t i)
+{
+    const int b = static_cast<int>(place_[i]);
+    const qint64 reads = cache_->Reads();
+    const char* p = cache_->Block(b);
+    // A read after another program changed the file: what it read is the
+    // file as it is now, the rows held are as they were; the next look
+    // reads the table again.
+    if (cache_->Reads() != reads && !(db_.Stamp() == stamp_))
+        ReadWholeAtNextLook();
+    const size_t slot = i - firstRow_[static_cast<size_t>(b)];
+    if (p && !checked_[static_cast<size_t>(b)]) {
+        checked_[static_cast<size_t>(b)] = 1;
+        const size_t entry = entryOf_[static_cast<size_t>(b)];
+        const bool asIndexed = GetU16(p) == blocks_[static_cast<size_t>(b)].next
+                               && GetI16(p + 4) == (entries_.counts[entry] - 1) * header_.recordSize
+                               && std::memcmp(p + kBlockHeader, entries_.Key(entry), static_cast<size_t>(KeyLength())) == 0;
+        if (!asIndexed && db_.Stamp() == stamp_) {
+            // Damage, a crash's lag or an index that does not match: the
+            // table is read whole at the next look, at the latest when it
+            // is closed (a writable open then mends what it may), and
+            // damage is known as the whole reading knows it.
+            ReadWholeAtNextLook();
+            mendAtClose_ = true;
+            damage_ = DamageOfWholeReading();
+        }
+    }
+    // Until that next look the rows are those the index gave, their bytes
+    // where the block keeps them (so that a search under way stays in key
+    // order); a block the file does not hold gives blank rows.
+    if (!p || slot >= static_cast<size_t>(header_.RecordsPerBlock()))
+        return blank_.data();
+    return p + kBlockHeader + slot * static_cast<size_t>(header_.recordSize);
+}
+
+QString TParadoxStore::DamageOfWholeReading() const
+{
+    TParadoxStore whole(path_, passwords_);
+    whole.wholeOnly_ = true;
+    try {
+        whole.LoadAll();
+    } catch (const EDatabaseError& e) {
+        return e.Message();
+    }
+    return whole.damage_;
 }
 
 bool TParadoxStore::ReloadChangedParts()
@@ -403,7 +602,7 @@ bool TParadoxStore::ReloadChangedParts()
     // Another program's change usually rewrote a few blocks: the blocks
     // whose records are as they were keep their rows (no decoding, no
     // indexing); only the rows of the others are exchanged.
-    if (encrypted_ || !damage_.isEmpty() || !db_.IsOpen() || !db_.SameFileAs(StampOf(path_)) || BatchJournalExists(path_))
+    if (encrypted_ || onDemand_ || !damage_.isEmpty() || !db_.IsOpen() || !db_.SameFileAs(StampOf(path_)) || BatchJournalExists(path_))
         return false;
     Header h;
     try {
@@ -596,7 +795,7 @@ TLoadedRows TParadoxStore::LoadBlocks(TBlockWindow& window, const std::vector<Bl
 
 void TParadoxStore::AfterLoad()
 {
-    if (encrypted_)
+    if (encrypted_ || onDemand_)
         return;
     for (auto& b : blocks_)
         b.rows.clear();
@@ -1247,18 +1446,29 @@ void TParadoxStore::WriteTreeBlocks()
 
 bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
 {
+    Header h;
+    if (!IndexFileHeader(h))
+        return false;
+    if (expected.Size() == 0)
+        return h.numRecords == 0;
+    IndexEntries found;
+    return ReadIndexEntries(h, found, expected.Size()) && found == expected;
+}
+
+bool TParadoxStore::IndexFileHeader(Header& h) const
+{
     if (pxImage_.size() < 0x58)
         return false;
-    Header h;
     try {
         h = ParseHeader(pxImage_, pxPath_);
     } catch (const EDatabaseError&) {
         return false;
     }
-    if (h.fileType != kFilePrimaryIndex || h.recordSize != KeyLength() + 6)
-        return false;
-    if (expected.Size() == 0)
-        return h.numRecords == 0;
+    return h.fileType == kFilePrimaryIndex && h.recordSize == KeyLength() + 6;
+}
+
+bool TParadoxStore::ReadIndexEntries(const Header& h, IndexEntries& found, size_t most) const
+{
     if (h.indexLevels < 1 || h.indexRoot < 1)
         return false;
     const int bs = h.BlockSize();
@@ -1266,7 +1476,7 @@ bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
     // Entries are read only within their block: a damaged count makes the
     // index stale, never a read past the block.
     const int capacity = (bs - kBlockHeader) / h.recordSize;
-    IndexEntries found;
+    found.Clear();
     found.keyLength = keyLength;
     std::vector<bool> visited(static_cast<size_t>(std::max<qint64>(0, (pxImage_.size() - h.headerSize) / bs)) + 1, false);
     std::vector<int> lastOfLevel(static_cast<size_t>(h.indexLevels) + 1, 0); // the block of each level walked last
@@ -1292,12 +1502,12 @@ bool TParadoxStore::IndexFileMatches(const IndexEntries& expected) const
             const int child = GetIndexBlock(rec + keyLength);
             if (level == 1)
                 found.Add(rec, child, GetIndexShort(rec + keyLength + 2));
-            else if (!walk(child, level - 1) || found.Size() > expected.Size())
+            else if (!walk(child, level - 1) || found.Size() > most)
                 return false;
         }
         return true;
     };
-    if (!walk(h.indexRoot, h.indexLevels) || !(found == expected))
+    if (!walk(h.indexRoot, h.indexLevels) || found.Size() > most)
         return false;
     // Each block links to the next one of its level, the last to none.
     for (size_t level = 1; level < lastOfLevel.size(); ++level)
@@ -1362,6 +1572,7 @@ void TParadoxStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vecto
                              QStringLiteral("Tabulku %1 nelze přestavět uvnitř dávky zápisů.").arg(path_));
     TTableLock lock(*this, true);
     ReloadIfChanged();
+    ReadWhole();
     CheckWritable();
     const CodePage page = header_.TextCodePage();
     std::vector<Field> fields;

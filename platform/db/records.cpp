@@ -10,6 +10,14 @@ void TRecords::Clear(size_t width)
     width_ = width;
     pages_.clear();
     live_.clear();
+    source_ = nullptr;
+}
+
+void TRecords::ReadFrom(const TRecordSource* source, size_t count)
+{
+    pages_.clear();
+    live_.assign(count, 1);
+    source_ = source;
 }
 
 void TRecords::Reserve(size_t count)

@@ -11,6 +11,15 @@
 
 namespace platform::db::detail {
 
+// Where the records of a table opened on demand come from: the record of
+// a slot, read when asked for (see blockcache.h). The pointer stays valid
+// while the caller looks at it and one other record.
+class TRecordSource {
+public:
+    virtual ~TRecordSource() = default;
+    virtual const char* Record(size_t i) const = 0;
+};
+
 class TRecords {
 public:
     explicit TRecords(size_t width = 0) : width_(width) {}
@@ -24,7 +33,10 @@ public:
     {
         return Alive(i) ? std::string_view(Slot(i), width_) : std::string_view();
     }
-    const char* Slot(size_t i) const { return pages_[i >> kPageShift].get() + (i & kPageMask) * width_; }
+    const char* Slot(size_t i) const
+    {
+        return source_ ? source_->Record(i) : pages_[i >> kPageShift].get() + (i & kPageMask) * width_;
+    }
     char* Slot(size_t i) { return pages_[i >> kPageShift].get() + (i & kPageMask) * width_; }
 
     // Everything dropped; the slots to come have this width.
@@ -44,6 +56,12 @@ public:
     // does not move the list.
     void Reserve(size_t count);
 
+    // `count` live slots whose bytes `source` gives (the records of a
+    // table opened on demand); nothing is held. Such records are only
+    // read: the store reads its table whole before it changes it.
+    void ReadFrom(const TRecordSource* source, size_t count);
+    bool OnDemand() const { return source_ != nullptr; }
+
 private:
     static constexpr size_t kPageShift = 12; // 4096 slots a page
     static constexpr size_t kPageSlots = size_t(1) << kPageShift;
@@ -54,6 +72,7 @@ private:
     size_t width_;
     std::vector<std::unique_ptr<char[]>> pages_;
     std::vector<unsigned char> live_;
+    const TRecordSource* source_ = nullptr;
 };
 
 } // namespace platform::db::detail

@@ -67,7 +67,14 @@ void SetReadChangedBlocksOnly(bool value)
 // when another process changed it.
 class TTableStore::WriteScope {
 public:
-    explicit WriteScope(TTableStore& store) : lock_(Joined(store), true) { store.ReloadIfChanged(); }
+    explicit WriteScope(TTableStore& store) : lock_(Joined(store), true)
+    {
+        store.ReloadIfChanged();
+        if (store.OnDemand()) {
+            store.ReadWhole();
+            store.CheckWritable();
+        }
+    }
 
 private:
     // The store, having joined the batch that covers it, if any (whose lock
@@ -241,6 +248,12 @@ std::string TTableStore::KeyOfRecord(std::string_view record, const std::vector<
 std::unique_ptr<TKeyIndex> TTableStore::BuildIndex(const std::vector<int>& columns, bool unique, const std::vector<TRowId>& rows)
 {
     auto index = std::make_unique<TKeyIndex>(columns, unique, KeyWidth(columns));
+    if (unique && records_.OnDemand()) {
+        // rows read on demand are numbered in key order along the chain; a
+        // key is made when a search first needs it
+        index->BuildInOrder(records_.Size(), [this, columns](TRowId r, char* out) { WriteKey(records_[r], columns, out); });
+        return index;
+    }
     index->Build(rows, records_.Size(), [&](TRowId r, char* out) { WriteKey(records_[r], columns, out); });
     return index;
 }
@@ -315,10 +328,18 @@ void TTableStore::RebuildIndexes(const std::vector<std::vector<int>>& columns)
 void TTableStore::AssignRows(TLoadedRows rows, const TRecords* old, const std::vector<std::string>* oldKeys)
 {
     const size_t count = rows.Size();
+    fileOrder_.clear();
+    if (!old && rows.records.OnDemand() && keyFields_ > 0) {
+        // Rows read on demand: numbered along the chain, which is the
+        // primary index's order (no file order held, no room to grow: the
+        // table is read whole before a change).
+        records_ = std::move(rows.records);
+        place_ = std::move(rows.places);
+        return;
+    }
     // Room for the rows to come, so that a post after the open does not
     // move every row number to larger arrays.
     const size_t room = std::max(count, old ? old->Size() : 0) + RoomToGrow(count);
-    fileOrder_.clear();
     fileOrder_.reserve(room);
     if (!old) {
         records_ = std::move(rows.records);
@@ -333,10 +354,19 @@ void TTableStore::AssignRows(TLoadedRows rows, const TRecords* old, const std::v
     // table, by identical content in an unkeyed one.
     const bool byKey = keyFields_ > 0;
     std::unordered_map<std::string, std::vector<TRowId>> match;
-    if (byKey ? oldKeys != nullptr : old->Width() == rows.records.Width())
-        for (size_t i = old->Size(); i-- > 0;)
-            if (old->Alive(i))
+    // Rows read on demand whose key was never needed: no cursor or
+    // bookmark names them, so their numbers go to rows that match none.
+    std::vector<TRowId> spare;
+    if (byKey ? oldKeys != nullptr : old->Width() == rows.records.Width()) {
+        for (size_t i = old->Size(); i-- > 0;) {
+            if (!old->Alive(i))
+                continue;
+            if (byKey && (*oldKeys)[i].empty())
+                spare.push_back(static_cast<TRowId>(i));
+            else
                 match[byKey ? (*oldKeys)[i] : std::string((*old)[i])].push_back(static_cast<TRowId>(i));
+        }
+    }
     records_.Clear(rows.records.Width());
     records_.Reserve(room);
     records_.Resize(old->Size());
@@ -352,6 +382,11 @@ void TTableStore::AssignRows(TLoadedRows rows, const TRecords* old, const std::v
             it->second.pop_back();
             records_.Set(id, record);
             place_[id] = rows.places[i];
+        } else if (!spare.empty()) {
+            id = spare.back();
+            spare.pop_back();
+            records_.Set(id, record);
+            place_[id] = rows.places[i];
         } else {
             id = NewRow(record);
             place_[id] = rows.places[i];
@@ -360,21 +395,28 @@ void TTableStore::AssignRows(TLoadedRows rows, const TRecords* old, const std::v
     }
 }
 
-void TTableStore::Reload()
+const QString& TTableStore::Damage()
+{
+    if (OnDemand()) {
+        TTableLock lock(*this, false);
+        ReadWhole();
+    }
+    return damage_;
+}
+
+void TTableStore::ReadWhole()
+{
+    if (OnDemand())
+        Reload(!broken_ && !LookAtDisk());
+}
+
+void TTableStore::Reload(bool sameFile)
 {
     std::vector<std::vector<int>> built;
     for (const auto& index : indexes_)
         built.push_back(index->Columns());
-    // The rows held and their primary keys, so that the same rows get
-    // their numbers again.
+    // whether the rows held have primary keys in the first index
     const bool keyed = keyFields_ > 0 && !indexes_.empty();
-    std::vector<std::string> oldKeys;
-    if (keyed) {
-        oldKeys.resize(records_.Size());
-        for (size_t i = 0; i < records_.Size(); ++i)
-            if (records_.Alive(i))
-                oldKeys[i] = std::string(indexes_.front()->KeyOf(static_cast<TRowId>(i)));
-    }
     TRecords old = std::move(records_);
     records_.Clear(old.Width());
     TLoadedRows rows;
@@ -385,7 +427,22 @@ void TTableStore::Reload()
         throw;
     }
     rowsRead_ = rows.Size();
-    AssignRows(std::move(rows), &old, keyed ? &oldKeys : nullptr);
+    // Rows read on demand from a file that did not change are the same
+    // rows in the same places: they keep their numbers as they come.
+    if (sameFile && old.OnDemand() && rows.places == place_) {
+        AssignRows(std::move(rows), nullptr, nullptr);
+    } else {
+        // The rows held and their primary keys (as the index keeps them),
+        // so that the same rows get their numbers again.
+        std::vector<std::string> oldKeys;
+        if (keyed) {
+            oldKeys.resize(old.Size());
+            for (size_t i = 0; i < old.Size(); ++i)
+                if (old.Alive(i))
+                    oldKeys[i] = std::string(indexes_.front()->KnownKeyOf(static_cast<TRowId>(i)));
+        }
+        AssignRows(std::move(rows), &old, keyed ? &oldKeys : nullptr);
+    }
     AfterLoad();
     RebuildIndexes(built);
     broken_ = false;
@@ -394,13 +451,17 @@ void TTableStore::Reload()
 
 void TTableStore::ReloadFromDisk()
 {
-    if (inBatch_)
-        return; // the batch holds the lock: the file is as this store left it
-    LookAtDisk();
+    if (inBatch_) {
+        // The batch holds the lock: the file is as this store left it. A
+        // table opened on demand still gets its rows whole before a change.
+        ReadWhole();
+        return;
+    }
+    const bool changed = LookAtDisk();
     if (!broken_ && ReadChangedBlocksOnly() && ReloadChangedParts())
         ++generation_;
     else
-        Reload();
+        Reload(!broken_ && !changed);
 }
 
 bool TTableStore::LookAtDisk()

@@ -79,8 +79,9 @@ public:
     int KeyFieldCount() const { return keyFields_; }
     bool Writable() const { return writable_; }
     // Why the table cannot be written although its file can (a damaged
-    // block chain), else empty.
-    const QString& Damage() const { return damage_; }
+    // block chain), else empty. A table opened on demand is read whole
+    // first, as its chain is checked then.
+    const QString& Damage();
     const TCollation& Collation() const { return *collation_; }
 
     // Rows in file order; for a keyed table the primary key order, in which
@@ -178,6 +179,16 @@ protected:
     // Reads again only what another program changed, where the format
     // allows (the lock held); false when the whole file must be read.
     virtual bool ReloadChangedParts() { return false; }
+
+public:
+    // Whether the rows are read on demand (by block, through a bounded
+    // cache) rather than held; the next reading of the file is whole.
+    virtual bool OnDemand() const { return false; }
+    // The most bytes the block cache of rows read on demand held at once
+    // (0 without one).
+    virtual qint64 CachePeakBytes() const { return 0; }
+
+protected:
     virtual bool ChangedOnDisk() const = 0;
     virtual QVariant Decode(std::string_view record, int column) const = 0;
     // Whether the value of the record is null (by default: decoded and looked at).
@@ -226,6 +237,13 @@ protected:
         bool held_ = false; // false inside a batch, which holds the lock
     };
     bool RepairsAllowed() const { return repairs_; }
+    // A block read on demand did not hold what the open took from the
+    // index: the next look at the file reads it whole.
+    void ReadWholeAtNextLook() { broken_ = true; }
+    // A store whose rows are read on demand reads the file whole, the
+    // rows keeping their numbers, before it is changed or checked (the
+    // lock held); then CheckWritable again, since the chain is known.
+    void ReadWhole();
 
     void CheckWritable() const;
     void LoadAll();
@@ -254,7 +272,9 @@ protected:
 
 private:
     class WriteScope;
-    void Reload();
+    // `sameFile`: the file did not change since it was read (rows read on
+    // demand then keep their numbers without a match by key).
+    void Reload(bool sameFile = false);
     // Reads the file again whatever its stamps say (the lock held).
     void ReloadFromDisk();
     TRowId InsertLocked(std::vector<QVariant> values);

@@ -2,9 +2,51 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+
 namespace platform {
+
+namespace {
+
+// The names in a directory, listed once while the directory stays as it
+// was (its inode and modification time): the programs resolve every table
+// and companion file by name at their start, many in one directory. A
+// directory changed less than a second ago is listed anew every time, as
+// its time stamp may not yet tell a change made within the same tick.
+QStringList EntriesOf(const QDir& d)
+{
+    const auto list = [&d] { return d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); };
+    struct stat st {};
+    const QByteArray path = QFile::encodeName(d.absolutePath());
+    if (::stat(path.constData(), &st) != 0)
+        return list();
+    const qint64 changed = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::system_clock::now().time_since_epoch()).count();
+    if (now - changed < 1000000000)
+        return list();
+    struct TListing {
+        qint64 changed;
+        ino_t inode;
+        QStringList names;
+    };
+    static std::mutex mutex;
+    static std::map<QByteArray, TListing> listings;
+    std::lock_guard<std::mutex> guard(mutex);
+    TListing& l = listings[path];
+    if (l.names.isEmpty() || l.changed != changed || l.inode != st.st_ino)
+        l = {changed, st.st_ino, list()};
+    return l.names;
+}
+
+} // namespace
 
 QString ResolveInDir(const QString& dir, const QString& name)
 {
@@ -13,7 +55,7 @@ QString ResolveInDir(const QString& dir, const QString& name)
         return d.path();
     if (QFileInfo::exists(d.filePath(name)))
         return d.filePath(name);
-    const QStringList entries = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = EntriesOf(d);
     for (const QString& e : entries)
         if (e.compare(name, Qt::CaseInsensitive) == 0)
             return d.filePath(e);

@@ -15,6 +15,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <map>
 
 namespace melvoj {
 
@@ -207,14 +208,27 @@ void FitCaptions(QWidget& window)
         if (Shown(*label, window) && Caption(*label, caption))
             labels << label;
     }
+    // A label's drawn rectangle is measured once and again only after it
+    // shrank (measuring a text is most of the start's own time).
+    std::map<const QLabel*, QRect> drawn;
+    const auto rectOf = [&drawn](const QLabel& label) {
+        auto it = drawn.find(&label);
+        if (it == drawn.end())
+            it = drawn.emplace(&label, DrawnRect(label)).first;
+        return it->second;
+    };
+    const auto shrink = [&drawn](QLabel& label) {
+        drawn.erase(&label);
+        return ShrinkLabel(label);
+    };
     for (QLabel* a : labels)
         for (QLabel* b : labels) {
             if (a == b || a->parentWidget() != b->parentWidget())
                 continue;
             // Texts closer than the gap read as one word.
-            while (DrawnRect(*a).adjusted(-kGap, 0, kGap, 0).intersects(DrawnRect(*b))) {
+            while (rectOf(*a).adjusted(-kGap, 0, kGap, 0).intersects(rectOf(*b))) {
                 QLabel* wider = a->width() >= b->width() ? a : b;
-                if (!ShrinkLabel(*wider) && !ShrinkLabel(*(wider == a ? b : a)))
+                if (!shrink(*wider) && !shrink(*(wider == a ? b : a)))
                     break;
             }
         }

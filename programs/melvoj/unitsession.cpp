@@ -17,6 +17,7 @@
 #include "forest/model/standrows.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace melvoj {
 
@@ -61,17 +62,22 @@ void TUnitSession::RebuildCompartmentList()
     storage::TOvr98* ovr = unit_->GetOvr98();
     if (!ovr || !LHC())
         return;
-    QList<int> numbers;
+    // Only the two columns of each row; a number repeated is listed once
+    // (sorted first: a look-up per row would grow with the square).
+    std::vector<int> numbers;
     auto& table = ovr->Tabulka(QStringLiteral("ODDELENI.DB"));
     const qint32 unitId = LHC()->RId();
+    platform::db::TField& vazba = table.FieldByName(QStringLiteral("VAZBA"));
+    platform::db::TField& odd = table.FieldByName(QStringLiteral("ODD"));
     for (table.First(); !table.Eof(); table.Next()) {
-        if (unitId != 0 && table.FieldByName(QStringLiteral("VAZBA")).AsInteger() != unitId)
+        if (unitId != 0 && vazba.AsInteger() != unitId)
             continue;
-        const QString text = table.FieldByName(QStringLiteral("ODD")).AsString().trimmed();
-        if (!text.isEmpty() && !numbers.contains(text.toInt()))
-            numbers << text.toInt();
+        const QString text = odd.AsString().trimmed();
+        if (!text.isEmpty())
+            numbers.push_back(text.toInt());
     }
     std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     for (int n : numbers)
         list_ << PaddedNumber(n);
 }

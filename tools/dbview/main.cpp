@@ -67,6 +67,9 @@ int Print(const QStringList& args)
                                                                                           : QStringLiteral("./") + table);
     t.SetReadOnly(true);
     t.Open();
+    // Read whole (a table opened on demand checks its chain then), so that
+    // the counts below are those of the rows the chain reaches.
+    (void)t.Damage();
     if (!index.isEmpty())
         t.SetIndexFieldNames(index);
     const bool paradox = !t.FilePath().endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive);

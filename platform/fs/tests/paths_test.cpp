@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
+
+#include <ctime>
+
 using namespace platform;
 
 namespace {
@@ -57,4 +61,27 @@ TEST(FileNames, ExtractAndChange)
     EXPECT_EQ(ChangeFileExt("a.db", ""), "a");
     EXPECT_EQ(IncludeTrailingSeparator("C:\\a"), "C:\\a\\");
     EXPECT_EQ(IncludeTrailingSeparator("/a"), "/a/");
+}
+
+TEST(Paths, AnOldDirectoryListedOnceStillShowsEveryChange)
+{
+    // A directory last changed an hour ago is listed once; each change
+    // (a new file, a rename, also set an hour back) is found all the same.
+    QTemporaryDir tmp;
+    const auto age = [&](int seconds) {
+        const timeval old[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+        ASSERT_EQ(::utimes(QFile::encodeName(tmp.path()).constData(), old), 0);
+    };
+    Touch(tmp.filePath("Prvni.db"));
+    age(3600);
+    EXPECT_EQ(ResolveInDir(tmp.path(), "PRVNI.DB"), tmp.filePath("Prvni.db"));
+    EXPECT_EQ(ResolveInDir(tmp.path(), "DRUHY.DB"), tmp.filePath("DRUHY.DB"));
+    Touch(tmp.filePath("Druhy.db"));
+    EXPECT_EQ(ResolveInDir(tmp.path(), "DRUHY.DB"), tmp.filePath("Druhy.db"));
+    age(3000);
+    EXPECT_EQ(ResolveInDir(tmp.path(), "druhy.DB"), tmp.filePath("Druhy.db"));
+    ASSERT_TRUE(QFile::rename(tmp.filePath("Druhy.db"), tmp.filePath("Treti.db")));
+    age(2000);
+    EXPECT_EQ(ResolveInDir(tmp.path(), "TRETI.DB"), tmp.filePath("Treti.db"));
+    EXPECT_EQ(ResolveInDir(tmp.path(), "druhy.DB"), tmp.filePath("druhy.DB"));
 }

@@ -1,0 +1,347 @@
+// Keyed tables opened on demand: rows read by block through a bounded
+// cache give what a whole reading gives, and keep the layer's promises.
+#include "platform/db/blockcache.h"
+#include "platform/db/store.h"
+#include "platform/db/table.h"
+#include "fixtures.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace platform::db;
+using dbtest::Post;
+
+namespace {
+
+constexpr int kRows = 3000; // about 35 blocks of 4 KB
+constexpr qint64 kSmallCache = 4 * 4096;
+
+QString Text(int id)
+{
+    return QStringLiteral("radek %1").arg(id * 7);
+}
+
+// BEZLESI.DB of kRows rows: VAZBA id / 100, ID id, the text of the id.
+QString Table(const QTemporaryDir& dir)
+{
+    dbtest::CreateNumbers(dir.path(), "BEZLESI.DB", true);
+    TTable t;
+    t.SetTableName(dir.filePath("BEZLESI.DB"));
+    t.Open();
+    for (int id = 0; id < kRows; ++id)
+        Post(t, id / 100, id, Text(id));
+    return t.FilePath();
+}
+
+// The cache limit and the on-demand opens for one test.
+struct TSettings {
+    explicit TSettings(qint64 limit, bool onDemand = true)
+    {
+        detail::SetBlockCacheLimit(limit);
+        detail::SetOpenOnDemand(onDemand);
+    }
+    ~TSettings()
+    {
+        detail::SetBlockCacheLimit(2 << 20);
+        detail::SetOpenOnDemand(true);
+    }
+};
+
+void Open(TTable& t, const QString& path, bool readOnly = true)
+{
+    t.SetTableName(path);
+    t.SetReadOnly(readOnly);
+    t.Open();
+}
+
+std::shared_ptr<detail::TTableStore> Store(const TTable& t)
+{
+    return detail::TTableStore::FindOpen(t.FilePath());
+}
+
+// The current row as "VAZBA;ID;TEXT".
+QString Row(TTable& t)
+{
+    return QStringLiteral("%1;%2;%3").arg(t.FieldByName("VAZBA").AsInteger()).arg(t.FieldByName("ID").AsInteger())
+        .arg(t.FieldByName("BZL_VYUZ").AsString());
+}
+
+// Every row, in the table's order.
+QStringList Rows(TTable& t)
+{
+    QStringList rows;
+    for (t.First(); !t.Eof(); t.Next())
+        rows << Row(t);
+    return rows;
+}
+
+QStringList RowsReadWhole(const QString& path)
+{
+    TSettings whole(2 << 20, false);
+    TTable t;
+    Open(t, path);
+    return Rows(t);
+}
+
+bool FindId(TTable& t, int id)
+{
+    return t.FindKey({id / 100, id});
+}
+
+// Another program's post: the first row's text changed by the peer.
+void PeerChangesFirstRow(const QString& path, const QString& text)
+{
+    QProcess peer;
+    peer.start(QStringLiteral(VARDO_DB_PEER), {path});
+    ASSERT_TRUE(peer.waitForStarted(10000));
+    peer.write(QStringLiteral("edit\nset BZL_VYUZ %1\npost\n").arg(text).toUtf8());
+    peer.closeWriteChannel();
+    ASSERT_TRUE(peer.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(peer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+              QStringList({"ok", "ok", "ok"}));
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int U16(const QByteArray& b, int at)
+{
+    return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
+}
+
+// The generated table opened on demand with a cache of a few blocks.
+struct TOpened {
+    explicit TOpened(bool readOnly)
+    {
+        path = Table(dir);
+        Open(t, path, readOnly);
+    }
+    QTemporaryDir dir;
+    QString path;
+    TSettings settings{kSmallCache};
+    TTable t;
+};
+
+} // namespace
+
+TEST(OnDemand, AWalkGivesWhatAWholeReadingGivesAndTheCacheStaysInItsLimit)
+{
+    QTemporaryDir dir;
+    const QString path = Table(dir);
+    const QStringList whole = RowsReadWhole(path);
+    ASSERT_EQ(whole.size(), kRows);
+    for (qint64 limit : {kSmallCache, qint64(64 * 1024), qint64(2 << 20)}) {
+        SCOPED_TRACE(limit);
+        TSettings settings(limit);
+        TTable t;
+        Open(t, path);
+        ASSERT_TRUE(Store(t)->OnDemand());
+        EXPECT_EQ(t.RecordCount(), kRows);
+        EXPECT_EQ(Rows(t), whole);
+        QStringList backwards;
+        for (t.Last(); !t.Bof(); t.Prior())
+            backwards.prepend(Row(t));
+        EXPECT_EQ(backwards, whole);
+        EXPECT_TRUE(Store(t)->OnDemand()) << "reading never reads the table whole";
+        EXPECT_GT(Store(t)->CachePeakBytes(), 0);
+        EXPECT_LE(Store(t)->CachePeakBytes(), limit);
+    }
+}
+
+TEST(OnDemand, RandomKeysRangesAndBookmarksPastTheCache)
+{
+    TOpened opened(true);
+    TTable& t = opened.t;
+    std::mt19937 random(45);
+    // far apart, so that every look is past what the cache holds
+    for (int i = 0; i < 400; ++i) {
+        const int id = i % 2 ? static_cast<int>(random() % kRows) : (i % 4 ? 0 : kRows - 1);
+        ASSERT_TRUE(FindId(t, id)) << id;
+        EXPECT_EQ(t.FieldByName("ID").AsInteger(), id);
+        EXPECT_EQ(t.FieldByName("BZL_VYUZ").AsString(), Text(id));
+    }
+    EXPECT_FALSE(t.FindKey({5, 99999}));
+    // a range of one VAZBA in the middle, a bookmark at its end
+    t.SetRange({17}, {17});
+    QList<int> ids;
+    for (t.First(); !t.Eof(); t.Next())
+        ids << t.FieldByName("ID").AsInteger();
+    ASSERT_EQ(ids.size(), 100);
+    EXPECT_EQ(ids.first(), 1700);
+    EXPECT_EQ(ids.last(), 1799);
+    const TBookmark mark = t.GetBookmark();
+    t.CancelRange();
+    ASSERT_TRUE(FindId(t, 3));
+    t.GotoBookmark(mark);
+    EXPECT_EQ(t.FieldByName("ID").AsInteger(), 1799);
+    EXPECT_LE(Store(t)->CachePeakBytes(), kSmallCache);
+    EXPECT_TRUE(Store(t)->OnDemand());
+}
+
+TEST(OnDemand, AnotherProgramsChangeBetweenBlocksIsSeenAndKept)
+{
+    TOpened opened(false);
+    TTable& t = opened.t;
+    const QString& path = opened.path;
+    ASSERT_TRUE(Store(t)->OnDemand());
+    ASSERT_TRUE(FindId(t, kRows - 1)); // the last block
+    PeerChangesFirstRow(path, "jiny");
+    // The first block is read after the change (the cache no longer holds
+    // it): what the reading gives is the file as it is now.
+    for (int id : {kRows / 2, kRows / 3, 0}) {
+        ASSERT_TRUE(FindId(t, id));
+        EXPECT_EQ(t.FieldByName("BZL_VYUZ").AsString(), id == 0 ? QStringLiteral("jiny") : Text(id));
+    }
+    // the next look reads the table again: every row as another reader sees it
+    t.Refresh();
+    const QStringList now = RowsReadWhole(path);
+    EXPECT_EQ(Rows(t), now);
+    EXPECT_EQ(now.first(), QStringLiteral("0;0;jiny"));
+    // a post of this program keeps the other program's change
+    ASSERT_TRUE(FindId(t, 1));
+    t.Edit();
+    t.FieldByName("BZL_VYUZ").SetAsString("tento");
+    t.Post();
+    t.Close();
+    QStringList expected = now;
+    expected[1] = QStringLiteral("0;1;tento");
+    EXPECT_EQ(RowsReadWhole(path), expected);
+}
+
+TEST(OnDemand, APostReadsTheTableWholeFirstAndKeepsThePositions)
+{
+    TOpened opened(false);
+    TTable& t = opened.t;
+    ASSERT_TRUE(FindId(t, 2500));
+    const TBookmark mark = t.GetBookmark();
+    Post(t, 0, 50000, QStringLiteral("novy"));
+    EXPECT_FALSE(Store(t)->OnDemand());
+    t.GotoBookmark(mark);
+    EXPECT_EQ(t.FieldByName("ID").AsInteger(), 2500);
+    EXPECT_EQ(t.RecordCount(), kRows + 1);
+    ASSERT_TRUE(t.FindKey({0, 50000}));
+    EXPECT_EQ(t.FieldByName("BZL_VYUZ").AsString(), QStringLiteral("novy"));
+}
+
+TEST(OnDemand, ADamagedBlockMetLateGivesTheMessageOfAWholeReading)
+{
+    // The size field of a block in the middle made no count of records;
+    // the index left as it was, so the open itself finds nothing.
+    QTemporaryDir original;
+    const QString source = Table(original);
+    const QByteArray db = ReadFile(source);
+    const int recordSize = U16(db, 0);
+    const int headerSize = U16(db, 2);
+    const int blockSize = static_cast<unsigned char>(db[5]) * 1024;
+    const int blocks = (static_cast<int>(db.size()) - headerSize) / blockSize;
+    ASSERT_GT(blocks, 10);
+    struct Case {
+        const char* what;
+        int add;
+    };
+    for (const Case& c : {Case{"not a count of records", 3 * recordSize + 1}, Case{"more than the block holds", 0x7FFF},
+                          Case{"fewer records than indexed", 0}}) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QByteArray damaged = db;
+        const int at = headerSize + (blocks / 2) * blockSize + 4;
+        damaged[at] = static_cast<char>(c.add & 0xFF);
+        damaged[at + 1] = static_cast<char>(c.add >> 8);
+        const QString path = dir.filePath("BEZLESI.DB");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+        f.close();
+        QFile::copy(original.filePath("BEZLESI.PX"), dir.filePath("BEZLESI.PX"));
+        QString wholeDamage;
+        QStringList wholeRows;
+        {
+            TSettings whole(2 << 20, false);
+            TTable w;
+            Open(w, path);
+            wholeDamage = w.Damage();
+            wholeRows = Rows(w);
+        }
+        ASSERT_FALSE(wholeDamage.isEmpty());
+        const auto before = dbtest::FilesOf(dir.path());
+        TSettings settings(kSmallCache);
+        TTable t;
+        Open(t, path, false);
+        ASSERT_TRUE(FindId(t, 0));
+        ASSERT_TRUE(Store(t)->OnDemand()) << "the first block is as indexed";
+        // the damaged block, met by a search
+        (void)FindId(t, kRows / 2);
+        (void)t.FieldByName("BZL_VYUZ").AsString();
+        try {
+            Post(t, 99, 1);
+            ADD_FAILURE() << "a post into a damaged table";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), wholeDamage);
+            t.Cancel();
+        }
+        EXPECT_EQ(t.Damage(), wholeDamage);
+        t.Refresh();
+        EXPECT_EQ(Rows(t), wholeRows) << "the rows the chain reaches";
+        t.Close();
+        EXPECT_EQ(dbtest::FilesOf(dir.path()), before) << "nothing repaired, nothing written";
+    }
+}
+
+TEST(BlockCache, SpansGrowAlongTheFileAndTheHeldBytesStayInTheLimit)
+{
+    // 200 blocks of 1 KB after a 512-byte header, each filled with its number
+    constexpr int kBlock = 1024;
+    constexpr int kBlocks = 200;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("BLOKY.DB");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(512, 'h'));
+        for (int b = 1; b <= kBlocks; ++b)
+            f.write(QByteArray(kBlock, static_cast<char>(b)));
+    }
+    detail::TFile file;
+    ASSERT_TRUE(file.Open(path, false));
+    struct Case {
+        const char* what;
+        qint64 limit;
+        qint64 mostReads; // a walk of every block reads at most this often
+    };
+    for (const Case& c : {Case{"the smallest", 4 * kBlock, kBlocks}, Case{"16 blocks", 16 * kBlock, 70},
+                          Case{"the whole file", 1 << 20, 9}}) {
+        SCOPED_TRACE(c.what);
+        detail::TBlockCache cache(file, 512, kBlock, c.limit);
+        ASSERT_EQ(cache.BlocksInFile(), kBlocks);
+        for (int b = 1; b <= kBlocks; ++b) {
+            const char* p = cache.Block(b);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p[0], static_cast<char>(b));
+            EXPECT_EQ(p[kBlock - 1], static_cast<char>(b));
+        }
+        EXPECT_LE(cache.Reads(), c.mostReads) << "blocks along the file are read in spans";
+        EXPECT_LE(cache.PeakBytes(), c.limit);
+        EXPECT_EQ(cache.Block(0), nullptr);
+        EXPECT_EQ(cache.Block(kBlocks + 1), nullptr);
+        // blocks asked for out of order are read one by one, each staying
+        // valid while three other spans are read
+        std::mt19937 random(7);
+        for (int i = 0; i < 300; ++i) {
+            const int b = 1 + static_cast<int>(random() % kBlocks);
+            const char* p = cache.Block(b);
+            for (int other : {(b + 50) % kBlocks + 1, (b + 100) % kBlocks + 1, (b + 150) % kBlocks + 1})
+                ASSERT_EQ(cache.Block(other)[0], static_cast<char>(other));
+            ASSERT_EQ(p[0], static_cast<char>(b)) << "still valid";
+            ASSERT_EQ(p[kBlock - 1], static_cast<char>(b));
+        }
+        EXPECT_LE(cache.PeakBytes(), c.limit);
+        EXPECT_LE(cache.HeldBytes(), c.limit);
+    }
+}

@@ -1,0 +1,200 @@
+// The species-group and species sums, the thinning and cleaning areas, the
+// table writers in their order and the species code list of a calculation.
+#include "programs/sorvek/calculation/driver.h"
+#include "programs/sorvek/calculation/tables.h"
+#include "programs/sorvek/calculation/worktable.h"
+
+#include "forest/model/lookups.h"
+#include "forest/model/standgroup.h"
+#include "forest/model/unittree.h"
+#include "platform/db/table.h"
+#include "platform/fs/paths.h"
+#include "platform/ini/inifile.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace sorvek {
+
+using forest::Cislo;
+using forest::Realne;
+using forest::Text;
+
+struct TVypocet::TCiselnik {
+    struct TDruh {
+        int NKod = -1, Slhp = 0;
+        QString Popis;
+    };
+    QHash<QString, TDruh> PodleZkratky;
+};
+
+std::shared_ptr<TVypocet::TCiselnik> TVypocet::NactiCiselnik(const QString& adresar)
+{
+    auto c = std::make_shared<TCiselnik>();
+    const QString soubor = platform::ResolveInDir(adresar, QStringLiteral("Cis_drev.DB"));
+    if (!QFileInfo::exists(soubor))
+        throw EVypocet(QStringLiteral("Chybí číselník dřevin %1.").arg(QDir::toNativeSeparators(soubor)));
+    try {
+        platform::db::TTable t(QStringLiteral("TabCisDrev"));
+        t.SetTableName(soubor);
+        t.SetReadOnly(true);
+        t.Open();
+        for (t.First(); !t.Eof(); t.Next()) {
+            TCiselnik::TDruh d;
+            d.NKod = t.FieldByName(QStringLiteral("NKOD")).IsNull() ? -1 : int(t.FieldByName(QStringLiteral("NKOD")).AsInteger());
+            d.Slhp = int(t.FieldByName(QStringLiteral("CISLO_SLHP")).AsInteger());
+            d.Popis = t.FieldByName(QStringLiteral("POPIS_CS")).AsString().trimmed();
+            c->PodleZkratky.insert(t.FieldByName(QStringLiteral("CKOD")).AsString().trimmed().toUpper(), d);
+        }
+        t.Close();
+    } catch (const std::exception& e) {
+        throw EVypocet(QStringLiteral("Číselník dřevin %1 nelze přečíst: %2")
+                           .arg(QDir::toNativeSeparators(soubor), QString::fromUtf8(e.what())));
+    }
+    return c;
+}
+
+void TVypocet::PridejDoSkupin(forest::TDrevina& dr, int s17, double plocha, double zasoba)
+{
+    const QString zkratka = Text(dr, "DR_ZKR").trimmed();
+    const auto it = ciselnik_->PodleZkratky.constFind(zkratka.toUpper());
+    const auto hlas = [this](const QString& zprava) {
+        if (hlasene_.contains(zprava))
+            return;
+        hlasene_ << zprava;
+        if (udalosti_.Zprava)
+            udalosti_.Zprava(zprava);
+    };
+    // A species the code list lacks has no group or species sums (its stock
+    // and fellings still count elsewhere); reported once.
+    if (it == ciselnik_->PodleZkratky.constEnd()) {
+        hlas(QStringLiteral("Dřevina %1 chybí v číselníku dřevin; do tabulky 3 se nezapočte.").arg(zkratka));
+        return;
+    }
+    const auto pridej = [&](std::optional<TDrevinaSum>& z, const QString& nazev) {
+        if (!z) {
+            z = TDrevinaSum{};
+            z->Drevina = nazev.left(30);
+        }
+        z->VS[size_t(s17)] += plocha;
+        z->Zasoba += zasoba;
+        if (const int b = Cislo(dr, "BON_A"); b > 0) {
+            z->BonitaSuma += b * plocha;
+            z->BonitaPlocha += plocha;
+        }
+        if (const int b = Cislo(dr, "BON_R"); b > 0) {
+            z->BonitrSuma += b * plocha;
+            z->BonitrPlocha += plocha;
+        }
+    };
+    const int n = it->Slhp;
+    if (n > 24)
+        hlas(QStringLiteral("Dřevina %1 má v číselníku skupinu %2 mimo 1 až 24; do skupin tabulky 3 se nezapočte.")
+                 .arg(zkratka)
+                 .arg(n));
+    else if (n > 0)
+        pridej(stav_.Udaje.Skupiny[size_t(n)], zkratka);
+    int c = Cislo(dr, "DR_KOD");
+    c = c > 99 ? 98 : std::max(c, 0);
+    if (c > 0)
+        pridej(stav_.Udaje.Drevy[size_t(c)], it->Popis);
+}
+
+void TVypocet::SectiZasahy(TZaznam& r, forest::TEtaz& etaz, int vek, double& plochaSkupiny)
+{
+    const double tvP = Realne(etaz, "TV_P");
+    if (tvP > 0) {
+        const int poc = Cislo(etaz, "TV_POC");
+        const int n = std::max(poc, 1);
+        const double u = Text(etaz, "TV_NAL_XML") == QLatin1String("1") ? 1 : 0;
+        r.Plo_Prob += tvP * poc;
+        r.Plo_Prob_Ma += tvP;
+        r.Plo_Prob_N += tvP * u;
+        if (u > 0)
+            r.Plo_Prob_NMa += tvP;
+        if (vek < 41) {
+            r.Plo_Pro_40 += tvP * n;
+            r.Plo_Pro_40_Ma += tvP;
+            r.Plo_Pro_40_N += tvP * u;
+            if (u > 0)
+                r.Plo_Pro_40_NMa += tvP;
+            if (n > 1 || u > 0)
+                r.Plo_Sku_Pro_40N += std::exchange(plochaSkupiny, 0.0);
+        }
+    }
+    const double proP = Realne(etaz, "PRO_P");
+    if (proP > 0) {
+        const int n = std::max(Cislo(etaz, "PRO_POC"), 1);
+        const double u = Text(etaz, "PRO_NAL_XML") == QLatin1String("1") ? 1 : 0;
+        r.Plo_Pror += proP * n;
+        r.Plo_Pror_Ma += proP;
+        r.Plo_Pror_N += proP * u;
+        if (u > 0)
+            r.Plo_Pror_NMa += proP;
+        if ((n > 1 || u > 0) && vek < 41)
+            r.Plo_Sku_Pror_N += std::exchange(plochaSkupiny, 0.0);
+    }
+}
+
+void TVypocet::ZapisTabulky(forest::TLesniCelek& celek)
+{
+    SpoctiTabulku2(stav_);
+    SpoctiTabulku3(stav_);
+    SpoctiTabulku4(stav_);
+    SpoctiTabulku5(stav_);
+    SpoctiTabulku6(stav_);
+    if (seznamy_)
+        seznamy_->Dokonci(stav_);
+    SpoctiTabulku1(stav_, *celek.LHC());
+    QString chyba;
+    if (!celek.UlozLHCDleZdroje(chyba))
+        throw EVypocet(chyba);
+}
+
+QStringList PrefixyVypoctenych()
+{
+    return {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4"),
+            QStringLiteral("A5"), QStringLiteral("A6"), QStringLiteral("PlT"), QStringLiteral("VYCH")};
+}
+
+namespace {
+const QString kVypoctene = QStringLiteral("Vypoctene LHC");
+const char* const kKlice[] = {"_LHC_KOD", "_LHC_NAZ", "_LHC_OD", "_LHC_DO"};
+} // namespace
+
+void ZapisSorvekIni(const TStavVypoctu& s)
+{
+    platform::IniFile ini(QDir(s.Nastaveni.AdresarTabulek).filePath(QStringLiteral("Sorvek.ini")));
+    const QString hodnoty[] = {s.VypLHC_KOD, s.VypLHC_NAZ, s.VypLHC_OD, s.VypLHC_DO};
+    const auto unit = [&](const QString& prefix) {
+        for (int i = 0; i < 4; ++i)
+            ini.WriteString(kVypoctene, prefix + QLatin1String(kKlice[i]), hodnoty[i]);
+    };
+    unit(QStringLiteral("A1"));
+    ini.WriteString(kVypoctene, QStringLiteral("A1_TypDat"), s.VypTypDat);
+    ini.WriteString(kVypoctene, QStringLiteral("A1_LES_URAD"), s.VypLES_URAD);
+    ini.WriteString(kVypoctene, QStringLiteral("A1_LES_OBL"), s.VypLES_OBL);
+    ini.WriteString(kVypoctene, QStringLiteral("A1_LES_URAD1"), s.VypLES_URAD1);
+    ini.WriteString(kVypoctene, QStringLiteral("A1_LES_OBL1"), s.VypLES_OBL1);
+    ini.WriteString(kVypoctene, QStringLiteral("A1_LES_URAD2"), s.VypLES_URAD2);
+    for (const QString& prefix : PrefixyVypoctenych().mid(1))
+        unit(prefix);
+    ini.WriteString(QStringLiteral("Sestavy"), QStringLiteral("jazyk"),
+                    s.Nastaveni.JazykSestav == 1 ? QStringLiteral("nemecky") : QStringLiteral("cesky"));
+    ini.WriteString(kVypoctene, QStringLiteral("Etat_32e"),
+                    s.Nastaveni.Induktivni32e ? QStringLiteral("induktivni") : QString());
+}
+
+void ZrusVypoctene(const QString& adresarTabulek)
+{
+    const QString soubor = QDir(adresarTabulek).filePath(QStringLiteral("Sorvek.ini"));
+    if (!QFileInfo::exists(soubor))
+        return;
+    platform::IniFile ini(soubor);
+    for (const QString& prefix : PrefixyVypoctenych())
+        for (const char* klic : kKlice)
+            ini.DeleteKey(kVypoctene, prefix + QLatin1String(klic));
+}
+
+} // namespace sorvek

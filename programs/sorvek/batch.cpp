@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace sorvek {
@@ -42,6 +43,22 @@ QString AdresarCiselniku(const QString& program)
     if (cesta.startsWith(QLatin1String("PATH="), Qt::CaseInsensitive))
         cesta = cesta.mid(5);
     return cesta.isEmpty() ? QString() : platform::MapPath(cesta);
+}
+
+// The compartments "prumzakm/Sorvek-ladeni-seznam-odd.txt" of the program
+// directory restricts the calculation to: one number a line, read trimmed,
+// empty lines skipped. None when the file is missing.
+QStringList SeznamOddeleni(const QString& program)
+{
+    const QString adresar = platform::ResolveInDir(program, QStringLiteral("prumzakm"));
+    QFile soubor(platform::ResolveInDir(adresar, QStringLiteral("Sorvek-ladeni-seznam-odd.txt")));
+    QStringList cisla;
+    if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text))
+        return cisla;
+    for (const QByteArray& radek : soubor.readAll().split('\n'))
+        if (const QString cislo = QString::fromLatin1(radek).trimmed(); !cislo.isEmpty())
+            cisla << QString::number(cislo.toInt());
+    return cisla;
 }
 
 } // namespace
@@ -106,7 +123,7 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
                         : 0;
     n.SKurou = cmd.Has("--s-kurou");
     n.DoExcelu = !cmd.Has("--bez-xls");
-    forest::NastaveniModelu().ZasobyBezKury = !n.SKurou;
+    n.SeznamOddeleniVypoctu = SeznamOddeleni(program);
 
     TUdalostiVypoctu u;
     u.Zprava = zprava;

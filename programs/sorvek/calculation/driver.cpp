@@ -5,11 +5,13 @@
 #include "programs/sorvek/calculation/worktable.h"
 
 #include "forest/model/lookups.h"
+#include "forest/base/lesnimnozina.h"
 #include "forest/model/members.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
+#include "forest/model/settings.h"
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
@@ -40,6 +42,31 @@ public:
     ~TBezi() { g_vypocetBezi = false; }
     TBezi(const TBezi&) = delete;
     TBezi& operator=(const TBezi&) = delete;
+};
+
+// The data sets hold volumes under bark: a compartment is loaded with the
+// model's switch on, then read under or over bark as the calculation asks.
+class TNacitani {
+public:
+    explicit TNacitani(bool sKurou) : sKurou_(sKurou) { forest::NastaveniModelu().ZasobyBezKury = true; }
+    ~TNacitani() { forest::NastaveniModelu().ZasobyBezKury = !sKurou_; }
+    TNacitani(const TNacitani&) = delete;
+    TNacitani& operator=(const TNacitani&) = delete;
+
+private:
+    bool sKurou_;
+};
+
+// The model's switch as it was before the calculation, put back at its end.
+class TPuvodniKura {
+public:
+    TPuvodniKura() : predtim_(forest::NastaveniModelu().ZasobyBezKury) {}
+    ~TPuvodniKura() { forest::NastaveniModelu().ZasobyBezKury = predtim_; }
+    TPuvodniKura(const TPuvodniKura&) = delete;
+    TPuvodniKura& operator=(const TPuvodniKura&) = delete;
+
+private:
+    bool predtim_;
 };
 
 int Rok(const QString& datum)
@@ -120,9 +147,17 @@ TVypocet::TVypocet(TNastaveniVypoctu nastaveni, TUdalostiVypoctu udalosti, TSezn
 {
     stav_.Nastaveni = std::move(nastaveni);
     stav_.Zapsano = [this](const QString& soubor, int radku) {
+        zapsane_ << soubor;
         if (udalosti_.Zapsano)
             udalosti_.Zapsano(soubor, radku);
     };
+}
+
+void TVypocet::OznamZpravy(QStringList& zpravy)
+{
+    for (const QString& z : std::exchange(zpravy, {}))
+        if (udalosti_.Zprava)
+            udalosti_.Zprava(z);
 }
 
 void TVypocet::ZpracujUdalosti()
@@ -143,6 +178,7 @@ bool TVypocet::VypocetVsechSestav(forest::TLesniCelek& celek, QString& chyba)
     if (g_vypocetBezi)
         return false;
     TBezi bezi;
+    const TPuvodniKura kura;
     try {
         ciselnik_ = NactiCiselnik(stav_.Nastaveni.AdresarCiselniku);
         if (!QDir().mkpath(stav_.Nastaveni.AdresarTabulek))
@@ -176,7 +212,7 @@ bool TVypocet::VypocetVsechSestav(forest::TLesniCelek& celek, QString& chyba)
         ZapisUradyAOblasti(stav_, preruseno_);
         ZapisTabulky(celek);
         if (preruseno_) {
-            ZrusVypoctene(stav_.Nastaveni.AdresarTabulek);
+            ZrusVypoctene(stav_.Nastaveni.AdresarTabulek, zapsane_);
             return false;
         }
         ZapisSorvekIni(stav_);
@@ -186,18 +222,34 @@ bool TVypocet::VypocetVsechSestav(forest::TLesniCelek& celek, QString& chyba)
         const auto* v = dynamic_cast<const EVypocet*>(&e);
         chyba = v ? v->Zprava() : QString::fromUtf8(e.what());
         try {
-            ZrusVypoctene(stav_.Nastaveni.AdresarTabulek);
+            ZrusVypoctene(stav_.Nastaveni.AdresarTabulek, zapsane_);
         } catch (...) {
         }
         return false;
     }
 }
 
+// A walk from the first compartment. The compartment still held from the
+// last walk is let go first: the unit would refuse to load it again under
+// the same number (a unit of one compartment).
+forest::TOddeleni* TVypocet::ZacniProchazeni(forest::TLesniCelek& celek, QStringList& zpravy)
+{
+    celek.LHC()->GetOddeleniMN()->Vyprazdni();
+    const TNacitani nacitani(stav_.Nastaveni.SKurou);
+    return celek.ZacniProchazeni(zpravy);
+}
+
+forest::TOddeleni* TVypocet::NactiDalsi(forest::TLesniCelek& celek, QStringList& zpravy)
+{
+    const TNacitani nacitani(stav_.Nastaveni.SKurou);
+    return celek.NactiDalsiOddeleni(zpravy);
+}
+
 void TVypocet::Faze1(forest::TLesniCelek& celek, int pocet)
 {
     QStringList zpravy;
     int pocitadlo = 0;
-    for (forest::TOddeleni* odd = celek.ZacniProchazeni(zpravy); odd; odd = celek.NactiDalsiOddeleni(zpravy)) {
+    for (forest::TOddeleni* odd = ZacniProchazeni(celek, zpravy); odd; odd = NactiDalsi(celek, zpravy)) {
         ++pocitadlo;
         if (udalosti_.Postup)
             udalosti_.Postup(pocitadlo, pocet);
@@ -235,18 +287,17 @@ void TVypocet::Faze1(forest::TLesniCelek& celek, int pocet)
                     }
                 }
             }
-        if (!zpravy.isEmpty() && udalosti_.Zprava)
-            for (const QString& z : std::exchange(zpravy, {}))
-                udalosti_.Zprava(z);
+        OznamZpravy(zpravy);
     }
+    OznamZpravy(zpravy);
 }
 
 void TVypocet::Faze2(forest::TLesniCelek& celek, int pocet)
 {
     QStringList zpravy;
     int pocitadlo = 0;
-    for (forest::TOddeleni* odd = celek.ZacniProchazeni(zpravy); odd && !preruseno_;
-         odd = celek.NactiDalsiOddeleni(zpravy)) {
+    for (forest::TOddeleni* odd = ZacniProchazeni(celek, zpravy); odd && !preruseno_;
+         odd = NactiDalsi(celek, zpravy)) {
         ++pocitadlo;
         if (udalosti_.Postup)
             udalosti_.Postup(pocitadlo, pocet);
@@ -256,10 +307,9 @@ void TVypocet::Faze2(forest::TLesniCelek& celek, int pocet)
         SectiKatastryOddeleni(stav_, *odd, preruseno_);
         if (seznamy_)
             seznamy_->Oddeleni(stav_, *odd);
-        if (!zpravy.isEmpty() && udalosti_.Zprava)
-            for (const QString& z : std::exchange(zpravy, {}))
-                udalosti_.Zprava(z);
+        OznamZpravy(zpravy);
     }
+    OznamZpravy(zpravy);
 }
 
 void TVypocet::SectiOddeleni(forest::TOddeleni& odd)

@@ -59,7 +59,10 @@ private:
     void PridejDoSkupin(forest::TDrevina& dr, int s17, double plocha, double zasoba);
     void SectiZasahy(TZaznam& r, forest::TEtaz& etaz, int vek, double& plochaSkupiny);
     bool Zucastni(forest::TOddeleni& oddeleni) const;
+    forest::TOddeleni* ZacniProchazeni(forest::TLesniCelek& celek, QStringList& zpravy);
+    forest::TOddeleni* NactiDalsi(forest::TLesniCelek& celek, QStringList& zpravy);
     void ZpracujUdalosti();
+    void OznamZpravy(QStringList& zpravy);
 
     TStavVypoctu stav_;
     TUdalostiVypoctu udalosti_;
@@ -69,6 +72,7 @@ private:
     static std::shared_ptr<TCiselnik> NactiCiselnik(const QString& adresar);
     std::shared_ptr<TCiselnik> ciselnik_;
     QStringList hlasene_;
+    QStringList zapsane_; // the files this run has replaced
 };
 
 // The keys of Sorvek.ini [Vypoctene LHC] a calculation writes for each of
@@ -76,7 +80,11 @@ private:
 QStringList PrefixyVypoctenych();
 // Sorvek.ini after a complete calculation.
 void ZapisSorvekIni(const TStavVypoctu& stav);
-// Clears the keys of the computed tables (a cancelled or failed run).
-void ZrusVypoctene(const QString& adresarTabulek);
+// The key prefix of Sorvek.ini that names the unit a work table was
+// computed for; empty for a file without one.
+QString PrefixTabulky(const QString& soubor);
+// After a cancelled or failed run: clears the keys of the tables it has
+// replaced, so that none of them counts as computed.
+void ZrusVypoctene(const QString& adresarTabulek, const QStringList& zapsane);
 
 } // namespace sorvek

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QHash>
 
+#include <map>
+
 namespace sorvek {
 
 using forest::Cislo;
@@ -186,13 +188,30 @@ void ZapisSorvekIni(const TStavVypoctu& s)
                     s.Nastaveni.Induktivni32e ? QStringLiteral("induktivni") : QString());
 }
 
-void ZrusVypoctene(const QString& adresarTabulek)
+QString PrefixTabulky(const QString& soubor)
+{
+    static const std::map<QString, QString> prefixy = {
+        {QStringLiteral("TABULKA1.DB"), QStringLiteral("A1")},   {QStringLiteral("TABULKAE.DB"), QStringLiteral("A1")},
+        {QStringLiteral("TABULKA2.DB"), QStringLiteral("A2")},   {QStringLiteral("TABULKA3.DB"), QStringLiteral("A3")},
+        {QStringLiteral("TABDETA3.DB"), QStringLiteral("A3")},   {QStringLiteral("TABULKA4.DB"), QStringLiteral("A4")},
+        {QStringLiteral("TABULKA5.DB"), QStringLiteral("A5")},   {QStringLiteral("TABULKA6.DB"), QStringLiteral("A6")},
+        {QStringLiteral("TABPLOCH.DB"), QStringLiteral("PlT")},  {QStringLiteral("TABPLOSU.DB"), QStringLiteral("PlT")},
+        {QStringLiteral("TABPLOCHA.DB"), QStringLiteral("PlT")}, {QStringLiteral("TABVYCHO.DB"), QStringLiteral("VYCH")}};
+    const auto it = prefixy.find(soubor.toUpper());
+    return it == prefixy.end() ? QString() : it->second;
+}
+
+void ZrusVypoctene(const QString& adresarTabulek, const QStringList& zapsane)
 {
     const QString soubor = QDir(adresarTabulek).filePath(QStringLiteral("Sorvek.ini"));
-    if (!QFileInfo::exists(soubor))
+    QStringList prefixy;
+    for (const QString& z : zapsane)
+        if (const QString p = PrefixTabulky(z); !p.isEmpty() && !prefixy.contains(p))
+            prefixy << p;
+    if (prefixy.isEmpty() || !QFileInfo::exists(soubor))
         return;
     platform::IniFile ini(soubor);
-    for (const QString& prefix : PrefixyVypoctenych())
+    for (const QString& prefix : prefixy)
         for (const char* klic : kKlice)
             ini.DeleteKey(kVypoctene, prefix + QLatin1String(klic));
 }

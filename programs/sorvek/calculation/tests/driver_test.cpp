@@ -138,8 +138,11 @@ TEST_F(SorvekVypocet, ACancelledRunLeavesNothingComputed)
     EXPECT_TRUE(chyba.isEmpty());
     EXPECT_FALSE(sorvek::TVypocet::VypocetBezi());
     platform::IniFile ini(QDir(nastaveni.AdresarTabulek).filePath(QStringLiteral("Sorvek.ini")));
-    for (const QString& p : sorvek::PrefixyVypoctenych())
-        EXPECT_TRUE(ini.ReadString(QStringLiteral("Vypoctene LHC"), p + QStringLiteral("_LHC_KOD")).isEmpty());
+    // The tables the cancelled run replaced with partial sums no longer
+    // count as computed; the lists it did not write keep their keys.
+    for (const char* p : {"A1", "A2", "A3", "A4", "A5", "A6"})
+        EXPECT_TRUE(ini.ReadString(QStringLiteral("Vypoctene LHC"), QLatin1String(p) + QStringLiteral("_LHC_KOD")).isEmpty()) << p;
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Vypoctene LHC"), QStringLiteral("PlT_LHC_KOD")), QStringLiteral("612403"));
 }
 
 TEST_F(SorvekVypocet, AMissingCodeListFailsAndTheNextRunStarts)

@@ -1,0 +1,148 @@
+// sorvek --batch as a process: the lines of the files written, the
+// messages, the exit codes.
+#include "storage/paradox98/tests/fixture.h"
+#include "tools/gensamples/unitgenerator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SorvekDavka : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gensamples::GenerateUnit(QStringLiteral(SORVEK_TEST_UNIT), tmp.path());
+        program = QDir(tmp.path()).filePath(QStringLiteral("program"));
+        storagetest::Kopiruj(storagetest::Ciselnik(), QDir(program).filePath(QStringLiteral("CISELNIK")));
+        storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PHS"), QDir(tmp.path()).filePath(QStringLiteral("PHS")));
+        data = QDir(tmp.path()).filePath(QStringLiteral("ZDROJ"));
+    }
+
+    int Spust(QStringList argumenty)
+    {
+        QProcess p;
+        p.start(QStringLiteral(SORVEK_EXE), argumenty);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        out = QString::fromUtf8(p.readAllStandardOutput());
+        err = QString::fromUtf8(p.readAllStandardError());
+        return p.exitCode();
+    }
+
+    QTemporaryDir tmp;
+    QString program, data, out, err;
+};
+
+TEST_F(SorvekDavka, CalculationPrintsEveryFileWritten)
+{
+    ASSERT_EQ(Spust({QStringLiteral("--vypocet"), QStringLiteral("--batch"), data, QStringLiteral("--program"), program}), 0)
+        << err.toStdString();
+    const QStringList radky = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char* r : {"TABULKA1.DB\t17", "TABULKAE.DB\t7", "TABULKA2.DB\t76", "TABULKA3.DB\t6", "TABULKA4.DB\t4",
+                          "TABULKA5.DB\t20", "TABULKA6.DB\t3", "TabOkresy.DB\t1", "TabOblasti.DB\t1", "Sorvek.ini\t"})
+        EXPECT_TRUE(radky.contains(QLatin1String(r))) << r << "\n" << out.toStdString();
+    EXPECT_EQ(radky.last(), QStringLiteral("Sorvek.ini\t"));
+    // The storey with rotation 0, once.
+    EXPECT_EQ(err.count(QStringLiteral("MSG: V etáži ")), 1) << err.toStdString();
+    // The tables of the unit's own directory.
+    EXPECT_TRUE(QFile::exists(QDir(data).filePath(QStringLiteral("Tabulky/TABULKA1.DB"))));
+}
+
+TEST_F(SorvekDavka, OpeningOnlyWritesNothing)
+{
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program}), 0) << err.toStdString();
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_FALSE(QDir(QDir(data).filePath(QStringLiteral("Tabulky"))).exists());
+}
+
+TEST_F(SorvekDavka, ACompartmentListRestrictsTheSums)
+{
+    QDir(program).mkpath(QStringLiteral("prumzakm"));
+    QFile seznam(QDir(program).filePath(QStringLiteral("prumzakm/Sorvek-ladeni-seznam-odd.txt")));
+    ASSERT_TRUE(seznam.open(QIODevice::WriteOnly));
+    seznam.write("\n  7 \n\n");
+    seznam.close();
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet")}), 0)
+        << err.toStdString();
+    // Compartment 1 is not listed: no storey is summed, so no rotation message,
+    // and table 4 holds its total row only.
+    EXPECT_FALSE(err.contains(QStringLiteral("V etáži"))) << err.toStdString();
+    EXPECT_TRUE(out.split(QLatin1Char('\n')).contains(QStringLiteral("TABULKA4.DB\t1"))) << out.toStdString();
+}
+
+struct TChyba {
+    const char* popis;
+    int kod;
+    const char* text;
+};
+
+TEST_F(SorvekDavka, FaultsEndWithTheirCodeAndMessage)
+{
+    const QString prazdny = QDir(tmp.path()).filePath(QStringLiteral("prazdny"));
+    QDir().mkpath(prazdny);
+    const QString bezCiselniku = QDir(tmp.path()).filePath(QStringLiteral("bezciselniku"));
+    QDir().mkpath(bezCiselniku);
+    struct TPripad {
+        QStringList argumenty;
+        int kod;
+        QString text;
+    };
+    const std::vector<TPripad> pripady = {
+        {{QStringLiteral("--batch"), prazdny, QStringLiteral("--program"), program, QStringLiteral("--vypocet")}, 1, QStringLiteral("MSG: ")},
+        {{QStringLiteral("--batch"), data, QStringLiteral("--program"), bezCiselniku}, 1, QStringLiteral("MSG: Chybí adresář číselníků !")},
+        {{QStringLiteral("--batch"), data, QStringLiteral("--32e"), QStringLiteral("mozna")}, 2, QStringLiteral("--32e")},
+        {{QStringLiteral("--batch"), data, QStringLiteral("--neznamy")}, 2, QStringLiteral("Neznámý parametr")},
+        {{QStringLiteral("--batch")}, 2, QStringLiteral("--batch")},
+    };
+    for (const TPripad& p : pripady) {
+        EXPECT_EQ(Spust(p.argumenty), p.kod) << p.argumenty.join(' ').toStdString() << "\n" << err.toStdString();
+        EXPECT_TRUE(err.contains(p.text)) << p.argumenty.join(' ').toStdString() << "\n" << err.toStdString();
+        EXPECT_TRUE(out.isEmpty());
+    }
+}
+
+// A work table that cannot be replaced (a directory stands in its place):
+// the run ends with the table named; the keys of the tables it replaced
+// before are cleared, the others stay.
+TEST_F(SorvekDavka, ATableThatCannotBeWrittenIsNamed)
+{
+    const QStringList vypocet = {QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet")};
+    ASSERT_EQ(Spust(vypocet), 0);
+    const QString tabulky = QDir(data).filePath(QStringLiteral("Tabulky"));
+    const QString ini = QDir(tabulky).filePath(QStringLiteral("Sorvek.ini"));
+    const auto obsah = [&ini] {
+        QFile f(ini);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray predtim = obsah();
+
+    // The first file of the writers: nothing replaced, Sorvek.ini untouched.
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("TabOkresy.DB")));
+    ASSERT_TRUE(QDir(tabulky).mkpath(QStringLiteral("TabOkresy.DB/x")));
+    EXPECT_EQ(Spust(vypocet), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Tabulku TabOkresy.DB nelze zapsat"))) << err.toStdString();
+    EXPECT_EQ(obsah(), predtim);
+    QDir(QDir(tabulky).filePath(QStringLiteral("TabOkresy.DB"))).removeRecursively();
+
+    // Table 3 after table 2: table 2 no longer counts as computed, table 1 does.
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("TABULKA3.DB")));
+    ASSERT_TRUE(QDir(tabulky).mkpath(QStringLiteral("TABULKA3.DB/x")));
+    EXPECT_EQ(Spust(vypocet), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("TABULKA3.DB"))) << err.toStdString();
+    const QString text = QString::fromUtf8(obsah());
+    EXPECT_FALSE(text.contains(QStringLiteral("A2_LHC_KOD"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("A1_LHC_KOD=700100"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("A3_LHC_KOD=700100"))) << text.toStdString();
+}
+
+TEST_F(SorvekDavka, HelpPrintsTheUsage)
+{
+    EXPECT_EQ(Spust({QStringLiteral("--help")}), 0);
+    EXPECT_TRUE(out.contains(QStringLiteral("--batch DATA")));
+}
+
+} // namespace

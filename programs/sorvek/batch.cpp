@@ -112,6 +112,7 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     TNastaveniVypoctu n;
     n.AdresarTabulek = QDir(data).filePath(QStringLiteral("Tabulky"));
     n.AdresarCiselniku = ciselnik;
+    n.AdresarProgramu = program;
     platform::IniFile sorvekIni(QDir(n.AdresarTabulek).filePath(QStringLiteral("Sorvek.ini")));
     n.Induktivni32e = cmd.Has("--32e") ? e32 == QLatin1String("ano")
                                        : sorvekIni.ReadString(QStringLiteral("Vypoctene LHC"),

@@ -1,6 +1,8 @@
 #include "programs/sorvek/calculation/driver.h"
 
+#include "programs/sorvek/calculation/diagnostics.h"
 #include "programs/sorvek/calculation/model.h"
+#include "programs/sorvek/calculation/speciescodes.h"
 #include "programs/sorvek/calculation/tables.h"
 #include "programs/sorvek/calculation/worktable.h"
 
@@ -34,6 +36,8 @@ using forest::Text;
 namespace {
 
 bool g_vypocetBezi = false;
+
+const char* const kNazvyDruhu[] = {"HospL", "ZvUL", "SHosp", "OchL", "ZvUP", "SOchr", "Celk"};
 
 // The running flag for the lifetime of the object, reset on every way out.
 class TBezi {
@@ -142,6 +146,8 @@ struct TSkupina {
 
 bool TVypocet::VypocetBezi() { return g_vypocetBezi; }
 
+TVypocet::~TVypocet() = default;
+
 TVypocet::TVypocet(TNastaveniVypoctu nastaveni, TUdalostiVypoctu udalosti, TSeznamyAPlochy* seznamy)
     : udalosti_(std::move(udalosti)), seznamy_(seznamy)
 {
@@ -202,14 +208,22 @@ bool TVypocet::VypocetVsechSestav(forest::TLesniCelek& celek, QString& chyba)
             stav_.LetPlatnosti = 10;
         if (udalosti_.Faze)
             udalosti_.Faze(QStringLiteral("Probíhá výpočet - 1. fáze"));
+        diagnostika_ = std::make_unique<TDiagnostika>(stav_.Nastaveni.AdresarProgramu, stav_.VypLHC_KOD);
+        diagnostika_->Cas(QStringLiteral(" Start : "));
         Faze1(celek, pocet);
+        if (!preruseno_)
+            diagnostika_->UlozPrumZakm(stav_.PrumerneZakmeneni, ciselnik_->Zkratky);
         if (udalosti_.Faze)
             udalosti_.Faze(QStringLiteral("Probíhá výpočet - 2. fáze"));
+        diagnostika_->ZalozProbProc();
+        diagnostika_->Cas(QStringLiteral(" Po 1. fazi : "));
         if (!preruseno_)
             Faze2(celek, pocet);
+        diagnostika_->ZavriProbProc();
         if (udalosti_.Faze)
             udalosti_.Faze(QStringLiteral("Dokončují se finální sestavy XLS a RTF"));
         ZapisUradyAOblasti(stav_, preruseno_);
+        diagnostika_->Cas(QStringLiteral(" Po 2. fazi : "));
         ZapisTabulky(celek);
         if (preruseno_) {
             ZrusVypoctene(stav_.Nastaveni.AdresarTabulek, zapsane_);
@@ -432,6 +446,12 @@ void TVypocet::SectiOddeleni(forest::TOddeleni& odd)
                             tvV = ProcentoProbirkyPriPrumeru(c, stredniVek, s.PrumerneZakmeneni.PrumZakm(hs, c, ded, s20), bon) * podil;
                             tvVEt = ProcentoProbirkyPriPrumeru(c, stredniVek, s.PrumerneZakmeneni.PrumZakmEt(hs, c, ded, s20), bon) * podil;
                         }
+                        if (diagnostika_->ZapisujeProbProc())
+                            diagnostika_->PridejProbProc(
+                                {odd.ODD, Text(*dilec, "DIL"), Text(*porost, "POR"), Text(*psk, "PSK"), Text(*e, "ETAZ"),
+                                 klic, QLatin1String(kNazvyDruhu[druh]), hs, Text(*dr, "DR_ZKR"),
+                                 SkupinaProbirky(c, Cislo(*dr, "BON_A")), zvl, uo, o, v, s20, Cislo(*dr, "BON_A"), ded,
+                                 p, s.PrumerneZakmeneni.PrumZakmEt(hs, c, ded, s20), zakm, k, z, f, tvVEt});
                         r.TVzProcV += tvV;
                         r.TVzProc += tv;
                         r.TVzProcVEt += tvVEt;

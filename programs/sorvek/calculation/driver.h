@@ -18,6 +18,8 @@ class TOddeleni;
 
 namespace sorvek {
 
+class TDiagnostika;
+
 // The lists and area tables, called at the creation, after every compartment
 // and at the end of the calculation; built by the lists' own module.
 class TSeznamyAPlochy {
@@ -40,6 +42,7 @@ struct TUdalostiVypoctu {
 class TVypocet {
 public:
     TVypocet(TNastaveniVypoctu nastaveni, TUdalostiVypoctu udalosti, TSeznamyAPlochy* seznamy = nullptr);
+    ~TVypocet();
     // Runs the whole calculation. False with the Czech message in `chyba`
     // when it failed; the running flag, the work tables and the [Vypoctene
     // LHC] keys of the tables written are then reset, so nothing counts as
@@ -71,6 +74,7 @@ private:
     struct TCiselnik;
     static std::shared_ptr<TCiselnik> NactiCiselnik(const QString& adresar);
     std::shared_ptr<TCiselnik> ciselnik_;
+    std::unique_ptr<TDiagnostika> diagnostika_;
     QStringList hlasene_;
     QStringList zapsane_; // the files this run has replaced
 };

@@ -16,6 +16,7 @@ namespace sorvek {
 struct TNastaveniVypoctu {
     QString AdresarTabulek;  // the work tables and Sorvek.ini
     QString AdresarCiselniku; // Cis_drev.DB
+    QString AdresarProgramu;  // its "prumzakm" holds the diagnostics
     bool SKurou = false;     // volumes over bark
     bool Induktivni32e = false;
     bool VerzeProKravnik = false;

@@ -1,6 +1,7 @@
 // The species-group and species sums, the thinning and cleaning areas, the
 // table writers in their order and the species code list of a calculation.
 #include "programs/sorvek/calculation/driver.h"
+#include "programs/sorvek/calculation/speciescodes.h"
 #include "programs/sorvek/calculation/tables.h"
 #include "programs/sorvek/calculation/worktable.h"
 
@@ -23,14 +24,6 @@ using forest::Cislo;
 using forest::Realne;
 using forest::Text;
 
-struct TVypocet::TCiselnik {
-    struct TDruh {
-        int NKod = -1, Slhp = 0;
-        QString Popis;
-    };
-    QHash<QString, TDruh> PodleZkratky;
-};
-
 std::shared_ptr<TVypocet::TCiselnik> TVypocet::NactiCiselnik(const QString& adresar)
 {
     auto c = std::make_shared<TCiselnik>();
@@ -47,7 +40,10 @@ std::shared_ptr<TVypocet::TCiselnik> TVypocet::NactiCiselnik(const QString& adre
             d.NKod = t.FieldByName(QStringLiteral("NKOD")).IsNull() ? -1 : int(t.FieldByName(QStringLiteral("NKOD")).AsInteger());
             d.Slhp = int(t.FieldByName(QStringLiteral("CISLO_SLHP")).AsInteger());
             d.Popis = t.FieldByName(QStringLiteral("POPIS_CS")).AsString().trimmed();
-            c->PodleZkratky.insert(t.FieldByName(QStringLiteral("CKOD")).AsString().trimmed().toUpper(), d);
+            const QString zkratka = t.FieldByName(QStringLiteral("CKOD")).AsString().trimmed();
+            c->PodleZkratky.insert(zkratka.toUpper(), d);
+            if (d.NKod >= 0 && d.NKod <= 99)
+                c->Zkratky[size_t(d.NKod)] = zkratka;
         }
         t.Close();
     } catch (const std::exception& e) {

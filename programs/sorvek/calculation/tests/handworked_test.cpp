@@ -13,6 +13,7 @@
 #include "unit/core/lesnicelek.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -254,6 +255,51 @@ TEST_F(SorvekRucne, GermanRowNames)
     EXPECT_EQ(t3[1].at(QStringLiteral("Drevina")).toString(), QStringLiteral("Fichte"));
     EXPECT_EQ(t3.back().at(QStringLiteral("Drevina")).toString(), QStringLiteral("Norm.Fläche"));
     EXPECT_EQ(Radky(QStringLiteral("TABDETA3.DB")).back().at(QStringLiteral("Drevina")).toString(), QStringLiteral("Norm.pl."));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SorvekRucne, DiagnosticsInThePrumzakmDirectory)
+{
+    const QString prumzakm = QDir(tmp.path()).filePath(QStringLiteral("program/prumzakm"));
+    nastaveni.AdresarProgramu = QDir(tmp.path()).filePath(QStringLiteral("program"));
+    // Without the directory nothing is written.
+    Spust();
+    EXPECT_FALSE(QDir(prumzakm).exists());
+    ASSERT_TRUE(QDir().mkpath(prumzakm));
+    Spust();
+    QFile log(QDir(prumzakm).filePath(QStringLiteral("CasVyp.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList radky = QString::fromLocal8Bit(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(radky.size(), 3);
+    EXPECT_TRUE(radky[0].startsWith(QStringLiteral(" Start : ")));
+    EXPECT_TRUE(radky[1].startsWith(QStringLiteral(" Po 1. fazi : ")));
+    EXPECT_TRUE(radky[2].startsWith(QStringLiteral(" Po 2. fazi : ")));
+
+    // The deductive cells only: the protective stand has none, the bare
+    // storey has no age.
+    nastaveni.AdresarTabulek = prumzakm;
+    const auto pz = Radky(QStringLiteral("PRUMZAKM.DB"));
+    ASSERT_EQ(pz.size(), 3u);
+    EXPECT_EQ(pz[0].at(QStringLiteral("KatHS")).toString(), QStringLiteral("25"));
+    EXPECT_EQ(pz[0].at(QStringLiteral("DR_ZKR")).toString(), QStringLiteral("SM"));
+    Ocekavej(pz[0], {{"DrCis", 1}, {"VekSt", 5}, {"Plocha", 2}, {"RedPlocha", 18}, {"PrumZakm", 9}, {"PrumZakmEt", 9}}, "SM");
+    Ocekavej(pz[1], {{"DrCis", 20}, {"VekSt", 11}, {"Plocha", 0.4}, {"PrumZakm", 8}}, "BO");
+    Ocekavej(pz[2], {{"DrCis", 40}, {"VekSt", 11}, {"Plocha", 0.6}, {"RedPlocha", 4.8}}, "DB");
+
+    const auto pp = Radky(QStringLiteral("PROBPROC.DB"));
+    ASSERT_EQ(pp.size(), 4u); // "Neu" has none
+    EXPECT_EQ(pp[0].at(QStringLiteral("DR_SPOL")).toString(), QStringLiteral("sm"));
+    EXPECT_EQ(pp[0].at(QStringLiteral("EtKat")).toString(), QStringLiteral("HospL"));
+    EXPECT_EQ(pp[0].at(QStringLiteral("OdvEtatu")).toString(), QStringLiteral("Ded"));
+    Ocekavej(pp[0], {{"VEK_ST", 5}, {"PRUM_ZAKM", 9}, {"PSK_ZAKM", 9}, {"DR_ZAS_CEL", 400}, {"VYSLEDEK", 24}, {"PROB_PROC", 6}}, "SM");
+    EXPECT_EQ(pp[1].at(QStringLiteral("OdvEtatu")).toString(), QStringLiteral("Ind"));
+    Ocekavej(pp[1], {{"U", 100}, {"DR_ZAS_CEL", 0}}, "BK");
+    EXPECT_FALSE(pp[1].at(QStringLiteral("PROB_PROC")).isValid());
+    // A regeneration felling leaves the thinning estimate 0.
+    Ocekavej(pp[2], {{"DR_TO", 176}, {"VYSLEDEK", 0}, {"PROB_PROC", 0}}, "DB");
 }
 
 } // namespace

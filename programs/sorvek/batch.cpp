@@ -1,6 +1,7 @@
 #include "programs/sorvek/batch.h"
 
 #include "programs/sorvek/calculation/driver.h"
+#include "programs/sorvek/documents/spreadsheet.h"
 
 #include "forest/model/registration.h"
 #include "forest/model/settings.h"
@@ -131,7 +132,8 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     u.Zapsano = [&out](const QString& soubor, int radku) {
         out << soubor << '\t' << (radku >= 0 ? QString::number(radku) : QString()) << '\n' << Qt::flush;
     };
-    TVypocet vypocet(n, u);
+    TSesitTabulek sesit;
+    TVypocet vypocet(n, u, nullptr, &sesit);
     if (!vypocet.VypocetVsechSestav(celek, chyba)) {
         if (!chyba.isEmpty())
             zprava(chyba);

@@ -148,8 +148,9 @@ bool TVypocet::VypocetBezi() { return g_vypocetBezi; }
 
 TVypocet::~TVypocet() = default;
 
-TVypocet::TVypocet(TNastaveniVypoctu nastaveni, TUdalostiVypoctu udalosti, TSeznamyAPlochy* seznamy)
-    : udalosti_(std::move(udalosti)), seznamy_(seznamy)
+TVypocet::TVypocet(TNastaveniVypoctu nastaveni, TUdalostiVypoctu udalosti, TSeznamyAPlochy* seznamy,
+                   TVystupSesitu* sesit)
+    : udalosti_(std::move(udalosti)), seznamy_(seznamy), sesit_(sesit)
 {
     stav_.Nastaveni = std::move(nastaveni);
     stav_.Zapsano = [this](const QString& soubor, int radku) {

@@ -12,6 +12,7 @@
 namespace forest {
 class TDrevina;
 class TEtaz;
+class TLHC;
 class TLesniCelek;
 class TOddeleni;
 } // namespace forest
@@ -30,6 +31,17 @@ public:
     virtual void Dokonci(TStavVypoctu& stav) = 0;
 };
 
+// The spreadsheet of the results, written after the work tables from the
+// same sums; built by the documents' module.
+class TVystupSesitu {
+public:
+    virtual ~TVystupSesitu() = default;
+    // Writes every sheet and saves the workbook; `lhc` is the unit header held.
+    virtual void Zapis(const TStavVypoctu& stav, const forest::TLHC& lhc) = 0;
+    // The file name written (for the line of the files written).
+    virtual QString Soubor() const = 0;
+};
+
 // How the calculation talks to its window (every member optional).
 struct TUdalostiVypoctu {
     std::function<void(const QString&)> Zprava;      // a message box, confirmed before going on
@@ -41,7 +53,8 @@ struct TUdalostiVypoctu {
 
 class TVypocet {
 public:
-    TVypocet(TNastaveniVypoctu nastaveni, TUdalostiVypoctu udalosti, TSeznamyAPlochy* seznamy = nullptr);
+    TVypocet(TNastaveniVypoctu nastaveni, TUdalostiVypoctu udalosti, TSeznamyAPlochy* seznamy = nullptr,
+             TVystupSesitu* sesit = nullptr);
     ~TVypocet();
     // Runs the whole calculation. False with the Czech message in `chyba`
     // when it failed; the running flag, the work tables and the [Vypoctene
@@ -70,6 +83,7 @@ private:
     TStavVypoctu stav_;
     TUdalostiVypoctu udalosti_;
     TSeznamyAPlochy* seznamy_;
+    TVystupSesitu* sesit_;
     bool preruseno_ = false;
     struct TCiselnik;
     static std::shared_ptr<TCiselnik> NactiCiselnik(const QString& adresar);

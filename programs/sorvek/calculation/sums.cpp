@@ -145,6 +145,16 @@ void TVypocet::ZapisTabulky(forest::TLesniCelek& celek)
     if (seznamy_)
         seznamy_->Dokonci(stav_);
     SpoctiTabulku1(stav_, *celek.LHC());
+    if (sesit_ && stav_.Nastaveni.DoExcelu) {
+        try {
+            sesit_->Zapis(stav_, *celek.LHC());
+        } catch (const EVypocet&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw EVypocet(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(sesit_->Soubor(), QString::fromUtf8(e.what())));
+        }
+        stav_.Zapsano(sesit_->Soubor(), -1);
+    }
     QString chyba;
     if (!celek.UlozLHCDleZdroje(chyba))
         throw EVypocet(chyba);

@@ -4,6 +4,7 @@
 #include "tools/gensamples/unitgenerator.h"
 
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -137,6 +138,55 @@ TEST_F(SorvekDavka, ATableThatCannotBeWrittenIsNamed)
     EXPECT_FALSE(text.contains(QStringLiteral("A2_LHC_KOD"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("A1_LHC_KOD=700100"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("A3_LHC_KOD=700100"))) << text.toStdString();
+}
+
+// Tabulky.xlsx read back by another reader (openpyxl).
+TEST_F(SorvekDavka, TheSpreadsheetReadsBack)
+{
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet")}), 0)
+        << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Tabulky.xlsx\t\n")));
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(SORVEK_READXLSX), QDir(data).filePath(QStringLiteral("Tabulky/Tabulky.xlsx")),
+             QStringLiteral("Tabulka_1!A1"), QStringLiteral("Tabulka_1!B4"), QStringLiteral("Tabulka_1!C4"),
+             QStringLiteral("Tabulka_1!B9"), QStringLiteral("Tabulka_1!K9"), QStringLiteral("Tabulka_1!A22"),
+             QStringLiteral("Tabulka_1!B25"), QStringLiteral("Tabulka_1!H3"), QStringLiteral("Tabulka_1!A27"),
+             QStringLiteral("Tabulka_1!B7"), QStringLiteral("Tezebni ukazatele!B5"), QStringLiteral("Tezebni ukazatele!D12"),
+             QStringLiteral("Tabulka_2!T8"), QStringLiteral("Tabulka_4!B4"), QStringLiteral("Tabulka_5!F20"),
+             QStringLiteral("Tabulka_6!B6"), QStringLiteral("Tabulka_3!A5")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString vypis = QString::fromUtf8(p.readAllStandardOutput());
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QMap<QString, QString> bunky;
+    for (const QString& radek : vypis.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype tab = radek.indexOf(QLatin1Char('\t'));
+        bunky[radek.left(tab)] = radek.mid(tab + 1);
+    }
+    EXPECT_EQ(bunky[QStringLiteral("SHEETS")],
+              QStringLiteral("Tezebni ukazatele|Tabulka_1|Tabulka_2|Tabulka_3|Tabulka_4|Tabulka_5|Tabulka_6"));
+    const std::pair<const char*, const char*> ocekavane[] = {
+        {"Tabulka_1!A1", "700100\tGeneral\t10.0"},
+        // Category 10: 2 ha with two decimals in the file's own notation.
+        {"Tabulka_1!B4", "2\t0.00\t10.0"},
+        {"Tabulka_1!C4", "400\tGeneral\t10.0"},
+        {"Tabulka_1!B9", "=SUM(B6:B8)\tGeneral\t10.0"},
+        {"Tabulka_1!K9", "\tGeneral\t10.0"}, // no subtotal in column 11
+        {"Tabulka_1!A22", "Celkem\tGeneral\t10.0"},
+        {"Tabulka_1!B25", "4.5\t0.00\t10.0"},
+        {"Tabulka_1!H3", "naléh. do 40 let\tGeneral\t8.0"},
+        {"Tabulka_1!A27", "Maximální výše těžeb                     \tGeneral\t10.0"},
+        {"Tabulka_1!B7", "0\tGeneral\t10.0"}, // 0 keeps the default format
+        {"Tezebni ukazatele!B5", "1\t0.00\t10.0"},
+        {"Tezebni ukazatele!D12", "100\t0.00\t10.0"},
+        {"Tabulka_2!T8", "\tGeneral\t11.0"},
+        {"Tabulka_4!B4", "100\tGeneral\t10.0"},
+        {"Tabulka_5!F20", "700\tGeneral\t10.0"},
+        {"Tabulka_6!B6", "100\tGeneral\t10.0"},
+        {"Tabulka_3!A5", "SM\tGeneral\t10.0"},
+    };
+    for (const auto& [bunka, hodnota] : ocekavane)
+        EXPECT_EQ(bunky[QLatin1String(bunka)], QString::fromUtf8(hodnota)) << bunka;
 }
 
 TEST_F(SorvekDavka, HelpPrintsTheUsage)

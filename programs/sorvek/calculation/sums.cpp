@@ -99,37 +99,42 @@ void TVypocet::PridejDoSkupin(forest::TDrevina& dr, int s17, double plocha, doub
         pridej(stav_.Udaje.Drevy[size_t(c)], it->Popis);
 }
 
+namespace {
+
+// The four area sums of one kind of intervention: area x number, area,
+// area x urgency, area when urgent.
+struct TPlochyZasahu {
+    double TZaznam::*Krat, TZaznam::*Plocha, TZaznam::*Nalehava, TZaznam::*NalehavaPlocha;
+};
+
+void PridejZasah(TZaznam& r, const TPlochyZasahu& pole, double plocha, double pocet, double nalehavost)
+{
+    r.*pole.Krat += plocha * pocet;
+    r.*pole.Plocha += plocha;
+    r.*pole.Nalehava += plocha * nalehavost;
+    if (nalehavost > 0)
+        r.*pole.NalehavaPlocha += plocha;
+}
+
+} // namespace
+
 void TVypocet::SectiZasahy(TZaznam& r, forest::TEtaz& etaz, int vek, double& plochaSkupiny)
 {
-    const double tvP = Realne(etaz, "TV_P");
-    if (tvP > 0) {
+    const auto nalehavost = [&etaz](const char* pole) { return Text(etaz, pole) == QLatin1String("1") ? 1.0 : 0.0; };
+    if (const double tvP = Realne(etaz, "TV_P"); tvP > 0) {
         const int poc = Cislo(etaz, "TV_POC");
-        const int n = std::max(poc, 1);
-        const double u = Text(etaz, "TV_NAL_XML") == QLatin1String("1") ? 1 : 0;
-        r.Plo_Prob += tvP * poc;
-        r.Plo_Prob_Ma += tvP;
-        r.Plo_Prob_N += tvP * u;
-        if (u > 0)
-            r.Plo_Prob_NMa += tvP;
+        const double n = std::max(poc, 1), u = nalehavost("TV_NAL_XML");
+        PridejZasah(r, {&TZaznam::Plo_Prob, &TZaznam::Plo_Prob_Ma, &TZaznam::Plo_Prob_N, &TZaznam::Plo_Prob_NMa}, tvP, poc, u);
         if (vek < 41) {
-            r.Plo_Pro_40 += tvP * n;
-            r.Plo_Pro_40_Ma += tvP;
-            r.Plo_Pro_40_N += tvP * u;
-            if (u > 0)
-                r.Plo_Pro_40_NMa += tvP;
+            PridejZasah(r, {&TZaznam::Plo_Pro_40, &TZaznam::Plo_Pro_40_Ma, &TZaznam::Plo_Pro_40_N, &TZaznam::Plo_Pro_40_NMa},
+                        tvP, n, u);
             if (n > 1 || u > 0)
                 r.Plo_Sku_Pro_40N += std::exchange(plochaSkupiny, 0.0);
         }
     }
-    const double proP = Realne(etaz, "PRO_P");
-    if (proP > 0) {
-        const int n = std::max(Cislo(etaz, "PRO_POC"), 1);
-        const double u = Text(etaz, "PRO_NAL_XML") == QLatin1String("1") ? 1 : 0;
-        r.Plo_Pror += proP * n;
-        r.Plo_Pror_Ma += proP;
-        r.Plo_Pror_N += proP * u;
-        if (u > 0)
-            r.Plo_Pror_NMa += proP;
+    if (const double proP = Realne(etaz, "PRO_P"); proP > 0) {
+        const double n = std::max(Cislo(etaz, "PRO_POC"), 1), u = nalehavost("PRO_NAL_XML");
+        PridejZasah(r, {&TZaznam::Plo_Pror, &TZaznam::Plo_Pror_Ma, &TZaznam::Plo_Pror_N, &TZaznam::Plo_Pror_NMa}, proP, n, u);
         if ((n > 1 || u > 0) && vek < 41)
             r.Plo_Sku_Pror_N += std::exchange(plochaSkupiny, 0.0);
     }

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <array>
 
 namespace sorvek {
 namespace {
@@ -269,16 +270,23 @@ void Zasoby(TList& l, int r, const TZaznam4& z)
     l.Cislo(r, 6, z.Zas_Cel);
 }
 
+// The two header rows of tables 4 and 5: the first two columns, area, and
+// the stock of conifers, broadleaves and in total.
+void HlavickaZasob(TList& l, std::array<const char*, 4> texty)
+{
+    l.Text(2, 1, QString::fromUtf8(texty[0]));
+    l.Text(2, 2, QString::fromUtf8(texty[1]));
+    l.Text(2, 3, QStringLiteral("Plocha"));
+    l.Text(2, 4, QStringLiteral("              Zásoba              "));
+    l.Text(3, 4, QString::fromUtf8(texty[2]));
+    l.Text(3, 5, QString::fromUtf8(texty[3]));
+    l.Text(3, 6, QStringLiteral("celkem"));
+}
+
 void Tabulka4(platform::office::TWorkbook& sesit, const TStavVypoctu& s)
 {
     TList l(sesit, QStringLiteral("Tabulka_4"), s);
-    l.Text(2, 1, QStringLiteral("Kategorie"));
-    l.Text(2, 2, QStringLiteral("Obmýtí"));
-    l.Text(2, 3, QStringLiteral("Plocha"));
-    l.Text(2, 4, QStringLiteral("              Zásoba              "));
-    l.Text(3, 4, QStringLiteral("jehličnaté"));
-    l.Text(3, 5, QStringLiteral("listnaté"));
-    l.Text(3, 6, QStringLiteral("celkem"));
+    HlavickaZasob(l, {"Kategorie", "Obmýtí", "jehličnaté", "listnaté"});
     int r = 4;
     for (const auto& [klic, z] : s.SeznamObmyti) {
         l.Text(r, 1, klic.left(1));
@@ -291,13 +299,7 @@ void Tabulka4(platform::office::TWorkbook& sesit, const TStavVypoctu& s)
 void Tabulka5(platform::office::TWorkbook& sesit, const TStavVypoctu& s)
 {
     TList l(sesit, QStringLiteral("Tabulka_5"), s);
-    l.Text(2, 1, QStringLiteral("Kategorie lesa"));
-    l.Text(2, 2, QStringLiteral("Tvar lesa"));
-    l.Text(2, 3, QStringLiteral("Plocha"));
-    l.Text(2, 4, QStringLiteral("              Zásoba              "));
-    l.Text(3, 4, QStringLiteral("jehličnatá"));
-    l.Text(3, 5, QStringLiteral("listnatá"));
-    l.Text(3, 6, QStringLiteral("celkem"));
+    HlavickaZasob(l, {"Kategorie lesa", "Tvar lesa", "jehličnatá", "listnatá"});
     l.Text(4, 1, QStringLiteral("Hospodářský způsob holosečný, násečný a podrostní"));
     const char* kategorie[] = {"Hospodářský", "Ochranný", "Zvláštního určení", "Celkem"};
     const char* tvary[] = {"Vysoký", "Nízký", "Střední", "Celkem"};

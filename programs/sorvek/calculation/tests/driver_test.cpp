@@ -1,6 +1,7 @@
 // The whole calculation over the build's sample unit.
 #include "programs/sorvek/calculation/driver.h"
 
+#include "programs/sorvek/calculation/tests/worktables.h"
 #include "storage/paradox98/tests/fixture.h"
 
 #include "forest/model/settings.h"
@@ -50,19 +51,9 @@ protected:
     }
 
     // Every row of a work table as its field values by name.
-    std::vector<std::map<QString, QVariant>> Radky(const QString& soubor)
+    std::vector<sorvektest::TRadek> Radky(const QString& soubor)
     {
-        platform::db::TTable t;
-        t.SetTableName(QDir(nastaveni.AdresarTabulek).filePath(soubor));
-        t.Open();
-        std::vector<std::map<QString, QVariant>> radky;
-        for (t.First(); !t.Eof(); t.Next()) {
-            std::map<QString, QVariant> r;
-            for (int i = 0; i < t.FieldCount(); ++i)
-                r[t.Fields(i).FieldName()] = t.Fields(i).IsNull() ? QVariant() : t.Fields(i).Value();
-            radky.push_back(r);
-        }
-        return radky;
+        return sorvektest::Radky(nastaveni.AdresarTabulek, soubor);
     }
 
     QTemporaryDir tmp;

@@ -3,6 +3,7 @@
 // plan 2021-2030, volumes under bark as the set stores them).
 #include "programs/sorvek/calculation/driver.h"
 
+#include "programs/sorvek/calculation/tests/worktables.h"
 #include "storage/paradox98/tests/fixture.h"
 #include "tools/gensamples/unitgenerator.h"
 
@@ -22,7 +23,7 @@
 
 namespace {
 
-using TRadek = std::map<QString, QVariant>;
+using sorvektest::TRadek;
 
 class SorvekRucne : public ::testing::Test {
 protected:
@@ -52,19 +53,9 @@ protected:
         ASSERT_TRUE(v.VypocetVsechSestav(*celek, chyba)) << chyba.toStdString();
     }
 
-    std::vector<TRadek> Radky(const QString& soubor)
+    std::vector<sorvektest::TRadek> Radky(const QString& soubor)
     {
-        platform::db::TTable t;
-        t.SetTableName(QDir(nastaveni.AdresarTabulek).filePath(soubor));
-        t.Open();
-        std::vector<TRadek> radky;
-        for (t.First(); !t.Eof(); t.Next()) {
-            TRadek r;
-            for (int i = 0; i < t.FieldCount(); ++i)
-                r[t.Fields(i).FieldName()] = t.Fields(i).IsNull() ? QVariant() : t.Fields(i).Value();
-            radky.push_back(r);
-        }
-        return radky;
+        return sorvektest::Radky(nastaveni.AdresarTabulek, soubor);
     }
 
     // The row whose `pole` fields hold `klic` (joined).

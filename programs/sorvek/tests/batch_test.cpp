@@ -1,5 +1,6 @@
 // sorvek --batch as a process: the lines of the files written, the
 // messages, the exit codes.
+#include "platform/db/table.h"
 #include "storage/paradox98/tests/fixture.h"
 #include "tools/gensamples/unitgenerator.h"
 
@@ -51,6 +52,27 @@ TEST_F(SorvekDavka, CalculationPrintsEveryFileWritten)
     EXPECT_EQ(err.count(QStringLiteral("MSG: V etáži ")), 1) << err.toStdString();
     // The tables of the unit's own directory.
     EXPECT_TRUE(QFile::exists(QDir(data).filePath(QStringLiteral("Tabulky/TABULKA1.DB"))));
+}
+
+TEST_F(SorvekDavka, TheOptionsReachTheCalculation)
+{
+    ASSERT_EQ(Spust({QStringLiteral("--s-kurou"), QStringLiteral("--batch"), data, QStringLiteral("--bez-xls"),
+                     QStringLiteral("--32e"), QStringLiteral("ano"), QStringLiteral("--program"), program,
+                     QStringLiteral("--vypocet"), QStringLiteral("--bez-rtf")}),
+              0)
+        << err.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("Tabulky.xlsx"))) << out.toStdString();
+    const QString tabulky = QDir(data).filePath(QStringLiteral("Tabulky"));
+    EXPECT_FALSE(QFile::exists(QDir(tabulky).filePath(QStringLiteral("Tabulky.xlsx"))));
+    QFile ini(QDir(tabulky).filePath(QStringLiteral("Sorvek.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("Etat_32e=induktivni"));
+    // Over bark: 400 / 0.90909 + 200 / 0.86956 + 100 / 0.90909, each rounded.
+    platform::db::TTable t;
+    t.SetTableName(QDir(tabulky).filePath(QStringLiteral("TABULKA1.DB")));
+    t.Open();
+    t.Last();
+    EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("Zasoba")).AsFloat(), 780);
 }
 
 TEST_F(SorvekDavka, OpeningOnlyWritesNothing)

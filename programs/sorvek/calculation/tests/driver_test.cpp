@@ -1,7 +1,7 @@
 // The whole calculation over the build's sample unit.
 #include "programs/sorvek/calculation/driver.h"
 
-#include "programs/sorvek/calculation/tests/worktables.h"
+#include "programs/sorvek/calculation/tests/calculationtest.h"
 #include "storage/paradox98/tests/fixture.h"
 
 #include "forest/model/settings.h"
@@ -18,50 +18,15 @@
 
 namespace {
 
-class SorvekVypocet : public ::testing::Test {
+class SorvekVypocet : public sorvektest::TVypocetTest {
 protected:
     void SetUp() override
     {
         storagetest::RegistrujTridy();
-        data = QDir(tmp.path()).filePath(QStringLiteral("ZDROJ"));
         storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), data);
-        storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PHS"), QDir(tmp.path()).filePath(QStringLiteral("PHS")));
-        forest::TNastaveniCelku n;
-        n.AdresarNastaveni = tmp.path();
-        n.AdresarCiselniku = storagetest::Ciselnik();
-        celek = std::make_unique<forest::TLesniCelek>(n);
-        QString chyba;
-        ASSERT_TRUE(celek->Otevri(data, chyba)) << chyba.toStdString();
-        forest::NastaveniModelu().ZasobyBezKury = true;
-        nastaveni.AdresarTabulek = QDir(data).filePath(QStringLiteral("Tabulky"));
-        nastaveni.AdresarCiselniku = storagetest::Ciselnik();
+        Otevri();
     }
-
-    bool Spust(QString& chyba, const std::function<void(sorvek::TVypocet&)>& behem = {})
-    {
-        sorvek::TUdalostiVypoctu u;
-        u.Zapsano = [this](const QString& soubor, int radku) { zapsano[soubor] = radku; };
-        u.Zprava = [this](const QString& z) { zpravy << z; };
-        sorvek::TVypocet* bezici = nullptr;
-        if (behem)
-            u.ZpracujUdalosti = [&] { behem(*bezici); };
-        sorvek::TVypocet v(nastaveni, u);
-        bezici = &v;
-        return v.VypocetVsechSestav(*celek, chyba);
-    }
-
-    // Every row of a work table as its field values by name.
-    std::vector<sorvektest::TRadek> Radky(const QString& soubor)
-    {
-        return sorvektest::Radky(nastaveni.AdresarTabulek, soubor);
-    }
-
-    QTemporaryDir tmp;
-    QString data;
-    std::unique_ptr<forest::TLesniCelek> celek;
-    sorvek::TNastaveniVypoctu nastaveni;
-    std::map<QString, int> zapsano;
-    QStringList zpravy;
+    bool Spust(QString& chyba, const std::function<void(sorvek::TVypocet&)>& behem = {}) { return Vypocitej(chyba, behem); }
 };
 
 TEST_F(SorvekVypocet, WritesEveryTableAndNamesTheUnit)

@@ -3,7 +3,7 @@
 // plan 2021-2030, volumes under bark as the set stores them).
 #include "programs/sorvek/calculation/driver.h"
 
-#include "programs/sorvek/calculation/tests/worktables.h"
+#include "programs/sorvek/calculation/tests/calculationtest.h"
 #include "storage/paradox98/tests/fixture.h"
 #include "tools/gensamples/unitgenerator.h"
 
@@ -25,37 +25,19 @@ namespace {
 
 using sorvektest::TRadek;
 
-class SorvekRucne : public ::testing::Test {
+class SorvekRucne : public sorvektest::TVypocetTest {
 protected:
     void SetUp() override
     {
         storagetest::RegistrujTridy();
         gensamples::GenerateUnit(QStringLiteral(SORVEK_TEST_UNIT), tmp.path());
-        storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PHS"), QDir(tmp.path()).filePath(QStringLiteral("PHS")));
-        data = QDir(tmp.path()).filePath(QStringLiteral("ZDROJ"));
-        forest::TNastaveniCelku n;
-        n.AdresarNastaveni = tmp.path();
-        n.AdresarCiselniku = storagetest::Ciselnik();
-        celek = std::make_unique<forest::TLesniCelek>(n);
-        QString chyba;
-        ASSERT_TRUE(celek->Otevri(data, chyba)) << chyba.toStdString();
-        nastaveni.AdresarTabulek = QDir(data).filePath(QStringLiteral("Tabulky"));
-        nastaveni.AdresarCiselniku = storagetest::Ciselnik();
+        Otevri();
     }
 
     void Spust()
     {
-        sorvek::TUdalostiVypoctu u;
-        u.Zapsano = [this](const QString& soubor, int radku) { zapsano[soubor] = radku; };
-        u.Zprava = [this](const QString& z) { zpravy << z; };
-        sorvek::TVypocet v(nastaveni, u);
         QString chyba;
-        ASSERT_TRUE(v.VypocetVsechSestav(*celek, chyba)) << chyba.toStdString();
-    }
-
-    std::vector<sorvektest::TRadek> Radky(const QString& soubor)
-    {
-        return sorvektest::Radky(nastaveni.AdresarTabulek, soubor);
+        ASSERT_TRUE(Vypocitej(chyba)) << chyba.toStdString();
     }
 
     // The row whose `pole` fields hold `klic` (joined).
@@ -89,12 +71,6 @@ protected:
             EXPECT_NEAR(Cislo(r, h.pole), h.hodnota, 1e-9) << kde.toStdString() << " " << h.pole;
     }
 
-    QTemporaryDir tmp;
-    QString data;
-    std::unique_ptr<forest::TLesniCelek> celek;
-    sorvek::TNastaveniVypoctu nastaveni;
-    std::map<QString, int> zapsano;
-    QStringList zpravy;
 };
 
 TEST_F(SorvekRucne, Table1ByCategoryAndOwner)

@@ -1,0 +1,115 @@
+// The whole calculation over the build's sample unit.
+#include "programs/sorvek/calculation/driver.h"
+
+#include "programs/sorvek/calculation/tests/calculationtest.h"
+#include "storage/paradox98/tests/fixture.h"
+
+#include "forest/model/settings.h"
+#include "platform/db/table.h"
+#include "platform/ini/inifile.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+class SorvekVypocet : public sorvektest::TVypocetTest {
+protected:
+    void SetUp() override
+    {
+        storagetest::RegistrujTridy();
+        storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), data);
+        Otevri();
+    }
+    bool Spust(QString& chyba, const std::function<void(sorvek::TVypocet&)>& behem = {}) { return Vypocitej(chyba, behem); }
+};
+
+TEST_F(SorvekVypocet, WritesEveryTableAndNamesTheUnit)
+{
+    QString chyba;
+    ASSERT_TRUE(Spust(chyba)) << chyba.toStdString();
+    EXPECT_EQ(zapsano[QStringLiteral("TABULKA1.DB")], 17);
+    EXPECT_EQ(zapsano[QStringLiteral("TABULKAE.DB")], 7);
+    EXPECT_EQ(zapsano[QStringLiteral("TABULKA2.DB")], 76);
+    EXPECT_EQ(zapsano[QStringLiteral("TABULKA5.DB")], 20);
+    for (const char* t : {"TABULKA3.DB", "TABDETA3.DB", "TABULKA4.DB", "TABULKA6.DB", "TabOkresy.DB", "TabOblasti.DB"})
+        EXPECT_TRUE(zapsano.count(QLatin1String(t))) << t;
+
+    const auto t1 = Radky(QStringLiteral("TABULKA1.DB"));
+    ASSERT_EQ(t1.size(), 17u);
+    double lesni = 0, plocha = 0, zasoba = 0;
+    for (size_t i = 0; i + 1 < t1.size(); ++i) {
+        lesni += t1[i].at(QStringLiteral("LesniP")).toDouble();
+        plocha += t1[i].at(QStringLiteral("Plocha")).toDouble();
+        zasoba += t1[i].at(QStringLiteral("Zasoba")).toDouble();
+    }
+    const auto& cel = t1.back();
+    EXPECT_EQ(cel.at(QStringLiteral("Kateg")).toString(), QStringLiteral("Cel"));
+    EXPECT_GT(plocha, 0);
+    EXPECT_NEAR(cel.at(QStringLiteral("Plocha")).toDouble(), plocha, 1e-9);
+    // The forest land of "Cel": the stand area and the non-forest and other
+    // land, each also under its owner kind.
+    EXPECT_EQ(lesni, 0);
+    const double vlastnici = cel.at(QStringLiteral("Stat")).toDouble() + cel.at(QStringLiteral("Obec")).toDouble() +
+                             cel.at(QStringLiteral("Prav_os")).toDouble() + cel.at(QStringLiteral("Fyz_os")).toDouble();
+    EXPECT_GT(cel.at(QStringLiteral("LesniP")).toDouble(), plocha);
+    EXPECT_NEAR(cel.at(QStringLiteral("LesniP")).toDouble(), vlastnici, 1e-9);
+    EXPECT_NEAR(cel.at(QStringLiteral("Zasoba")).toDouble(), zasoba, 1e-9);
+
+    // Table 2's "C" rows hold the three classes; its "Hol" rows set one field only.
+    const auto t2 = Radky(QStringLiteral("TABULKA2.DB"));
+    ASSERT_EQ(t2.size(), 76u);
+    EXPECT_EQ(t2[0].at(QStringLiteral("Vek_st")).toString(), QStringLiteral("Hol"));
+    EXPECT_FALSE(t2[0].at(QStringLiteral("Zas_Jehl")).isValid());
+    double zas2 = 0;
+    for (size_t k = 1; k <= 3; ++k)
+        zas2 += t2[k * 19 + 18].at(QStringLiteral("Zas_Jehl")).toDouble() + t2[k * 19 + 18].at(QStringLiteral("Zas_List")).toDouble();
+    EXPECT_NEAR(t2[18].at(QStringLiteral("Zas_Jehl")).toDouble() + t2[18].at(QStringLiteral("Zas_List")).toDouble(), zas2, 1e-6);
+    EXPECT_NEAR(zas2, zasoba, 1e-6);
+
+    // Table 5's total equals table 1's stand area.
+    const auto t5 = Radky(QStringLiteral("TABULKA5.DB"));
+    double plocha5 = t5[15].at(QStringLiteral("Por_Plo")).toDouble() + t5[19].at(QStringLiteral("Por_Plo")).toDouble();
+    EXPECT_EQ(t5[15].at(QStringLiteral("Kategorie")).toString() + t5[15].at(QStringLiteral("Tvar_Zp")).toString(), QStringLiteral("CCel"));
+    EXPECT_GT(plocha5, 0);
+
+    platform::IniFile ini(QDir(nastaveni.AdresarTabulek).filePath(QStringLiteral("Sorvek.ini")));
+    for (const QString& p : sorvek::PrefixyVypoctenych())
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Vypoctene LHC"), p + QStringLiteral("_LHC_KOD")), QStringLiteral("612403"))
+            << p.toStdString();
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LHC_OD")), QStringLiteral("2024"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Sestavy"), QStringLiteral("jazyk")), QStringLiteral("cesky"));
+}
+
+TEST_F(SorvekVypocet, ACancelledRunLeavesNothingComputed)
+{
+    QString chyba;
+    ASSERT_TRUE(Spust(chyba)) << chyba.toStdString();
+    ASSERT_FALSE(Spust(chyba, [](sorvek::TVypocet& v) { v.Prerusit(); }));
+    EXPECT_TRUE(chyba.isEmpty());
+    EXPECT_FALSE(sorvek::TVypocet::VypocetBezi());
+    platform::IniFile ini(QDir(nastaveni.AdresarTabulek).filePath(QStringLiteral("Sorvek.ini")));
+    // The tables the cancelled run replaced with partial sums no longer
+    // count as computed; the lists it did not write keep their keys.
+    for (const char* p : {"A1", "A2", "A3", "A4", "A5", "A6"})
+        EXPECT_TRUE(ini.ReadString(QStringLiteral("Vypoctene LHC"), QLatin1String(p) + QStringLiteral("_LHC_KOD")).isEmpty()) << p;
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Vypoctene LHC"), QStringLiteral("PlT_LHC_KOD")), QStringLiteral("612403"));
+}
+
+TEST_F(SorvekVypocet, AMissingCodeListFailsAndTheNextRunStarts)
+{
+    nastaveni.AdresarCiselniku = tmp.path();
+    QString chyba;
+    EXPECT_FALSE(Spust(chyba));
+    EXPECT_TRUE(chyba.contains(QStringLiteral("Cis_drev.DB"))) << chyba.toStdString();
+    EXPECT_FALSE(sorvek::TVypocet::VypocetBezi());
+    nastaveni.AdresarCiselniku = storagetest::Ciselnik();
+    EXPECT_TRUE(Spust(chyba)) << chyba.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// One work table of the calculation, rebuilt from nothing: its .DB and .PX
+// are deleted, the fields defined, the Paradox table created and held
+// exclusively while its rows are appended in order, then released. A
+// failure names the table.
+#include "platform/db/table.h"
+
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+namespace sorvek {
+
+// A failed calculation step; what() is the Czech message for the user.
+class EVypocet : public std::runtime_error {
+public:
+    explicit EVypocet(const QString& zprava) : std::runtime_error(zprava.toStdString()) {}
+    QString Zprava() const { return QString::fromStdString(what()); }
+};
+
+class TPracovniTabulka {
+public:
+    // `soubor` as "TABULKA1.DB".
+    TPracovniTabulka(const QString& adresar, const QString& soubor);
+    ~TPracovniTabulka();
+    TPracovniTabulka& Text(const QString& pole, int delka);
+    TPracovniTabulka& Cislo(const QString& pole);    // floating-point
+    TPracovniTabulka& Kratke(const QString& pole);   // 16-bit integer
+    TPracovniTabulka& Dlouhe(const QString& pole);   // 32-bit integer
+    // Deletes the old files and creates the table anew, open exclusively.
+    void Vytvor();
+    // Appends one row filled by `vypln` (fields left alone stay empty).
+    void Radek(const std::function<void(platform::db::TTable&)>& vypln);
+    // Closes the table; the number of rows written.
+    int Zavri();
+    const QString& Soubor() const { return soubor_; }
+
+private:
+    [[noreturn]] void Selhani(const std::exception& e) const;
+    platform::db::TTable tabulka_;
+    QString adresar_, soubor_;
+    int radku_ = 0;
+};
+
+// Sets a field by name.
+inline void Nastav(platform::db::TTable& t, const char* pole, double x)
+{
+    t.FieldByName(QLatin1String(pole)).SetAsFloat(x);
+}
+inline void NastavText(platform::db::TTable& t, const char* pole, const QString& x)
+{
+    t.FieldByName(QLatin1String(pole)).SetAsString(x);
+}
+inline void NastavCele(platform::db::TTable& t, const char* pole, qint64 x)
+{
+    t.FieldByName(QLatin1String(pole)).SetAsInteger(x);
+}
+
+} // namespace sorvek

@@ -1,0 +1,293 @@
+#include "programs/sorvek/mainwindow.h"
+
+#include "programs/sorvek/documents/spreadsheet.h"
+
+#include "dialogs/launch/launch.h"
+#include "forest/model/unittree.h"
+#include "platform/ui/interaction.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace sorvek {
+namespace {
+
+const QString kNeniKDispozici = QStringLiteral("Tato funkce zatím není k dispozici.");
+
+QCheckBox* Box(QWidget* rodic, QLayout* layout, const char* jmeno, const QString& text, bool stav)
+{
+    auto* b = new QCheckBox(text, rodic);
+    b->setObjectName(QLatin1String(jmeno));
+    b->setChecked(stav);
+    layout->addWidget(b);
+    return b;
+}
+
+QPushButton* Tlacitko(QWidget* rodic, QLayout* layout, const char* jmeno, const QString& text)
+{
+    auto* b = new QPushButton(text, rodic);
+    b->setObjectName(QLatin1String(jmeno));
+    layout->addWidget(b);
+    return b;
+}
+
+// One item of the main menu: its path of submenus, object name and caption.
+struct TPolozka {
+    const char* Cesta;
+    const char* Jmeno;
+    const char* Text;
+};
+
+// Every command of the menu that the later parts of the program carry out.
+const TPolozka kPolozky[] = {
+    {"Databáze", "Tabulka12", "1. Základní údaje podle kategorií lesa"},
+    {"Databáze", "Tabulka22", "2. Základní údaje podle kategorií a věkových stupňů"},
+    {"Databáze/3. Základní údaje podle dřevin", "SLHP1", "SLHP"},
+    {"Databáze/3. Základní údaje podle dřevin", "Detail1", "Podrobné"},
+    {"Databáze", "Tabulka42", "4. Základní údaje dle kategorií lesa a obmýtí"},
+    {"Databáze", "Tabulka52", "5. Základní údaje podle hospodářských způsobů, kategorií a tvarů lesa"},
+    {"Databáze", "Tabulka62", "6. Výčet zaujatých katastrálních území"},
+    {"Databáze", "Plochovtabulka1", "Plochová tabulka"},
+    {"Databáze", "Meldreviny1", "Meliorační dřeviny"},
+    {"Databáze/Odchylky těžby obnovní", "Do80let2", "Jen umístěná těžba"},
+    {"Databáze/Odchylky těžby obnovní", "Pedpotkemobnovy1", "Včetně neumístěné těžby"},
+    {"Databáze", "Zalesnn2", "Zalesnění"},
+    {"Databáze", "Genetickklasifikace2", "Fenotypové třídy"},
+    {"Databáze", "Minimlnrozsahvchovydo40letvpis3", "Minimální rozsah výchovy do 40 let - výpis"},
+    {"Sestava", "Tabulka03", "0. Titulní list"},
+    {"Sestava", "Tabulka13", "1. Základní údaje podle kategorií lesa"},
+    {"Sestava", "Tabulka23", "2. Základní údaje podle kategorií a věkových stupňů"},
+    {"Sestava/3. Základní údaje podle dřevin", "SLHP", "SLHP"},
+    {"Sestava/3. Základní údaje podle dřevin", "Podrobn1", "Podrobné"},
+    {"Sestava", "Tabulka43", "4. Základní údaje dle kategorií lesa a obmýtí"},
+    {"Sestava", "Tabulka53", "5. Základní údaje podle hospodářských způsobů, kategorií a tvarů lesa"},
+    {"Sestava", "Tabulka63", "6. Výčet zaujatých katastrálních území"},
+    {"Sestava", "T1", "Těžební ukazatelé"},
+    {"Sestava/Hromadný tisk tabulek 1 - 5 a  těžebních ukazatelů", "DevinySLHP1", "Seznam dřevin SLHP"},
+    {"Sestava/Hromadný tisk tabulek 1 - 5 a  těžebních ukazatelů", "Podrobnseznamdevin1", "Podrobný seznam dřevin"},
+    {"Sestava/Plochová tabulka - plochy", "levstrana2", "levá strana"},
+    {"Sestava/Plochová tabulka - plochy", "pravstrana2", "pravá strana"},
+    {"Sestava/Plochová tabulka - plochy", "Sum2", "Sumář"},
+    {"Sestava/Plochová tabulka - výměry", "levstrana1", "levá strana"},
+    {"Sestava/Plochová tabulka - výměry", "pravstrana1", "pravá strana"},
+    {"Sestava/Plochová tabulka - výměry", "Sum1", "Sumář"},
+    {"Sestava", "PlochovtabulkaverzeAplochy1", "Plochová tabulka - verze A - plochy"},
+    {"Sestava", "PlochovtabulkaverzeAvmry1", "Plochová tabulka - verze A - výměry"},
+    {"Sestava", "Meliorandeviny1", "Meliorační dřeviny"},
+    {"Sestava/Odchylky těžby obnovní", "Do80let1", "Jen umístěná těžba"},
+    {"Sestava/Odchylky těžby obnovní", "Pedpotkemobnovy2", "Včetně neumístěné těžby"},
+    {"Sestava", "Zalesnn3", "Zalesnění"},
+    {"Sestava", "Holiny1", "     Holiny"},
+    {"Sestava", "Vylepen1", "     Vylepšení"},
+    {"Sestava", "Ztby1", "     Z těžby"},
+    {"Sestava", "Podevinch1", "     Po dřevinách"},
+    {"Sestava", "Genetickklasifikace3", "Fenotypové třídy"},
+    {"Sestava", "Minimlnrozsahvchovydo40letvpis2", "Minimální rozsah výchovy do 40 let - výpis"},
+    {"Výstupy", "Nastaven91", "Nastavení"},
+};
+
+} // namespace
+
+TFNastVyp::TFNastVyp(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FNastVyp"));
+    setWindowTitle(QStringLiteral("Volitelná nastavení výpočtu"));
+    auto* l = new QVBoxLayout(this);
+    CBOdkor = Box(this, l, "CBOdkor", QStringLiteral("Počítat s odkorněnými zásobami a těžbami"), true);
+    CBDoRTF = Box(this, l, "CBDoRTF", QStringLiteral(" Výsledné sestavy ukládat do dokumentů RTF"), true);
+    CBDoExceku = Box(this, l, "CBDoExceku", QStringLiteral("Výsledné tabulky ukládat do excelovského souboru XLS"), true);
+    CB32eInd = Box(this, l, "CB32eInd", QStringLiteral("U subkategorie 32e počítat induktivní etát"), false);
+    connect(Tlacitko(this, l, "BitBtn1", QStringLiteral("OK")), &QPushButton::clicked, this, &QDialog::accept);
+    connect(Tlacitko(this, l, "BitBtn2", QStringLiteral("&Návrat")), &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFHlaska1::TFHlaska1(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FHlaska1"));
+    auto* l = new QVBoxLayout(this);
+    auto* nadpis = new QLabel(QStringLiteral("Načítání dat prostřednictvím VARDO modelu"), this);
+    nadpis->setObjectName(QStringLiteral("Label1"));
+    l->addWidget(nadpis);
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    l->addWidget(Gauge1);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    l->addWidget(Edit1);
+    LSKurou = new QLabel(QStringLiteral("Zásoby a těžby se počítají s kůrou !"), this);
+    LSKurou->setObjectName(QStringLiteral("LSKurou"));
+    l->addWidget(LSKurou);
+    connect(Tlacitko(this, l, "BitBtn1", QStringLiteral("Zruš")), &QPushButton::clicked, this, [this] { PrerusitVypocet = true; });
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Gauge1->setValue(Pocitadlo); });
+}
+
+TFSorvekMn::TFSorvekMn(TRelace& relace) : relace_(relace)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("LHP - Sorvek"));
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* f = new QFormLayout(panel);
+    const auto pole = [&](const char* jmeno, const char* popis) {
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(QLatin1String(jmeno));
+        e->setReadOnly(true);
+        f->addRow(QString::fromUtf8(popis), e);
+        return e;
+    };
+    ECestaData = pole("ECestaData", "Adresář s daty:");
+    ELHCNaz = pole("ELHCNaz", "Název:");
+    ELHCKod = pole("ELHCKod", "Kód:");
+    ELHPOD = pole("ELHPOD", "Platnost:");
+    Osnova = new QCheckBox(QStringLiteral("Osnova"), panel);
+    Osnova->setObjectName(QStringLiteral("Osnova"));
+    f->addRow(Osnova);
+    connect(Osnova, &QCheckBox::clicked, this, [this] { OsnovaClick(); });
+    setCentralWidget(panel);
+    nastaveni_ = new TFNastVyp(this);
+    hlaska_ = new TFHlaska1(this);
+    VytvorMenu();
+}
+
+void TFSorvekMn::VytvorMenu()
+{
+    QMenuBar* lista = menuBar();
+    std::map<QString, QMenu*> menu;
+    const auto podmenu = [&](const QString& cesta) {
+        QMenu*& m = menu[cesta];
+        if (!m) {
+            const qsizetype lomitko = cesta.lastIndexOf(QLatin1Char('/'));
+            m = lomitko < 0 ? lista->addMenu(cesta) : menu[cesta.left(lomitko)]->addMenu(cesta.mid(lomitko + 1));
+        }
+        return m;
+    };
+    const auto polozka = [&](const QString& cesta, const char* jmeno, const QString& text) {
+        QAction* a = podmenu(cesta)->addAction(text);
+        a->setObjectName(QLatin1String(jmeno));
+        return a;
+    };
+    connect(polozka(QStringLiteral("Výpočet"), "Tabulka11", QStringLiteral("Výpočet pro všechny sestavy")), &QAction::triggered,
+            this, [this] { Tabulka11Click(); });
+    connect(polozka(QStringLiteral("Výpočet"), "Volitelnnastaven1", QStringLiteral("Volitelná nastavení")), &QAction::triggered,
+            this, [this] { Volitelnnastaven1Click(); });
+    for (const TPolozka& p : kPolozky) {
+        const QString cesta = QString::fromUtf8(p.Cesta);
+        if (cesta.contains(QLatin1Char('/')))
+            podmenu(cesta.left(cesta.indexOf(QLatin1Char('/'))));
+        connect(polozka(cesta, p.Jmeno, QString::fromUtf8(p.Text)), &QAction::triggered, this,
+                [] { platform::Ui().Inform(kNeniKDispozici, QStringLiteral("Sorvek")); });
+    }
+    QAction* zps = polozka(QStringLiteral("Databáze"), "ZPS", QStringLiteral("Zrušit pracovní soubory"));
+    zps->setCheckable(true);
+    // Word documents come with the document output; until then disabled.
+    polozka(QStringLiteral("Výstupy"), "Dokumentword1", QStringLiteral("Dokumenty Word"))->setEnabled(false);
+    connect(polozka(QStringLiteral("Nápověda"), "Obsah1", QStringLiteral("Obsah")), &QAction::triggered, this,
+            [] { platform::Ui().Inform(QStringLiteral("Nápověda není k dispozici."), QStringLiteral("Sorvek")); });
+    connect(polozka(QStringLiteral("Nápověda"), "Verze1", QStringLiteral("Verze")), &QAction::triggered, this,
+            [] { dialogs::SpustZitmar(); });
+    // The felling-percentage program; a failed start stays silent.
+    connect(polozka(QStringLiteral("Další aplikace"), "Tebnprocenta1", QStringLiteral("Těžební procenta")), &QAction::triggered,
+            this, [this] { dialogs::SpustProgram(dialogs::NajdiProgramSady(QStringLiteral("sklavo"), relace_.Program()), {}); });
+    QAction* konec = lista->addAction(QStringLiteral("Konec"));
+    konec->setObjectName(QStringLiteral("Konec1"));
+    connect(konec, &QAction::triggered, this, &QWidget::close);
+}
+
+bool TFSorvekMn::OtevriLHC(const QString& zadano)
+{
+    QString chyba;
+    if (!relace_.NajdiCiselnik(chyba)) {
+        platform::Ui().Error(chyba, QStringLiteral("Sorvek"));
+        return false;
+    }
+    const QString data =
+        zadano.isEmpty() ? platform::Ui().ChooseDirectory(QStringLiteral("Obecné hledání"), relace_.DataObecne()) : zadano;
+    if (!relace_.Otevri(data, chyba)) {
+        platform::Ui().Error(data.isEmpty() ? QStringLiteral("Nebyla vybrána žádná databáze.") : chyba, QStringLiteral("Sorvek"));
+        return false;
+    }
+    const forest::TLHC& lhc = *relace_.Celek().LHC();
+    ECestaData->setText(relace_.Data());
+    ELHCNaz->setText(lhc.LHC_NAZ);
+    ELHCKod->setText(QString::number(lhc.LHC_KOD));
+    ELHPOD->setText(lhc.LHP_OD.section(QLatin1Char('.'), -1).trimmed());
+    Osnova->setChecked(relace_.Celek().LHC()->GetPropertyAsString(QStringLiteral("LHO")) == QLatin1String("A"));
+    const TNastaveniVypoctu n = relace_.Nastaveni({});
+    nastaveni_->CB32eInd->setChecked(n.Induktivni32e);
+    return true;
+}
+
+void TFSorvekMn::OsnovaClick()
+{
+    relace_.Celek().LHC()->SetPropertyAsString(QStringLiteral("LHO"), Osnova->isChecked() ? QStringLiteral("A") : QStringLiteral("N"));
+}
+
+void TFSorvekMn::Volitelnnastaven1Click()
+{
+    if (nastaveni_->exec() == QDialog::Accepted) {
+        odkorneneZasoby_ = nastaveni_->CBOdkor->isChecked();
+        ukladatDoXLS_ = nastaveni_->CBDoExceku->isChecked();
+        ukladatDoRTF_ = nastaveni_->CBDoRTF->isChecked();
+    }
+    nastaveni_->CBOdkor->setChecked(odkorneneZasoby_);
+    nastaveni_->CBDoExceku->setChecked(ukladatDoXLS_);
+    nastaveni_->CBDoRTF->setChecked(ukladatDoRTF_);
+}
+
+void TFSorvekMn::Tabulka11Click()
+{
+    if (TVypocet::VypocetBezi())
+        return;
+    TVolby volby;
+    volby.SKurou = !odkorneneZasoby_;
+    volby.DoExcelu = ukladatDoXLS_;
+    volby.DoRTF = ukladatDoRTF_;
+    volby.Induktivni32e = nastaveni_->CB32eInd->isChecked() ? 1 : 0;
+    const TNastaveniVypoctu n = relace_.Nastaveni(volby);
+    TFHlaska1& h = *hlaska_;
+    h.PrerusitVypocet = false;
+    h.Pocitadlo = 0;
+    h.Gauge1->setValue(0);
+    h.LSKurou->setVisible(volby.SKurou);
+    h.show();
+    h.Timer1->start();
+    TUdalostiVypoctu u;
+    u.Zprava = [](const QString& z) { platform::Ui().Inform(z, QStringLiteral("Sorvek")); };
+    u.Faze = [&h](const QString& text) { h.Edit1->setText(text); };
+    u.Postup = [&h](int hotovo, int vse) {
+        h.Pocitadlo = hotovo;
+        h.Gauge1->setMaximum(std::max(vse, 1));
+    };
+    TSesitTabulek sesit;
+    TVypocet* bezici = nullptr;
+    u.ZpracujUdalosti = [&] {
+        QApplication::processEvents();
+        if (h.PrerusitVypocet && bezici)
+            bezici->Prerusit();
+    };
+    TVypocet v(n, u, nullptr, &sesit);
+    bezici = &v;
+    QString chyba;
+    const bool hotovo = v.VypocetVsechSestav(relace_.Celek(), chyba);
+    // Every way out: the timer stopped and the progress window closed.
+    h.Timer1->stop();
+    h.Gauge1->setValue(h.Pocitadlo);
+    h.Edit1->clear();
+    h.hide();
+    if (!hotovo && !chyba.isEmpty())
+        platform::Ui().Error(chyba, QStringLiteral("Sorvek"));
+}
+
+} // namespace sorvek

@@ -1,0 +1,108 @@
+#include "programs/sorvek/session.h"
+
+#include "forest/model/registration.h"
+#include "forest/model/settings.h"
+#include "platform/fs/paths.h"
+#include "platform/ini/inifile.h"
+#include "platform/text/numbers.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace sorvek {
+namespace {
+
+// The compartments "prumzakm/Sorvek-ladeni-seznam-odd.txt" of the program
+// directory restricts the calculation to: one number a line, read trimmed,
+// empty lines skipped. None when the file is missing.
+QStringList SeznamOddeleni(const QString& program)
+{
+    const QString adresar = platform::ResolveInDir(program, QStringLiteral("prumzakm"));
+    QFile soubor(platform::ResolveInDir(adresar, QStringLiteral("Sorvek-ladeni-seznam-odd.txt")));
+    QStringList cisla;
+    if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text))
+        return cisla;
+    for (const QByteArray& radek : soubor.readAll().split('\n'))
+        if (const QString cislo = QString::fromLatin1(radek).trimmed(); !cislo.isEmpty())
+            cisla << QString::number(cislo.toInt());
+    return cisla;
+}
+
+platform::IniFile Vzv(const QString& program) { return platform::IniFile(platform::ResolveInDir(program, QStringLiteral("vzv.ini"))); }
+
+} // namespace
+
+TRelace::TRelace(QString program) : program_(std::move(program)) {}
+
+TRelace::~TRelace() = default;
+
+bool TRelace::NajdiCiselnik(QString& chyba)
+{
+    // "Ciselnik" beside the program whatever its case, else vzv.ini
+    // [Database] "TCiselnik".
+    if (platform::ExistsInDir(program_, QStringLiteral("Ciselnik"))) {
+        ciselnik_ = platform::ResolveInDir(program_, QStringLiteral("Ciselnik"));
+    } else {
+        QString cesta = Vzv(program_).ReadString(QStringLiteral("Database"), QStringLiteral("TCiselnik")).trimmed();
+        if (cesta.startsWith(QLatin1String("PATH="), Qt::CaseInsensitive))
+            cesta = cesta.mid(5);
+        ciselnik_ = cesta.isEmpty() ? QString() : platform::MapPath(cesta);
+    }
+    if (ciselnik_.isEmpty() || !QFileInfo(ciselnik_).isDir()) {
+        chyba = QStringLiteral("Chybí adresář číselníků !  %1").arg(ciselnik_);
+        return false;
+    }
+    return true;
+}
+
+QString TRelace::DataObecne() const
+{
+    return platform::MapPath(Vzv(program_).ReadString(QStringLiteral("DATABASE"), QStringLiteral("DATA_OBECNE"), QStringLiteral("C:")));
+}
+
+bool TRelace::Otevri(const QString& data, QString& chyba)
+{
+    if (data.trimmed().isEmpty()) {
+        chyba = QStringLiteral("Nebyla vybrána žádná databáze.");
+        return false;
+    }
+    forest::RegisterForestEntityClasses();
+    platform::SetDecimalSeparator(QLatin1Char(','));
+    forest::TNastaveniCelku n;
+    n.AdresarNastaveni = program_;
+    n.AdresarCiselniku = ciselnik_;
+    celek_ = std::make_unique<forest::TLesniCelek>(n);
+    data_ = QDir::cleanPath(data);
+    if (!celek_->Otevri(data_, chyba)) {
+        if (chyba.isEmpty())
+            chyba = QStringLiteral("Nebyla vybrána žádná databáze.");
+        return false;
+    }
+    forest::NastaveniModelu().ZasobyBezKury = true;
+    return true;
+}
+
+TNastaveniVypoctu TRelace::Nastaveni(const TVolby& volby) const
+{
+    // The work tables lie in Tabulky of the directory the unit was
+    // recognised in, whatever its kind.
+    TNastaveniVypoctu n;
+    n.AdresarTabulek = QDir(data_).filePath(QStringLiteral("Tabulky"));
+    n.AdresarCiselniku = ciselnik_;
+    n.AdresarProgramu = program_;
+    platform::IniFile sorvekIni(QDir(n.AdresarTabulek).filePath(QStringLiteral("Sorvek.ini")));
+    n.Induktivni32e = volby.Induktivni32e >= 0
+                          ? volby.Induktivni32e == 1
+                          : sorvekIni.ReadString(QStringLiteral("Vypoctene LHC"), QStringLiteral("Etat_32e")) ==
+                                QLatin1String("induktivni");
+    n.JazykSestav =
+        Vzv(program_).ReadString(QStringLiteral("Sestavy"), QStringLiteral("Jazyk")).trimmed().toLower() == QLatin1String("nemecky") ? 1 : 0;
+    n.SKurou = volby.SKurou;
+    n.DoExcelu = volby.DoExcelu;
+    n.SeznamOddeleniVypoctu = SeznamOddeleni(program_);
+    return n;
+}
+
+} // namespace sorvek

@@ -1,0 +1,220 @@
+// sorvek --batch as a process: the lines of the files written, the
+// messages, the exit codes.
+#include "platform/db/table.h"
+#include "storage/paradox98/tests/fixture.h"
+#include "tools/gensamples/unitgenerator.h"
+
+#include <QDir>
+#include <QMap>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SorvekDavka : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gensamples::GenerateUnit(QStringLiteral(SORVEK_TEST_UNIT), tmp.path());
+        program = QDir(tmp.path()).filePath(QStringLiteral("program"));
+        storagetest::Kopiruj(storagetest::Ciselnik(), QDir(program).filePath(QStringLiteral("CISELNIK")));
+        storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PHS"), QDir(tmp.path()).filePath(QStringLiteral("PHS")));
+        data = QDir(tmp.path()).filePath(QStringLiteral("ZDROJ"));
+    }
+
+    int Spust(QStringList argumenty)
+    {
+        QProcess p;
+        p.start(QStringLiteral(SORVEK_EXE), argumenty);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        out = QString::fromUtf8(p.readAllStandardOutput());
+        err = QString::fromUtf8(p.readAllStandardError());
+        return p.exitCode();
+    }
+
+    QTemporaryDir tmp;
+    QString program, data, out, err;
+};
+
+TEST_F(SorvekDavka, CalculationPrintsEveryFileWritten)
+{
+    ASSERT_EQ(Spust({QStringLiteral("--vypocet"), QStringLiteral("--batch"), data, QStringLiteral("--program"), program}), 0)
+        << err.toStdString();
+    const QStringList radky = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char* r : {"TABULKA1.DB\t17", "TABULKAE.DB\t7", "TABULKA2.DB\t76", "TABULKA3.DB\t6", "TABULKA4.DB\t4",
+                          "TABULKA5.DB\t20", "TABULKA6.DB\t3", "TabOkresy.DB\t1", "TabOblasti.DB\t1", "Sorvek.ini\t"})
+        EXPECT_TRUE(radky.contains(QLatin1String(r))) << r << "\n" << out.toStdString();
+    EXPECT_EQ(radky.last(), QStringLiteral("Sorvek.ini\t"));
+    // The storey with rotation 0, once.
+    EXPECT_EQ(err.count(QStringLiteral("MSG: V etáži ")), 1) << err.toStdString();
+    // The tables of the unit's own directory.
+    EXPECT_TRUE(QFile::exists(QDir(data).filePath(QStringLiteral("Tabulky/TABULKA1.DB"))));
+}
+
+TEST_F(SorvekDavka, TheOptionsReachTheCalculation)
+{
+    ASSERT_EQ(Spust({QStringLiteral("--s-kurou"), QStringLiteral("--batch"), data, QStringLiteral("--bez-xls"),
+                     QStringLiteral("--32e"), QStringLiteral("ano"), QStringLiteral("--program"), program,
+                     QStringLiteral("--vypocet"), QStringLiteral("--bez-rtf")}),
+              0)
+        << err.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("Tabulky.xlsx"))) << out.toStdString();
+    const QString tabulky = QDir(data).filePath(QStringLiteral("Tabulky"));
+    EXPECT_FALSE(QFile::exists(QDir(tabulky).filePath(QStringLiteral("Tabulky.xlsx"))));
+    QFile ini(QDir(tabulky).filePath(QStringLiteral("Sorvek.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("Etat_32e=induktivni"));
+    // Over bark: 400 / 0.90909 + 200 / 0.86956 + 100 / 0.90909, each rounded.
+    platform::db::TTable t;
+    t.SetTableName(QDir(tabulky).filePath(QStringLiteral("TABULKA1.DB")));
+    t.Open();
+    t.Last();
+    EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("Zasoba")).AsFloat(), 780);
+}
+
+TEST_F(SorvekDavka, OpeningOnlyWritesNothing)
+{
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program}), 0) << err.toStdString();
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_FALSE(QDir(QDir(data).filePath(QStringLiteral("Tabulky"))).exists());
+}
+
+TEST_F(SorvekDavka, ACompartmentListRestrictsTheSums)
+{
+    QDir(program).mkpath(QStringLiteral("prumzakm"));
+    QFile seznam(QDir(program).filePath(QStringLiteral("prumzakm/Sorvek-ladeni-seznam-odd.txt")));
+    ASSERT_TRUE(seznam.open(QIODevice::WriteOnly));
+    seznam.write("\n  7 \n\n");
+    seznam.close();
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet")}), 0)
+        << err.toStdString();
+    // Compartment 1 is not listed: no storey is summed, so no rotation message,
+    // and table 4 holds its total row only.
+    EXPECT_FALSE(err.contains(QStringLiteral("V etáži"))) << err.toStdString();
+    EXPECT_TRUE(out.split(QLatin1Char('\n')).contains(QStringLiteral("TABULKA4.DB\t1"))) << out.toStdString();
+}
+
+struct TChyba {
+    const char* popis;
+    int kod;
+    const char* text;
+};
+
+TEST_F(SorvekDavka, FaultsEndWithTheirCodeAndMessage)
+{
+    const QString prazdny = QDir(tmp.path()).filePath(QStringLiteral("prazdny"));
+    QDir().mkpath(prazdny);
+    const QString bezCiselniku = QDir(tmp.path()).filePath(QStringLiteral("bezciselniku"));
+    QDir().mkpath(bezCiselniku);
+    struct TPripad {
+        QStringList argumenty;
+        int kod;
+        QString text;
+    };
+    const std::vector<TPripad> pripady = {
+        {{QStringLiteral("--batch"), prazdny, QStringLiteral("--program"), program, QStringLiteral("--vypocet")}, 1, QStringLiteral("MSG: ")},
+        {{QStringLiteral("--batch"), data, QStringLiteral("--program"), bezCiselniku}, 1, QStringLiteral("MSG: Chybí adresář číselníků !")},
+        {{QStringLiteral("--batch"), data, QStringLiteral("--32e"), QStringLiteral("mozna")}, 2, QStringLiteral("--32e")},
+        {{QStringLiteral("--batch"), data, QStringLiteral("--neznamy")}, 2, QStringLiteral("Neznámý parametr")},
+        {{QStringLiteral("--batch")}, 2, QStringLiteral("--batch")},
+    };
+    for (const TPripad& p : pripady) {
+        EXPECT_EQ(Spust(p.argumenty), p.kod) << p.argumenty.join(' ').toStdString() << "\n" << err.toStdString();
+        EXPECT_TRUE(err.contains(p.text)) << p.argumenty.join(' ').toStdString() << "\n" << err.toStdString();
+        EXPECT_TRUE(out.isEmpty());
+    }
+}
+
+// A work table that cannot be replaced (a directory stands in its place):
+// the run ends with the table named; the keys of the tables it replaced
+// before are cleared, the others stay.
+TEST_F(SorvekDavka, ATableThatCannotBeWrittenIsNamed)
+{
+    const QStringList vypocet = {QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet")};
+    ASSERT_EQ(Spust(vypocet), 0);
+    const QString tabulky = QDir(data).filePath(QStringLiteral("Tabulky"));
+    const QString ini = QDir(tabulky).filePath(QStringLiteral("Sorvek.ini"));
+    const auto obsah = [&ini] {
+        QFile f(ini);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray predtim = obsah();
+
+    // The first file of the writers: nothing replaced, Sorvek.ini untouched.
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("TabOkresy.DB")));
+    ASSERT_TRUE(QDir(tabulky).mkpath(QStringLiteral("TabOkresy.DB/x")));
+    EXPECT_EQ(Spust(vypocet), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Tabulku TabOkresy.DB nelze zapsat"))) << err.toStdString();
+    EXPECT_EQ(obsah(), predtim);
+    QDir(QDir(tabulky).filePath(QStringLiteral("TabOkresy.DB"))).removeRecursively();
+
+    // Table 3 after table 2: table 2 no longer counts as computed, table 1 does.
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("TABULKA3.DB")));
+    ASSERT_TRUE(QDir(tabulky).mkpath(QStringLiteral("TABULKA3.DB/x")));
+    EXPECT_EQ(Spust(vypocet), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("TABULKA3.DB"))) << err.toStdString();
+    const QString text = QString::fromUtf8(obsah());
+    EXPECT_FALSE(text.contains(QStringLiteral("A2_LHC_KOD"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("A1_LHC_KOD=700100"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("A3_LHC_KOD=700100"))) << text.toStdString();
+}
+
+// Tabulky.xlsx read back by another reader (openpyxl).
+TEST_F(SorvekDavka, TheSpreadsheetReadsBack)
+{
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet")}), 0)
+        << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Tabulky.xlsx\t\n")));
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(SORVEK_READXLSX), QDir(data).filePath(QStringLiteral("Tabulky/Tabulky.xlsx")),
+             QStringLiteral("Tabulka_1!A1"), QStringLiteral("Tabulka_1!B4"), QStringLiteral("Tabulka_1!C4"),
+             QStringLiteral("Tabulka_1!B9"), QStringLiteral("Tabulka_1!K9"), QStringLiteral("Tabulka_1!A22"),
+             QStringLiteral("Tabulka_1!B25"), QStringLiteral("Tabulka_1!H3"), QStringLiteral("Tabulka_1!A27"),
+             QStringLiteral("Tabulka_1!B7"), QStringLiteral("Tezebni ukazatele!B5"), QStringLiteral("Tezebni ukazatele!D12"),
+             QStringLiteral("Tabulka_2!T8"), QStringLiteral("Tabulka_4!B4"), QStringLiteral("Tabulka_5!F20"),
+             QStringLiteral("Tabulka_6!B6"), QStringLiteral("Tabulka_3!A5")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString vypis = QString::fromUtf8(p.readAllStandardOutput());
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QMap<QString, QString> bunky;
+    for (const QString& radek : vypis.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype tab = radek.indexOf(QLatin1Char('\t'));
+        bunky[radek.left(tab)] = radek.mid(tab + 1);
+    }
+    EXPECT_EQ(bunky[QStringLiteral("SHEETS")],
+              QStringLiteral("Tezebni ukazatele|Tabulka_1|Tabulka_2|Tabulka_3|Tabulka_4|Tabulka_5|Tabulka_6"));
+    const std::pair<const char*, const char*> ocekavane[] = {
+        {"Tabulka_1!A1", "700100\tGeneral\t10.0"},
+        // Category 10: 2 ha with two decimals in the file's own notation.
+        {"Tabulka_1!B4", "2\t0.00\t10.0"},
+        {"Tabulka_1!C4", "400\tGeneral\t10.0"},
+        {"Tabulka_1!B9", "=SUM(B6:B8)\tGeneral\t10.0"},
+        {"Tabulka_1!K9", "\tGeneral\t10.0"}, // no subtotal in column 11
+        {"Tabulka_1!A22", "Celkem\tGeneral\t10.0"},
+        {"Tabulka_1!B25", "4.5\t0.00\t10.0"},
+        {"Tabulka_1!H3", "naléh. do 40 let\tGeneral\t8.0"},
+        {"Tabulka_1!A27", "Maximální výše těžeb                     \tGeneral\t10.0"},
+        {"Tabulka_1!B7", "0\tGeneral\t10.0"}, // 0 keeps the default format
+        {"Tezebni ukazatele!B5", "1\t0.00\t10.0"},
+        {"Tezebni ukazatele!D12", "100\t0.00\t10.0"},
+        {"Tabulka_2!T8", "\tGeneral\t11.0"},
+        {"Tabulka_4!B4", "100\tGeneral\t10.0"},
+        {"Tabulka_5!F20", "700\tGeneral\t10.0"},
+        {"Tabulka_6!B6", "100\tGeneral\t10.0"},
+        {"Tabulka_3!A5", "SM\tGeneral\t10.0"},
+    };
+    for (const auto& [bunka, hodnota] : ocekavane)
+        EXPECT_EQ(bunky[QLatin1String(bunka)], QString::fromUtf8(hodnota)) << bunka;
+}
+
+TEST_F(SorvekDavka, HelpPrintsTheUsage)
+{
+    EXPECT_EQ(Spust({QStringLiteral("--help")}), 0);
+    EXPECT_TRUE(out.contains(QStringLiteral("--batch DATA")));
+}
+
+} // namespace

@@ -44,10 +44,15 @@ QString DoplnSouborNastaveni(const QString& zvoleno)
     return zvoleno + QStringLiteral("\\Galvet.VBK");
 }
 
+void UlozNastaveniCesty(const QString& adresarNastaveni, const QString& cesta)
+{
+    platform::IniFile(VzvIni(adresarNastaveni)).WriteString(kSekce, kKlic, cesta);
+}
+
 QString UlozNastaveni(const EnabledChecks& mnozina, TStavNastaveni& stav, const QString& adresarNastaveni)
 {
     platform::WriteFileAtomically(platform::MapPath(stav.Cesta), mnozina.Zaznam());
-    platform::IniFile(VzvIni(adresarNastaveni)).WriteString(kSekce, kKlic, stav.Cesta);
+    UlozNastaveniCesty(adresarNastaveni, stav.Cesta);
     stav.Zmeneno = false;
     return QStringLiteral("Uloženo do souboru \"%1\"").arg(stav.Cesta);
 }

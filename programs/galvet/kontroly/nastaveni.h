@@ -20,6 +20,9 @@ QString CestaNastaveni(const QString& adresarNastaveni, const QString& adresarPr
 // saves into that directory).
 QString DoplnSouborNastaveni(const QString& zvoleno);
 
+// vzv.ini [DATABASE] Soubor_Nastaveni_Kontrol := cesta.
+void UlozNastaveniCesty(const QString& adresarNastaveni, const QString& cesta);
+
 // The current choice of the window: its path and whether it was changed
 // since it was last saved or loaded.
 struct TStavNastaveni {

@@ -1,4 +1,5 @@
 #include "programs/galvet/kontroly/pruchod.h"
+#include "programs/galvet/kontroly/oznaceni.h"
 
 #include "forest/model/members.h"
 #include "forest/model/sets.h"
@@ -27,7 +28,10 @@ T* UdelejAktualnim(forest::TLesniMnozina& mnozina, const QString& klic)
 class TPruchod {
 public:
     TPruchod(forest::TOddeleni& oddeleni, platform::db::TTable& tabulka, const EnabledChecks& kontroly)
-        : oddeleni_(oddeleni), tabulka_(tabulka), kontroly_(kontroly)
+        : oddeleni_(oddeleni), tabulka_(tabulka), kontroly_(kontroly),
+          zapis_([this](int kod, int uroven, const QString& text) {
+              ZapisChybu(tabulka_, AktualniMisto(&oddeleni_), kod, uroven, text);
+          })
     {
     }
 
@@ -47,6 +51,7 @@ public:
 private:
     void Dilec(forest::TDilec& dilec)
     {
+        KontrolujOznaceniDilce(oddeleni_, dilec, kontroly_, zapis_);
         forest::TPorostMN* porosty = dilec.GetPorostMN();
         for (forest::TPorost* clen : forest::Cleny<forest::TPorost>(porosty)) {
             if (!UdelejAktualnim<forest::TPorost>(*porosty, clen->POR))
@@ -58,6 +63,7 @@ private:
 
     void Porost(forest::TPorost& porost)
     {
+        KontrolujOznaceniPorostu(*oddeleni_.DilecMN()->Aktualni<forest::TDilec>(), porost, kontroly_, zapis_);
         forest::TPorostniSkupinaMN* skupiny = porost.GetPorostniSkupinaMN();
         for (forest::TPorostniSkupina* clen : forest::Cleny<forest::TPorostniSkupina>(skupiny)) {
             if (!UdelejAktualnim<forest::TPorostniSkupina>(*skupiny, clen->PSK))
@@ -77,12 +83,13 @@ private:
 
     void Chybi(int uroven, const QString& text)
     {
-        ZapisChybu(tabulka_, AktualniMisto(&oddeleni_), 999, uroven, text);
+        zapis_(999, uroven, text);
     }
 
     forest::TOddeleni& oddeleni_;
     platform::db::TTable& tabulka_;
     const EnabledChecks kontroly_;
+    const TZapis zapis_;
 };
 
 } // namespace

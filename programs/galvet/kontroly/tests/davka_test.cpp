@@ -82,3 +82,27 @@ TEST_F(Davka, RunWritesTheTableAndMissingP0110SkipsCode116)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Davka, DesignationFindingsInWalkOrder)
+{
+    const TVystup v = Spust(Zaklad() << "--kontroly" << "1-6" << "--batch" << zdroj);
+    EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    ASSERT_GE(v.Out.size(), 6);
+    EXPECT_EQ(v.Out.mid(0, 6),
+              QStringList({QString::fromUtf8("1\ta\t\t\t\t1\tChybné označení dílce - Dílec musí být označen velkým písmenem."),
+                           QString::fromUtf8("1\ta\t\t\t\t2\tChybí předcházející dílec \"`\""),
+                           QString::fromUtf8("1\ta\t\t\t\t5\tV dilci není jen jeden porost"),
+                           QString::fromUtf8("1\ta\t1\t\t\t3\tChybné označení porostu - Porost musí být označen malým písmenem."),
+                           QString::fromUtf8("1\ta\t1\t\t\t6\tPorost je jiný než dílec"),
+                           QString::fromUtf8("1\ta\t2\t\t\t3\tChybné označení porostu - Porost musí být označen malým písmenem.")}));
+    EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
+    // Only the enabled codes write.
+    const TVystup jen5 = Spust(Zaklad() << "--kontroly" << "5" << "--batch" << zdroj);
+    ASSERT_FALSE(jen5.Out.isEmpty());
+    for (const QString& radek : jen5.Out)
+        EXPECT_EQ(radek.section('\t', 5, 5), QString("5")) << radek.toStdString();
+}
+
+} // namespace

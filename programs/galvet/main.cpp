@@ -3,6 +3,7 @@
 // [DATABASE] DATA).
 #include "programs/galvet/kontroly/davka.h"
 #include "programs/galvet/okna/sp_kont.h"
+#include "programs/galvet/sestava/seznamchyb.h"
 
 #include "dialogs/uiscript/application.h"
 #include "dialogs/uiscript/uiscript.h"
@@ -12,7 +13,7 @@
 #include "platform/ini/inifile.h"
 #include "platform/ui/qtinteraction.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 
 #include <cstring>
@@ -34,11 +35,14 @@ bool JeDavka(int argc, char** argv)
 int main(int argc, char** argv)
 {
     if (JeDavka(argc, argv)) {
-        QCoreApplication app(argc, argv);
+        // The printed list needs fonts: a window-less platform by default.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
         return platform::cli::RunReportingErrors([] {
             QTextStream out(stdout);
             QTextStream err(stderr);
-            return galvet::SpustDavku(QCoreApplication::arguments().mid(1), out, err);
+            return galvet::SpustDavku(QCoreApplication::arguments().mid(1), out, err, galvet::TiskniSeznamChybDoPdf);
         });
     }
     dialogs::uiscript::TApplication app(argc, argv);

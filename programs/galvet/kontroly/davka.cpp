@@ -19,7 +19,7 @@ namespace {
 
 const platform::cli::TUsage kPouziti{
     "Použití: galvet --batch [--nastaveni ADRESÁŘ] [--ciselnik ADRESÁŘ] [--brenk ADRESÁŘ]\n"
-    "                [--kontroly SEZNAM | --vbk SOUBOR] [--uloz-vbk SOUBOR] [ZDROJ]\n"
+    "                [--kontroly SEZNAM | --vbk SOUBOR] [--uloz-vbk SOUBOR] [--tisk VÝSTUP.pdf] [ZDROJ]\n"
     "Kontroly dat lesního celku bez okna.\n"
     "  --nastaveni  adresář s vzv.ini (výchozí adresář programu)\n"
     "  --ciselnik   adresář číselníků\n"
@@ -27,6 +27,7 @@ const platform::cli::TUsage kPouziti{
     "  --kontroly   zapnuté kontroly, čísla a rozsahy, např. \"1,2,42-47\"\n"
     "  --vbk        zapnuté kontroly ze souboru nastavení .VBK\n"
     "  --uloz-vbk   uloží zapnuté kontroly do souboru nastavení\n"
+    "  --tisk       vytiskne seznam chyb do PDF\n"
     "  ZDROJ        adresář dat celku: kontroly zapíší TB_CHyby.DBF a každé zjištění jako řádek\n"
     "Bez --kontroly a --vbk jsou zapnuté všechny kontroly.\n"
     "Návratový kód 0 hotovo; 1 chybné volání nebo vstup; 2 kontroly skončily chybou; 3 žádný celek.\n",
@@ -55,7 +56,7 @@ void VypisChyby(const QString& adresar, QTextStream& out)
 
 } // namespace
 
-int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
+int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err, const TTiskSeznamu& tisk)
 {
     const platform::cli::TCommandLine cmd(argumenty, {{"--batch"},
                                                       {"--nastaveni", true},
@@ -63,7 +64,8 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
                                                       {"--brenk", true},
                                                       {"--kontroly", true},
                                                       {"--vbk", true},
-                                                      {"--uloz-vbk", true}});
+                                                      {"--uloz-vbk", true},
+                                                      {"--tisk", true}});
     if (const auto konec = platform::cli::EarlyExit(cmd, kPouziti, out, err))
         return *konec;
     TDavkoveOkno okno(err);
@@ -106,16 +108,20 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         okno.Zprava(chyba);
         return 3;
     }
+    bool vypsano = true;
     try {
         VypisChyby(volby.Zdroj, out);
+        if (cmd.Has("--tisk") && tisk)
+            tisk(volby.Zdroj, cmd.Value("--tisk"));
     } catch (const std::exception& e) {
         okno.Zprava(QString::fromUtf8(e.what()));
+        vypsano = false;
     }
     out.flush();
     if (vysledek == TVysledekBehu::ChybaBehu)
         okno.Zprava(chyba);
     err << posledniStav << '\n';
-    return vysledek == TVysledekBehu::ChybaBehu ? 2 : 0;
+    return vysledek == TVysledekBehu::ChybaBehu || !vypsano ? 2 : 0;
 }
 
 } // namespace galvet

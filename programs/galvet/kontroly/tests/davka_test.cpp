@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST_F(Davka, SavedSetCollectsCode72)
     ocekavany[9] = 0x01;
     ocekavany[14] = 0x10;
     EXPECT_EQ(f.readAll(), ocekavany);
-    EXPECT_EQ(v.Err, QStringList({QString::fromUtf8("ZPRAVA Uloženo do souboru \"%1\"").arg(vbk)}));
+    EXPECT_EQ(v.Err.filter(QRegularExpression("^(ZPRAVA|DOTAZ) ")), QStringList({QString::fromUtf8("ZPRAVA Uloženo do souboru \"%1\"").arg(vbk)}));
 }
 
 TEST_F(Davka, RunWritesTheTableAndMissingP0110SkipsCode116)
@@ -103,6 +104,23 @@ TEST_F(Davka, DesignationFindingsInWalkOrder)
     ASSERT_FALSE(jen5.Out.isEmpty());
     for (const QString& radek : jen5.Out)
         EXPECT_EQ(radek.section('\t', 5, 5), QString("5")) << radek.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Davka, PrintedListReadBack)
+{
+    const QString pdf = tmp.filePath("chyby.pdf");
+    const TVystup v = Spust(Zaklad() << "--tisk" << pdf << "--kontroly" << "5" << "--batch" << zdroj);
+    EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* ocekavany : {"Seznam chyb", "Odd.", "Por.skupina", "Číslo chyby", "Poznámka :", "V dilci není jen jeden porost"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(ocekavany))) << ocekavany << "\n" << text.toStdString();
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 #include "forest/model/unittree.h"
 #include "platform/db/sql/query.h"
 #include "platform/db/table.h"
+#include "platform/fs/paths.h"
+#include "platform/ini/inifile.h"
 #include "storage/gis/brenk.h"
 #include "unit/core/lesnicelek.h"
 
+#include <QDir>
 #include <QSet>
 
 #include <exception>
@@ -23,14 +26,25 @@ QString BezMezer(QString text)
     return text;
 }
 
+// The directory of the GIS tables: the one given, else that of the path
+// stored in vzv.ini [DATABASE] BRENK (default "C:\\").
+QString AdresarGIS(const TVolbyBehu& volby)
+{
+    if (!volby.AdresarBrenku.isEmpty())
+        return volby.AdresarBrenku;
+    QString ulozena = platform::IniFile(QDir(volby.AdresarNastaveni).filePath(QStringLiteral("vzv.ini")))
+                          .ReadString(QStringLiteral("DATABASE"), QStringLiteral("BRENK"), QStringLiteral("C:\\"));
+    ulozena.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return platform::MapPath(ulozena.left(qMax<qsizetype>(0, ulozena.lastIndexOf(QLatin1Char('/')))));
+}
+
 // Code 116: every compartment of P0110 that the data lack gets one row, in
 // the order of the query. A query that cannot be opened (its reader has
 // told "Nemohu otevřít tabulku P0110ODD") skips the step.
 void KontrolaOddeleniP0110(const TVolbyBehu& volby, const QSet<QString>& oddeleni, platform::db::TTable& tabulka)
 {
     storage::tBrenkNacti brenk(volby.AdresarNastaveni);
-    if (!volby.AdresarBrenku.isEmpty())
-        brenk.SetAdresarBrenku(volby.AdresarBrenku);
+    brenk.SetAdresarBrenku(platform::ResolveInDir(AdresarGIS(volby), QStringLiteral("P0110.DBF")));
     brenk.vyhledejQ_P0110ODD();
     platform::db::TQuery& q = brenk.Q_P0110ODD();
     if (!q.Active())

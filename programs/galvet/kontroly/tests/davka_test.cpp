@@ -124,3 +124,42 @@ TEST_F(Davka, PrintedListReadBack)
 }
 
 } // namespace
+
+#include "platform/db/table.h"
+
+namespace {
+
+// P0110 with the compartment numbers as texts.
+void TabulkaP0110(const QString& adresar, const QStringList& oddeleni)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName("P0110.DBF");
+    t.SetTableType(platform::db::TTableType::ttDBase);
+    t.FieldDefs().Add("ODDELENI", platform::db::TFieldType::ftString, 4);
+    t.FieldDefs().Add("PLOCHA", platform::db::TFieldType::ftFloat);
+    t.CreateTable();
+    t.Open();
+    for (const QString& odd : oddeleni) {
+        t.Append();
+        t.FieldByName("ODDELENI").SetAsString(odd);
+        t.FieldByName("PLOCHA").SetAsFloat(1.5);
+        t.Post();
+    }
+    t.Close();
+}
+
+TEST_F(Davka, Code116ListsEachMissingCompartmentOnce)
+{
+    TabulkaP0110(tmp.filePath("brenk"), {" 1", "77", "1", "77", " 88"});
+    const TVystup v = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "116");
+    EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    EXPECT_EQ(v.Out, QStringList({QString::fromUtf8("77\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu"),
+                                  QString::fromUtf8("88\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu")}));
+    EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
+    // Without code 116 the table is not looked at.
+    const TVystup bez = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "5");
+    EXPECT_TRUE(bez.Out.filter("\t116\t").isEmpty());
+}
+
+} // namespace

@@ -18,12 +18,27 @@ const TPole kPole[] = {{"Odd", 4}, {"Dil", 1}, {"Por", 1}, {"Skup", 12}, {"Etaz"
 
 } // namespace
 
-void VytvorTabulkuChyb(platform::db::TTable& tabulka, const QString& adresar)
+namespace {
+
+void NastavTabulkuChyb(platform::db::TTable& tabulka, const QString& adresar)
 {
     tabulka.Close();
     tabulka.SetDatabaseName(adresar);
     tabulka.SetTableName(QLatin1String(kTabulkaChyb));
     tabulka.SetTableType(platform::db::TTableType::ttDBase);
+}
+
+} // namespace
+
+void OtevriTabulkuChyb(platform::db::TTable& tabulka, const QString& adresar)
+{
+    NastavTabulkuChyb(tabulka, adresar);
+    tabulka.Open();
+}
+
+void VytvorTabulkuChyb(platform::db::TTable& tabulka, const QString& adresar)
+{
+    NastavTabulkuChyb(tabulka, adresar);
     tabulka.SetExclusive(true);
     tabulka.FieldDefs().Clear();
     for (const TPole& p : kPole)

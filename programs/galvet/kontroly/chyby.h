@@ -24,6 +24,10 @@ struct TMistoChyby {
 // is replaced) and leaves `tabulka` open on it.
 void VytvorTabulkuChyb(platform::db::TTable& tabulka, const QString& adresar);
 
+// Opens the existing error table of the directory `adresar` (throws with
+// the database layer's message when there is none).
+void OtevriTabulkuChyb(platform::db::TTable& tabulka, const QString& adresar);
+
 // Appends one finding: the place fields down to `uroven` (0 Odd .. 4 Etaz;
 // more acts as 4). A missing element on the way stores its marker text
 // ("Oddeleni=NIL", "Dilec=NIL", "Porost=NIL", "porostniSkupina=NIL",

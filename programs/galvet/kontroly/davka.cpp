@@ -45,10 +45,7 @@ QList<int> VsechnyPrepinace()
 void VypisChyby(const QString& adresar, QTextStream& out)
 {
     platform::db::TTable tabulka;
-    tabulka.SetDatabaseName(adresar);
-    tabulka.SetTableName(QLatin1String(kTabulkaChyb));
-    tabulka.SetTableType(platform::db::TTableType::ttDBase);
-    tabulka.Open();
+    OtevriTabulkuChyb(tabulka, adresar);
     for (tabulka.First(); !tabulka.Eof(); tabulka.Next())
         out << RadekChyby(tabulka) << '\n';
     tabulka.Close();

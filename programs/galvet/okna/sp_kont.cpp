@@ -209,10 +209,7 @@ void TSPX_Kont::Chyby()
     (new QVBoxLayout(&okno))->addWidget(mrizka);
     try {
         platform::db::TTable t;
-        t.SetDatabaseName(zdroj_);
-        t.SetTableName(QLatin1String(kTabulkaChyb));
-        t.SetTableType(platform::db::TTableType::ttDBase);
-        t.Open();
+        OtevriTabulkuChyb(t, zdroj_);
         for (t.First(); !t.Eof(); t.Next()) {
             const int r = mrizka->rowCount();
             mrizka->insertRow(r);

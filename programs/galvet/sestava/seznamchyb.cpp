@@ -59,10 +59,7 @@ void SestavSeznamChyb(platform::print::TReport& report)
 void TiskniSeznamChybDoPdf(const QString& adresar, const QString& pdf)
 {
     platform::db::TTable tabulka;
-    tabulka.SetDatabaseName(adresar);
-    tabulka.SetTableName(QLatin1String(kTabulkaChyb));
-    tabulka.SetTableType(platform::db::TTableType::ttDBase);
-    tabulka.Open();
+    OtevriTabulkuChyb(tabulka, adresar);
     platform::print::TReport report;
     SestavSeznamChyb(report);
     platform::print::TDataSetSource<platform::db::TTable> zdroj(tabulka);

@@ -1,0 +1,115 @@
+#include "programs/galvet/kontroly/beh.h"
+#include "programs/galvet/kontroly/chyby.h"
+#include "programs/galvet/kontroly/pruchod.h"
+
+#include "forest/model/unittree.h"
+#include "platform/db/sql/query.h"
+#include "platform/db/table.h"
+#include "platform/fs/paths.h"
+#include "platform/ini/inifile.h"
+#include "storage/gis/brenk.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QDir>
+#include <QSet>
+
+#include <exception>
+#include <memory>
+
+namespace galvet {
+
+namespace {
+
+QString BezMezer(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    return text;
+}
+
+// The directory of the GIS tables: the one given, else that of the path
+// stored in vzv.ini [DATABASE] BRENK (default "C:\\").
+QString AdresarGIS(const TVolbyBehu& volby)
+{
+    if (!volby.AdresarBrenku.isEmpty())
+        return volby.AdresarBrenku;
+    QString ulozena = platform::IniFile(QDir(volby.AdresarNastaveni).filePath(QStringLiteral("vzv.ini")))
+                          .ReadString(QStringLiteral("DATABASE"), QStringLiteral("BRENK"), QStringLiteral("C:\\"));
+    ulozena.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return platform::MapPath(ulozena.left(qMax<qsizetype>(0, ulozena.lastIndexOf(QLatin1Char('/')))));
+}
+
+// Code 116: every compartment of P0110 that the data lack gets one row, in
+// the order of the query. A query that cannot be opened (its reader has
+// told "Nemohu otevřít tabulku P0110ODD") skips the step.
+void KontrolaOddeleniP0110(const TVolbyBehu& volby, const QSet<QString>& oddeleni, platform::db::TTable& tabulka)
+{
+    storage::tBrenkNacti brenk(volby.AdresarNastaveni);
+    brenk.SetAdresarBrenku(platform::ResolveInDir(AdresarGIS(volby), QStringLiteral("P0110.DBF")));
+    brenk.vyhledejQ_P0110ODD();
+    platform::db::TQuery& q = brenk.Q_P0110ODD();
+    if (!q.Active())
+        return;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString odd = BezMezer(q.FieldByName(QStringLiteral("ODDELENI")).AsString());
+        if (oddeleni.contains(odd))
+            continue;
+        tabulka.Append();
+        tabulka.FieldByName(QStringLiteral("Odd")).SetAsString(odd.left(4));
+        tabulka.FieldByName(QStringLiteral("CisKont")).SetAsString(QStringLiteral("116"));
+        tabulka.FieldByName(QStringLiteral("Poznamka")).SetAsString(QStringLiteral("Oddeleni je v P0110 ale chybí v zevlu"));
+        tabulka.Post();
+    }
+}
+
+} // namespace
+
+TVysledekBehu SpustKontroly(const TVolbyBehu& volby, const TBeh& beh, QString& chyba)
+{
+    const auto stav = [&](const QString& text) {
+        if (beh.Stav)
+            beh.Stav(text);
+    };
+    const auto preruseno = [&] { return beh.Preruseni && beh.Preruseni->load(); };
+    stav(QStringLiteral("připravuji kontroly"));
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.AdresarNastaveni = volby.AdresarNastaveni;
+    if (!volby.AdresarCiselniku.isEmpty())
+        nastaveni.AdresarCiselniku = volby.AdresarCiselniku;
+    auto celek = std::make_unique<forest::TLesniCelek>(nastaveni);
+    stav(QStringLiteral("připravuji lhc"));
+    if (!celek->Otevri(volby.Zdroj, chyba))
+        return TVysledekBehu::ZadnyCelek;
+    try {
+        stav(QStringLiteral("načítám číselníky"));
+        stav(QStringLiteral("načítám PHS"));
+        platform::db::TTable tabulka;
+        VytvorTabulkuChyb(tabulka, volby.Zdroj);
+        QSet<QString> cislaOddeleni;
+        while (!celek->JeKonecOddeleni() && !preruseno()) {
+            QStringList zpravy;
+            forest::TOddeleni* oddeleni = celek->NactiDalsiOddeleni(zpravy);
+            if (!oddeleni)
+                break;
+            stav(QStringLiteral("Nact xx ") + QString::number(oddeleni->ODD));
+            cislaOddeleni.insert(QString::number(oddeleni->ODD));
+            stav(QStringLiteral("Kont xx ") + QString::number(oddeleni->ODD));
+            KontrolujOddeleni(*oddeleni, tabulka, beh.Povolene());
+            stav(QString());
+        }
+        if (beh.Povolene().Obsahuje(116) && !preruseno())
+            KontrolaOddeleniP0110(volby, cislaOddeleni, tabulka);
+        tabulka.Close();
+    } catch (const std::exception& e) {
+        chyba = QString::fromUtf8(e.what());
+        return TVysledekBehu::ChybaBehu;
+    }
+    if (preruseno()) {
+        beh.Preruseni->store(false);
+        stav(QStringLiteral("Kontroly přerušeny"));
+        return TVysledekBehu::Preruseny;
+    }
+    stav(QStringLiteral("Kontroly provedeny"));
+    return TVysledekBehu::Provedeny;
+}
+
+} // namespace galvet

@@ -1,0 +1,124 @@
+#include "programs/galvet/kontroly/davka.h"
+#include "programs/galvet/kontroly/beh.h"
+#include "programs/galvet/kontroly/chyby.h"
+#include "programs/galvet/kontroly/davkoveokno.h"
+#include "programs/galvet/kontroly/nastaveni.h"
+#include "programs/galvet/kontroly/prepinace.h"
+
+#include "platform/cli/arguments.h"
+#include "platform/db/table.h"
+#include "platform/fs/paths.h"
+
+#include <QDir>
+
+#include <exception>
+
+namespace galvet {
+
+namespace {
+
+const platform::cli::TUsage kPouziti{
+    "Použití: galvet --batch [--nastaveni ADRESÁŘ] [--ciselnik ADRESÁŘ] [--brenk ADRESÁŘ]\n"
+    "                [--kontroly SEZNAM | --vbk SOUBOR] [--uloz-vbk SOUBOR] [--tisk VÝSTUP.pdf] [ZDROJ]\n"
+    "Kontroly dat lesního celku bez okna.\n"
+    "  --nastaveni  adresář s vzv.ini (výchozí adresář programu)\n"
+    "  --ciselnik   adresář číselníků\n"
+    "  --brenk      adresář tabulek ploch P0110 a P0135 (výchozí vzv.ini [DATABASE] BRENK)\n"
+    "  --kontroly   zapnuté kontroly, čísla a rozsahy, např. \"1,2,42-47\"\n"
+    "  --vbk        zapnuté kontroly ze souboru nastavení .VBK\n"
+    "  --uloz-vbk   uloží zapnuté kontroly do souboru nastavení\n"
+    "  --tisk       vytiskne seznam chyb do PDF\n"
+    "  ZDROJ        adresář dat celku: kontroly zapíší TB_CHyby.DBF a každé zjištění jako řádek\n"
+    "Bez --kontroly a --vbk jsou zapnuté všechny kontroly.\n"
+    "Návratový kód 0 hotovo; 1 chybné volání nebo vstup; 2 kontroly skončily chybou; 3 žádný celek.\n",
+    0, 1, 1};
+
+QList<int> VsechnyPrepinace()
+{
+    QList<int> kody;
+    for (const TPrepinac& p : Prepinace())
+        kody << p.Kod;
+    return kody;
+}
+
+// Prints the error table's rows, one line each, in row order.
+void VypisChyby(const QString& adresar, QTextStream& out)
+{
+    platform::db::TTable tabulka;
+    OtevriTabulkuChyb(tabulka, adresar);
+    for (tabulka.First(); !tabulka.Eof(); tabulka.Next())
+        out << RadekChyby(tabulka) << '\n';
+    tabulka.Close();
+}
+
+} // namespace
+
+int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err, const TTiskSeznamu& tisk)
+{
+    const platform::cli::TCommandLine cmd(argumenty, {{"--batch"},
+                                                      {"--nastaveni", true},
+                                                      {"--ciselnik", true},
+                                                      {"--brenk", true},
+                                                      {"--kontroly", true},
+                                                      {"--vbk", true},
+                                                      {"--uloz-vbk", true},
+                                                      {"--tisk", true}});
+    if (const auto konec = platform::cli::EarlyExit(cmd, kPouziti, out, err))
+        return *konec;
+    TDavkoveOkno okno(err);
+    const QString nastaveni = cmd.Value("--nastaveni", platform::ProgramDir());
+    EnabledChecks povolene = SeberPovolene(VsechnyPrepinace());
+    const QString volba = cmd.LastOf({"--kontroly", "--vbk"});
+    if (volba == QLatin1String("--kontroly")) {
+        QString chyba;
+        const auto kody = CtiSeznamKontrol(cmd.Value("--kontroly"), chyba);
+        if (!kody)
+            return platform::cli::BadUse(chyba, kPouziti, err);
+        povolene = SeberPovolene(*kody);
+    } else if (volba == QLatin1String("--vbk")) {
+        povolene = CtiNastaveni(cmd.Value("--vbk"));
+    }
+    try {
+        if (cmd.Has("--uloz-vbk")) {
+            TStavNastaveni stav{DoplnSouborNastaveni(cmd.Value("--uloz-vbk")), true};
+            okno.Zprava(UlozNastaveni(povolene, stav, nastaveni));
+        }
+    } catch (const std::exception& e) {
+        okno.Zprava(QString::fromUtf8(e.what()));
+        return 1;
+    }
+    if (cmd.Positional().isEmpty())
+        return 0;
+
+    TVolbyBehu volby{QDir(cmd.Positional().first()).absolutePath(), nastaveni, cmd.Value("--ciselnik"),
+                     cmd.Value("--brenk")};
+    QString posledniStav;
+    TBeh beh;
+    beh.Stav = [&](const QString& text) {
+        if (!text.isEmpty())
+            posledniStav = text;
+    };
+    beh.Povolene = [&] { return povolene; };
+    QString chyba;
+    const TVysledekBehu vysledek = SpustKontroly(volby, beh, chyba);
+    if (vysledek == TVysledekBehu::ZadnyCelek) {
+        okno.Zprava(chyba);
+        return 3;
+    }
+    bool vypsano = true;
+    try {
+        VypisChyby(volby.Zdroj, out);
+        if (cmd.Has("--tisk") && tisk)
+            tisk(volby.Zdroj, cmd.Value("--tisk"));
+    } catch (const std::exception& e) {
+        okno.Zprava(QString::fromUtf8(e.what()));
+        vypsano = false;
+    }
+    out.flush();
+    if (vysledek == TVysledekBehu::ChybaBehu)
+        okno.Zprava(chyba);
+    err << posledniStav << '\n';
+    return vysledek == TVysledekBehu::ChybaBehu || !vypsano ? 2 : 0;
+}
+
+} // namespace galvet

@@ -1,0 +1,165 @@
+// galvet --batch as a process over a copy of the sample unit.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TVystup {
+    int Kod;
+    QStringList Out, Err;
+};
+
+class Davka : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zdroj = tmp.filePath("ZDROJ");
+        QDir().mkpath(zdroj);
+        for (const QFileInfo& f : QDir(QStringLiteral(VARDO_SAMPLES_DIR "/ZDROJ")).entryInfoList(QDir::Files))
+            QFile::copy(f.filePath(), QDir(zdroj).filePath(f.fileName()));
+        QDir().mkpath(tmp.filePath("brenk"));
+    }
+
+    TVystup Spust(QStringList argumenty)
+    {
+        QProcess p;
+        p.start(QStringLiteral(GALVET_EXE), argumenty);
+        EXPECT_TRUE(p.waitForFinished(20000));
+        const auto radky = [](const QByteArray& b) {
+            return QString::fromUtf8(b).split('\n', Qt::SkipEmptyParts);
+        };
+        return {p.exitCode(), radky(p.readAllStandardOutput()), radky(p.readAllStandardError())};
+    }
+    QStringList Zaklad()
+    {
+        return {"--nastaveni", tmp.path(), "--ciselnik", VARDO_SAMPLES_DIR "/CISELNIK", "--brenk", tmp.filePath("brenk")};
+    }
+
+    QTemporaryDir tmp;
+    QString zdroj;
+};
+
+TEST_F(Davka, UsageAndBadInput)
+{
+    const TVystup pomoc = Spust({"--help"});
+    EXPECT_EQ(pomoc.Kod, 0);
+    EXPECT_TRUE(pomoc.Out.join('\n').contains("--kontroly"));
+    const struct {
+        QStringList Argumenty;
+    } spatne[] = {{{"--batch", "--kontroly", "1,x"}}, {{"--batch", "--nesmysl"}}, {{"--batch", "a", "b"}}};
+    for (const auto& s : spatne)
+        EXPECT_EQ(Spust(s.Argumenty).Kod, 1) << s.Argumenty.join(' ').toStdString();
+    EXPECT_EQ(Spust({"--batch", tmp.filePath("nic")}).Kod, 3);
+}
+
+TEST_F(Davka, SavedSetCollectsCode72)
+{
+    const QString vbk = tmp.filePath("k.vbk");
+    const TVystup v = Spust(Zaklad() << "--uloz-vbk" << vbk << "--kontroly" << "116" << "--batch");
+    EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    QFile f(vbk);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray ocekavany(18, '\0');
+    ocekavany[9] = 0x01;
+    ocekavany[14] = 0x10;
+    EXPECT_EQ(f.readAll(), ocekavany);
+    EXPECT_EQ(v.Err.filter(QRegularExpression("^(ZPRAVA|DOTAZ) ")), QStringList({QString::fromUtf8("ZPRAVA Uloženo do souboru \"%1\"").arg(vbk)}));
+}
+
+TEST_F(Davka, RunWritesTheTableAndMissingP0110SkipsCode116)
+{
+    const TVystup v = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "116");
+    EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    ASSERT_FALSE(v.Err.isEmpty());
+    EXPECT_TRUE(v.Err.contains(QString::fromUtf8("ZPRAVA Nemohu otevřít tabulku P0110ODD"))) << v.Err.join('\n').toStdString();
+    EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(zdroj).filePath("TB_CHyby.DBF")));
+    EXPECT_TRUE(v.Out.isEmpty()) << v.Out.join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Davka, DesignationFindingsInWalkOrder)
+{
+    const TVystup v = Spust(Zaklad() << "--kontroly" << "1-6" << "--batch" << zdroj);
+    EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    ASSERT_GE(v.Out.size(), 6);
+    EXPECT_EQ(v.Out.mid(0, 6),
+              QStringList({QString::fromUtf8("1\ta\t\t\t\t1\tChybné označení dílce - Dílec musí být označen velkým písmenem."),
+                           QString::fromUtf8("1\ta\t\t\t\t2\tChybí předcházející dílec \"`\""),
+                           QString::fromUtf8("1\ta\t\t\t\t5\tV dilci není jen jeden porost"),
+                           QString::fromUtf8("1\ta\t1\t\t\t3\tChybné označení porostu - Porost musí být označen malým písmenem."),
+                           QString::fromUtf8("1\ta\t1\t\t\t6\tPorost je jiný než dílec"),
+                           QString::fromUtf8("1\ta\t2\t\t\t3\tChybné označení porostu - Porost musí být označen malým písmenem.")}));
+    EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
+    // Only the enabled codes write.
+    const TVystup jen5 = Spust(Zaklad() << "--kontroly" << "5" << "--batch" << zdroj);
+    ASSERT_FALSE(jen5.Out.isEmpty());
+    for (const QString& radek : jen5.Out)
+        EXPECT_EQ(radek.section('\t', 5, 5), QString("5")) << radek.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Davka, PrintedListReadBack)
+{
+    const QString pdf = tmp.filePath("chyby.pdf");
+    const TVystup v = Spust(Zaklad() << "--tisk" << pdf << "--kontroly" << "5" << "--batch" << zdroj);
+    EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* ocekavany : {"Seznam chyb", "Odd.", "Por.skupina", "Číslo chyby", "Poznámka :", "V dilci není jen jeden porost"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(ocekavany))) << ocekavany << "\n" << text.toStdString();
+}
+
+} // namespace
+
+#include "platform/db/table.h"
+
+namespace {
+
+// P0110 with the compartment numbers as texts.
+void TabulkaP0110(const QString& adresar, const QStringList& oddeleni)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName("P0110.DBF");
+    t.SetTableType(platform::db::TTableType::ttDBase);
+    t.FieldDefs().Add("ODDELENI", platform::db::TFieldType::ftString, 4);
+    t.FieldDefs().Add("PLOCHA", platform::db::TFieldType::ftFloat);
+    t.CreateTable();
+    t.Open();
+    for (const QString& odd : oddeleni) {
+        t.Append();
+        t.FieldByName("ODDELENI").SetAsString(odd);
+        t.FieldByName("PLOCHA").SetAsFloat(1.5);
+        t.Post();
+    }
+    t.Close();
+}
+
+TEST_F(Davka, Code116ListsEachMissingCompartmentOnce)
+{
+    TabulkaP0110(tmp.filePath("brenk"), {" 1", "77", "1", "77", " 88"});
+    const TVystup v = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "116");
+    EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    EXPECT_EQ(v.Out, QStringList({QString::fromUtf8("77\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu"),
+                                  QString::fromUtf8("88\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu")}));
+    EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
+    // Without code 116 the table is not looked at.
+    const TVystup bez = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "5");
+    EXPECT_TRUE(bez.Out.filter("\t116\t").isEmpty());
+}
+
+} // namespace

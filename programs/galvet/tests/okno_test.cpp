@@ -1,0 +1,40 @@
+// The check board under a scripted run over a copy of the sample unit.
+#include "dialogs/uiscript/tests/scriptedprocess.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Okno, BoardRunAndErrorList)
+{
+    QTemporaryDir tmp;
+    const QString zdroj = tmp.filePath("ZDROJ");
+    QDir().mkpath(zdroj);
+    for (const QFileInfo& f : QDir(QStringLiteral(VARDO_SAMPLES_DIR "/ZDROJ")).entryInfoList(QDir::Files))
+        QFile::copy(f.filePath(), QDir(zdroj).filePath(f.fileName()));
+    const uiscripttest::TRun run = uiscripttest::RunScript(tmp.path(), GALVET_EXE, {zdroj},
+                                                           "show ChKontOznDil\n"
+                                                           "show ChKontPorostyI_CH_Q\n"
+                                                           "click ButOdpojVse\n"
+                                                           "click ButVse\n"
+                                                           "show Edit1\n"
+                                                           "click ButPrer\n"
+                                                           "show ButPrer\n"
+                                                           "click ButVse\n"
+                                                           "show Edit1\n"
+                                                           "show ButPrer\n"
+                                                           "click ButChyb\n"
+                                                           "show Spx_Chyby\n"
+                                                           "close Spx_Chyby\n"
+                                                           "close SPX_Kont\n");
+    EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
+    EXPECT_EQ(run.Log, QStringList({QString::fromUtf8("ChKontOznDil=1.Označení dílce"),
+                                    QString::fromUtf8("ChKontPorostyI_CH_Q=84.Porosty i,ch,q"),
+                                    "Edit1=Kontroly provedeny", QString::fromUtf8("ButPrer=Čekejte."),
+                                    QString::fromUtf8("Edit1=Kontroly přerušeny"),
+                                    QString::fromUtf8("ButPrer=Přerušení kontrol"), "Spx_Chyby=Seznam chyb"}));
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// pastovcalc: Pastov's computations without a window.
+//
+//   pastovcalc [--krivky DIR] tabzas SKUPINA D H
+//   pastovcalc [--krivky DIR] krivka DRUH D H [X...]
+//
+// Numbers are printed with "." and up to 10 significant digits; warnings go
+// to stderr as "MSG: line / line". Exit 0, 1 on a failed operation (Czech
+// message), 2 on bad use.
+#include "programs/pastov/core/druhy.h"
+#include "programs/pastov/core/krivky.h"
+#include "programs/tabzasoba/tabzasoba.h"
+
+#include "platform/cli/arguments.h"
+#include "platform/cli/guard.h"
+
+#include <QCoreApplication>
+#include <QStringConverter>
+#include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+const platform::cli::TUsage kUsage{
+    "Použití: pastovcalc [--krivky ADRESÁŘ] PŘÍKAZ …\n"
+    "  tabzas SKUPINA D H        tabulková zásoba (ZT, P, V1, V2) skupiny při tloušťce D cm a výšce H m\n"
+    "  krivka DRUH D H [X…]      křivka Pastov dřeviny a objem jednoho stromu při tloušťkách X cm\n"
+    "--krivky: adresář souborů Pastov.KRI a Pastov.HMO (výchozí adresář programu).\n",
+    1, 1000};
+
+QString Cislo(double v)
+{
+    return QString::number(v, 'g', 10);
+}
+
+std::optional<double> CtiCislo(const QString& text)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// The numbers among `args`, or the bad one.
+bool CtiCisla(const QStringList& args, std::vector<double>& cisla, QString& spatne)
+{
+    for (const QString& a : args) {
+        const std::optional<double> v = CtiCislo(a);
+        if (!v) {
+            spatne = a;
+            return false;
+        }
+        cisla.push_back(*v);
+    }
+    return true;
+}
+
+int Tabzas(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 3)
+        return platform::cli::BadUse(QStringLiteral("tabzas potřebuje SKUPINA D H"), kUsage, err);
+    std::vector<double> dh;
+    QString spatne;
+    if (!CtiCisla(args.mid(1), dh, spatne))
+        return platform::cli::BadUse(QStringLiteral("Neplatné číslo: ") + spatne, kUsage, err);
+    // Both callers give whole centimetres and metres, halves to even.
+    const tabzasoba::TTabulkovaZasoba z = tabzasoba::TabulkovaZasoba(
+        args[0], static_cast<int>(std::nearbyint(dh[0])), static_cast<int>(std::nearbyint(dh[1])));
+    out << "ZT\t" << Cislo(z.ZT) << "\nP\t" << Cislo(z.P) << "\nV1\t" << Cislo(z.V1) << "\nV2\t" << Cislo(z.V2) << '\n';
+    return 0;
+}
+
+int Krivka(const QStringList& args, const QString& krivky, QTextStream& out, QTextStream& err)
+{
+    if (args.size() < 3)
+        return platform::cli::BadUse(QStringLiteral("krivka potřebuje DRUH D H"), kUsage, err);
+    std::vector<double> cisla;
+    QString spatne;
+    if (!CtiCisla(args.mid(1), cisla, spatne))
+        return platform::cli::BadUse(QStringLiteral("Neplatné číslo: ") + spatne, kUsage, err);
+    const QString druh = pastov::Hodnota(pastov::ETabulka::Pastov, args[0]);
+    const pastov::TKrivka k = druh.isEmpty() ? pastov::TKrivka{} : pastov::NajdiKrivku(krivky, druh, cisla[0], cisla[1]);
+    if (k.Cislo == 0) {
+        err << "Pro dřevinu " << args[0] << " nejsou v souborech Pastov křivky.\n";
+        return 1;
+    }
+    const QStringList varovani = pastov::VarovaniKrivky(k);
+    if (!varovani.isEmpty())
+        err << "MSG: " << varovani.join(QStringLiteral(" / ")) << '\n';
+    out << "Pastov\t" << k.Cislo << "\ntloustka\t" << k.MezTl << "\nvyska\t" << k.MezVysky << '\n';
+    for (std::size_t i = 2; i < cisla.size(); ++i)
+        out << "objem\t" << Cislo(cisla[i]) << '\t' << Cislo(pastov::ObjemKmene(k.D, k.V, cisla[i])) << '\n';
+    return 0;
+}
+
+int Run(const QStringList& args)
+{
+    const platform::cli::TCommandLine cmd(args, {{"--krivky", true}});
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, out, err))
+        return *exit;
+    const QString prikaz = cmd.Positional().first();
+    const QStringList zbytek = cmd.Positional().mid(1);
+    if (prikaz == QLatin1String("tabzas"))
+        return Tabzas(zbytek, out, err);
+    if (prikaz == QLatin1String("krivka"))
+        return Krivka(zbytek, cmd.Value("--krivky", QCoreApplication::applicationDirPath()), out, err);
+    return platform::cli::BadUse(QStringLiteral("Neznámý příkaz: ") + prikaz, kUsage, err);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return platform::cli::RunReportingErrors([] { return Run(QCoreApplication::arguments().mid(1)); });
+}

@@ -1,0 +1,88 @@
+// pastovcalc run as a process: its commands, options in any order, the exit
+// codes and the messages.
+#include "programs/pastov/tests/krivkysoubory.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TVysledek {
+    int Kod = -1;
+    QString Out, Err;
+};
+
+TVysledek Spust(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(PASTOVCALC_EXE), args);
+    EXPECT_TRUE(p.waitForFinished(20000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(Pastovcalc, TableStock)
+{
+    const TVysledek r = Spust({QStringLiteral("tabzas"), QStringLiteral("sm"), QStringLiteral("30"), QStringLiteral("25")});
+    EXPECT_EQ(0, r.Kod) << r.Err.toStdString();
+    EXPECT_EQ(QStringLiteral("ZT\t522.7039114\nP\t525.9895883\nV1\t0.8000210502\nV2\t0.7950235926\n"), r.Out);
+    // Means are rounded halves to even: 30.5 is 30, 24.6 is 25.
+    EXPECT_EQ(r.Out, Spust({QStringLiteral("tabzas"), QStringLiteral("sm"), QStringLiteral("30.5"), QStringLiteral("24.6")}).Out);
+}
+
+TEST(Pastovcalc, CurveAndVolumesWithTheOptionAnywhere)
+{
+    QTemporaryDir dir;
+    pastovtest::ZapisKrivky(dir.path());
+    const QString ocekavane = QStringLiteral("Pastov\t1000\ntloustka\t0\nvyska\t0\nobjem\t12.5\t0.125\nobjem\t200\t1.2125\n");
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("--krivky"), dir.path(), QStringLiteral("krivka"), QStringLiteral("SM"), QStringLiteral("15"),
+                      QStringLiteral("11.5"), QStringLiteral("12.5"), QStringLiteral("200")},
+          QStringList{QStringLiteral("krivka"), QStringLiteral("SMP"), QStringLiteral("15"), QStringLiteral("11.5"),
+                      QStringLiteral("--krivky"), dir.path(), QStringLiteral("12.5"), QStringLiteral("200")}}) {
+        const TVysledek r = Spust(args);
+        EXPECT_EQ(0, r.Kod) << r.Err.toStdString();
+        EXPECT_EQ(ocekavane, r.Out);
+        EXPECT_TRUE(r.Err.isEmpty());
+    }
+    const TVysledek mez = Spust({QStringLiteral("krivka"), QStringLiteral("SM"), QStringLiteral("40"), QStringLiteral("30"),
+                                 QStringLiteral("--krivky"), dir.path()});
+    EXPECT_EQ(0, mez.Kod);
+    EXPECT_EQ(QStringLiteral("Pastov\t2000\ntloustka\t2\nvyska\t2\n"), mez.Out);
+    EXPECT_TRUE(mez.Err.startsWith(QStringLiteral("MSG: Tloustka středniho kmene je vetší / ")));
+    EXPECT_TRUE(mez.Err.contains(QStringLiteral("Použije se horní mez. /  / Výška středniho kmene je nad")));
+}
+
+TEST(Pastovcalc, FailuresAndBadUse)
+{
+    QTemporaryDir dir;
+    pastovtest::ZapisKrivky(dir.path());
+    QTemporaryDir prazdny;
+    struct TPripad {
+        QStringList Args;
+        int Kod;
+        QString Zprava;
+    };
+    const TPripad pripady[] = {
+        {{QStringLiteral("krivka"), QStringLiteral("BR"), QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("--krivky"), dir.path()},
+         1, QStringLiteral("Pro dřevinu BR nejsou v souborech Pastov křivky.")},
+        {{QStringLiteral("krivka"), QStringLiteral("LPS"), QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("--krivky"), dir.path()},
+         1, QStringLiteral("Pro dřevinu LPS nejsou v souborech Pastov křivky.")},
+        {{QStringLiteral("krivka"), QStringLiteral("SM"), QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("--krivky"),
+          prazdny.path()},
+         1, QStringLiteral("Pastov.KRI")},
+        {{QStringLiteral("tabzas"), QStringLiteral("sm"), QStringLiteral("x"), QStringLiteral("25")}, 2, QStringLiteral("x")},
+        {{QStringLiteral("tabzas"), QStringLiteral("sm")}, 2, QStringLiteral("Použití")},
+        {{QStringLiteral("hadej")}, 2, QStringLiteral("hadej")},
+        {{}, 2, QStringLiteral("Použití")},
+    };
+    for (const TPripad& p : pripady) {
+        const TVysledek r = Spust(p.Args);
+        EXPECT_EQ(p.Kod, r.Kod) << p.Args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.Err.contains(p.Zprava)) << r.Err.toStdString();
+        EXPECT_TRUE(r.Out.isEmpty());
+    }
+}
+
+} // namespace

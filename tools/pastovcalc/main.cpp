@@ -2,13 +2,16 @@
 //
 //   pastovcalc [--krivky DIR] tabzas SKUPINA D H
 //   pastovcalc [--krivky DIR] krivka DRUH D H [X...]
+//   pastovcalc cti SOUBOR
 //
 // Numbers are printed with "." and up to 10 significant digits; warnings go
 // to stderr as "MSG: line / line". Exit 0, 1 on a failed operation (Czech
 // message), 2 on bad use.
 #include "programs/pastov/core/druhy.h"
 #include "programs/pastov/core/krivky.h"
+#include "programs/pastov/core/zapisnik.h"
 #include "programs/tabzasoba/tabzasoba.h"
+#include "tools/pastovcalc/vypis.h"
 
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
@@ -25,12 +28,15 @@ const platform::cli::TUsage kUsage{
     "Použití: pastovcalc [--krivky ADRESÁŘ] PŘÍKAZ …\n"
     "  tabzas SKUPINA D H        tabulková zásoba (ZT, P, V1, V2) skupiny při tloušťce D cm a výšce H m\n"
     "  krivka DRUH D H [X…]      křivka Pastov dřeviny a objem jednoho stromu při tloušťkách X cm\n"
+    "  cti SOUBOR                porost ze zápisníku *.Pastov\n"
     "--krivky: adresář souborů Pastov.KRI a Pastov.HMO (výchozí adresář programu).\n",
     1, 1000};
 
-QString Cislo(double v)
+using pastovcalc::Cislo;
+
+void VypisZpravu(const QStringList& radky, QTextStream& err)
 {
-    return QString::number(v, 'g', 10);
+    err << "MSG: " << radky.join(QStringLiteral(" / ")) << '\n';
 }
 
 std::optional<double> CtiCislo(const QString& text)
@@ -85,10 +91,25 @@ int Krivka(const QStringList& args, const QString& krivky, QTextStream& out, QTe
     }
     const QStringList varovani = pastov::VarovaniKrivky(k);
     if (!varovani.isEmpty())
-        err << "MSG: " << varovani.join(QStringLiteral(" / ")) << '\n';
+        VypisZpravu(varovani, err);
     out << "Pastov\t" << k.Cislo << "\ntloustka\t" << k.MezTl << "\nvyska\t" << k.MezVysky << '\n';
     for (std::size_t i = 2; i < cisla.size(); ++i)
         out << "objem\t" << Cislo(cisla[i]) << '\t' << Cislo(pastov::ObjemKmene(k.D, k.V, cisla[i])) << '\n';
+    return 0;
+}
+
+int Cti(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 1)
+        return platform::cli::BadUse(QStringLiteral("cti potřebuje SOUBOR"), kUsage, err);
+    const pastov::TCteniZapisniku c = pastov::NactiSouborPastov(args[0]);
+    for (const QStringList& z : c.Zpravy)
+        VypisZpravu(z, err);
+    // A file of which nothing could be read is a failure; a damaged one
+    // still gives what was read before the damage.
+    if (c.Porost.Dreviny.empty() && !c.Zpravy.empty())
+        return 1;
+    pastovcalc::VypisPorost(c.Porost, out);
     return 0;
 }
 
@@ -107,6 +128,8 @@ int Run(const QStringList& args)
         return Tabzas(zbytek, out, err);
     if (prikaz == QLatin1String("krivka"))
         return Krivka(zbytek, cmd.Value("--krivky", QCoreApplication::applicationDirPath()), out, err);
+    if (prikaz == QLatin1String("cti"))
+        return Cti(zbytek, out, err);
     return platform::cli::BadUse(QStringLiteral("Neznámý příkaz: ") + prikaz, kUsage, err);
 }
 

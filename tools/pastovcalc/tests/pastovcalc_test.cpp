@@ -1,6 +1,7 @@
 // pastovcalc run as a process: its commands, options in any order, the exit
 // codes and the messages.
 #include "programs/pastov/tests/krivkysoubory.h"
+#include "programs/pastov/tests/zapisniksoubor.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -54,6 +55,29 @@ TEST(Pastovcalc, CurveAndVolumesWithTheOptionAnywhere)
     EXPECT_TRUE(mez.Err.contains(QStringLiteral("Použije se horní mez. /  / Výška středniho kmene je nad")));
 }
 
+TEST(Pastovcalc, ReadsANotebookFile)
+{
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("a.Pastov"));
+    // A record whose class count does not match is reported once and skipped.
+    pastovtest::Zapis(soubor, pastovtest::HlavickaZapisniku(2, 3.0, "412c10") + pastovtest::Drevina3("SM ", 2, 42) +
+                                  pastovtest::Drevina3("BK ", 4, 3).left(33) + QByteArray("\x16\0", 2) +
+                                  pastovtest::Drevina3("BK ", 4, 22).mid(35));
+    const TVysledek r = Spust({QStringLiteral("cti"), soubor});
+    EXPECT_EQ(0, r.Kod);
+    EXPECT_EQ(QStringLiteral("MSG: a.Pastov / není datový soubor Pastov \n"), r.Err);
+    const QStringList radky = r.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(2 + 21, radky.size()) << r.Out.toStdString();
+    EXPECT_EQ(QStringLiteral("porost\tLHC_KOD=0\tLHC_NAZ=Lesy\tODD=412\tDIL=\tPOR=c\tPSK=10\tETAZ=\tPLOCHA=0.75\tVEK=0"
+                             "\tPOC_DREV=1\tPOPIS=412c10\tKOMENT=\tKODPOROSTU=412c10\tDATUM=1.5.1998\tVYPOCTENO=1\tSOUHRN=0"),
+              radky[0]);
+    EXPECT_EQ(QStringLiteral("drevina\tBK\tDR_VYP=sm\tDR_TAB=sm\tPastov=2534\tTLOUSTKA=24.5\tVYPOC_TL=1\tVYSKA=21"
+                             "\tVYPOCTENO=1\tTAB_ZAS=410.5\tTL_INTERVAL=4\tPOCET_TL=22\tTL_MIN=10"),
+              radky[1]);
+    EXPECT_EQ(QStringLiteral("trida\tBK\t10\t1\t0.01\t0.01"), radky[2]);
+    EXPECT_EQ(QStringLiteral("trida\tBK\t90\t21\t0.21\t4.41"), radky[22]);
+}
+
 TEST(Pastovcalc, FailuresAndBadUse)
 {
     QTemporaryDir dir;
@@ -75,6 +99,9 @@ TEST(Pastovcalc, FailuresAndBadUse)
         {{QStringLiteral("tabzas"), QStringLiteral("sm"), QStringLiteral("x"), QStringLiteral("25")}, 2, QStringLiteral("x")},
         {{QStringLiteral("tabzas"), QStringLiteral("sm")}, 2, QStringLiteral("Použití")},
         {{QStringLiteral("hadej")}, 2, QStringLiteral("hadej")},
+        {{QStringLiteral("cti"), dir.filePath(QStringLiteral("Pastov.KRI"))}, 1,
+         QStringLiteral("MSG: Pastov.KRI / není datový soubor Pastov ")},
+        {{QStringLiteral("cti"), dir.filePath(QStringLiteral("chybi.Pastov"))}, 1, QStringLiteral("MSG: chybi.Pastov / ")},
         {{}, 2, QStringLiteral("Použití")},
     };
     for (const TPripad& p : pripady) {

@@ -137,19 +137,37 @@ const TSkupina kSkupiny[] = {
     {"db", Dub, {4.280925e-6L, -0.0007935021L, 0.04154725L, -0.5505593L, 14.23112L, -13.42907L}},
 };
 
+const TSkupina* Skupina(const QString& kod)
+{
+    for (const TSkupina& s : kSkupiny)
+        if (kod == QLatin1String(s.Kod))
+            return &s;
+    return nullptr;
+}
+
+TObjemy Objemy(const TSkupina& s, Real d, Real h)
+{
+    // Hornbeam is the locust's equation at a diameter of 4/3 d.
+    return s.Objemy ? s.Objemy(d, h) : Akat(4 * d / 3, h);
+}
+
 } // namespace
+
+double ObjemKmeneSkupiny(const QString& skupina, double d, double h)
+{
+    const TSkupina* s = Skupina(skupina);
+    return s ? static_cast<double>(Objemy(*s, d, h).V1) : 0;
+}
 
 TTabulkovaZasoba TabulkovaZasoba(const QString& skupina, int d, int h)
 {
     if (d <= 6 || h <= 6)
         return {};
-    for (const TSkupina& s : kSkupiny) {
-        if (skupina != QLatin1String(s.Kod))
-            continue;
+    if (const TSkupina* sk = Skupina(skupina)) {
+        const TSkupina& s = *sk;
         const Real dr = d;
         const Real hr = h;
-        // Hornbeam is the locust's equation at a diameter of 4/3 d.
-        const TObjemy v = s.Objemy ? s.Objemy(dr, hr) : Akat(4 * dr / 3, hr);
+        const TObjemy v = Objemy(s, dr, hr);
         Real p = 0;
         for (Real c : s.C)
             p = p * hr + c;

@@ -18,4 +18,8 @@ struct TTabulkovaZasoba {
 // of 6 or less and unknown groups (also "ker") give four zeros.
 TTabulkovaZasoba TabulkovaZasoba(const QString& skupina, int d, int h);
 
+// The volume of one stem (V1, m3) of the group at a real diameter (cm) and
+// height (m), without the limits of the table stock; 0 for an unknown group.
+double ObjemKmeneSkupiny(const QString& skupina, double d, double h);
+
 } // namespace tabzasoba

@@ -3,12 +3,15 @@
 //   pastovcalc [--krivky DIR] tabzas SKUPINA D H
 //   pastovcalc [--krivky DIR] krivka DRUH D H [X...]
 //   pastovcalc cti SOUBOR
+//   pastovcalc [--krivky DIR] vypocet SOUBOR [--plocha HA]
 //
 // Numbers are printed with "." and up to 10 significant digits; warnings go
 // to stderr as "MSG: line / line". Exit 0, 1 on a failed operation (Czech
 // message), 2 on bad use.
 #include "programs/pastov/core/druhy.h"
 #include "programs/pastov/core/krivky.h"
+#include "programs/pastov/core/texty.h"
+#include "programs/pastov/core/vypocet.h"
 #include "programs/pastov/core/zapisnik.h"
 #include "programs/tabzasoba/tabzasoba.h"
 #include "tools/pastovcalc/vypis.h"
@@ -29,6 +32,7 @@ const platform::cli::TUsage kUsage{
     "  tabzas SKUPINA D H        tabulková zásoba (ZT, P, V1, V2) skupiny při tloušťce D cm a výšce H m\n"
     "  krivka DRUH D H [X…]      křivka Pastov dřeviny a objem jednoho stromu při tloušťkách X cm\n"
     "  cti SOUBOR                porost ze zápisníku *.Pastov\n"
+    "  vypocet SOUBOR [--plocha HA]  porost ze zápisníku s tloušťkou a zásobou každé dřeviny\n"
     "--krivky: adresář souborů Pastov.KRI a Pastov.HMO (výchozí adresář programu).\n",
     1, 1000};
 
@@ -98,24 +102,58 @@ int Krivka(const QStringList& args, const QString& krivky, QTextStream& out, QTe
     return 0;
 }
 
+// The stand of a notebook file; none when nothing could be read of it (a
+// damaged one still gives what was read before the damage).
+std::optional<pastov::TManualy225> CtiZapisnik(const QString& soubor, QTextStream& err)
+{
+    pastov::TCteniZapisniku c = pastov::NactiSouborPastov(soubor);
+    for (const QStringList& z : c.Zpravy)
+        VypisZpravu(z, err);
+    if (c.Porost.Dreviny.empty() && !c.Zpravy.empty())
+        return std::nullopt;
+    return std::move(c.Porost);
+}
+
 int Cti(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 1)
         return platform::cli::BadUse(QStringLiteral("cti potřebuje SOUBOR"), kUsage, err);
-    const pastov::TCteniZapisniku c = pastov::NactiSouborPastov(args[0]);
-    for (const QStringList& z : c.Zpravy)
-        VypisZpravu(z, err);
-    // A file of which nothing could be read is a failure; a damaged one
-    // still gives what was read before the damage.
-    if (c.Porost.Dreviny.empty() && !c.Zpravy.empty())
+    const std::optional<pastov::TManualy225> porost = CtiZapisnik(args[0], err);
+    if (!porost)
         return 1;
-    pastovcalc::VypisPorost(c.Porost, out);
+    pastovcalc::VypisPorost(*porost, out);
+    return 0;
+}
+
+// Every species as a user does it: "Tloušťka" when its mean diameter is 0
+// or derived, "Výpočet ", "Záznam".
+int Vypocet(const QStringList& args, const QString& krivky, const QString& plocha, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 1)
+        return platform::cli::BadUse(QStringLiteral("vypocet potřebuje SOUBOR"), kUsage, err);
+    std::optional<pastov::TManualy225> porost = CtiZapisnik(args[0], err);
+    if (!porost)
+        return 1;
+    if (!plocha.isNull()) {
+        const double ha = pastov::TextNaCislo(plocha, -1);
+        if (ha <= 0)
+            return platform::cli::BadUse(QStringLiteral("Chyba v zadání plochy"), kUsage, err);
+        porost->Plocha = ha;
+    }
+    for (pastov::TManual225& d : porost->Dreviny) {
+        if (d.StredniTloustka <= 0 || d.TloustkaOdvozena)
+            pastov::OdvodTloustku(d);
+        for (const QStringList& z : pastov::VypocitejZasobu(krivky, d))
+            VypisZpravu(z, err);
+    }
+    porost->Souhrn = false;
+    pastovcalc::VypisPorost(*porost, out);
     return 0;
 }
 
 int Run(const QStringList& args)
 {
-    const platform::cli::TCommandLine cmd(args, {{"--krivky", true}});
+    const platform::cli::TCommandLine cmd(args, {{"--krivky", true}, {"--plocha", true}});
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
@@ -124,12 +162,15 @@ int Run(const QStringList& args)
         return *exit;
     const QString prikaz = cmd.Positional().first();
     const QStringList zbytek = cmd.Positional().mid(1);
+    const QString krivky = cmd.Value("--krivky", QCoreApplication::applicationDirPath());
     if (prikaz == QLatin1String("tabzas"))
         return Tabzas(zbytek, out, err);
     if (prikaz == QLatin1String("krivka"))
-        return Krivka(zbytek, cmd.Value("--krivky", QCoreApplication::applicationDirPath()), out, err);
+        return Krivka(zbytek, krivky, out, err);
     if (prikaz == QLatin1String("cti"))
         return Cti(zbytek, out, err);
+    if (prikaz == QLatin1String("vypocet"))
+        return Vypocet(zbytek, krivky, cmd.Has("--plocha") ? cmd.Value("--plocha") : QString(), out, err);
     return platform::cli::BadUse(QStringLiteral("Neznámý příkaz: ") + prikaz, kUsage, err);
 }
 

@@ -78,6 +78,30 @@ TEST(Pastovcalc, ReadsANotebookFile)
     EXPECT_EQ(QStringLiteral("trida\tBK\t90\t21\t0.21\t4.41"), radky[22]);
 }
 
+TEST(Pastovcalc, ComputesEverySpeciesFromTheShippedCurves)
+{
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("b.Pastov"));
+    // SM with a derived diameter and 20 m, BK with no height.
+    QByteArray bk = pastovtest::Drevina3("BK ", 4, 22);
+    bk.replace(13, 6, pastovtest::R48(0));
+    pastovtest::Zapis(soubor, pastovtest::HlavickaZapisniku(2, 3.0, "7a1") + pastovtest::Drevina3("SM ", 4, 22) + bk);
+    const TVysledek r = Spust({QStringLiteral("vypocet"), soubor, QStringLiteral("--plocha"), QStringLiteral("2,5")});
+    EXPECT_EQ(0, r.Kod) << r.Err.toStdString();
+    EXPECT_EQ(QStringLiteral("MSG: Dřevina BK nemá zadanou tloušťku a výšku středního kmene, / zásoba se nepočítá.\n"), r.Err);
+    const QStringList radky = r.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(radky.size(), 3);
+    EXPECT_TRUE(radky[0].contains(QStringLiteral("\tPLOCHA=2.5\t"))) << radky[0].toStdString();
+    EXPECT_TRUE(radky[0].contains(QStringLiteral("\tVYPOCTENO=0\t")));
+    // The basal-area mean of 1..21 trees in the classes 10..90 cm, and the
+    // curve of 20 m there.
+    EXPECT_TRUE(radky[1].startsWith(QStringLiteral("drevina\tSM\tDR_VYP=sm\tDR_TAB=sm\tPastov=")));
+    EXPECT_TRUE(radky[1].contains(QStringLiteral("\tTLOUSTKA=66.48308055")));
+    EXPECT_TRUE(radky[1].contains(QStringLiteral("\tVYPOCTENO=1\t")));
+    EXPECT_TRUE(radky[2].contains(QStringLiteral("\tVYPOCTENO=0\t")));
+    EXPECT_EQ(2, Spust({QStringLiteral("vypocet"), soubor, QStringLiteral("--plocha"), QStringLiteral("1x")}).Kod);
+}
+
 TEST(Pastovcalc, FailuresAndBadUse)
 {
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 //
 //   pastovcalc [--krivky DIR] tabzas SKUPINA D H
 //   pastovcalc [--krivky DIR] krivka DRUH D H [X...]
+//   pastovcalc vyska X0 D:H...
 //   pastovcalc cti SOUBOR
 //   pastovcalc [--krivky DIR] vypocet SOUBOR [--plocha HA]
 //
@@ -12,6 +13,7 @@
 #include "programs/pastov/core/krivky.h"
 #include "programs/pastov/core/texty.h"
 #include "programs/pastov/core/vypocet.h"
+#include "programs/pastov/core/vyskovy.h"
 #include "programs/pastov/core/zapisnik.h"
 #include "programs/tabzasoba/tabzasoba.h"
 #include "tools/pastovcalc/vypis.h"
@@ -31,6 +33,7 @@ const platform::cli::TUsage kUsage{
     "Použití: pastovcalc [--krivky ADRESÁŘ] PŘÍKAZ …\n"
     "  tabzas SKUPINA D H        tabulková zásoba (ZT, P, V1, V2) skupiny při tloušťce D cm a výšce H m\n"
     "  krivka DRUH D H [X…]      křivka Pastov dřeviny a objem jednoho stromu při tloušťkách X cm\n"
+    "  vyska X0 D:H…             střední výška při tloušťce X0 cm z měřených stromů (D cm, H m)\n"
     "  cti SOUBOR                porost ze zápisníku *.Pastov\n"
     "  vypocet SOUBOR [--plocha HA]  porost ze zápisníku s tloušťkou a zásobou každé dřeviny\n"
     "--krivky: adresář souborů Pastov.KRI a Pastov.HMO (výchozí adresář programu).\n",
@@ -102,6 +105,28 @@ int Krivka(const QStringList& args, const QString& krivky, QTextStream& out, QTe
     return 0;
 }
 
+int Vyska(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.isEmpty())
+        return platform::cli::BadUse(QStringLiteral("vyska potřebuje X0"), kUsage, err);
+    const std::optional<double> x0 = CtiCislo(args[0]);
+    if (!x0)
+        return platform::cli::BadUse(QStringLiteral("Neplatné číslo: ") + args[0], kUsage, err);
+    std::vector<pastov::TMereni> mereni;
+    for (const QString& a : args.mid(1)) {
+        const QStringList dh = a.split(QLatin1Char(':'));
+        const std::optional<double> d = CtiCislo(dh.value(0));
+        const std::optional<double> h = CtiCislo(dh.value(1));
+        if (dh.size() != 2 || !d || !h)
+            return platform::cli::BadUse(QStringLiteral("Neplatná dvojice D:H: ") + a, kUsage, err);
+        mereni.push_back({*d, *h});
+    }
+    const pastov::TStredniVyska v = pastov::StredniVyska(*x0, mereni);
+    out << "model\t" << v.Model << "\nc0\t" << Cislo(v.C0) << "\nc1\t" << Cislo(v.C1) << "\nsse\t" << Cislo(v.SSE)
+        << "\nvyska\t" << Cislo(v.Vyska) << '\n';
+    return 0;
+}
+
 // The stand of a notebook file; none when nothing could be read of it (a
 // damaged one still gives what was read before the damage).
 std::optional<pastov::TManualy225> CtiZapisnik(const QString& soubor, QTextStream& err)
@@ -167,6 +192,8 @@ int Run(const QStringList& args)
         return Tabzas(zbytek, out, err);
     if (prikaz == QLatin1String("krivka"))
         return Krivka(zbytek, krivky, out, err);
+    if (prikaz == QLatin1String("vyska"))
+        return Vyska(zbytek, out, err);
     if (prikaz == QLatin1String("cti"))
         return Cti(zbytek, out, err);
     if (prikaz == QLatin1String("vypocet"))

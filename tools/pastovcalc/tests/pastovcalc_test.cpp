@@ -102,6 +102,14 @@ TEST(Pastovcalc, ComputesEverySpeciesFromTheShippedCurves)
     EXPECT_EQ(2, Spust({QStringLiteral("vypocet"), soubor, QStringLiteral("--plocha"), QStringLiteral("1x")}).Kod);
 }
 
+TEST(Pastovcalc, MeanHeightFromMeasuredTrees)
+{
+    const TVysledek r = Spust({QStringLiteral("vyska"), QStringLiteral("25"), QStringLiteral("20:20"), QStringLiteral("30:25")});
+    EXPECT_EQ(0, r.Kod) << r.Err.toStdString();
+    EXPECT_EQ(QStringLiteral("model\tprimka\nc0\t10\nc1\t0.5\nsse\t0\nvyska\t22.5\n"), r.Out);
+    EXPECT_EQ(2, Spust({QStringLiteral("vyska"), QStringLiteral("25"), QStringLiteral("20-20")}).Kod);
+}
+
 TEST(Pastovcalc, FailuresAndBadUse)
 {
     QTemporaryDir dir;

@@ -47,6 +47,20 @@ private:
     QByteArray d_;
 };
 
+// The fields at the start of a species record, the same in every version.
+TManual225 SpolecnaPole(const TBlok& z)
+{
+    TManual225 d;
+    d.KodDreviny = z.Kod(0);
+    d.StredniTloustka = z.R48(6);
+    d.TloustkaOdvozena = z.B(12)[0] != 0;
+    d.StredniVyska = z.R48(13);
+    d.Vypocteno = z.B(19)[0] != 0;
+    d.TabZasoba = z.R48(20);
+    d.CisloKrivky = z.I16(26);
+    return d;
+}
+
 class TCtenar {
 public:
     explicit TCtenar(const QString& soubor) : soubor_(soubor) {}
@@ -107,15 +121,8 @@ private:
             }
             const TBlok z(data_.mid(pozice, kZaznam3));
             pozice += kZaznam3;
-            TManual225 d;
-            d.KodDreviny = z.Kod(0);
+            TManual225 d = SpolecnaPole(z);
             d.KodPocDle = z.Kod(3);
-            d.StredniTloustka = z.R48(6);
-            d.TloustkaOdvozena = z.B(12)[0] != 0;
-            d.StredniVyska = z.R48(13);
-            d.Vypocteno = z.B(19)[0] != 0;
-            d.TabZasoba = z.R48(20);
-            d.CisloKrivky = z.I16(26);
             d.KodTabZasDle = z.Kod(28);
             d.SirkaTlSt = z.I16(31);
             d.PocetZaznamu = z.I16(33);
@@ -154,14 +161,7 @@ private:
                 return;
             }
             const TBlok z(data_.mid(qint64(r) * delka, delka));
-            TManual225 d;
-            d.KodDreviny = z.Kod(0);
-            d.StredniTloustka = z.R48(6);
-            d.TloustkaOdvozena = z.B(12)[0] != 0;
-            d.StredniVyska = z.R48(13);
-            d.Vypocteno = z.B(19)[0] != 0;
-            d.TabZasoba = z.R48(20);
-            d.CisloKrivky = z.I16(26);
+            TManual225 d = SpolecnaPole(z);
             d.SirkaTlSt = 4;
             d.PrvniTlSt = 10;
             d.PocetZaznamu = kStarychStupnu;

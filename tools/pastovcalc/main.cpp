@@ -11,6 +11,7 @@
 // message), 2 on bad use.
 #include "programs/pastov/core/druhy.h"
 #include "programs/pastov/core/krivky.h"
+#include "programs/pastov/core/souhrn.h"
 #include "programs/pastov/core/texty.h"
 #include "programs/pastov/core/vypocet.h"
 #include "programs/pastov/core/vyskovy.h"
@@ -151,7 +152,7 @@ int Cti(const QStringList& args, QTextStream& out, QTextStream& err)
 }
 
 // Every species as a user does it: "Tloušťka" when its mean diameter is 0
-// or derived, "Výpočet ", "Záznam".
+// or derived, "Výpočet ", "Záznam"; then the summary.
 int Vypocet(const QStringList& args, const QString& krivky, const QString& plocha, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 1)
@@ -171,8 +172,10 @@ int Vypocet(const QStringList& args, const QString& krivky, const QString& ploch
         for (const QStringList& z : pastov::VypocitejZasobu(krivky, d))
             VypisZpravu(z, err);
     }
-    porost->Souhrn = false;
-    pastovcalc::VypisPorost(*porost, out);
+    // The summary as "Výpočet a uložení do databáze" computes it (the stand
+    // is not stored here).
+    const double zakm = pastov::VypocitejSouhrn(*porost);
+    pastovcalc::VypisPorost(*porost, out, zakm);
     return 0;
 }
 

@@ -27,10 +27,10 @@ QString Cislo(double v)
     return QString::number(v, 'g', 10);
 }
 
-void VypisPorost(const pastov::TManualy225& p, QTextStream& out)
+void VypisPorost(const pastov::TManualy225& p, QTextStream& out, std::optional<double> zakm)
 {
     out << "porost";
-    VypisSloupce({{"LHC_KOD", QString::number(p.Lhc)},
+    TSloupce porost{{"LHC_KOD", QString::number(p.Lhc)},
                   {"LHC_NAZ", p.NazevLhc},
                   {"ODD", QString::number(p.Odd)},
                   {"DIL", p.Dil},
@@ -45,11 +45,13 @@ void VypisPorost(const pastov::TManualy225& p, QTextStream& out)
                   {"KODPOROSTU", p.Klic()},
                   {"DATUM", p.Datum},
                   {"VYPOCTENO", Logicka(p.VseVypocteno())},
-                  {"SOUHRN", Logicka(p.Souhrn)}},
-                 out);
+                  {"SOUHRN", Logicka(p.Souhrn)}};
+    if (zakm)
+        porost.push_back({"ZAKM", Cislo(*zakm)});
+    VypisSloupce(porost, out);
     for (const pastov::TManual225& d : p.Dreviny) {
         out << "drevina\t" << d.KodDreviny;
-        VypisSloupce({{"DR_VYP", d.KodPocDle},
+        TSloupce drevina{{"DR_VYP", d.KodPocDle},
                       {"DR_TAB", d.KodTabZasDle},
                       {"Pastov", QString::number(d.CisloKrivky)},
                       {"TLOUSTKA", Cislo(d.StredniTloustka)},
@@ -59,8 +61,22 @@ void VypisPorost(const pastov::TManualy225& p, QTextStream& out)
                       {"TAB_ZAS", Cislo(d.TabZasoba)},
                       {"TL_INTERVAL", QString::number(d.SirkaTlSt)},
                       {"POCET_TL", QString::number(d.Stupne.size())},
-                      {"TL_MIN", Cislo(d.PrvniTlSt)}},
-                     out);
+                      {"TL_MIN", Cislo(d.PrvniTlSt)}};
+        if (zakm) {
+            const pastov::TSouhrnDreviny& s = d.Souhrn;
+            drevina.insert(drevina.end(), {{"DR_KOD", QString::number(s.DR_KOD)},
+                                           {"DR_ZAST", Cislo(s.DR_ZAST)},
+                                           {"DR_ZAKM", Cislo(s.DR_ZAKM)},
+                                           {"DR_PLO", Cislo(s.DR_PLO)},
+                                           {"DR_PLO_RED", Cislo(s.DR_PLO_RED)},
+                                           {"DR_PLO_RHA", Cislo(s.DR_PLO_RHA)},
+                                           {"DR_ZAS_CEL", Cislo(s.DR_ZAS_CEL)},
+                                           {"ZHA", Cislo(s.ZHA)},
+                                           {"JEHL", Logicka(s.JEHL)},
+                                           {"DR_G", Cislo(s.DR_G)},
+                                           {"GHA", Cislo(s.GHA)}});
+        }
+        VypisSloupce(drevina, out);
     }
     for (const pastov::TManual225& d : p.Dreviny)
         for (std::size_t k = 1; k < d.Stupne.size(); ++k) {

@@ -6,11 +6,15 @@
 
 #include <QTextStream>
 
+#include <optional>
+
 namespace pastovcalc {
 
 // Numbers with "." and up to 10 significant digits.
 QString Cislo(double v);
 
-void VypisPorost(const pastov::TManualy225& porost, QTextStream& out);
+// With `zakm`, the stand line also has ZAKM and each species line the
+// columns of its summary.
+void VypisPorost(const pastov::TManualy225& porost, QTextStream& out, std::optional<double> zakm = std::nullopt);
 
 } // namespace pastovcalc

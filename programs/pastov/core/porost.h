@@ -22,6 +22,24 @@ struct TTloustkaVyska {
     double Vyska = 0;    // dm
 };
 
+// The results of the summary for one species (the columns of its summary
+// row).
+struct TSouhrnDreviny {
+    double DR_PLO_RED = 0; // reduced area, ha
+    double DR_ZAST = 0;    // share, per cent
+    double DR_PLO = 0;     // actual area, ha
+    double DR_PLO_RHA = 0; // reduced area per hectare of stand
+    double ZAKM = 0;       // stocking of the stand
+    double DR_ZAKM = 0;    // stocking of the species
+    int DR_KOD = 0;        // species number
+    double DR_ZAS_CEL = 0; // stock, m3
+    double ZHA = 0;        // stock per hectare
+    bool JEHL = false;     // conifer
+    double DR_G = 0;       // basal area, m2
+    double GHA = 0;        // basal area per hectare
+    double ObjemJedn = 0;  // mean volume of one tree, m3
+};
+
 struct TManual225 {
     QString KodDreviny;   // DR_ZKR, upper case
     QString KodPocDle;    // DR_VYP, curve species
@@ -38,6 +56,7 @@ struct TManual225 {
     double KruhovaTloustka = 0; // the last diameter derived from the basal area
     std::vector<TTloustkovyStupen> Stupne;
     std::vector<TTloustkaVyska> Vysky;
+    TSouhrnDreviny Souhrn;
 };
 
 struct TManualy225 {

@@ -93,6 +93,11 @@ TEST(Pastovcalc, ComputesEverySpeciesFromTheShippedCurves)
     ASSERT_GE(radky.size(), 3);
     EXPECT_TRUE(radky[0].contains(QStringLiteral("\tPLOCHA=2.5\t"))) << radky[0].toStdString();
     EXPECT_TRUE(radky[0].contains(QStringLiteral("\tVYPOCTENO=0\t")));
+    EXPECT_TRUE(radky[0].contains(QStringLiteral("\tZAKM=")));
+    // The table stock of the record (410.5) is kept; SM takes the whole share.
+    EXPECT_TRUE(radky[1].contains(QStringLiteral("\tTAB_ZAS=410.5\t")));
+    EXPECT_TRUE(radky[1].contains(QStringLiteral("\tDR_KOD=1\tDR_ZAST=100\t"))) << radky[1].toStdString();
+    EXPECT_TRUE(radky[1].contains(QStringLiteral("\tJEHL=1\t")));
     // The basal-area mean of 1..21 trees in the classes 10..90 cm, and the
     // curve of 20 m there.
     EXPECT_TRUE(radky[1].startsWith(QStringLiteral("drevina\tSM\tDR_VYP=sm\tDR_TAB=sm\tPastov=")));

@@ -1,0 +1,213 @@
+// pastovcalc: Pastov's computations without a window.
+//
+//   pastovcalc [--krivky DIR] tabzas SKUPINA D H
+//   pastovcalc [--krivky DIR] krivka DRUH D H [X...]
+//   pastovcalc vyska X0 D:H...
+//   pastovcalc cti SOUBOR
+//   pastovcalc [--krivky DIR] vypocet SOUBOR [--plocha HA]
+//
+// Numbers are printed with "." and up to 10 significant digits; warnings go
+// to stderr as "MSG: line / line". Exit 0, 1 on a failed operation (Czech
+// message), 2 on bad use.
+#include "programs/pastov/core/druhy.h"
+#include "programs/pastov/core/krivky.h"
+#include "programs/pastov/core/souhrn.h"
+#include "programs/pastov/core/texty.h"
+#include "programs/pastov/core/vypocet.h"
+#include "programs/pastov/core/vyskovy.h"
+#include "programs/pastov/core/zapisnik.h"
+#include "programs/tabzasoba/tabzasoba.h"
+#include "tools/pastovcalc/vypis.h"
+
+#include "platform/cli/arguments.h"
+#include "platform/cli/guard.h"
+
+#include <QCoreApplication>
+#include <QStringConverter>
+#include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+const platform::cli::TUsage kUsage{
+    "Použití: pastovcalc [--krivky ADRESÁŘ] PŘÍKAZ …\n"
+    "  tabzas SKUPINA D H        tabulková zásoba (ZT, P, V1, V2) skupiny při tloušťce D cm a výšce H m\n"
+    "  krivka DRUH D H [X…]      křivka Pastov dřeviny a objem jednoho stromu při tloušťkách X cm\n"
+    "  vyska X0 D:H…             střední výška při tloušťce X0 cm z měřených stromů (D cm, H m)\n"
+    "  cti SOUBOR                porost ze zápisníku *.Pastov\n"
+    "  vypocet SOUBOR [--plocha HA]  porost ze zápisníku s tloušťkou a zásobou každé dřeviny\n"
+    "--krivky: adresář souborů Pastov.KRI a Pastov.HMO (výchozí adresář programu).\n",
+    1, 1000};
+
+using pastovcalc::Cislo;
+
+void VypisZpravu(const QStringList& radky, QTextStream& err)
+{
+    err << "MSG: " << radky.join(QStringLiteral(" / ")) << '\n';
+}
+
+std::optional<double> CtiCislo(const QString& text)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// The numbers among `args`, or the bad one.
+bool CtiCisla(const QStringList& args, std::vector<double>& cisla, QString& spatne)
+{
+    for (const QString& a : args) {
+        const std::optional<double> v = CtiCislo(a);
+        if (!v) {
+            spatne = a;
+            return false;
+        }
+        cisla.push_back(*v);
+    }
+    return true;
+}
+
+int Tabzas(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 3)
+        return platform::cli::BadUse(QStringLiteral("tabzas potřebuje SKUPINA D H"), kUsage, err);
+    std::vector<double> dh;
+    QString spatne;
+    if (!CtiCisla(args.mid(1), dh, spatne))
+        return platform::cli::BadUse(QStringLiteral("Neplatné číslo: ") + spatne, kUsage, err);
+    // Both callers give whole centimetres and metres, halves to even.
+    const tabzasoba::TTabulkovaZasoba z = tabzasoba::TabulkovaZasoba(
+        args[0], static_cast<int>(std::nearbyint(dh[0])), static_cast<int>(std::nearbyint(dh[1])));
+    out << "ZT\t" << Cislo(z.ZT) << "\nP\t" << Cislo(z.P) << "\nV1\t" << Cislo(z.V1) << "\nV2\t" << Cislo(z.V2) << '\n';
+    return 0;
+}
+
+int Krivka(const QStringList& args, const QString& krivky, QTextStream& out, QTextStream& err)
+{
+    if (args.size() < 3)
+        return platform::cli::BadUse(QStringLiteral("krivka potřebuje DRUH D H"), kUsage, err);
+    std::vector<double> cisla;
+    QString spatne;
+    if (!CtiCisla(args.mid(1), cisla, spatne))
+        return platform::cli::BadUse(QStringLiteral("Neplatné číslo: ") + spatne, kUsage, err);
+    const QString druh = pastov::Hodnota(pastov::ETabulka::Pastov, args[0]);
+    const pastov::TKrivka k = druh.isEmpty() ? pastov::TKrivka{} : pastov::NajdiKrivku(krivky, druh, cisla[0], cisla[1]);
+    if (k.Cislo == 0) {
+        err << "Pro dřevinu " << args[0] << " nejsou v souborech Pastov křivky.\n";
+        return 1;
+    }
+    const QStringList varovani = pastov::VarovaniKrivky(k);
+    if (!varovani.isEmpty())
+        VypisZpravu(varovani, err);
+    out << "Pastov\t" << k.Cislo << "\ntloustka\t" << k.MezTl << "\nvyska\t" << k.MezVysky << '\n';
+    for (std::size_t i = 2; i < cisla.size(); ++i)
+        out << "objem\t" << Cislo(cisla[i]) << '\t' << Cislo(pastov::ObjemKmene(k.D, k.V, cisla[i])) << '\n';
+    return 0;
+}
+
+int Vyska(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.isEmpty())
+        return platform::cli::BadUse(QStringLiteral("vyska potřebuje X0"), kUsage, err);
+    const std::optional<double> x0 = CtiCislo(args[0]);
+    if (!x0)
+        return platform::cli::BadUse(QStringLiteral("Neplatné číslo: ") + args[0], kUsage, err);
+    std::vector<pastov::TMereni> mereni;
+    for (const QString& a : args.mid(1)) {
+        const QStringList dh = a.split(QLatin1Char(':'));
+        const std::optional<double> d = CtiCislo(dh.value(0));
+        const std::optional<double> h = CtiCislo(dh.value(1));
+        if (dh.size() != 2 || !d || !h)
+            return platform::cli::BadUse(QStringLiteral("Neplatná dvojice D:H: ") + a, kUsage, err);
+        mereni.push_back({*d, *h});
+    }
+    const pastov::TStredniVyska v = pastov::StredniVyska(*x0, mereni);
+    out << "model\t" << v.Model << "\nc0\t" << Cislo(v.C0) << "\nc1\t" << Cislo(v.C1) << "\nsse\t" << Cislo(v.SSE)
+        << "\nvyska\t" << Cislo(v.Vyska) << '\n';
+    return 0;
+}
+
+// The stand of a notebook file; none when nothing could be read of it (a
+// damaged one still gives what was read before the damage).
+std::optional<pastov::TManualy225> CtiZapisnik(const QString& soubor, QTextStream& err)
+{
+    pastov::TCteniZapisniku c = pastov::NactiSouborPastov(soubor);
+    for (const QStringList& z : c.Zpravy)
+        VypisZpravu(z, err);
+    if (c.Porost.Dreviny.empty() && !c.Zpravy.empty())
+        return std::nullopt;
+    return std::move(c.Porost);
+}
+
+int Cti(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 1)
+        return platform::cli::BadUse(QStringLiteral("cti potřebuje SOUBOR"), kUsage, err);
+    const std::optional<pastov::TManualy225> porost = CtiZapisnik(args[0], err);
+    if (!porost)
+        return 1;
+    pastovcalc::VypisPorost(*porost, out);
+    return 0;
+}
+
+// Every species as a user does it: "Tloušťka" when its mean diameter is 0
+// or derived, "Výpočet ", "Záznam"; then the summary.
+int Vypocet(const QStringList& args, const QString& krivky, const QString& plocha, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 1)
+        return platform::cli::BadUse(QStringLiteral("vypocet potřebuje SOUBOR"), kUsage, err);
+    std::optional<pastov::TManualy225> porost = CtiZapisnik(args[0], err);
+    if (!porost)
+        return 1;
+    if (!plocha.isNull()) {
+        const double ha = pastov::TextNaCislo(plocha, -1);
+        if (ha <= 0)
+            return platform::cli::BadUse(QStringLiteral("Chyba v zadání plochy"), kUsage, err);
+        porost->Plocha = ha;
+    }
+    for (pastov::TManual225& d : porost->Dreviny) {
+        if (d.StredniTloustka <= 0 || d.TloustkaOdvozena)
+            pastov::OdvodTloustku(d);
+        for (const QStringList& z : pastov::VypocitejZasobu(krivky, d))
+            VypisZpravu(z, err);
+    }
+    // The summary as "Výpočet a uložení do databáze" computes it (the stand
+    // is not stored here).
+    const double zakm = pastov::VypocitejSouhrn(*porost);
+    pastovcalc::VypisPorost(*porost, out, zakm);
+    return 0;
+}
+
+int Run(const QStringList& args)
+{
+    const platform::cli::TCommandLine cmd(args, {{"--krivky", true}, {"--plocha", true}});
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+    if (const std::optional<int> exit = platform::cli::EarlyExit(cmd, kUsage, out, err))
+        return *exit;
+    const QString prikaz = cmd.Positional().first();
+    const QStringList zbytek = cmd.Positional().mid(1);
+    const QString krivky = cmd.Value("--krivky", QCoreApplication::applicationDirPath());
+    if (prikaz == QLatin1String("tabzas"))
+        return Tabzas(zbytek, out, err);
+    if (prikaz == QLatin1String("krivka"))
+        return Krivka(zbytek, krivky, out, err);
+    if (prikaz == QLatin1String("vyska"))
+        return Vyska(zbytek, out, err);
+    if (prikaz == QLatin1String("cti"))
+        return Cti(zbytek, out, err);
+    if (prikaz == QLatin1String("vypocet"))
+        return Vypocet(zbytek, krivky, cmd.Has("--plocha") ? cmd.Value("--plocha") : QString(), out, err);
+    return platform::cli::BadUse(QStringLiteral("Neznámý příkaz: ") + prikaz, kUsage, err);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return platform::cli::RunReportingErrors([] { return Run(QCoreApplication::arguments().mid(1)); });
+}

@@ -1,0 +1,152 @@
+// pastovcalc run as a process: its commands, options in any order, the exit
+// codes and the messages.
+#include "programs/pastov/tests/krivkysoubory.h"
+#include "programs/pastov/tests/zapisniksoubor.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TVysledek {
+    int Kod = -1;
+    QString Out, Err;
+};
+
+TVysledek Spust(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(PASTOVCALC_EXE), args);
+    EXPECT_TRUE(p.waitForFinished(20000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(Pastovcalc, TableStock)
+{
+    const TVysledek r = Spust({QStringLiteral("tabzas"), QStringLiteral("sm"), QStringLiteral("30"), QStringLiteral("25")});
+    EXPECT_EQ(0, r.Kod) << r.Err.toStdString();
+    EXPECT_EQ(QStringLiteral("ZT\t522.7039114\nP\t525.9895883\nV1\t0.8000210502\nV2\t0.7950235926\n"), r.Out);
+    // Means are rounded halves to even: 30.5 is 30, 24.6 is 25.
+    EXPECT_EQ(r.Out, Spust({QStringLiteral("tabzas"), QStringLiteral("sm"), QStringLiteral("30.5"), QStringLiteral("24.6")}).Out);
+}
+
+TEST(Pastovcalc, CurveAndVolumesWithTheOptionAnywhere)
+{
+    QTemporaryDir dir;
+    pastovtest::ZapisKrivky(dir.path());
+    const QString ocekavane = QStringLiteral("Pastov\t1000\ntloustka\t0\nvyska\t0\nobjem\t12.5\t0.125\nobjem\t200\t1.2125\n");
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("--krivky"), dir.path(), QStringLiteral("krivka"), QStringLiteral("SM"), QStringLiteral("15"),
+                      QStringLiteral("11.5"), QStringLiteral("12.5"), QStringLiteral("200")},
+          QStringList{QStringLiteral("krivka"), QStringLiteral("SMP"), QStringLiteral("15"), QStringLiteral("11.5"),
+                      QStringLiteral("--krivky"), dir.path(), QStringLiteral("12.5"), QStringLiteral("200")}}) {
+        const TVysledek r = Spust(args);
+        EXPECT_EQ(0, r.Kod) << r.Err.toStdString();
+        EXPECT_EQ(ocekavane, r.Out);
+        EXPECT_TRUE(r.Err.isEmpty());
+    }
+    const TVysledek mez = Spust({QStringLiteral("krivka"), QStringLiteral("SM"), QStringLiteral("40"), QStringLiteral("30"),
+                                 QStringLiteral("--krivky"), dir.path()});
+    EXPECT_EQ(0, mez.Kod);
+    EXPECT_EQ(QStringLiteral("Pastov\t2000\ntloustka\t2\nvyska\t2\n"), mez.Out);
+    EXPECT_TRUE(mez.Err.startsWith(QStringLiteral("MSG: Tloustka středniho kmene je vetší / ")));
+    EXPECT_TRUE(mez.Err.contains(QStringLiteral("Použije se horní mez. /  / Výška středniho kmene je nad")));
+}
+
+TEST(Pastovcalc, ReadsANotebookFile)
+{
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("a.Pastov"));
+    // A record whose class count does not match is reported once and skipped.
+    pastovtest::Zapis(soubor, pastovtest::HlavickaZapisniku(2, 3.0, "412c10") + pastovtest::Drevina3("SM ", 2, 42) +
+                                  pastovtest::Drevina3("BK ", 4, 3).left(33) + QByteArray("\x16\0", 2) +
+                                  pastovtest::Drevina3("BK ", 4, 22).mid(35));
+    const TVysledek r = Spust({QStringLiteral("cti"), soubor});
+    EXPECT_EQ(0, r.Kod);
+    EXPECT_EQ(QStringLiteral("MSG: a.Pastov / není datový soubor Pastov \n"), r.Err);
+    const QStringList radky = r.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(2 + 21, radky.size()) << r.Out.toStdString();
+    EXPECT_EQ(QStringLiteral("porost\tLHC_KOD=0\tLHC_NAZ=Lesy\tODD=412\tDIL=\tPOR=c\tPSK=10\tETAZ=\tPLOCHA=0.75\tVEK=0"
+                             "\tPOC_DREV=1\tPOPIS=412c10\tKOMENT=\tKODPOROSTU=412c10\tDATUM=1.5.1998\tVYPOCTENO=1\tSOUHRN=0"),
+              radky[0]);
+    EXPECT_EQ(QStringLiteral("drevina\tBK\tDR_VYP=sm\tDR_TAB=sm\tPastov=2534\tTLOUSTKA=24.5\tVYPOC_TL=1\tVYSKA=21"
+                             "\tVYPOCTENO=1\tTAB_ZAS=410.5\tTL_INTERVAL=4\tPOCET_TL=22\tTL_MIN=10"),
+              radky[1]);
+    EXPECT_EQ(QStringLiteral("trida\tBK\t10\t1\t0.01\t0.01"), radky[2]);
+    EXPECT_EQ(QStringLiteral("trida\tBK\t90\t21\t0.21\t4.41"), radky[22]);
+}
+
+TEST(Pastovcalc, ComputesEverySpeciesFromTheShippedCurves)
+{
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("b.Pastov"));
+    // SM with a derived diameter and 20 m, BK with no height.
+    QByteArray bk = pastovtest::Drevina3("BK ", 4, 22);
+    bk.replace(13, 6, pastovtest::R48(0));
+    pastovtest::Zapis(soubor, pastovtest::HlavickaZapisniku(2, 3.0, "7a1") + pastovtest::Drevina3("SM ", 4, 22) + bk);
+    const TVysledek r = Spust({QStringLiteral("vypocet"), soubor, QStringLiteral("--plocha"), QStringLiteral("2,5")});
+    EXPECT_EQ(0, r.Kod) << r.Err.toStdString();
+    EXPECT_EQ(QStringLiteral("MSG: Dřevina BK nemá zadanou tloušťku a výšku středního kmene, / zásoba se nepočítá.\n"), r.Err);
+    const QStringList radky = r.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(radky.size(), 3);
+    EXPECT_TRUE(radky[0].contains(QStringLiteral("\tPLOCHA=2.5\t"))) << radky[0].toStdString();
+    EXPECT_TRUE(radky[0].contains(QStringLiteral("\tVYPOCTENO=0\t")));
+    EXPECT_TRUE(radky[0].contains(QStringLiteral("\tZAKM=")));
+    // The table stock of the record (410.5) is kept; SM takes the whole share.
+    EXPECT_TRUE(radky[1].contains(QStringLiteral("\tTAB_ZAS=410.5\t")));
+    EXPECT_TRUE(radky[1].contains(QStringLiteral("\tDR_KOD=1\tDR_ZAST=100\t"))) << radky[1].toStdString();
+    EXPECT_TRUE(radky[1].contains(QStringLiteral("\tJEHL=1\t")));
+    // The basal-area mean of 1..21 trees in the classes 10..90 cm, and the
+    // curve of 20 m there.
+    EXPECT_TRUE(radky[1].startsWith(QStringLiteral("drevina\tSM\tDR_VYP=sm\tDR_TAB=sm\tPastov=")));
+    EXPECT_TRUE(radky[1].contains(QStringLiteral("\tTLOUSTKA=66.48308055")));
+    EXPECT_TRUE(radky[1].contains(QStringLiteral("\tVYPOCTENO=1\t")));
+    EXPECT_TRUE(radky[2].contains(QStringLiteral("\tVYPOCTENO=0\t")));
+    EXPECT_EQ(2, Spust({QStringLiteral("vypocet"), soubor, QStringLiteral("--plocha"), QStringLiteral("1x")}).Kod);
+}
+
+TEST(Pastovcalc, MeanHeightFromMeasuredTrees)
+{
+    const TVysledek r = Spust({QStringLiteral("vyska"), QStringLiteral("25"), QStringLiteral("20:20"), QStringLiteral("30:25")});
+    EXPECT_EQ(0, r.Kod) << r.Err.toStdString();
+    EXPECT_EQ(QStringLiteral("model\tprimka\nc0\t10\nc1\t0.5\nsse\t0\nvyska\t22.5\n"), r.Out);
+    EXPECT_EQ(2, Spust({QStringLiteral("vyska"), QStringLiteral("25"), QStringLiteral("20-20")}).Kod);
+}
+
+TEST(Pastovcalc, FailuresAndBadUse)
+{
+    QTemporaryDir dir;
+    pastovtest::ZapisKrivky(dir.path());
+    QTemporaryDir prazdny;
+    struct TPripad {
+        QStringList Args;
+        int Kod;
+        QString Zprava;
+    };
+    const TPripad pripady[] = {
+        {{QStringLiteral("krivka"), QStringLiteral("BR"), QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("--krivky"), dir.path()},
+         1, QStringLiteral("Pro dřevinu BR nejsou v souborech Pastov křivky.")},
+        {{QStringLiteral("krivka"), QStringLiteral("LPS"), QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("--krivky"), dir.path()},
+         1, QStringLiteral("Pro dřevinu LPS nejsou v souborech Pastov křivky.")},
+        {{QStringLiteral("krivka"), QStringLiteral("SM"), QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("--krivky"),
+          prazdny.path()},
+         1, QStringLiteral("Pastov.KRI")},
+        {{QStringLiteral("tabzas"), QStringLiteral("sm"), QStringLiteral("x"), QStringLiteral("25")}, 2, QStringLiteral("x")},
+        {{QStringLiteral("tabzas"), QStringLiteral("sm")}, 2, QStringLiteral("Použití")},
+        {{QStringLiteral("hadej")}, 2, QStringLiteral("hadej")},
+        {{QStringLiteral("cti"), dir.filePath(QStringLiteral("Pastov.KRI"))}, 1,
+         QStringLiteral("MSG: Pastov.KRI / není datový soubor Pastov ")},
+        {{QStringLiteral("cti"), dir.filePath(QStringLiteral("chybi.Pastov"))}, 1, QStringLiteral("MSG: chybi.Pastov / ")},
+        {{}, 2, QStringLiteral("Použití")},
+    };
+    for (const TPripad& p : pripady) {
+        const TVysledek r = Spust(p.Args);
+        EXPECT_EQ(p.Kod, r.Kod) << p.Args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.Err.contains(p.Zprava)) << r.Err.toStdString();
+        EXPECT_TRUE(r.Out.isEmpty());
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // unit. Without --batch the main block creates the main window.
 #include "programs/brandul/shell/batch.h"
 #include "programs/brandul/shell/f_vybhkpt.h"
+#include "programs/brandul/book/f_vybtisk.h"
 
 #include "dialogs/uiscript/application.h"
 #include "platform/cli/arguments.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     dialogs::uiscript::TApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
+    brandul::book::RegisterBookForm();
     if (brandul::BatchAsked(arguments))
         return dialogs::uiscript::RunProgram([&] { return brandul::RunBatch(arguments, platform::ProgramDir()); });
     if (platform::cli::HelpAsked(argc, argv)) {

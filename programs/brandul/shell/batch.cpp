@@ -54,6 +54,16 @@ int RunBatch(const QStringList& arguments, const QString& programDirectory)
         return platform::cli::BadUse(QStringLiteral("Neznámý formulář: %1").arg(formName), kUsage, err);
 
     TBatchInteraction answers(cmd.Values("--answer"));
+    // The outputs, the desktop and the printer set-up as a batch run has
+    // them, restored when it ends.
+    struct TRestore {
+        ~TRestore()
+        {
+            SetBatchOutputs({}, {});
+            SetDesktopOpener({});
+            platform::print::SetPrinterSetupHookForTests(nullptr);
+        }
+    } restore;
     SetBatchOutputs(cmd.Value("--pdf"), cmd.Value("--png"));
     SetDesktopOpener([](const QString& path) {
         std::fputs(QStringLiteral("OPEN: %1\n").arg(path).toUtf8().constData(), stdout);

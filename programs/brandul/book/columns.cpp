@@ -98,43 +98,32 @@ TSloupceTabulky Tabulka(const TSloupceHK& s, TJazyk jazyk, const TVolbySloupcu& 
     return t;
 }
 
+// The records page: E0 at the inner edge, each further edge the previous
+// one plus its own width converted and rounded; the note runs to the right edge.
 std::vector<int> Evidence(const TSloupceHK& s, const TVolbySloupcu& v)
 {
     auto xs = [&](double cm) { return s.X(cm * 21 / 24.1); };
+    const bool opl = v.evidOploceni;
+    const double sirky[] = {0.9, 0.6, 0.6, 0.6, opl ? 6.0 : 6.4, 0.8, 1.3, 0.9, 0.7, 0.6, opl ? 3.4 : 3.6};
     std::vector<int> e{s.okraj + s.X(1.2)};
-    auto add = [&](double cm) { e.push_back(e.back() + xs(cm)); };
-    auto split = [&](double cm, int parts) {
-        const int start = e.back();
-        const int width = xs(cm);
-        for (int i = 1; i <= parts; ++i)
-            e.push_back(start + width * i / parts);
-    };
-    for (double cm : {0.9, 0.6, 0.6, 0.6})
-        add(cm);
-    split(v.evidOploceni ? 6 : 6.4, 7);
-    for (double cm : {0.8, 1.3, 0.9, 0.7, 0.6})
-        add(cm);
-    split(v.evidOploceni ? 3.4 : 3.6, 4);
-    for (int i = 0; i < (v.evidOploceni ? 7 : 6); ++i)
-        add(v.evidOploceni ? 0.85 : 0.9);
+    for (double cm : sirky)
+        e.push_back(e.back() + xs(cm));
+    for (int i = 0; i < 6; ++i)
+        e.push_back(e.back() + xs(opl ? 0.85 : 0.9));
+    e.push_back(e.back() + (opl ? xs(0.85) : 0));
     return e;
 }
 
+// The records designation box: its start and end and the cells between.
 std::vector<int> OznaceniEvidence(const TSloupceHK& s, bool prava, const TVolbySloupcu& v)
 {
-    const int width = s.X(3.7 * 21 / 24.1);
-    const int right = s.okraj + s.X(22.3);
-    const int start = prava ? right - width : s.okraj + s.X(1.2);
-    std::vector<int> e{start};
-    const int tenth = width / 10;
+    const int w = s.X(3.7 * 21 / 24.1);
+    const int x0 = s.okraj + s.X(1.2);
+    const int xr = s.okraj + s.X(22.3);
+    const int i = prava ? xr - w : x0;
     if (v.dilecIPorost)
-        for (int k : {3, 4, 6, 7})
-            e.push_back(start + k * tenth);
-    else
-        for (int k : {2, 3})
-            e.push_back(start + width * k / 5);
-    e.push_back(start + width);
-    return e;
+        return {i, i + 3 * (w / 10), i + 4 * (w / 10), i + 6 * (w / 10), i + 7 * (w / 10), i + w};
+    return {i, i + 2 * (w / 5), i + 3 * (w / 5), i + w};
 }
 
 } // namespace

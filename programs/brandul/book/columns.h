@@ -54,8 +54,9 @@ struct TSloupceHK {
     TSloupceTabulky tabulka;
     std::vector<int> skupina; // group line: inner edge, 4.12 … 16.15, right edge
     std::vector<int> etaz;    // storey line
-    std::vector<int> evidence; // records-page grid from the inner edge
-    std::vector<int> oznaceniEvidence; // records-page designation box: its edges and divisions
+    std::vector<int> evidence; // records page: E0 (the inner edge) to E18
+    // Records-page designation box: pairs of cell edges, two or three cells.
+    std::vector<int> oznaceniEvidence;
 
     // X(c) and Y(c) of this surface.
     int X(double cm) const;

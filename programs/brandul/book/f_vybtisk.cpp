@@ -456,6 +456,7 @@ TVolbyTiskuHK TFVybTisk::Volby() const
     v.zhustene = on("Ch_Zhustene");
     v.evidenceGMB = rbGmb_->isChecked();
     v.evidenceObce = rbObce_->isChecked();
+    v.evidenceBezOznaceni = on("Ch_VEvidDilPor");
     v.porostMistoDilce = on("ChPorost1");
     v.plochaZalesneni = on("ChPlDrZal");
     v.sloupce.genPuvod = on("Ch_genPuvod");

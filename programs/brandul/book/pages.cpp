@@ -2,6 +2,7 @@
 
 #include "programs/brandul/book/canvastext.h"
 #include "programs/brandul/book/labels.h"
+#include "programs/brandul/book/records.h"
 
 #include "forest/model/standgroup.h"
 #include "forest/model/sets.h"
@@ -652,10 +653,34 @@ private:
         ZacniStranu(true);
         if (!Kreslit())
             return;
-        // The page is fed blank for the records written by hand; its number
-        // stays in the corner.
-        Pismo(9, true);
-        Vpravo(s_.tabulka.pravy, Zaokrouhli(lh_ * v_.horniOkraj), QString::number(strana_));
+        TStrankaEvidence strana;
+        strana.canvas = c_;
+        strana.sloupce = &s_;
+        strana.prava = prava_;
+        strana.T = Zaokrouhli(lh_ * v_.horniOkraj);
+        strana.B = bottom_;
+        strana.L = lh_;
+        strana.font = v_.font;
+        strana.zhustene = v_.zhustene;
+        strana.radkyStatutu = radkyStatutu_;
+        strana.pocitadla = &k_.pocitadla_;
+        if (!v_.evidenceGMB) {
+            KresliEvidenciObce(strana);
+            return;
+        }
+        TOznaceniEvidence o;
+        o.bezOznaceni = v_.evidenceBezOznaceni;
+        o.dilecIPorost = v_.sloupce.dilecIPorost;
+        o.porostMistoDilce = v_.porostMistoDilce;
+        o.oploceni = v_.sloupce.evidOploceni;
+        if (!o.bezOznaceni) {
+            forest::TOddeleni* odd = porost_.OwnerOddeleni();
+            forest::TDilec* dil = porost_.OwnerDilec();
+            o.odd = odd ? odd->ODD : 0;
+            o.dil = dil ? dil->DIL : QString();
+            o.por = porost_.POR;
+        }
+        KresliEvidenciGMB(strana, o);
     }
 
     TKnihaHK& k_;

@@ -41,6 +41,7 @@ struct TVolbyTiskuHK {
     bool zhustene = false;     // Ch_Zhustene
     bool evidenceGMB = false;  // RBLheDleGMB: a records page after every stand page
     bool evidenceObce = false; // RBLheDleObce: a blank records page after every stand page
+    bool evidenceBezOznaceni = false; // Ch_VEvidDilPor: no designation on the GMB records page
     bool porostMistoDilce = false; // ChPorost1
     bool plochaZalesneni = false;  // ChPlDrZal: the afforested species' area
     bool jenPrvniSkupina = false;  // the screen preview: the stand's first group only

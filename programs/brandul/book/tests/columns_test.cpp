@@ -113,13 +113,41 @@ TEST(SpocitejSloupceHK, GroupStoreyAndRecordsEdges)
     for (int e : s.etaz)
         etaz.push_back(e - 10);
     EXPECT_EQ(etaz, (std::vector<int>{180, 420, 700, 1040, 1355, 1415, 1555, 1615, 1855, 1915}));
-    // The records designation box: 3.7 × 21 / 24.1 cm from the inner edge on a left page.
-    ASSERT_EQ(s.oznaceniEvidence.size(), 4u);
-    EXPECT_EQ(s.oznaceniEvidence.front() - 10, 120);
-    EXPECT_EQ(s.oznaceniEvidence.back() - s.oznaceniEvidence.front(), 322);
-    // Without fenced plots: 4 + 7 + 5 + 4 + 6 columns after the inner edge.
-    EXPECT_EQ(s.evidence.size(), 27u);
 }
+
+// The records page on a surface where X's centimetre is 100 pixels.
+TEST(SpocitejSloupceHK, RecordsPageEdges)
+{
+    const QSize plocha(2862, 2022);
+    struct TCase {
+        const char* name;
+        bool prava, oploceni, dilecIPorost;
+        std::vector<int> edges; // E0 … E18
+        std::vector<int> box;
+    };
+    const TCase cases[] = {
+        {"right page", true, false, false,
+         {260, 338, 390, 442, 494, 1052, 1122, 1235, 1313, 1374, 1426, 1740, 1818, 1896, 1974, 2052, 2130, 2208, 2208},
+         {2048, 2176, 2240, 2370}},
+        {"left page", false, false, false,
+         {130, 208, 260, 312, 364, 922, 992, 1105, 1183, 1244, 1296, 1610, 1688, 1766, 1844, 1922, 2000, 2078, 2078},
+         {130, 258, 322, 452}},
+        {"fenced plots", true, true, false,
+         {260, 338, 390, 442, 494, 1017, 1087, 1200, 1278, 1339, 1391, 1687, 1761, 1835, 1909, 1983, 2057, 2131, 2205},
+         {2048, 2176, 2240, 2370}},
+        {"subcompartment and stand", true, false, true, {}, {2048, 2144, 2176, 2240, 2272, 2370}},
+    };
+    for (const TCase& c : cases) {
+        TVolbySloupcu v;
+        v.evidOploceni = c.oploceni;
+        v.dilecIPorost = c.dilecIPorost;
+        const TSloupceHK s = SpocitejSloupceHK(plocha, c.prava, TJazyk::Cesky, v);
+        if (!c.edges.empty())
+            EXPECT_EQ(s.evidence, c.edges) << c.name;
+        EXPECT_EQ(s.oznaceniEvidence, c.box) << c.name;
+    }
+}
+
 
 } // namespace
 } // namespace brandul::book

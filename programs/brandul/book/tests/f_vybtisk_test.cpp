@@ -182,6 +182,30 @@ TEST_F(BookForm, AllDataFromAPageOnPrintsTheRestOfTheBook)
     EXPECT_TRUE(two.front().contains(QRegularExpression(QStringLiteral("Strana:\\s+2\\b"))));
 }
 
+TEST_F(BookForm, RecordsPagesFollowEveryStandPage)
+{
+    const QStringList plain = BookText({QStringLiteral("ComboBox1=0"), QStringLiteral("Edit1=1"), QStringLiteral("ButVse")});
+    struct TCase {
+        const char* radio;
+        const char* heading;
+        const char* carries;
+    };
+    const TCase cases[] = {
+        {"RBLheDleGMB=TRUE", "Lesní hospodářská evidence:", "Prořezávka"},
+        {"RBLheDleObce=TRUE", "Lesní hospodářská evidence:", "Provedeno"},
+    };
+    for (const TCase& c : cases) {
+        const QStringList pages = BookText({QStringLiteral("ComboBox1=0"), QStringLiteral("Edit1=1"),
+                                            QString::fromLatin1(c.radio), QStringLiteral("ButVse")});
+        ASSERT_EQ(pages.size(), 2 * plain.size()) << c.radio;
+        for (int i = 1; i < pages.size(); i += 2) {
+            EXPECT_TRUE(pages[i].contains(QString::fromUtf8(c.heading))) << c.radio << " page " << i + 1;
+            EXPECT_TRUE(pages[i].contains(QString::fromUtf8(c.carries))) << c.radio << " page " << i + 1;
+            EXPECT_FALSE(pages[i].contains(QStringLiteral("Brenkova"))) << c.radio << " page " << i + 1;
+        }
+    }
+}
+
 TEST_F(BookForm, ARowRunAdvancesThePageEntry)
 {
     auto form = Form();

@@ -4,6 +4,9 @@
 #include "dialogs/utils/transferhelpers.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/pristup.h"
+#include "forest/base/registrace.h"
+#include "forest/codelists/registrace.h"
+#include "forest/model/registration.h"
 #include "forest/model/settings.h"
 #include "forest/model/unittree.h"
 #include "platform/fs/paths.h"
@@ -92,6 +95,10 @@ QString BrandulTitle(const QString& rokVerze, const TEdice& edice, const QString
 TFVybHkPt::TFVybHkPt(const QString& programDirectory, QWidget* parent)
     : QMainWindow(parent), programDirectory_(programDirectory)
 {
+    // The classes of the unit's elements and the values the pages print.
+    forest::RegisterForestBaseClasses();
+    forest::RegisterForestCodelistClasses();
+    forest::RegisterForestModelClasses();
     setObjectName(QStringLiteral("FVybHkPt"));
     setWindowTitle(QStringLiteral("Tisky hospodářských knih a plochových tabulek"));
     resize(640, 200);

@@ -3,6 +3,7 @@
 #include "programs/brandul/book/pages.h"
 #include "programs/brandul/shell/tests/sampleunit.h"
 
+#include "forest/model/registration.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "platform/print/surfaces.h"
@@ -18,6 +19,7 @@ class BookPages : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        forest::RegisterForestModelClasses();
         QString chyba;
         ASSERT_TRUE(celek_.Otevri(unit_.data, chyba)) << chyba.toStdString();
         QStringList zpravy;

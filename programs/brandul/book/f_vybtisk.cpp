@@ -5,7 +5,6 @@
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "platform/db/field.h"
-#include "platform/db/sql/query.h"
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/interaction.h"
 #include "programs/brandul/shell/f_vybhkpt.h"
 #include "programs/brandul/shell/outputs.h"
+#include "programs/brandul/shell/selection.h"
 #include "storage/paradox98/ovr98.h"
 #include "unit/core/lesnicelek.h"
 
@@ -215,11 +215,8 @@ void TFVybTisk::VytvorOvladace()
     connect(bonR, &QCheckBox::clicked, this,
             [bonR] { forest::NastaveniModelu().BON_R_DleVyhlOcen2008 = bonR->isChecked(); });
 
-    grid_ = new QTableWidget(this);
-    grid_->setObjectName(QStringLiteral("DBGrid1"));
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layout->addWidget(grid_, radek++, 0, 1, 5);
+    vyber_ = std::make_unique<TVyber>(this);
+    layout->addWidget(vyber_->Grid(), radek++, 0, 1, 5);
     sloupec = 0;
     QHash<QString, QPushButton*> tlacitka;
     for (const TTlacitko& t : kTlacitka) {
@@ -241,7 +238,7 @@ void TFVybTisk::VytvorOvladace()
         Vyber({QStringLiteral("select O.odd,D.dil,P.por from oddeleni O,dilec D,porost P "),
                QStringLiteral("where (O.ID=D.vazba)and(D.ID=P.vazba)"), QStringLiteral("order by O.odd,D.dil,P.por ")});
     });
-    na("Button1", [this] { VyberTabulky(); });
+    na("Button1", [this] { vyber_->VyberTabulku(predani_.celek ? predani_.celek->adresarObecnychDatLHP() : QString()); });
     na("ButRadTisk", [this] { TiskniRadky(TRozsahRadku::Aktualni, false, true); });
     na("Button3", [this] { TiskniRadky(TRozsahRadku::OdAktualniho, false, true); });
     na("Button7", [this] { TiskniRadky(TRozsahRadku::OdAktualniho, true, false); });
@@ -373,70 +370,16 @@ void TFVybTisk::PriZavreni() { ZapisNastaveni(); }
 
 bool TFVybTisk::NastavRadek(int radek, QString& chyba)
 {
-    if (!dotaz_ || radek > dotaz_->RecordCount()) {
-        chyba = QStringLiteral("Výběr nemá řádek %1.").arg(radek);
-        return false;
-    }
-    dotaz_->SetRecNo(radek);
-    grid_->selectRow(radek - 1);
-    return true;
+    if (vyber_->NastavRadek(radek))
+        return true;
+    chyba = QStringLiteral("Výběr nemá řádek %1.").arg(radek);
+    return false;
 }
 
 void TFVybTisk::Vyber(const QStringList& sql)
 {
-    if (!predani_.celek)
-        return;
-    auto dotaz = std::make_unique<platform::db::TQuery>(QStringLiteral("Query1"));
-    dotaz->SetDatabaseName(predani_.celek->adresarObecnychDatLHP());
-    dotaz->SQL() = sql;
-    try {
-        dotaz->Open();
-    } catch (const std::exception& e) {
-        platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
-        return;
-    }
-    dotaz_ = std::move(dotaz);
-    UkazVyber();
-}
-
-void TFVybTisk::VyberTabulky()
-{
-    const QString soubor = platform::Ui().ChooseFile(QStringLiteral("Vyhledávání souboru"),
-                                                     predani_.celek ? predani_.celek->adresarObecnychDatLHP() : QString(),
-                                                     QStringLiteral("Tabulky (*.db *.dbf);;Vše (*)"));
-    if (soubor.isEmpty())
-        return;
-    const QFileInfo info(soubor);
-    auto dotaz = std::make_unique<platform::db::TQuery>(QStringLiteral("Query1"));
-    dotaz->SetDatabaseName(info.absolutePath());
-    // The chosen name goes into the statement quoted, never as SQL text.
-    dotaz->SQL() << QStringLiteral("select * from ") + platform::db::QuotedTableName(info.fileName().section(QLatin1Char('.'), 0, 0));
-    try {
-        dotaz->Open();
-    } catch (const std::exception& e) {
-        platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
-        return;
-    }
-    dotaz_ = std::move(dotaz);
-    UkazVyber();
-}
-
-void TFVybTisk::UkazVyber()
-{
-    grid_->clear();
-    grid_->setColumnCount(dotaz_->FieldCount());
-    grid_->setRowCount(dotaz_->RecordCount());
-    QStringList hlavicky;
-    for (int c = 0; c < dotaz_->FieldCount(); ++c)
-        hlavicky << dotaz_->Fields(c).FieldName();
-    grid_->setHorizontalHeaderLabels(hlavicky);
-    int r = 0;
-    for (dotaz_->First(); !dotaz_->Eof(); dotaz_->Next(), ++r)
-        for (int c = 0; c < dotaz_->FieldCount(); ++c)
-            grid_->setItem(r, c, new QTableWidgetItem(dotaz_->Fields(c).AsString()));
-    dotaz_->First();
-    if (r > 0)
-        grid_->selectRow(0);
+    if (predani_.celek)
+        vyber_->Otevri(predani_.celek->adresarObecnychDatLHP(), sql);
 }
 
 TVolbyTiskuHK TFVybTisk::Volby() const
@@ -516,17 +459,17 @@ bool TFVybTisk::TiskniOddeleni(TKnihaHK& kniha, forest::TOddeleni& odd, int& y, 
                 y = 0;
             if (!kniha.TiskniPorostHK(*por, pocitadlo_, y))
                 return false;
-            if (seznam_ && seznam_->JenVytvoritSeznam && dotaz_) {
+            if (seznam_ && seznam_->JenVytvoritSeznam) {
                 // The pages of a selected stand, in whole odd-even pairs.
                 bool vybran = false;
-                for (int r = 1; r <= dotaz_->RecordCount() && !vybran; ++r) {
-                    dotaz_->SetRecNo(r);
-                    auto pole = [&](const char* n) {
-                        auto* f = dotaz_->FindField(QString::fromLatin1(n));
-                        return f ? f->AsString().trimmed() : QString();
-                    };
-                    vybran = pole("ODD") == QString::number(odd.ODD) && pole("DIL") == dil->DIL && pole("POR") == por->POR;
+                const int aktualni = vyber_->Radek();
+                for (int r = 1; r <= vyber_->Pocet() && !vybran; ++r) {
+                    vyber_->NastavRadek(r);
+                    vybran = vyber_->Pole("ODD").value_or(QString()) == QString::number(odd.ODD) &&
+                             vyber_->Pole("DIL").value_or(QString()) == dil->DIL &&
+                             vyber_->Pole("POR").value_or(QString()) == por->POR;
                 }
+                vyber_->NastavRadek(aktualni);
                 if (vybran) {
                     const int s = pred % 2 == 0 ? pred - 1 : pred;
                     const int e = (pocitadlo_ - 1) % 2 != 0 ? pocitadlo_ : pocitadlo_ - 1;
@@ -541,13 +484,7 @@ bool TFVybTisk::TiskniOddeleni(TKnihaHK& kniha, forest::TOddeleni& odd, int& y, 
 int TFVybTisk::TiskniRadek(TKnihaHK& kniha, int& y, bool souvisle)
 {
     VstupStranky(edit1_, pocitadlo_, 1);
-    auto pole = [&](const char* n) -> std::optional<QString> {
-        auto* f = dotaz_ ? dotaz_->FindField(QString::fromLatin1(n)) : nullptr;
-        if (!f)
-            return std::nullopt;
-        return f->AsString().trimmed();
-    };
-    const auto odd = pole("ODD");
+    const auto odd = vyber_->Pole("ODD");
     if (!odd) {
         platform::Ui().Error(QStringLiteral("Z tabulky nelze tisknout, chybí sloupec ODD "), kCaption);
         return 1;
@@ -557,8 +494,8 @@ int TFVybTisk::TiskniRadek(TKnihaHK& kniha, int& y, bool souvisle)
         platform::Ui().Warn(QStringLiteral("Oddělení %1 není v databázi.").arg(*odd), kCaption);
         return 2;
     }
-    const auto dil = pole("DIL");
-    const auto por = pole("POR");
+    const auto dil = vyber_->Pole("DIL");
+    const auto por = vyber_->Pole("POR");
     if (!dil) {
         TiskniOddeleni(kniha, *oddeleni, y, souvisle);
     } else {
@@ -602,15 +539,15 @@ void TFVybTisk::TiskniRadky(TRozsahRadku rozsah, bool souvisle, bool zapsat)
             return;
         }
     }
-    if (!dotaz_ || !ZacniTisk())
+    if (vyber_->Pocet() == 0 || !ZacniTisk())
         return;
     auto kniha = KnihaNaTiskarnu();
     int y = 0;
     const bool odAktualniho = rozsah != TRozsahRadku::Vse;
-    int radek = odAktualniho && dotaz_->RecNo() > 0 ? dotaz_->RecNo() : 1;
+    int radek = odAktualniho && vyber_->Radek() > 0 ? vyber_->Radek() : 1;
     const bool doKonce = rozsah == TRozsahRadku::Vse || pocet == 0;
-    for (int n = 0; radek <= dotaz_->RecordCount() && (doKonce || n < pocet); ++n, ++radek) {
-        dotaz_->SetRecNo(radek);
+    for (int n = 0; radek <= vyber_->Pocet() && (doKonce || n < pocet); ++n, ++radek) {
+        vyber_->NastavRadek(radek);
         if (TiskniRadek(*kniha, y, souvisle) == 1)
             break;
     }
@@ -671,14 +608,14 @@ void TFVybTisk::Nahled()
 {
     seznam_ = nullptr;
     for (const char* sloupec : {"ODD", "DIL", "POR"})
-        if (!dotaz_ || !dotaz_->FindField(QString::fromLatin1(sloupec))) {
+        if (!vyber_->Pole(sloupec)) {
             platform::Ui().Error(QStringLiteral("V tabulce \"Výběr\" chybí políčko \"%1\"").arg(QString::fromLatin1(sloupec)),
                                  kCaption);
             return;
         }
-    const QString odd = dotaz_->FieldByName(QStringLiteral("ODD")).AsString().trimmed();
-    const QString dil = dotaz_->FieldByName(QStringLiteral("DIL")).AsString().trimmed();
-    const QString por = dotaz_->FieldByName(QStringLiteral("POR")).AsString().trimmed();
+    const QString odd = *vyber_->Pole("ODD");
+    const QString dil = *vyber_->Pole("DIL");
+    const QString por = *vyber_->Pole("POR");
     forest::TOddeleni* oddeleni = NactiOddeleni(odd);
     forest::TDilec* dilec = oddeleni ? oddeleni->DilecJmenem(dil) : nullptr;
     forest::TPorost* porost = dilec ? dilec->PorostJmenem(por) : nullptr;

@@ -17,8 +17,8 @@ class QLineEdit;
 class QRadioButton;
 class QTableWidget;
 
-namespace platform::db {
-class TQuery;
+namespace brandul {
+class TVyber;
 }
 namespace forest {
 class TOddeleni;
@@ -51,8 +51,6 @@ private:
     QCheckBox* Zaskrtavatko(const char* jmeno, const char* popis, const char* klic, bool vychozi);
     void VstupStranky(QLineEdit* edit, int& hodnota, int prazdna);
     void Vyber(const QStringList& sql);
-    void VyberTabulky();
-    void UkazVyber();
 
     // Runs.
     TVolbyTiskuHK Volby() const;
@@ -78,9 +76,7 @@ private:
     int rezim_ = 99;
     TSeznamStranek* seznam_ = nullptr;
     std::unique_ptr<TSeznamStranek> seznamVlastni_;
-    // The selection and its rows as the dataset gives them.
-    std::unique_ptr<platform::db::TQuery> dotaz_;
-    QTableWidget* grid_ = nullptr;
+    std::unique_ptr<TVyber> vyber_;
     QLineEdit* edit1_ = nullptr;
     QLineEdit* edit2_ = nullptr;
     QLineEdit* edOd_ = nullptr;

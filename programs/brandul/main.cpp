@@ -2,6 +2,7 @@
 // unit. Without --batch the main block creates the main window.
 #include "programs/brandul/shell/batch.h"
 #include "programs/brandul/shell/f_vybhkpt.h"
+#include "programs/brandul/areas/f_vybpt.h"
 #include "programs/brandul/book/f_vybtisk.h"
 
 #include "dialogs/uiscript/application.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     dialogs::uiscript::TApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
     brandul::book::RegisterBookForm();
+    brandul::areas::RegisterAreaForm();
     if (brandul::BatchAsked(arguments))
         return dialogs::uiscript::RunProgram([&] { return brandul::RunBatch(arguments, platform::ProgramDir()); });
     if (platform::cli::HelpAsked(argc, argv)) {

@@ -8,6 +8,7 @@
 #include "forest/model/landrows.h"
 #include "forest/model/lookups.h"
 #include "forest/model/sets.h"
+#include "forest/model/settings.h"
 #include "forest/model/unittree.h"
 #include "platform/print/canvas.h"
 
@@ -447,7 +448,14 @@ private:
         Vpravo(e_[25], yt(), Plocha(pupfl));
         if (!v_.majitelVRadku && mimoPupfl > 0.001)
             Vpravo(e_[27], yt(), Plocha(mimoPupfl));
-        forest::SectiPlochyDleVyuziti(prvek);
+        {
+            // A land use outside the columns is reported in the stand totals only.
+            bool& hlasit = forest::NastaveniModelu().HlasitChybneVyuziti;
+            const bool predtim = hlasit;
+            hlasit = predtim && kategorie != nullptr;
+            forest::SectiPlochyDleVyuziti(prvek);
+            hlasit = predtim;
+        }
         for (int k = 1; k <= 17; ++k) {
             prvek.PoradiAktualnihoKatastruZeSkupin = k;
             const double plocha = forest::PlochaAktualnihoVyuziti(prvek);

@@ -1,5 +1,6 @@
 #include "programs/brandul/areas/f_vybpt.h"
 
+#include "programs/brandul/areas/rtflines.h"
 #include "programs/brandul/areas/sums.h"
 #include "programs/brandul/shell/f_vybhkpt.h"
 #include "programs/brandul/shell/outputs.h"
@@ -10,6 +11,7 @@
 #include "forest/model/unittree.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
+#include "platform/fs/paths.h"
 #include "platform/print/printer.h"
 #include "platform/print/surfaces.h"
 #include "platform/ui/interaction.h"
@@ -136,6 +138,22 @@ TFVybPT::TFVybPT(QWidget* parent) : TVyberovyFormular(parent)
          [this] { Obrazovka([this](TPlochovaTabulka& t, int& strana) { KresliSoucet(t, strana); }); }},
         {"ButTiskSouc", "Tiskni součet za celek",
          [this] { Tisk([this](TPlochovaTabulka& t, int& strana) { KresliSoucet(t, strana); }, false); }},
+        {"ButRTFOddel", "RTF",
+         [this] {
+             QString nazev;
+             Rtf([this, &nazev](TPlochovaTabulka& t, int& strana) {
+                 if (const auto odd = vyber_->Pole("ODD"))
+                     if (forest::TOddeleni* o = NactiOddeleni(*odd, QStringLiteral("Oddělní "))) {
+                         nazev = QStringLiteral("Odd%1.rtf").arg(o->ODD);
+                         t.KresliOddeleni(*o, strana);
+                     }
+             }, nazev);
+         }},
+        {"ButRtfSoucCel", "RTF",
+         [this] {
+             QString nazev = QStringLiteral("Soucet.rtf");
+             Rtf([this](TPlochovaTabulka& t, int& strana) { KresliSoucet(t, strana); }, nazev);
+         }},
         {"Button3", "Výběr tabulky",
          [this] { vyber_->VyberTabulku(predani_.celek ? predani_.celek->adresarObecnychDatLHP() : QString()); }},
     };
@@ -150,8 +168,8 @@ TFVybPT::TFVybPT(QWidget* parent) : TVyberovyFormular(parent)
     }
     // The RTF, spreadsheet, cadastre and parcel-category runs come later.
     const std::pair<const char*, const char*> pozdeji[] = {
-        {"ButRTFOddel", "RTF"},          {"ButXLS", "XLS"},           {"ButXlsSest", "XLS-sestava"},
-        {"ButRtfSoucCel", "RTF"},        {"ButXLSsouc", "XLS"},       {"ButXLSSoucSest", "XLS-sestava"},
+        {"ButXLS", "XLS"},           {"ButXlsSest", "XLS-sestava"},
+        {"ButXLSsouc", "XLS"},       {"ButXLSSoucSest", "XLS-sestava"},
         {"ButKatas", "Zobraz po katastrech"}, {"ButTiskKatas", "Tiskni po katastrech"}, {"ButRtfKatas", "RTF"},
         {"ButKUdoXLS", "XLS"},           {"ButKUDoXlsSest", "XLS-sestava"},
         {"ButPotVlast", "Zobraz podle kategorií parcel"}, {"ButTiskPotVlast", "Tiskni podle kategorií parcel"},
@@ -280,6 +298,29 @@ void TFVybPT::Tisk(const std::function<void(TPlochovaTabulka&, int&)>& kresli, b
 
 void TFVybPT::Obrazovka(const std::function<void(TPlochovaTabulka&, int&)>& kresli)
 {
+    KresliNaObrazovku(kresli, nullptr);
+}
+
+void TFVybPT::Rtf(const std::function<void(TPlochovaTabulka&, int&)>& kresli, const QString& nazev)
+{
+    // Each run starts an empty document, so that each file holds its own table only.
+    rtf_.Clear();
+    KresliNaObrazovku(kresli, &rtf_);
+    if (nazev.isEmpty() || !predani_.celek)
+        return;
+    const QString cesta = platform::ResolveInDir(predani_.celek->adresarObecnychDatLHP(), QStringLiteral("RTF")) +
+                          QLatin1Char('/') + nazev;
+    try {
+        if (UlozRichEditDoSouboru(rtf_, cesta))
+            OpenOnDesktop(cesta);
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
+    }
+}
+
+void TFVybPT::KresliNaObrazovku(const std::function<void(TPlochovaTabulka&, int&)>& kresli,
+                                platform::office::TRtfDocument* rtf)
+{
     const QSize obrazovka = VelikostObrazovky();
     const int W = static_cast<int>(std::lround(1.5 * obrazovka.width()));
     const int H = static_cast<int>(std::lround(1.5 * obrazovka.height()));
@@ -289,6 +330,7 @@ void TFVybPT::Obrazovka(const std::function<void(TPlochovaTabulka&, int&)>& kres
     plocha.W = W;
     plocha.H = H;
     plocha.vyskaObrazovky = obrazovka.height();
+    plocha.rtf = rtf;
     TPlochovaTabulka tabulka(plocha, Volby(false));
     int strana = 0;
     kresli(tabulka, strana);

@@ -3,6 +3,7 @@
 // compartment, and the sum for the unit, on the screen or on the printer.
 #include "programs/brandul/areas/table.h"
 #include "programs/brandul/shell/selectionforms.h"
+#include "platform/office/rtf.h"
 
 #include <memory>
 
@@ -33,12 +34,17 @@ private:
     // drawing from page 0, the job ended with the end-of-job flag.
     void Tisk(const std::function<void(TPlochovaTabulka&, int&)>& kresli, bool hlasitVytisteno);
     void Obrazovka(const std::function<void(TPlochovaTabulka&, int&)>& kresli);
+    // The RTF runs: the preview drawn with the document, saved as <data>/RTF/<nazev>.
+    void Rtf(const std::function<void(TPlochovaTabulka&, int&)>& kresli, const QString& nazev);
+    void KresliNaObrazovku(const std::function<void(TPlochovaTabulka&, int&)>& kresli,
+                           platform::office::TRtfDocument* rtf);
     forest::TOddeleni* NactiOddeleni(const QString& cislo, const QString& hlaseni);
     void KresliVse(TPlochovaTabulka& tabulka, int& strana, const std::function<void()>& novaStranka);
     void KresliOdRadku(TPlochovaTabulka& tabulka, int& strana, const std::function<void()>& novaStranka);
     void KresliSoucet(TPlochovaTabulka& tabulka, int& strana);
 
     TPredaniFormulari predani_;
+    platform::office::TRtfDocument rtf_; // RichEdit1 of TFRichEd
     int jazyk_ = 0;
     std::unique_ptr<TVyber> vyber_;
     QCheckBox* chTiskMajit_ = nullptr;

@@ -1,5 +1,6 @@
 #include "programs/brandul/areas/table.h"
 
+#include "programs/brandul/areas/rtflines.h"
 #include "programs/brandul/areas/sums.h"
 #include "programs/brandul/book/canvastext.h"
 
@@ -195,6 +196,8 @@ public:
         Cara(e_[0], B_, e_[27], B_, 3);
         Pismo(9, false);
         y_ = B_;
+        if (t_.plocha_.rtf)
+            PridejHlavickuRtf(*t_.plocha_.rtf);
     }
 
     void NovaStranka(const QString& majitel, const QString& cislo)
@@ -247,9 +250,17 @@ public:
         Vpravo(e_[25], yt(), Plocha(s.PlochaPUPFL));
         if (!v_.majitelVRadku && s.Plochaostatni > 0.001)
             Vpravo(e_[27], yt(), Plocha(s.Plochaostatni));
+        TRadekRtf radek(25);
+        radek.Pole(3, QStringLiteral("Celkem za celé LHC: ")).Pole(4, Plocha(s.PorostniPuda));
         for (int k = 1; k <= 17; ++k)
-            if (s.PlochaVyuziti(k) > 0.0001)
+            if (s.PlochaVyuziti(k) > 0.0001) {
                 Vyuziti(k, s.PlochaVyuziti(k));
+                radek.Pole(4 + k, Plocha(s.PlochaVyuziti(k)));
+            }
+        radek.Pole(22, Plocha(s.PlochaPUPFL));
+        if (s.Plochaostatni > 0.001)
+            radek.Pole(24, Plocha(s.Plochaostatni));
+        Rtf(TFormatRtf::Sumar, radek);
         KonecSouctu();
         NovaStranka(s.MajitelLHC, QString());
     }
@@ -320,6 +331,27 @@ private:
     }
     void Vyuziti(int k, double plocha) { Vpravo(e_[7 + k], yt(), Plocha(plocha)); }
 
+    // One RTF line of `pocet` tab-separated fields.
+    struct TRadekRtf {
+        std::vector<QString> pole;
+        explicit TRadekRtf(int pocet) : pole(static_cast<size_t>(pocet)) {}
+        TRadekRtf& Pole(int i, const QString& text)
+        {
+            pole[static_cast<size_t>(i)] = text;
+            return *this;
+        }
+        QString Text() const
+        {
+            QStringList l(pole.begin(), pole.end());
+            return l.join(QLatin1Char('\t'));
+        }
+    };
+    void Rtf(TFormatRtf format, const TRadekRtf& radek)
+    {
+        if (t_.plocha_.rtf)
+            PridejRadekRtf(*t_.plocha_.rtf, format, radek.Text());
+    }
+
     void SvisleRadku(bool detail)
     {
         for (int i : {0, 6, 7, 18, 24, 25, 26, 27})
@@ -388,6 +420,10 @@ private:
             Vpravo(e_[7], yt(), Plocha(plocha));
             Vpravo(e_[25], yt(), Plocha(plocha));
             NaStred(e_[25], e_[26], yt(), kategorie);
+            TRadekRtf r(26);
+            if (k == 1)
+                r.Pole(0, odd).Pole(1, dil.DIL).Pole(2, por.POR);
+            Rtf(TFormatRtf::Detail, r.Pole(5, forest::KodAktualnihoKatastru(por)).Pole(6, Plocha(plocha)).Pole(24, Plocha(plocha)).Pole(25, kategorie));
             KonecDetailu();
         }
         auto radekPozemku = [&](framework::TElement& r, const char* cislo, int prvniKod, int posledniKod,
@@ -406,6 +442,11 @@ private:
             else
                 Vpravo(e_[hranice], yt(), Plocha(plocha));
             Vpravo(e_[25], yt(), Plocha(plocha));
+            TRadekRtf radek(27);
+            radek.Pole(3, forest::Text(r, cislo)).Pole(5, forest::Text(r, "KU_KOD_xml"));
+            if (k > 0)
+                radek.Pole(6 + k, Plocha(plocha));
+            Rtf(TFormatRtf::Detail, radek.Pole(24, Plocha(plocha)).Pole(25, kategorie));
             KonecDetailu();
         };
         for (forest::TBezlesi* r : bezlesi)
@@ -419,6 +460,10 @@ private:
                 NaStred(e_[4], e_[5], yt(), forest::Text(*r, "OST"));
                 Vpravo(e_[27], yt(), Plocha(forest::Realne(*r, "Plocha")));
                 NaStred(e_[5], e_[6], yt(), forest::Text(*r, "NazevKatastru"));
+                Rtf(TFormatRtf::Detail, TRadekRtf(27)
+                                            .Pole(4, forest::Text(*r, "OST"))
+                                            .Pole(5, forest::Text(*r, "KU_KOD_xml"))
+                                            .Pole(26, Plocha(forest::Realne(*r, "Plocha"))));
                 KonecDetailu();
             }
         Soucet(odd, dil.DIL, por.POR, forest::Realne(por, "PlochaPUPFL"), forest::PlochaOstatnichPozemku(por), por,
@@ -456,12 +501,30 @@ private:
             forest::SectiPlochyDleVyuziti(prvek);
             hlasit = predtim;
         }
+        // The stand's total keeps the heading's fields; the compartment's
+        // puts its label in field 3 and the values after it.
+        const int posun = kategorie ? 6 : 4;
+        TRadekRtf radek(kategorie ? 27 : 25);
+        radek.Pole(0, odd);
+        if (kategorie)
+            radek.Pole(1, dil).Pole(2, por).Pole(25, *kategorie);
+        else
+            radek.Pole(3, QStringLiteral("Celkem za oddělení : "));
+        radek.Pole(posun, Plocha(porostniPuda));
         for (int k = 1; k <= 17; ++k) {
             prvek.PoradiAktualnihoKatastruZeSkupin = k;
             const double plocha = forest::PlochaAktualnihoVyuziti(prvek);
-            if (plocha > 0.0001)
+            if (plocha > 0.0001) {
                 Vyuziti(k, plocha);
+                radek.Pole(posun + k, Plocha(plocha));
+            }
         }
+        radek.Pole(posun + 18, Plocha(pupfl));
+        if (mimoPupfl > 0.001)
+            radek.Pole(posun + 20, Plocha(mimoPupfl));
+        Rtf(TFormatRtf::Soucet, radek);
+        if (kategorie)
+            Rtf(TFormatRtf::Oddelovac, TRadekRtf(1).Pole(0, OddelovacRtf()));
         KonecSouctu();
     }
 

@@ -14,6 +14,9 @@ class TCanvas;
 namespace forest {
 class TOddeleni;
 }
+namespace platform::office {
+class TRtfDocument;
+}
 
 namespace brandul::areas {
 
@@ -45,6 +48,7 @@ struct TPlochaTabulky {
     bool naTiskarnu = false;
     int vyskaObrazovky = 0;            // the preview's page height
     std::function<void()> novaStranka; // the printer's page feed
+    platform::office::TRtfDocument* rtf = nullptr; // receives one line per row
 };
 
 class TPlochovaTabulka {

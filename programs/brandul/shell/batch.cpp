@@ -59,7 +59,7 @@ int RunBatch(const QStringList& arguments, const QString& programDirectory)
     struct TRestore {
         ~TRestore()
         {
-            SetBatchOutputs({}, {});
+            EndBatchOutputs();
             SetDesktopOpener({});
             platform::print::SetPrinterSetupHookForTests(nullptr);
         }

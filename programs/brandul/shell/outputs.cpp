@@ -17,6 +17,7 @@ struct TOutputs {
     QString png;
     int jobs = 0;
     int previews = 0;
+    bool batch = false;
     std::function<void(const QImage&, const QString&)> preview;
     std::function<void(const QString&)> desktop;
 };
@@ -85,8 +86,9 @@ void EndOpenPrintJob()
 void ShowPreview(const QImage& picture, const QString& caption)
 {
     TOutputs& out = Outputs();
-    if (!out.png.isEmpty()) {
-        picture.save(NumberedOutput(out.png, ++out.previews), "PNG");
+    if (out.batch) {
+        if (!out.png.isEmpty())
+            picture.save(NumberedOutput(out.png, ++out.previews), "PNG");
         return;
     }
     if (out.preview)
@@ -104,6 +106,13 @@ void SetBatchOutputs(const QString& pdf, const QString& png)
     out.png = png;
     out.jobs = 0;
     out.previews = 0;
+    out.batch = true;
+}
+
+void EndBatchOutputs()
+{
+    SetBatchOutputs({}, {});
+    Outputs().batch = false;
 }
 
 void OpenOnDesktop(const QString& path)

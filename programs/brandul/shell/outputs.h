@@ -32,8 +32,10 @@ void ShowPreview(const QImage& picture, const QString& caption);
 void SetPreviewWindow(std::function<void(const QImage&, const QString&)> show);
 
 // A batch run's outputs: job k to NumberedOutput(pdf, k), preview k to
-// NumberedOutput(png, k). Empty names keep the interactive behaviour.
+// NumberedOutput(png, k); without a PNG name previews are not shown.
 void SetBatchOutputs(const QString& pdf, const QString& png);
+// Back to the interactive outputs.
+void EndBatchOutputs();
 
 // A file handed to the desktop (a written RTF, a spreadsheet): opened with
 // its program interactively, named on the standard output in a batch run.

@@ -7,6 +7,10 @@
 #include "programs/brandul/shell/tests/sampleunit.h"
 
 #include "platform/ini/inifile.h"
+#include "platform/office/rtf.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QProcess>
 
@@ -105,6 +109,54 @@ TEST_F(AreaTablePdf, EveryCompartmentAndTheSumInTwoLanguages)
         ASSERT_FALSE(soucet.isEmpty()) << c.jazyk;
         EXPECT_TRUE(soucet.front().contains(QString::fromUtf8(c.soucet))) << c.jazyk;
     }
+}
+
+TEST_F(AreaTablePdf, RtfLinesOfACompartmentAndOfTheSum)
+{
+    auto run = [&](const QString& button) {
+        return RunBatch({QStringLiteral("--batch"), QStringLiteral("--data"), unit_.data, QStringLiteral("FVybPT"),
+                         QStringLiteral("radek=1"), button},
+                        unit_.bin);
+    };
+    ASSERT_EQ(run(QStringLiteral("ButRTFOddel")), 0);
+    const QString odd = unit_.data + QStringLiteral("/RTF/Odd1.rtf");
+    ASSERT_TRUE(QFileInfo::exists(odd));
+    const QStringList lines = platform::office::TRtfDocument::LoadFromFile(odd).Lines();
+    ASSERT_GT(lines.size(), 4);
+    EXPECT_EQ(lines[2].split(QLatin1Char('\t')).size(), 27);
+    EXPECT_EQ(lines[2].split(QLatin1Char('\t'))[26], QStringLiteral("Ost"));
+    int standTotals = 0;
+    for (int i = 3; i + 1 < lines.size(); ++i)
+        if (lines[i + 1] == QStringLiteral("-------").repeated(99)) {
+            const QStringList f = lines[i].split(QLatin1Char('\t'));
+            ASSERT_EQ(f.size(), 27) << lines[i].toStdString();
+            EXPECT_EQ(f[0], QStringLiteral("1"));
+            EXPECT_FALSE(f[6].isEmpty()); // stand land in the Por.P. field
+            EXPECT_FALSE(f[24].isEmpty()); // PUPFL
+            ++standTotals;
+        }
+    EXPECT_GT(standTotals, 0);
+    const QStringList total = lines.back().split(QLatin1Char('\t'));
+    EXPECT_EQ(total[3], QStringLiteral("Celkem za oddělení : "));
+    // Each run holds its own table only.
+    ASSERT_EQ(run(QStringLiteral("ButRtfSoucCel")), 0);
+    const QStringList sum =
+        platform::office::TRtfDocument::LoadFromFile(unit_.data + QStringLiteral("/RTF/Soucet.rtf")).Lines();
+    // The heading, the summary row, and the heading of the page begun after it.
+    ASSERT_EQ(sum.size(), 7);
+    EXPECT_EQ(sum[3].split(QLatin1Char('\t'))[3], QStringLiteral("Celkem za celé LHC: "));
+}
+
+TEST_F(AreaTablePdf, AnRtfDirectoryThatCannotBeMadeWritesNothing)
+{
+    QFile blocker(unit_.data + QStringLiteral("/RTF"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the directory should be
+    blocker.close();
+    EXPECT_EQ(RunBatch({QStringLiteral("--batch"), QStringLiteral("--data"), unit_.data, QStringLiteral("FVybPT"),
+                        QStringLiteral("ButRtfSoucCel")},
+                       unit_.bin),
+              0);
+    EXPECT_TRUE(QFileInfo(unit_.data + QStringLiteral("/RTF")).isFile());
 }
 
 } // namespace

@@ -112,7 +112,7 @@ protected:
         RegisterSelectionForm(QStringLiteral("FVybZkouska"),
                               [](QWidget* parent) { return std::make_unique<TTestForm>(parent); });
     }
-    void TearDown() override { SetBatchOutputs({}, {}); }
+    void TearDown() override { EndBatchOutputs(); }
     int Run(QStringList args)
     {
         args.prepend(unit_.data);

@@ -5,6 +5,7 @@
 #include "programs/brandul/shell/f_vybhkpt.h"
 #include "programs/brandul/shell/outputs.h"
 #include "programs/brandul/shell/selection.h"
+#include "programs/brandul/shell/unitwalk.h"
 
 #include "forest/model/obsahphsini.h"
 #include "forest/model/sets.h"
@@ -35,15 +36,6 @@ namespace brandul::areas {
 namespace {
 
 const QString kCaption = QStringLiteral("Brandul");
-
-double CisloTeckouNeboCarkou(const QString& text)
-{
-    bool ok = false;
-    double x = text.trimmed().toDouble(&ok);
-    if (!ok)
-        x = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
-    return ok ? x : 0;
-}
 
 int CislaTextu(const QString& text)
 {
@@ -219,29 +211,17 @@ TVolbyTabulky TFVybPT::Volby(bool naTiskarnu) const
 
 forest::TOddeleni* TFVybPT::NactiOddeleni(const QString& cislo, const QString& hlaseni)
 {
-    QStringList zpravy;
-    forest::TOddeleni* odd = predani_.celek ? predani_.celek->NactiOddeleniCislo(cislo, zpravy) : nullptr;
-    for (const QString& z : zpravy)
-        platform::Ui().Warn(z, kCaption);
-    if (!odd) {
+    forest::TOddeleni* odd = predani_.celek ? NactiAktualniOddeleni(*predani_.celek, cislo) : nullptr;
+    if (!odd)
         platform::Ui().Warn(hlaseni + cislo + QStringLiteral(" není v databázi."), kCaption);
-        return nullptr;
-    }
-    predani_.celek->LHC()->GetOddeleniMN()->SetAktualniPrvek(odd);
     return odd;
 }
 
 void TFVybPT::KresliVse(TPlochovaTabulka& tabulka, int& strana, const std::function<void()>& novaStranka)
 {
-    storage::TOvr98* ovr = predani_.celek ? predani_.celek->GetOvr98() : nullptr;
-    forest::TLHC* lhc = predani_.celek ? predani_.celek->LHC() : nullptr;
-    if (!ovr || !lhc)
+    if (!predani_.celek)
         return;
-    QStringList cisla;
-    auto& t = ovr->Tabulka(QStringLiteral("ODDELENI.DB"));
-    for (t.First(); !t.Eof(); t.Next())
-        if (lhc->RId() == 0 || t.FieldByName(QStringLiteral("VAZBA")).AsInteger() == lhc->RId())
-            cisla << t.FieldByName(QStringLiteral("ODD")).AsString().trimmed();
+    const QStringList cisla = CislaOddeleni(*predani_.celek);
     for (int i = 0; i < cisla.size(); ++i) {
         if (forest::TOddeleni* odd = NactiOddeleni(cisla[i], QStringLiteral("Oddělení ")))
             tabulka.KresliOddeleni(*odd, strana);

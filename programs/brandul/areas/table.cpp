@@ -12,12 +12,15 @@
 #include "forest/model/settings.h"
 #include "forest/model/unittree.h"
 #include "platform/print/canvas.h"
+#include "programs/brandul/shell/unitwalk.h"
 
 #include <cmath>
 
 namespace brandul::areas {
 
 namespace {
+
+using brandul::Prvky;
 
 using book::CmNaBodyX;
 using book::CmNaBodyY;
@@ -52,17 +55,6 @@ const TNadpisVyuziti kNadpisy[] = {
 };
 
 QString Plocha(double x) { return QString::number(x, 'f', 2); }
-
-template <class T>
-std::vector<T*> Prvky(framework::TEntity* mnozina)
-{
-    std::vector<T*> prvky;
-    if (mnozina)
-        for (int i = 0; i < mnozina->GetCount(); ++i)
-            if (auto* p = dynamic_cast<T*>(mnozina->GetElement(i)))
-                prvky.push_back(p);
-    return prvky;
-}
 
 // The land-use index (1 to 17) of a code among the first..last codes; 0 when none.
 int IndexVyuziti(const QString& kod, int prvni, int posledni)

@@ -14,6 +14,7 @@
 #include "programs/brandul/shell/f_vybhkpt.h"
 #include "programs/brandul/shell/outputs.h"
 #include "programs/brandul/shell/selection.h"
+#include "programs/brandul/shell/unitwalk.h"
 #include "storage/paradox98/ovr98.h"
 #include "unit/core/lesnicelek.h"
 
@@ -110,26 +111,6 @@ constexpr TTlacitko kTlacitka[] = {
 };
 
 QString Ano(bool on) { return on ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); }
-
-double RealneNeboNula(const QString& text)
-{
-    bool ok = false;
-    double x = text.trimmed().toDouble(&ok);
-    if (!ok)
-        x = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
-    return ok ? x : 0;
-}
-
-template <class T>
-std::vector<T*> Prvky(framework::TEntity* mnozina)
-{
-    std::vector<T*> prvky;
-    if (mnozina)
-        for (int i = 0; i < mnozina->GetCount(); ++i)
-            if (auto* p = dynamic_cast<T*>(mnozina->GetElement(i)))
-                prvky.push_back(p);
-    return prvky;
-}
 
 } // namespace
 
@@ -395,7 +376,7 @@ TVolbyTiskuHK TFVybTisk::Volby() const
     v.jazyk = static_cast<TJazyk>(obsah && obsah->Jazyk >= 0 && obsah->Jazyk <= 2 ? obsah->Jazyk : 0);
     v.font = predani_.font;
     v.tlustaCara = QString(eTlSilCar_->text()).remove(QLatin1Char(' ')).toInt();
-    v.horniOkraj = RealneNeboNula(edOdsaz_->text());
+    v.horniOkraj = CisloTeckouNeboCarkou(edOdsaz_->text());
     v.zhustene = on("Ch_Zhustene");
     v.evidenceGMB = rbGmb_->isChecked();
     v.evidenceObce = rbObce_->isChecked();
@@ -440,13 +421,7 @@ std::unique_ptr<TKnihaHK> TFVybTisk::KnihaNaTiskarnu()
 
 forest::TOddeleni* TFVybTisk::NactiOddeleni(const QString& cislo)
 {
-    QStringList zpravy;
-    forest::TOddeleni* odd = predani_.celek->NactiOddeleniCislo(cislo, zpravy);
-    for (const QString& z : zpravy)
-        platform::Ui().Warn(z, kCaption);
-    if (odd)
-        predani_.celek->LHC()->GetOddeleniMN()->SetAktualniPrvek(odd);
-    return odd;
+    return NactiAktualniOddeleni(*predani_.celek, cislo);
 }
 
 bool TFVybTisk::TiskniOddeleni(TKnihaHK& kniha, forest::TOddeleni& odd, int& y, bool souvisle)
@@ -556,16 +531,9 @@ void TFVybTisk::TiskniRadky(TRozsahRadku rozsah, bool souvisle, bool zapsat)
 
 void TFVybTisk::VsechnaData(TKnihaHK& kniha)
 {
-    storage::TOvr98* ovr = predani_.celek ? predani_.celek->GetOvr98() : nullptr;
-    forest::TLHC* lhc = predani_.celek ? predani_.celek->LHC() : nullptr;
-    if (!ovr || !lhc)
+    if (!predani_.celek)
         return;
-    QStringList cisla;
-    auto& tabulka = ovr->Tabulka(QStringLiteral("ODDELENI.DB"));
-    for (tabulka.First(); !tabulka.Eof(); tabulka.Next())
-        if (lhc->RId() == 0 || tabulka.FieldByName(QStringLiteral("VAZBA")).AsInteger() == lhc->RId())
-            cisla << tabulka.FieldByName(QStringLiteral("ODD")).AsString().trimmed();
-    for (const QString& cislo : cisla) {
+    for (const QString& cislo : CislaOddeleni(*predani_.celek)) {
         forest::TOddeleni* odd = NactiOddeleni(cislo);
         if (!odd)
             continue;

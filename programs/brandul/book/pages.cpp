@@ -9,12 +9,15 @@
 #include "forest/model/unittree.h"
 #include "forest/model/lookups.h"
 #include "platform/print/canvas.h"
+#include "programs/brandul/shell/unitwalk.h"
 
 #include <cmath>
 
 namespace brandul::book {
 
 namespace {
+
+using brandul::Prvky;
 
 using platform::print::TCanvas;
 
@@ -46,18 +49,6 @@ QString DveDesetinna(const QString& text)
 }
 
 int Zaokrouhli(double x) { return static_cast<int>(std::lround(x)); }
-
-template <class T>
-std::vector<T*> Prvky(framework::TEntity* mnozina)
-{
-    std::vector<T*> prvky;
-    if (!mnozina)
-        return prvky;
-    for (int i = 0; i < mnozina->GetCount(); ++i)
-        if (auto* p = dynamic_cast<T*>(mnozina->GetElement(i)))
-            prvky.push_back(p);
-    return prvky;
-}
 
 } // namespace
 

@@ -14,23 +14,7 @@
 namespace brandul::areas {
 namespace {
 
-class AreaSums : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        forest::RegisterForestModelClasses();
-        QString chyba;
-        ASSERT_TRUE(celek_.Otevri(unit_.data, chyba)) << chyba.toStdString();
-        QStringList zpravy;
-        odd_ = celek_.NactiOddeleniCislo(QStringLiteral("1"), zpravy);
-        ASSERT_NE(odd_, nullptr);
-        celek_.LHC()->GetOddeleniMN()->SetAktualniPrvek(odd_);
-    }
-    testing::TSampleUnit unit_;
-    platform::ScriptedInteraction ui_;
-    forest::TLesniCelek celek_;
-    forest::TOddeleni* odd_ = nullptr;
-};
+using AreaSums = testing::TOpenedSample;
 
 double CategorySum(const TKatastr& k)
 {

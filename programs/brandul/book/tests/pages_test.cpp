@@ -15,17 +15,11 @@
 namespace brandul::book {
 namespace {
 
-class BookPages : public ::testing::Test {
+class BookPages : public testing::TOpenedSample {
 protected:
     void SetUp() override
     {
-        forest::RegisterForestModelClasses();
-        QString chyba;
-        ASSERT_TRUE(celek_.Otevri(unit_.data, chyba)) << chyba.toStdString();
-        QStringList zpravy;
-        odd_ = celek_.NactiOddeleniCislo(QStringLiteral("1"), zpravy);
-        ASSERT_NE(odd_, nullptr);
-        celek_.LHC()->GetOddeleniMN()->SetAktualniPrvek(odd_);
+        TOpenedSample::SetUp();
         for (int d = 0; d < odd_->DilecMN()->GetCount(); ++d) {
             auto* dil = dynamic_cast<forest::TDilec*>(odd_->DilecMN()->GetElement(d));
             for (int p = 0; p < dil->GetPorostMN()->GetCount(); ++p)
@@ -62,10 +56,6 @@ protected:
         return v;
     }
 
-    testing::TSampleUnit unit_;
-    platform::ScriptedInteraction ui_;
-    forest::TLesniCelek celek_;
-    forest::TOddeleni* odd_ = nullptr;
     std::vector<forest::TPorost*> porosty_;
 };
 

@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "forest/model/registration.h"
+#include "platform/ui/scriptedinteraction.h"
+#include "programs/brandul/shell/unitwalk.h"
+#include "unit/core/lesnicelek.h"
+
 #include <gtest/gtest.h>
 
 namespace brandul::testing {
@@ -40,6 +45,23 @@ struct TSampleUnit {
         QFile::link(samples + QStringLiteral("/CISELNIK"), bin + QStringLiteral("/CISELNIK"));
     }
     QString VzvIni() const { return bin + QStringLiteral("/vzv.ini"); }
+};
+
+// The sample unit opened, compartment 1 loaded as its current one.
+class TOpenedSample : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        forest::RegisterForestModelClasses();
+        QString chyba;
+        ASSERT_TRUE(celek_.Otevri(unit_.data, chyba)) << chyba.toStdString();
+        odd_ = NactiAktualniOddeleni(celek_, QStringLiteral("1"));
+        ASSERT_NE(odd_, nullptr);
+    }
+    TSampleUnit unit_;
+    platform::ScriptedInteraction ui_;
+    forest::TLesniCelek celek_;
+    forest::TOddeleni* odd_ = nullptr;
 };
 
 } // namespace brandul::testing

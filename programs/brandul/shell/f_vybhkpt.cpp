@@ -17,6 +17,7 @@
 #include "script/shell/maintool.h"
 #include "unit/core/lesnicelek.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -104,6 +105,12 @@ TFVybHkPt::TFVybHkPt(const QString& programDirectory, QWidget* parent)
     resize(640, 200);
     CreateControls();
     CreateMenu();
+    // A run that ends without closing the window (the end of a scripted
+    // run) still stores the font.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (celek_ && !zavreno_)
+            Zavri();
+    });
 }
 
 TFVybHkPt::~TFVybHkPt() = default;
@@ -193,6 +200,7 @@ void TFVybHkPt::OtevriFormular(const QString& formular)
 
 void TFVybHkPt::Zavri()
 {
+    zavreno_ = true;
     try {
         platform::IniFile(VzvIni()).WriteString(kDatabase, kFontKey, font_);
     } catch (const std::exception& e) {

@@ -65,6 +65,7 @@ private:
     QString programDirectory_;
     QString font_ = QStringLiteral("Arial CE");
     bool opened_ = false;
+    bool zavreno_ = false;
     QLineEdit* edit2_ = nullptr;
     QLineEdit* edFont_ = nullptr;
     QCheckBox* chOdkor_ = nullptr;

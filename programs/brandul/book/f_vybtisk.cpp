@@ -382,6 +382,10 @@ TVolbyTiskuHK TFVybTisk::Volby() const
     v.evidenceObce = rbObce_->isChecked();
     v.evidenceBezOznaceni = on("Ch_VEvidDilPor");
     v.porostMistoDilce = on("ChPorost1");
+    v.majitel = on("ChMajitel");
+    v.druhMajetku = on("ChDruh_Maj");
+    v.olh = on("Ch_olh");
+    v.polesi = on("Ch_misto_Rev_polesi");
     v.plochaZalesneni = on("ChPlDrZal");
     v.sloupce.genPuvod = on("Ch_genPuvod");
     v.sloupce.probirkaPoHa = on("Ch_ProbirkuPoHA");

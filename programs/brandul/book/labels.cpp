@@ -26,6 +26,10 @@ const TTexty3 kLesniSprava{"LS(LZ):", "Forstver-|waltung", "Organiz.|level 1 "};
 const TTexty3 kStrana{"Strana:", "Seite:", "Page No:"};
 const TTexty3 kRevir{"Revír:", "Revier:", "Org.level 2:"};
 const TTexty3 kPopisPorostu{"Popis porostu:", "", "Stand description"};
+const TTexty3 kDilecPul{"Díl.:", "Unter-|abteil.", "Subcom-|partment"};
+const TTexty3 kPorostPul{"Por. :", "Be-|stand", "Stand"};
+const TTexty3 kOlh{"OLH:", "Forst-|wirt", "Forest|manager"};
+const TTexty3 kPolesi{"Polesí:", "Revier:", "Org.level 2:"};
 
 const TTexty3 kHlHs{"Hosp.|soubor", "Betriebs-|form", "Manage-|ment set"};
 const TTexty3 kHlVek{"Věk", "Alter", "Age"};

@@ -16,7 +16,7 @@ struct TTexty3 {
 
 // Stand header.
 extern const TTexty3 kOddeleni, kDilec, kPorost, kPlocha, kMajitel, kKategorie, kLesOblast, kZvlStatut, kLhc,
-    kPasmo, kPlatnost, kLesniSprava, kStrana, kRevir, kPopisPorostu;
+    kPasmo, kPlatnost, kLesniSprava, kStrana, kRevir, kPopisPorostu, kDilecPul, kPorostPul, kOlh, kPolesi;
 // Table heading: rotated heads and group titles.
 extern const TTexty3 kHlHs, kHlVek, kHlZakm, kHlDrevina, kHlZast, kHlTloustka, kHlVyska, kHlBonA, kHlBonR, kHlFenotyp,
     kHlHmotnatost;

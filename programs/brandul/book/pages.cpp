@@ -277,9 +277,16 @@ private:
         c_->FillRect(platform::print::Rect(h.e14, top_, h.e15, top_ + radkyStatutu_ * lh_));
         Pismo(zakladni_, false);
         Popisek(h.e14 + q_, y1, kOddeleni.V(j));
-        Popisek(h.e14 + q_, y2, (v_.porostMistoDilce ? kPorost : kDilec).V(j));
+        const int pulka = h.e14 + (h.e15 - h.e14 + q_) / 2;
+        if (v_.sloupce.dilecIPorost) {
+            Popisek(h.e14 + q_ / 2, y2, kDilecPul.V(j));
+            Popisek(pulka, y2, kPorostPul.V(j));
+        } else {
+            Popisek(h.e14 + q_, y2, (v_.porostMistoDilce ? kPorost : kDilec).V(j));
+        }
         Popisek(h.e12 + q_, y2, kPlocha.V(j));
-        Popisek(h.e4 + q_, y1, kMajitel.V(j));
+        if (v_.majitel)
+            Popisek(h.e4 + q_, y1, kMajitel.V(j));
         Popisek(h.e4 + q_, y2, kKategorie.V(j));
         Popisek(h.e5 + q_, y1, kLesOblast.V(j));
         Popisek(h.e5 + q_, y2, kZvlStatut.V(j));
@@ -287,7 +294,7 @@ private:
         Popisek(h.e6 + q_, y2, kPasmo.V(j));
         Popisek(h.e7 + q_, y1, kPlatnost.V(j));
         Popisek(h.e7 + q_, y2, kLesniSprava.V(j));
-        Popisek(h.e9 + q_, y2, kRevir.V(j));
+        Popisek(h.e9 + q_, y2, (v_.olh ? kOlh : v_.polesi ? kPolesi : kRevir).V(j));
         Popisek(h.e8 + q_, y1, kStrana.V(j));
         // Values.
         Pismo(velke_, true);
@@ -295,10 +302,18 @@ private:
         forest::TOddeleni* odd = porost_.OwnerOddeleni();
         forest::TDilec* dil = porost_.OwnerDilec();
         Vpravo(h.e15 - q_, yD, odd ? QString::number(odd->ODD) : QString());
-        Vpravo(h.e15 - q_, yD + lh_, v_.porostMistoDilce ? porost_.POR : (dil ? dil->DIL : QString()));
+        if (v_.sloupce.dilecIPorost) {
+            Vpravo(pulka - q_, yD + lh_, dil ? dil->DIL : QString());
+            Vpravo(h.e15 - q_ / 2, yD + lh_, porost_.POR);
+        } else {
+            Vpravo(h.e15 - q_, yD + lh_, v_.porostMistoDilce ? porost_.POR : (dil ? dil->DIL : QString()));
+        }
         Pismo(9, true);
         Vpravo(h.e13 - q_, y2, DveDesetinna(Hodnota(porost_, "POR_P")));
-        Vpravo(h.e5 - q_, y1, CisloNeboPrazdne(QString::number(porost_.MAJ_KOD)));
+        if (v_.majitel)
+            Vpravo(h.e5 - q_, y1,
+                   v_.druhMajetku ? QString::number(porost_.MAJ_DRUH) + QLatin1Char('/') + QString::number(porost_.MAJ_KOD)
+                                  : QString::number(porost_.MAJ_KOD));
         Vpravo(h.e5 - q_, y2, Hodnota(porost_, "KategorieVcetnePrekryvu"));
         Text(h.e5 + q_ + c_->TextWidth(kLesOblast.V(j)) + q_, y1, Hodnota(porost_, "LES_OBL"));
         Text(h.e5 + q_ + c_->TextWidth(PrvniRadek(kZvlStatut.V(j))) + q_, y2, NazvyStatutu().join(QStringLiteral(", ")));
@@ -310,7 +325,7 @@ private:
         Vpravo(h.e11 - q_, y1, QString::number(strana_));
         Vpravo(h.e7 - q_, y2, Hodnota(porost_, "PAS_OHR"));
         Vpravo(h.e9 - q_, y2, Hodnota(porost_, "ORG_UROVEN1_nazev"));
-        Vpravo(h.e11 - q_, y2, Hodnota(porost_, "ORG_UROVEN2_nazev"));
+        Vpravo(h.e11 - q_, y2, Hodnota(porost_, v_.olh ? "OLH_nazev" : "ORG_UROVEN2_nazev"));
         if (plna) {
             const int radek = y1 + radkyStatutu_ * lh_;
             Pismo(zakladni_, false);

@@ -43,6 +43,10 @@ struct TVolbyTiskuHK {
     bool evidenceObce = false; // RBLheDleObce: a blank records page after every stand page
     bool evidenceBezOznaceni = false; // Ch_VEvidDilPor: no designation on the GMB records page
     bool porostMistoDilce = false; // ChPorost1
+    bool majitel = false;          // ChMajitel: the owner in the header
+    bool druhMajetku = false;      // ChDruh_Maj: the owner kind before the owner
+    bool olh = false;              // Ch_olh: the forest manager in place of level 2
+    bool polesi = false;           // Ch_misto_Rev_polesi: "Polesí" in place of "Revír"
     bool plochaZalesneni = false;  // ChPlDrZal: the afforested species' area
     bool jenPrvniSkupina = false;  // the screen preview: the stand's first group only
     TVolbySloupcu sloupce;

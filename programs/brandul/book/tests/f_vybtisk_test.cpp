@@ -206,6 +206,36 @@ TEST_F(BookForm, RecordsPagesFollowEveryStandPage)
     }
 }
 
+TEST_F(BookForm, HeaderOptionsChangeItsLabels)
+{
+    struct TCase {
+        const char* volba;
+        const char* ma;
+        const char* nema;
+    };
+    const TCase cases[] = {
+        {"ChiDiliPor=TRUE", "Por. :", "Dílec:"},
+        {"ChPorost1=TRUE", "Porost:", "Dílec:"},
+        {"ChMajitel=TRUE", "Majitel:", "Inhaber:"},
+        {"Ch_olh=TRUE", "OLH:", "Revír:"},
+        {"Ch_misto_Rev_polesi=TRUE", "Polesí:", "Revír:"},
+    };
+    // The first page is enough: the walk ends at the first stand after it.
+    const QStringList plain =
+        BookText({QStringLiteral("Edit1=1"), QStringLiteral("EdTiskDoStr=1"), QStringLiteral("ButVse")});
+    ASSERT_FALSE(plain.isEmpty());
+    EXPECT_FALSE(plain.front().contains(QStringLiteral("Majitel:")));
+    for (const TCase& c : cases) {
+        // The settings are stored at closing; every case starts from the defaults.
+        QFile::remove(PhsIni());
+        const QStringList pages = BookText({QStringLiteral("Edit1=1"), QStringLiteral("EdTiskDoStr=1"),
+                                            QString::fromUtf8(c.volba), QStringLiteral("ButVse")});
+        ASSERT_FALSE(pages.isEmpty()) << c.volba;
+        EXPECT_TRUE(pages.front().contains(QString::fromUtf8(c.ma))) << c.volba;
+        EXPECT_FALSE(pages.front().contains(QString::fromUtf8(c.nema))) << c.volba;
+    }
+}
+
 TEST_F(BookForm, ARowRunAdvancesThePageEntry)
 {
     auto form = Form();

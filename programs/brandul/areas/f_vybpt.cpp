@@ -4,6 +4,7 @@
 #include "programs/brandul/areas/sums.h"
 #include "programs/brandul/shell/f_vybhkpt.h"
 #include "programs/brandul/shell/outputs.h"
+#include "programs/brandul/shell/formrows.h"
 #include "programs/brandul/shell/selection.h"
 #include "programs/brandul/shell/unitwalk.h"
 
@@ -74,11 +75,7 @@ TFVybPT::TFVybPT(QWidget* parent) : TVyberovyFormular(parent)
     chTiskMajVRad_ = zaskrtavatko("ChTiskMajVRad", "Tisknout majitele v každém řádku");
     chTiskPor_ = zaskrtavatko("ChTiskPor", "Tisknout porost");
     auto pole = [&](const char* jmeno, const char* popis, const char* text) {
-        auto* edit = new QLineEdit(QString::fromUtf8(text), this);
-        edit->setObjectName(QString::fromLatin1(jmeno));
-        layout->addWidget(new QLabel(QString::fromUtf8(popis), this), radek, 0);
-        layout->addWidget(edit, radek++, 1);
-        return edit;
+        return PridejPole(*layout, radek, jmeno, popis, text);
     };
     edPocRadku_ = pole("EdPocRadkuPlochov", "Počet řádků :", "1");
     layout->addWidget(new QLabel(QStringLiteral("Koeficient na tiskárnu"), this), radek++, 0);

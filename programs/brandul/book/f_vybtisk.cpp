@@ -13,6 +13,7 @@
 #include "platform/ui/interaction.h"
 #include "programs/brandul/shell/f_vybhkpt.h"
 #include "programs/brandul/shell/outputs.h"
+#include "programs/brandul/shell/formrows.h"
 #include "programs/brandul/shell/selection.h"
 #include "programs/brandul/shell/unitwalk.h"
 #include "storage/paradox98/ovr98.h"
@@ -139,11 +140,7 @@ void TFVybTisk::VytvorOvladace()
     auto* layout = new QGridLayout(this);
     int radek = 0;
     auto pole = [&](const char* jmeno, const char* popis, const char* text) {
-        auto* edit = new QLineEdit(QString::fromUtf8(text), this);
-        edit->setObjectName(QString::fromLatin1(jmeno));
-        layout->addWidget(new QLabel(QString::fromUtf8(popis), this), radek, 0);
-        layout->addWidget(edit, radek++, 1);
-        return edit;
+        return PridejPole(*layout, radek, jmeno, popis, text);
     };
     edit1_ = pole("Edit1", "Číslovat od stránky :", "1");
     edit2_ = pole("Edit2", "Tisknout jen stránku :", "0");

@@ -1,0 +1,322 @@
+#include "programs/brandul/areas/f_vybpt.h"
+
+#include "programs/brandul/areas/rtflines.h"
+#include "programs/brandul/areas/sums.h"
+#include "programs/brandul/shell/f_vybhkpt.h"
+#include "programs/brandul/shell/outputs.h"
+#include "programs/brandul/shell/formrows.h"
+#include "programs/brandul/shell/selection.h"
+#include "programs/brandul/shell/unitwalk.h"
+
+#include "forest/model/obsahphsini.h"
+#include "forest/model/sets.h"
+#include "forest/model/unittree.h"
+#include "platform/db/field.h"
+#include "platform/db/table.h"
+#include "platform/fs/paths.h"
+#include "platform/print/printer.h"
+#include "platform/print/surfaces.h"
+#include "platform/ui/interaction.h"
+#include "storage/paradox98/ovr98.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace brandul::areas {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Brandul");
+
+int CislaTextu(const QString& text)
+{
+    QString cislice;
+    for (QChar c : text)
+        if (c.isDigit())
+            cislice += c;
+    return cislice.toInt();
+}
+
+QSize VelikostObrazovky()
+{
+    QSize s(1024, 768);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        s = screen->size();
+    return s;
+}
+
+} // namespace
+
+TFVybPT::TFVybPT(QWidget* parent) : TVyberovyFormular(parent)
+{
+    setObjectName(QStringLiteral("FVybPT"));
+    setWindowTitle(QStringLiteral("Výběr tisku plochové tabulky"));
+    auto* layout = new QGridLayout(this);
+    vyber_ = std::make_unique<TVyber>(this);
+    layout->addWidget(vyber_->Grid(), 0, 0, 1, 4);
+    int radek = 1;
+    auto zaskrtavatko = [&](const char* jmeno, const char* popis) {
+        auto* box = new QCheckBox(QString::fromUtf8(popis), this);
+        box->setObjectName(QString::fromLatin1(jmeno));
+        layout->addWidget(box, radek++, 0, 1, 2);
+        return box;
+    };
+    chTiskMajit_ = zaskrtavatko("ChTiskMajit", "Tisknout majitele");
+    chTiskMajVRad_ = zaskrtavatko("ChTiskMajVRad", "Tisknout majitele v každém řádku");
+    chTiskPor_ = zaskrtavatko("ChTiskPor", "Tisknout porost");
+    auto pole = [&](const char* jmeno, const char* popis, const char* text) {
+        return PridejPole(*layout, radek, jmeno, popis, text);
+    };
+    edPocRadku_ = pole("EdPocRadkuPlochov", "Počet řádků :", "1");
+    layout->addWidget(new QLabel(QStringLiteral("Koeficient na tiskárnu"), this), radek++, 0);
+    edSirka_ = pole("EdSirka", "Šířka", "1");
+    edVyska_ = pole("EdVyska", "Výška", "1");
+    pole("Edit2", "", "Edit2");
+    comboBox1_ = new QComboBox(this);
+    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    comboBox1_->addItems({QStringLiteral("Jednostr-jako leve"), QStringLiteral("Jen levé stránky"),
+                          QStringLiteral("Jen pravé stránky"), QStringLiteral("Oboustranně"),
+                          QStringLiteral("Jednostr-jako prave")});
+    comboBox1_->setCurrentIndex(4);
+    layout->addWidget(new QLabel(QStringLiteral("Způsob tisku  :"), this), radek, 0);
+    layout->addWidget(comboBox1_, radek++, 1);
+
+    struct TTlacitko {
+        const char* jmeno;
+        const char* popis;
+        std::function<void()> akce;
+    };
+    auto noveStranky = [] { return [] { platform::print::Printer().NewPage(); }; };
+    const TTlacitko tlacitka[] = {
+        {"ButZobrOdd", "Zobraz oddělení dle řádku",
+         [this] {
+             Obrazovka([this](TPlochovaTabulka& t, int& strana) {
+                 if (const auto odd = vyber_->Pole("ODD"))
+                     if (forest::TOddeleni* o = NactiOddeleni(*odd, QStringLiteral("Oddělní ")))
+                         t.KresliOddeleni(*o, strana);
+             });
+         }},
+        {"BuTiskOdd", "Tiskni oddělení dle řádku",
+         [this] {
+             Tisk([this](TPlochovaTabulka& t, int& strana) {
+                 if (const auto odd = vyber_->Pole("ODD"))
+                     if (forest::TOddeleni* o = NactiOddeleni(*odd, QStringLiteral("Oddělení ")))
+                         t.KresliOddeleni(*o, strana);
+             }, false);
+         }},
+        {"ButTiskVse", "Tiskni vše",
+         [this, noveStranky] {
+             Tisk([this, noveStranky](TPlochovaTabulka& t, int& strana) { KresliVse(t, strana, noveStranky()); }, true);
+         }},
+        {"ButTiskOdRad", "Tiskni od řádku",
+         [this, noveStranky] {
+             Tisk([this, noveStranky](TPlochovaTabulka& t, int& strana) { KresliOdRadku(t, strana, noveStranky()); },
+                  true);
+         }},
+        {"ButSouc", "Zobraz součet za celek",
+         [this] { Obrazovka([this](TPlochovaTabulka& t, int& strana) { KresliSoucet(t, strana); }); }},
+        {"ButTiskSouc", "Tiskni součet za celek",
+         [this] { Tisk([this](TPlochovaTabulka& t, int& strana) { KresliSoucet(t, strana); }, false); }},
+        {"ButRTFOddel", "RTF",
+         [this] {
+             QString nazev;
+             Rtf([this, &nazev](TPlochovaTabulka& t, int& strana) {
+                 if (const auto odd = vyber_->Pole("ODD"))
+                     if (forest::TOddeleni* o = NactiOddeleni(*odd, QStringLiteral("Oddělní "))) {
+                         nazev = QStringLiteral("Odd%1.rtf").arg(o->ODD);
+                         t.KresliOddeleni(*o, strana);
+                     }
+             }, nazev);
+         }},
+        {"ButRtfSoucCel", "RTF",
+         [this] {
+             QString nazev = QStringLiteral("Soucet.rtf");
+             Rtf([this](TPlochovaTabulka& t, int& strana) { KresliSoucet(t, strana); }, nazev);
+         }},
+        {"Button3", "Výběr tabulky",
+         [this] { vyber_->VyberTabulku(predani_.celek ? predani_.celek->adresarObecnychDatLHP() : QString()); }},
+    };
+    int sloupec = 2;
+    radek = 1;
+    for (const TTlacitko& t : tlacitka) {
+        auto* b = new QPushButton(QString::fromUtf8(t.popis), this);
+        b->setObjectName(QString::fromLatin1(t.jmeno));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, t.akce);
+        layout->addWidget(b, radek++, sloupec);
+    }
+    // The RTF, spreadsheet, cadastre and parcel-category runs come later.
+    const std::pair<const char*, const char*> pozdeji[] = {
+        {"ButXLS", "XLS"},           {"ButXlsSest", "XLS-sestava"},
+        {"ButXLSsouc", "XLS"},       {"ButXLSSoucSest", "XLS-sestava"},
+        {"ButKatas", "Zobraz po katastrech"}, {"ButTiskKatas", "Tiskni po katastrech"}, {"ButRtfKatas", "RTF"},
+        {"ButKUdoXLS", "XLS"},           {"ButKUDoXlsSest", "XLS-sestava"},
+        {"ButPotVlast", "Zobraz podle kategorií parcel"}, {"ButTiskPotVlast", "Tiskni podle kategorií parcel"},
+    };
+    radek = 1;
+    for (const auto& [jmeno, popis] : pozdeji) {
+        auto* b = new QPushButton(QString::fromUtf8(popis), this);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [] { platform::Ui().Inform(NotAvailableMessage(), kCaption); });
+        layout->addWidget(b, radek++, 3);
+    }
+}
+
+TFVybPT::~TFVybPT() = default;
+
+void TFVybPT::Priprav(const TPredaniFormulari& predani)
+{
+    predani_ = predani;
+    forest::TObsahPhsIni* obsah = predani_.celek ? predani_.celek->GetObsahPhsIni() : nullptr;
+    jazyk_ = obsah ? obsah->Jazyk : 0;
+    if (predani_.celek)
+        vyber_->Otevri(predani_.celek->adresarObecnychDatLHP(), {QStringLiteral("select odd from oddeleni")});
+}
+
+bool TFVybPT::NastavRadek(int radek, QString& chyba)
+{
+    if (vyber_->NastavRadek(radek))
+        return true;
+    chyba = QStringLiteral("Výběr nemá řádek %1.").arg(radek);
+    return false;
+}
+
+TVolbyTabulky TFVybPT::Volby(bool naTiskarnu) const
+{
+    TVolbyTabulky v;
+    v.sloupecPorostu = chTiskPor_->isChecked();
+    v.radekMajitele = chTiskMajit_->isChecked();
+    v.majitelVRadku = chTiskMajVRad_->isChecked();
+    v.font = predani_.font;
+    v.rezim = comboBox1_->currentIndex() < 0 ? 4 : comboBox1_->currentIndex();
+    v.sx = naTiskarnu ? CisloTeckouNeboCarkou(edSirka_->text()) : 1;
+    v.sy = naTiskarnu ? CisloTeckouNeboCarkou(edVyska_->text()) : 1;
+    v.jazyk = jazyk_;
+    return v;
+}
+
+forest::TOddeleni* TFVybPT::NactiOddeleni(const QString& cislo, const QString& hlaseni)
+{
+    forest::TOddeleni* odd = predani_.celek ? NactiAktualniOddeleni(*predani_.celek, cislo) : nullptr;
+    if (!odd)
+        platform::Ui().Warn(hlaseni + cislo + QStringLiteral(" není v databázi."), kCaption);
+    return odd;
+}
+
+void TFVybPT::KresliVse(TPlochovaTabulka& tabulka, int& strana, const std::function<void()>& novaStranka)
+{
+    if (!predani_.celek)
+        return;
+    const QStringList cisla = CislaOddeleni(*predani_.celek);
+    for (int i = 0; i < cisla.size(); ++i) {
+        if (forest::TOddeleni* odd = NactiOddeleni(cisla[i], QStringLiteral("Oddělení ")))
+            tabulka.KresliOddeleni(*odd, strana);
+        if (i + 1 < cisla.size())
+            novaStranka();
+    }
+}
+
+void TFVybPT::KresliOdRadku(TPlochovaTabulka& tabulka, int& strana, const std::function<void()>& novaStranka)
+{
+    const int pocet = CislaTextu(edPocRadku_->text());
+    int radek = vyber_->Radek() > 0 ? vyber_->Radek() : 1;
+    for (int n = 0; radek <= vyber_->Pocet() && (pocet == 0 || n < pocet); ++n, ++radek) {
+        vyber_->NastavRadek(radek);
+        if (const auto odd = vyber_->Pole("ODD"))
+            if (forest::TOddeleni* o = NactiOddeleni(*odd, QStringLiteral("Oddělení ")))
+                tabulka.KresliOddeleni(*o, strana);
+        if (radek < vyber_->Pocet())
+            novaStranka();
+    }
+}
+
+void TFVybPT::KresliSoucet(TPlochovaTabulka& tabulka, int& strana)
+{
+    TSumarLHC sumar;
+    for (int radek = 1; vyber_->NastavRadek(radek); ++radek)
+        if (const auto odd = vyber_->Pole("ODD"))
+            if (forest::TOddeleni* o = NactiOddeleni(*odd, QStringLiteral("Oddělení ")))
+                sumar.PripoctiOddeleni(*o);
+    vyber_->NastavRadek(1);
+    tabulka.KresliSumar(sumar, strana);
+}
+
+void TFVybPT::Tisk(const std::function<void(TPlochovaTabulka&, int&)>& kresli, bool hlasitVytisteno)
+{
+    platform::print::TPrinter& printer = platform::print::Printer();
+    platform::print::ExecutePrinterSetup(printer, this); // the run goes on whatever the answer
+    if (!BeginPrintJob(platform::print::TPrinterOrientation::poLandscape))
+        return;
+    const TVolbyTabulky volby = Volby(true);
+    TPlochaTabulky plocha;
+    plocha.canvas = &printer.Canvas();
+    plocha.W = static_cast<int>(std::lround(volby.sx * printer.PageWidth()));
+    plocha.H = static_cast<int>(std::lround(volby.sy * printer.PageHeight()));
+    plocha.naTiskarnu = true;
+    plocha.novaStranka = [] { platform::print::Printer().NewPage(); };
+    TPlochovaTabulka tabulka(plocha, volby);
+    int strana = 0;
+    kresli(tabulka, strana);
+    FinishPrintAction(predani_.ukoncovatTisk);
+    if (hlasitVytisteno)
+        platform::Ui().Inform(QStringLiteral("Vytištěno"), kCaption);
+}
+
+void TFVybPT::Obrazovka(const std::function<void(TPlochovaTabulka&, int&)>& kresli)
+{
+    KresliNaObrazovku(kresli, nullptr);
+}
+
+void TFVybPT::Rtf(const std::function<void(TPlochovaTabulka&, int&)>& kresli, const QString& nazev)
+{
+    // Each run starts an empty document, so that each file holds its own table only.
+    rtf_.Clear();
+    KresliNaObrazovku(kresli, &rtf_);
+    if (nazev.isEmpty() || !predani_.celek)
+        return;
+    const QString cesta = platform::ResolveInDir(predani_.celek->adresarObecnychDatLHP(), QStringLiteral("RTF")) +
+                          QLatin1Char('/') + nazev;
+    try {
+        if (UlozRichEditDoSouboru(rtf_, cesta))
+            OpenOnDesktop(cesta);
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
+    }
+}
+
+void TFVybPT::KresliNaObrazovku(const std::function<void(TPlochovaTabulka&, int&)>& kresli,
+                                platform::office::TRtfDocument* rtf)
+{
+    const QSize obrazovka = VelikostObrazovky();
+    const int W = static_cast<int>(std::lround(1.5 * obrazovka.width()));
+    const int H = static_cast<int>(std::lround(1.5 * obrazovka.height()));
+    platform::print::TImageCanvas obraz(W, H);
+    TPlochaTabulky plocha;
+    plocha.canvas = &obraz.Canvas();
+    plocha.W = W;
+    plocha.H = H;
+    plocha.vyskaObrazovky = obrazovka.height();
+    plocha.rtf = rtf;
+    TPlochovaTabulka tabulka(plocha, Volby(false));
+    int strana = 0;
+    kresli(tabulka, strana);
+    ShowPreview(obraz.Image(), QStringLiteral("FPTCanvas"));
+}
+
+void RegisterAreaForm()
+{
+    RegisterSelectionForm(QStringLiteral("FVybPT"), [](QWidget* parent) { return std::make_unique<TFVybPT>(parent); });
+}
+
+} // namespace brandul::areas

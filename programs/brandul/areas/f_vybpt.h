@@ -1,0 +1,62 @@
+#pragma once
+// The area-table selection form: the table of one compartment, of every
+// compartment, and the sum for the unit, on the screen or on the printer.
+#include "programs/brandul/areas/table.h"
+#include "programs/brandul/shell/selectionforms.h"
+#include "platform/office/rtf.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace brandul {
+class TVyber;
+}
+namespace forest {
+class TOddeleni;
+}
+
+namespace brandul::areas {
+
+class TFVybPT final : public TVyberovyFormular {
+public:
+    explicit TFVybPT(QWidget* parent = nullptr);
+    ~TFVybPT() override;
+
+    void Priprav(const TPredaniFormulari& predani) override;
+    bool NastavRadek(int radek, QString& chyba) override;
+
+private:
+    TVolbyTabulky Volby(bool naTiskarnu) const;
+    // The print runs: set-up, a landscape job when none is open, the
+    // drawing from page 0, the job ended with the end-of-job flag.
+    void Tisk(const std::function<void(TPlochovaTabulka&, int&)>& kresli, bool hlasitVytisteno);
+    void Obrazovka(const std::function<void(TPlochovaTabulka&, int&)>& kresli);
+    // The RTF runs: the preview drawn with the document, saved as <data>/RTF/<nazev>.
+    void Rtf(const std::function<void(TPlochovaTabulka&, int&)>& kresli, const QString& nazev);
+    void KresliNaObrazovku(const std::function<void(TPlochovaTabulka&, int&)>& kresli,
+                           platform::office::TRtfDocument* rtf);
+    forest::TOddeleni* NactiOddeleni(const QString& cislo, const QString& hlaseni);
+    void KresliVse(TPlochovaTabulka& tabulka, int& strana, const std::function<void()>& novaStranka);
+    void KresliOdRadku(TPlochovaTabulka& tabulka, int& strana, const std::function<void()>& novaStranka);
+    void KresliSoucet(TPlochovaTabulka& tabulka, int& strana);
+
+    TPredaniFormulari predani_;
+    platform::office::TRtfDocument rtf_; // RichEdit1 of TFRichEd
+    int jazyk_ = 0;
+    std::unique_ptr<TVyber> vyber_;
+    QCheckBox* chTiskMajit_ = nullptr;
+    QCheckBox* chTiskMajVRad_ = nullptr;
+    QCheckBox* chTiskPor_ = nullptr;
+    QComboBox* comboBox1_ = nullptr;
+    QLineEdit* edSirka_ = nullptr;
+    QLineEdit* edVyska_ = nullptr;
+    QLineEdit* edPocRadku_ = nullptr;
+};
+
+// Registers the form as "FVybPT".
+void RegisterAreaForm();
+
+} // namespace brandul::areas

@@ -1,0 +1,170 @@
+#include "programs/brandul/areas/sums.h"
+
+#include "forest/base/lesnimnozina.h"
+#include "forest/model/bookvalues.h"
+#include "forest/model/landrows.h"
+#include "forest/model/lookups.h"
+#include "forest/model/sets.h"
+#include "forest/model/standgroup.h"
+#include "forest/model/unittree.h"
+#include "platform/ui/interaction.h"
+
+#include <cmath>
+#include <limits>
+
+namespace brandul::areas {
+
+namespace {
+
+constexpr qint64 kBezKlice = 999'999'999'999'999LL;
+
+qint64 Klic(const TKatastr& k) { return k.Okres * 1'000'000'000LL + k.OznKatastr; }
+
+QString Obecne(double x) { return QString::number(x, 'g', 15); }
+
+// The compartment's POR_P: the stands' stand land summed.
+double PorostniPudaOddeleni(forest::TOddeleni& oddeleni)
+{
+    double suma = 0;
+    forest::TLesniMnozina* dilce = oddeleni.DilecMN();
+    for (int d = 0; dilce && d < dilce->GetCount(); ++d)
+        if (auto* dil = dynamic_cast<forest::TDilec*>(dilce->GetElement(d)))
+            for (int p = 0; p < dil->GetPorostMN()->GetCount(); ++p)
+                suma += forest::Realne(*dil->GetPorostMN()->GetElement(p), "POR_P");
+    return suma;
+}
+
+} // namespace
+
+void TKatastr::SetAktualniPot_Vlast(int kategorie) { pot_ = kategorie >= 11 && kategorie <= 14 ? kategorie : 11; }
+
+double TKatastr::PlochaPot_Vlast(int kategorie) const
+{
+    return kategorie >= 11 && kategorie <= 14 ? potVlast_[static_cast<size_t>(kategorie - 11)] : 0;
+}
+
+bool ViceNezDveDesetinna(double plocha)
+{
+    const double r = std::nearbyint(plocha * 100) / 100;
+    return std::fabs(plocha - r) > 0.0001;
+}
+
+TKatastr& TSumarLHC::NajdiNeboPridejKatastr(qint64 kod, qint64 okres)
+{
+    for (const auto& k : katastry_)
+        if (k->OznKatastr == kod) {
+            aktualni_ = k.get();
+            return *k;
+        }
+    auto novy = std::make_unique<TKatastr>();
+    novy->OznKatastr = kod;
+    novy->Okres = okres;
+    aktualni_ = novy.get();
+    katastry_.push_back(std::move(novy));
+    return *aktualni_;
+}
+
+void TSumarLHC::SetAktualniKatastr(qint64 kod)
+{
+    aktualni_ = nullptr;
+    for (const auto& k : katastry_)
+        if (k->OznKatastr == kod)
+            aktualni_ = k.get();
+}
+
+void TSumarLHC::SetAktualniOkres(qint64 okres)
+{
+    zaOkres_ = std::make_unique<TKatastr>();
+    zaOkres_->Okres = okres;
+    for (const auto& k : katastry_) {
+        if (okres != -1 && k->Okres != okres)
+            continue;
+        zaOkres_->porostniPuda += k->porostniPuda;
+        zaOkres_->Bezlesi += k->Bezlesi;
+        zaOkres_->jinePozemky += k->jinePozemky;
+        zaOkres_->OstatniPozemky += k->OstatniPozemky;
+        for (int kat = 11; kat <= 14; ++kat) {
+            zaOkres_->SetAktualniPot_Vlast(kat);
+            zaOkres_->PlochaPot_Vlast() += k->PlochaPot_Vlast(kat);
+        }
+    }
+}
+
+void TSumarLHC::PripoctiDoKatastru(forest::TLesniSlozenyPrvek& prvek)
+{
+    auto zpracuj = [this](framework::TElement* e) {
+        if (auto* por = dynamic_cast<forest::TPorost*>(e))
+            MajitelLHC = QString::number(por->MAJ_KOD) + QLatin1Char('-') + forest::Text(*por, "MAJ_NAZ");
+        const bool psk = dynamic_cast<forest::TPorostniSkupina*>(e) != nullptr;
+        const bool bezlesi = dynamic_cast<forest::TBezlesi*>(e) != nullptr;
+        const bool jiny = dynamic_cast<forest::TJinyPozemek*>(e) != nullptr;
+        const bool ostatni = dynamic_cast<forest::TOstatni*>(e) != nullptr;
+        if (psk || bezlesi || jiny || ostatni) {
+            const double a = forest::Realne(*e, "Plocha");
+            if (ViceNezDveDesetinna(a)) {
+                const QString ozn = forest::Text(*e, "CeleOznaceni");
+                platform::Ui().Warn(ostatni ? ozn + QStringLiteral(" plocha=") + Obecne(a) + QStringLiteral("==") +
+                                                  Obecne(std::nearbyint(a * 100) / 100)
+                                            : ozn);
+            }
+            TKatastr& k = NajdiNeboPridejKatastr(forest::Cislo(*e, "KU_KOD"), forest::Cislo(*e, "LES_URAD"));
+            if (ostatni) {
+                k.OstatniPozemky += a;
+                return;
+            }
+            (psk ? k.porostniPuda : bezlesi ? k.Bezlesi : k.jinePozemky) += a;
+            k.SetAktualniPot_Vlast(forest::Cislo(*e, "POT_VLAST"));
+            k.PlochaPot_Vlast() += a;
+            return;
+        }
+        if (auto* slozeny = dynamic_cast<forest::TLesniSlozenyPrvek*>(e))
+            PripoctiDoKatastru(*slozeny);
+    };
+    for (int i = 0; i < prvek.GetCount(); ++i) {
+        framework::TElement* dite = prvek.GetElement(i);
+        if (auto* mnozina = dynamic_cast<forest::TLesniMnozina*>(dite)) {
+            for (int j = 0; j < mnozina->GetCount(); ++j)
+                zpracuj(mnozina->GetElement(j));
+        } else {
+            zpracuj(dite);
+        }
+    }
+}
+
+void TSumarLHC::PripoctiOddeleni(forest::TOddeleni& oddeleni)
+{
+    try {
+        PripoctiDoKatastru(oddeleni);
+        PorostniPuda += PorostniPudaOddeleni(oddeleni);
+        PlochaPUPFL += forest::Realne(oddeleni, "PlochaPUPFL");
+        Plochaostatni += forest::PlochaOstatnichPozemku(oddeleni);
+        forest::SectiPlochyDleVyuziti(oddeleni);
+        for (int i = 1; i <= 17; ++i) {
+            SetPoradiAktualnihoVyuziti(i);
+            oddeleni.PoradiAktualnihoKatastruZeSkupin = i;
+            PlochaVyuziti() += forest::PlochaAktualnihoVyuziti(oddeleni);
+        }
+    } catch (...) {
+        platform::Ui().Error(QStringLiteral("Chyba v oddělění %1").arg(oddeleni.ODD));
+    }
+}
+
+void SeradKatastry(TSumarLHC& sumar)
+{
+    auto& zbyvajici = sumar.katastry_;
+    std::vector<std::unique_ptr<TKatastr>> serazene;
+    for (;;) {
+        auto nejmensi = zbyvajici.end();
+        for (auto it = zbyvajici.begin(); it != zbyvajici.end(); ++it)
+            if (Klic(**it) < kBezKlice && (nejmensi == zbyvajici.end() || Klic(**it) < Klic(**nejmensi)))
+                nejmensi = it;
+        if (nejmensi == zbyvajici.end())
+            break;
+        serazene.push_back(std::move(*nejmensi));
+        zbyvajici.erase(nejmensi);
+    }
+    for (auto& k : serazene)
+        zbyvajici.push_back(std::move(k));
+}
+
+} // namespace brandul::areas

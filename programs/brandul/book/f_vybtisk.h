@@ -1,0 +1,105 @@
+#pragma once
+// The management book's print selection form: which compartments,
+// subcompartments or stands are printed, how pages are numbered and sided,
+// which optional texts and columns the pages carry, and where the book
+// goes (the printer or the screen). Its options live in PHS.ini
+// [Hosp_Kniha] of the management-set directory.
+#include "programs/brandul/book/pages.h"
+#include "programs/brandul/shell/selectionforms.h"
+
+#include <QHash>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class QTableWidget;
+
+namespace brandul {
+class TVyber;
+}
+namespace forest {
+class TOddeleni;
+}
+
+namespace brandul::book {
+
+class TFVybTisk final : public TVyberovyFormular {
+public:
+    explicit TFVybTisk(QWidget* parent = nullptr);
+    ~TFVybTisk() override;
+
+    void Priprav(const TPredaniFormulari& predani) override;
+    bool NastavRadek(int radek, QString& chyba) override;
+
+    // The page counter and the page entries.
+    int Pocitadlo() const { return pocitadlo_; }
+    int JenStrana() const { return jenStrana_; }
+    int Rezim() const { return rezim_; }
+    // PHS.ini of the management-set directory.
+    QString PhsIni() const;
+    void NactiNastaveni();
+    void ZapisNastaveni();
+
+protected:
+    void PriZavreni() override;
+
+private:
+    void VytvorOvladace();
+    QCheckBox* Zaskrtavatko(const char* jmeno, const char* popis, const char* klic, bool vychozi);
+    void VstupStranky(QLineEdit* edit, int& hodnota, int prazdna);
+    void Vyber(const QStringList& sql);
+
+    // Runs.
+    TVolbyTiskuHK Volby() const;
+    bool ZacniTisk();
+    void DokonciTisk();
+    int TiskniRadek(book::TKnihaHK& kniha, int& y, bool souvisle);
+    bool TiskniOddeleni(book::TKnihaHK& kniha, forest::TOddeleni& odd, int& y, bool souvisle);
+    // The current row, `Edit3` rows from it (0: to the end), or every row.
+    enum class TRozsahRadku { Aktualni, OdAktualniho, Vse };
+    void TiskniRadky(TRozsahRadku rozsah, bool souvisle, bool zapsat);
+    void VsechnaData(book::TKnihaHK& kniha);
+    void TiskDleTabulky();
+    void Nahled();
+    void PrazdnaStranka();
+    std::unique_ptr<book::TKnihaHK> KnihaNaTiskarnu();
+    forest::TOddeleni* NactiOddeleni(const QString& cislo);
+
+    TPredaniFormulari predani_;
+    int pocitadlo_ = 1;
+    int jenStrana_ = 0;
+    int odStranky_ = 0;
+    int doStranky_ = 0;
+    int rezim_ = 99;
+    TSeznamStranek* seznam_ = nullptr;
+    std::unique_ptr<TSeznamStranek> seznamVlastni_;
+    std::unique_ptr<TVyber> vyber_;
+    QLineEdit* edit1_ = nullptr;
+    QLineEdit* edit2_ = nullptr;
+    QLineEdit* edOd_ = nullptr;
+    QLineEdit* edDo_ = nullptr;
+    QLineEdit* eTlSilCar_ = nullptr;
+    QLineEdit* edOdsaz_ = nullptr;
+    QLineEdit* edit3_ = nullptr;
+    QLineEdit* editInfo_ = nullptr;
+    QComboBox* comboBox1_ = nullptr;
+    QRadioButton* rbGmb_ = nullptr;
+    QRadioButton* rbObce_ = nullptr;
+    QRadioButton* rbNic_ = nullptr;
+    QRadioButton* rbDor_ = nullptr;
+    struct TUlozene {
+        QCheckBox* box;
+        QString klic;
+        bool vychozi;
+    };
+    std::vector<TUlozene> ulozene_;
+    QHash<QString, QCheckBox*> volby_;
+};
+
+// Registers the form as "FVybTisk".
+void RegisterBookForm();
+
+} // namespace brandul::book

@@ -1,0 +1,34 @@
+#pragma once
+// The labels and headings of the management-book pages in the three
+// languages. A "|" splits a two-line label.
+#include "programs/brandul/book/columns.h"
+
+#include <QString>
+
+namespace brandul::book {
+
+struct TTexty3 {
+    const char* cesky;
+    const char* nemecky;
+    const char* anglicky;
+    QString V(TJazyk jazyk) const;
+};
+
+// Stand header.
+extern const TTexty3 kOddeleni, kDilec, kPorost, kPlocha, kMajitel, kKategorie, kLesOblast, kZvlStatut, kLhc,
+    kPasmo, kPlatnost, kLesniSprava, kStrana, kRevir, kPopisPorostu, kDilecPul, kPorostPul, kOlh, kPolesi;
+// Table heading: rotated heads and group titles.
+extern const TTexty3 kHlHs, kHlVek, kHlZakm, kHlDrevina, kHlZast, kHlTloustka, kHlVyska, kHlBonA, kHlBonR, kHlFenotyp,
+    kHlHmotnatost;
+extern const TTexty3 kSkPoskozeni, kSkZasoba, kSkTezbaVych, kSkTezbaObn, kSkProrezavky, kSkZalesneni;
+extern const TTexty3 kPodDruh, kPodNaHa, kPodSouse, kPodCelkem, kPodNalehavost, kPodPlocha, kPodObjem, kPodDrevina,
+    kPodZast;
+// Group and storey blocks.
+extern const TTexty3 kPorSkupina, kPlochaSkupiny, kLesTyp, kKodKu, kNazevKu, kEtaz, kModelTezba, kMelDreviny,
+    kEtazCelkem, kSkupinaCelkem;
+
+// The first and second line of a label ("" when it has one line).
+QString PrvniRadek(const QString& label);
+QString DruhyRadek(const QString& label);
+
+} // namespace brandul::book

@@ -1,0 +1,743 @@
+#include "programs/brandul/book/pages.h"
+
+#include "programs/brandul/book/canvastext.h"
+#include "programs/brandul/book/labels.h"
+#include "programs/brandul/book/records.h"
+
+#include "forest/model/standgroup.h"
+#include "forest/model/sets.h"
+#include "forest/model/unittree.h"
+#include "forest/model/lookups.h"
+#include "platform/print/canvas.h"
+#include "programs/brandul/shell/unitwalk.h"
+
+#include <cmath>
+
+namespace brandul::book {
+
+namespace {
+
+using brandul::Prvky;
+
+using platform::print::TCanvas;
+
+constexpr platform::print::TColor kBarvaHlavicky = 0x00FFFF; // yellow
+
+// A property's text; empty when the element has no such property.
+QString Hodnota(framework::TElement& e, const char* jmeno)
+{
+    try {
+        return forest::Text(e, jmeno).trimmed();
+    } catch (...) {
+        return {};
+    }
+}
+
+// The text unchanged when its trimmed value is a non-zero number, else empty.
+QString CisloNeboPrazdne(const QString& text)
+{
+    bool ok = false;
+    const double x = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+    return ok && x != 0 ? text : QString();
+}
+
+QString DveDesetinna(const QString& text)
+{
+    bool ok = false;
+    const double x = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? QString::number(x, 'f', 2) : text;
+}
+
+int Zaokrouhli(double x) { return static_cast<int>(std::lround(x)); }
+
+} // namespace
+
+// The drawing state of one stand and the block routines that share it.
+class TKnihaHK::TStav {
+public:
+    TStav(TKnihaHK& kniha, forest::TPorost& porost, int& strana)
+        : k_(kniha), v_(kniha.volby_), porost_(porost), strana_(strana)
+    {
+        c_ = kniha.plocha_.canvas;
+        vyskaStrany_ = kniha.plocha_.velikost.height() - 22;
+        lh_ = CmNaBodyY(kniha.plocha_.velikost.height(), v_.zhustene ? 0.4 : 0.6);
+        q_ = lh_ / 4;
+        vyskaZahlavi_ = Zaokrouhli((v_.zhustene ? 3.0 : 2.5) * lh_);
+        tlusta_ = SilaTlusteCary(v_.tlustaCara, v_.zhustene);
+        zakladni_ = v_.zhustene ? 6 : 7;
+        velke_ = v_.zhustene ? 11 : 12;
+        stredni_ = v_.zhustene ? 7 : 9;
+    }
+
+    void Kresli(int& y)
+    {
+        bottom_ = y > 0 ? vyskaStrany_ : Zaokrouhli(0.9 * vyskaStrany_);
+        strana_ -= 1; // the header's page set-up gives it back
+        radkyStatutu_ = RadkyZvlastnichStatutu(NazvyStatutu());
+        y_ = y;
+        top_ = Zaokrouhli(lh_ * v_.horniOkraj) + y_;
+        Geometrie();
+        bool novyList = true;
+        const auto skupiny = Prvky<forest::TPorostniSkupina>(porost_.GetPorostniSkupinaMN());
+        if (y > 0) {
+            const int zbytek = MerHlavicku(true);
+            const int prvni = skupiny.empty() ? 0 : VyskaSkupiny(*skupiny.front(), true);
+            if (zbytek < 1 || prvni > zbytek - 2 * lh_) {
+                y_ = 0;
+                bottom_ = Zaokrouhli(0.9 * vyskaStrany_);
+            } else {
+                novyList = false;
+            }
+            top_ = Zaokrouhli(lh_ * v_.horniOkraj) + y_;
+        }
+        Hlavicka(true, novyList);
+        for (forest::TPorostniSkupina* psk : skupiny) {
+            if (v_.jenPrvniSkupina && psk != skupiny.front())
+                break;
+            if (VyskaSkupiny(*psk, kreslitZahlavi_) > bottom_ - y_ && etazPodHlavickou_) {
+                Paticka(QStringLiteral("Brenkova 08"));
+                Evidence();
+                top_ = Zaokrouhli(lh_ * v_.horniOkraj);
+                Hlavicka(false, true);
+            }
+            Skupina(*psk);
+        }
+        Paticka(QStringLiteral("Brenkova 09"));
+        Evidence();
+        strana_ += 1;
+        y = bottom_ - zbytek_ - lh_;
+        if (y < 0)
+            y = 0;
+    }
+
+private:
+    // --- page set-up and drawing helpers
+    void Geometrie()
+    {
+        s_ = SpocitejSloupceHK(k_.plocha_.velikost, prava_, v_.jazyk, v_.sloupce);
+    }
+
+    void ZacniStranu(bool novyList)
+    {
+        const TStrana strana = UrciStranu(v_.rozsah, strana_);
+        potlaceno_ = !strana.kreslit;
+        prava_ = strana.prava;
+        Geometrie();
+        if (potlaceno_ || !novyList)
+            return;
+        if (k_.listZacaty_ && k_.plocha_.naTiskarnu && !k_.plocha_.nahled && k_.plocha_.novaStranka)
+            k_.plocha_.novaStranka();
+        k_.listZacaty_ = true;
+        ++k_.nakresleno_;
+    }
+
+    void Pismo(int velikost, bool tucne)
+    {
+        c_->Font().SetName(v_.font);
+        c_->Font().SetSize(velikost);
+        c_->Font().SetCharset(238);
+        c_->Font().SetStyle(tucne ? platform::print::TFontStyles(platform::print::TFontStyle::fsBold)
+                                  : platform::print::TFontStyles());
+        c_->Brush().Style = platform::print::TBrushStyle::bsClear;
+    }
+
+    bool Kreslit() const { return !potlaceno_ && c_; }
+
+    void Text(int x, int y, const QString& text)
+    {
+        if (!Kreslit() || text.isEmpty())
+            return;
+        c_->TextOut(x, y, text);
+        ++k_.pocitadla_.texty;
+    }
+    void Vpravo(int x, int y, const QString& text)
+    {
+        if (Kreslit() && !text.isEmpty())
+            Text(x - c_->TextWidth(text), y, text);
+    }
+    void NaStred(int x1, int x2, int y, const QString& text)
+    {
+        if (Kreslit() && !text.isEmpty())
+            Text((x1 + x2 - c_->TextWidth(text)) / 2, y, text);
+    }
+    // A label at x on its row; a two-line label around the row.
+    void Popisek(int x, int radek, const QString& label)
+    {
+        const QString druhy = DruhyRadek(label);
+        if (druhy.isEmpty()) {
+            Text(x, radek, label);
+            return;
+        }
+        Text(x, radek - Zaokrouhli(0.17 * lh_), PrvniRadek(label));
+        Text(x, radek + Zaokrouhli(0.29 * lh_), druhy);
+    }
+    void PopisekNaStred(int x1, int x2, int radek, const QString& label)
+    {
+        const QString druhy = DruhyRadek(label);
+        if (druhy.isEmpty()) {
+            NaStred(x1, x2, radek, label);
+            return;
+        }
+        NaStred(x1, x2, radek - Zaokrouhli(0.17 * lh_), PrvniRadek(label));
+        NaStred(x1, x2, radek + Zaokrouhli(0.29 * lh_), druhy);
+    }
+    void Cara(int x1, int y1, int x2, int y2, int sirka = 1,
+              platform::print::TPenStyle styl = platform::print::TPenStyle::psSolid)
+    {
+        if (!Kreslit())
+            return;
+        c_->Pen().Width = sirka;
+        c_->Pen().Style = styl;
+        c_->MoveTo(x1, y1);
+        c_->LineTo(x2, y2);
+        ++k_.pocitadla_.cary;
+    }
+    int RadekTextu(int y) const { return y + (v_.zhustene ? lh_ / 10 : lh_ / 5); }
+
+    // --- stand header
+    QStringList NazvyStatutu()
+    {
+        QStringList nazvy;
+        for (auto* radek : Prvky<framework::TElement>(porost_.GetZvlStMN()))
+            if (!StatutVynechanyVKnize(Hodnota(*radek, "ZVL_STATUT").toInt()))
+                nazvy << Hodnota(*radek, "ZVL_STATUT_nazevZkr");
+        return nazvy;
+    }
+
+    QString TextPorostu() { return Hodnota(porost_, "POR_TEXT_Vse"); }
+
+    // The lines of a text wrapped at blanks into a width, "@$&" breaking lines.
+    QStringList Zalom(const QString& text, int sirka)
+    {
+        QStringList radky;
+        if (!c_)
+            return radky;
+        for (const QString& odstavec : text.split(QStringLiteral("@$&"))) {
+            QString radek;
+            for (const QString& slovo : odstavec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString zkus = radek.isEmpty() ? slovo : radek + QLatin1Char(' ') + slovo;
+                if (!radek.isEmpty() && c_->TextWidth(zkus) > sirka) {
+                    radky << radek;
+                    radek = slovo;
+                } else {
+                    radek = zkus;
+                }
+            }
+            if (!radek.isEmpty())
+                radky << radek;
+        }
+        return radky;
+    }
+
+    // The header's height from its top, and y below it.
+    int VyskaHlavicky(bool plna, QStringList* radkyTextu)
+    {
+        int vyska = Zaokrouhli((plna ? 3.6 : 2.0) * lh_) + (radkyStatutu_ - 2) * lh_;
+        if (plna) {
+            Pismo(9, true);
+            const QStringList radky = Zalom(TextPorostu(), s_.hlavicka.e11 - s_.hlavicka.e3 - 2 * q_);
+            if (radky.size() > 1)
+                vyska += static_cast<int>(radky.size() - 1) * lh_;
+            if (radkyTextu)
+                *radkyTextu = radky;
+        }
+        return vyska;
+    }
+
+    // The room left below a header drawn here, measured without drawing.
+    int MerHlavicku(bool plna)
+    {
+        const int dolni = top_ + VyskaHlavicky(plna, nullptr);
+        return bottom_ - (dolni + lh_ / 2);
+    }
+
+    void Hlavicka(bool plna, bool novyList)
+    {
+        strana_ += 1;
+        ZacniStranu(novyList);
+        QStringList radkyTextu;
+        const int dolni = top_ + VyskaHlavicky(plna, &radkyTextu);
+        if (Kreslit())
+            KresliHlavicku(plna, dolni, radkyTextu);
+        y_ = dolni + lh_ / 2;
+        zbytek_ = bottom_ - y_;
+        kreslitZahlavi_ = true;
+        etazPodHlavickou_ = false;
+    }
+
+    void KresliHlavicku(bool plna, int dolni, const QStringList& radkyTextu)
+    {
+        const TSloupceHlavicky& h = s_.hlavicka;
+        const TJazyk j = v_.jazyk;
+        const int y1 = top_ + (v_.zhustene ? lh_ / 10 : lh_ / 5);
+        const int y2 = y1 + lh_;
+        // The designation box filled with the header colour.
+        c_->Brush().Color = kBarvaHlavicky;
+        c_->Brush().Style = platform::print::TBrushStyle::bsSolid;
+        c_->FillRect(platform::print::Rect(h.e14, top_, h.e15, top_ + radkyStatutu_ * lh_));
+        Pismo(zakladni_, false);
+        Popisek(h.e14 + q_, y1, kOddeleni.V(j));
+        const int pulka = h.e14 + (h.e15 - h.e14 + q_) / 2;
+        if (v_.sloupce.dilecIPorost) {
+            Popisek(h.e14 + q_ / 2, y2, kDilecPul.V(j));
+            Popisek(pulka, y2, kPorostPul.V(j));
+        } else {
+            Popisek(h.e14 + q_, y2, (v_.porostMistoDilce ? kPorost : kDilec).V(j));
+        }
+        Popisek(h.e12 + q_, y2, kPlocha.V(j));
+        if (v_.majitel)
+            Popisek(h.e4 + q_, y1, kMajitel.V(j));
+        Popisek(h.e4 + q_, y2, kKategorie.V(j));
+        Popisek(h.e5 + q_, y1, kLesOblast.V(j));
+        Popisek(h.e5 + q_, y2, kZvlStatut.V(j));
+        Popisek(h.e6 + q_, y1, kLhc.V(j));
+        Popisek(h.e6 + q_, y2, kPasmo.V(j));
+        Popisek(h.e7 + q_, y1, kPlatnost.V(j));
+        Popisek(h.e7 + q_, y2, kLesniSprava.V(j));
+        Popisek(h.e9 + q_, y2, (v_.olh ? kOlh : v_.polesi ? kPolesi : kRevir).V(j));
+        Popisek(h.e8 + q_, y1, kStrana.V(j));
+        // Values.
+        Pismo(velke_, true);
+        const int yD = v_.zhustene ? (y1 + 2 * top_) / 3 : y1;
+        forest::TOddeleni* odd = porost_.OwnerOddeleni();
+        forest::TDilec* dil = porost_.OwnerDilec();
+        Vpravo(h.e15 - q_, yD, odd ? QString::number(odd->ODD) : QString());
+        if (v_.sloupce.dilecIPorost) {
+            Vpravo(pulka - q_, yD + lh_, dil ? dil->DIL : QString());
+            Vpravo(h.e15 - q_ / 2, yD + lh_, porost_.POR);
+        } else {
+            Vpravo(h.e15 - q_, yD + lh_, v_.porostMistoDilce ? porost_.POR : (dil ? dil->DIL : QString()));
+        }
+        Pismo(9, true);
+        Vpravo(h.e13 - q_, y2, DveDesetinna(Hodnota(porost_, "POR_P")));
+        if (v_.majitel)
+            Vpravo(h.e5 - q_, y1,
+                   v_.druhMajetku ? QString::number(porost_.MAJ_DRUH) + QLatin1Char('/') + QString::number(porost_.MAJ_KOD)
+                                  : QString::number(porost_.MAJ_KOD));
+        Vpravo(h.e5 - q_, y2, Hodnota(porost_, "KategorieVcetnePrekryvu"));
+        Text(h.e5 + q_ + c_->TextWidth(kLesOblast.V(j)) + q_, y1, Hodnota(porost_, "LES_OBL"));
+        Text(h.e5 + q_ + c_->TextWidth(PrvniRadek(kZvlStatut.V(j))) + q_, y2, NazvyStatutu().join(QStringLiteral(", ")));
+        forest::TLHC* lhc = porost_.OwnerLHC();
+        if (lhc) {
+            Vpravo(h.e7 - q_, y1, Hodnota(*lhc, "LHC_KOD"));
+            NaStred(h.e7, h.e8, y1, Hodnota(*lhc, "LHP_OD") + QLatin1Char('-') + Hodnota(*lhc, "LHP_DO"));
+        }
+        Vpravo(h.e11 - q_, y1, QString::number(strana_));
+        Vpravo(h.e7 - q_, y2, Hodnota(porost_, "PAS_OHR"));
+        Vpravo(h.e9 - q_, y2, Hodnota(porost_, "ORG_UROVEN1_nazev"));
+        Vpravo(h.e11 - q_, y2, Hodnota(porost_, v_.olh ? "OLH_nazev" : "ORG_UROVEN2_nazev"));
+        if (plna) {
+            const int radek = y1 + radkyStatutu_ * lh_;
+            Pismo(zakladni_, false);
+            Text(h.e3 + q_, radek, kPopisPorostu.V(j));
+            Pismo(9, true);
+            int yText = y1 + Zaokrouhli((radkyStatutu_ + 0.6) * lh_);
+            for (const QString& radekTextu : radkyTextu) {
+                Text(h.e3 + q_, yText, radekTextu);
+                yText += lh_;
+            }
+        }
+        // Frame.
+        for (int x : {h.e4, h.e5, h.e6, h.e7, h.e8, h.e9, h.e12, h.e13, h.e14})
+            Cara(x, top_, x, top_ + 2 * lh_);
+        Cara(h.e3, top_ + lh_, h.e10, top_ + lh_);
+        Cara(h.e3, top_ + radkyStatutu_ * lh_, h.e10, top_ + radkyStatutu_ * lh_);
+        Cara(h.e3, top_, h.e10, top_, tlusta_);
+        Cara(h.e10, top_, h.e10, dolni, tlusta_);
+        Cara(h.e3, dolni, h.e10, dolni, tlusta_);
+        Cara(h.e3, top_, h.e3, dolni, tlusta_);
+    }
+
+    // --- table heading
+    void Zahlavi()
+    {
+        kreslitZahlavi_ = false;
+        const int t = y_;
+        y_ += vyskaZahlavi_;
+        if (!Kreslit())
+            return;
+        const TSloupceTabulky& s = s_.tabulka;
+        const TJazyk j = v_.jazyk;
+        const int B = t + vyskaZahlavi_;
+        const int d = s_.X(0.25);
+        const int x05 = s_.X(0.05);
+        // Rotated heads, reading upwards.
+        Pismo(zakladni_, false);
+        NastavOtoceniPisma(c_, 90);
+        const int yRot = Zaokrouhli(B - lh_ / (j == TJazyk::Cesky ? 3.5 : 12.0));
+        const std::pair<int, const TTexty3*> hlavy[] = {
+            {s.hs, &kHlHs},       {s.vek, &kHlVek},       {s.zakmeneni, &kHlZakm},   {s.drevina, &kHlDrevina},
+            {s.podil, &kHlZast},  {s.tloustka, &kHlTloustka}, {s.vyska, &kHlVyska}, {s.hmotnatost, &kHlHmotnatost},
+            {s.absBon, &kHlBonA}, {s.relBon, &kHlBonR},   {s.fenotyp, &kHlFenotyp},
+        };
+        for (const auto& [x, texty] : hlavy) {
+            const QString label = texty->V(j);
+            if (DruhyRadek(label).isEmpty()) {
+                Text(x + d, yRot, label);
+            } else {
+                Text(x + x05, yRot, PrvniRadek(label));
+                Text(x + x05 + d, yRot, DruhyRadek(label));
+            }
+        }
+        NastavOtoceniPisma(c_, 0);
+        // Group titles and sub-heads.
+        const int titul = t + lh_ / 4;
+        PopisekNaStred(s.druhPoskozeni, s.zasobaNaHa, titul, kSkPoskozeni.V(j));
+        PopisekNaStred(s.zasobaNaHa, s.probNalehavost, titul, kSkZasoba.V(j));
+        PopisekNaStred(s.probNalehavost, s.obnPlocha, titul, kSkTezbaVych.V(j));
+        PopisekNaStred(s.obnPlocha, s.prorNalehavost, titul, kSkTezbaObn.V(j));
+        PopisekNaStred(s.prorNalehavost, s.zalDruh, titul, kSkProrezavky.V(j));
+        PopisekNaStred(s.zalDruh, s.pravy, titul, kSkZalesneni.V(j));
+        const int pod = Zaokrouhli(B - 1.2 * lh_);
+        const std::tuple<int, int, const TTexty3*> podhlavy[] = {
+            {s.druhPoskozeni, s.procPoskozeni, &kPodDruh}, {s.zasobaNaHa, s.sousi, &kPodNaHa},
+            {s.sousi, s.zasobaCelkem, &kPodSouse},         {s.zasobaCelkem, s.probNalehavost, &kPodCelkem},
+            {s.probNalehavost, s.probPlocha, &kPodNalehavost}, {s.probPlocha, s.probNaHa, &kPodPlocha},
+            {s.probObjem, s.obnPlocha, &kPodObjem},        {s.obnPlocha, s.obnObjem, &kPodPlocha},
+            {s.obnObjem, s.prorNalehavost, &kPodObjem},    {s.prorNalehavost, s.prorPlocha, &kPodNalehavost},
+            {s.prorPlocha, s.zalDruh, &kPodPlocha},        {s.zalDruh, s.zalDrevina, &kPodDruh},
+            {s.zalDrevina, s.zalPodil, &kPodDrevina},      {s.zalPodil, s.zalPlocha, &kPodZast},
+            {s.zalPlocha, s.pravy, &kPodPlocha},
+        };
+        for (const auto& [x1, x2, texty] : podhlavy)
+            PopisekNaStred(x1, x2, pod, texty->V(j));
+        NaStred(s.procPoskozeni, s.imise, pod, QStringLiteral("%"));
+        // Lines.
+        Cara(s.hs, t, s.hs, B, tlusta_);
+        Cara(s.hs, B, s.pravy, B, tlusta_);
+        Cara(s.pravy, t, s.pravy, B, tlusta_);
+        Cara(s.hs, t, s.pravy, t, tlusta_);
+        for (int x : {s.drevina, s.druhPoskozeni, s.zasobaNaHa, s.probNalehavost, s.obnPlocha, s.prorNalehavost,
+                      s.zalDruh})
+            Cara(x, t, x, B, tlusta_);
+        for (int x : {s.vek, s.zakmeneni, s.podil, s.tloustka, s.vyska, s.hmotnatost, s.absBon, s.relBon, s.fenotyp})
+            Cara(x, t, x, B);
+        Cara(s.druhPoskozeni, t + lh_, s.pravy, t + lh_);
+        for (int x : {s.procPoskozeni, s.sousi, s.zasobaCelkem, s.probPlocha, s.probObjem, s.obnObjem, s.prorPlocha,
+                      s.zalDrevina, s.zalPodil, s.zalPlocha})
+            Cara(x, t + lh_, x, B);
+    }
+
+    // --- groups, storeys and rows
+    static int RadkyEtaze(forest::TEtaz& etaz)
+    {
+        int radky = 0;
+        for (auto* dr : Prvky<forest::TDrevina>(etaz.GetDrevinaMN())) {
+            const int poskozeni = static_cast<int>(Prvky<framework::TElement>(dr->PoskozeniMN()).size());
+            radky += poskozeni > 0 ? poskozeni : 1;
+        }
+        const int zalesneni = static_cast<int>(Prvky<framework::TElement>(etaz.GetZalesneniMN()).size());
+        return radky > zalesneni ? radky : zalesneni;
+    }
+
+    QString TextSkupiny(forest::TPorostniSkupina& psk)
+    {
+        return Hodnota(psk, "PSK_TEXT");
+    }
+
+    int VyskaSkupiny(forest::TPorostniSkupina& psk, bool sZahlavim)
+    {
+        int vyska = 2 * lh_;
+        if (sZahlavim)
+            vyska += vyskaZahlavi_ + static_cast<int>(TextSkupiny(psk).size() / 80) * lh_ - lh_;
+        for (auto* etaz : Prvky<forest::TEtaz>(psk.GetEtazMN()))
+            vyska += (RadkyEtaze(*etaz) + 4) * lh_;
+        return vyska;
+    }
+
+    void Skupina(forest::TPorostniSkupina& psk)
+    {
+        const std::vector<int>& g = s_.skupina;
+        const TJazyk j = v_.jazyk;
+        const int horni = y_;
+        const int radek = RadekTextu(y_);
+        if (Kreslit()) {
+            c_->Brush().Color = kBarvaHlavicky;
+            c_->Brush().Style = platform::print::TBrushStyle::bsSolid;
+            c_->FillRect(platform::print::Rect(g[0], y_, g[1], y_ + lh_));
+        }
+        Pismo(zakladni_, false);
+        Popisek(g[0] + q_, radek, kPorSkupina.V(j));
+        Popisek(g[1] + q_, radek, kPlochaSkupiny.V(j));
+        Popisek(g[2] + q_, radek, kLesTyp.V(j));
+        Popisek(g[5] + q_, radek, kKodKu.V(j));
+        Popisek(g[6] + q_, radek, kNazevKu.V(j));
+        Pismo(velke_, true);
+        Vpravo(g[1] - q_, radek, Hodnota(psk, "PSK"));
+        Pismo(9, true);
+        Vpravo(g[2] - q_, radek, DveDesetinna(Hodnota(psk, "Plocha")));
+        Vpravo(g[3] - q_, radek, Hodnota(psk, "LES_TYP"));
+        Vpravo(g[4] - q_, radek, CisloNeboPrazdne(Hodnota(psk, "LVS")));
+        Pismo(stredni_, true);
+        Vpravo(g[6] - q_, radek, Hodnota(psk, "KU_KOD"));
+        y_ += lh_;
+        const QStringList radky = Zalom(TextSkupiny(psk), g[7] - g[1] - 2 * q_);
+        for (const QString& r : radky) {
+            Text(g[1] + q_, RadekTextu(y_), r);
+            y_ += lh_;
+        }
+        if (radky.isEmpty())
+            y_ += lh_;
+        Cara(g[0], horni + lh_, g[7], horni + lh_);
+        for (size_t i = 1; i + 1 < g.size(); ++i)
+            Cara(g[i], horni, g[i], horni + lh_);
+        Cara(g[0], horni, g[7], horni, tlusta_);
+        Cara(g[0], horni, g[0], y_, tlusta_);
+        Cara(g[7], horni, g[7], y_, tlusta_);
+        Cara(g[0], y_, g[7], y_, tlusta_);
+        const auto etaze = Prvky<forest::TEtaz>(psk.GetEtazMN());
+        bool prvniNaStrane = true;
+        for (forest::TEtaz* etaz : etaze) {
+            Etaz(*etaz, etaze.size() > 1, prvniNaStrane);
+            prvniNaStrane = false;
+        }
+        if (etaze.size() > 1)
+            Soucet(psk, kSkupinaCelkem.V(j), "HektarovaZasobaCelkem", "SouseCelkem", "ZasobaCelkem");
+        y_ += lh_;
+    }
+
+    void Etaz(forest::TEtaz& etaz, bool viceEtazi, bool prvniNaStrane)
+    {
+        if (y_ + (RadkyEtaze(etaz) + 1) * lh_ > bottom_ && !prvniNaStrane)
+            NovaStrankaVSkupine();
+        const std::vector<int>& e = s_.etaz;
+        const TJazyk j = v_.jazyk;
+        const int radek = RadekTextu(y_);
+        Pismo(zakladni_, false);
+        if (viceEtazi)
+            Text(e[0] + q_, radek, kEtaz.V(j));
+        Popisek(e[4] + q_, radek, kModelTezba.V(j));
+        Popisek(e[6] + q_, radek, kMelDreviny.V(j));
+        Pismo(9, true);
+        if (viceEtazi)
+            Vpravo(e[1] - q_, radek, Hodnota(etaz, "ETAZ"));
+        const QString proc = Hodnota(etaz, "PROC_HS");
+        if (proc.toDouble() > 0 && Hodnota(etaz, "ODVOZ_TEZ") == QLatin1String("D"))
+            Vpravo(e[6] - q_, radek, proc + QLatin1Char('%'));
+        const QString mzd = Hodnota(etaz, "MZDs");
+        if (!QString(mzd).remove(QLatin1Char(' ')).isEmpty())
+            Vpravo(s_.tabulka.pravy - q_, radek, mzd + QLatin1Char('%'));
+        Cara(e[0], y_, e.back(), y_, tlusta_);
+        y_ += lh_;
+        if (kreslitZahlavi_)
+            Zahlavi();
+        etazPodHlavickou_ = true;
+        Radky(etaz);
+        Soucet(etaz, viceEtazi ? kEtazCelkem.V(j) : kSkupinaCelkem.V(j), "Etaz_ZAS_HA", "Etaz_OBJ_SOUS",
+               "Etaz_ZAS_CELK");
+    }
+
+    void Radky(forest::TEtaz& etaz)
+    {
+        const TSloupceTabulky& s = s_.tabulka;
+        const int d = s_.X(0.05);
+        const auto dreviny = Prvky<forest::TDrevina>(etaz.GetDrevinaMN());
+        const auto zalesneni = Prvky<framework::TElement>(etaz.GetZalesneniMN());
+        size_t dalsiZalesneni = 0;
+        KontrolaKonceStrany();
+        Pismo(9, true);
+        const int radekEtaze = RadekTextu(y_);
+        Vpravo(s.vek - d, radekEtaze, Hodnota(etaz, "HS"));
+        Vpravo(s.zakmeneni - d, radekEtaze, Hodnota(etaz, "VEK"));
+        if (!dreviny.empty())
+            Vpravo(s.drevina - d, radekEtaze, Hodnota(etaz, "ZAKM"));
+        auto zalesneniNaRadek = [&](int radek) {
+            if (dalsiZalesneni >= zalesneni.size())
+                return;
+            framework::TElement& z = *zalesneni[dalsiZalesneni++];
+            NaStred(s.zalDruh, s.zalDrevina, radek, Hodnota(z, "ZAL_DRUH"));
+            NaStred(s.zalDrevina, s.zalPodil, radek, Hodnota(z, "ZAL_DR"));
+            Vpravo(s.zalPlocha - q_, radek, Hodnota(z, "ZAL_DR_P"));
+            if (v_.plochaZalesneni)
+                Vpravo(s.pravy - q_, radek, DveDesetinna(Hodnota(z, "ZAL_P")));
+        };
+        for (forest::TDrevina* dr : dreviny) {
+            const int radek = RadekTextu(y_);
+            Pismo(9, true);
+            NaStred(s.drevina, s.podil, radek,
+                    v_.jazyk == TJazyk::Nemecky ? Hodnota(*dr, "Zkratka_nebo_Nazev_nemecky") : Hodnota(*dr, "DR_ZKR"));
+            Vpravo(s.tloustka - q_, radek, Hodnota(*dr, "ZAST"));
+            NaStred(s.tloustka, s.vyska, radek, CisloNeboPrazdne(Hodnota(*dr, "TLOUSTKA")));
+            NaStred(s.vyska, s.hmotnatost, radek, CisloNeboPrazdne(Hodnota(*dr, "VYSKA")));
+            Vpravo(s.absBon - d, radek, CisloNeboPrazdne(DveDesetinna(Hodnota(*dr, "HMOT"))));
+            NaStred(s.absBon, s.relBon, radek, Hodnota(*dr, "BON_A"));
+            NaStred(s.relBon, s.rocnikyJehlic, radek, Hodnota(*dr, "BON_R_XML"));
+            NaStred(s.fenotyp, s.druhPoskozeni, radek, Hodnota(*dr, "GEN_KLAS"));
+            NaStred(s.imise, s.zasobaNaHa, radek, CisloNeboPrazdne(Hodnota(*dr, "IMISE")));
+            Vpravo(s.sousi - q_, radek, CisloNeboPrazdne(Hodnota(*dr, "DR_ZAS_HA")));
+            Vpravo(s.zasobaCelkem - q_, radek, CisloNeboPrazdne(Hodnota(*dr, "OBJ_SOUS")));
+            Vpravo(s.probNalehavost - q_, radek, CisloNeboPrazdne(Hodnota(*dr, "DR_ZAS_CEL")));
+            Vpravo(s.obnPlocha - d, radek, CisloNeboPrazdne(Hodnota(*dr, "DR_TV")));
+            Vpravo(s.prorNalehavost - d, radek, CisloNeboPrazdne(Hodnota(*dr, "DR_TO")));
+            const auto poskozeni = Prvky<framework::TElement>(dr->PoskozeniMN());
+            for (size_t i = 0; i < poskozeni.size() || i == 0; ++i) {
+                const int r = RadekTextu(y_);
+                if (i < poskozeni.size()) {
+                    NaStred(s.druhPoskozeni, s.procPoskozeni, r, Hodnota(*poskozeni[i], "POSKOZ_D"));
+                    NaStred(s.procPoskozeni, s.imise, r, CisloNeboPrazdne(Hodnota(*poskozeni[i], "POSKOZ_R")));
+                }
+                zalesneniNaRadek(r);
+                CaryRadku();
+            }
+        }
+        while (dalsiZalesneni < zalesneni.size()) {
+            Pismo(9, true);
+            zalesneniNaRadek(RadekTextu(y_));
+            CaryRadku();
+        }
+        if (dreviny.empty() && zalesneni.empty())
+            CaryRadku();
+    }
+
+    void CaryRadku()
+    {
+        KontrolaKonceStrany();
+        const TSloupceTabulky& s = s_.tabulka;
+        const int dolni = y_ + lh_;
+        for (int x : {s.hs, s.druhPoskozeni, s.zasobaNaHa, s.probNalehavost, s.obnPlocha, s.prorNalehavost, s.zalDruh,
+                      s.pravy})
+            Cara(x, y_, x, dolni, tlusta_);
+        for (int x : {s.vek, s.zakmeneni, s.drevina, s.podil, s.tloustka, s.vyska, s.hmotnatost, s.absBon, s.relBon,
+                      s.fenotyp, s.procPoskozeni, s.imise, s.sousi, s.zasobaCelkem, s.probPlocha, s.probObjem,
+                      s.obnObjem, s.prorPlocha, s.zalDrevina, s.zalPodil, s.zalPlocha})
+            Cara(x, y_, x, dolni);
+        Cara(s.drevina, dolni, s.pravy, dolni, 1, platform::print::TPenStyle::psDot);
+        y_ = dolni;
+    }
+
+    void Soucet(framework::TElement& prvek, const QString& label, const char* naHa, const char* souse,
+                const char* celkem)
+    {
+        KontrolaKonceStrany();
+        const TSloupceTabulky& s = s_.tabulka;
+        const int radek = RadekTextu(y_);
+        Pismo(zakladni_, false);
+        PopisekNaStred(s.hs, s.drevina, radek, label);
+        Pismo(9, true);
+        Vpravo(s.sousi - q_, radek, CisloNeboPrazdne(Hodnota(prvek, naHa)));
+        Vpravo(s.zasobaCelkem - q_, radek, CisloNeboPrazdne(Hodnota(prvek, souse)));
+        Vpravo(s.probNalehavost - q_, radek, CisloNeboPrazdne(Hodnota(prvek, celkem)));
+        CaryRadku();
+        Cara(s.hs, y_, s.pravy, y_, tlusta_);
+    }
+
+    // Before a row: past the bottom the page continues on the next one.
+    void KontrolaKonceStrany()
+    {
+        if (y_ <= bottom_)
+            return;
+        NovaStrankaVSkupine();
+        Zahlavi();
+    }
+
+    // A page closed inside a group (no footer): the records page, a new
+    // page and the continuation header.
+    void NovaStrankaVSkupine()
+    {
+        Evidence();
+        top_ = Zaokrouhli(lh_ * v_.horniOkraj);
+        Hlavicka(false, true);
+        etazPodHlavickou_ = true;
+    }
+
+    void Paticka(const QString& text)
+    {
+        if (!Kreslit())
+            return;
+        Cara(s_.tabulka.hs, y_, s_.tabulka.pravy, y_, tlusta_);
+        Pismo(3, false);
+        Vpravo(s_.tabulka.pravy, y_ + 1, text);
+    }
+
+    // The records page that follows every stand page as chosen; it takes a
+    // page number of its own.
+    void Evidence()
+    {
+        if (!v_.evidenceGMB && !v_.evidenceObce)
+            return;
+        strana_ += 1;
+        ZacniStranu(true);
+        if (!Kreslit())
+            return;
+        TStrankaEvidence strana;
+        strana.canvas = c_;
+        strana.sloupce = &s_;
+        strana.prava = prava_;
+        strana.T = Zaokrouhli(lh_ * v_.horniOkraj);
+        strana.B = bottom_;
+        strana.L = lh_;
+        strana.font = v_.font;
+        strana.zhustene = v_.zhustene;
+        strana.radkyStatutu = radkyStatutu_;
+        strana.pocitadla = &k_.pocitadla_;
+        if (!v_.evidenceGMB) {
+            KresliEvidenciObce(strana);
+            return;
+        }
+        TOznaceniEvidence o;
+        o.bezOznaceni = v_.evidenceBezOznaceni;
+        o.dilecIPorost = v_.sloupce.dilecIPorost;
+        o.porostMistoDilce = v_.porostMistoDilce;
+        o.oploceni = v_.sloupce.evidOploceni;
+        if (!o.bezOznaceni) {
+            forest::TOddeleni* odd = porost_.OwnerOddeleni();
+            forest::TDilec* dil = porost_.OwnerDilec();
+            o.odd = odd ? odd->ODD : 0;
+            o.dil = dil ? dil->DIL : QString();
+            o.por = porost_.POR;
+        }
+        KresliEvidenciGMB(strana, o);
+    }
+
+    TKnihaHK& k_;
+    const TVolbyTiskuHK& v_;
+    forest::TPorost& porost_;
+    int& strana_;
+    TCanvas* c_ = nullptr;
+    TSloupceHK s_;
+    int vyskaStrany_ = 0;
+    int lh_ = 0, q_ = 0, vyskaZahlavi_ = 0, tlusta_ = 3;
+    int zakladni_ = 7, velke_ = 12, stredni_ = 9;
+    int y_ = 0, top_ = 0, bottom_ = 0, zbytek_ = 0;
+    int radkyStatutu_ = 2;
+    bool potlaceno_ = false, prava_ = false;
+    bool kreslitZahlavi_ = false, etazPodHlavickou_ = false;
+};
+
+TKnihaHK::TKnihaHK(TPlochaHK plocha, TVolbyTiskuHK volby)
+    : plocha_(std::move(plocha)), volby_(std::move(volby)), listZacaty_(plocha_.listZacaty)
+{
+}
+
+TKnihaHK::~TKnihaHK() = default;
+
+bool TKnihaHK::TiskniPorostHK(forest::TPorost& porost, int& strana, int& y)
+{
+    if (ZaKoncemRozsahu(volby_.rozsah, strana))
+        return false;
+    TStav stav(*this, porost, strana);
+    stav.Kresli(y);
+    return true;
+}
+
+void TKnihaHK::TiskniTitulniStranu(int strana)
+{
+    if (!TitulniStranaNejdrive(volby_.rozsah, strana, plocha_.naTiskarnu) || !plocha_.canvas)
+        return;
+    if (listZacaty_ && plocha_.novaStranka)
+        plocha_.novaStranka();
+    TCanvas& c = *plocha_.canvas;
+    c.Font().SetName(volby_.font);
+    c.Font().SetSize(2 * (volby_.zhustene ? 11 : 12));
+    c.Font().SetCharset(238);
+    c.Font().SetStyle(platform::print::TFontStyle::fsBold);
+    c.Brush().Style = platform::print::TBrushStyle::bsClear;
+    const QString text = TextTitulniStrany(volby_.jazyk == TJazyk::Anglicky);
+    const int w = plocha_.velikost.width();
+    const int h = plocha_.velikost.height();
+    c.TextOut((w - c.TextWidth(text)) / 2, (h - c.TextHeight(text)) / 2, text);
+    ++pocitadla_.texty;
+    listZacaty_ = true;
+}
+
+} // namespace brandul::book

@@ -1,0 +1,16 @@
+#pragma once
+// brandul --batch [--data DIR] [--pdf FILE] [--png FILE] [--answer TEXT]... FORM ITEM...
+// Opens the unit as the main window's first showing does, prepares FORM as
+// the main window hands it over, runs the items in order and closes the
+// form. Exit codes: 0 done, 1 bad usage or an unknown form, control or
+// item, 2 the unit does not open, 3 a dialog or question without an answer.
+#include <QStringList>
+
+namespace brandul {
+
+// `arguments` without the program name; `programDirectory` holds vzv.ini.
+int RunBatch(const QStringList& arguments, const QString& programDirectory);
+// Whether the program's arguments ask for a batch run.
+bool BatchAsked(const QStringList& arguments);
+
+} // namespace brandul

@@ -1,0 +1,128 @@
+#include "programs/brandul/shell/outputs.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScrollArea>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace brandul {
+
+namespace {
+
+struct TOutputs {
+    QString pdf;
+    QString png;
+    int jobs = 0;
+    int previews = 0;
+    bool batch = false;
+    std::function<void(const QImage&, const QString&)> preview;
+    std::function<void(const QString&)> desktop;
+};
+
+TOutputs& Outputs()
+{
+    static TOutputs outputs;
+    return outputs;
+}
+
+void ShowInScrollWindow(const QImage& picture, const QString& caption)
+{
+    QDialog window;
+    window.setObjectName(QStringLiteral("FCanvOR"));
+    window.setWindowTitle(caption);
+    auto* label = new QLabel;
+    label->setPixmap(QPixmap::fromImage(picture));
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(label);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(scroll);
+    window.resize(900, 700);
+    window.exec();
+}
+
+} // namespace
+
+QString NumberedOutput(const QString& base, int k)
+{
+    if (k <= 1)
+        return base;
+    const QFileInfo info(base);
+    const QString suffix = info.suffix();
+    const QString stem = suffix.isEmpty() ? base : base.left(base.size() - suffix.size() - 1);
+    return stem + QStringLiteral("-%1").arg(k) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+bool BeginPrintJob(platform::print::TPrinterOrientation orientation, const QString& title)
+{
+    platform::print::TPrinter& printer = platform::print::Printer();
+    if (printer.Printing())
+        return true;
+    TOutputs& out = Outputs();
+    if (!out.pdf.isEmpty())
+        printer.SetOutputFile(NumberedOutput(out.pdf, ++out.jobs));
+    printer.SetOrientation(orientation);
+    if (!title.isEmpty())
+        printer.SetTitle(title);
+    printer.BeginDoc();
+    return printer.Printing();
+}
+
+void FinishPrintAction(bool endJob)
+{
+    if (endJob)
+        EndOpenPrintJob();
+}
+
+void EndOpenPrintJob()
+{
+    platform::print::TPrinter& printer = platform::print::Printer();
+    if (printer.Printing())
+        printer.EndDoc();
+}
+
+void ShowPreview(const QImage& picture, const QString& caption)
+{
+    TOutputs& out = Outputs();
+    if (out.batch) {
+        if (!out.png.isEmpty())
+            picture.save(NumberedOutput(out.png, ++out.previews), "PNG");
+        return;
+    }
+    if (out.preview)
+        out.preview(picture, caption);
+    else
+        ShowInScrollWindow(picture, caption);
+}
+
+void SetPreviewWindow(std::function<void(const QImage&, const QString&)> show) { Outputs().preview = std::move(show); }
+
+void SetBatchOutputs(const QString& pdf, const QString& png)
+{
+    TOutputs& out = Outputs();
+    out.pdf = pdf;
+    out.png = png;
+    out.jobs = 0;
+    out.previews = 0;
+    out.batch = true;
+}
+
+void EndBatchOutputs()
+{
+    SetBatchOutputs({}, {});
+    Outputs().batch = false;
+}
+
+void OpenOnDesktop(const QString& path)
+{
+    if (Outputs().desktop)
+        Outputs().desktop(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void SetDesktopOpener(std::function<void(const QString&)> open) { Outputs().desktop = std::move(open); }
+
+} // namespace brandul

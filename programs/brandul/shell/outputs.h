@@ -1,0 +1,45 @@
+#pragma once
+// Where Brandul's pages go. Every print action begins its job here, so that
+// one job spans several actions until the end-of-job flag or the closing
+// of the selection form ends it; a batch run names the file of each job
+// and of each screen preview picture.
+#include "platform/print/printer.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+namespace brandul {
+
+// The name of the k-th output (from 1) of a base name: the base itself
+// for the first, then "-k" before its extension ("kniha.pdf" -> "kniha-2.pdf").
+QString NumberedOutput(const QString& base, int k);
+
+// Begins a job in the orientation when none is open (a batch run gives it
+// its PDF file first); answers whether the printer's canvas can be drawn on.
+bool BeginPrintJob(platform::print::TPrinterOrientation orientation, const QString& title = {});
+// Ends the open job when `endJob` (the end-of-job flag) is set.
+void FinishPrintAction(bool endJob);
+// Ends a job that is still open (after a selection form closes).
+void EndOpenPrintJob();
+
+// A screen preview picture: shown in a window interactively, saved as the
+// next PNG in a batch run.
+void ShowPreview(const QImage& picture, const QString& caption);
+// Installs the preview window (the book's image form); without one the
+// picture is shown in a plain scroll window.
+void SetPreviewWindow(std::function<void(const QImage&, const QString&)> show);
+
+// A batch run's outputs: job k to NumberedOutput(pdf, k), preview k to
+// NumberedOutput(png, k); without a PNG name previews are not shown.
+void SetBatchOutputs(const QString& pdf, const QString& png);
+// Back to the interactive outputs.
+void EndBatchOutputs();
+
+// A file handed to the desktop (a written RTF, a spreadsheet): opened with
+// its program interactively, named on the standard output in a batch run.
+void OpenOnDesktop(const QString& path);
+void SetDesktopOpener(std::function<void(const QString&)> open);
+
+} // namespace brandul

@@ -1,0 +1,139 @@
+// The main window of Brandul: its title, controls and menu tree, its
+// opening of the unit and the font it keeps, and the numbering of outputs.
+#include "programs/brandul/shell/f_vybhkpt.h"
+#include "programs/brandul/shell/outputs.h"
+#include "programs/brandul/shell/tests/sampleunit.h"
+
+#include "forest/model/settings.h"
+#include "platform/ini/inifile.h"
+#include "platform/ui/scriptedinteraction.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace brandul {
+namespace {
+
+TEST(BrandulTitle, EditionFlagsLastOneWins)
+{
+    struct TCase {
+        TEdice edice;
+        const char* title;
+    };
+    const TCase cases[] = {
+        {{}, "Brandul 2009 D:/DATA"},
+        {{true, false, false, false}, "Brandul 2003 Verze pro Velbor D:/DATA"},
+        {{true, true, false, false}, "Brandul 2003 Verze pro Mirtal D:/DATA"},
+        {{false, true, true, false}, "Brandul Verze pro Dorlany D:/DATA"},
+        {{true, false, false, true}, "Brandul Verze pro Kravnik D:/DATA"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(BrandulTitle(QStringLiteral("09"), c.edice, QStringLiteral("D:/DATA")), QString::fromUtf8(c.title));
+}
+
+TEST(NumberedOutput, JobKGetsItsNumberBeforeTheExtension)
+{
+    struct TCase {
+        const char* base;
+        int k;
+        const char* name;
+    };
+    const TCase cases[] = {
+        {"kniha.pdf", 1, "kniha.pdf"},       {"kniha.pdf", 2, "kniha-2.pdf"},
+        {"/t/a.b/kniha.pdf", 3, "/t/a.b/kniha-3.pdf"}, {"kniha", 2, "kniha-2"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(NumberedOutput(QString::fromUtf8(c.base), c.k), QString::fromUtf8(c.name));
+}
+
+TEST(FVybHkPt, ControlsAndMenuTreeByName)
+{
+    TFVybHkPt window(QStringLiteral("/nonexistent"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tisky hospodářských knih a plochových tabulek"));
+    EXPECT_TRUE(window.findChild<QCheckBox*>(QStringLiteral("Ch_Odkor"))->isChecked());
+    EXPECT_EQ(window.findChild<QCheckBox*>(QStringLiteral("Ch_UkonTisk"))->text(), QStringLiteral("Ukončovat tisk"));
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Ed_Font"))->text(), QStringLiteral("Arial CE"));
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("LFileVersion"))->text().startsWith(QStringLiteral("Verze:")));
+    EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("Edit1"))->isHidden());
+    struct TItem {
+        const char* menu;
+        const char* name;
+        const char* caption;
+    };
+    const TItem items[] = {
+        {nullptr, "BranduldleGMB1", "HK dle GMB"},
+        {nullptr, "BranduldleKORV1", "HK dle KORV"},
+        {"DoplujcsestavydleGMB1", "Provevpoty1", "Proveď výpočty"},
+        {"SestavydleGMBdoXSL1", "Tbaobnovnpod80letbezoznHS1", "Těžba obnovní pod 80 let  (bez ozn. HS)"},
+        {"kolyLHP1", "Vchovadohromady2", "Výchova dohromady XLS "},
+        {"Uznanporosty1", "Ahoj1", "Žádost o vypracování posudku dle Lomdara"},
+        {"Plnpe1", "DsledndleVyhl602008sb1", "Důsledně dle vyhl. č.60/2008 sb."},
+        {"Dotace1", "Vldnnazen1", "Vládní nařízení č."},
+    };
+    QMenuBar* bar = window.findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    ASSERT_NE(bar, nullptr);
+    for (const TItem& item : items) {
+        QObject* owner = item.menu ? static_cast<QObject*>(bar->findChild<QMenu*>(QString::fromLatin1(item.menu))) : bar;
+        ASSERT_NE(owner, nullptr) << item.menu;
+        auto* action = owner->findChild<QAction*>(QString::fromLatin1(item.name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
+    }
+    EXPECT_EQ(bar->actions().size(), 11);
+}
+
+TEST(FVybHkPt, ReportCommandsAreNotYetAvailable)
+{
+    platform::ScriptedInteraction ui;
+    TFVybHkPt window(QStringLiteral("/nonexistent"));
+    for (const char* name : {"Provevpoty1", "Vldnnazen1", "SepOr1", "BranduldleGMB1"})
+        window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")),
+              QStringList(4, QStringLiteral("Tento příkaz zatím není v programu k dispozici.")));
+}
+
+TEST(FVybHkPt, OpensTheUnitKeepsTheFontAndDrivesTheBarkSwitch)
+{
+    testing::TSampleUnit unit;
+    platform::IniFile(unit.VzvIni()).WriteString(QStringLiteral("DATABASE"), QStringLiteral("FontHospKnihy"),
+                                                 QStringLiteral("Times New Roman CE"));
+    {
+        TFVybHkPt window(unit.bin);
+        QString chyba;
+        ASSERT_TRUE(window.OtevriData(unit.data, chyba)) << chyba.toStdString();
+        EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Brandul ")));
+        EXPECT_TRUE(window.windowTitle().endsWith(QLatin1Char(' ') + unit.data));
+        EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Edit2"))->text(), unit.data);
+        EXPECT_EQ(window.PredaniPro(QStringLiteral("FVybTisk")).font, QStringLiteral("Times New Roman CE"));
+        EXPECT_TRUE(forest::NastaveniModelu().ZasobyBezKury);
+        window.findChild<QCheckBox*>(QStringLiteral("Ch_Odkor"))->click();
+        EXPECT_FALSE(forest::NastaveniModelu().ZasobyBezKury);
+        window.findChild<QCheckBox*>(QStringLiteral("Ch_UkonTisk"))->click();
+        EXPECT_FALSE(window.PredaniPro(QStringLiteral("FVybTisk")).ukoncovatTisk);
+        window.findChild<QLineEdit*>(QStringLiteral("Ed_Font"))->setText(QStringLiteral("Courier CE"));
+        window.Zavri();
+    }
+    forest::NastaveniModelu().ZasobyBezKury = false;
+    EXPECT_EQ(platform::IniFile(unit.VzvIni()).ReadString(QStringLiteral("DATABASE"), QStringLiteral("FontHospKnihy")),
+              QStringLiteral("Courier CE"));
+}
+
+TEST(FVybHkPt, DataThatDoNotOpenGiveTheMessage)
+{
+    testing::TSampleUnit unit;
+    TFVybHkPt window(unit.bin);
+    QString chyba;
+    EXPECT_FALSE(window.OtevriData({}, chyba)); // vzv.ini names no data
+    EXPECT_EQ(chyba, QStringLiteral("Neúspěšné otevření souboru s údaji."));
+    EXPECT_FALSE(window.OtevriData(unit.dir.path() + QStringLiteral("/nic"), chyba));
+    EXPECT_FALSE(chyba.isEmpty());
+}
+
+} // namespace
+} // namespace brandul

@@ -5,6 +5,13 @@
 // target as it was.
 #include "programs/ostrapa/prevody/davka.h"
 #include "programs/ostrapa/prevody/ramec.h"
+#include "platform/db/tests/pxcheck.h"
+#include "forest/model/members.h"
+#include "forest/model/sets.h"
+#include "forest/model/standgroup.h"
+#include "forest/model/unittree.h"
+#include "framework/kernel/stringlist.h"
+#include "tools/lhcinfo/lhcinfo.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QCryptographicHash>
@@ -20,6 +27,7 @@
 namespace {
 
 const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
+using dbtest::ReadWithPxlib;
 
 struct TBeh {
     int Kod;
@@ -115,6 +123,27 @@ TEST_F(Davka, ReSaveIntoANewTargetHoldsEveryCompartmentAndWritesTheChoices)
     EXPECT_TRUE(ini.contains(QStringLiteral("DataNacist=PATH=") + Cesta(QStringLiteral("data/ZDROJ")))) << ini.toStdString();
 }
 
+// The re-save gives the set that the unit object's whole save gives.
+TEST_F(Davka, ReSaveEqualsTheWholeSaveOfTheUnitObject)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
+    const TBeh b = Spust({QStringLiteral("--batch"), QStringLiteral("znovu"), zdroj, Cesta(QStringLiteral("znovu/CIL"))});
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    QString vystup, chyby;
+    QTextStream out(&vystup), err(&chyby);
+    ASSERT_EQ(lhcinfo::Spust({QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK"), QStringLiteral("--nastaveni"),
+                              Program({}), QStringLiteral("--uloz"), Cesta(QStringLiteral("uloz/CIL")), zdroj},
+                             out, err),
+              0);
+    // Table by table, row by row, read with pxlib.
+    const QDir uloz(Cesta(QStringLiteral("uloz/CIL")));
+    const QFileInfoList tabulky = uloz.entryInfoList({QStringLiteral("*.DB"), QStringLiteral("*.db")}, QDir::Files);
+    ASSERT_FALSE(tabulky.isEmpty());
+    for (const QFileInfo& t : tabulky)
+        EXPECT_EQ(ReadWithPxlib(QDir(Cesta(QStringLiteral("znovu/CIL"))).filePath(t.fileName())), ReadWithPxlib(t.filePath()))
+            << t.fileName().toStdString();
+}
+
 // Every run below fails or is refused: the target (and the source) stay
 // as they were, file for file.
 TEST_F(Davka, AFailedRunLeavesTheTargetAsItWas)
@@ -196,6 +225,86 @@ TEST_F(Davka, RoundTripBetweenTheGenerationsKeepsEveryCompartment)
     ASSERT_EQ(zpatky.Kod, 0) << zpatky.Chyby.toStdString();
     EXPECT_EQ(forest::RozpoznejZdroj(zpet), 2);
     EXPECT_EQ(forest::CislaOddeleniParadox(zpet), forest::CislaOddeleniParadox(zdroj));
+}
+
+// A TLH record for the subcompartment `dil` of compartment `odd`: the
+// key string, then eight lines "Řádek n".
+QByteArray ZaznamTLH(int odd, const QString& dil)
+{
+    QByteArray z(801, ' ');
+    const QByteArray klic = QByteArray("POPIS   ") + QByteArray::number(odd).rightJustified(3, ' ') + dil.toLatin1();
+    z[0] = char(klic.size());
+    z.replace(1, klic.size(), klic);
+    for (int r = 1; r < 9; ++r) {
+        const QByteArray radek = "Radek " + QByteArray::number(r + 1);
+        z[r * 89] = char(radek.size());
+        z.replace(r * 89 + 1, radek.size(), radek);
+    }
+    return z;
+}
+
+TEST_F(Davka, StandDescriptionsOfTlhFilesReachEveryStandOfTheirSubcompartment)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
+    // The first compartment and subcompartment of the sample.
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
+    qint32 odd = 0;
+    QString dil;
+    {
+        forest::TLesniCelek celek(nastaveni);
+        QString chyba;
+        ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+        QStringList zpravy;
+        forest::TOddeleni* o = celek.NactiDalsiOddeleni(zpravy);
+        ASSERT_TRUE(o);
+        odd = o->ODD;
+        dil = forest::Cleny<forest::TDilec>(o->DilecMN()).front()->DIL;
+    }
+    const QString soubor = Cesta(QStringLiteral("popisy 'č'.tlh"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ZaznamTLH(odd, dil) + ZaznamTLH(odd, dil) + ZaznamTLH(999, QStringLiteral("z")));
+    }
+    const QString cil = Cesta(QStringLiteral("tlh/CIL"));
+    const TBeh b = Spust({QStringLiteral("--batch"), QStringLiteral("tlh"), zdroj, cil, soubor});
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    EXPECT_EQ(b.Posledni(), QStringLiteral("Načtení popisů porostů z TLH textů provedeno"));
+    EXPECT_TRUE(b.Chyby.contains(QStringLiteral("ZPRAVA Pro porost "))) << b.Chyby.toStdString();
+
+    forest::TLesniCelek celek(nastaveni);
+    QString chyba;
+    ASSERT_TRUE(celek.Otevri(cil, chyba)) << chyba.toStdString();
+    QStringList zpravy;
+    forest::TOddeleni* o = celek.NactiDalsiOddeleni(zpravy);
+    ASSERT_TRUE(o);
+    ASSERT_EQ(o->ODD, odd);
+    int porostu = 0;
+    for (forest::TDilec* d : forest::Cleny<forest::TDilec>(o->DilecMN()))
+        for (forest::TPorost* p : forest::Cleny<forest::TPorost>(d->GetPorostMN())) {
+            const QStringList& radky = p->PorText()->Lines;
+            const bool sPopisem = radky.contains(QStringLiteral("Popis porostu: Radek 2"));
+            EXPECT_EQ(sPopisem, d->DIL == dil) << d->DIL.toStdString();
+            if (sPopisem) {
+                ++porostu;
+                EXPECT_TRUE(radky.contains(QStringLiteral("Zdravotní stav: Radek 5")));
+                EXPECT_TRUE(radky.contains(QStringLiteral("Perspektivní záměr: Radek 8")));
+                EXPECT_EQ(radky.count(QStringLiteral("Popis porostu: Radek 2")), 1); // the first record only
+            }
+        }
+    EXPECT_GT(porostu, 0);
+
+    // A file of broken records is refused before anything is written.
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("x");
+    f.close();
+    const auto pred = Otisk(cil);
+    const TBeh spatny = Spust({QStringLiteral("--batch"), QStringLiteral("tlh"), zdroj, cil, soubor});
+    EXPECT_EQ(spatny.Kod, 1);
+    EXPECT_TRUE(spatny.Chyby.contains(QStringLiteral("není násobkem 801"))) << spatny.Chyby.toStdString();
+    EXPECT_EQ(Otisk(cil), pred);
 }
 
 } // namespace

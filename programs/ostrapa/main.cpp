@@ -1,17 +1,52 @@
 // Ostrapa: transfers of a forest management unit between the stores of the
-// suite; with --batch one conversion runs without a window.
+// suite. With --batch one conversion runs without a window (prevody/davka.h).
+#include "programs/ostrapa/f_prev_hl.h"
 #include "programs/ostrapa/prevody/davka.h"
 
+#include "dialogs/uiscript/application.h"
+#include "dialogs/uiscript/uiscript.h"
+#include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
+#include "platform/ui/qtinteraction.h"
 
 #include <QCoreApplication>
 
+#include <cstring>
+
+namespace {
+
+bool Davkove(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--batch") == 0)
+            return true;
+    return platform::cli::HelpAsked(argc, argv);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    return platform::cli::RunReportingErrors([] {
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return ostrapa::SpustDavku(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(), out, err);
+    if (Davkove(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return platform::cli::RunReportingErrors([] {
+            QTextStream out(stdout);
+            QTextStream err(stderr);
+            return ostrapa::SpustDavku(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(), out,
+                                       err);
+        });
+    }
+    dialogs::uiscript::TApplication app(argc, argv);
+    platform::QtInteraction ui;
+    platform::SetUi(&ui);
+    const int vysledek = dialogs::uiscript::RunProgram([&] {
+        ostrapa::TFPrev_hl okno(QCoreApplication::applicationDirPath());
+        ui.SetParent(&okno);
+        okno.show();
+        const int kod = dialogs::uiscript::RunEventLoop();
+        ui.SetParent(nullptr);
+        return kod;
     });
+    platform::SetUi(nullptr);
+    return vysledek;
 }

@@ -1,5 +1,6 @@
 #include "programs/ostrapa/prevody/davka.h"
 
+#include "programs/ostrapa/prevody/exporty.h"
 #include "programs/ostrapa/prevody/ramec.h"
 #include "programs/ostrapa/prevody/tlh.h"
 #include "forest/model/entitybase.h"
@@ -9,6 +10,7 @@
 #include "storage/lhp160/popisy.h"
 
 #include <map>
+#include <optional>
 
 namespace ostrapa {
 
@@ -21,6 +23,7 @@ const platform::cli::TUsage kPouziti{
     "  98do97 ZDROJ CÍL97        Z ZEVLU 98 do ZEVLU 97\n"
     "  znovu ZDROJ CÍL           Načti další LT\n"
     "  tlh ZDROJ CÍL SOUBOR.tlh… Načtení textu popisu porostů ze souborů TLH\n"
+    "  export97|export98z97 ZDROJ97, export98|export2000|export-gmb ZDROJ   do PLAVA (PLAVAGMB) zdroje\n"
     "Prázdný nebo chybějící CÍL se naplní ze šablony PRAZDDATA vedle programu. Dotazy jdou na chybový výstup\n"
     "jako \"DOTAZ titulek | řádky | odpověď\"; dotaz bez odpovědi ukončí převod (kód 4).\n"
     "Kódy: 0 hotovo, 1 chybné zadání, 2 převod selhal, 3 ve zdroji není celek, 4 dotaz bez odpovědi.\n",
@@ -91,6 +94,7 @@ struct TDruhPrevodu {
     int GeneraceZdroje;
     int GeneraceCile;
     const char* Konec; // the closing status text
+    std::optional<TDruhExportu> Export = std::nullopt; // an export of ZDROJ
 };
 
 const std::map<QString, TDruhPrevodu>& Prevody()
@@ -100,6 +104,11 @@ const std::map<QString, TDruhPrevodu>& Prevody()
         {QStringLiteral("98do97"), {2, false, 2, 1, "Operace provedena"}},
         {QStringLiteral("znovu"), {2, false, 2, 2, "Z zevlu do zevlu načti další LT ukončeno."}},
         {QStringLiteral("tlh"), {3, true, 2, 2, "Načtení popisů porostů z TLH textů provedeno"}},
+        {QStringLiteral("export97"), {1, false, 1, 0, "Standard exportován", TDruhExportu::Plava97}},
+        {QStringLiteral("export98z97"), {1, false, 1, 0, "Zevlu 97 exportován standard 99 ", TDruhExportu::Plava98Z97}},
+        {QStringLiteral("export98"), {1, false, 2, 0, "Standard 98 exportován", TDruhExportu::Plava98}},
+        {QStringLiteral("export2000"), {1, false, 2, 0, "Standard 2000 exportován", TDruhExportu::Plava2000}},
+        {QStringLiteral("export-gmb"), {1, false, 2, 0, "Standard 98 pro GMB exportován", TDruhExportu::Plava98Gmb}},
     };
     return k;
 }
@@ -110,6 +119,20 @@ bool JeServerovy(const QString& prevod)
     static const QStringList k{"rzm-98", "97-rzm", "plava97-rzm", "plava98-rzm", "plava2000-gmb", "lhp160-rzm",
                                "kontrola-plava", "kontrola-lhp160"};
     return k.contains(prevod);
+}
+
+// The messages of a finished run and its closing text; answers its code.
+int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivatel, QTextStream& out)
+{
+    for (const QString& z : v.Zpravy)
+        uzivatel.Zprava(z);
+    if (v.Kod != kHotovo) {
+        uzivatel.Zprava(v.Chyba);
+        out << "Převod nebyl proveden.\n";
+        return v.Kod;
+    }
+    out << QString::fromUtf8(d.Konec) << '\n';
+    return kHotovo;
 }
 
 } // namespace
@@ -136,6 +159,11 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
     if (pozicni.size() < d.Argumentu || (!d.Vice && pozicni.size() > d.Argumentu))
         return platform::cli::BadUse(QStringLiteral("Převod %1 potřebuje %2 parametry.").arg(nazev).arg(d.Argumentu),
                                      kPouziti, err);
+    if (d.Export) {
+        TDavkovyUzivatel uzivatel(err, {});
+        const TVysledek v = ProvedExport({pozicni[0], prikaz.Value("--nastaveni", adresarProgramu), prikaz.Value("--ciselnik"), *d.Export});
+        return Dokonci(v, d, uzivatel, out);
+    }
     std::map<QString, QString> odpovedi;
     for (const QString& o : prikaz.Values("--odpoved")) {
         const qsizetype rovna = o.lastIndexOf(QLatin1Char('='));
@@ -190,15 +218,7 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
         out << "Převod nebyl proveden.\n";
         return kBezOdpovedi;
     }
-    for (const QString& z : v.Zpravy)
-        uzivatel.Zprava(z);
-    if (v.Kod != kHotovo) {
-        uzivatel.Zprava(v.Chyba);
-        out << "Převod nebyl proveden.\n";
-        return v.Kod;
-    }
-    out << QString::fromUtf8(d.Konec) << '\n';
-    return kHotovo;
+    return Dokonci(v, d, uzivatel, out);
 }
 
 } // namespace ostrapa

@@ -13,6 +13,7 @@
 #include "framework/kernel/stringlist.h"
 #include "tools/lhcinfo/lhcinfo.h"
 #include "unit/core/lesnicelek.h"
+#include "forest/model/settings.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -305,6 +306,42 @@ TEST_F(Davka, StandDescriptionsOfTlhFilesReachEveryStandOfTheirSubcompartment)
     EXPECT_EQ(spatny.Kod, 1);
     EXPECT_TRUE(spatny.Chyby.contains(QStringLiteral("není násobkem 801"))) << spatny.Chyby.toStdString();
     EXPECT_EQ(Otisk(cil), pred);
+}
+
+TEST_F(Davka, ExportsWriteTheExchangeDirectoryAndPutTheBarkSwitchBack)
+{
+    QFile::copy(kVzorky + QStringLiteral("/zevlo.ini"), Program(QStringLiteral("zevlo.ini")));
+    struct Pripad {
+        QString Prevod;
+        QString Zdroj;
+        int Kod;
+        QString Soubor; // written, under the source
+        QString Text;   // stdout's last line
+    };
+    const QString z98 = Cesta(QStringLiteral("data/ZDROJ"));
+    const QString z97 = Cesta(QStringLiteral("data/ZDROJ97"));
+    const Pripad pripady[] = {
+        {QStringLiteral("export98"), z98, 0, QStringLiteral("PLAVA/PP.FST"), QStringLiteral("Standard 98 exportován")},
+        {QStringLiteral("export2000"), z98, 0, QStringLiteral("PLAVA/PP.FST"), QStringLiteral("Standard 2000 exportován")},
+        {QStringLiteral("export97"), z97, 0, QStringLiteral("PLAVA/PP.FST"), QStringLiteral("Standard exportován")},
+        {QStringLiteral("export98z97"), z97, 0, QStringLiteral("PLAVA/PP.FST"), QStringLiteral("Zevlu 97 exportován standard 99")},
+        {QStringLiteral("export-gmb"), z98, 1, {}, QStringLiteral("Převod nebyl proveden.")}, // no GMB.INI beside the program
+        {QStringLiteral("export2000"), z97, 1, {}, QStringLiteral("Převod nebyl proveden.")},
+        {QStringLiteral("export2000"), Cesta(QStringLiteral("neni")), 3, {}, QStringLiteral("Převod nebyl proveden.")},
+    };
+    for (const Pripad& p : pripady) {
+        QDir(p.Zdroj + QStringLiteral("/PLAVA")).removeRecursively();
+        const TBeh b = Spust({QStringLiteral("--batch"), p.Prevod, p.Zdroj});
+        EXPECT_EQ(b.Kod, p.Kod) << p.Prevod.toStdString() << "\n" << b.Chyby.toStdString();
+        EXPECT_EQ(b.Posledni(), p.Text.trimmed()) << p.Prevod.toStdString();
+        if (!p.Soubor.isEmpty())
+            EXPECT_TRUE(QFileInfo::exists(QDir(p.Zdroj).filePath(p.Soubor))) << p.Prevod.toStdString();
+        // Every later conversion starts with volumes over bark.
+        EXPECT_FALSE(forest::NastaveniModelu().ZasobyBezKury) << p.Prevod.toStdString();
+    }
+    const TBeh gmb = Spust({QStringLiteral("--batch"), QStringLiteral("export-gmb"), z98});
+    EXPECT_TRUE(gmb.Chyby.contains(QStringLiteral("Standard 98 pro GMB nelze exportovat. Chybí soubor \"") + Program(QStringLiteral("GMB.INI"))))
+        << gmb.Chyby.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "programs/ostrapa/f_prev_hl.h"
 
+#include "programs/ostrapa/prevody/exporty.h"
 #include "programs/ostrapa/prevody/ramec.h"
 #include "programs/ostrapa/prevody/tlh.h"
 #include "dialogs/utils/exeversion.h"
@@ -24,6 +25,8 @@ namespace ostrapa {
 namespace {
 
 const QString kServerNeni = QStringLiteral("Server RZM/GMB není k dispozici.");
+const QString kNeprovedeno = QStringLiteral("Převod nebyl proveden.");
+const QString kVyberZdroje = QStringLiteral("Vyhledej adresář dat zevlu ze kterého budeš načítat.");
 // The property of a button whose conversion is wired.
 constexpr const char* kSpojeno = "spojeno";
 const QString kNeniVSestaveni = QStringLiteral("Tento převod v tomto sestavení zatím není k dispozici.");
@@ -143,6 +146,11 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
     spoj("ButZ98do97", [this] { Prenos(2, 1, QStringLiteral("Operace provedena")); });
     spoj("ButDalsiLT", [this] { Prenos(2, 2, QStringLiteral("Z zevlu do zevlu načti další LT ukončeno.")); });
     spoj("Button17", [this] { Prenos(2, 2, QStringLiteral("Načtení popisů porostů z TLH textů provedeno"), true); });
+    spoj("ButExport", [this] { Export(int(TDruhExportu::Plava97), QStringLiteral("Standard exportován")); });
+    spoj("ButExp98", [this] { Export(int(TDruhExportu::Plava98), QStringLiteral("Standard 98 exportován")); });
+    spoj("ButExp9798", [this] { Export(int(TDruhExportu::Plava98Z97), QStringLiteral("Zevlu 97 exportován standard 99 ")); });
+    spoj("ButExp2000", [this] { Export(int(TDruhExportu::Plava2000), QStringLiteral("Standard 2000 exportován")); });
+    spoj("Button8", [this] { Export(int(TDruhExportu::Plava98Gmb), QStringLiteral("Standard 98 pro GMB exportován")); });
     // The conversions not built yet say so instead of doing nothing.
     for (QPushButton* b : tlacitka_->findChildren<QPushButton*>())
         if (!b->property(kSpojeno).toBool())
@@ -168,29 +176,52 @@ void TFPrev_hl::Stav(const QString& text)
     QApplication::processEvents();
 }
 
+QString TFPrev_hl::VyberAdresar(const QString& titulek, const QString& klic)
+{
+    const platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
+    return platform::Ui().ChooseDirectory(titulek, vzv.ReadString(QStringLiteral("DATABASE"), klic).remove(QStringLiteral("PATH=")));
+}
+
+void TFPrev_hl::Export(int druh, const QString& konec)
+{
+    TExport e;
+    e.AdresarProgramu = adresarProgramu_;
+    e.Druh = TDruhExportu(druh);
+    e.Zdroj = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
+    if (e.Zdroj.isEmpty())
+        return Stav(kNeprovedeno);
+    Ukonci(ProvedExport(e, [this](const QString& t) { Stav(t); }), konec);
+}
+
+void TFPrev_hl::Ukonci(const TVysledek& v, const QString& konec)
+{
+    for (const QString& z : v.Zpravy)
+        platform::Ui().Warn(z);
+    if (v.Kod != kHotovo) {
+        platform::Ui().Error(v.Chyba);
+        return Stav(kNeprovedeno);
+    }
+    Stav(konec);
+}
+
 void TFPrev_hl::Prenos(int generaceZdroje, int generaceCile, const QString& konec, bool tlh)
 {
-    platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
-    const auto adresar = [&](const QString& klic) {
-        return vzv.ReadString(QStringLiteral("DATABASE"), klic).remove(QStringLiteral("PATH="));
-    };
     TPrevod p;
     p.AdresarProgramu = adresarProgramu_;
     p.GeneraceZdroje = generaceZdroje;
     p.GeneraceCile = generaceCile;
-    p.Zdroj = platform::Ui().ChooseDirectory(QStringLiteral("Vyhledej adresář dat zevlu ze kterého budeš načítat."),
-                                             adresar(QStringLiteral("DataNacist")));
+    p.Zdroj = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
     if (p.Zdroj.isEmpty())
-        return Stav(QStringLiteral("Převod nebyl proveden."));
-    p.Cil = platform::Ui().ChooseDirectory(QStringLiteral("Vyhledej adresář dat zevlu."), adresar(QStringLiteral("DATA")));
+        return Stav(kNeprovedeno);
+    p.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
     if (p.Cil.isEmpty())
-        return Stav(QStringLiteral("Převod nebyl proveden."));
+        return Stav(kNeprovedeno);
     std::vector<framework::TOwned<forest::TOwPopisText>> popisy;
     std::vector<forest::TOwPopisText*> texty;
     if (tlh) {
         const QStringList soubory = storage::VyberSouboryTLH(adresarProgramu_);
         if (soubory.isEmpty())
-            return Stav(QStringLiteral("Převod nebyl proveden."));
+            return Stav(kNeprovedeno);
         QStringList zpravy;
         QString chyba;
         const bool ok = ZkontrolujSouboryTLH(soubory, zpravy, chyba);
@@ -198,7 +229,7 @@ void TFPrev_hl::Prenos(int generaceZdroje, int generaceCile, const QString& kone
             platform::Ui().Warn(z);
         if (!ok) {
             platform::Ui().Error(chyba);
-            return Stav(QStringLiteral("Převod nebyl proveden."));
+            return Stav(kNeprovedeno);
         }
         QStringList stavy;
         popisy = storage::NactiPopisyTLH(soubory, stavy);
@@ -209,14 +240,7 @@ void TFPrev_hl::Prenos(int generaceZdroje, int generaceCile, const QString& kone
             return true;
         };
     }
-    const TVysledek v = ProvedPrevod(p, [this](const QString& t) { Stav(t); });
-    for (const QString& z : v.Zpravy)
-        platform::Ui().Warn(z);
-    if (v.Kod != kHotovo) {
-        platform::Ui().Error(v.Chyba);
-        return Stav(QStringLiteral("Převod nebyl proveden."));
-    }
-    Stav(konec);
+    Ukonci(ProvedPrevod(p, [this](const QString& t) { Stav(t); }), konec);
 }
 
 } // namespace ostrapa

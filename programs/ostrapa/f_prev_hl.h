@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace ostrapa {
 
+struct TVysledek;
+
 class TFPrev_hl final : public QWidget {
 public:
     explicit TFPrev_hl(const QString& adresarProgramu, QWidget* parent = nullptr);
@@ -21,6 +23,13 @@ private:
     // The transfer between two Paradox sets of the given generations, the
     // directories chosen by the user; `tlh` asks for the TLH files too.
     void Prenos(int generaceZdroje, int generaceCile, const QString& konec, bool tlh = false);
+
+    // An export of the chosen source into its exchange directory.
+    void Export(int druh, const QString& konec);
+    // The messages and closing status of a finished run.
+    void Ukonci(const TVysledek& v, const QString& konec);
+    // A directory chosen by the user, starting at vzv.ini [DATABASE] `klic`.
+    QString VyberAdresar(const QString& titulek, const QString& klic);
 
     QString adresarProgramu_;
     QLineEdit* edit1_ = nullptr;

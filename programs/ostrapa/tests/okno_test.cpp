@@ -31,6 +31,7 @@ TEST(OknoOstrapy, ButtonsRunTheirTransfers)
     ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRAPA_EXE), exe));
     QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), d.filePath(QStringLiteral("program/PRAZDDATA")));
     QFile::link(kVzorky + QStringLiteral("/CISELNIK"), d.filePath(QStringLiteral("program/CISELNIK")));
+    QFile::copy(kVzorky + QStringLiteral("/zevlo.ini"), d.filePath(QStringLiteral("program/zevlo.ini")));
     const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
     const QString cil = d.filePath(QStringLiteral("data/CIL"));
     Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), zdroj);
@@ -50,6 +51,9 @@ TEST(OknoOstrapy, ButtonsRunTheirTransfers)
                               "show Edit1\n"
                               "answer OK\n"
                               "click Button3\n"
+                              "show Edit1\n"
+                              "answer %1\n"
+                              "click ButExp98\n"
                               "show Edit1\n")
                               .arg(zdroj, cil);
     const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
@@ -63,6 +67,7 @@ TEST(OknoOstrapy, ButtonsRunTheirTransfers)
         QStringLiteral("Edit1=Z zevlu do zevlu načti další LT ukončeno."),
         QStringLiteral("Server RZM/GMB není k dispozici. | OK"),
         QStringLiteral("Edit1=Server RZM/GMB není k dispozici."),
+        QStringLiteral("Edit1=Standard 98 exportován"),
     };
     int od = 0;
     for (const QString& o : ocekavane) {
@@ -74,6 +79,7 @@ TEST(OknoOstrapy, ButtonsRunTheirTransfers)
             od = i + 1;
     }
     EXPECT_EQ(forest::CislaOddeleniParadox(cil), forest::CislaOddeleniParadox(zdroj));
+    EXPECT_TRUE(QFileInfo::exists(zdroj + QStringLiteral("/PLAVA/PP.FST")));
 }
 
 } // namespace

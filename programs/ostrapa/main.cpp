@@ -5,7 +5,6 @@
 
 #include "dialogs/uiscript/application.h"
 #include "dialogs/uiscript/uiscript.h"
-#include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
 #include "platform/ui/qtinteraction.h"
 
@@ -15,12 +14,14 @@
 
 namespace {
 
+// Options are those of the headless command (--batch, --help, or a wrong
+// one to be reported); the window takes none.
 bool Davkove(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--batch") == 0)
+        if (std::strncmp(argv[i], "-", 1) == 0)
             return true;
-    return platform::cli::HelpAsked(argc, argv);
+    return false;
 }
 
 } // namespace

@@ -147,6 +147,8 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
         return *konec;
     const QString nazev = prikaz.Value("--batch");
+    if (nazev.isEmpty())
+        return platform::cli::BadUse(QStringLiteral("Chybí parametr --batch PŘEVOD."), kPouziti, err);
     if (JeServerovy(nazev)) {
         err << "ZPRAVA Server RZM/GMB není k dispozici.\n";
         return kSelhalo;

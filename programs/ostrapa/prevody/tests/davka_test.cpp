@@ -93,6 +93,7 @@ TEST_F(Davka, UsageAndBadCalls)
     const Pripad pripady[] = {
         {{QStringLiteral("--help")}, 0, QStringLiteral("Použití: ostrapa --batch")},
         {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--help")}, 0, QStringLiteral("Použití")},
+        {{QStringLiteral("--nastaveni"), QStringLiteral("x"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("Chybí parametr --batch")},
         {{QStringLiteral("--batch"), QStringLiteral("nic"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("Neznámý převod: nic")},
         {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a")}, 1, QStringLiteral("potřebuje 2 parametry")},
         {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 1, QStringLiteral("potřebuje")},

@@ -5,8 +5,6 @@
 #include "programs/ostrapa/prevody/tlh.h"
 #include "dialogs/utils/exeversion.h"
 #include "dialogs/utils/transferhelpers.h"
-#include "forest/model/entitybase.h"
-#include "forest/model/printtexts.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
 #include "storage/lhp160/popisy.h"
@@ -216,29 +214,21 @@ void TFPrev_hl::Prenos(int generaceZdroje, int generaceCile, const QString& kone
     p.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
     if (p.Cil.isEmpty())
         return Stav(kNeprovedeno);
-    std::vector<framework::TOwned<forest::TOwPopisText>> popisy;
-    std::vector<forest::TOwPopisText*> texty;
+    TPopisyTLH popisy;
     if (tlh) {
         const QStringList soubory = storage::VyberSouboryTLH(adresarProgramu_);
         if (soubory.isEmpty())
             return Stav(kNeprovedeno);
         QStringList zpravy;
         QString chyba;
-        const bool ok = ZkontrolujSouboryTLH(soubory, zpravy, chyba);
+        const bool ok = popisy.Nacti(soubory, zpravy, chyba);
         for (const QString& z : zpravy)
             platform::Ui().Warn(z);
         if (!ok) {
             platform::Ui().Error(chyba);
             return Stav(kNeprovedeno);
         }
-        QStringList stavy;
-        popisy = storage::NactiPopisyTLH(soubory, stavy);
-        for (auto& t : popisy)
-            texty.push_back(t.get());
-        p.Krok = [&texty](forest::TOddeleni& odd, QString&) {
-            forest::PridejPopisyPorostu(odd, texty);
-            return true;
-        };
+        p.Krok = popisy.Krok();
     }
     Ukonci(ProvedPrevod(p, [this](const QString& t) { Stav(t); }), konec);
 }

@@ -3,11 +3,8 @@
 #include "programs/ostrapa/prevody/exporty.h"
 #include "programs/ostrapa/prevody/ramec.h"
 #include "programs/ostrapa/prevody/tlh.h"
-#include "forest/model/entitybase.h"
-#include "forest/model/printtexts.h"
 #include "platform/cli/arguments.h"
 #include "platform/ui/interaction.h"
-#include "storage/lhp160/popisy.h"
 
 #include <map>
 #include <optional>
@@ -189,27 +186,18 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
     TDavkovyUzivatel uzivatel(err, std::move(odpovedi));
 
     // The stand descriptions of the TLH files, read whole before the run.
-    std::vector<framework::TOwned<forest::TOwPopisText>> popisy;
-    std::vector<forest::TOwPopisText*> texty;
+    TPopisyTLH popisy;
     if (nazev == QLatin1String("tlh")) {
-        const QStringList soubory = pozicni.mid(2);
         QStringList zpravy;
         QString chyba;
-        const bool ok = ZkontrolujSouboryTLH(soubory, zpravy, chyba);
+        const bool ok = popisy.Nacti(pozicni.mid(2), zpravy, chyba);
         for (const QString& z : zpravy)
             uzivatel.Zprava(z);
         if (!ok) {
             uzivatel.Zprava(chyba);
             return kSpatnyVstup;
         }
-        QStringList stavy;
-        popisy = storage::NactiPopisyTLH(soubory, stavy);
-        for (auto& t : popisy)
-            texty.push_back(t.get());
-        p.Krok = [&texty](forest::TOddeleni& odd, QString&) {
-            forest::PridejPopisyPorostu(odd, texty);
-            return true;
-        };
+        p.Krok = popisy.Krok();
     }
 
     TVysledek v;

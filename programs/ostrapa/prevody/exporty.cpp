@@ -30,14 +30,6 @@ private:
     bool predtim_;
 };
 
-TVysledek Chyba(int kod, const QString& text)
-{
-    TVysledek v;
-    v.Kod = kod;
-    v.Chyba = text;
-    return v;
-}
-
 forest::TVerzeFST Verze(TDruhExportu d)
 {
     switch (d) {
@@ -56,33 +48,24 @@ forest::TVerzeFST Verze(TDruhExportu d)
 
 TVysledek ProvedExport(const TExport& e, const TPrubeh& prubeh)
 {
-    forest::RegisterForestEntityClasses();
-    platform::SetDecimalSeparator(QLatin1Char('.'));
     const bool prvni = e.Druh == TDruhExportu::Plava97 || e.Druh == TDruhExportu::Plava98Z97;
-    const int druh = forest::RozpoznejZdroj(e.Zdroj);
-    if (druh == forest::kZdrojNerozpoznan)
-        return Chyba(kBezCelku, QStringLiteral("V adresáři %1 není žádný lesní celek.").arg(e.Zdroj));
-    if (druh != (prvni ? forest::kZdrojParadox97 : forest::kZdrojParadox98))
-        return Chyba(kSpatnyVstup, QStringLiteral("Adresář %1 neobsahuje data %2.")
-                                       .arg(e.Zdroj, prvni ? QStringLiteral("Zevlo 97") : QStringLiteral("Zevlo 98")));
     const QString ini = QDir(e.AdresarProgramu)
                             .filePath(e.Druh == TDruhExportu::Plava98Gmb ? QStringLiteral("GMB.INI") : QStringLiteral("zevlo.ini"));
     if (!QFileInfo::exists(ini))
-        return Chyba(kSpatnyVstup, e.Druh == TDruhExportu::Plava98Gmb
+        return Neuspech(kSpatnyVstup, e.Druh == TDruhExportu::Plava98Gmb
                                        ? QStringLiteral("Standard 98 pro GMB nelze exportovat. Chybí soubor \"%1\"").arg(ini)
                                        : QStringLiteral("Chybí soubor \"%1\".").arg(ini));
     std::optional<TBezKury> bezKury;
     if (e.Druh == TDruhExportu::Plava2000)
         bezKury.emplace();
 
-    forest::TNastaveniCelku nastaveni;
-    nastaveni.AdresarNastaveni = e.AdresarProgramu;
-    nastaveni.AdresarCiselniku = e.AdresarCiselniku;
-    forest::TLesniCelek celek(nastaveni);
-    celek.RadkaPrubehu = prubeh;
+    TVysledek neotevren;
+    const std::unique_ptr<forest::TLesniCelek> otevreny =
+        OtevriZdroj(e.Zdroj, prvni ? 1 : 2, e.AdresarProgramu, e.AdresarCiselniku, prubeh, neotevren);
+    if (!otevreny)
+        return neotevren;
+    forest::TLesniCelek& celek = *otevreny;
     QString chyba;
-    if (!celek.Otevri(e.Zdroj, chyba))
-        return Chyba(kSpatnyVstup, chyba);
     forest::TLHC& lhc = *celek.LHC();
     if (e.Druh == TDruhExportu::Plava2000)
         lhc.SetDruhZdrojeDat(6);
@@ -92,16 +75,16 @@ TVysledek ProvedExport(const TExport& e, const TPrubeh& prubeh)
     forest::TExportCelkuFST vystup(forest::AdresarPlavau(standard, ini), Verze(e.Druh), &seznamy);
     vystup.NastavCiselnik(dynamic_cast<forest::tciselnik*>(lhc.GetCiselnik()));
     if (!vystup.Zacni(lhc, standard, chyba))
-        return Chyba(kSelhalo, chyba);
+        return Neuspech(kSelhalo, chyba);
     TVysledek v;
     while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(v.Zpravy)) {
         vystup.PridejOddeleni(*odd);
         ++v.Oddeleni;
     }
     if (celek.PocetNenactenychOddeleni() > 0)
-        return Chyba(kSelhalo, v.Zpravy.join(QLatin1Char('\n')));
+        return Neuspech(kSelhalo, v.Zpravy.join(QLatin1Char('\n')));
     if (!vystup.Dokonci(chyba))
-        return Chyba(kSelhalo, chyba);
+        return Neuspech(kSelhalo, chyba);
     v.Zpravy << vystup.Upozorneni();
     return v;
 }

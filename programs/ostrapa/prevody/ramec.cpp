@@ -22,14 +22,6 @@ namespace {
 
 QString Generace(int g) { return g == 1 ? QStringLiteral("Zevlo 97") : QStringLiteral("Zevlo 98"); }
 
-TVysledek Chyba(int kod, const QString& text)
-{
-    TVysledek v;
-    v.Kod = kod;
-    v.Chyba = text;
-    return v;
-}
-
 // The compartment numbers a set holds, as numbers.
 QSet<int> Cisla(const QString& adresar)
 {
@@ -51,35 +43,62 @@ QString Seznam(QList<int> cisla)
 
 } // namespace
 
+TVysledek Neuspech(int kod, const QString& chyba)
+{
+    TVysledek v;
+    v.Kod = kod;
+    v.Chyba = chyba;
+    return v;
+}
+
+std::unique_ptr<forest::TLesniCelek> OtevriZdroj(const QString& zdroj, int generace, const QString& adresarProgramu,
+                                                 const QString& adresarCiselniku, const TPrubeh& prubeh,
+                                                 TVysledek& vysledek)
+{
+    forest::RegisterForestEntityClasses();
+    platform::SetDecimalSeparator(QLatin1Char('.'));
+    const int druh = forest::RozpoznejZdroj(zdroj);
+    if (druh == forest::kZdrojNerozpoznan) {
+        vysledek = Neuspech(kBezCelku, QStringLiteral("V adresáři %1 není žádný lesní celek.").arg(zdroj));
+        return nullptr;
+    }
+    if (druh != (generace == 1 ? forest::kZdrojParadox97 : forest::kZdrojParadox98)) {
+        vysledek = Neuspech(kSpatnyVstup, QStringLiteral("Adresář %1 neobsahuje data %2.").arg(zdroj, Generace(generace)));
+        return nullptr;
+    }
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.AdresarNastaveni = adresarProgramu;
+    nastaveni.AdresarCiselniku = adresarCiselniku;
+    auto celek = std::make_unique<forest::TLesniCelek>(nastaveni);
+    celek->RadkaPrubehu = prubeh;
+    QString chyba;
+    if (!celek->Otevri(zdroj, chyba)) {
+        vysledek = Neuspech(celek->DruhZdrojeDat() == forest::kZdrojNerozpoznan ? kBezCelku : kSpatnyVstup, chyba);
+        return nullptr;
+    }
+    return celek;
+}
+
 TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
 {
     const auto pis = [&](const QString& text) {
         if (prubeh)
             prubeh(text);
     };
-    forest::RegisterForestEntityClasses();
-    platform::SetDecimalSeparator(QLatin1Char('.'));
-    const int druh = forest::RozpoznejZdroj(p.Zdroj);
-    if (druh == forest::kZdrojNerozpoznan)
-        return Chyba(kBezCelku, QStringLiteral("V adresáři %1 není žádný lesní celek.").arg(p.Zdroj));
-    const int ocekavany = p.GeneraceZdroje == 1 ? forest::kZdrojParadox97 : forest::kZdrojParadox98;
-    if (druh != ocekavany)
-        return Chyba(kSpatnyVstup, QStringLiteral("Adresář %1 neobsahuje data %2.").arg(p.Zdroj, Generace(p.GeneraceZdroje)));
     // Nothing is read from or written to the target before this check.
     if (StejnyAdresar(p.Zdroj, p.Cil))
-        return Chyba(kSpatnyVstup, kStejnyAdresar);
+        return Neuspech(kSpatnyVstup, kStejnyAdresar);
     const int druhCile = QFileInfo(p.Cil).isDir() && !QDir(p.Cil).isEmpty() ? forest::RozpoznejZdroj(p.Cil) : -1;
     if (druhCile >= 0 && druhCile != forest::kZdrojParadox97 && druhCile != forest::kZdrojParadox98)
-        return Chyba(kSpatnyVstup, QStringLiteral("Adresář %1 neobsahuje sadu dat Zevlo; nelze do něj ukládat.").arg(p.Cil));
+        return Neuspech(kSpatnyVstup, QStringLiteral("Adresář %1 neobsahuje sadu dat Zevlo; nelze do něj ukládat.").arg(p.Cil));
 
-    forest::TNastaveniCelku nastaveni;
-    nastaveni.AdresarNastaveni = p.AdresarProgramu;
-    nastaveni.AdresarCiselniku = p.AdresarCiselniku;
-    forest::TLesniCelek celek(nastaveni);
-    celek.RadkaPrubehu = prubeh;
+    TVysledek neotevren;
+    const std::unique_ptr<forest::TLesniCelek> otevreny =
+        OtevriZdroj(p.Zdroj, p.GeneraceZdroje, p.AdresarProgramu, p.AdresarCiselniku, prubeh, neotevren);
+    if (!otevreny)
+        return neotevren;
+    forest::TLesniCelek& celek = *otevreny;
     QString chyba;
-    if (!celek.Otevri(p.Zdroj, chyba))
-        return Chyba(celek.DruhZdrojeDat() == forest::kZdrojNerozpoznan ? kBezCelku : kSpatnyVstup, chyba);
 
     // A target holding compartments: emptied ("Ano"), kept ("Ne", the
     // compartments then must not repeat any it holds) or the run given up.
@@ -95,16 +114,16 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
             break;
         case platform::Answer::No: {
             if (jinaGenerace)
-                return Chyba(kSpatnyVstup, QStringLiteral("Cílový zdroj %1 není sadou %2; jeho data nelze ponechat.")
+                return Neuspech(kSpatnyVstup, QStringLiteral("Cílový zdroj %1 není sadou %2; jeho data nelze ponechat.")
                                                .arg(p.Cil, Generace(p.GeneraceCile)));
             const QSet<int> spolecna = Cisla(p.Zdroj) & vCili;
             if (!spolecna.isEmpty())
-                return Chyba(kSpatnyVstup, QStringLiteral("Cílový zdroj %1 již obsahuje oddělení %2; převod nebyl proveden.")
+                return Neuspech(kSpatnyVstup, QStringLiteral("Cílový zdroj %1 již obsahuje oddělení %2; převod nebyl proveden.")
                                                .arg(p.Cil, Seznam(spolecna.values())));
             break;
         }
         default:
-            return Chyba(kSelhalo, QStringLiteral("Převod byl ukončen; cílový zdroj zůstal beze změny."));
+            return Neuspech(kSelhalo, QStringLiteral("Převod byl ukončen; cílový zdroj zůstal beze změny."));
         }
     }
 
@@ -113,25 +132,25 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
     std::optional<forest::TUlozeniCelku> ulozeni;
     ulozeni.emplace(celek);
     if (!ulozeni->Zacni(p.Cil, sablona, chyba, vyprazdnit || jinaGenerace || vCili.isEmpty()))
-        return Chyba(kSelhalo, chyba);
+        return Neuspech(kSelhalo, chyba);
 
     TVysledek v;
     while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(v.Zpravy)) {
         const QString cislo = QString::number(odd->ODD);
         pis(QStringLiteral("Z zevlu 98 načteno oddělení ") + cislo);
         if (p.Krok && !p.Krok(*odd, chyba))
-            return Chyba(kSelhalo, chyba);
+            return Neuspech(kSelhalo, chyba);
         pis(QStringLiteral("Ukládám oddělení ") + cislo);
         if (p.SelhatPo >= 0 && v.Oddeleni >= p.SelhatPo)
-            return Chyba(kSelhalo, QStringLiteral("Oddělení %1 nelze uložit do %2: na disku není místo.").arg(cislo, p.Cil));
+            return Neuspech(kSelhalo, QStringLiteral("Oddělení %1 nelze uložit do %2: na disku není místo.").arg(cislo, p.Cil));
         if (!ulozeni->UlozOddeleni(*odd, chyba))
-            return Chyba(kSelhalo, chyba);
+            return Neuspech(kSelhalo, chyba);
         ++v.Oddeleni;
     }
     if (celek.PocetNenactenychOddeleni() > 0)
-        return Chyba(kSelhalo, v.Zpravy.join(QLatin1Char('\n')));
+        return Neuspech(kSelhalo, v.Zpravy.join(QLatin1Char('\n')));
     if (!ulozeni->Dokonci(chyba))
-        return Chyba(kSelhalo, chyba);
+        return Neuspech(kSelhalo, chyba);
     ulozeni.reset();
 
     // A new target gets the source's management sets when it has none.

@@ -9,10 +9,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace forest {
+class TLesniCelek;
 class TOddeleni;
-}
+} // namespace forest
 
 namespace ostrapa {
 
@@ -43,6 +45,16 @@ struct TVysledek {
 
 // The status line's progress texts ("Z zevlu 98 načteno oddělení 7").
 using TPrubeh = std::function<void(const QString&)>;
+
+// A failed run's result.
+TVysledek Neuspech(int kod, const QString& chyba);
+
+// The unit object opened on the Paradox set `zdroj` of generation
+// `generace` (1 or 2), settings and code lists as given; nullptr with the
+// failure in `vysledek` (kBezCelku when the directory holds no unit).
+std::unique_ptr<forest::TLesniCelek> OtevriZdroj(const QString& zdroj, int generace, const QString& adresarProgramu,
+                                                 const QString& adresarCiselniku, const TPrubeh& prubeh,
+                                                 TVysledek& vysledek);
 
 // Runs one transfer; questions go to platform::Ui().
 TVysledek ProvedPrevod(const TPrevod& prevod, const TPrubeh& prubeh = {});

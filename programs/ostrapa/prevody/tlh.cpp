@@ -1,5 +1,9 @@
 #include "programs/ostrapa/prevody/tlh.h"
 
+#include "forest/model/entitybase.h"
+#include "forest/model/printtexts.h"
+#include "storage/lhp160/popisy.h"
+
 #include <QFile>
 
 namespace ostrapa {
@@ -40,6 +44,29 @@ bool ZkontrolujSouboryTLH(const QStringList& soubory, QStringList& zpravy, QStri
             }
     }
     return true;
+}
+
+TPopisyTLH::TPopisyTLH() = default;
+TPopisyTLH::~TPopisyTLH() = default;
+
+bool TPopisyTLH::Nacti(const QStringList& soubory, QStringList& zpravy, QString& chyba)
+{
+    if (!ZkontrolujSouboryTLH(soubory, zpravy, chyba))
+        return false;
+    QStringList stavy; // each record's status line, not reported
+    popisy_ = storage::NactiPopisyTLH(soubory, stavy);
+    texty_.clear();
+    for (auto& t : popisy_)
+        texty_.push_back(t.get());
+    return true;
+}
+
+std::function<bool(forest::TOddeleni&, QString&)> TPopisyTLH::Krok() const
+{
+    return [this](forest::TOddeleni& odd, QString&) {
+        forest::PridejPopisyPorostu(odd, texty_);
+        return true;
+    };
 }
 
 } // namespace ostrapa

@@ -245,6 +245,14 @@ QByteArray ZaznamTLH(int odd, const QString& dil)
     return z;
 }
 
+// The first compartment of the set in `adresar`; nullptr when none loads.
+forest::TOddeleni* PrvniOddeleni(forest::TLesniCelek& celek, const QString& adresar)
+{
+    QString chyba;
+    QStringList zpravy;
+    return celek.Otevri(adresar, chyba) ? celek.NactiDalsiOddeleni(zpravy) : nullptr;
+}
+
 TEST_F(Davka, StandDescriptionsOfTlhFilesReachEveryStandOfTheirSubcompartment)
 {
     const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
@@ -255,10 +263,7 @@ TEST_F(Davka, StandDescriptionsOfTlhFilesReachEveryStandOfTheirSubcompartment)
     QString dil;
     {
         forest::TLesniCelek celek(nastaveni);
-        QString chyba;
-        ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
-        QStringList zpravy;
-        forest::TOddeleni* o = celek.NactiDalsiOddeleni(zpravy);
+        forest::TOddeleni* o = PrvniOddeleni(celek, zdroj);
         ASSERT_TRUE(o);
         odd = o->ODD;
         dil = forest::Cleny<forest::TDilec>(o->DilecMN()).front()->DIL;
@@ -276,10 +281,7 @@ TEST_F(Davka, StandDescriptionsOfTlhFilesReachEveryStandOfTheirSubcompartment)
     EXPECT_TRUE(b.Chyby.contains(QStringLiteral("ZPRAVA Pro porost "))) << b.Chyby.toStdString();
 
     forest::TLesniCelek celek(nastaveni);
-    QString chyba;
-    ASSERT_TRUE(celek.Otevri(cil, chyba)) << chyba.toStdString();
-    QStringList zpravy;
-    forest::TOddeleni* o = celek.NactiDalsiOddeleni(zpravy);
+    forest::TOddeleni* o = PrvniOddeleni(celek, cil);
     ASSERT_TRUE(o);
     ASSERT_EQ(o->ODD, odd);
     int porostu = 0;

@@ -177,7 +177,7 @@ QString TUlozeniCelku::AdresarVedle(const QString& cil) { return cil + QStringLi
 
 QString TUlozeniCelku::ZamekVedle(const QString& cil) { return cil + QStringLiteral(".~zamek"); }
 
-bool TUlozeniCelku::Zacni(const QString& cil, const QString& sablona, QString& chyba)
+bool TUlozeniCelku::Zacni(const QString& cil, const QString& sablona, QString& chyba, bool prazdny)
 {
     TLHC* lhc = celek_.LHC();
     if (!lhc) {
@@ -201,14 +201,16 @@ bool TUlozeniCelku::Zacni(const QString& cil, const QString& sablona, QString& c
     }
     s.Zamek = zamek;
     UklidPredchozi(s.Cil);
-    const bool plny = QFileInfo(s.Cil).isDir() && !QDir(s.Cil).isEmpty();
-    if (plny) {
+    const bool drzi = QFileInfo(s.Cil).isDir() && !QDir(s.Cil).isEmpty();
+    const bool plny = drzi && !prazdny;
+    if (drzi)
         s.Puvodni = Otisk(s.Cil);
-        if (!Kopiruj(s.Cil, s.Vedle, chyba))
-            return false;
-    }
+    if (plny && !Kopiruj(s.Cil, s.Vedle, chyba))
+        return false;
     if (plny && RozpoznejZdroj(s.Cil) == kZdrojParadox97)
         s.Ovr97 = OtevriCil97(s.Vedle, chyba);
+    else if (!plny && JeSadaPrvniGenerace(sablona))
+        s.Ovr97 = Kopiruj(sablona, s.Vedle, chyba) ? OtevriCil97(s.Vedle, chyba) : nullptr;
     else
         s.Ovr98 = TLesniCelek::OtevriCil(s.Vedle, sablona, chyba);
     if (!s.Ovr97 && !s.Ovr98) {

@@ -24,7 +24,10 @@ public:
     // second generation (an empty or missing `cil` starts from the template
     // set `sablona`). Refused when `cil` holds another unit. False with a
     // Czech message (the save is then over); `cil` is never touched here.
-    bool Zacni(const QString& cil, const QString& sablona, QString& chyba);
+    // With `prazdny` the new set starts from `sablona` (of either
+    // generation) instead of a copy of what `cil` holds: the target is
+    // emptied when the save completes.
+    bool Zacni(const QString& cil, const QString& sablona, QString& chyba, bool prazdny = false);
     // Writes one compartment whole, in place of the compartment of its
     // number that the target holds (in the first generation its overlap
     // rows stay behind, unread, as the module's deletion leaves them). False with a Czech message naming the

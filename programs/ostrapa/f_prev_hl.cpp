@@ -1,0 +1,236 @@
+#include "programs/ostrapa/f_prev_hl.h"
+
+#include "programs/ostrapa/prevody/exporty.h"
+#include "programs/ostrapa/prevody/ramec.h"
+#include "programs/ostrapa/prevody/tlh.h"
+#include "dialogs/utils/exeversion.h"
+#include "dialogs/utils/transferhelpers.h"
+#include "platform/ini/inifile.h"
+#include "platform/ui/interaction.h"
+#include "storage/lhp160/popisy.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ostrapa {
+
+namespace {
+
+const QString kServerNeni = QStringLiteral("Server RZM/GMB není k dispozici.");
+const QString kNeprovedeno = QStringLiteral("Převod nebyl proveden.");
+const QString kVyberZdroje = QStringLiteral("Vyhledej adresář dat zevlu ze kterého budeš načítat.");
+// The property of a button whose conversion is wired.
+constexpr const char* kSpojeno = "spojeno";
+const QString kNeniVSestaveni = QStringLiteral("Tento převod v tomto sestavení zatím není k dispozici.");
+
+// The buttons of the window in their order: object name, caption, whether
+// the conversion needs the server stores.
+struct TTlacitko {
+    const char* Jmeno;
+    const char* Titulek;
+    bool Server;
+};
+
+const TTlacitko kViditelna[] = {
+    {"ButExport", "Z zevlu 97 do PLAVA 97", false},
+    {"ButStaraKREB", "Z věty LHP 160 do RZM", true},
+    {"ButExp98", "Z zevlu 98 do PLAVA 98 dle GMB i státní správy", false},
+    {"Button3", "Z RZM do zevlu98", true},
+    {"ButExp2000", "Z zevlu 99 do PLAVA 2000 dle GMB i státní správy", false},
+    {"ButImp2000", "Z PLAVA 2000 do Zevlu 99", false},
+    {"ButPrenasec", "Z PLAVA 97 do zevlu97", false},
+    {"ButStaraZevlo", "Z věty LHP 160 do ZEVLU 97", false},
+    {"ButzLHP160aEtaze", "Z věty LHP 160 do ZEVLU 98 (etáže z P0110)", false},
+    {"ButISdo98", "Z PLAVA 98 do ZEVLU 98", false},
+    {"ButLHP160Zevlo98", "Z věty LHP 160 do ZEVLU 98", false},
+    {"Button9", "Z PLAVA 99 do RZM", true},
+    {"Button1", "Z ZEVLU 97 do RZM", true},
+    {"ButZ97do98", "Z ZEVLU 97 do ZEVLU 98", false},
+    {"ButzISdoKreb", "Z PLAVA 98 do RZM", true},
+    {"Button16", "TV dle Tamsay", false},
+    {"ButZ98do97", "Z ZEVLU 98 do ZEVLU 97", false},
+    {"ButExp9798", "Z zevlu 97 do plava 98", false},
+    {"ButDalsiLT", "Načti další LT", false},
+    {"Button19", "Načtení ploch a provedení úprav", false},
+    {"Button7", "Z zevlo2000 do zevlo2000 - načtení ploch", false},
+    {"Button11", "Z zevlu do Zevlu - Změna rozdělení", false},
+    {"ButNactTab", "Načtení hodnot z tabulky", false},
+    {"Button12", "Z zevlo2000 do zevlo2000 - načtení těžeb", false},
+    {"Button13", "Výběry", false},
+    {"Button6", "Výběry dle vlád.naříz. MZD", false},
+    {"Button20", "Výběry dle dřevin", false},
+    {"ButSrovDat", "Zjištění odlišností údajů ve dvou téměř stejných zdrojích.", false},
+    {"But6kuDoTab", "6-timíst.katastr do tabulky db, dbf", false},
+    {"Butoprkatp0110", "6-timíst.katastr do P0110", false},
+    {"Button15", "Z zevlu2000 do Zevlu2000  (vyčištění a provedení úprav)", false},
+    {"Button18", "Z zevlu2000 do Zevlu2000 (úpravy podle podmínky)", false},
+    {"Button17", "Načtení  textu popisu porostů ze souborů TLH", false},
+};
+
+const TTlacitko kSkryta[] = {
+    {"Button2", "Svět", false},
+    {"ButZobrKREB", "Zobraz data RZM", true},
+    {"ButSmazVse", "Smazat vše v RZM", true},
+    {"ButKont", "Kontroluj PLAVA", true},
+    {"Button5", "Kontroluj LHP 160", true},
+    {"Button8", "Export pro GMB", false},
+    {"ButDoplnProbir", "Doplň modelové probírky", false},
+    {"ButDopMZD", "Doplň % MZD ", false},
+    {"Button14", "Z zevlu2000 do Zevlu2000  ( načtení HS )", false},
+    {"ButIsDoIRzmGmb", "PLAVA do GMB", true},
+};
+
+} // namespace
+
+TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(parent), adresarProgramu_(adresarProgramu)
+{
+    setObjectName(QStringLiteral("FPrev_hl"));
+    const QString verze = dialogs::GetExeFileVersion();
+    setWindowTitle(QStringLiteral("Ostrapa 20") + dialogs::HlavniCisloVerze(verze));
+    auto* hlavni = new QVBoxLayout(this);
+    auto* verze1 = new QLabel(QStringLiteral("Verze:") + verze, this);
+    verze1->setObjectName(QStringLiteral("LFileVersion"));
+    auto* verze2 = new QLabel(dialogs::PopisVerzeProgramu(), this);
+    verze2->setObjectName(QStringLiteral("LPopisVerze"));
+    auto* hlavicka = new QHBoxLayout;
+    hlavicka->addStretch();
+    hlavicka->addWidget(verze1);
+    hlavicka->addWidget(verze2);
+    hlavni->addLayout(hlavicka);
+    tlacitka_ = new QWidget(this);
+    auto* mrizka = new QGridLayout(tlacitka_);
+    int i = 0;
+    for (const TTlacitko& t : kViditelna) {
+        QPushButton* b = Tlacitko(t.Jmeno, QString::fromUtf8(t.Titulek));
+        mrizka->addWidget(b, i / 2, i % 2);
+        ++i;
+        if (t.Server) {
+            b->setProperty(kSpojeno, true);
+            connect(b, &QPushButton::clicked, this, [this] {
+                platform::Ui().Warn(kServerNeni);
+                Stav(kServerNeni);
+            });
+        }
+    }
+    for (const TTlacitko& t : kSkryta) {
+        QPushButton* b = Tlacitko(t.Jmeno, QString::fromUtf8(t.Titulek), false);
+        if (t.Server) {
+            b->setProperty(kSpojeno, true);
+            connect(b, &QPushButton::clicked, this, [this] { Stav(kServerNeni); });
+        }
+    }
+    hlavni->addWidget(tlacitka_);
+    memo1_ = new QPlainTextEdit(this);
+    memo1_->setObjectName(QStringLiteral("Memo1"));
+    memo1_->setReadOnly(true);
+    memo1_->hide();
+    hlavni->addWidget(memo1_);
+    edit1_ = new QLineEdit(this);
+    edit1_->setObjectName(QStringLiteral("Edit1"));
+    hlavni->addWidget(edit1_);
+
+    const auto spoj = [this](const char* jmeno, auto akce) {
+        QPushButton* b = findChild<QPushButton*>(QLatin1String(jmeno));
+        b->setProperty(kSpojeno, true);
+        connect(b, &QPushButton::clicked, this, akce);
+    };
+    spoj("ButZ97do98", [this] { Prenos(1, 2, QStringLiteral("Operace provedena")); });
+    spoj("ButZ98do97", [this] { Prenos(2, 1, QStringLiteral("Operace provedena")); });
+    spoj("ButDalsiLT", [this] { Prenos(2, 2, QStringLiteral("Z zevlu do zevlu načti další LT ukončeno.")); });
+    spoj("Button17", [this] { Prenos(2, 2, QStringLiteral("Načtení popisů porostů z TLH textů provedeno"), true); });
+    spoj("ButExport", [this] { Export(int(TDruhExportu::Plava97), QStringLiteral("Standard exportován")); });
+    spoj("ButExp98", [this] { Export(int(TDruhExportu::Plava98), QStringLiteral("Standard 98 exportován")); });
+    spoj("ButExp9798", [this] { Export(int(TDruhExportu::Plava98Z97), QStringLiteral("Zevlu 97 exportován standard 99 ")); });
+    spoj("ButExp2000", [this] { Export(int(TDruhExportu::Plava2000), QStringLiteral("Standard 2000 exportován")); });
+    spoj("Button8", [this] { Export(int(TDruhExportu::Plava98Gmb), QStringLiteral("Standard 98 pro GMB exportován")); });
+    // The conversions not built yet say so instead of doing nothing.
+    for (QPushButton* b : tlacitka_->findChildren<QPushButton*>())
+        if (!b->property(kSpojeno).toBool())
+            connect(b, &QPushButton::clicked, this, [this] {
+                platform::Ui().Inform(kNeniVSestaveni);
+                Stav(kNeniVSestaveni);
+            });
+}
+
+QPushButton* TFPrev_hl::Tlacitko(const char* jmeno, const QString& titulek, bool viditelne)
+{
+    auto* b = new QPushButton(titulek, tlacitka_);
+    b->setObjectName(QLatin1String(jmeno));
+    b->setVisible(viditelne);
+    return b;
+}
+
+void TFPrev_hl::Stav(const QString& text)
+{
+    edit1_->setText(text);
+    if (edit1_->isVisible())
+        edit1_->repaint();
+    QApplication::processEvents();
+}
+
+QString TFPrev_hl::VyberAdresar(const QString& titulek, const QString& klic)
+{
+    const platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
+    return platform::Ui().ChooseDirectory(titulek, vzv.ReadString(QStringLiteral("DATABASE"), klic).remove(QStringLiteral("PATH=")));
+}
+
+void TFPrev_hl::Export(int druh, const QString& konec)
+{
+    TExport e;
+    e.AdresarProgramu = adresarProgramu_;
+    e.Druh = TDruhExportu(druh);
+    e.Zdroj = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
+    if (e.Zdroj.isEmpty())
+        return Stav(kNeprovedeno);
+    Ukonci(ProvedExport(e, [this](const QString& t) { Stav(t); }), konec);
+}
+
+void TFPrev_hl::Ukonci(const TVysledek& v, const QString& konec)
+{
+    for (const QString& z : v.Zpravy)
+        platform::Ui().Warn(z);
+    if (v.Kod != kHotovo) {
+        platform::Ui().Error(v.Chyba);
+        return Stav(kNeprovedeno);
+    }
+    Stav(konec);
+}
+
+void TFPrev_hl::Prenos(int generaceZdroje, int generaceCile, const QString& konec, bool tlh)
+{
+    TPrevod p;
+    p.AdresarProgramu = adresarProgramu_;
+    p.GeneraceZdroje = generaceZdroje;
+    p.GeneraceCile = generaceCile;
+    p.Zdroj = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
+    if (p.Zdroj.isEmpty())
+        return Stav(kNeprovedeno);
+    p.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
+    if (p.Cil.isEmpty())
+        return Stav(kNeprovedeno);
+    TPopisyTLH popisy;
+    if (tlh) {
+        const QStringList soubory = storage::VyberSouboryTLH(adresarProgramu_);
+        if (soubory.isEmpty())
+            return Stav(kNeprovedeno);
+        QStringList zpravy;
+        QString chyba;
+        const bool ok = popisy.Nacti(soubory, zpravy, chyba);
+        for (const QString& z : zpravy)
+            platform::Ui().Warn(z);
+        if (!ok) {
+            platform::Ui().Error(chyba);
+            return Stav(kNeprovedeno);
+        }
+        p.Krok = popisy.Krok();
+    }
+    Ukonci(ProvedPrevod(p, [this](const QString& t) { Stav(t); }), konec);
+}
+
+} // namespace ostrapa

@@ -1,0 +1,40 @@
+#pragma once
+// The main window of Ostrapa: one button per conversion, the status line
+// Edit1 and the corrections memo Memo1 (hidden until a corrections run).
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ostrapa {
+
+struct TVysledek;
+
+class TFPrev_hl final : public QWidget {
+public:
+    explicit TFPrev_hl(const QString& adresarProgramu, QWidget* parent = nullptr);
+
+    // The status line's text, replaced and repainted at once.
+    void Stav(const QString& text);
+
+private:
+    QPushButton* Tlacitko(const char* jmeno, const QString& titulek, bool viditelne = true);
+    // The transfer between two Paradox sets of the given generations, the
+    // directories chosen by the user; `tlh` asks for the TLH files too.
+    void Prenos(int generaceZdroje, int generaceCile, const QString& konec, bool tlh = false);
+
+    // An export of the chosen source into its exchange directory.
+    void Export(int druh, const QString& konec);
+    // The messages and closing status of a finished run.
+    void Ukonci(const TVysledek& v, const QString& konec);
+    // A directory chosen by the user, starting at vzv.ini [DATABASE] `klic`.
+    QString VyberAdresar(const QString& titulek, const QString& klic);
+
+    QString adresarProgramu_;
+    QLineEdit* edit1_ = nullptr;
+    QPlainTextEdit* memo1_ = nullptr;
+    QWidget* tlacitka_ = nullptr;
+};
+
+} // namespace ostrapa

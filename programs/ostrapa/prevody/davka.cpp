@@ -1,0 +1,214 @@
+#include "programs/ostrapa/prevody/davka.h"
+
+#include "programs/ostrapa/prevody/exporty.h"
+#include "programs/ostrapa/prevody/ramec.h"
+#include "programs/ostrapa/prevody/tlh.h"
+#include "platform/cli/arguments.h"
+#include "platform/ui/interaction.h"
+
+#include <map>
+#include <optional>
+
+namespace ostrapa {
+
+namespace {
+
+const platform::cli::TUsage kPouziti{
+    "Použití: ostrapa --batch PŘEVOD [--nastaveni ADRESÁŘ] [--ciselnik ADRESÁŘ] [--odpoved \"TITULEK=TLAČÍTKO\"]...\n"
+    "                 [--selhat-po N] ARGUMENTY\n"
+    "  97do98 ZDROJ97 CÍL        Z ZEVLU 97 do ZEVLU 98\n"
+    "  98do97 ZDROJ CÍL97        Z ZEVLU 98 do ZEVLU 97\n"
+    "  znovu ZDROJ CÍL           Načti další LT\n"
+    "  tlh ZDROJ CÍL SOUBOR.tlh… Načtení textu popisu porostů ze souborů TLH\n"
+    "  export97|export98z97 ZDROJ97, export98|export2000|export-gmb ZDROJ   do PLAVA (PLAVAGMB) zdroje\n"
+    "Prázdný nebo chybějící CÍL se naplní ze šablony PRAZDDATA vedle programu. Dotazy jdou na chybový výstup\n"
+    "jako \"DOTAZ titulek | řádky | odpověď\"; dotaz bez odpovědi ukončí převod (kód 4).\n"
+    "Kódy: 0 hotovo, 1 chybné zadání, 2 převod selhal, 3 ve zdroji není celek, 4 dotaz bez odpovědi.\n",
+    0, 1000, kSpatnyVstup};
+
+// A question the arguments do not answer ends the run.
+struct TBezOdpovedi {};
+
+// The user of the headless run: messages and questions on the error
+// stream, the answers from --odpoved by the question's caption.
+class TDavkovyUzivatel final : public platform::Interaction {
+public:
+    TDavkovyUzivatel(QTextStream& err, std::map<QString, QString> odpovedi) : err_(err), odpovedi_(std::move(odpovedi))
+    {
+        platform::SetUi(this);
+    }
+    ~TDavkovyUzivatel() override { platform::SetUi(nullptr); }
+    TDavkovyUzivatel(const TDavkovyUzivatel&) = delete;
+    TDavkovyUzivatel& operator=(const TDavkovyUzivatel&) = delete;
+
+    void Zprava(const QString& text) { err_ << "ZPRAVA " << Radky(text) << '\n' << Qt::flush; }
+    void Inform(const QString& text, const QString&) override { Zprava(text); }
+    void Warn(const QString& text, const QString&) override { Zprava(text); }
+    void Error(const QString& text, const QString&) override { Zprava(text); }
+    platform::Answer Ask(const QString& text, platform::Buttons, platform::Answer, const QString& caption) override
+    {
+        const QString odpoved = Odpoved(caption, text);
+        static const std::map<QString, platform::Answer> kTlacitka{
+            {QStringLiteral("ano"), platform::Answer::Yes},       {QStringLiteral("ne"), platform::Answer::No},
+            {QStringLiteral("ano všem"), platform::Answer::YesToAll}, {QStringLiteral("ne všem"), platform::Answer::NoToAll},
+            {QStringLiteral("ukončit"), platform::Answer::Cancel}, {QStringLiteral("zrušit"), platform::Answer::Cancel},
+            {QStringLiteral("ok"), platform::Answer::Ok}};
+        const auto a = kTlacitka.find(odpoved.toLower());
+        if (a == kTlacitka.end())
+            throw TBezOdpovedi{};
+        return a->second;
+    }
+    bool AskText(const QString& prompt, QString& value, const QString& caption) override
+    {
+        value = Odpoved(caption, prompt);
+        return true;
+    }
+    QString ChooseFile(const QString& caption, const QString&, const QString&, bool) override
+    {
+        return Odpoved(caption, {});
+    }
+    QString ChooseDirectory(const QString& caption, const QString&) override { return Odpoved(caption, {}); }
+
+private:
+    static QString Radky(const QString& text) { return QString(text).replace(QLatin1Char('\n'), QStringLiteral(" / ")); }
+    QString Odpoved(const QString& titulek, const QString& text)
+    {
+        const auto o = odpovedi_.find(titulek);
+        err_ << "DOTAZ " << titulek << " | " << Radky(text) << " | " << (o == odpovedi_.end() ? QStringLiteral("?") : o->second)
+             << '\n'
+             << Qt::flush;
+        if (o == odpovedi_.end())
+            throw TBezOdpovedi{};
+        return o->second;
+    }
+    QTextStream& err_;
+    std::map<QString, QString> odpovedi_;
+};
+
+struct TDruhPrevodu {
+    int Argumentu;  // the least number of arguments after PŘEVOD
+    bool Vice;      // more may follow (files)
+    int GeneraceZdroje;
+    int GeneraceCile;
+    const char* Konec; // the closing status text
+    std::optional<TDruhExportu> Export = std::nullopt; // an export of ZDROJ
+};
+
+const std::map<QString, TDruhPrevodu>& Prevody()
+{
+    static const std::map<QString, TDruhPrevodu> k{
+        {QStringLiteral("97do98"), {2, false, 1, 2, "Operace provedena"}},
+        {QStringLiteral("98do97"), {2, false, 2, 1, "Operace provedena"}},
+        {QStringLiteral("znovu"), {2, false, 2, 2, "Z zevlu do zevlu načti další LT ukončeno."}},
+        {QStringLiteral("tlh"), {3, true, 2, 2, "Načtení popisů porostů z TLH textů provedeno"}},
+        {QStringLiteral("export97"), {1, false, 1, 0, "Standard exportován", TDruhExportu::Plava97}},
+        {QStringLiteral("export98z97"), {1, false, 1, 0, "Zevlu 97 exportován standard 99 ", TDruhExportu::Plava98Z97}},
+        {QStringLiteral("export98"), {1, false, 2, 0, "Standard 98 exportován", TDruhExportu::Plava98}},
+        {QStringLiteral("export2000"), {1, false, 2, 0, "Standard 2000 exportován", TDruhExportu::Plava2000}},
+        {QStringLiteral("export-gmb"), {1, false, 2, 0, "Standard 98 pro GMB exportován", TDruhExportu::Plava98Gmb}},
+    };
+    return k;
+}
+
+// The conversions of the server stores, not available in this build.
+bool JeServerovy(const QString& prevod)
+{
+    static const QStringList k{"rzm-98", "97-rzm", "plava97-rzm", "plava98-rzm", "plava2000-gmb", "lhp160-rzm",
+                               "kontrola-plava", "kontrola-lhp160"};
+    return k.contains(prevod);
+}
+
+// The messages of a finished run and its closing text; answers its code.
+int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivatel, QTextStream& out)
+{
+    for (const QString& z : v.Zpravy)
+        uzivatel.Zprava(z);
+    if (v.Kod != kHotovo) {
+        uzivatel.Zprava(v.Chyba);
+        out << "Převod nebyl proveden.\n";
+        return v.Kod;
+    }
+    out << QString::fromUtf8(d.Konec) << '\n';
+    return kHotovo;
+}
+
+} // namespace
+
+int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTextStream& out, QTextStream& err)
+{
+    const platform::cli::TCommandLine prikaz(argumenty, {{"--batch", true},
+                                                         {"--nastaveni", true},
+                                                         {"--ciselnik", true},
+                                                         {"--odpoved", true},
+                                                         {"--selhat-po", true}});
+    if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
+        return *konec;
+    const QString nazev = prikaz.Value("--batch");
+    if (nazev.isEmpty())
+        return platform::cli::BadUse(QStringLiteral("Chybí parametr --batch PŘEVOD."), kPouziti, err);
+    if (JeServerovy(nazev)) {
+        err << "ZPRAVA Server RZM/GMB není k dispozici.\n";
+        return kSelhalo;
+    }
+    const auto druh = Prevody().find(nazev);
+    if (druh == Prevody().end())
+        return platform::cli::BadUse(QStringLiteral("Neznámý převod: %1").arg(nazev), kPouziti, err);
+    const QStringList& pozicni = prikaz.Positional();
+    const TDruhPrevodu& d = druh->second;
+    if (pozicni.size() < d.Argumentu || (!d.Vice && pozicni.size() > d.Argumentu))
+        return platform::cli::BadUse(QStringLiteral("Převod %1 potřebuje %2 parametry.").arg(nazev).arg(d.Argumentu),
+                                     kPouziti, err);
+    if (d.Export) {
+        TDavkovyUzivatel uzivatel(err, {});
+        const TVysledek v = ProvedExport({pozicni[0], prikaz.Value("--nastaveni", adresarProgramu), prikaz.Value("--ciselnik"), *d.Export});
+        return Dokonci(v, d, uzivatel, out);
+    }
+    std::map<QString, QString> odpovedi;
+    for (const QString& o : prikaz.Values("--odpoved")) {
+        const qsizetype rovna = o.lastIndexOf(QLatin1Char('='));
+        if (rovna <= 0)
+            return platform::cli::BadUse(QStringLiteral("Odpověď \"%1\" není ve tvaru TITULEK=TLAČÍTKO.").arg(o), kPouziti, err);
+        odpovedi[o.left(rovna)] = o.mid(rovna + 1);
+    }
+    TPrevod p;
+    p.Zdroj = pozicni[0];
+    p.Cil = pozicni[1];
+    p.AdresarProgramu = prikaz.Value("--nastaveni", adresarProgramu);
+    p.AdresarCiselniku = prikaz.Value("--ciselnik");
+    p.GeneraceZdroje = d.GeneraceZdroje;
+    p.GeneraceCile = d.GeneraceCile;
+    if (prikaz.Has("--selhat-po")) {
+        bool cislo = false;
+        p.SelhatPo = prikaz.Value("--selhat-po").toInt(&cislo);
+        if (!cislo || p.SelhatPo < 0)
+            return platform::cli::BadUse(QStringLiteral("--selhat-po potřebuje nezáporné celé číslo."), kPouziti, err);
+    }
+    TDavkovyUzivatel uzivatel(err, std::move(odpovedi));
+
+    // The stand descriptions of the TLH files, read whole before the run.
+    TPopisyTLH popisy;
+    if (nazev == QLatin1String("tlh")) {
+        QStringList zpravy;
+        QString chyba;
+        const bool ok = popisy.Nacti(pozicni.mid(2), zpravy, chyba);
+        for (const QString& z : zpravy)
+            uzivatel.Zprava(z);
+        if (!ok) {
+            uzivatel.Zprava(chyba);
+            return kSpatnyVstup;
+        }
+        p.Krok = popisy.Krok();
+    }
+
+    TVysledek v;
+    try {
+        v = ProvedPrevod(p);
+    } catch (const TBezOdpovedi&) {
+        uzivatel.Zprava(QStringLiteral("Dotaz zůstal bez odpovědi; převod nebyl proveden."));
+        out << "Převod nebyl proveden.\n";
+        return kBezOdpovedi;
+    }
+    return Dokonci(v, d, uzivatel, out);
+}
+
+} // namespace ostrapa

@@ -1,0 +1,68 @@
+#pragma once
+// The frame of the transfers between two Paradox sets: the source opened by
+// the unit object, the directories compared, the target's data kept or
+// emptied after the question, every compartment loaded, changed by the
+// conversion's step and stored into a set built beside the target, which
+// replaces the target only when every compartment is stored. Whatever stops
+// the run, the target stays as it was.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace forest {
+class TLesniCelek;
+class TOddeleni;
+} // namespace forest
+
+namespace ostrapa {
+
+// Exit codes of a run (also those of the headless command).
+enum TKod { kHotovo = 0, kSpatnyVstup = 1, kSelhalo = 2, kBezCelku = 3, kBezOdpovedi = 4 };
+
+struct TPrevod {
+    QString Zdroj;
+    QString Cil;
+    QString AdresarProgramu; // vzv.ini and PRAZDDATA beside it
+    QString AdresarCiselniku; // empty: "ciselnik" beside the program
+    int GeneraceZdroje = 2;   // 1: first-generation source, 2: second
+    int GeneraceCile = 2;     // the layout of a new or emptied target
+    // The store fails after this many stored compartments, as on a full
+    // disk (tests); negative: never.
+    int SelhatPo = -1;
+    // The conversion's change of each loaded compartment; false with a
+    // Czech message stops the run.
+    std::function<bool(forest::TOddeleni&, QString&)> Krok;
+};
+
+struct TVysledek {
+    int Kod = kHotovo;
+    QString Chyba;       // the Czech message of a failed run
+    QStringList Zpravy;  // messages of the run (skipped rows, notes)
+    int Oddeleni = 0;    // compartments stored
+};
+
+// The status line's progress texts ("Z zevlu 98 načteno oddělení 7").
+using TPrubeh = std::function<void(const QString&)>;
+
+// A failed run's result.
+TVysledek Neuspech(int kod, const QString& chyba);
+
+// The unit object opened on the Paradox set `zdroj` of generation
+// `generace` (1 or 2), settings and code lists as given; nullptr with the
+// failure in `vysledek` (kBezCelku when the directory holds no unit).
+std::unique_ptr<forest::TLesniCelek> OtevriZdroj(const QString& zdroj, int generace, const QString& adresarProgramu,
+                                                 const QString& adresarCiselniku, const TPrubeh& prubeh,
+                                                 TVysledek& vysledek);
+
+// Runs one transfer; questions go to platform::Ui().
+TVysledek ProvedPrevod(const TPrevod& prevod, const TPrubeh& prubeh = {});
+
+// The message of equal source and target.
+inline const QString kStejnyAdresar =
+    QStringLiteral("Zdrojový adresář musí být různý od adresáře do kterého se bude ukládat.");
+// The caption of the question whether the target is emptied.
+inline const QString kDotazVymazani = QStringLiteral("Dotaz na úplné vymazání zdroje");
+
+} // namespace ostrapa

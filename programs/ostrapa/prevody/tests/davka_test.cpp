@@ -1,0 +1,350 @@
+// The headless command: its usage, the frame of the transfers (one
+// directory under two spellings, a kept target, an unanswered question,
+// "ukončit", a store failing after n compartments) and the round trip
+// between the two generations. A run that does not finish leaves the
+// target as it was.
+#include "programs/ostrapa/prevody/davka.h"
+#include "programs/ostrapa/prevody/ramec.h"
+#include "platform/db/tests/pxcheck.h"
+#include "forest/model/members.h"
+#include "forest/model/sets.h"
+#include "forest/model/standgroup.h"
+#include "forest/model/unittree.h"
+#include "framework/kernel/stringlist.h"
+#include "tools/lhcinfo/lhcinfo.h"
+#include "unit/core/lesnicelek.h"
+#include "forest/model/settings.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
+using dbtest::ReadWithPxlib;
+
+struct TBeh {
+    int Kod;
+    QString Vystup;
+    QString Chyby;
+    QString Posledni() const { return Vystup.trimmed().section(QLatin1Char('\n'), -1); }
+};
+
+// Every file under a directory with the hash of its content.
+std::map<QString, QByteArray> Otisk(const QString& adresar)
+{
+    std::map<QString, QByteArray> o;
+    QDirIterator it(adresar, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        f.open(QIODevice::ReadOnly);
+        o[QDir(adresar).relativeFilePath(f.fileName())] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+    return o;
+}
+
+void Kopiruj(const QString& zdroj, const QString& cil)
+{
+    QDir().mkpath(cil);
+    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
+        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
+}
+
+class Davka : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QDir d(t_.path());
+        d.mkpath(QStringLiteral("program"));
+        QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), Program(QStringLiteral("PRAZDDATA")));
+        Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), Cesta(QStringLiteral("data/ZDROJ")));
+        Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), Cesta(QStringLiteral("data/ZDROJ97")));
+        Kopiruj(kVzorky + QStringLiteral("/PHS"), Cesta(QStringLiteral("data/PHS")));
+    }
+    QString Cesta(const QString& jmeno) const { return QDir(t_.path()).filePath(jmeno); }
+    QString Program(const QString& jmeno) const { return QDir(Cesta(QStringLiteral("program"))).filePath(jmeno); }
+    TBeh Spust(const QStringList& argumenty) const
+    {
+        QString vystup, chyby;
+        QTextStream out(&vystup), err(&chyby);
+        const int kod = ostrapa::SpustDavku(
+            QStringList{QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK")} + argumenty, Program({}), out, err);
+        out.flush();
+        err.flush();
+        return {kod, vystup, chyby};
+    }
+    QTemporaryDir t_;
+};
+
+TEST_F(Davka, UsageAndBadCalls)
+{
+    struct Pripad {
+        QStringList Argumenty;
+        int Kod;
+        QString Text; // in stdout + stderr
+    };
+    const Pripad pripady[] = {
+        {{QStringLiteral("--help")}, 0, QStringLiteral("Použití: ostrapa --batch")},
+        {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--help")}, 0, QStringLiteral("Použití")},
+        {{QStringLiteral("--nastaveni"), QStringLiteral("x"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("Chybí parametr --batch")},
+        {{QStringLiteral("--batch"), QStringLiteral("nic"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("Neznámý převod: nic")},
+        {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a")}, 1, QStringLiteral("potřebuje 2 parametry")},
+        {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 1, QStringLiteral("potřebuje")},
+        {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--odpoved"), QStringLiteral("bez rovnítka")}, 1, QStringLiteral("TITULEK=TLAČÍTKO")},
+        {{QStringLiteral("--selhat-po"), QStringLiteral("x"), QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("--selhat-po")},
+        {{QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("c")}, 2, QStringLiteral("Server RZM/GMB není k dispozici.")},
+        {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--neznama"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("--neznama")},
+    };
+    for (const Pripad& p : pripady) {
+        const TBeh b = Spust(p.Argumenty);
+        EXPECT_EQ(b.Kod, p.Kod) << p.Argumenty.join(' ').toStdString() << "\n" << b.Chyby.toStdString();
+        EXPECT_TRUE((b.Vystup + b.Chyby).contains(p.Text)) << p.Argumenty.join(' ').toStdString() << "\n" << b.Chyby.toStdString();
+    }
+}
+
+TEST_F(Davka, ReSaveIntoANewTargetHoldsEveryCompartmentAndWritesTheChoices)
+{
+    const QString cil = Cesta(QStringLiteral("nove/CIL"));
+    // Options after the arguments: any order.
+    const TBeh b = Spust({QStringLiteral("--batch"), QStringLiteral("znovu"), Cesta(QStringLiteral("data/ZDROJ")), cil});
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    EXPECT_EQ(b.Posledni(), QStringLiteral("Z zevlu do zevlu načti další LT ukončeno."));
+    EXPECT_EQ(forest::CislaOddeleniParadox(cil), forest::CislaOddeleniParadox(Cesta(QStringLiteral("data/ZDROJ"))));
+    EXPECT_TRUE(QFileInfo(Cesta(QStringLiteral("nove/PHS/PHS.ini"))).exists() || QFileInfo(Cesta(QStringLiteral("nove/PHS"))).isDir());
+    QFile vzv(Program(QStringLiteral("vzv.ini")));
+    ASSERT_TRUE(vzv.open(QIODevice::ReadOnly));
+    const QString ini = QString::fromLocal8Bit(vzv.readAll());
+    EXPECT_TRUE(ini.contains(QStringLiteral("DATA=PATH=") + cil)) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("DataNacist=PATH=") + Cesta(QStringLiteral("data/ZDROJ")))) << ini.toStdString();
+}
+
+// The re-save gives the set that the unit object's whole save gives.
+TEST_F(Davka, ReSaveEqualsTheWholeSaveOfTheUnitObject)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
+    const TBeh b = Spust({QStringLiteral("--batch"), QStringLiteral("znovu"), zdroj, Cesta(QStringLiteral("znovu/CIL"))});
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    QString vystup, chyby;
+    QTextStream out(&vystup), err(&chyby);
+    ASSERT_EQ(lhcinfo::Spust({QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK"), QStringLiteral("--nastaveni"),
+                              Program({}), QStringLiteral("--uloz"), Cesta(QStringLiteral("uloz/CIL")), zdroj},
+                             out, err),
+              0);
+    // Table by table, row by row, read with pxlib.
+    const QDir uloz(Cesta(QStringLiteral("uloz/CIL")));
+    const QFileInfoList tabulky = uloz.entryInfoList({QStringLiteral("*.DB"), QStringLiteral("*.db")}, QDir::Files);
+    ASSERT_FALSE(tabulky.isEmpty());
+    for (const QFileInfo& t : tabulky)
+        EXPECT_EQ(ReadWithPxlib(QDir(Cesta(QStringLiteral("znovu/CIL"))).filePath(t.fileName())), ReadWithPxlib(t.filePath()))
+            << t.fileName().toStdString();
+}
+
+// Every run below fails or is refused: the target (and the source) stay
+// as they were, file for file.
+TEST_F(Davka, AFailedRunLeavesTheTargetAsItWas)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
+    const QString plny = Cesta(QStringLiteral("plny/CIL"));
+    Kopiruj(zdroj, plny); // a target holding the same compartments
+    const QString plny97 = Cesta(QStringLiteral("plny/CIL97"));
+    Kopiruj(Cesta(QStringLiteral("data/ZDROJ97")), plny97);
+    QFile::link(Cesta(QStringLiteral("data")), Cesta(QStringLiteral("odkaz")));
+    QDir().mkpath(Cesta(QStringLiteral("prazdny")));
+    const QString ano = ostrapa::kDotazVymazani + QStringLiteral("=Ano");
+    struct Pripad {
+        const char* Nazev;
+        QStringList Argumenty;
+        QString Cil;
+        int Kod;
+        QString Text;
+    };
+    const Pripad pripady[] = {
+        {"the same directory", {QStringLiteral("znovu"), zdroj, zdroj}, zdroj, 1, ostrapa::kStejnyAdresar},
+        {"spelled with ..", {QStringLiteral("znovu"), zdroj, Cesta(QStringLiteral("data/PHS/../ZDROJ"))}, zdroj, 1, ostrapa::kStejnyAdresar},
+        {"through a link", {QStringLiteral("znovu"), zdroj, Cesta(QStringLiteral("odkaz/ZDROJ"))}, zdroj, 1, ostrapa::kStejnyAdresar},
+        {"kept target with the same compartments",
+         {QStringLiteral("znovu"), zdroj, plny, QStringLiteral("--odpoved"), ostrapa::kDotazVymazani + QStringLiteral("=Ne")}, plny, 1,
+         QStringLiteral("již obsahuje oddělení")},
+        {"unanswered question", {QStringLiteral("znovu"), zdroj, plny}, plny, 4, QStringLiteral("DOTAZ ") + ostrapa::kDotazVymazani},
+        {"ukončit", {QStringLiteral("znovu"), zdroj, plny, QStringLiteral("--odpoved"), ostrapa::kDotazVymazani + QStringLiteral("=ukončit")}, plny, 2,
+         QStringLiteral("ukončen")},
+        {"znovu fails after 1", {QStringLiteral("znovu"), zdroj, plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny, 2,
+         QStringLiteral("na disku není místo")},
+        {"znovu fails at once", {QStringLiteral("znovu"), zdroj, plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("0")}, plny, 2,
+         QStringLiteral("na disku není místo")},
+        {"98do97 fails after 1", {QStringLiteral("98do97"), zdroj, plny97, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny97, 2,
+         QStringLiteral("na disku není místo")},
+        {"97do98 fails after 1",
+         {QStringLiteral("97do98"), Cesta(QStringLiteral("data/ZDROJ97")), plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny, 2,
+         QStringLiteral("na disku není místo")},
+        {"a first-generation source for znovu", {QStringLiteral("znovu"), Cesta(QStringLiteral("data/ZDROJ97")), plny}, plny, 1,
+         QStringLiteral("neobsahuje data Zevlo 98")},
+        {"no unit in the source", {QStringLiteral("znovu"), Cesta(QStringLiteral("prazdny")), plny}, plny, 3, QStringLiteral("není žádný lesní celek")},
+    };
+    const auto zdrojPred = Otisk(Cesta(QStringLiteral("data")));
+    for (const Pripad& p : pripady) {
+        const auto pred = Otisk(p.Cil);
+        const TBeh b = Spust(QStringList{QStringLiteral("--batch")} + p.Argumenty);
+        EXPECT_EQ(b.Kod, p.Kod) << p.Nazev << "\n" << b.Chyby.toStdString();
+        EXPECT_TRUE(b.Chyby.contains(p.Text)) << p.Nazev << "\n" << b.Chyby.toStdString();
+        EXPECT_EQ(b.Posledni(), QStringLiteral("Převod nebyl proveden.")) << p.Nazev;
+        EXPECT_EQ(Otisk(p.Cil), pred) << p.Nazev;
+        EXPECT_FALSE(QFileInfo::exists(p.Cil + QStringLiteral(".~vedle"))) << p.Nazev;
+    }
+    EXPECT_EQ(Otisk(Cesta(QStringLiteral("data"))), zdrojPred);
+}
+
+TEST_F(Davka, AnsweredQuestionEmptiesTheTargetOnlyWhenTheRunCompletes)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
+    const QString cil = Cesta(QStringLiteral("plny/CIL"));
+    Kopiruj(zdroj, cil);
+    const TBeh b = Spust({QStringLiteral("--batch"), QStringLiteral("znovu"), zdroj, cil, QStringLiteral("--odpoved"),
+                          ostrapa::kDotazVymazani + QStringLiteral("=Ano")});
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    EXPECT_TRUE(b.Chyby.contains(QStringLiteral("DOTAZ ") + ostrapa::kDotazVymazani + QStringLiteral(" | ") + cil)) << b.Chyby.toStdString();
+    EXPECT_TRUE(b.Chyby.contains(QStringLiteral("Vymazat všechna data ze zdroje ? | Ano"))) << b.Chyby.toStdString();
+    EXPECT_EQ(forest::CislaOddeleniParadox(cil), forest::CislaOddeleniParadox(zdroj));
+}
+
+TEST_F(Davka, RoundTripBetweenTheGenerationsKeepsEveryCompartment)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
+    const QString cil97 = Cesta(QStringLiteral("kola/CIL97"));
+    const QString zpet = Cesta(QStringLiteral("kola/ZPET"));
+    const TBeh tam = Spust({QStringLiteral("--batch"), QStringLiteral("98do97"), zdroj, cil97});
+    ASSERT_EQ(tam.Kod, 0) << tam.Chyby.toStdString();
+    EXPECT_EQ(tam.Posledni(), QStringLiteral("Operace provedena"));
+    EXPECT_EQ(forest::RozpoznejZdroj(cil97), 1);
+    const TBeh zpatky = Spust({QStringLiteral("--batch"), QStringLiteral("97do98"), cil97, zpet});
+    ASSERT_EQ(zpatky.Kod, 0) << zpatky.Chyby.toStdString();
+    EXPECT_EQ(forest::RozpoznejZdroj(zpet), 2);
+    EXPECT_EQ(forest::CislaOddeleniParadox(zpet), forest::CislaOddeleniParadox(zdroj));
+}
+
+// A TLH record for the subcompartment `dil` of compartment `odd`: the
+// key string, then eight lines "Řádek n".
+QByteArray ZaznamTLH(int odd, const QString& dil)
+{
+    QByteArray z(801, ' ');
+    const QByteArray klic = QByteArray("POPIS   ") + QByteArray::number(odd).rightJustified(3, ' ') + dil.toLatin1();
+    z[0] = char(klic.size());
+    z.replace(1, klic.size(), klic);
+    for (int r = 1; r < 9; ++r) {
+        const QByteArray radek = "Radek " + QByteArray::number(r + 1);
+        z[r * 89] = char(radek.size());
+        z.replace(r * 89 + 1, radek.size(), radek);
+    }
+    return z;
+}
+
+// The first compartment of the set in `adresar`; nullptr when none loads.
+forest::TOddeleni* PrvniOddeleni(forest::TLesniCelek& celek, const QString& adresar)
+{
+    QString chyba;
+    QStringList zpravy;
+    return celek.Otevri(adresar, chyba) ? celek.NactiDalsiOddeleni(zpravy) : nullptr;
+}
+
+TEST_F(Davka, StandDescriptionsOfTlhFilesReachEveryStandOfTheirSubcompartment)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
+    // The first compartment and subcompartment of the sample.
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
+    qint32 odd = 0;
+    QString dil;
+    {
+        forest::TLesniCelek celek(nastaveni);
+        forest::TOddeleni* o = PrvniOddeleni(celek, zdroj);
+        ASSERT_TRUE(o);
+        odd = o->ODD;
+        dil = forest::Cleny<forest::TDilec>(o->DilecMN()).front()->DIL;
+    }
+    const QString soubor = Cesta(QStringLiteral("popisy 'č'.tlh"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ZaznamTLH(odd, dil) + ZaznamTLH(odd, dil) + ZaznamTLH(999, QStringLiteral("z")));
+    }
+    const QString cil = Cesta(QStringLiteral("tlh/CIL"));
+    const TBeh b = Spust({QStringLiteral("--batch"), QStringLiteral("tlh"), zdroj, cil, soubor});
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    EXPECT_EQ(b.Posledni(), QStringLiteral("Načtení popisů porostů z TLH textů provedeno"));
+    EXPECT_TRUE(b.Chyby.contains(QStringLiteral("ZPRAVA Pro porost "))) << b.Chyby.toStdString();
+
+    forest::TLesniCelek celek(nastaveni);
+    forest::TOddeleni* o = PrvniOddeleni(celek, cil);
+    ASSERT_TRUE(o);
+    ASSERT_EQ(o->ODD, odd);
+    int porostu = 0;
+    for (forest::TDilec* d : forest::Cleny<forest::TDilec>(o->DilecMN()))
+        for (forest::TPorost* p : forest::Cleny<forest::TPorost>(d->GetPorostMN())) {
+            const QStringList& radky = p->PorText()->Lines;
+            const bool sPopisem = radky.contains(QStringLiteral("Popis porostu: Radek 2"));
+            EXPECT_EQ(sPopisem, d->DIL == dil) << d->DIL.toStdString();
+            if (sPopisem) {
+                ++porostu;
+                EXPECT_TRUE(radky.contains(QStringLiteral("Zdravotní stav: Radek 5")));
+                EXPECT_TRUE(radky.contains(QStringLiteral("Perspektivní záměr: Radek 8")));
+                EXPECT_EQ(radky.count(QStringLiteral("Popis porostu: Radek 2")), 1); // the first record only
+            }
+        }
+    EXPECT_GT(porostu, 0);
+
+    // A file of broken records is refused before anything is written.
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("x");
+    f.close();
+    const auto pred = Otisk(cil);
+    const TBeh spatny = Spust({QStringLiteral("--batch"), QStringLiteral("tlh"), zdroj, cil, soubor});
+    EXPECT_EQ(spatny.Kod, 1);
+    EXPECT_TRUE(spatny.Chyby.contains(QStringLiteral("není násobkem 801"))) << spatny.Chyby.toStdString();
+    EXPECT_EQ(Otisk(cil), pred);
+}
+
+TEST_F(Davka, ExportsWriteTheExchangeDirectoryAndPutTheBarkSwitchBack)
+{
+    QFile::copy(kVzorky + QStringLiteral("/zevlo.ini"), Program(QStringLiteral("zevlo.ini")));
+    struct Pripad {
+        QString Prevod;
+        QString Zdroj;
+        int Kod;
+        QString Soubor; // written, under the source
+        QString Text;   // stdout's last line
+    };
+    const QString z98 = Cesta(QStringLiteral("data/ZDROJ"));
+    const QString z97 = Cesta(QStringLiteral("data/ZDROJ97"));
+    const Pripad pripady[] = {
+        {QStringLiteral("export98"), z98, 0, QStringLiteral("PLAVA/PP.FST"), QStringLiteral("Standard 98 exportován")},
+        {QStringLiteral("export2000"), z98, 0, QStringLiteral("PLAVA/PP.FST"), QStringLiteral("Standard 2000 exportován")},
+        {QStringLiteral("export97"), z97, 0, QStringLiteral("PLAVA/PP.FST"), QStringLiteral("Standard exportován")},
+        {QStringLiteral("export98z97"), z97, 0, QStringLiteral("PLAVA/PP.FST"), QStringLiteral("Zevlu 97 exportován standard 99")},
+        {QStringLiteral("export-gmb"), z98, 1, {}, QStringLiteral("Převod nebyl proveden.")}, // no GMB.INI beside the program
+        {QStringLiteral("export2000"), z97, 1, {}, QStringLiteral("Převod nebyl proveden.")},
+        {QStringLiteral("export2000"), Cesta(QStringLiteral("neni")), 3, {}, QStringLiteral("Převod nebyl proveden.")},
+    };
+    for (const Pripad& p : pripady) {
+        QDir(p.Zdroj + QStringLiteral("/PLAVA")).removeRecursively();
+        const TBeh b = Spust({QStringLiteral("--batch"), p.Prevod, p.Zdroj});
+        EXPECT_EQ(b.Kod, p.Kod) << p.Prevod.toStdString() << "\n" << b.Chyby.toStdString();
+        EXPECT_EQ(b.Posledni(), p.Text.trimmed()) << p.Prevod.toStdString();
+        if (!p.Soubor.isEmpty())
+            EXPECT_TRUE(QFileInfo::exists(QDir(p.Zdroj).filePath(p.Soubor))) << p.Prevod.toStdString();
+        // Every later conversion starts with volumes over bark.
+        EXPECT_FALSE(forest::NastaveniModelu().ZasobyBezKury) << p.Prevod.toStdString();
+    }
+    const TBeh gmb = Spust({QStringLiteral("--batch"), QStringLiteral("export-gmb"), z98});
+    EXPECT_TRUE(gmb.Chyby.contains(QStringLiteral("Standard 98 pro GMB nelze exportovat. Chybí soubor \"") + Program(QStringLiteral("GMB.INI"))))
+        << gmb.Chyby.toStdString();
+}
+
+} // namespace

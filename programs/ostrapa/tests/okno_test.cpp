@@ -1,0 +1,85 @@
+// A scripted run of the main window: the window's caption and buttons, a
+// re-save by its button with the directories chosen, the refusal of one
+// directory twice and a server button.
+#include "dialogs/uiscript/tests/scriptedprocess.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
+
+void Kopiruj(const QString& zdroj, const QString& cil)
+{
+    QDir().mkpath(cil);
+    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
+        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
+}
+
+TEST(OknoOstrapy, ButtonsRunTheirTransfers)
+{
+    QTemporaryDir t;
+    const QDir d(t.path());
+    // The program in a directory of its own, so that its vzv.ini is the test's.
+    d.mkpath(QStringLiteral("program"));
+    const QString exe = d.filePath(QStringLiteral("program/ostrapa"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRAPA_EXE), exe));
+    QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), d.filePath(QStringLiteral("program/PRAZDDATA")));
+    QFile::link(kVzorky + QStringLiteral("/CISELNIK"), d.filePath(QStringLiteral("program/CISELNIK")));
+    QFile::copy(kVzorky + QStringLiteral("/zevlo.ini"), d.filePath(QStringLiteral("program/zevlo.ini")));
+    const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
+    const QString cil = d.filePath(QStringLiteral("data/CIL"));
+    Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), zdroj);
+    Kopiruj(kVzorky + QStringLiteral("/PHS"), d.filePath(QStringLiteral("data/PHS")));
+    const QString kroky = QStringLiteral(
+                              "show FPrev_hl\n"
+                              "show ButDalsiLT\n"
+                              "show ButZ98do97\n"
+                              "answer %1\n"
+                              "answer %1/../ZDROJ\n"
+                              "answer OK\n"
+                              "click ButDalsiLT\n"
+                              "show Edit1\n"
+                              "answer %1\n"
+                              "answer %2\n"
+                              "click ButDalsiLT\n"
+                              "show Edit1\n"
+                              "answer OK\n"
+                              "click Button3\n"
+                              "show Edit1\n"
+                              "answer %1\n"
+                              "click ButExp98\n"
+                              "show Edit1\n")
+                              .arg(zdroj, cil);
+    const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
+    EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
+    const QStringList ocekavane{
+        QStringLiteral("FPrev_hl=Ostrapa 20"),
+        QStringLiteral("ButDalsiLT=Načti další LT"),
+        QStringLiteral("ButZ98do97=Z ZEVLU 98 do ZEVLU 97"),
+        QStringLiteral("Zdrojový adresář musí být různý od adresáře do kterého se bude ukládat. | OK"),
+        QStringLiteral("Edit1=Převod nebyl proveden."),
+        QStringLiteral("Edit1=Z zevlu do zevlu načti další LT ukončeno."),
+        QStringLiteral("Server RZM/GMB není k dispozici. | OK"),
+        QStringLiteral("Edit1=Server RZM/GMB není k dispozici."),
+        QStringLiteral("Edit1=Standard 98 exportován"),
+    };
+    int od = 0;
+    for (const QString& o : ocekavane) {
+        int i = od;
+        while (i < run.Log.size() && !run.Log[i].contains(o))
+            ++i;
+        EXPECT_LT(i, run.Log.size()) << o.toStdString() << "\n" << run.Log.join('\n').toStdString();
+        if (i < run.Log.size())
+            od = i + 1;
+    }
+    EXPECT_EQ(forest::CislaOddeleniParadox(cil), forest::CislaOddeleniParadox(zdroj));
+    EXPECT_TRUE(QFileInfo::exists(zdroj + QStringLiteral("/PLAVA/PP.FST")));
+}
+
+} // namespace

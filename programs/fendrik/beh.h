@@ -1,0 +1,39 @@
+#pragma once
+// One run of the felling outlook over a unit: the growth tables loaded,
+// the first pass and the etat distribution when an etat option asks for
+// them, the projection and the totals.
+#include "programs/fendrik/vypocet.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace forest {
+class TLesniCelek;
+}
+
+namespace fendrik {
+
+struct TVysledekBehu {
+    std::unique_ptr<TVypocet> Vypocet;
+    QString LhcNazev;
+    qint32 LhcKod = 0;
+};
+
+// The chart's point p = 0..N: 0 at p = 0, else the "Celkem" totals of
+// decade state p − 1 over all age degrees and species.
+struct TBodGrafu {
+    double TezObn = 0;
+    double TezVych = 0;
+};
+std::vector<TBodGrafu> BodyGrafu(const TVypocet& vypocet);
+
+// Runs the outlook; false with a Czech message in `zpravy` when the unit
+// has no header. `priDrevine` (when given) sees every projected row with its
+// decade states.
+bool SpustVypocet(forest::TLesniCelek& celek, const tezprocenta::TRustoveTabulky& tabulky,
+                  tezprocenta::TMapaDrevin& mapa, const TVolby& volby, TVysledekBehu& vysledek, QStringList& zpravy,
+                  const std::function<void(const TVstupDreviny&, const TVypocet&)>& priDrevine = {});
+
+} // namespace fendrik

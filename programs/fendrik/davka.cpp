@@ -1,0 +1,106 @@
+#include "programs/fendrik/davka.h"
+
+#include "programs/fendrik/beh.h"
+#include "programs/fendrik/nastaveni.h"
+
+#include "forest/model/registration.h"
+#include "platform/cli/arguments.h"
+#include "platform/text/numbers.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QCoreApplication>
+
+namespace fendrik {
+
+namespace {
+
+const platform::cli::TUsage kPouziti{
+    "Použití: fendrik --batch [--nastaveni ADRESÁŘ] [--dekad N] [--bez-ochrannych] [--bez-zon]\n"
+    "                 [--obnovni model|skut|etat] [--vychovna model|skut|etat] [--ladeni ADRESÁŘ]\n"
+    "                 [--graf SOUBOR] [ZDROJ]\n"
+    "Výhled těžeb lesního celku po decenniích; vypíše body grafu\n"
+    "dekada<TAB>p<TAB>TezObn<TAB>TezVych<TAB>Celkem.\n"
+    "  --nastaveni      adresář s vzv.ini a číselníky místo adresáře programu\n"
+    "  --dekad          počet decennií 2 až 10 (4)\n"
+    "  --bez-ochrannych bez lesů ochranných\n"
+    "  --bez-zon        bez chráněných zón\n"
+    "  --obnovni        obnovní těžba 1. decennia: model, skut (z porostů), etat\n"
+    "  --vychovna       výchovná těžba 1. decennia: model, skut, etat\n"
+    "  ZDROJ            adresář dat (jinak vzv.ini [Database] Data)\n",
+    0, 1, 1};
+
+bool ZdrojTezby(const QString& text, TZdrojTezby& zdroj)
+{
+    if (text.isEmpty() || text == QLatin1String("model"))
+        zdroj = TZdrojTezby::Model;
+    else if (text == QLatin1String("skut"))
+        zdroj = TZdrojTezby::Skut;
+    else if (text == QLatin1String("etat"))
+        zdroj = TZdrojTezby::Etat;
+    else
+        return false;
+    return true;
+}
+
+QString Cislo(double x) { return QString::number(x, 'f', 2); }
+
+} // namespace
+
+int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
+{
+    const platform::cli::TCommandLine prikaz(
+        argumenty, {{"--batch"}, {"--nastaveni", true}, {"--dekad", true}, {"--bez-ochrannych"}, {"--bez-zon"},
+                    {"--obnovni", true}, {"--vychovna", true}, {"--ladeni", true}, {"--graf", true}});
+    if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
+        return *konec;
+    TVolby volby;
+    volby.Ochranne = !prikaz.Has("--bez-ochrannych");
+    volby.Zony = !prikaz.Has("--bez-zon");
+    bool cislo = true;
+    volby.Dekad = prikaz.Value("--dekad", QStringLiteral("4")).toInt(&cislo);
+    if (!cislo || volby.Dekad < 2 || volby.Dekad > 10)
+        return platform::cli::BadUse(QStringLiteral("Počet decennií musí být celé číslo od 2 do 10."), kPouziti, err);
+    if (!ZdrojTezby(prikaz.Value("--obnovni"), volby.Obnovni) || !ZdrojTezby(prikaz.Value("--vychovna"), volby.Vychovna))
+        return platform::cli::BadUse(QStringLiteral("Těžba se počítá jen podle model, skut nebo etat."), kPouziti, err);
+
+    const QString adresarProgramu = prikaz.Value("--nastaveni", QCoreApplication::applicationDirPath());
+    const QString zdroj = prikaz.Positional().value(0);
+    TAdresare adresare;
+    QString chyba;
+    if (!NactiNastaveni(adresarProgramu, zdroj, adresare, chyba)) {
+        err << chyba << '\n';
+        return 1;
+    }
+    tezprocenta::TRustoveTabulky tabulky;
+    if (!tezprocenta::NactiRustoveTabulky(adresare.Ciselnik, tabulky, chyba)) {
+        err << chyba << '\n';
+        return 1;
+    }
+    forest::RegisterForestEntityClasses();
+    platform::SetDecimalSeparator(QLatin1Char('.'));
+    forest::TNastaveniCelku nastaveniCelku;
+    nastaveniCelku.AdresarNastaveni = adresarProgramu;
+    nastaveniCelku.AdresarCiselniku = adresare.CiselnikCelku;
+    forest::TLesniCelek celek(nastaveniCelku);
+    if (!celek.Otevri(adresare.Data, chyba)) {
+        err << chyba << '\n';
+        return 1;
+    }
+    tezprocenta::TMapaDrevin mapa;
+    TVysledekBehu vysledek;
+    QStringList zpravy;
+    const bool hotovo = SpustVypocet(celek, tabulky, mapa, volby, vysledek, zpravy);
+    for (const QString& z : zpravy)
+        err << z << '\n';
+    if (const QString nezname = tezprocenta::ZpravaONeznamych(mapa.Nezname()); !nezname.isEmpty())
+        err << nezname << '\n';
+    if (!hotovo)
+        return 1;
+    const std::vector<TBodGrafu> body = BodyGrafu(*vysledek.Vypocet);
+    for (size_t p = 0; p < body.size(); ++p)
+        out << "dekada\t" << p << '\t' << Cislo(body[p].TezObn) << '\t' << Cislo(body[p].TezVych) << '\t'
+            << Cislo(body[p].TezObn + body[p].TezVych) << '\n';
+    return 0;
+}
+
+} // namespace fendrik

@@ -1,7 +1,10 @@
 #include "programs/fendrik/davka.h"
 
 #include "programs/fendrik/beh.h"
+#include "programs/fendrik/graf.h"
+#include "programs/fendrik/ladeni.h"
 #include "programs/fendrik/nastaveni.h"
+#include "programs/fendrik/sesity.h"
 
 #include "forest/model/registration.h"
 #include "platform/cli/arguments.h"
@@ -9,6 +12,7 @@
 #include "unit/core/lesnicelek.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace fendrik {
 
@@ -26,7 +30,10 @@ const platform::cli::TUsage kPouziti{
     "  --bez-zon        bez chráněných zón\n"
     "  --obnovni        obnovní těžba 1. decennia: model, skut (z porostů), etat\n"
     "  --vychovna       výchovná těžba 1. decennia: model, skut, etat\n"
-    "  ZDROJ            adresář dat (jinak vzv.ini [Database] Data)\n",
+    "  --ladeni         adresář ladicí tabulky pracdatT.db\n"
+    "  --graf           soubor grafu (.png, .bmp nebo .pdf)\n"
+    "  ZDROJ            adresář dat (jinak vzv.ini [Database] Data)\n"
+    "Sešity VyhlJehl.xlsx, VyhlList.xlsx a VyhlCelk.xlsx vzniknou v adresáři Tabulky dat.\n",
     0, 1, 1};
 
 bool ZdrojTezby(const QString& text, TZdrojTezby& zdroj)
@@ -87,15 +94,37 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         return 1;
     }
     tezprocenta::TMapaDrevin mapa;
+    TLadiciTabulka ladeni;
+    const QString adresarLadeni = prikaz.Value("--ladeni");
+    if (!adresarLadeni.isEmpty() && (!QDir().mkpath(adresarLadeni) || !ladeni.Otevri(adresarLadeni, chyba))) {
+        err << (chyba.isEmpty() ? QStringLiteral("Nelze vytvořit adresář %1.").arg(adresarLadeni) : chyba) << '\n';
+        return 1;
+    }
     TVysledekBehu vysledek;
     QStringList zpravy;
-    const bool hotovo = SpustVypocet(celek, tabulky, mapa, volby, vysledek, zpravy);
+    const bool hotovo = SpustVypocet(celek, tabulky, mapa, volby, vysledek, zpravy,
+                                     [&](const TVstupDreviny& r, const TVypocet& v) {
+                                         ladeni.Pridej(r, mapa.TabulkaRadku(r.DrevZkr, r.DrevKod), v);
+                                     });
+    ladeni.Zavri();
     for (const QString& z : zpravy)
         err << z << '\n';
     if (const QString nezname = tezprocenta::ZpravaONeznamych(mapa.Nezname()); !nezname.isEmpty())
         err << nezname << '\n';
     if (!hotovo)
         return 1;
+    if (!UlozSesity(*vysledek.Vypocet, vysledek.LhcKod, vysledek.LhcNazev, adresare.Tabulky, chyba)) {
+        err << chyba << '\n';
+        return 1;
+    }
+    if (const QString graf = prikaz.Value("--graf"); !graf.isEmpty()) {
+        try {
+            GrafVyhledu(*vysledek.Vypocet).SaveToFile(graf);
+        } catch (const std::exception& e) {
+            err << QStringLiteral("Graf nelze uložit: ") << QString::fromUtf8(e.what()) << '\n';
+            return 1;
+        }
+    }
     const std::vector<TBodGrafu> body = BodyGrafu(*vysledek.Vypocet);
     for (size_t p = 0; p < body.size(); ++p)
         out << "dekada\t" << p << '\t' << Cislo(body[p].TezObn) << '\t' << Cislo(body[p].TezVych) << '\t'

@@ -3,11 +3,17 @@
 
 #include "platform/cli/guard.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+
+#include <cstring>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The chart is drawn through the GUI; a run without a window needs no
+    // display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     return platform::cli::RunReportingErrors([] {
         QTextStream out(stdout);
         QTextStream err(stderr);

@@ -15,6 +15,14 @@ class TLesniCelek;
 
 namespace fendrik {
 
+struct TAdresare;
+
+// Reads the settings of `adresarProgramu` (vzv.ini, code lists) and opens
+// the unit of `zdroj` (empty: the settings' data directory); nullptr with
+// the Czech message in `chyba` when either fails.
+std::unique_ptr<forest::TLesniCelek> OtevriCelek(const QString& adresarProgramu, const QString& zdroj,
+                                                 TAdresare& adresare, QString& chyba);
+
 struct TVysledekBehu {
     std::unique_ptr<TVypocet> Vypocet;
     QString LhcNazev;
@@ -29,11 +37,17 @@ struct TBodGrafu {
 };
 std::vector<TBodGrafu> BodyGrafu(const TVypocet& vypocet);
 
+// What a run tells its host as it goes: every projected row with its decade
+// states, and the pass (1 or 2) and number of each compartment loaded.
+struct TSledovaniBehu {
+    std::function<void(const TVstupDreviny&, const TVypocet&)> PriDrevine;
+    std::function<void(int pruchod, qint32 odd)> PriOddeleni;
+};
+
 // Runs the outlook; false with a Czech message in `zpravy` when the unit
-// has no header. `priDrevine` (when given) sees every projected row with its
-// decade states.
+// has no header.
 bool SpustVypocet(forest::TLesniCelek& celek, const tezprocenta::TRustoveTabulky& tabulky,
                   tezprocenta::TMapaDrevin& mapa, const TVolby& volby, TVysledekBehu& vysledek, QStringList& zpravy,
-                  const std::function<void(const TVstupDreviny&, const TVypocet&)>& priDrevine = {});
+                  const TSledovaniBehu& sledovani = {});
 
 } // namespace fendrik

@@ -6,9 +6,7 @@
 #include "programs/fendrik/nastaveni.h"
 #include "programs/fendrik/sesity.h"
 
-#include "forest/model/registration.h"
 #include "platform/cli/arguments.h"
-#include "platform/text/numbers.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QCoreApplication>
@@ -74,22 +72,13 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     const QString zdroj = prikaz.Positional().value(0);
     TAdresare adresare;
     QString chyba;
-    if (!NactiNastaveni(adresarProgramu, zdroj, adresare, chyba)) {
+    const std::unique_ptr<forest::TLesniCelek> celek = OtevriCelek(adresarProgramu, zdroj, adresare, chyba);
+    if (!celek) {
         err << chyba << '\n';
         return 1;
     }
     tezprocenta::TRustoveTabulky tabulky;
     if (!tezprocenta::NactiRustoveTabulky(adresare.Ciselnik, tabulky, chyba)) {
-        err << chyba << '\n';
-        return 1;
-    }
-    forest::RegisterForestEntityClasses();
-    platform::SetDecimalSeparator(QLatin1Char('.'));
-    forest::TNastaveniCelku nastaveniCelku;
-    nastaveniCelku.AdresarNastaveni = adresarProgramu;
-    nastaveniCelku.AdresarCiselniku = adresare.CiselnikCelku;
-    forest::TLesniCelek celek(nastaveniCelku);
-    if (!celek.Otevri(adresare.Data, chyba)) {
         err << chyba << '\n';
         return 1;
     }
@@ -102,10 +91,11 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     }
     TVysledekBehu vysledek;
     QStringList zpravy;
-    const bool hotovo = SpustVypocet(celek, tabulky, mapa, volby, vysledek, zpravy,
-                                     [&](const TVstupDreviny& r, const TVypocet& v) {
-                                         ladeni.Pridej(r, mapa.TabulkaRadku(r.DrevZkr, r.DrevKod), v);
-                                     });
+    TSledovaniBehu sledovani;
+    sledovani.PriDrevine = [&](const TVstupDreviny& r, const TVypocet& v) {
+        ladeni.Pridej(r, mapa.TabulkaRadku(r.DrevZkr, r.DrevKod), v);
+    };
+    const bool hotovo = SpustVypocet(*celek, tabulky, mapa, volby, vysledek, zpravy, sledovani);
     ladeni.Zavri();
     for (const QString& z : zpravy)
         err << z << '\n';

@@ -1,22 +1,59 @@
-// Fendrik: the felling outlook of a forest management unit.
+// Fendrik: the felling outlook of a forest management unit; with --batch
+// (or --help) its command without a window.
 #include "programs/fendrik/davka.h"
+#include "programs/fendrik/ui/f_vyhmenu.h"
 
+#include "dialogs/uiscript/application.h"
+#include "dialogs/uiscript/uiscript.h"
+#include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
-
-#include <QApplication>
+#include "platform/ui/qtinteraction.h"
 
 #include <cstring>
 
+namespace {
+
+bool Davka(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--batch") == 0)
+            return true;
+    return platform::cli::HelpAsked(argc, argv);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    // The chart is drawn through the GUI; a run without a window needs no
-    // display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return platform::cli::RunReportingErrors([] {
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return fendrik::SpustDavku(QCoreApplication::arguments().mid(1), out, err);
+    if (Davka(argc, argv)) {
+        // The chart is drawn through the GUI; a run without a window needs
+        // no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return platform::cli::RunReportingErrors([] {
+            QTextStream out(stdout);
+            QTextStream err(stderr);
+            return fendrik::SpustDavku(QCoreApplication::arguments().mid(1), out, err);
+        });
+    }
+    dialogs::uiscript::TApplication app(argc, argv);
+    platform::QtInteraction ui;
+    platform::SetUi(&ui);
+    const int result = dialogs::uiscript::RunProgram([&] {
+        // --nastaveni DIR replaces the program directory, as for the command.
+        const QStringList argumenty = QCoreApplication::arguments();
+        const qsizetype i = argumenty.indexOf(QStringLiteral("--nastaveni"));
+        fendrik::TFVyhMenu okno(i > 0 && i + 1 < argumenty.size() ? argumenty[i + 1]
+                                                                : QCoreApplication::applicationDirPath());
+        ui.SetParent(&okno);
+        if (!okno.Spust())
+            return 1;
+        okno.show();
+        const int code = dialogs::uiscript::RunEventLoop();
+        ui.SetParent(nullptr);
+        return code;
     });
+    platform::SetUi(nullptr);
+    return result;
 }

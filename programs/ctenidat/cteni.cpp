@@ -143,4 +143,41 @@ std::unique_ptr<platform::db::TTable> VytvorTabulku(const QString& adresar, cons
     return t;
 }
 
+namespace {
+
+QString Docasny(const QString& soubor) { return QStringLiteral("~") + soubor; }
+
+} // namespace
+
+TVysledkovaTabulka::TVysledkovaTabulka(QString adresar, QString soubor,
+                                       const std::function<void(platform::db::TFieldDefs&)>& pole)
+    : adresar_(std::move(adresar)), soubor_(std::move(soubor)), tabulka_(VytvorTabulku(adresar_, Docasny(soubor_), pole))
+{
+}
+
+TVysledkovaTabulka::~TVysledkovaTabulka()
+{
+    if (!tabulka_)
+        return;
+    // Not completed: the partial table is removed, the old one stays.
+    try {
+        if (tabulka_->Active())
+            tabulka_->Close();
+        tabulka_->DeleteTable();
+    } catch (const std::exception&) {
+    }
+}
+
+void TVysledkovaTabulka::Dokonci()
+{
+    tabulka_->Close();
+    platform::db::TTable stara;
+    stara.SetDatabaseName(adresar_);
+    stara.SetTableName(soubor_);
+    if (stara.Exists())
+        stara.DeleteTable();
+    tabulka_->RenameTable(soubor_);
+    tabulka_.reset();
+}
+
 } // namespace ctenidat

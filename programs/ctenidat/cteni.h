@@ -89,4 +89,21 @@ private:
 std::unique_ptr<platform::db::TTable> VytvorTabulku(const QString& adresar, const QString& soubor,
                                                     const std::function<void(platform::db::TFieldDefs&)>& pole);
 
+// A result table filled beside its place ("~" before the name) and put in
+// place of the old one only when complete, so that a failed run leaves the
+// old table whole.
+class TVysledkovaTabulka {
+public:
+    TVysledkovaTabulka(QString adresar, QString soubor, const std::function<void(platform::db::TFieldDefs&)>& pole);
+    ~TVysledkovaTabulka();
+    platform::db::TTable& Tabulka() { return *tabulka_; }
+    // Closes the table and renames it over the old one.
+    void Dokonci();
+
+private:
+    QString adresar_;
+    QString soubor_;
+    std::unique_ptr<platform::db::TTable> tabulka_;
+};
+
 } // namespace ctenidat

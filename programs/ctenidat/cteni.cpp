@@ -1,6 +1,9 @@
 #include "programs/ctenidat/cteni.h"
 
 #include "forest/model/members.h"
+#include "forest/model/registration.h"
+#include "forest/model/settings.h"
+#include "platform/text/numbers.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
@@ -50,6 +53,25 @@ struct TKonecBehu {
 };
 
 } // namespace
+
+std::unique_ptr<TLesniCelek> OtevriCelek(const QString& adresarProgramu, const QString& zdroj, bool bezKury,
+                                         TAdresareCteni& adresare, QString& chyba)
+{
+    if (!UrciAdresare(adresarProgramu, zdroj, adresare, chyba))
+        return nullptr;
+    forest::RegisterForestEntityClasses();
+    platform::SetDecimalSeparator(QLatin1Char('.'));
+    forest::NastaveniModelu().ZasobyBezKury = bezKury;
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.AdresarNastaveni = adresarProgramu;
+    for (const char* jmeno : {"CISELNIK", "Ciselnik", "ciselnik"})
+        if (nastaveni.AdresarCiselniku.isEmpty() && QFileInfo(QDir(adresarProgramu).filePath(QLatin1String(jmeno))).isDir())
+            nastaveni.AdresarCiselniku = QDir(adresarProgramu).filePath(QLatin1String(jmeno));
+    auto celek = std::make_unique<TLesniCelek>(nastaveni);
+    if (!celek->Otevri(adresare.Data, chyba))
+        return nullptr;
+    return celek;
+}
 
 bool TCteniDat::Zacni(QStringList& zpravy)
 {

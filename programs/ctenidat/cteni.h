@@ -41,6 +41,13 @@ struct TAdresareCteni {
 // directory cannot be made.
 bool UrciAdresare(const QString& adresarProgramu, const QString& zdroj, TAdresareCteni& adresare, QString& chyba);
 
+// The directories (as UrciAdresare) and the unit of the data directory
+// opened with the code lists of `adresarProgramu` ("CISELNIK" there), the
+// species volumes under bark when `bezKury`; nullptr with the Czech message
+// in `chyba` when either fails.
+std::unique_ptr<forest::TLesniCelek> OtevriCelek(const QString& adresarProgramu, const QString& zdroj, bool bezKury,
+                                                 TAdresareCteni& adresare, QString& chyba);
+
 // What a program does at each level; every hook is empty by default.
 class THaky {
 public:

@@ -3,17 +3,12 @@
 #include "programs/ctenidat/cteni.h"
 #include "programs/mordan/rekapitulace.h"
 
-#include "forest/model/registration.h"
-#include "forest/model/settings.h"
 #include "forest/model/unittree.h"
 #include "platform/cli/arguments.h"
 #include "platform/db/table.h"
-#include "platform/text/numbers.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace mordan {
 
@@ -29,14 +24,6 @@ const platform::cli::TUsage kPouziti{
 
 const char* const kKategorie[] = {"celkem", "les hospodářský", "les ochranný", "les zvl. určení"};
 
-QString AdresarCiselniku(const QString& adresar)
-{
-    for (const char* jmeno : {"CISELNIK", "Ciselnik"})
-        if (QFileInfo(QDir(adresar).filePath(QLatin1String(jmeno))).isDir())
-            return QDir(adresar).filePath(QLatin1String(jmeno));
-    return QDir(adresar).filePath(QStringLiteral("ciselnik"));
-}
-
 } // namespace
 
 int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
@@ -47,26 +34,17 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     const QString adresarProgramu = prikaz.Value("--nastaveni", QCoreApplication::applicationDirPath());
     ctenidat::TAdresareCteni adresare;
     QString chyba;
-    if (!ctenidat::UrciAdresare(adresarProgramu, prikaz.Positional().value(0), adresare, chyba)) {
-        err << chyba << '\n';
-        return 1;
-    }
-    forest::RegisterForestEntityClasses();
-    platform::SetDecimalSeparator(QLatin1Char('.'));
-    forest::NastaveniModelu().ZasobyBezKury = true;
-    forest::TNastaveniCelku nastaveni;
-    nastaveni.AdresarNastaveni = adresarProgramu;
-    nastaveni.AdresarCiselniku = AdresarCiselniku(adresarProgramu);
-    forest::TLesniCelek celek(nastaveni);
-    if (!celek.Otevri(adresare.Data, chyba)) {
+    const std::unique_ptr<forest::TLesniCelek> celek =
+        ctenidat::OtevriCelek(adresarProgramu, prikaz.Positional().value(0), true, adresare, chyba);
+    if (!celek) {
         err << chyba << '\n';
         return 1;
     }
     ctenidat::TVysledkovaTabulka tabulka(adresare.Tabulky, QStringLiteral("TMORDAN.DB"), PoleTabulky);
-    THakyMordan haky(tabulka.Tabulka(), celek.LHC()->LHC_KOD, celek.LHC()->LHC_NAZ);
+    THakyMordan haky(tabulka.Tabulka(), celek->LHC()->LHC_KOD, celek->LHC()->LHC_NAZ);
     ctenidat::TCteniDat cteni;
     QStringList zpravy;
-    cteni.ProjdiCelek(celek, haky, zpravy);
+    cteni.ProjdiCelek(*celek, haky, zpravy);
     for (const QString& z : zpravy)
         err << z << '\n';
     tabulka.Dokonci();

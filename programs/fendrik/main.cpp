@@ -13,12 +13,18 @@
 
 namespace {
 
+// The command without a window runs for --batch, --help and a wrong
+// command line (which it refuses with its usage).
 bool Davka(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
+    QStringList argumenty;
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--batch") == 0)
             return true;
-    return platform::cli::HelpAsked(argc, argv);
+        argumenty << QString::fromLocal8Bit(argv[i]);
+    }
+    const platform::cli::TCommandLine prikaz(argumenty, {{"--nastaveni", true}});
+    return prikaz.HelpAsked() || !prikaz.Ok() || !prikaz.Positional().isEmpty();
 }
 
 } // namespace

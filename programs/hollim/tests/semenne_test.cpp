@@ -4,6 +4,7 @@
 #include "programs/hollim/semenne.h"
 
 #include "platform/db/table.h"
+#include "programs/ctenidat/tests/vzorek.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,11 +33,8 @@ TEST(Hollim, DavkaNaVzorku)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    ctenidattest::PripravAdresar(dir);
     const QDir d(dir.path());
-    QDir().mkpath(d.filePath(QStringLiteral("ZDROJ")));
-    for (const QFileInfo& f : QDir(QStringLiteral(VARDO_SAMPLES_DIR "/ZDROJ")).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), d.filePath(QStringLiteral("ZDROJ/") + f.fileName()));
-    QFile::link(QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK"), d.filePath(QStringLiteral("CISELNIK")));
     // the first three species rows of classes A, B and C
     {
         platform::db::TTable dr;

@@ -4,6 +4,7 @@
 #include "programs/mordan/rekapitulace.h"
 
 #include "platform/db/table.h"
+#include "programs/ctenidat/tests/vzorek.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,15 +48,8 @@ TEST(Mordan, DavkaNaVzorku)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    ctenidattest::PripravAdresar(dir);
     const QDir d(dir.path());
-    QDir().mkpath(d.filePath(QStringLiteral("ZDROJ")));
-    for (const QFileInfo& f : QDir(QStringLiteral(VARDO_SAMPLES_DIR "/ZDROJ")).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), d.filePath(QStringLiteral("ZDROJ/") + f.fileName()));
-    QFile::link(QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK"), d.filePath(QStringLiteral("CISELNIK")));
-    QFile ini(d.filePath(QStringLiteral("vzv.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(("[Database]\nData=PATH=" + d.filePath(QStringLiteral("ZDROJ")) + "\n").toUtf8());
-    ini.close();
     QString vystup, chyby;
     QTextStream out(&vystup), err(&chyby);
     ASSERT_EQ(SpustDavku({QStringLiteral("--nastaveni"), dir.path(), QStringLiteral("--batch")}, out, err), 0)
@@ -82,6 +76,7 @@ TEST(Mordan, DavkaNaVzorku)
     EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/~TMORDAN.DB"))));
 
     // an empty data key: refused, nothing written at the root
+    QFile ini(d.filePath(QStringLiteral("vzv.ini")));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ini.write("[Database]\nData=\n");
     ini.close();

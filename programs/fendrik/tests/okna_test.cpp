@@ -1,0 +1,46 @@
+// Fendrik's windows in a scripted run on a copy of the sample unit: the
+// unit's identity, the options, the computation and the chart's memo.
+#include "dialogs/uiscript/tests/scriptedprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Kopiruj(const QString& zdroj, const QString& cil)
+{
+    QDir().mkpath(cil);
+    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
+        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
+}
+
+} // namespace
+
+TEST(FendrikOkna, VypocetAGraf)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir d(dir.path());
+    Kopiruj(QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK"), d.filePath(QStringLiteral("CISELNIK")));
+    Kopiruj(QStringLiteral(VARDO_SAMPLES_DIR "/ZDROJ"), d.filePath(QStringLiteral("ZDROJ")));
+    QFile ini(d.filePath(QStringLiteral("vzv.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[Database]\nData=PATH=" + d.filePath(QStringLiteral("ZDROJ")) + "\n").toUtf8());
+    ini.close();
+    const uiscripttest::TRun run = uiscripttest::RunScript(
+        dir.path(), QStringLiteral(FENDRIK_EXE), {QStringLiteral("--nastaveni"), dir.path()},
+        QStringLiteral("show FVyhMenu\nshow ELHCKod\nclick Button1\nclick RBEtat\nchoose CBPocDec 3\nclick BitBtn1\n"
+                       "click Vypocet\nshow Memo1\nclick BKonecGrafu\n"
+                       // the options window shows the decades last confirmed; "Zpět" keeps them
+                       "click Button1\nshow CBPocDec\nclick BitBtn2\nclick BKonec\n"));
+    EXPECT_EQ(run.Code, 0) << run.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("FVyhMenu=Výhledy těžeb")));
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("ELHCKod=612403")));
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("Memo1=Výpočet ukončen !")));
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("CBPocDec=3")));
+    EXPECT_TRUE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/VyhlCelk.xlsx"))));
+}

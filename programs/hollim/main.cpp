@@ -1,0 +1,16 @@
+// Hollim: the list of recognised seed stands of a unit.
+#include "programs/hollim/davka.h"
+
+#include "platform/cli/guard.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return platform::cli::RunReportingErrors([] {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return hollim::SpustDavku(QCoreApplication::arguments().mid(1), out, err);
+    });
+}

@@ -1,0 +1,16 @@
+// Mordan: the recapitulation of the management book of a unit.
+#include "programs/mordan/davka.h"
+
+#include "platform/cli/guard.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return platform::cli::RunReportingErrors([] {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return mordan::SpustDavku(QCoreApplication::arguments().mid(1), out, err);
+    });
+}

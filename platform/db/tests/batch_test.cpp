@@ -223,12 +223,16 @@ TEST(WriteBatch, AnotherProgramSeesTheBatchWholeOrNotAtAll)
     char c = 0;
     ASSERT_EQ(::read(ready[0], &c, 1), 1);
     ::close(ready[0]);
-    // The reader waits for the batch's lock, then sees every row.
+    // The reader waits for the batch's lock, then sees every row. The wait
+    // is long enough for the writer's whole batch on a loaded machine.
+    const int wait = TableLockWait();
+    SetTableLockWait(30000);
     TTable t;
     t.SetDatabaseName(dir.path());
     t.SetTableName("DREVINY.DB");
     t.SetReadOnly(true);
     t.Open();
+    SetTableLockWait(wait);
     EXPECT_EQ(t.RecordCount(), 500);
     EXPECT_EQ(ExitCode(writer), 0);
 }

@@ -4,6 +4,8 @@
 // through the property as every caller reads it, and the table look-up
 // alone; against the row-by-row search of the same table from its first
 // row, measured in the same run.
+#include "bench/common/benchmain.h"
+#include "bench/model/modelbench.h"
 #include "dialogs/tables/sekvenfind.h"
 #include "forest/base/registrace.h"
 #include "forest/codelists/ciselnik.h"
@@ -144,16 +146,8 @@ BENCHMARK(BM_NazevKatastruScanned)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    framework::RegisterKernelClasses();
-    framework::RegisterRecursorClasses();
-    framework::RegisterModelClasses();
-    forest::RegisterForestBaseClasses();
-    forest::RegisterForestCodelistClasses();
-    forest::RegisterForestModelClasses();
-    CreateCadastralTable();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::SpustBenchmarky(argc, argv, [] {
+        modelbench::RegistrujTridy();
+        CreateCadastralTable();
+    });
 }

@@ -7,6 +7,7 @@
 // open table holds, walk, FindKey, the range
 // of one parent's children, the first post after an open, keyed posts one
 // at a time, adding a column.
+#include "bench/common/benchmain.h"
 #include "platform/db/blockcache.h"
 #include "platform/db/restructure.h"
 #include "platform/db/store.h"
@@ -417,11 +418,9 @@ BENCHMARK(BM_AddColumn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    if (argc == 3 && std::strcmp(argv[1], "--open-peak") == 0)
+    if (argc == 3 && std::strcmp(argv[1], "--open-peak") == 0) {
+        QCoreApplication app(argc, argv);
         return OpenPeak(QString::fromLocal8Bit(argv[2]));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    }
+    return bench::SpustBenchmarky(argc, argv);
 }

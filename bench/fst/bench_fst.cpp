@@ -4,18 +4,19 @@
 // bytes), imported whole through the unit object (index, then every
 // compartment; baseline: the same unit walked from its second-generation
 // set) and one compartment loaded by its number.
+#include "bench/common/benchmain.h"
 #include "forest/base/registrace.h"
 #include "forest/codelists/registrace.h"
 #include "forest/model/registration.h"
 #include "forest/model/unittree.h"
-#include "unit/core/fstexport.h"
-#include "unit/core/lesnicelek.h"
 #include "framework/kernel/kernel.h"
 #include "framework/recursors/recursors.h"
 #include "platform/text/numbers.h"
 #include "storage/fst/fstreader.h"
 #include "storage/paradox98/compartment.h"
 #include "tools/gensamples/unitgenerator.h"
+#include "unit/core/fstexport.h"
+#include "unit/core/lesnicelek.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -181,11 +182,4 @@ BENCHMARK(BM_WalkSecondGeneration)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(BM_ImportFst)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportOneCompartment)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::SpustBenchmarky(argc, argv); }

@@ -2,6 +2,7 @@
 // recursive calls and the compilation of a long program, each beside a
 // baseline measured in the same run. The loops also run in python3 (and in
 // Lua 5.4 when it is installed) as processes that time their loop alone.
+#include "bench/common/benchmain.h"
 #include "framework/kernel/kernel.h"
 #include "framework/kernel/world.h"
 #include "script/kem/kemcompiler.h"
@@ -228,11 +229,4 @@ BENCHMARK(BM_KemLex10000Lines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::SpustBenchmarky(argc, argv); }

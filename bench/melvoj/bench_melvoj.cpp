@@ -17,6 +17,7 @@
 #include "framework/kernel/kernel.h"
 #include "framework/kernel/world.h"
 #include "platform/ui/scriptedinteraction.h"
+#include "bench/common/benchmain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -291,13 +292,9 @@ BENCHMARK(BM_Refresh)->Arg(0)->Arg(1)->ArgName("velky")->UseRealTime()->Iteratio
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Forms().clear();
-    World().reset();
-    Units().clear();
-    return 0;
+    return bench::SpustBenchmarky<QApplication>(argc, argv, {}, [] {
+        Forms().clear();
+        World().reset();
+        Units().clear();
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the entity-model benchmarks share: members made through their set,
 // and a main that registers the classes a program of the suite registers.
+#include "bench/common/benchmain.h"
 #include "forest/base/registrace.h"
 #include "forest/codelists/registrace.h"
 #include "forest/model/registration.h"
@@ -23,19 +24,16 @@ T* Novy(forest::TLesniMnozina* mnozina, const QString& klic)
     return static_cast<T*>(mnozina->AktualniPrvek());
 }
 
-inline int RunBenchmarks(int argc, char** argv)
+inline void RegistrujTridy()
 {
-    QCoreApplication app(argc, argv);
     framework::RegisterKernelClasses();
     framework::RegisterRecursorClasses();
     framework::RegisterModelClasses();
     forest::RegisterForestBaseClasses();
     forest::RegisterForestCodelistClasses();
     forest::RegisterForestModelClasses();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
+
+inline int RunBenchmarks(int argc, char** argv) { return bench::SpustBenchmarky(argc, argv, RegistrujTridy); }
 
 } // namespace modelbench

@@ -2,6 +2,7 @@
 // elements: saving (each file on disk when the save returns), loading from
 // the page cache and freeing the loaded tree; and, as the floors, writing
 // the same bytes with an fsync and reading them back from the page cache.
+#include "bench/common/benchmain.h"
 #include "framework/geometry/coordinate.h"
 #include "framework/geometry/rectentity.h"
 #include "framework/kernel/entity.h"
@@ -225,10 +226,6 @@ BENCHMARK(BM_FreeLoadedTree)->Apply(Configure);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
     platform::ScriptedInteraction ui;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::SpustBenchmarky(argc, argv);
 }

@@ -4,6 +4,7 @@
 // beside a baseline of the same run (the same texts drawn straight onto a
 // PDF, the sheet's XML zipped alone, the row map moved alone, an unfilled
 // document saved).
+#include "bench/common/benchmain.h"
 #include "platform/office/docx.h"
 #include "platform/office/workbook.h"
 #include "platform/print/report/report.h"
@@ -241,13 +242,4 @@ BENCHMARK(BM_DocxUnfilledSaved)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::SpustBenchmarky<QGuiApplication>(argc, argv); }

@@ -1,6 +1,7 @@
 // Drawing a large map through the universal interpreter onto an image and
 // a PDF page, and the point-in-polygon test of areas; each beside a
 // baseline measured in the same run.
+#include "bench/common/benchmain.h"
 #include "framework/canvasdevices/bitmapdevice.h"
 #include "framework/canvasdevices/printdevice.h"
 #include "framework/spatial/spatial.h"
@@ -214,11 +215,5 @@ BENCHMARK(BM_PointInPolygonBaseline)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vrdrender::RegisterRenderClasses();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::SpustBenchmarky<QApplication>(argc, argv, [] { vrdrender::RegisterRenderClasses(); });
 }

@@ -2,6 +2,7 @@
 // walk over the 10,000-stand unit, against the same walk loading every
 // compartment and counting nothing (baseline, same run), and the eight
 // counts asked one by one (a walk each) for comparison.
+#include "bench/common/benchmain.h"
 #include "forest/model/registration.h"
 #include "forest/model/unittree.h"
 #include "platform/text/numbers.h"
@@ -91,11 +92,4 @@ BENCHMARK(BM_WalkAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AllCountsOneWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EachCountItsOwnWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::SpustBenchmarky(argc, argv); }

@@ -8,6 +8,7 @@
 // rounds and the ratio to the floor. With VARDO_BENCH_LHCINFO_BEFORE naming
 // another build of lhcinfo (an earlier version), each round also runs its
 // whole save, for the before/after figures of one run.
+#include "bench/common/benchmain.h"
 #include "tools/gensamples/unitgenerator.h"
 
 #include <QCoreApplication>
@@ -173,11 +174,4 @@ BENCHMARK(BM_WholeSaveAgainstFloor)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::SpustBenchmarky(argc, argv); }

@@ -7,6 +7,7 @@
 //     one transaction, values already in memory;
 //   - loading: one SELECT per table of the same rows, every value fetched.
 // Per stand, 1,000 and 10,000 stands show whether the work grows linearly.
+#include "bench/common/benchmain.h"
 #include "forest/base/registrace.h"
 #include "forest/codelists/registrace.h"
 #include "forest/model/registration.h"
@@ -268,13 +269,10 @@ BENCHMARK(BM_SelectSameRowsRaw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     // The trees, the connection and the cluster go before the application.
-    Celky().clear();
-    Spojeni().reset();
-    Server().Stop();
-    return 0;
+    return bench::SpustBenchmarky(argc, argv, {}, [] {
+        Celky().clear();
+        Spojeni().reset();
+        Server().Stop();
+    });
 }

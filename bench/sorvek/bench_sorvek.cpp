@@ -15,6 +15,7 @@
 #include "platform/text/numbers.h"
 #include "tools/gensamples/unitgenerator.h"
 #include "unit/core/lesnicelek.h"
+#include "bench/common/benchmain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,11 +116,4 @@ void BM_TwoWalksReadingTheValues(benchmark::State& state)
 BENCHMARK(BM_TwoWalksReadingTheValues)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Calculation)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::SpustBenchmarky(argc, argv); }

@@ -10,12 +10,13 @@
 // set one post a row, table by table and in the order of the save; and the
 // incremental save of a compartment in which
 // one value changed.
+#include "bench/common/benchmain.h"
 #include "bench/common/velkycelek.h"
+#include "forest/model/unittree.h"
 #include "platform/db/table.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tableset.h"
-#include "forest/model/unittree.h"
 #include "tools/gensamples/unitgenerator.h"
 
 #include <QCoreApplication>
@@ -386,11 +387,4 @@ BENCHMARK(BM_SaveOneChangedValue)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::SpustBenchmarky(argc, argv); }

@@ -2,12 +2,12 @@
 // walked as a first-generation set beside the same unit as a
 // second-generation set (the baseline), and 100,000 LHP 160 records
 // (written from the species rows of that unit) walked into the tree.
+#include "bench/common/benchmain.h"
 #include "forest/base/registrace.h"
 #include "forest/codelists/registrace.h"
 #include "forest/model/registration.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
-#include "unit/core/lesnicelek.h"
 #include "framework/kernel/kernel.h"
 #include "framework/recursors/recursors.h"
 #include "platform/db/table.h"
@@ -16,6 +16,7 @@
 #include "storage/paradox98/compartment.h"
 #include "tools/gensamples/unitgenerator.h"
 #include "tools/gensamples/unitgenerator97.h"
+#include "unit/core/lesnicelek.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,11 +116,4 @@ BENCHMARK(BM_WalkSecondGeneration)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(BM_WalkFirstGeneration)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WalkLhp160Records)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::SpustBenchmarky(argc, argv); }

@@ -5,7 +5,7 @@
 
 #include "framework/kernel/propaccess.h"
 
-#include "bench/ui/offscreen.h"
+#include "bench/common/benchmain.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -174,4 +174,4 @@ BENCHMARK(BM_GridPaintOneScreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return SpustOffscreen(argc, argv); }
+int main(int argc, char** argv) { return bench::SpustBenchmarky<QApplication>(argc, argv); }

@@ -11,7 +11,7 @@
 #include "framework/kernel/world.h"
 #include "platform/ui/scriptedinteraction.h"
 
-#include "bench/ui/offscreen.h"
+#include "bench/common/benchmain.h"
 
 #include <QApplication>
 #include <QTest>
@@ -129,7 +129,7 @@ BENCHMARK(BM_EnterWith20Rules)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return SpustOffscreen(argc, argv, [] {
+    return bench::SpustBenchmarky<QApplication>(argc, argv, [] {
         framework::RegisterKernelClasses();
         framework::RegisterCommandClasses();
         forest::RegisterForestBaseClasses();

@@ -3,6 +3,7 @@
 // walk alone plus libxml2's streaming parse of the file produced) and the
 // import into an empty set (baseline: the same streaming parse plus the
 // whole save of the same unit, its loading not timed).
+#include "bench/common/benchmain.h"
 #include "forest/model/registration.h"
 #include "forest/model/unittree.h"
 #include "platform/text/numbers.h"
@@ -232,11 +233,4 @@ BENCHMARK(BM_ExportNumeric)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_WholeSave)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ImportIntoEmptySet)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::SpustBenchmarky(argc, argv); }

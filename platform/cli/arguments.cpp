@@ -28,12 +28,14 @@ TCommandLine::TCommandLine(const QStringList& arguments, std::initializer_list<T
                 error_ = QStringLiteral("Neznámý parametr: %1").arg(a);
             continue;
         }
-        if (!declared->TakesValue) {
-            given_.push_back({a, {}});
-        } else if (i + 1 < arguments.size()) {
-            given_.push_back({a, arguments[++i]});
+        const int count = declared->TakesValue ? std::max(declared->Count, 1) : 0;
+        if (i + count < arguments.size()) {
+            const QStringList group = arguments.mid(i + 1, count);
+            given_.push_back({a, group.value(0), group});
+            i += count;
         } else if (error_.isEmpty()) {
-            error_ = QStringLiteral("Parametr %1 potřebuje hodnotu.").arg(a);
+            error_ = count == 1 ? QStringLiteral("Parametr %1 potřebuje hodnotu.").arg(a)
+                                : QStringLiteral("Parametr %1 potřebuje %2 hodnoty.").arg(a).arg(count);
         }
     }
 }
@@ -56,6 +58,14 @@ QStringList TCommandLine::Values(const char* name) const
         if (g.Name == QLatin1String(name))
             values << g.Value;
     return values;
+}
+
+QStringList TCommandLine::ValueGroup(const char* name) const
+{
+    for (auto g = given_.rbegin(); g != given_.rend(); ++g)
+        if (g->Name == QLatin1String(name))
+            return g->Group;
+    return {};
 }
 
 QString TCommandLine::LastOf(std::initializer_list<const char*> names) const

@@ -7,7 +7,8 @@
 //   if (!cmd.Ok()) ... cmd.Error() and the usage on stderr
 //
 // A declared option's value is the next argument, whatever it looks like
-// ("--angle -1"); any other argument that starts with "-" (but "-" alone,
+// ("--angle -1"); an option of several values takes that many next
+// arguments ("--uznane 7 AB *"). Any other argument that starts with "-" (but "-" alone,
 // which tools read as "none" or the standard stream) is unknown.
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,7 @@ namespace platform::cli {
 struct TOption {
     const char* Name;
     bool TakesValue = false;
+    int Count = 1; // how many values it takes, when it takes any
 };
 
 class TCommandLine {
@@ -38,8 +40,12 @@ public:
     bool Has(const char* name) const;
     // The value given last; `fallback` when the option was not given.
     QString Value(const char* name, const QString& fallback = {}) const;
-    // Every value of a repeatable option, in order.
+    // Every value of a repeatable option, in order (of an option of
+    // several values, the first of each).
     QStringList Values(const char* name) const;
+    // The values of an option of several values as given last; empty when
+    // it was not given.
+    QStringList ValueGroup(const char* name) const;
     // Of options that exclude each other, the one given last; empty when
     // none was given.
     QString LastOf(std::initializer_list<const char*> names) const;
@@ -50,6 +56,7 @@ private:
     struct TGiven {
         QString Name;
         QString Value;
+        QStringList Group; // every value, for an option of several
     };
     std::vector<TGiven> given_;
     QStringList positional_;

@@ -344,7 +344,6 @@ forest::TOddeleni* TCteniGMB::NactiOddeleni(forest::TLHC& lhc, qint32 odd, QStri
                 p->SetPropertyAsString(QStringLiteral("ZVL_STATUT"), q.FieldByName(QStringLiteral("ZVL_STATUT")).AsString());
             }
     }
-    const auto nic = [](const TServerQuery&, TObecnyLesniPrvek&, const QString&) {};
     uroven("T_KATEG", 5, "KATEGORIE", [](TObecnyLesniPrvek& p) -> TLesniMnozina* { return static_cast<forest::TPorost&>(p).GetKategorie1MN(); },
            [&](const TServerQuery& q, TObecnyLesniPrvek& e, const QString&) {
                precti("T_KATEG", q, e);

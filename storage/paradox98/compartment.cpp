@@ -228,7 +228,7 @@ struct TRozvrhSloupcu {
         mutable const framework::TPropInfo* Info = nullptr;
         // Whether the empty text changes a fresh element of that class (as
         // the storey's MZDs, unset by it); found at the first empty column.
-        mutable std::optional<bool> PrazdnyMeni;
+        mutable std::optional<bool> PrazdnyMeni = std::nullopt;
         const framework::TPropInfo* VlastnostPrvku(const TObecnyLesniPrvek& prvek) const
         {
             if (&prvek.ClassInfo() != Trida) {

@@ -153,10 +153,7 @@ std::optional<forest::TVerzeFST> VerzeFST(const QString& argument)
 
 int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& err)
 {
-    const TVolbySestav sestavy(vsechnyArgumenty);
-    const QStringList& argumenty = sestavy.Zbytek();
-    if (!sestavy.Chyba().isEmpty())
-        return platform::cli::BadUse(sestavy.Chyba(), kPouziti, err);
+    const QStringList& argumenty = vsechnyArgumenty;
     if (const std::optional<int> kod = SpustPrikazServeru(argumenty, out, err))
         return *kod;
     const platform::cli::TCommandLine prikaz(argumenty, {{"--nastaveni", true},
@@ -170,9 +167,13 @@ int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& er
                                                          {"--p0110"},
                                                          {"--p0135"},
                                                          kVolbaPocty, kVolbaPhsIni, kVolbaMajitele,
-                                                         LHCINFO_SERVEROVE_VOLBY});
+                                                         LHCINFO_SERVEROVE_VOLBY,
+                                                         LHCINFO_SESTAVOVE_VOLBY});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
         return *konec;
+    const TVolbySestav sestavy(prikaz);
+    if (!sestavy.Chyba().isEmpty())
+        return platform::cli::BadUse(sestavy.Chyba(), kPouziti, err);
     const QStringList& pozicni = prikaz.Positional();
     if (prikaz.Has("--p0110") && prikaz.Has("--p0135"))
         return platform::cli::BadUse(QStringLiteral("Parametry --p0110 a --p0135 nelze zadat spolu."), kPouziti, err);

@@ -12,34 +12,16 @@
 
 namespace lhcinfo {
 
-TVolbySestav::TVolbySestav(const QStringList& argumenty)
+TVolbySestav::TVolbySestav(const platform::cli::TCommandLine& prikaz)
+    : vypocty_(prikaz.Has("--vypocty")), excel_(prikaz.Has("--excel")), sablony_(prikaz.Value("--sablony", QString())),
+      uznane_(prikaz.ValueGroup("--uznane")), dotace_(prikaz.Value("--dotace", QString())),
+      parcely_(prikaz.Value("--parcely", QString()))
 {
-    for (int i = 0; i < argumenty.size(); ++i) {
-        const QString& a = argumenty[i];
-        if (a == QLatin1String("--vypocty"))
-            vypocty_ = true;
-        else if (a == QLatin1String("--excel"))
-            excel_ = true;
-        else if (a == QLatin1String("--sablony") && i + 1 < argumenty.size())
-            sablony_ = argumenty[++i];
-        else if (a == QLatin1String("--sablony"))
-            chyba_ = QStringLiteral("Parametr --sablony potřebuje hodnotu.");
-        else if (a == QLatin1String("--uznane") && i + 3 < argumenty.size()) {
-            uznane_ = argumenty.mid(i + 1, 3);
-            i += 3;
-        } else if (a == QLatin1String("--plan-pece")) {
-            const QString druh = i + 1 < argumenty.size() ? argumenty[++i] : QString();
-            planPece_ = druh == QLatin1String("1") ? 1 : druh == QLatin1String("2") ? 2 : druh == QLatin1String("3") ? 3 : -1;
-            if (planPece_ < 0)
-                chyba_ = QStringLiteral("Parametr --plan-pece potřebuje hodnotu 1, 2 nebo 3.");
-        } else if ((a == QLatin1String("--dotace") || a == QLatin1String("--parcely")) && i + 1 < argumenty.size()) {
-            (a == QLatin1String("--dotace") ? dotace_ : parcely_) = argumenty[++i];
-        } else if (a == QLatin1String("--dotace") || a == QLatin1String("--parcely")) {
-            chyba_ = QStringLiteral("Parametr %1 potřebuje hodnotu.").arg(a);
-        } else if (a == QLatin1String("--uznane"))
-            chyba_ = QStringLiteral("Parametr --uznane potřebuje hodnoty KRAJ AB|C FILTR.");
-        else
-            zbytek_ << a;
+    if (prikaz.Has("--plan-pece")) {
+        const QString druh = prikaz.Value("--plan-pece");
+        planPece_ = druh == QLatin1String("1") ? 1 : druh == QLatin1String("2") ? 2 : druh == QLatin1String("3") ? 3 : -1;
+        if (planPece_ < 0)
+            chyba_ = QStringLiteral("Parametr --plan-pece potřebuje hodnotu 1, 2 nebo 3.");
     }
     if (chyba_.isEmpty() && excel_ && !vypocty_)
         chyba_ = QStringLiteral("Parametr --excel patří k --vypocty.");

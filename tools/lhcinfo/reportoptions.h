@@ -17,9 +17,15 @@
 //   --dotace ROKY [--parcely FILE]  the subsidy workbooks with the ages
 //               plus ROKY years and the parcels of the GIS table FILE, a
 //               line "<name>.xlsx<TAB>ok" per saved workbook.
-// The options are taken out of the arguments before lhcinfo reads its own.
+#include "platform/cli/arguments.h"
+
 #include <QStringList>
 #include <QTextStream>
+
+// The options lhcinfo's command line declares for the reports.
+#define LHCINFO_SESTAVOVE_VOLBY                                                                                        \
+    {"--vypocty"}, {"--excel"}, {"--sablony", true}, {"--uznane", true, 3}, {"--plan-pece", true}, {"--dotace", true}, \
+        {"--parcely", true}
 
 namespace forest {
 class TExcelVystup;
@@ -30,10 +36,8 @@ namespace lhcinfo {
 
 class TVolbySestav {
 public:
-    // Takes the report options out of `argumenty`.
-    explicit TVolbySestav(const QStringList& argumenty);
-    // The arguments without the report options.
-    const QStringList& Zbytek() const { return zbytek_; }
+    // Reads the report options of lhcinfo's command line.
+    explicit TVolbySestav(const platform::cli::TCommandLine& prikaz);
     bool Zadany() const { return vypocty_ || excel_ || !sablony_.isNull() || !uznane_.isEmpty() || planPece_ != 0 || !dotace_.isNull(); }
     // A fault of the options ("" when none).
     const QString& Chyba() const { return chyba_; }
@@ -45,7 +49,6 @@ private:
     // --vypocty [--excel].
     int Vypocty(forest::TLesniCelek& celek, forest::TExcelVystup& excel, const QString& sablony, QTextStream& out,
                 QTextStream& err) const;
-    QStringList zbytek_;
     bool vypocty_ = false;
     bool excel_ = false;
     QString sablony_;

@@ -176,7 +176,7 @@ std::vector<TVysledekSestavy> DotaceDleNarizeni(TLesniCelek& celek, TExcelVystup
 
     std::vector<TVysledekSestavy> vysledky;
     for (const TPopisPruchodu& p : pruchody) {
-        TVysledekSestavy v{p.Vysledek};
+        TVysledekSestavy v{p.Vysledek, {}, {}};
         if (excel.excelJePripojen())
             excel.zavriVExceluVse();
         if (celek.JakBylNacten() != QLatin1String("Zevlo98-Paradox")) {

@@ -147,7 +147,7 @@ private:
 TVysledekSestavy PlanPece(TLesniCelek& celek, TExcelVystup& excel, const QString& adresarSablon, int druh)
 {
     const TDruhPlanu& p = kPlany[std::clamp(druh, 1, 3) - 1];
-    TVysledekSestavy v{QString::fromLatin1(p.Sablona)};
+    TVysledekSestavy v{QString::fromLatin1(p.Sablona), {}, {}};
     if (excel.excelJePripojen())
         excel.zavriVExceluVse();
     const QString jak = celek.JakBylNacten();

@@ -68,7 +68,7 @@ const std::vector<TPopisSestavy>& Sestavy()
 // this report is answered; the caller goes on with the next.
 TVysledekSestavy Udelej(const TPopisSestavy& p, TKontextSestavy& k, const QString& adresarSablon)
 {
-    TVysledekSestavy v{QString::fromLatin1(p.Jmeno)};
+    TVysledekSestavy v{QString::fromLatin1(p.Jmeno), {}, {}};
     if (!OtevriSablonu(k.Excel, adresarSablon, v.Jmeno, k.AdresarDat, v, false, p.JenSeSablonou))
         return v;
     const QString cil = TExcelVystup::CestaVypoctu(k.AdresarDat, v.Jmeno);

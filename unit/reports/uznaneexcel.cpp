@@ -98,7 +98,7 @@ std::vector<TVysledekSestavy> TiskUznanychPorostu(TLesniCelek& celek, TSestavyCe
     const QString data = celek.ZdrojNazev();
     std::vector<TVysledekSestavy> vysledky;
     for (const TFormular& f : Formulare()) {
-        TVysledekSestavy v{QString::fromLatin1(f.Jmeno)};
+        TVysledekSestavy v{QString::fromLatin1(f.Jmeno), {}, {}};
         if (OtevriSablonu(excel, adresarSablon, v.Jmeno, data, v, true))
             ZapisBezpecne(v, [&] {
                 const std::vector<TUznanePorosty*> radky = Radky<TUznanePorosty>(s);

@@ -227,7 +227,7 @@ std::vector<TZapsanaTabulka> TSestavyCelku::UlozSestavyDoTabulek()
         if (prvniGenerace && i == kPlochyLesnichTypu)
             continue;
         const TPopisSestavy& p = Popisy()[size_t(i)];
-        TZapsanaTabulka v{QString::fromLatin1(p.Soubor)};
+        TZapsanaTabulka v{QString::fromLatin1(p.Soubor), 0, {}};
         Ukaz(QStringLiteral("Ukládám ") + QString::fromLatin1(p.Ukladam) + QLatin1Char(' '));
         TSestavaMN& s = Sestava(i);
         if (!adresarOk) {

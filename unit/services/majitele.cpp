@@ -30,16 +30,6 @@ namespace {
 
 QString BezMezer(QString text) { return text.remove(QLatin1Char(' ')); }
 
-// The stands of the compartment, subcompartment by subcompartment.
-std::vector<TPorost*> PorostyOddeleni(TOddeleni& oddeleni)
-{
-    std::vector<TPorost*> porosty;
-    for (TDilec* dilec : Cleny<TDilec>(oddeleni.DilecMN()))
-        for (TPorost* porost : Cleny<TPorost>(dilec->GetPorostMN()))
-            porosty.push_back(porost);
-    return porosty;
-}
-
 qint32 CisloOddeleni(TLesniPrvek& prvek)
 {
     TOddeleni* odd = prvek.OwnerOddeleni();

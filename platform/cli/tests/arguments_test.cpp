@@ -12,7 +12,7 @@ QStringList Words(const char* line) { return QString::fromUtf8(line).split(QLati
 
 TCommandLine Parse(const char* line)
 {
-    return TCommandLine(Words(line), {{"--strom"}, {"--uloz", true}, {"--answer", true}, {"-n", true}, {"-s"}});
+    return TCommandLine(Words(line), {{"--strom"}, {"--uloz", true}, {"--answer", true}, {"-n", true}, {"-s"}, {"--trojice", true, 3}});
 }
 
 TEST(CommandLine, OptionsStandAnywhereAmongThePositionalArguments)
@@ -47,6 +47,19 @@ TEST(CommandLine, RepeatedValuesKeepTheirOrder)
     EXPECT_EQ(cmd.Values("--answer"), (QStringList{"Ano", "Ne"}));
     EXPECT_EQ(cmd.Value("-n"), QStringLiteral("5"));
     EXPECT_EQ(cmd.Value("--uloz", QStringLiteral("výchozí")), QStringLiteral("výchozí"));
+}
+
+TEST(CommandLine, AnOptionOfSeveralValuesTakesThemAll)
+{
+    // Its values may look like options or positional arguments.
+    const TCommandLine cmd = Parse("X --trojice 1 AB * --trojice 7 -s C Y");
+    EXPECT_TRUE(cmd.Ok()) << qPrintable(cmd.Error());
+    EXPECT_EQ(cmd.ValueGroup("--trojice"), (QStringList{"7", "-s", "C"}));
+    EXPECT_EQ(cmd.Value("--trojice"), QStringLiteral("7"));
+    EXPECT_FALSE(cmd.Has("-s"));
+    EXPECT_EQ(cmd.Positional(), (QStringList{"X", "Y"}));
+    EXPECT_TRUE(Parse("X").ValueGroup("--trojice").isEmpty());
+    EXPECT_EQ(Parse("X --trojice 1 AB").Error(), QStringLiteral("Parametr --trojice potřebuje 3 hodnoty."));
 }
 
 TEST(CommandLine, OfExclusiveOptionsTheLastCounts)

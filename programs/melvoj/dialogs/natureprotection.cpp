@@ -99,11 +99,6 @@ void Napln(forest::ui::TComboBoxMuj& combo, const QString& adresar, const QStrin
     }
 }
 
-forest::TObecnyLesniPrvek* Clen(forest::TLesniMnozina* sada, int i)
-{
-    return dynamic_cast<forest::TObecnyLesniPrvek*>(sada->GetElement(i));
-}
-
 } // namespace
 
 bool& TriditAbecedneCiselnikyOchrPrir()

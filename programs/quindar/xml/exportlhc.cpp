@@ -41,8 +41,6 @@ bool JednouNaRodice(const QString& jmeno)
     return false;
 }
 
-TEntity* Seznam(TElement* e) { return dynamic_cast<TEntity*>(e); }
-
 template <class T>
 T* Jako(TElement* e)
 {

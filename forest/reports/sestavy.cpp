@@ -3,6 +3,7 @@
 #include "forest/model/korekcepruchod.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/db/table.h"
+#include "platform/db/writebatch.h"
 #include "platform/text/numbers.h"
 
 namespace forest {
@@ -104,6 +105,9 @@ void TSestavaMN::UlozDoTabulky(platform::db::TTable& tabulka, const TPrubeh& pru
     tabulka.CreateTable();
     Ukaz(prubeh, QStringLiteral("Otvírám ") + nazev);
     tabulka.Open();
+    // The rows go to the new table in one batch: each block is written
+    // once, at the end, not at every post.
+    platform::db::TWriteBatch davka(tabulka.TableName());
     const int pocet = GetCount();
     for (int i = 0; i < pocet; ++i) {
         framework::TElement& clen = *GetElement(i);
@@ -121,6 +125,7 @@ void TSestavaMN::UlozDoTabulky(platform::db::TTable& tabulka, const TPrubeh& pru
         }
         tabulka.Post();
     }
+    davka.Commit();
     Ukaz(prubeh, QStringLiteral("Pred close ") + nazev);
     tabulka.Close();
     Ukaz(prubeh, QStringLiteral("Za close ") + nazev);

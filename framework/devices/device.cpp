@@ -42,21 +42,44 @@ void TDevice::SetPenWidth(double worldWidth)
     pen->Width = width < 1 ? 1 : width;
 }
 
-void TDevice::RotatePoint(double& x, double& y)
+void TDevice::TurnAboutRotateCentre(double& x, double& y, double angle)
 {
     TPageProjection* projection = Projection();
-    if (!projection || projection->Angle == 0)
-        return;
     const double dx = x - projection->RotateCenter_X;
     const double dy = y - projection->RotateCenter_Y;
     const double r = std::sqrt(dx * dx + dy * dy);
+    // The bearing of the point from the centre, from +y towards +x.
     const double bearing = VectorAngle(dy, dx);
-    const double nx = projection->RotateCenter_X + r * std::sin(projection->Angle + bearing);
-    const double ny = projection->RotateCenter_Y + r * std::cos(projection->Angle + bearing);
+    const double nx = projection->RotateCenter_X + r * std::sin(angle + bearing);
+    const double ny = projection->RotateCenter_Y + r * std::cos(angle + bearing);
     if (!std::isfinite(nx) || !std::isfinite(ny))
         return;
     x = nx;
     y = ny;
+}
+
+void TDevice::RotatePoint(double& x, double& y)
+{
+    if (TPageProjection* projection = Projection(); projection && projection->Angle != 0)
+        TurnAboutRotateCentre(x, y, projection->Angle);
+}
+
+void TDevice::RotateBackPoint(double& x, double& y)
+{
+    if (TPageProjection* projection = Projection(); projection && projection->Angle != 0)
+        TurnAboutRotateCentre(x, y, -projection->Angle);
+}
+
+double TDevice::GetPageWidthUnits()
+{
+    T_Page* page = Page();
+    return page && page->GetHRes() != 0 ? page->GetWidth() / page->GetHRes() : 0;
+}
+
+double TDevice::GetPageHeightUnits()
+{
+    T_Page* page = Page();
+    return page && page->GetVRes() != 0 ? page->GetHeight() / page->GetVRes() : 0;
 }
 
 TRectEntity* TDevice::RotatedCopy(TElement* entity)

@@ -100,6 +100,12 @@ public:
     // Turns the point clockwise by the projection's angle about its rotate
     // centre; nothing when the angle is 0.
     void RotatePoint(double& x, double& y);
+    // The inverse: turns the point back by the angle (the world point that
+    // the device draws at this point); nothing when the angle is 0.
+    void RotateBackPoint(double& x, double& y);
+    // The page's size in its resolution's units (0 without a page).
+    double GetPageWidthUnits();
+    double GetPageHeightUnits();
     // A new rect entity of the entity's coordinates, rotated (the caller frees it).
     TRectEntity* RotatedCopy(TElement* entity);
 
@@ -109,6 +115,8 @@ protected:
 
 private:
     [[noreturn]] void Abstract(const char* operation);
+    // Turns the point by `angle` about the projection's rotate centre.
+    void TurnAboutRotateCentre(double& x, double& y, double angle);
     TWeakRef<T_Page> page_;
     TWeakRef<TPageProjection> projection_;
 };

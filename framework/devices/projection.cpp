@@ -1,5 +1,7 @@
 #include "framework/devices/projection.h"
 
+#include "framework/geometry/rectangle.h"
+
 #include "framework/kernel/entity.h"
 #include "framework/model/streamitems.h"
 
@@ -212,6 +214,18 @@ void TPageProjection::SetClipWorldRect(const TWorldRect& r)
 {
     if (T_Page* page = GetPage())
         page->ClipRect = WorldRectToDevice(r);
+}
+
+void TPageProjection::FitPageToWorldRect(const TWorldRect& r, T_Page* page)
+{
+    SetPage(page);
+    FitToWorldRect(r);
+}
+
+void TPageProjection::FitPageToRectangle(TRectangle* rectangle, T_Page* page)
+{
+    if (rectangle)
+        FitPageToWorldRect(rectangle->GetWorldRect(), page);
 }
 
 void TPageProjection::FitToWorldRect(const TWorldRect& r)

@@ -9,6 +9,8 @@
 
 namespace framework {
 
+class TRectangle;
+
 // Limited to -32000 .. 32000, then the nearest integer (ties to even); NaN gives 0.
 qint32 ClampToDevice(double v);
 
@@ -87,6 +89,9 @@ public:
     // Centre and scale that show the whole rectangle; an empty page or
     // rectangle leaves the projection as it was.
     void FitToWorldRect(const TWorldRect& r) override;
+    // Binds the page, then fits the projection so that the rectangle fills it.
+    void FitPageToWorldRect(const TWorldRect& r, T_Page* page);
+    void FitPageToRectangle(TRectangle* rectangle, T_Page* page);
 
     // The projection's record, then the page's element number (-1 for none).
     void SaveToWriter(TWriter& writer) override;

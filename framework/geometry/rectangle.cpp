@@ -107,6 +107,12 @@ TWorldPoint TRectangle::GetCenter()
     return {(GetMaxX() - GetMinX()) / 2 + GetMinX(), (GetMaxY() - GetMinY()) / 2 + GetMinY()};
 }
 
+bool TRectangle::Overlaps(TRectangle* other)
+{
+    return other && GetMinX() <= other->GetMaxX() && GetMaxX() >= other->GetMinX() && GetMinY() <= other->GetMaxY() &&
+           GetMaxY() >= other->GetMinY();
+}
+
 TWorldRect TRectangle::GetGrownRect() { return {GetMinX() - 10, GetMinY() - 10, GetMaxX() + 10, GetMaxY() + 10}; }
 
 TWorldRect TRectangle::GetWorldRect() { return {GetMinX(), GetMinY(), GetMaxX(), GetMaxY()}; }

@@ -22,6 +22,8 @@ public:
     // An invalid rectangle changes nothing.
     void IncludeRectangle(TRectangle* rectangle);
     TWorldPoint GetCenter();
+    // The two share at least one point (touching edges count).
+    bool Overlaps(TRectangle* other);
     // Grown by 10 units on every side.
     TWorldRect GetGrownRect();
     TWorldRect GetWorldRect();

@@ -325,6 +325,13 @@ bool TRectEntity::LiesWithin(double minX, double minY, double maxX, double maxY)
     return GetMinX() >= minX && GetMaxX() <= maxX && GetMinY() >= minY && GetMaxY() <= maxY;
 }
 
+bool TRectEntity::ContainsPointInclusive(double x, double y)
+{
+    return GetMinX() <= x && x <= GetMaxX() && GetMinY() <= y && y <= GetMaxY();
+}
+
+double TRectEntity::GetLongerSide() { return std::max(GetWidth(), GetHeight()); }
+
 bool TRectEntity::ContainsRect(double minX, double minY, double maxX, double maxY)
 {
     return GetMinX() <= minX && GetMaxX() >= maxX && GetMinY() <= minY && GetMaxY() >= maxY;

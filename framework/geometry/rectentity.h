@@ -29,6 +29,9 @@ public:
     virtual void RecalcRectangle();
     // Borders included.
     bool LiesWithin(double minX, double minY, double maxX, double maxY);
+    bool ContainsPointInclusive(double x, double y);
+    // The larger of width and height.
+    double GetLongerSide();
     bool ContainsRect(double minX, double minY, double maxX, double maxY);
     // Copies Index and a duplicate of the other's rectangle; the reference
     // point stays.

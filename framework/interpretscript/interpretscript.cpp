@@ -213,6 +213,16 @@ void TISClass::AddInstance(TISInstance* item)
         items->SetNextElement(item);
 }
 
+TISClass* TISClass::AddClassInterpret(TClassRef cls, TInterpret* interpret)
+{
+    auto* item = new TISClass;
+    item->SetElementClass(cls);
+    if (interpret)
+        item->SetInterpret(interpret);
+    AddClass(item);
+    return item;
+}
+
 void TISClass::AddClass(TISClass* added)
 {
     if (!added)

@@ -48,6 +48,9 @@ public:
     virtual void AddInstance(TISInstance* item);
     virtual void AddClass(TISClass* item);
     virtual void SetNextClass(TISClass* item) { AddClass(item); }
+    // A new class item for the element class with that interpreter (none
+    // for an item that only groups others), added among this item's classes.
+    TISClass* AddClassInterpret(TClassRef cls, TInterpret* interpret);
 
     bool Matches(TElement* element) override;
     bool MatchesClass(TClassRef cls) override;

@@ -32,6 +32,32 @@ bool TIntegerListElement::ContainsValue(qint32 value)
     return false;
 }
 
+void TIntegerListElement::AddValuesFromText(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const qint32 value = part.trimmed().toInt(&ok);
+        if (ok)
+            AddValue(value);
+    }
+}
+
+TIntegerListElement* TStringElement::GetAsIntegerList()
+{
+    auto* list = new TIntegerListElement;
+    qsizetype pos = 0;
+    qint32 value = 0;
+    while (ReadNextInteger(value_, pos, value))
+        list->AddValue(value);
+    if (list->GetCount() == 0) {
+        Free(list);
+        return nullptr;
+    }
+    return list;
+}
+
 TElement* TIntegerListElement::AddValue(qint32 value)
 {
     if (Serazeny && !Duplicity && ContainsValue(value))
@@ -94,6 +120,18 @@ void TStringListElement::SetItemName(int index, const QString& name)
 {
     if (TElement* item = GetItem(index))
         item->SetName(name);
+}
+
+void TStringListElement::SplitNameValues()
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        const QString value = GetValue(i);
+        const qsizetype at = value.indexOf(QLatin1Char('='));
+        if (at < 0)
+            continue;
+        SetItemName(i, value.left(at).trimmed());
+        SetValue(i, value.mid(at + 1).trimmed());
+    }
 }
 
 TElement* TStringListElement::FindItem(const QString& name)

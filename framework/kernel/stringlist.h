@@ -31,6 +31,9 @@ public:
     // the value is there already. Answers the element added, nullptr when none.
     TElement* AddValue(qint32 value);
     bool ContainsValue(qint32 value);
+    // The comma-separated parts of the text that are whole numbers (blanks
+    // around them ignored), each added as AddValue adds it.
+    void AddValuesFromText(const QString& text);
 
 private:
     qint32 extra_ = 0;
@@ -67,6 +70,11 @@ public:
     void SetSaveToFile(const QString& fileName);
     // The items' values as one text each, in order.
     QStringList Values();
+    // The same as a new list object (the caller owns it).
+    TStringList* GetValuesAsStringList() { return new TStringList(Values()); }
+    // Every item whose value holds "=" is split there: the trimmed text
+    // before the first "=" becomes its name, the trimmed rest its value.
+    void SplitNameValues();
 
     // Fills the items' values from the element's properties named by the
     // items; an item named "-Name" takes the value with its sign turned.

@@ -145,6 +145,22 @@ qint32 ReadWholeInteger(const QString& text, bool* ok)
     return scan.Whole ? qint32(scan.Value) : 0;
 }
 
+bool ReadNextInteger(const QString& text, qsizetype& pos, qint32& value)
+{
+    const auto isSign = [](QChar c) { return c == QLatin1Char('+') || c == QLatin1Char('-'); };
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    while (pos < text.size() && !isSign(text[pos]) && !isDigit(text[pos]))
+        ++pos;
+    const qsizetype start = pos;
+    while (pos < text.size() && (isSign(text[pos]) || isDigit(text[pos])))
+        ++pos;
+    if (pos == start)
+        return false;
+    bool ok = false;
+    value = text.mid(start, pos - start).toInt(&ok);
+    return ok;
+}
+
 double ReadFloatWith(const QString& text, QChar separator, bool* ok)
 {
     // The separator is the point, and so is '#', which stood for it.

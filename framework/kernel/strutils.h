@@ -46,6 +46,11 @@ qint32 StrToIntOrZero(const QString& text);
 // The same syntax, but the text must be wholly an integer of 32 bits
 // (hexadecimal up to 8 digits, taken as the 32-bit pattern). ok tells.
 qint32 ReadWholeInteger(const QString& text, bool* ok);
+// The next whole number of a line from `pos` on: skips to the next sign or
+// digit, takes the run of signs and digits there and converts it, moving
+// `pos` past the run. False at the end of the text or when the run is no
+// number (as "1-2"): the reading of the line ends there.
+bool ReadNextInteger(const QString& text, qsizetype& pos, qint32& value);
 
 // A float written with the system's decimal separator, or else with "."
 // and "," swapped once; 0 when neither reads. Only the first 63 characters

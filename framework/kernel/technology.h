@@ -16,6 +16,8 @@ class TTechnology : public TTool {
 public:
     TTools* GetTools();
     TElement* GetTool(int index) { return GetTools()->GetElement(index); }
+    // The sub-tool of that name (any letter case); nullptr when none.
+    TElement* FindTool(const QString& name) { return GetTools()->FindElementByName(name); }
     int ToolCount() { return tools_.Get() ? tools_.Get()->GetCount() : 0; }
 
     virtual TTool* GetActiveTool();

@@ -128,6 +128,7 @@ public:
     void SetAsFloat(double x) override { value_ = x; }
 };
 
+class TIntegerListElement;
 class TStringElement;
 using TStringValue = TValueElement<TStringElement, QString>;
 
@@ -150,6 +151,11 @@ public:
     // A number other than 0, or "TRUE" or "ANO" in any case.
     bool GetAsBoolean() override;
     void SetAsBoolean(bool v) override;
+
+    // Every whole number of the value in text order, read as a line is
+    // read (ReadNextInteger); nullptr when there is none. The caller owns
+    // the list.
+    TIntegerListElement* GetAsIntegerList();
 
     // The item form: own name + "=" + value.
     QString GetNameIsValue();

@@ -121,6 +121,13 @@ void TPolyElement::AppendPart(TPolyElement* part, bool forward)
 
 VARDO_DESCRIBE(TPolyLineElement) {}
 
+void TPolyLineElement::GetVertexXY(int index, bool forward, double& x, double& y)
+{
+    T2DCoordinate* c = index >= 0 ? GetCoordinateDirected(index, forward) : nullptr;
+    x = c ? c->GetX() : 0;
+    y = c ? c->GetY() : 0;
+}
+
 bool TPolyLineElement::ContainsPoint(TCoordinate* p, double tolerance)
 {
     if (!p)
@@ -331,7 +338,7 @@ TAreaElement* TPolyLineAreaElement::BuildArea()
     return area;
 }
 
-TAreaElement* TPolyLineAreaElement::BuildAreaWithHoles()
+TAreaElement* TPolyLineAreaElement::GetAreaWithHoles()
 {
     TAreaElement* area = BuildArea();
     if (THolesEntity* holes = GetHoles())
@@ -343,7 +350,7 @@ TAreaElement* TPolyLineAreaElement::BuildAreaWithHoles()
 
 bool TPolyLineAreaElement::IsPointInside(double x, double y)
 {
-    TOwned<TAreaElement> area(BuildAreaWithHoles());
+    TOwned<TAreaElement> area(GetAreaWithHoles());
     return area->IsPointInside(x, y);
 }
 

@@ -43,6 +43,9 @@ class TPolyLineElement : public TPolyElement {
 public:
     // Some segment has the perpendicular foot of P on it, nearer than tolerance.
     bool ContainsPoint(TCoordinate* p, double tolerance) override;
+    // Vertex I counted from the first vertex, or from the last when not
+    // forward; (0, 0) beyond the vertices.
+    void GetVertexXY(int index, bool forward, double& x, double& y);
 };
 
 class TAreaElement;
@@ -99,7 +102,8 @@ public:
     void HandleMessage(TVardoMessage*& message, bool& handled) override;
     // A plain area of copies of the boundary's vertices (the caller owns it).
     TAreaElement* BuildArea();
-    TAreaElement* BuildAreaWithHoles();
+    // The same with the plain area of every line-bounded hole as its hole.
+    TAreaElement* GetAreaWithHoles();
     bool IsPointInside(double x, double y) override;
 
     bool GetDirection(int part) const;

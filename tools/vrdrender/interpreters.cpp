@@ -29,7 +29,7 @@ void TAreaFillInterpret::DoIt()
         return;
     BlackTools(*device, TPenStyle::psClear);
     if (auto* chain = dynamic_cast<TPolyLineAreaElement*>(Input())) {
-        TOwned<TAreaElement> area(chain->BuildAreaWithHoles());
+        TOwned<TAreaElement> area(chain->GetAreaWithHoles());
         device->DrawArea(area.get());
     } else if (auto* area = dynamic_cast<TAreaElement*>(Input())) {
         device->DrawArea(area);

@@ -56,3 +56,28 @@ TEST(Device, RotatesClockwiseAboutTheRotateCentre)
     TOwned<TRectEntity> empty(device->RotatedCopy(nullptr));
     EXPECT_EQ(empty->GetCount(), 0);
 }
+
+TEST(Device, TurnsPointsBackAndMeasuresItsPage)
+{
+    TOwned<TDevice> device(new TDevice());
+    TPageProjection* p = device->Projection();
+    double x = 1, y = 0;
+    device->RotateBackPoint(x, y); // angle 0: nothing
+    EXPECT_EQ(x, 1);
+    p->Angle = std::numbers::pi / 2; // turned by 90 degrees about (0, 0)
+    device->RotateBackPoint(x, y);
+    EXPECT_NEAR(x, 0, 1e-9);
+    EXPECT_NEAR(y, 1, 1e-9);
+    device->RotatePoint(x, y); // and forward again
+    EXPECT_NEAR(x, 1, 1e-9);
+    EXPECT_NEAR(y, 0, 1e-9);
+
+    T_Page* page = device->Page();
+    page->SetWidth(600);
+    page->SetHeight(300);
+    page->SetResolution(0, 0);
+    EXPECT_EQ(device->GetPageWidthUnits(), 0);
+    page->SetResolution(200, 100);
+    EXPECT_DOUBLE_EQ(device->GetPageWidthUnits(), 3);
+    EXPECT_DOUBLE_EQ(device->GetPageHeightUnits(), 3);
+}

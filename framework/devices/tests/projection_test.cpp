@@ -3,6 +3,7 @@
 #include "framework/devices/projection.h"
 #include "framework/kernel/entity.h"
 #include "framework/devices/device.h"
+#include "framework/geometry/rectangle.h"
 #include "framework/model/loader.h"
 #include "framework/model/saver.h"
 #include "framework/model/streamitems.h"
@@ -95,6 +96,21 @@ TEST(Projection, FitsAWorldRectangle)
     f.projection->FitToWorldRect({0, 0, 500, 500});
     EXPECT_DOUBLE_EQ(f.projection->Scale, 1000);
     EXPECT_DOUBLE_EQ(f.projection->Center_X, 125);
+}
+
+TEST(Projection, BindsThePageItFitsTo)
+{
+    TPageFixture f;
+    TOwned<TPageProjection> projection(new TPageProjection());
+    projection->FitPageToWorldRect({0, 0, 250, 100}, f.page.get());
+    EXPECT_EQ(projection->GetPage(), f.page.get());
+    EXPECT_DOUBLE_EQ(projection->Scale, 1000);
+    TOwned<TRectangle> r(new TRectangle());
+    r->IncludePoint(0, 0);
+    r->IncludePoint(500, 200);
+    projection->FitPageToRectangle(r.get(), f.page.get());
+    EXPECT_DOUBLE_EQ(projection->Scale, 2000);
+    EXPECT_DOUBLE_EQ(projection->Center_X, 250);
 }
 
 TEST(Projection, WithoutPageOrResolutionTheDerivedValuesStayUnset)

@@ -50,6 +50,32 @@ TEST(Rectangle, EmptyIncludeAndMove)
     EXPECT_FALSE(r->IsValid());
 }
 
+TEST(Rectangle, OverlapsAndPointsOnTheEdge)
+{
+    const auto rect = [](double minX, double minY, double maxX, double maxY) {
+        auto* r = new TRectangle();
+        r->IncludePoint(minX, minY);
+        r->IncludePoint(maxX, maxY);
+        return r;
+    };
+    TOwned<TRectangle> a(rect(0, 0, 10, 5));
+    TOwned<TRectangle> touching(rect(10, 5, 12, 8));
+    TOwned<TRectangle> apart(rect(10.5, 0, 12, 5));
+    TOwned<TRectangle> inside(rect(2, 1, 3, 2));
+    EXPECT_TRUE(a->Overlaps(touching.get())); // a shared corner counts
+    EXPECT_TRUE(a->Overlaps(inside.get()));
+    EXPECT_TRUE(inside->Overlaps(a.get()));
+    EXPECT_FALSE(a->Overlaps(apart.get()));
+    EXPECT_FALSE(a->Overlaps(nullptr));
+
+    TOwned<TRectEntity> e(new TRectEntity());
+    e->SetRectangle(rect(0, 0, 10, 5));
+    EXPECT_TRUE(e->ContainsPointInclusive(10, 5));
+    EXPECT_TRUE(e->ContainsPointInclusive(0, 2));
+    EXPECT_FALSE(e->ContainsPointInclusive(10.01, 2));
+    EXPECT_DOUBLE_EQ(e->GetLongerSide(), 10);
+}
+
 TEST(Rectangle, ValuesWrittenIntoANewRectangleStartFromZero)
 {
     // As a model file sets them: zero coordinates are left out of the file.

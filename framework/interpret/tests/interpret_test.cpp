@@ -2,6 +2,7 @@
 // the break, failures, and strips.
 #include "framework/canvasdevices/bitmapdevice.h"
 #include "framework/interpret/interpret.h"
+#include "framework/interpret/rectinterpret.h"
 #include "framework/kernel/application.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/message.h"
@@ -15,6 +16,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 using namespace framework;
 
@@ -314,4 +317,33 @@ TEST(Interpret, LayersReadBackFromAModelFile)
     EXPECT_EQ(loaded->Path, QStringLiteral("porosty"));
     const QStringList warnings = posted.Warnings();
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+TEST(Interpret, ARectInterpreterRecordsWhatTheDeviceShows)
+{
+    TOwned<TDevice> device(new TDevice());
+    T_Page* page = device->Page();
+    page->PageRect = {0, 0, 1000, 500};
+    page->SetResolution(1000, 1000);
+    TPageProjection* projection = device->Projection();
+    projection->Setup({0, 0}, page, 1000); // the page shows 1000 x 500 world units about (0, 0)
+    TOwned<TRectInterpret> interpret(new TRectInterpret());
+    interpret->PrepareForDevice(device.get());
+    const TWorldRect clip = projection->GetClipWorldRect();
+    EXPECT_EQ(interpret->GetVisibleMinX(), clip.MinX);
+    EXPECT_EQ(interpret->GetVisibleMaxY(), clip.MaxY);
+    const double w = clip.MaxX - clip.MinX, h = clip.MaxY - clip.MinY;
+    ASSERT_GT(w, h);
+
+    // Turned by 90 degrees about the page's centre, the corners turned back
+    // reach as far up and down as the page is wide.
+    projection->RotateCenter_X = (clip.MinX + clip.MaxX) / 2;
+    projection->RotateCenter_Y = (clip.MinY + clip.MaxY) / 2;
+    projection->Angle = std::numbers::pi / 2;
+    interpret->PrepareForDevice(device.get());
+    EXPECT_NEAR(interpret->GetVisibleMinX(), clip.MinX, 1e-9);
+    EXPECT_NEAR(interpret->GetVisibleMaxX(), clip.MaxX, 1e-9);
+    EXPECT_NEAR(interpret->GetVisibleMinY(), projection->RotateCenter_Y - w / 2, 1e-9);
+    EXPECT_NEAR(interpret->GetVisibleMaxY(), projection->RotateCenter_Y + w / 2, 1e-9);
+    interpret->ReleaseDevice();
 }

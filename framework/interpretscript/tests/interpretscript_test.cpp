@@ -133,6 +133,18 @@ TEST_F(InterpretScriptTest, ClassItemsFormATreeFromTheGeneralToTheSpecial)
     EXPECT_EQ(s->InterpretFor(Item("louka")), nullptr); // its item has no interpreter
 }
 
+TEST_F(InterpretScriptTest, ClassItemsAddedWithTheirInterpreter)
+{
+    TOwned<TInterpretScript> s(new TInterpretScript);
+    TISClass* poly = s->AddClassInterpret(&TPolyElement::StaticClass(), nullptr); // groups only
+    TISClass* line = poly->AddClassInterpret(&TPolyLineElement::StaticClass(), Named("L"));
+    EXPECT_EQ(line->GetInterpret()->Name(), "L");
+    EXPECT_EQ(line->IndexOfElement(line->GetInterpret()), 0); // the item owns its interpreter
+    EXPECT_EQ(s->FindClassNode(&TPolyLineElement::StaticClass()), line);
+    EXPECT_EQ(s->InterpretFor(Item("cesta"))->Name(), "L");
+    EXPECT_EQ(s->InterpretFor(Item("louka")), nullptr);
+}
+
 TEST_F(InterpretScriptTest, CommandsAndTheirErrors)
 {
     TOwned<TInterpretScript> s(new TInterpretScript);

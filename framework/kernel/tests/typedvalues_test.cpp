@@ -176,3 +176,60 @@ TEST_F(TypedValues, PropertyListMakesAKey)
     key->SetPropertyAsInteger(QStringLiteral("Element"), HandleOf(source.get()));
     EXPECT_EQ(key->GetPropertyAsString(QStringLiteral("Catenation")), "Zdroj|5|-integer");
 }
+
+TEST_F(TypedValues, IntegerListsFromTexts)
+{
+    // A string's whole numbers in text order; the first run that is no
+    // number ends the reading, as at the end of a line.
+    struct TCase {
+        const char* Text;
+        std::vector<qint32> Values; // empty: no list
+    };
+    const TCase cases[] = {
+        {"12, -5;x7", {12, -5, 7}},
+        {"bez čísel", {}},
+        {"3 1-2 4", {3}},
+        {"+8", {8}},
+    };
+    for (const TCase& c : cases) {
+        TStringElement s(QString(), QString::fromUtf8(c.Text));
+        TOwned<TIntegerListElement> list(s.GetAsIntegerList());
+        if (c.Values.empty()) {
+            EXPECT_EQ(list.get(), nullptr) << c.Text;
+            continue;
+        }
+        ASSERT_NE(list.get(), nullptr) << c.Text;
+        std::vector<qint32> got;
+        for (int i = 0; i < list->GetCount(); ++i)
+            got.push_back(static_cast<TIntegerElement*>(list->GetElement(i))->GetAsInteger());
+        EXPECT_EQ(got, c.Values) << c.Text;
+    }
+
+    // Unsorted lists append, duplicates too; comma-separated texts add the parts that are numbers.
+    TIntegerListElement list;
+    list.AddValuesFromText(QStringLiteral("3, 5"));
+    list.AddValue(5);
+    list.AddValuesFromText(QStringLiteral(" 9 ,x,,-1"));
+    list.AddValuesFromText(QString());
+    std::vector<qint32> got;
+    for (int i = 0; i < list.GetCount(); ++i)
+        got.push_back(static_cast<TIntegerElement*>(list.GetElement(i))->GetAsInteger());
+    EXPECT_EQ(got, (std::vector<qint32>{3, 5, 5, 9, -1}));
+    EXPECT_TRUE(list.ContainsValue(-1));
+    EXPECT_FALSE(list.ContainsValue(4));
+}
+
+TEST_F(TypedValues, StringListItemsSplitAtTheirFirstEquals)
+{
+    TStringListElement list;
+    list.SetNextValue(QStringLiteral(" KEY = value = 2"));
+    list.SetNextValue(QStringLiteral("bez rovnítka"));
+    list.AddItem(QStringLiteral("N"), QStringLiteral("x=1"));
+    list.SplitNameValues();
+    EXPECT_EQ(list.GetItemName(0), QStringLiteral("KEY"));
+    EXPECT_EQ(list.GetValue(0), QStringLiteral("value = 2"));
+    EXPECT_EQ(list.GetValue(1), QStringLiteral("bez rovnítka"));
+    EXPECT_EQ(list.GetItemName(2), QStringLiteral("x"));
+    TOwned<TStringList> values(list.GetValuesAsStringList());
+    EXPECT_EQ(values->Lines, (QStringList{QStringLiteral("value = 2"), QStringLiteral("bez rovnítka"), QStringLiteral("1")}));
+}

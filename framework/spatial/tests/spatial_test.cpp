@@ -115,6 +115,13 @@ TEST(SpatialEntities, PolylinesAndPoints)
     EXPECT_FALSE(point->ContainsPoint(&p, 0.5));
     EXPECT_EQ(line->GetCoordX(7), 0);
     EXPECT_EQ(line->GetCoordinateDirected(0, false)->GetY(), 10);
+    double x = -1, y = -1;
+    line->GetVertexXY(1, false, x, y);
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 0);
+    line->GetVertexXY(3, true, x, y); // beyond the vertices
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
 }
 
 TEST(SpatialEntities, BoundaryChainsAndTheirDirections)
@@ -136,6 +143,23 @@ TEST(SpatialEntities, BoundaryChainsAndTheirDirections)
     TOwned<TAreaElement> built(area->BuildArea());
     EXPECT_EQ(built->GetCount(), 7); // all of the first chain, then all but the first of each further
     EXPECT_DOUBLE_EQ(built->GetWholeArea(), 25);
+    {
+        // Holes bounded by lines come along as plain areas; other holes do not.
+        TOwned<TPolyLineAreaElement> island(new TPolyLineAreaElement());
+        island->AppendPart(Ring<TPolyLineElement>({{1, 1}, {1, 2}, {2, 2}, {2, 1}, {1, 1}}), true);
+        TOwned<TPolyLineAreaElement> withHole(new TPolyLineAreaElement());
+        withHole->AppendPart(Ring<TPolyLineElement>({{0, 0}, {0, 5}, {5, 5}, {5, 0}, {0, 0}}), true);
+        withHole->AddHole(island.release());
+        withHole->AddHole(Ring<TAreaElement>({{3, 3}, {4, 3}, {4, 4}, {3, 4}}));
+        TOwned<TAreaElement> plain(withHole->GetAreaWithHoles());
+        ASSERT_TRUE(plain->GetHoles());
+        ASSERT_EQ(plain->GetHoles()->GetCount(), 1);
+        auto* hole = static_cast<TAreaElement*>(plain->GetHoles()->GetElement(0));
+        EXPECT_TRUE(hole->IsHole);
+        EXPECT_FALSE(dynamic_cast<TPolyLineAreaElement*>(hole));
+        EXPECT_DOUBLE_EQ(plain->GetHoles()->GetWidth(), 1);
+        EXPECT_DOUBLE_EQ(plain->GetArea1(), 24);
+    }
 
     area->SetLinesOriginesHex(QStringLiteral("0A1")); // the odd last character is ignored
     EXPECT_EQ(area->GetLinesOriginesHex(), QStringLiteral("0A"));

@@ -1,5 +1,7 @@
 #include "framework/geometry/measuring.h"
 
+#include "framework/geometry/coordinate.h"
+
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -66,6 +68,73 @@ void ProjectPointOnSegment(double px, double py, double x1, double y1, double x2
     PerpendicularFoot(x1, y1, x2, y2, px, py, fx, fy);
     onSegment = IsPointInBox(fx, fy, x1, y1, x2, y2);
     dist = PointDistance(px, py, fx, fy);
+}
+
+namespace {
+
+TWorldPoint PointOf(TCoordinate* c) { return {c->GetX(), c->GetY()}; }
+
+} // namespace
+
+double NormalizeAngle(double radians)
+{
+    constexpr double full = 2 * std::numbers::pi;
+    const double b = radians - std::trunc(radians / full) * full;
+    return b >= 0 ? b : b + full;
+}
+
+double DegToRad(double degrees) { return NormalizeAngle(degrees * std::numbers::pi / 180); }
+
+bool RightOfLine(TWorldPoint a, TWorldPoint b, TWorldPoint c)
+{
+    const double theta = VectorAngle(b.X - a.X, b.Y - a.Y);
+    return std::sin(theta) * (a.X - c.X) - std::cos(theta) * (a.Y - c.Y) < 0;
+}
+
+bool RightOfLine(TCoordinate* a, TCoordinate* b, TCoordinate* c) { return RightOfLine(PointOf(a), PointOf(b), PointOf(c)); }
+
+double ArcCos(double x)
+{
+    if (x >= 1)
+        return 0;
+    if (x <= -1)
+        return std::numbers::pi;
+    return std::numbers::pi / 2 - std::atan(x / std::sqrt(1 - x * x));
+}
+
+double AngleAtVertex(TWorldPoint p1, TWorldPoint p2, TWorldPoint p3)
+{
+    const auto same = [](TWorldPoint p, TWorldPoint q) {
+        return std::abs(p.X - q.X) <= 1e-10 && std::abs(p.Y - q.Y) <= 1e-10;
+    };
+    if (same(p1, p2) || same(p3, p2))
+        return 0;
+    const double ux = p1.X - p2.X, uy = p1.Y - p2.Y;
+    const double vx = p3.X - p2.X, vy = p3.Y - p2.Y;
+    return ArcCos((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy)));
+}
+
+double AngleAtVertex(TCoordinate* p1, TCoordinate* p2, TCoordinate* p3)
+{
+    return AngleAtVertex(PointOf(p1), PointOf(p2), PointOf(p3));
+}
+
+TWorldPoint PolarPoint(TWorldPoint p, double r, double phi)
+{
+    if (r < 1e-20)
+        return p;
+    return {p.X + r * std::cos(phi), p.Y + r * std::sin(phi)};
+}
+
+bool SegmentBoxTouches(TCoordinate* p1, TCoordinate* p2, TCoordinate* q1, double t, TCoordinate* q2)
+{
+    double sMinX = p1->GetX(), sMaxX = p2->GetX(), sMinY = p1->GetY(), sMaxY = p2->GetY();
+    double bMinX = q1->GetX(), bMaxX = q2->GetX(), bMinY = q1->GetY(), bMaxY = q2->GetY();
+    OrderReals(sMinX, sMaxX);
+    OrderReals(sMinY, sMaxY);
+    OrderReals(bMinX, bMaxX);
+    OrderReals(bMinY, bMaxY);
+    return sMaxY + t >= bMinY && bMaxY + t >= sMinY && sMaxX + t >= bMinX && bMaxX + t >= sMinX;
 }
 
 } // namespace framework

@@ -1,5 +1,6 @@
 // Clipping, intersection, angles, boxes and the ray test of rings.
 #include "framework/geometry/clipping.h"
+#include "framework/geometry/coordinate.h"
 #include "framework/geometry/measuring.h"
 
 #include <gtest/gtest.h>
@@ -178,4 +179,56 @@ TEST(PlaneGeometry, PointInRing)
     EXPECT_TRUE(InRing(diamond, {0, 1}));
     EXPECT_FALSE(InRing(diamond, {-2, 1}));
     EXPECT_FALSE(InRing(diamond, {2, 1}));
+}
+
+TEST(PlaneGeometry, AnglesSidesAndPolarPoints)
+{
+    EXPECT_NEAR(NormalizeAngle(-pi / 2), 3 * pi / 2, 1e-12);
+    EXPECT_NEAR(NormalizeAngle(2 * pi), 0, 1e-12);
+    EXPECT_NEAR(NormalizeAngle(5 * pi), pi, 1e-12);
+    EXPECT_NEAR(DegToRad(450), pi / 2, 1e-12);
+    EXPECT_NEAR(DegToRad(-90), 3 * pi / 2, 1e-12);
+
+    EXPECT_EQ(ArcCos(1.0000001), 0);
+    EXPECT_EQ(ArcCos(-2), pi);
+    EXPECT_NEAR(ArcCos(0), pi / 2, 1e-12);
+    EXPECT_NEAR(AngleAtVertex({0, 0}, {1, 0}, {1, 1}), pi / 2, 1e-12);
+    EXPECT_NEAR(AngleAtVertex({0, 0}, {1, 0}, {2, 0}), pi, 1e-12);
+    EXPECT_EQ(AngleAtVertex({0, 0}, {1, 0}, {1, 1e-11}), 0);
+
+    EXPECT_TRUE(RightOfLine({0, 0}, {1, 0}, {1, -1}));
+    EXPECT_FALSE(RightOfLine({0, 0}, {1, 0}, {1, 1}));
+    EXPECT_FALSE(RightOfLine({0, 0}, {1, 0}, {2, 0})); // on the line
+    EXPECT_TRUE(RightOfLine({0, 0}, {0, 1}, {1, 5}));
+
+    EXPECT_EQ(PolarPoint({3, 4}, 0, 1), (TWorldPoint{3, 4}));
+    EXPECT_EQ(PolarPoint({3, 4}, -2, 1), (TWorldPoint{3, 4}));
+    const TWorldPoint up = PolarPoint({3, 4}, 2, pi / 2);
+    EXPECT_NEAR(up.X, 3, 1e-12);
+    EXPECT_NEAR(up.Y, 6, 1e-12);
+}
+
+TEST(PlaneGeometry, ASegmentsBoxAgainstARectangle)
+{
+    const auto at = [](double x, double y) {
+        auto* c = new T2DCoordinate();
+        c->SetX(x);
+        c->SetY(y);
+        return TOwned<T2DCoordinate>(c);
+    };
+    const auto q1 = at(10, 10), q2 = at(0, 0); // corners in any order
+    struct TCase {
+        double X1, Y1, X2, Y2, T;
+        bool Touches;
+    };
+    const TCase cases[] = {
+        {12, 12, 20, 20, 0, false}, {10, 12, 20, 20, 0, false}, {10, 10, 20, 20, 0, true}, // corner touch
+        {12, 5, 11, 6, 0, false},   {12, 5, 11, 6, 1, true},                                 // within tolerance
+        {-5, 5, 15, 5, 0, true},                                                            // across
+    };
+    for (const TCase& c : cases) {
+        const auto p1 = at(c.X1, c.Y1), p2 = at(c.X2, c.Y2);
+        EXPECT_EQ(SegmentBoxTouches(p1.get(), p2.get(), q1.get(), c.T, q2.get()), c.Touches)
+            << c.X1 << "," << c.Y1 << " " << c.X2 << "," << c.Y2;
+    }
 }

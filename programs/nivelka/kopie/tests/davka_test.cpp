@@ -2,10 +2,15 @@
 // their conflict answers, missing columns, the target left whole or as it
 // was, the lists, and the deletion.
 #include "programs/nivelka/kopie/davka.h"
+#include "programs/nivelka/kopie/davkoverozhodovani.h"
+#include "programs/nivelka/kopie/moduly.h"
+#include "programs/nivelka/kopie/prikaz.h"
+#include "programs/nivelka/kopie/seznam.h"
 #include "programs/nivelka/kopie/tests/sady.h"
 
 #include "platform/db/field.h"
 #include "platform/db/restructure.h"
+#include "platform/db/sql/query.h"
 #include "platform/db/table.h"
 #include "storage/paradox98/ovr98.h"
 
@@ -28,8 +33,7 @@ class NivelkaDavka : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        odkud = PrazdnaSada(tmp.path(), QStringLiteral("odkud"));
-        NaplnZdroj(odkud);
+        odkud = NaplnenaSada(tmp.path(), QStringLiteral("odkud"));
         kam = PrazdnaSada(tmp.path(), QStringLiteral("kam"));
     }
 
@@ -329,4 +333,39 @@ TEST_F(NivelkaDavka, PouzitiAChybneVolani)
     EXPECT_EQ(Spust({QStringLiteral("radek"), odkud, kam}).Kod, 1);
 }
 
+} // namespace
+
+
+namespace {
+// The list query of the target run again sees what a command copied.
+TEST_F(NivelkaDavka, SeznamCileVidiZkopirovaneRadky)
+{
+    nivelka::TVolbyModulu v;
+    v.Odkud = odkud;
+    v.Kam = kam;
+    v.AdresarNastaveni = tmp.path();
+    nivelka::TModuly m;
+    QString chyba;
+    ASSERT_TRUE(nivelka::OtevriModuly(v, m, chyba));
+    platform::db::TQuery q;
+    q.SetDatabaseName(kam);
+    q.SQL() = nivelka::DotazUrovne(nivelka::TUrovenSeznamu::Dilce);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 0);
+    QString e;
+    QTextStream err(&e);
+    nivelka::TRozhodovaniDavky r({}, err);
+    nivelka::SpustPrikaz(*m.Kam, r, [&](nivelka::TRozhodovani& rr) { nivelka::TKopirovani(*m.Odkud, *m.Kam, rr).NahrajVsechnaData(); });
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+    nivelka::TRozhodovaniDavky r2({QStringLiteral("D:c")}, err);
+    nivelka::TRadekSeznamu radek;
+    radek.Odd = QStringLiteral("1");
+    radek.Dil = QStringLiteral("b");
+    nivelka::SpustPrikaz(*m.Kam, r2, [&](nivelka::TRozhodovani& rr) { nivelka::TKopirovani(*m.Odkud, *m.Kam, rr).NahrajRadek(radek, true); });
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 4) << e.toStdString();
+}
 } // namespace

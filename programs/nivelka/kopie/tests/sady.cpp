@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -62,21 +63,31 @@ QStringList Pod(storage::TOvr98& ovr, const QString& soubor, qint32 id, int hlou
     return vse;
 }
 
-} // namespace
-
-QString PrazdnaSada(const QString& koren, const QString& jmeno, bool sRadkemLHC)
+// The empty set with its LHC row, made once a process and copied for each use.
+const QString& PrazdnaSLHC()
 {
-    const QString adresar = QDir(koren).filePath(jmeno + QStringLiteral("/ZDROJ"));
-    Kopiruj(Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), adresar);
-    Kopiruj(Vzorky() + QStringLiteral("/PRAZDDATA/PHS"), QDir(koren).filePath(jmeno + QStringLiteral("/PHS")));
-    if (sRadkemLHC) {
-        auto ovr = Modul(adresar);
+    static QTemporaryDir vzor;
+    static const QString adresar = [] {
+        const QString a = QDir(vzor.path()).filePath(QStringLiteral("ZDROJ"));
+        Kopiruj(Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), a);
+        auto ovr = Modul(a);
         TTable& lhc = ovr->Tabulka(QStringLiteral("LHC.DB"));
         lhc.Append();
         lhc.FieldByName(QStringLiteral("ID")).SetValue(ovr->NoveID(QStringLiteral("LHC")));
         lhc.FieldByName(QStringLiteral("LHC_KOD")).SetValue(601);
         lhc.Post();
-    }
+        return a;
+    }();
+    return adresar;
+}
+
+} // namespace
+
+QString PrazdnaSada(const QString& koren, const QString& jmeno, bool sRadkemLHC)
+{
+    const QString adresar = QDir(koren).filePath(jmeno + QStringLiteral("/ZDROJ"));
+    Kopiruj(sRadkemLHC ? PrazdnaSLHC() : Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), adresar);
+    Kopiruj(Vzorky() + QStringLiteral("/PRAZDDATA/PHS"), QDir(koren).filePath(jmeno + QStringLiteral("/PHS")));
     return adresar;
 }
 
@@ -142,6 +153,20 @@ void NaplnZdroj(const QString& adresar)
     const qint32 dil2 = Pridej(ovr, "DILEC.DB", odd2, {{"DIL", "a"}});
     const qint32 por21 = Pridej(ovr, "POROST.DB", dil2, {{"POR", "1"}});
     Pridej(ovr, "PS.DB", por21, {{"PSK", " 1"}, {"PSK_P", 4.0}});
+}
+
+QString NaplnenaSada(const QString& koren, const QString& jmeno)
+{
+    static QTemporaryDir vzor;
+    static const QString naplnena = [] {
+        const QString a = PrazdnaSada(vzor.path(), QStringLiteral("zdroj"));
+        NaplnZdroj(a);
+        return a;
+    }();
+    const QString adresar = QDir(koren).filePath(jmeno + QStringLiteral("/ZDROJ"));
+    Kopiruj(naplnena, adresar);
+    Kopiruj(Vzorky() + QStringLiteral("/PRAZDDATA/PHS"), QDir(koren).filePath(jmeno + QStringLiteral("/PHS")));
+    return adresar;
 }
 
 QStringList Obsah(const QString& adresar)

@@ -33,6 +33,8 @@ qint32 IdLHC(storage::TOvr98& ovr);
 // other-land and a remaining-land row) and b (stand 2 with stand group 2),
 // compartment 2 with subcompartment a, stand 1, stand group 1.
 void NaplnZdroj(const QString& adresar);
+// A copy of that unit as `koren`/`jmeno`/ZDROJ (filled once a process).
+QString NaplnenaSada(const QString& koren, const QString& jmeno);
 
 // The set as text: every row reached from the LHC row, one line each,
 // indented by level, "TABLE NAME=value …" without IDs and links, siblings

@@ -326,3 +326,26 @@ TEST_F(JastrelPHS, DavkaNactiKontrolaUlozVPoradi)
 }
 
 } // namespace
+
+#include "programs/jastrel/phs/mazanizasahu.h"
+
+namespace {
+
+TEST_F(JastrelPHS, MazaniZasahuVyplniPrvniBunku)
+{
+    forest::TCiselVardo k;
+    auto* r1 = Pridej<forest::THospSoubPhs>(k.HospSoubPhs());
+    r1->SlHospSoub[0] = QStringLiteral("21");
+    r1->SlHospSoub[2] = QStringLiteral("23");
+    r1->SlHospSoub[3] = QStringLiteral("21");
+    auto* r2 = Pridej<forest::THospSoubPhs>(k.HospSoubPhs());
+    r2->SlHospSoub[0] = QStringLiteral("21");
+    platform::ScriptedInteraction ui;
+    jastrel::VymazHSZTabulky(*k.HospSoubPhs(), 21);
+    jastrel::DoplnPrvniSloupecHS(*k.HospSoubPhs());
+    EXPECT_EQ(r1->SlHospSoub[0], QStringLiteral("23"));
+    EXPECT_EQ(r1->SlHospSoub[3], QString());
+    EXPECT_EQ(T(ui.Texts(QStringLiteral("warn"))), "V tabulce HS na řádku 2 není  vyplněn žádný HS.");
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "programs/nivelka/okna/unahraj.h"
+#include "programs/nivelka/okna/prvek.h"
 
 #include "dialogs/questions/questions.h"
 #include "platform/ui/interaction.h"
@@ -10,17 +11,6 @@
 #include <QVBoxLayout>
 
 namespace nivelka {
-
-namespace {
-
-template <class T>
-T* Prvek(const char* jmeno, T* prvek)
-{
-    prvek->setObjectName(QLatin1String(jmeno));
-    return prvek;
-}
-
-} // namespace
 
 TFNahraj::TFNahraj(QWidget* parent)
     : QDialog(parent), Label1(Prvek("Label1", new QLabel(this))), Label2(Prvek("Label2", new QLabel(this))),

@@ -3,6 +3,7 @@
 #include "programs/nivelka/kopie/mazani.h"
 #include "programs/nivelka/kopie/pozice.h"
 #include "programs/nivelka/kopie/prikaz.h"
+#include "programs/nivelka/okna/prvek.h"
 #include "programs/nivelka/okna/unahraj.h"
 
 #include "dialogs/utils/exeversion.h"
@@ -24,13 +25,6 @@
 namespace nivelka {
 
 namespace {
-
-template <class T>
-T* Prvek(const char* jmeno, T* prvek)
-{
-    prvek->setObjectName(QLatin1String(jmeno));
-    return prvek;
-}
 
 QPushButton* Tlacitko(const char* jmeno, const char* titulek, QWidget* rodic)
 {

@@ -114,18 +114,39 @@ std::optional<TZaznam> TKopirovani::NajdiVeZdroji(const TUroven& uroven, qint32 
     return std::nullopt;
 }
 
+TKopirovani::TTabulkaKopie& TKopirovani::Kopie(const QString& soubor)
+{
+    TTabulkaKopie& k = kopie_[soubor];
+    if (!k.Decl) {
+        k.Decl = storage::TabulkaSady(soubor);
+        k.Zdroj = &odkud_.Tabulka(soubor);
+        k.Cil = &kam_.Tabulka(soubor);
+    }
+    if (k.Serial != k.Cil->FieldsSerial()) {
+        // The target table opened again (a column added): its fields anew.
+        k.Serial = k.Cil->FieldsSerial();
+        auto index = [&](const QString& jmeno) {
+            const platform::db::TField* f = jmeno.isEmpty() ? nullptr : k.Cil->FindField(jmeno);
+            return f ? f->Index() : -1;
+        };
+        k.Vazba = index(kVazba);
+        k.Id = k.Decl->Citac.isEmpty() ? -1 : index(kId);
+        k.Oznaceni = index(k.Decl->Oznaceni);
+    }
+    return k;
+}
+
 qint32 TKopirovani::Zkopiruj(const QString& soubor, const TZaznam& zaznam, qint32 cilRodic, const QString& noveOznaceni)
 {
-    const storage::TTabulkaSady* decl = storage::TabulkaSady(soubor);
-    TTable& cil = kam_.Tabulka(soubor);
+    const TTabulkaKopie& k = Kopie(soubor);
     qint32 id = 0;
-    radky_.Kopiruj(odkud_.Tabulka(soubor), zaznam, cil, [&](TTable& t) {
-        t.FieldByName(kVazba).SetValue(cilRodic);
+    radky_.Kopiruj(*k.Zdroj, zaznam, *k.Cil, [&](TTable& t) {
+        t.Fields(k.Vazba).SetValue(cilRodic);
         if (!noveOznaceni.isEmpty())
-            t.FieldByName(decl->Oznaceni).SetAsString(noveOznaceni);
-        if (!decl->Citac.isEmpty()) {
-            id = kam_.NoveID(decl->Citac);
-            t.FieldByName(kId).SetValue(id);
+            t.Fields(k.Oznaceni).SetAsString(noveOznaceni);
+        if (k.Id >= 0) {
+            id = kam_.NoveID(k.Decl->Citac);
+            t.Fields(k.Id).SetValue(id);
         }
     });
     return id;
@@ -133,7 +154,7 @@ qint32 TKopirovani::Zkopiruj(const QString& soubor, const TZaznam& zaznam, qint3
 
 void TKopirovani::ZkopirujVse(const QString& soubor, qint32 zdrojRodic, qint32 cilRodic)
 {
-    for (const TZaznam& z : RadkyPod(odkud_.Tabulka(soubor), zdrojRodic))
+    for (const TZaznam& z : RadkyPod(*Kopie(soubor).Zdroj, zdrojRodic))
         Zkopiruj(soubor, z, cilRodic);
 }
 

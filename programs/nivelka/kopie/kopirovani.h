@@ -9,11 +9,13 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
 
 namespace storage {
 class TOvr98;
-}
+struct TTabulkaSady;
+} // namespace storage
 
 namespace nivelka {
 
@@ -65,6 +67,18 @@ private:
     qint32 NajdiVCili(const TUroven& uroven, qint32 rodic, const QString& oznaceni);
     std::optional<TZaznam> NajdiVeZdroji(const TUroven& uroven, qint32 rodic, const QString& oznaceni);
     QString Oznaceni(const TUroven& uroven, const TZaznam& zaznam);
+
+    // A table copied: its declaration, both sides, and the target's own
+    // columns (VAZBA, ID, the designation) as long as its fields stay.
+    struct TTabulkaKopie {
+        const storage::TTabulkaSady* Decl = nullptr;
+        platform::db::TTable* Zdroj = nullptr;
+        platform::db::TTable* Cil = nullptr;
+        quint64 Serial = 0;
+        int Vazba = -1, Id = -1, Oznaceni = -1;
+    };
+    TTabulkaKopie& Kopie(const QString& soubor);
+    std::map<QString, TTabulkaKopie> kopie_;
 
     storage::TOvr98& odkud_;
     storage::TOvr98& kam_;

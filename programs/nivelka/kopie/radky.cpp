@@ -11,10 +11,12 @@ namespace nivelka {
 using platform::db::TFieldType;
 using platform::db::TTable;
 
-TZaznam AktualniZaznam(const TTable& t)
+namespace {
+
+TZaznam Zaznam(const TTable& t, const platform::db::TField* id)
 {
     TZaznam z;
-    if (const platform::db::TField* id = t.FindField(QStringLiteral("ID")))
+    if (id)
         z.Id = qint32(id->AsInteger());
     z.Hodnoty.reserve(size_t(t.FieldCount()));
     for (int i = 0; i < t.FieldCount(); ++i)
@@ -22,12 +24,17 @@ TZaznam AktualniZaznam(const TTable& t)
     return z;
 }
 
+} // namespace
+
+TZaznam AktualniZaznam(const TTable& t) { return Zaznam(t, t.FindField(QStringLiteral("ID"))); }
+
 std::vector<TZaznam> RadkyPod(TTable& t, qint32 vazba)
 {
     std::vector<TZaznam> radky;
+    const platform::db::TField* id = t.FindField(QStringLiteral("ID"));
     t.SetRange({vazba}, {vazba});
     for (t.First(); !t.Eof(); t.Next())
-        radky.push_back(AktualniZaznam(t));
+        radky.push_back(Zaznam(t, id));
     t.CancelRange();
     return radky;
 }

@@ -82,6 +82,19 @@ qint32 TKopirovani::NajdiVCili(const TUroven& uroven, qint32 rodic, const QStrin
     qint32 nalezeno = 0;
     if (uroven.Druh == TDruhUrovne::Oddeleni) {
         const std::optional<int> cislo = Cislo(oznaceni);
+        if (celaData_ && cislo) {
+            // The whole copy looks each compartment up in the target's
+            // compartments read once (and those it copies).
+            if (!oddeleniCile_) {
+                oddeleniCile_.emplace();
+                t.CancelRange();
+                for (t.First(); !t.Eof(); t.Next())
+                    if (!sloupec.IsNull())
+                        oddeleniCile_->try_emplace(int(sloupec.AsInteger()), qint32(id.AsInteger()));
+            }
+            const auto it = oddeleniCile_->find(*cislo);
+            return it == oddeleniCile_->end() ? 0 : it->second;
+        }
         t.CancelRange();
         for (t.First(); cislo && !t.Eof() && !nalezeno; t.Next())
             if (!sloupec.IsNull() && sloupec.AsInteger() == *cislo)
@@ -152,9 +165,30 @@ qint32 TKopirovani::Zkopiruj(const QString& soubor, const TZaznam& zaznam, qint3
     return id;
 }
 
+std::vector<TZaznam> TKopirovani::Deti(const QString& soubor, qint32 zdrojRodic)
+{
+    if (!celaData_)
+        return RadkyPod(*Kopie(soubor).Zdroj, zdrojRodic);
+    // The whole copy reads each source table once, in file order, and hands
+    // each parent its rows (each parent asks once).
+    auto [it, novy] = detiVsech_.try_emplace(soubor);
+    if (novy) {
+        TTable& t = *Kopie(soubor).Zdroj;
+        const platform::db::TField* id = t.FindField(kId);
+        const int vazba = t.FieldByName(kVazba).Index();
+        t.CancelRange();
+        for (t.First(); !t.Eof(); t.Next()) {
+            TZaznam z = AktualniZaznam(t, id);
+            it->second[qint32(z.Hodnoty[size_t(vazba)].toInt())].push_back(std::move(z));
+        }
+    }
+    auto radky = it->second.extract(zdrojRodic);
+    return radky ? std::move(radky.mapped()) : std::vector<TZaznam>();
+}
+
 void TKopirovani::ZkopirujVse(const QString& soubor, qint32 zdrojRodic, qint32 cilRodic)
 {
-    for (const TZaznam& z : RadkyPod(*Kopie(soubor).Zdroj, zdrojRodic))
+    for (const TZaznam& z : Deti(soubor, zdrojRodic))
         Zkopiruj(soubor, z, cilRodic);
 }
 
@@ -213,7 +247,10 @@ void TKopirovani::NahrajOddeleni(const TZaznam& odd, bool ptat)
     const TUsazeni u = Usad(uroven, odd, lhcId_, cesta, ptat);
     if (!u.CilId)
         return;
-    for (const TZaznam& dil : RadkyPod(odkud_.Tabulka(kDilec), odd.Id))
+    if (oddeleniCile_)
+        if (const std::optional<int> cislo = Cislo(cesta.Odd))
+            oddeleniCile_->try_emplace(*cislo, u.CilId);
+    for (const TZaznam& dil : Deti(kDilec, odd.Id))
         NahrajDilec(dil, u.CilId, cesta, u.Slouceno);
     Dokonci(uroven, u);
 }
@@ -225,7 +262,7 @@ void TKopirovani::NahrajDilec(const TZaznam& dil, qint32 cilOdd, TCesta cesta, b
     const TUsazeni u = Usad(uroven, dil, cilOdd, cesta, ptat);
     if (!u.CilId)
         return;
-    for (const TZaznam& por : RadkyPod(odkud_.Tabulka(kPorost), dil.Id))
+    for (const TZaznam& por : Deti(kPorost, dil.Id))
         NahrajPorost(por, u.CilId, cesta, u.Slouceno);
     Dokonci(uroven, u);
 }
@@ -247,10 +284,10 @@ void TKopirovani::NahrajPorost(const TZaznam& por, qint32 cilDil, TCesta cesta, 
         return;
     if (!u.Slouceno)
         ZkopirujVse(kPorPozn, por.Id, u.CilId); // every note line of the stand
-    for (const TZaznam& psk : RadkyPod(odkud_.Tabulka(kSkupina), por.Id))
+    for (const TZaznam& psk : Deti(kSkupina, por.Id))
         NahrajSkupinu(psk, u.CilId, cesta, u.Slouceno);
     for (TDruhUrovne druh : {TDruhUrovne::Bezlesi, TDruhUrovne::JinyPozemek, TDruhUrovne::Ostatni})
-        for (const TZaznam& radek : RadkyPod(odkud_.Tabulka(Uroven(druh).Tabulka), por.Id))
+        for (const TZaznam& radek : Deti(Uroven(druh).Tabulka, por.Id))
             NahrajPozemek(druh, radek, u.CilId, cesta, u.Slouceno);
     ZkopirujRadkyPorostu(por.Id, u.CilId);
     Dokonci(uroven, u);
@@ -264,9 +301,9 @@ void TKopirovani::NahrajSkupinu(const TZaznam& psk, qint32 cilPor, TCesta cesta,
     if (!u.CilId)
         return;
     ZkopirujVse(kPsPozn, psk.Id, u.CilId); // every note line of the stand group
-    for (const TZaznam& etaz : RadkyPod(odkud_.Tabulka(kEtaz), psk.Id)) {
+    for (const TZaznam& etaz : Deti(kEtaz, psk.Id)) {
         const qint32 cilEtaz = Zkopiruj(kEtaz, etaz, u.CilId);
-        for (const TZaznam& dr : RadkyPod(odkud_.Tabulka(kDrevina), etaz.Id)) {
+        for (const TZaznam& dr : Deti(kDrevina, etaz.Id)) {
             const qint32 cilDr = Zkopiruj(kDrevina, dr, cilEtaz);
             ZkopirujVse(kPoskoz, dr.Id, cilDr);
         }
@@ -369,8 +406,12 @@ void TKopirovani::NahrajVsechnaData()
     std::vector<TZaznam> vsechna;
     for (odd.First(); !odd.Eof(); odd.Next())
         vsechna.push_back(AktualniZaznam(odd));
+    celaData_ = true;
     for (const TZaznam& z : vsechna)
         NahrajOddeleni(z, false);
+    celaData_ = false;
+    detiVsech_.clear();
+    oddeleniCile_.reset();
 }
 
 } // namespace nivelka

@@ -11,6 +11,8 @@
 
 #include <map>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace storage {
 class TOvr98;
@@ -78,6 +80,12 @@ private:
         int Vazba = -1, Id = -1, Oznaceni = -1;
     };
     TTabulkaKopie& Kopie(const QString& soubor);
+    // The source rows under a parent; during the whole copy from one reading
+    // of each table.
+    std::vector<TZaznam> Deti(const QString& soubor, qint32 zdrojRodic);
+    bool celaData_ = false;
+    std::map<QString, std::unordered_map<qint32, std::vector<TZaznam>>> detiVsech_;
+    std::optional<std::unordered_map<int, qint32>> oddeleniCile_; // compartment number → target ID
     std::map<QString, TTabulkaKopie> kopie_;
 
     storage::TOvr98& odkud_;

@@ -11,9 +11,7 @@ namespace nivelka {
 using platform::db::TFieldType;
 using platform::db::TTable;
 
-namespace {
-
-TZaznam Zaznam(const TTable& t, const platform::db::TField* id)
+TZaznam AktualniZaznam(const TTable& t, const platform::db::TField* id)
 {
     TZaznam z;
     if (id)
@@ -24,9 +22,7 @@ TZaznam Zaznam(const TTable& t, const platform::db::TField* id)
     return z;
 }
 
-} // namespace
-
-TZaznam AktualniZaznam(const TTable& t) { return Zaznam(t, t.FindField(QStringLiteral("ID"))); }
+TZaznam AktualniZaznam(const TTable& t) { return AktualniZaznam(t, t.FindField(QStringLiteral("ID"))); }
 
 std::vector<TZaznam> RadkyPod(TTable& t, qint32 vazba)
 {
@@ -34,7 +30,7 @@ std::vector<TZaznam> RadkyPod(TTable& t, qint32 vazba)
     const platform::db::TField* id = t.FindField(QStringLiteral("ID"));
     t.SetRange({vazba}, {vazba});
     for (t.First(); !t.Eof(); t.Next())
-        radky.push_back(Zaznam(t, id));
+        radky.push_back(AktualniZaznam(t, id));
     t.CancelRange();
     return radky;
 }

@@ -15,8 +15,9 @@
 #include <vector>
 
 namespace platform::db {
+class TField;
 class TTable;
-}
+} // namespace platform::db
 
 namespace nivelka {
 
@@ -28,6 +29,8 @@ struct TZaznam {
 
 // The values of the current row of `t`.
 TZaznam AktualniZaznam(const platform::db::TTable& t);
+// The same with the table's ID field given (nullptr: none).
+TZaznam AktualniZaznam(const platform::db::TTable& t, const platform::db::TField* id);
 // The rows of `t` whose VAZBA (its leading key column) is `vazba`, in table order.
 std::vector<TZaznam> RadkyPod(platform::db::TTable& t, qint32 vazba);
 

@@ -40,12 +40,19 @@ TEST(JastrelOkno, EditaceKontrolaAUlozeni)
     EXPECT_TRUE(QFile::exists(tmp.filePath("PHS/PHS.TXT")));
     // The separate columns were saved with the set; "Ne" then writes nothing.
     const QDateTime ulozeno = QFileInfo(tmp.filePath("PHS/PHS.POM")).lastModified();
-    const uiscripttest::TRun znovu = uiscripttest::RunScript(tmp.path(), JASTREL_EXE, {tmp.filePath("ZDROJ")},
+    uiscripttest::TRun znovu = uiscripttest::RunScript(tmp.path(), JASTREL_EXE, {tmp.filePath("ZDROJ")},
+                                                             "show FSp_PHSW\n"
                                                              "show StGrmLesTypPhs#SlLesTyp1 1\n"
                                                              "show StGrmDrKtgPhs#KtgPhs 1\n"
                                                              "answer Ne\n"
                                                              "close FSp_PHSW\n");
     EXPECT_EQ(znovu.Code, 0) << znovu.Log.join('\n').toStdString();
+    ASSERT_FALSE(znovu.Log.isEmpty());
+    // No edition flag: "Jastrel 20", the two-digit major version, a blank and the PHS directory.
+    const QString titulek = znovu.Log.takeFirst();
+    EXPECT_TRUE(titulek.startsWith(QLatin1String("FSp_PHSW=Jastrel 20"))) << titulek.toStdString();
+    EXPECT_TRUE(titulek.endsWith(QLatin1Char(' ') + tmp.filePath("PHS"))) << titulek.toStdString();
+    EXPECT_EQ(titulek.size(), QStringLiteral("FSp_PHSW=Jastrel 20NN ").size() + tmp.filePath("PHS").size());
     EXPECT_EQ(znovu.Log, QStringList({QStringLiteral("StGrmLesTypPhs#SlLesTyp1 1=1A2X"), QStringLiteral("StGrmDrKtgPhs#KtgPhs 1=10"),
                                       QStringLiteral("DIALOG Dotaz na uložení. | Má se uložit nastavení Jastrel ? | Ne")}));
     EXPECT_EQ(QFileInfo(tmp.filePath("PHS/PHS.POM")).lastModified(), ulozeno);

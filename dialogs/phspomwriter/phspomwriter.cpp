@@ -148,14 +148,19 @@ void ZapisDrevinyAKategorie(TSestava& s, forest::TDrKtgPhsMN* pravidla)
 
 } // namespace
 
-bool UlozPhsPom(const forest::TCiselVardo& kontejner, const QString& phsDir)
+QByteArray ObsahPhsPom(const forest::TCiselVardo& kontejner)
 {
     TSestava s;
     ZapisZasahy(s, kontejner.CisHs());
     ZapisPrehled(s, kontejner.LesTypPhs(), kontejner.HospSoubPhs());
     ZapisDrevinyAKategorie(s, kontejner.DrKtgPhs());
+    return s.Obsah();
+}
+
+bool UlozPhsPom(const forest::TCiselVardo& kontejner, const QString& phsDir)
+{
     try {
-        platform::WriteFileAtomically(platform::ResolveInDir(phsDir, QStringLiteral("PHS.POM")), s.Obsah());
+        platform::WriteFileAtomically(platform::ResolveInDir(phsDir, QStringLiteral("PHS.POM")), ObsahPhsPom(kontejner));
     } catch (const platform::FileError&) {
         platform::Ui().Warn(QStringLiteral(" PHS.POM ponechán původní."));
         return false;

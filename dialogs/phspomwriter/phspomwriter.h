@@ -4,6 +4,7 @@
 // management set by age, the overview of the sets by site-series column and
 // the species and categories of the overview rows. The reader of the same
 // file is NactiPHSPom (phspom.h).
+#include <QByteArray>
 #include <QString>
 
 namespace forest {
@@ -18,5 +19,7 @@ namespace dialogs {
 // beside and renamed in; when that fails the old file stays, " PHS.POM
 // ponechán původní." is shown through platform::Ui() and the answer is false.
 bool UlozPhsPom(const forest::TCiselVardo& kontejner, const QString& phsDir);
+// The bytes UlozPhsPom writes (lines ending with CR LF).
+QByteArray ObsahPhsPom(const forest::TCiselVardo& kontejner);
 
 } // namespace dialogs

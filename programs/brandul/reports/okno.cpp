@@ -1,0 +1,83 @@
+#include "programs/brandul/reports/okno.h"
+
+#include "forest/model/unittree.h"
+#include "forest/reports/registrace.h"
+#include "platform/fs/paths.h"
+#include "programs/brandul/shell/f_vybhkpt.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+
+#include <stdexcept>
+
+namespace brandul::reports {
+
+namespace {
+
+QString& Instalace()
+{
+    static QString adresar;
+    return adresar;
+}
+
+} // namespace
+
+QString AdresarVypoctu(const forest::TLesniCelek& celek) { return QDir(celek.ZdrojNazev()).filePath(QStringLiteral("vypocty")); }
+
+QString CestaVypoctu(const forest::TLesniCelek& celek, const QString& soubor)
+{
+    return QDir(AdresarVypoctu(celek)).filePath(soubor);
+}
+
+QString AdresarInstalace() { return Instalace().isEmpty() ? platform::ProgramDir() : Instalace(); }
+void NastavAdresarInstalace(const QString& adresar) { Instalace() = adresar; }
+QString AdresarSablon() { return QDir(AdresarInstalace()).filePath(QStringLiteral("sablony")); }
+QString AdresarSablonKnih() { return QDir(AdresarInstalace()).filePath(QStringLiteral("sablonyKnih")); }
+
+QString TextLHC(const forest::TLHC* lhc)
+{
+    return lhc ? QStringLiteral("LHC %1 %2").arg(lhc->LHC_KOD).arg(lhc->LHC_NAZ) : QStringLiteral("LHC");
+}
+
+QString TextPlatnosti(const forest::TLHC* lhc)
+{
+    return lhc ? QStringLiteral("Platnost: %1 - %2").arg(lhc->LHP_OD, lhc->LHP_DO) : QStringLiteral("Platnost:");
+}
+
+forest::TLesniCelek& CelekOkna(TFVybHkPt& okno)
+{
+    forest::TLesniCelek* celek = okno.Celek();
+    if (!celek)
+        throw std::runtime_error("Lesní celek není otevřen.");
+    forest::RegisterForestReportClasses();
+    return *celek;
+}
+
+TPrubehVOkne::TPrubehVOkne(TFVybHkPt& okno) : okno_(okno), edit_(okno.Edit1())
+{
+    edit_->show();
+    if (forest::TLesniCelek* celek = okno_.Celek())
+        celek->RadkaPrubehu = Radka();
+}
+
+TPrubehVOkne::~TPrubehVOkne()
+{
+    if (forest::TLesniCelek* celek = okno_.Celek())
+        celek->RadkaPrubehu = nullptr;
+    edit_->setText(zaver_);
+    edit_->setVisible(!zaver_.isEmpty());
+}
+
+std::function<void(const QString&)> TPrubehVOkne::Radka() const
+{
+    QLineEdit* edit = edit_;
+    return [edit](const QString& text) {
+        edit->setText(text);
+        // The window repaints; the commands stay blocked meanwhile.
+        QCoreApplication::processEvents();
+    };
+}
+
+} // namespace brandul::reports

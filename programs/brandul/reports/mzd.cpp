@@ -75,20 +75,23 @@ void TPrumerMZD::PridejEtaz(forest::TEtaz& etaz, forest::TPorostniSkupina& skupi
 {
     using forest::sestavy::CeleCislo;
     using forest::sestavy::Cislo;
-    const qint32 hs = CeleCislo(etaz, "HS");
-    const qint32 dleHS = CeleCislo(etaz, "MZDDleHS");
-    const qint32 a = VahaEtazeMZD(Cislo(etaz, "PROC_HS"), Cislo(etaz, "TO_P"), Cislo(skupina, "Plocha"), CeleCislo(etaz, "VEK"));
-    if (a > 0 && hs == 287 && dleHS < 69.999 && hlaseni_)
-        hlaseni_(forest::sestavy::Text(etaz, "CeleOznaceni") + QStringLiteral(" MZD=") + QString::number(dleHS));
-    const double w = a / 100.0;
-    const double plocha = Cislo(etaz, "ETAZ_PP");
+    Pridej(CeleCislo(etaz, "HS"), CeleCislo(etaz, "MZDDleHS"), CeleCislo(etaz, "MZDi"),
+           VahaEtazeMZD(Cislo(etaz, "PROC_HS"), Cislo(etaz, "TO_P"), Cislo(skupina, "Plocha"), CeleCislo(etaz, "VEK")),
+           Cislo(etaz, "ETAZ_PP"), forest::sestavy::Text(etaz, "CeleOznaceni"));
+}
+
+void TPrumerMZD::Pridej(qint32 hs, qint32 mzdDleHS, qint32 mzdi, qint32 vaha, double plocha, const QString& oznaceni)
+{
+    if (vaha > 0 && hs == 287 && mzdDleHS < 69.999 && hlaseni_)
+        hlaseni_(oznaceni + QStringLiteral(" MZD=") + QString::number(mzdDleHS));
+    const double w = vaha / 100.0;
     auto it = std::find_if(radky_.begin(), radky_.end(), [hs](const TRadekMZD& r) { return r.HS == hs; });
     if (it == radky_.end()) {
         radky_.push_back(TRadekMZD{hs, 0, 0, 0, 0, std::nullopt, std::nullopt});
         it = radky_.end() - 1;
     }
-    it->SumPrcVyhl += dleHS * (w * plocha);
-    it->SumPrcLHP += CeleCislo(etaz, "MZDi") * (w * plocha);
+    it->SumPrcVyhl += mzdDleHS * (w * plocha);
+    it->SumPrcLHP += mzdi * (w * plocha);
     it->PloTezProc += w * plocha;
     it->SumPlocha += plocha;
 }

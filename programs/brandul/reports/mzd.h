@@ -40,6 +40,9 @@ public:
     // Messages of management set 287 below its 70 % go to `hlaseni`.
     explicit TPrumerMZD(std::function<void(const QString&)> hlaseni) : hlaseni_(std::move(hlaseni)) {}
     void PridejEtaz(forest::TEtaz& etaz, forest::TPorostniSkupina& skupina);
+    // One storey's values: its set, the set's prescribed share, the planned
+    // share, the weight percentage and its area.
+    void Pridej(qint32 hs, qint32 mzdDleHS, qint32 mzdi, qint32 vaha, double plocha, const QString& oznaceni);
     void PridejOddeleni(forest::TOddeleni& odd);
     // The averages of the sets whose weighted area exceeds 0.001 ha and
     // their sums divided by 100; the others stay as summed.

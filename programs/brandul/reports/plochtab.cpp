@@ -122,6 +122,9 @@ forest::TPorost* TZapis::Porost(const TParcelyDlePorSkupin& r)
 std::vector<TParcelyDlePorSkupin*> TZapis::PlatneRadky(const std::vector<TParcelyDlePorSkupin*>& skupina)
 {
     const qint32 cislo = skupina.front()->NOdd;
+    // One compartment held at a time (a compartment loaded before, too).
+    if (forest::TLHC* lhc = celek_.LHC())
+        lhc->GetOddeleniMN()->Vyprazdni();
     odd_ = celek_.NactiOddeleniCislo(QString::number(cislo), zpravy_);
     if (!odd_) {
         zpravy_ << QStringLiteral("Oddělení %1 není v databázi.").arg(cislo);

@@ -39,13 +39,13 @@ constexpr double kVyskaRadku = 12.75;  // points of one text line
 
 QString Bez(const QString& s) { return dialogs::DeleteSpaces(s); }
 
-// "NPARCIS/NPARPOD", the number alone when the subdivision is "0", nothing
-// when the number is "0".
+// "NPARCIS/NPARPOD", the number alone when the subdivision is "0" or
+// empty (a table without the column), nothing when the number is "0".
 QString CisloParcely(const QString& cislo, const QString& pod)
 {
     if (Bez(cislo) == QLatin1String("0"))
         return {};
-    return Bez(pod) != QLatin1String("0") ? cislo + QLatin1Char('/') + pod : cislo;
+    return Bez(pod) != QLatin1String("0") && !Bez(pod).isEmpty() ? cislo + QLatin1Char('/') + pod : cislo;
 }
 
 // The members of a set of rows below a stand.

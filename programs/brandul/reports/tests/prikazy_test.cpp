@@ -313,5 +313,60 @@ TEST_F(Prikazy, MzdComputationPreviewAndWorkbook)
     EXPECT_TRUE(PdfText(Pdf(2)).contains(QStringLiteral("Nastavení hospodářských souborů dle základního rozhodnutí")));
 }
 
+TEST_F(Prikazy, AreaTableWithParcelsFromTheChosenDirectory)
+{
+    // Cancelled: nothing. A directory without the table: its message.
+    ui_.QueuePath(QString());
+    Spust("Plochtabvetnparcel1");
+    ui_.QueuePath(unit_.dir.path() + QStringLiteral("/gis/P0333.DBF"));
+    Spust("Plochtabvetnparcel1");
+    ASSERT_EQ(ui_.Texts(QStringLiteral("warn")).size(), 1);
+    EXPECT_TRUE(ui_.Texts(QStringLiteral("warn")).first().startsWith(QStringLiteral("Vybraná tabulka \"")));
+    EXPECT_TRUE(ui_.Texts(QStringLiteral("warn")).first().endsWith(QStringLiteral("\" neexistuje.")));
+    ui_.Clear();
+
+    QDir().mkpath(unit_.dir.path() + QStringLiteral("/gis"));
+    const QString p0333 = unit_.dir.path() + QStringLiteral("/gis/P0333.DBF");
+    platform::db::TTable t;
+    t.SetTableName(p0333);
+    t.SetTableType(platform::db::TTableType::ttDBase);
+    t.FieldDefs().Add(QStringLiteral("ODDELENI"), platform::db::TFieldType::ftInteger);
+    t.FieldDefs().Add(QStringLiteral("DILEC"), platform::db::TFieldType::ftString, 2);
+    t.FieldDefs().Add(QStringLiteral("POROST"), platform::db::TFieldType::ftString, 2);
+    t.FieldDefs().Add(QStringLiteral("Plocha"), platform::db::TFieldType::ftFloat);
+    t.FieldDefs().Add(QStringLiteral("PARCIS"), platform::db::TFieldType::ftString, 8);
+    t.CreateTable();
+    t.Open();
+    auto radek = [&t](double plocha) {
+        t.Append();
+        t.Fields(0).SetAsInteger(1);
+        t.Fields(1).SetAsString(QStringLiteral("a"));
+        t.Fields(2).SetAsString(QStringLiteral("1"));
+        t.Fields(3).SetAsFloat(plocha);
+        t.Fields(4).SetAsString(QStringLiteral("12"));
+        t.Post();
+    };
+    radek(0.001);
+    t.Close();
+    // Only a part below 0.002 ha: nothing to write.
+    ui_.QueuePath(p0333);
+    Spust("Plochtabvetnparcel1");
+    EXPECT_EQ(ui_.Texts(QStringLiteral("warn")), QStringList{QStringLiteral("Tabulka %1 neobsahuje žádné parcely.").arg(p0333)});
+    EXPECT_TRUE(otevrene_.isEmpty());
+
+    t.Open();
+    radek(0.5);
+    t.Close();
+    ui_.QueuePath(unit_.dir.path() + QStringLiteral("/gis"));
+    Spust("Plochtabvetnparcel1");
+    ASSERT_EQ(otevrene_.size(), 1);
+    EXPECT_EQ(otevrene_[0], Vypocty("PlochTab.xlsx"));
+    EXPECT_TRUE(QFileInfo::exists(Vypocty("zzz.xlsx")));
+    auto kniha = platform::office::TWorkbook::Load(otevrene_[0]);
+    EXPECT_EQ(kniha.Sheet(1).Text(8, 2), QStringLiteral("12"));
+    // The chosen path is remembered.
+    EXPECT_EQ(platform::IniFile(unit_.VzvIni()).ReadString(QStringLiteral("DATABASE"), QStringLiteral("PrekryvParcel")), p0333);
+}
+
 } // namespace
 } // namespace brandul::reports

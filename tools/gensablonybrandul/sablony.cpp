@@ -1,6 +1,7 @@
 #include "tools/gensablonybrandul/sablony.h"
 
-#include "platform/office/cellref.h"
+#include "tools/gensablony/bunky.h"
+
 #include "platform/office/officeerror.h"
 #include "platform/office/workbook.h"
 
@@ -19,17 +20,8 @@ using platform::office::TLineStyle;
 using platform::office::TWorkbook;
 using platform::office::TWorksheet;
 
-void Jmeno(TWorkbook& kniha, const QString& jmeno, int radek, int sloupec)
-{
-    kniha.SetName(jmeno, QStringLiteral("List1!") + platform::office::A1(radek, sloupec, true));
-}
-
-void Tucne(TWorksheet& list, int radek, int sloupec1, int sloupec2)
-{
-    platform::office::TFontSpec font;
-    font.Bold = true;
-    list.SetFont({radek, sloupec1, radek, sloupec2}, font);
-}
+using gensablony::Jmeno;
+using gensablony::Tucne;
 
 void Hlavicky(TWorksheet& list, int radek, const QStringList& texty)
 {
@@ -46,15 +38,7 @@ TWorkbook ProcMZD()
 {
     TWorkbook kniha;
     TWorksheet& list = kniha.Sheet(1);
-    list.SetText(1, 1, QStringLiteral("Přehledová tabulka průměrného % MZD po hospodářských souborech"));
-    Tucne(list, 1, 1, 1);
-    list.SetText(2, 1, QStringLiteral("LHC:"));
-    Jmeno(kniha, QStringLiteral("LHC_KOD"), 2, 2);
-    Jmeno(kniha, QStringLiteral("LHC_NAZ"), 2, 3);
-    list.SetText(2, 6, QStringLiteral("Platnost:"));
-    Jmeno(kniha, QStringLiteral("LHP_OD"), 2, 7);
-    list.SetText(2, 8, QStringLiteral("-"));
-    Jmeno(kniha, QStringLiteral("LHP_DO"), 2, 9);
+    gensablony::Hlavicka(kniha, QStringLiteral("Přehledová tabulka průměrného % MZD po hospodářských souborech"));
     list.SetText(4, 2, QStringLiteral("Podíl MZD stanovený vyhláškou"));
     list.SetText(4, 4, QStringLiteral("Podíl MZD v LHP"));
     Hlavicky(list, 5, {QStringLiteral("HS"), QStringLiteral("%"), QStringLiteral("ha"), QStringLiteral("%"), QStringLiteral("ha"),

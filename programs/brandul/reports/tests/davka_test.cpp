@@ -1,53 +1,107 @@
-// brandul --batch with the report commands: "Proveď výpočty" and two
-// previews into the numbered PDF files, and the recognised stands with the
-// question dialog filled and answered from the command line.
+// The report commands as a user and a batch run reach them: a scripted run
+// of the windowed program ("Proveď výpočty" and a preview closed again),
+// and the batch runs of the README: previews into the numbered PDF files,
+// the question dialog filled and answered, the parcel table found by the
+// directory of a path.
+#include "dialogs/uiscript/tests/scriptedprocess.h"
 #include "platform/print/tests/pdfcheck.h"
+#include "programs/brandul/reports/okno.h"
+#include "programs/brandul/reports/prikazy.h"
+#include "programs/brandul/shell/batch.h"
+#include "platform/ini/inifile.h"
 #include "programs/brandul/shell/tests/sampleunit.h"
 
-#include <QProcess>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TVysledek {
-    int kod = -1;
-    QString out;
-    QString err;
+using brandul::testing::TSampleUnit;
+
+const QString kBin = QStringLiteral(VARDO_BIN_DIR);
+
+// The program beside the working copy: linked with its report forms and
+// templates, its vzv.ini naming the copy's data.
+struct TInstalace : TSampleUnit {
+    QString exe = bin + QStringLiteral("/brandul");
+    TInstalace()
+    {
+        if (::link(BRANDUL_EXE, exe.toLocal8Bit().constData()) != 0)
+            EXPECT_TRUE(QFile::copy(QStringLiteral(BRANDUL_EXE), exe));
+        for (const QFileInfo& f : QDir(kBin).entryInfoList({QStringLiteral("*.pts")}, QDir::Files))
+            QFile::link(f.absoluteFilePath(), bin + QLatin1Char('/') + f.fileName());
+        for (const char* d : {"sablony", "sablonyKnih"})
+            QFile::link(kBin + QLatin1Char('/') + QLatin1String(d), bin + QLatin1Char('/') + QLatin1String(d));
+        QFile ini(VzvIni());
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[DATABASE]\r\nDATA=" + data + "\r\n").toUtf8());
+    }
 };
 
-TVysledek Brandul(const QStringList& argumenty)
+TEST(BrandulReportRuns, ScriptedComputationAndAPreview)
 {
-    QProcess proces;
-    proces.start(QStringLiteral(BRANDUL_EXE), argumenty);
-    proces.waitForFinished(60000);
-    return {proces.exitCode(), QString::fromUtf8(proces.readAllStandardOutput()),
-            QString::fromUtf8(proces.readAllStandardError())};
+    TInstalace inst;
+    const uiscripttest::TRun run = uiscripttest::RunScript(
+        inst.dir.path(), inst.exe, {},
+        QStringLiteral("click Provevpoty1\nclick Oddlnporevrech1\nwait 100\nclose ReportPreview\n"));
+    EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
+    for (const QString& line : run.Log)
+        EXPECT_FALSE(line.startsWith(QStringLiteral("ERROR"))) << line.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(inst.data + QStringLiteral("/vypocty/OddOrgUr.db")));
+    EXPECT_TRUE(QFileInfo::exists(inst.data + QStringLiteral("/vypocty/UkolyTez.db")));
 }
 
-TEST(BrandulReportBatch, ComputationAndPreviewsIntoNumberedPdfs)
+class BrandulReportBatch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brandul::reports::RegisterReportCommands();
+        brandul::reports::NastavAdresarInstalace(kBin);
+    }
+    int Run(QStringList args)
+    {
+        args = QStringList{QStringLiteral("--batch"), QStringLiteral("--data"), unit_.data} + args;
+        return brandul::RunBatch(args, unit_.bin);
+    }
+    QString Soubor(const char* jmeno) const { return unit_.dir.path() + QLatin1Char('/') + QLatin1String(jmeno); }
+    TSampleUnit unit_;
+};
+
+TEST_F(BrandulReportBatch, ComputationAndPreviewsIntoNumberedPdfs)
 {
-    brandul::testing::TSampleUnit unit;
-    const QString pdf = unit.dir.path() + QStringLiteral("/r.pdf");
-    const TVysledek v = Brandul({QStringLiteral("--batch"), QStringLiteral("--data"), unit.data, QStringLiteral("--pdf"), pdf,
-                                 QStringLiteral("FVybHkPt"), QStringLiteral("Provevpoty1"), QStringLiteral("Oddlnporevrech1"),
-                                 QStringLiteral("VpiskolLHPmtntba1")});
-    EXPECT_EQ(v.kod, 0) << v.err.toStdString();
-    EXPECT_TRUE(platform::print::testing::PdfText(pdf).contains(QStringLiteral("Oddělení po revírech")));
-    EXPECT_TRUE(platform::print::testing::PdfText(unit.dir.path() + QStringLiteral("/r-2.pdf"))
-                    .contains(QStringLiteral("Výpis úkolů LHP - obnovní těžba")));
+    EXPECT_EQ(Run({QStringLiteral("--pdf"), Soubor("r.pdf"), QStringLiteral("FVybHkPt"), QStringLiteral("Provevpoty1"),
+                   QStringLiteral("Oddlnporevrech1"), QStringLiteral("VpiskolLHPmtntba1")}),
+              0);
+    EXPECT_TRUE(platform::print::testing::PdfText(Soubor("r.pdf")).contains(QStringLiteral("Oddělení po revírech")));
+    EXPECT_TRUE(
+        platform::print::testing::PdfText(Soubor("r-2.pdf")).contains(QStringLiteral("Výpis úkolů LHP - obnovní těžba")));
 }
 
-TEST(BrandulReportBatch, RecognisedStandsWithTheDialogFilled)
+TEST_F(BrandulReportBatch, RecognisedStandsWithTheDialogFilledAndAnswered)
 {
-    brandul::testing::TSampleUnit unit;
-    const TVysledek v = Brandul({QStringLiteral("--batch"), QStringLiteral("--data"), unit.data, QStringLiteral("--answer"),
-                                 QStringLiteral("Ano"), QStringLiteral("FVybHkPt"), QStringLiteral("TFdotazComb.ComboBox1=2"),
-                                 QStringLiteral("TFdotazComb.EdDrev=SM"), QStringLiteral("Provevpoty2"), QStringLiteral("Ahoj1")});
-    EXPECT_EQ(v.kod, 0) << v.err.toStdString();
-    EXPECT_TRUE(v.err.contains(QStringLiteral("ASK: Dotaz na kraj. -> Ano"))) << v.err.toStdString();
-    EXPECT_TRUE(v.out.contains(QStringLiteral("OPEN: ") + unit.data + QStringLiteral("/vypocty/posudek_lomdar.xlsx")))
-        << v.out.toStdString();
+    EXPECT_EQ(Run({QStringLiteral("--answer"), QStringLiteral("Ano"), QStringLiteral("FVybHkPt"),
+                   QStringLiteral("TFdotazComb.ComboBox1=2"), QStringLiteral("TFdotazComb.EdDrev=SM"),
+                   QStringLiteral("Provevpoty2")}),
+              0);
+    EXPECT_TRUE(QFileInfo::exists(unit_.data + QStringLiteral("/vypocty/posudek_lomdar.xlsx")));
+    // Without an answer the dialog is left with "Ne": nothing is computed.
+    QDir(unit_.data + QStringLiteral("/vypocty")).removeRecursively();
+    EXPECT_EQ(Run({QStringLiteral("FVybHkPt"), QStringLiteral("Provevpoty2")}), 3);
+    EXPECT_FALSE(QFileInfo::exists(unit_.data + QStringLiteral("/vypocty/posudek.xlsx")));
+}
+
+TEST_F(BrandulReportBatch, AFileSearchForADirectoryTakesTheDirectoryOfThePath)
+{
+    // No such table there: the run goes on to its end with the message.
+    EXPECT_EQ(Run({QStringLiteral("--answer"), Soubor("gis/P0333.DBF"), QStringLiteral("FVybHkPt"),
+                   QStringLiteral("Plochtabvetnparcel1")}),
+              0);
+    EXPECT_TRUE(platform::IniFile(unit_.VzvIni())
+                    .ReadString(QStringLiteral("DATABASE"), QStringLiteral("PrekryvParcel"))
+                    .endsWith(QStringLiteral("/gis/P0333.DBF")));
 }
 
 } // namespace

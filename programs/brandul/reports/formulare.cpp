@@ -4,6 +4,7 @@
 #include "platform/print/printer.h"
 #include "platform/print/report/reportpreview.h"
 #include "platform/print/report/reporttemplate.h"
+#include "platform/ui/interaction.h"
 #include "programs/brandul/reports/okno.h"
 #include "programs/brandul/shell/outputs.h"
 
@@ -43,6 +44,10 @@ TFormularSestavy::TFormularSestavy(const QString& adresar, const QString& jmeno)
     if (!soubor.open(QIODevice::ReadOnly))
         throw TPrintError(QStringLiteral("Šablonu sestavy „%1“ nelze otevřít.").arg(cesta).toStdString());
     for (const QString& radek : QString::fromUtf8(soubor.readAll()).split(QLatin1Char('\n'))) {
+        if (radek.startsWith(QLatin1String(";duplex"))) {
+            duplex_ = true;
+            hlasitDuplex_ = radek.trimmed() == QLatin1String(";duplex,hlasit");
+        }
         if (!radek.startsWith(QLatin1String(";label,")))
             continue;
         const QStringList pole = platform::print::SplitTemplateLine(radek.trimmed());
@@ -102,7 +107,13 @@ void ZobrazSestavu(TFormularSestavy& formular, platform::print::TRecordSource& z
         TReport& s;
         ~TOdpoj() { s.SetDataSource(nullptr); }
     } odpoj{sestava};
-    platform::print::Printer().SetBin(1);
+    platform::print::TPrinter& tiskarna = platform::print::Printer();
+    tiskarna.SetBin(1);
+    if (formular.Duplex())
+        tiskarna.SetDuplex(platform::print::TDuplexMode::dmLongSide);
+    if (formular.HlasitDuplex())
+        platform::Ui().Inform(tiskarna.Duplex() != platform::print::TDuplexMode::dmSimplex ? QStringLiteral("duplex je ano")
+                                                                                           : QStringLiteral("duplex je ne"));
     sestava.Prepare();
     if (!BatchOutputsOn()) {
         platform::print::ShowReportPreview(sestava, QApplication::activeWindow());

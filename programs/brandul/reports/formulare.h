@@ -3,7 +3,9 @@
 // the program, loaded at its first use and kept for the run with the
 // captions, band settings and positions the commands give it. The labels
 // that commands fill at run time are named in the template's comment lines
-// ";label,NAME,N,design text" and print as the parameter {PN}.
+// ";label,NAME,N,design text" and print as the parameter {PN}; a line
+// ";duplex" asks the printer for duplex printing (";duplex,hlasit" also
+// tells before printing whether the printer prints on both sides).
 #include "platform/print/report/report.h"
 
 #include <QHash>
@@ -32,6 +34,8 @@ public:
     // Every item of every band moved to the right by `mm`.
     void PosunVse(double mm);
     bool Posunut() const { return posunut_; }
+    bool Duplex() const { return duplex_; }
+    bool HlasitDuplex() const { return hlasitDuplex_; }
     void OznacPosunuti() { posunut_ = true; }
 
 private:
@@ -40,6 +44,8 @@ private:
     std::unique_ptr<platform::print::TReport> sestava_;
     QHash<QString, int> popisky_;
     bool posunut_ = false;
+    bool duplex_ = false;
+    bool hlasitDuplex_ = false;
 };
 
 // The form of that name, created at its first use in the run from the

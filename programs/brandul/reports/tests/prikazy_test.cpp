@@ -18,6 +18,7 @@
 #include "platform/db/tests/pxcheck.h"
 #include "platform/ini/inifile.h"
 #include "platform/office/workbook.h"
+#include "platform/print/printer.h"
 #include "platform/print/tests/pdfcheck.h"
 #include "platform/ui/scriptedinteraction.h"
 
@@ -141,6 +142,19 @@ TEST_F(Prikazy, SumsOnlyThenRowsAgainInTheSameForm)
     EXPECT_TRUE(radky.contains(QStringLiteral("Por.skupiny a etáže po hospodářských souborech a kategoriích")));
     EXPECT_TRUE(radky.contains(QStringLiteral("Parciál. plocha")));
     EXPECT_GT(radky.count(QStringLiteral("\n")), soucty.count(QStringLiteral("\n")));
+}
+
+TEST_F(Prikazy, StandsByCategoryAskForDuplexAndSayWhatThePrinterDoes)
+{
+    Spust("Provevpoty1");
+    platform::print::Printer().SetDuplex(platform::print::TDuplexMode::dmSimplex);
+    Spust("Porostypokategorich1");
+    // What the printer took of the request (a PDF printer prints one side).
+    const bool oboustranne = platform::print::Printer().Duplex() != platform::print::TDuplexMode::dmSimplex;
+    EXPECT_EQ(ui_.Texts(QStringLiteral("inform")),
+              QStringList{oboustranne ? QStringLiteral("duplex je ano") : QStringLiteral("duplex je ne")});
+    EXPECT_TRUE(PdfText(Pdf(1)).contains(QStringLiteral("Celkem za kategorii :")));
+    platform::print::Printer().SetDuplex(platform::print::TDuplexMode::dmSimplex);
 }
 
 TEST_F(Prikazy, TheSecondThinningLayoutMovesOnlyOnce)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include <exception>
 #include <stdexcept>
 
 namespace brandul::reports {
@@ -55,7 +56,8 @@ forest::TLesniCelek& CelekOkna(TFVybHkPt& okno)
     return *celek;
 }
 
-TPrubehVOkne::TPrubehVOkne(TFVybHkPt& okno) : okno_(okno), edit_(okno.Edit1())
+TPrubehVOkne::TPrubehVOkne(TFVybHkPt& okno)
+    : okno_(okno), edit_(okno.Edit1()), vyjimky_(std::uncaught_exceptions())
 {
     edit_->show();
     if (forest::TLesniCelek* celek = okno_.Celek())
@@ -66,6 +68,9 @@ TPrubehVOkne::~TPrubehVOkne()
 {
     if (forest::TLesniCelek* celek = okno_.Celek())
         celek->RadkaPrubehu = nullptr;
+    // A computation that raised leaves the line showing its last text.
+    if (std::uncaught_exceptions() > vyjimky_)
+        return;
     edit_->setText(zaver_);
     edit_->setVisible(!zaver_.isEmpty());
 }

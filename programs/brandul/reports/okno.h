@@ -40,7 +40,7 @@ forest::TLesniCelek& CelekOkna(TFVybHkPt& okno);
 
 // While it lives, Edit1 is shown and is the unit's progress line; at its
 // end the line is cleared and hidden, or left showing `zaver` when one is
-// set.
+// set; a computation that raises leaves it shown.
 class TPrubehVOkne {
 public:
     explicit TPrubehVOkne(TFVybHkPt& okno);
@@ -54,6 +54,7 @@ public:
 private:
     TFVybHkPt& okno_;
     QLineEdit* edit_;
+    int vyjimky_;
     QString zaver_;
 };
 

@@ -123,8 +123,10 @@ void BM_WalkAndPostSameRows(benchmark::State& state)
     state.counters["stands"] = porostu;
 }
 
-BENCHMARK(BM_ProvedVypocty)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_WalkAndPostSameRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ProvedVypocty)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_WalkAndPostSameRows)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_ProvedVypocty)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WalkAndPostSameRows)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

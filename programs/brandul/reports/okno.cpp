@@ -8,14 +8,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 namespace brandul::reports {
 
 namespace {
+
+// How often the progress line repaints during a computation.
+constexpr qint64 kPrekresleniMs = 40;
 
 QString& Instalace()
 {
@@ -78,10 +83,16 @@ TPrubehVOkne::~TPrubehVOkne()
 std::function<void(const QString&)> TPrubehVOkne::Radka() const
 {
     QLineEdit* edit = edit_;
-    return [edit](const QString& text) {
+    auto hodiny = std::make_shared<QElapsedTimer>();
+    hodiny->start();
+    return [edit, hodiny](const QString& text) {
+        // The line takes a text and the window repaints a few times a
+        // second, not at every row; the commands stay blocked meanwhile.
+        if (hodiny->elapsed() < kPrekresleniMs)
+            return;
         edit->setText(text);
-        // The window repaints; the commands stay blocked meanwhile.
         QCoreApplication::processEvents();
+        hodiny->restart();
     };
 }
 

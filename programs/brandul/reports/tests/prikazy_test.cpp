@@ -14,6 +14,8 @@
 #include "programs/brandul/shell/tests/sampleunit.h"
 #include "programs/melvoj/dialogs/tests/whenshown.h"
 
+#include "forest/codelists/ciselvardo.h"
+#include "forest/model/unittree.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/pxcheck.h"
 #include "platform/ini/inifile.h"
@@ -297,6 +299,23 @@ TEST_F(Prikazy, TableDumpNeedsItsSettingAndWritesFieldsAsTexts)
     EXPECT_EQ(list.Cell(2, 1)->Kind, platform::office::TCellKind::Text);
     EXPECT_EQ(list.Text(2, 1), QStringLiteral("7"));
     EXPECT_EQ(list.Text(2, 2), QStringLiteral("Jedle"));
+}
+
+TEST_F(Prikazy, OwnerListFromTheSepOrForm)
+{
+    forest::TCiselVardo* ciselniky = okno_->Celek()->LHC()->FindElementOfClass<forest::TCiselVardo>();
+    ASSERT_NE(ciselniky, nullptr);
+    const forest::TmajetkyMN* pred = ciselniky->majetky();
+    WhenShown([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("FVySepOr"));
+        // A batch run closes the form after its button.
+        d.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    });
+    Spust("SepOr1");
+    ASSERT_NE(ciselniky->majetky(), nullptr);
+    EXPECT_NE(ciselniky->majetky(), pred);
+    EXPECT_GT(ciselniky->majetky()->GetCount(), 0);
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join('\n').toStdString();
 }
 
 TEST_F(Prikazy, CarePlanLeavesItsCompletionText)

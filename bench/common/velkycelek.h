@@ -9,8 +9,11 @@
 #include "unit/core/lesnicelek.h"
 #include "tools/gensamples/unitgenerator.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 namespace bench {
 
@@ -43,6 +46,20 @@ inline forest::TNastaveniCelku Nastaveni()
     forest::TNastaveniCelku n;
     n.AdresarCiselniku = QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK");
     return n;
+}
+
+// The sample unit repeated to `porostu` stands in a directory of its own,
+// written once: its second-generation set.
+inline QString ZdrojSPorosty(int porostu)
+{
+    static std::map<int, QString> zdroje;
+    Priprav();
+    if (!zdroje.count(porostu)) {
+        const QString adresar = Dir().filePath(QString::number(porostu));
+        gensamples::GenerateUnit(QStringLiteral(VARDO_SAMPLE_SOURCES_DIR "/unit"), adresar, porostu / gensamples::kPorostuVzorku);
+        zdroje[porostu] = QDir(adresar).filePath(QStringLiteral("ZDROJ"));
+    }
+    return zdroje[porostu];
 }
 
 // Opens the unit; a failure ends the benchmark with its message.

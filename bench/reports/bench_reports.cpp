@@ -23,15 +23,8 @@ using bench::Nastaveni;
 // The unit of `porostu` stands, written once.
 QString Zdroj(int porostu)
 {
-    static std::map<int, QString> zdroje;
-    bench::Priprav();
     forest::RegisterForestReportClasses();
-    if (!zdroje.count(porostu)) {
-        const QString adresar = bench::Dir().filePath(QString::number(porostu));
-        gensamples::GenerateUnit(QStringLiteral(VARDO_SAMPLE_SOURCES_DIR "/unit"), adresar, porostu / gensamples::kPorostuVzorku);
-        zdroje[porostu] = QDir(adresar).filePath(QStringLiteral("ZDROJ"));
-    }
-    return zdroje[porostu];
+    return bench::ZdrojSPorosty(porostu);
 }
 
 bool Otevri(forest::TLesniCelek& celek, int porostu, benchmark::State& state)

@@ -6,6 +6,8 @@
 #include "platform/db/writebatch.h"
 #include "platform/text/numbers.h"
 
+#include <stdexcept>
+
 namespace forest {
 
 VARDO_DESCRIBE(TSestavaMN) {}
@@ -123,7 +125,17 @@ void TSestavaMN::UlozDoTabulky(platform::db::TTable& tabulka, const TPrubeh& pru
                 v = v.toString().left(p.Velikost);
             tabulka.Fields(int(f)).SetValue(v);
         }
-        tabulka.Post();
+        try {
+            tabulka.Post();
+        } catch (const std::exception& e) {
+            // The record is named by its key (the storey's designation).
+            QStringList klic;
+            for (const QString& pole : t.Klic.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                klic << tabulka.FieldByName(pole).AsString().trimmed();
+            throw std::runtime_error(QStringLiteral("záznam %1 (%2): %3")
+                                         .arg(klic.join(QLatin1Char(' ')), t.Klic, QString::fromUtf8(e.what()))
+                                         .toStdString());
+        }
     }
     davka.Commit();
     Ukaz(prubeh, QStringLiteral("Pred close ") + nazev);

@@ -1,5 +1,6 @@
 // Brandul: the management book, the area tables and the KORV book of a
 // unit. Without --batch the main block creates the main window.
+#include "programs/brandul/reports/prikazy.h"
 #include "programs/brandul/shell/batch.h"
 #include "programs/brandul/shell/f_vybhkpt.h"
 #include "programs/brandul/areas/f_vybpt.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     const QStringList arguments = app.arguments().mid(1);
     brandul::book::RegisterBookForm();
     brandul::areas::RegisterAreaForm();
+    brandul::reports::RegisterReportCommands();
     if (brandul::BatchAsked(arguments))
         return dialogs::uiscript::RunProgram([&] { return brandul::RunBatch(arguments, platform::ProgramDir()); });
     if (platform::cli::HelpAsked(argc, argv)) {

@@ -1,5 +1,7 @@
 #include "tools/gensablony/sablony.h"
 
+#include "tools/gensablony/bunky.h"
+
 #include "platform/office/cellref.h"
 #include "platform/office/officeerror.h"
 #include "platform/office/workbook.h"
@@ -15,33 +17,6 @@ namespace {
 
 using platform::office::TWorkbook;
 using platform::office::TWorksheet;
-
-void Jmeno(TWorkbook& kniha, const QString& jmeno, int radek, int sloupec)
-{
-    kniha.SetName(jmeno, QStringLiteral("List1!") + platform::office::A1(radek, sloupec, true));
-}
-
-void Tucne(TWorksheet& list, int radek, int sloupec1, int sloupec2)
-{
-    platform::office::TFontSpec font;
-    font.Bold = true;
-    list.SetFont({radek, sloupec1, radek, sloupec2}, font);
-}
-
-// Title and the unit's header names on rows 1 and 2.
-void Hlavicka(TWorkbook& kniha, const QString& titulek)
-{
-    TWorksheet& list = kniha.Sheet(1);
-    list.SetText(1, 1, titulek);
-    Tucne(list, 1, 1, 1);
-    list.SetText(2, 1, QStringLiteral("LHC:"));
-    Jmeno(kniha, QStringLiteral("LHC_KOD"), 2, 2);
-    Jmeno(kniha, QStringLiteral("LHC_NAZ"), 2, 3);
-    list.SetText(2, 6, QStringLiteral("Platnost:"));
-    Jmeno(kniha, QStringLiteral("LHP_OD"), 2, 7);
-    list.SetText(2, 8, QStringLiteral("-"));
-    Jmeno(kniha, QStringLiteral("LHP_DO"), 2, 9);
-}
 
 // A list relative to "Zacatek" (B6) with the column heads on row 5 from
 // column A. "konec" lies `konec` rows below "Zacatek", under the first row

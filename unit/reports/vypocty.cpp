@@ -174,9 +174,10 @@ void TSestavyCelku::ZpracujOddeleniDoSestav()
     if (!odd)
         return;
     for (int poradi : kPoradiPlneni) {
+        // The progress line keeps the window alive (it lets window
+        // messages through as often as it repaints).
         Ukaz(QStringLiteral("Zpracovávám oddělení ") + QString::number(odd->ODD) + QStringLiteral(" do tabulky ") +
              QString::fromLatin1(Popisy()[size_t(poradi)].Plneni));
-        QCoreApplication::processEvents();
         TSestavaMN& s = Sestava(poradi);
         s.Oddeleni = odd;
         s.PridejOddeleni();

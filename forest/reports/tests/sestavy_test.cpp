@@ -282,5 +282,33 @@ TEST_F(SestavyTest, RecognisedStandsByGeneticClass)
     EXPECT_EQ(c->ZkrUznanychDrevin(), QStringLiteral("SM"));
 }
 
+TEST_F(SestavyTest, TwoStoreysOfOneDesignationAreNamedByTheirKey)
+{
+    // A second storey "2" in group 1/3: the work table's key repeats.
+    TDilec* dil = lhc_->AktualniDilecKdyzJe();
+    TPorostniSkupina* psk = nullptr;
+    for (auto* s : Cleny<TPorostniSkupina>(Porost(dil, "1")->GetPorostniSkupinaMN()))
+        if (s->PSK.trimmed() == QLatin1String("3"))
+            psk = s;
+    ASSERT_NE(psk, nullptr);
+    TEtaz* e = Storey(psk, QStringLiteral("2b"));
+    Set(e, "ETAZ", QStringLiteral("2"));
+    e->VEK = 15;
+    e->PRO_P = 0.006;
+    Species(e, QStringLiteral("SM"), 100);
+    QTemporaryDir adresar;
+    auto s = Naplnena<TProbirkyVEtazichMN>();
+    platform::db::TTable t;
+    t.SetTableName(adresar.filePath(QStringLiteral("Pror.db")));
+    t.SetTableType(platform::db::TTableType::ttParadox);
+    try {
+        s->UlozDoTabulky(t, {});
+        FAIL() << "no error";
+    } catch (const std::exception& chyba) {
+        const QString text = QString::fromUtf8(chyba.what());
+        EXPECT_TRUE(text.contains(QStringLiteral("12 a 1 3 2"))) << text.toStdString();
+    }
+}
+
 } // namespace
 } // namespace forest

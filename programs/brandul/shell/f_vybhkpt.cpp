@@ -12,6 +12,7 @@
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
+#include "programs/brandul/shell/commands.h"
 #include "programs/brandul/shell/menutree.h"
 #include "programs/brandul/shell/outputs.h"
 #include "script/shell/maintool.h"
@@ -136,18 +137,21 @@ void TFVybHkPt::CreateControls()
     auto* button1 = new QPushButton(QStringLiteral("ButPok"), panel);
     button1->setObjectName(QStringLiteral("Button1"));
     button1->setGeometry(560, 28, 70, 24);
-    connect(button1, &QPushButton::clicked, this, [] { platform::Ui().Inform(NotAvailableMessage(), kCaption); });
+    connect(button1, &QPushButton::clicked, this, [this] {
+        if (!RunMainCommand(*this, QStringLiteral("Button1")))
+            platform::Ui().Inform(NotAvailableMessage(), kCaption);
+    });
     auto* table = new QObject(this); // the table that Button1 dumps
     table->setObjectName(QStringLiteral("Tb"));
 }
 
 void TFVybHkPt::CreateMenu()
 {
-    BuildMainMenu(*menuBar(), [this](const QString& form) {
-        if (form.isEmpty() || !SelectionFormRegistered(form))
-            platform::Ui().Inform(NotAvailableMessage(), kCaption);
-        else
+    BuildMainMenu(*menuBar(), [this](const QString& form, const QString& item) {
+        if (!form.isEmpty() && SelectionFormRegistered(form))
             OtevriFormular(form);
+        else if (!RunMainCommand(*this, item))
+            platform::Ui().Inform(NotAvailableMessage(), kCaption);
     });
 }
 

@@ -46,6 +46,9 @@ public:
     bool OtevriData(const QString& dataDirectory, QString& chyba);
     forest::TLesniCelek* Celek() const { return celek_.get(); }
     const QString& FontName() const { return font_; }
+    const QString& ProgramDirectory() const { return programDirectory_; }
+    // The hidden progress line of the computations.
+    QLineEdit* Edit1() const { return edit1_; }
     // What the window hands the selection form of that name.
     TPredaniFormulari PredaniPro(const QString& formular) const;
     // Opens a selection form modally and ends a print job it left open.

@@ -122,14 +122,15 @@ QAction* AddCommand(QWidget* menu, const char* name, const char* caption)
 
 } // namespace
 
-void BuildMainMenu(QMenuBar& bar, const std::function<void(const QString& form)>& command)
+void BuildMainMenu(QMenuBar& bar, const std::function<void(const QString& form, const QString& item)>& command)
 {
     bar.setObjectName(QStringLiteral("MainMenu1"));
     for (const TEntry& entry : kBar) {
         if (entry.submenu == 0) {
             QAction* action = AddCommand(&bar, entry.name, entry.caption);
             const QString form = entry.form ? QString::fromLatin1(entry.form) : QString();
-            QObject::connect(action, &QAction::triggered, &bar, [command, form] { command(form); });
+            const QString name = QString::fromLatin1(entry.name);
+            QObject::connect(action, &QAction::triggered, &bar, [command, form, name] { command(form, name); });
             continue;
         }
         auto* menu = new QMenu(QString::fromUtf8(entry.caption), &bar);
@@ -138,7 +139,8 @@ void BuildMainMenu(QMenuBar& bar, const std::function<void(const QString& form)>
         for (const TItem& item : kItems)
             if (item.submenu == entry.submenu) {
                 QAction* action = AddCommand(menu, item.name, item.caption);
-                QObject::connect(action, &QAction::triggered, &bar, [command] { command(QString()); });
+                const QString name = QString::fromLatin1(item.name);
+                QObject::connect(action, &QAction::triggered, &bar, [command, name] { command(QString(), name); });
             }
     }
 }

@@ -115,6 +115,8 @@ void EndBatchOutputs()
     Outputs().batch = false;
 }
 
+bool BatchOutputsOn() { return Outputs().batch; }
+
 void OpenOnDesktop(const QString& path)
 {
     if (Outputs().desktop)

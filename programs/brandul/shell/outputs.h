@@ -36,6 +36,8 @@ void SetPreviewWindow(std::function<void(const QImage&, const QString&)> show);
 void SetBatchOutputs(const QString& pdf, const QString& png);
 // Back to the interactive outputs.
 void EndBatchOutputs();
+// A batch run's outputs are in force (no window is shown).
+bool BatchOutputsOn();
 
 // A file handed to the desktop (a written RTF, a spreadsheet): opened with
 // its program interactively, named on the standard output in a batch run.

@@ -1,5 +1,6 @@
 #include "programs/brandul/areas/f_vybpt.h"
 
+#include "programs/brandul/areas/f_richedit.h"
 #include "programs/brandul/areas/rtflines.h"
 #include "programs/brandul/areas/sums.h"
 #include "programs/brandul/shell/f_vybhkpt.h"
@@ -143,6 +144,11 @@ TFVybPT::TFVybPT(QWidget* parent) : TVyberovyFormular(parent)
              QString nazev = QStringLiteral("Soucet.rtf");
              Rtf([this](TPlochovaTabulka& t, int& strana) { KresliSoucet(t, strana); }, nazev);
          }},
+        {"ButKatas", "Zobraz po katastrech", [this] { PoKatastrech(TCil::Obrazovka, false); }},
+        {"ButTiskKatas", "Tiskni po katastrech", [this] { PoKatastrech(TCil::Tiskarna, false); }},
+        {"ButRtfKatas", "RTF", [this] { PoKatastrech(TCil::Rtf, false); }},
+        {"ButPotVlast", "Zobraz podle kategorií parcel", [this] { PoKatastrech(TCil::Obrazovka, true); }},
+        {"ButTiskPotVlast", "Tiskni podle kategorií parcel", [this] { PoKatastrech(TCil::Tiskarna, true); }},
         {"Button3", "Výběr tabulky",
          [this] { vyber_->VyberTabulku(predani_.celek ? predani_.celek->adresarObecnychDatLHP() : QString()); }},
     };
@@ -155,13 +161,10 @@ TFVybPT::TFVybPT(QWidget* parent) : TVyberovyFormular(parent)
         connect(b, &QPushButton::clicked, this, t.akce);
         layout->addWidget(b, radek++, sloupec);
     }
-    // The RTF, spreadsheet, cadastre and parcel-category runs come later.
+    // The spreadsheet runs come later.
     const std::pair<const char*, const char*> pozdeji[] = {
-        {"ButXLS", "XLS"},           {"ButXlsSest", "XLS-sestava"},
-        {"ButXLSsouc", "XLS"},       {"ButXLSSoucSest", "XLS-sestava"},
-        {"ButKatas", "Zobraz po katastrech"}, {"ButTiskKatas", "Tiskni po katastrech"}, {"ButRtfKatas", "RTF"},
-        {"ButKUdoXLS", "XLS"},           {"ButKUDoXlsSest", "XLS-sestava"},
-        {"ButPotVlast", "Zobraz podle kategorií parcel"}, {"ButTiskPotVlast", "Tiskni podle kategorií parcel"},
+        {"ButXLS", "XLS"},     {"ButXlsSest", "XLS-sestava"}, {"ButXLSsouc", "XLS"},
+        {"ButXLSSoucSest", "XLS-sestava"}, {"ButKUdoXLS", "XLS"}, {"ButKUDoXlsSest", "XLS-sestava"},
     };
     radek = 1;
     for (const auto& [jmeno, popis] : pozdeji) {
@@ -241,15 +244,94 @@ void TFVybPT::KresliOdRadku(TPlochovaTabulka& tabulka, int& strana, const std::f
     }
 }
 
-void TFVybPT::KresliSoucet(TPlochovaTabulka& tabulka, int& strana)
+void TFVybPT::SectiVyber(TSumarLHC& sumar)
 {
-    TSumarLHC sumar;
     for (int radek = 1; vyber_->NastavRadek(radek); ++radek)
         if (const auto odd = vyber_->Pole("ODD"))
             if (forest::TOddeleni* o = NactiOddeleni(*odd, QStringLiteral("Oddělení ")))
                 sumar.PripoctiOddeleni(*o);
     vyber_->NastavRadek(1);
+}
+
+void TFVybPT::KresliSoucet(TPlochovaTabulka& tabulka, int& strana)
+{
+    TSumarLHC sumar;
+    SectiVyber(sumar);
     tabulka.KresliSumar(sumar, strana);
+}
+
+void TFVybPT::PoKatastrech(TCil cil, bool kategorie)
+{
+    TSumarLHC sumar;
+    SectiVyber(sumar);
+    TPlochaKatastru p;
+    p.font = predani_.font;
+    if (forest::TLHC* lhc = predani_.celek ? predani_.celek->LHC() : nullptr) {
+        p.nazevKatastru = [lhc](const TKatastr& k) { return NazevKatastru(k, *lhc); };
+        p.nazevOkresu = [lhc](const TKatastr& k) { return NazevOkresu(k, *lhc); };
+    }
+    auto kresli = [&] {
+        if (kategorie)
+            KresliTabulkuKategoriiParcel(sumar, p);
+        else
+            KresliTabulkuPoKatastrech(sumar, p, jazyk_);
+    };
+    if (cil == TCil::Tiskarna) {
+        platform::print::TPrinter& printer = platform::print::Printer();
+        platform::print::ExecutePrinterSetup(printer, this); // the run goes on whatever the answer
+        if (!BeginPrintJob(platform::print::TPrinterOrientation::poLandscape))
+            return;
+        p.canvas = &printer.Canvas();
+        p.W = printer.PageWidth();
+        p.H = printer.PageHeight();
+        p.naTiskarnu = true;
+        p.novaStranka = [] { platform::print::Printer().NewPage(); };
+        kresli();
+        FinishPrintAction(predani_.ukoncovatTisk);
+        return;
+    }
+    const QSize obrazovka = VelikostObrazovky();
+    p.W = static_cast<int>(std::lround(1.5 * obrazovka.width()));
+    p.H = static_cast<int>(std::lround(1.5 * obrazovka.height()));
+    p.vyskaObrazovky = obrazovka.height();
+    platform::print::TImageCanvas obraz(p.W, p.H);
+    p.canvas = &obraz.Canvas();
+    if (cil == TCil::Rtf) {
+        rtf_.Clear();
+        p.rtf = &rtf_;
+        ZobrazRichEd();
+    }
+    kresli();
+    if (cil == TCil::Rtf)
+        ZobrazRichEd();
+    ShowPreview(obraz.Image(), QStringLiteral("FPTCanvas"));
+    if (cil == TCil::Rtf)
+        UlozRtf(QStringLiteral("PoKatastrech.rtf"));
+}
+
+void TFVybPT::ZobrazRichEd()
+{
+    // Shown beside a form on the screen; a batch run shows no window.
+    if (!isVisible())
+        return;
+    if (!richEd_)
+        richEd_ = new TFRichEd(this);
+    richEd_->Zobraz(rtf_);
+    richEd_->show();
+}
+
+void TFVybPT::UlozRtf(const QString& nazev)
+{
+    if (nazev.isEmpty() || !predani_.celek)
+        return;
+    const QString cesta = platform::ResolveInDir(predani_.celek->adresarObecnychDatLHP(), QStringLiteral("RTF")) +
+                          QLatin1Char('/') + nazev;
+    try {
+        if (UlozRichEditDoSouboru(rtf_, cesta))
+            OpenOnDesktop(cesta);
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
+    }
 }
 
 void TFVybPT::Tisk(const std::function<void(TPlochovaTabulka&, int&)>& kresli, bool hlasitVytisteno)
@@ -282,17 +364,10 @@ void TFVybPT::Rtf(const std::function<void(TPlochovaTabulka&, int&)>& kresli, co
 {
     // Each run starts an empty document, so that each file holds its own table only.
     rtf_.Clear();
+    ZobrazRichEd();
     KresliNaObrazovku(kresli, &rtf_);
-    if (nazev.isEmpty() || !predani_.celek)
-        return;
-    const QString cesta = platform::ResolveInDir(predani_.celek->adresarObecnychDatLHP(), QStringLiteral("RTF")) +
-                          QLatin1Char('/') + nazev;
-    try {
-        if (UlozRichEditDoSouboru(rtf_, cesta))
-            OpenOnDesktop(cesta);
-    } catch (const std::exception& e) {
-        platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
-    }
+    ZobrazRichEd();
+    UlozRtf(nazev);
 }
 
 void TFVybPT::KresliNaObrazovku(const std::function<void(TPlochovaTabulka&, int&)>& kresli,

@@ -1,6 +1,7 @@
 #pragma once
 // The area-table selection form: the table of one compartment, of every
 // compartment, and the sum for the unit, on the screen or on the printer.
+#include "programs/brandul/areas/cadastres.h"
 #include "programs/brandul/areas/table.h"
 #include "programs/brandul/shell/selectionforms.h"
 #include "platform/office/rtf.h"
@@ -42,9 +43,18 @@ private:
     void KresliVse(TPlochovaTabulka& tabulka, int& strana, const std::function<void()>& novaStranka);
     void KresliOdRadku(TPlochovaTabulka& tabulka, int& strana, const std::function<void()>& novaStranka);
     void KresliSoucet(TPlochovaTabulka& tabulka, int& strana);
+    // The sums of every compartment of the selection, which is left on its first row.
+    void SectiVyber(TSumarLHC& sumar);
+    // The tables by cadastral area (by kind of land or by parcel category)
+    // on the screen, on the printer or as RTF.
+    enum class TCil { Obrazovka, Tiskarna, Rtf };
+    void PoKatastrech(TCil cil, bool kategorie);
+    void UlozRtf(const QString& nazev);
+    void ZobrazRichEd();
 
     TPredaniFormulari predani_;
     platform::office::TRtfDocument rtf_; // RichEdit1 of TFRichEd
+    class TFRichEd* richEd_ = nullptr;
     int jazyk_ = 0;
     std::unique_ptr<TVyber> vyber_;
     QCheckBox* chTiskMajit_ = nullptr;

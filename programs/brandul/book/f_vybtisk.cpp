@@ -384,6 +384,11 @@ TVolbyTiskuHK TFVybTisk::Volby() const
     v.olh = on("Ch_olh");
     v.polesi = on("Ch_misto_Rev_polesi");
     v.plochaZalesneni = on("ChPlDrZal");
+    v.barvaDleKategorie = on("Ch_PozDleKat1");
+    v.bilePodFontem = on("Ch_BilePodFontem");
+    v.vymera = on("Ch_Vymeru");
+    v.bezPlochyOddeleni = on("Ch_plODD");
+    v.textMajitele = on("Ch_TextMajit");
     v.sloupce.genPuvod = on("Ch_genPuvod");
     v.sloupce.probirkaPoHa = on("Ch_ProbirkuPoHA");
     v.sloupce.kvalitaDreva = on("CH_KvalDr");

@@ -30,6 +30,17 @@ const TTexty3 kDilecPul{"Díl.:", "Unter-|abteil.", "Subcom-|partment"};
 const TTexty3 kPorostPul{"Por. :", "Be-|stand", "Stand"};
 const TTexty3 kOlh{"OLH:", "Forst-|wirt", "Forest|manager"};
 const TTexty3 kPolesi{"Polesí:", "Revier:", "Org.level 2:"};
+const TTexty3 kPlochaOddeleni{"Plocha:", "Fläche:", "Area:"};
+const TTexty3 kVymeraPorostu{"Výměra|porostu", "fläche|Bestandes-", "stand area|Stand"};
+const TTexty3 kVymeraDilce{"Výměra|dílce", "fläche|Unterabt.", "stand area|Subcomp."};
+const TTexty3 kPlochaPorostu{"Plocha|porostu", "Fläche|Bestandes-", "area|Stand"};
+const TTexty3 kPlochaDilce{"Plocha|dílce", "Fläche|Unterabt.", "area|Subcomp."};
+// The words behind whose width the colon of the measure and of the area stands.
+const TTexty3 kMiraVymery{"porostu", "Bestandes-", "Cadastral"};
+const TTexty3 kMiraPlochy{"porostu", "Bestandes-", "Stand"};
+const TTexty3 kUsek{"Úsek:", "", ""};
+const TTexty3 kPopisDilce{"Popis dílce:", "", "Subcompartment description"};
+const TTexty3 kOchranaPrirody{"Ochrana přírody:", "Ochrana přírody:", "Ochrana přírody:"};
 
 const TTexty3 kHlHs{"Hosp.|soubor", "Betriebs-|form", "Manage-|ment set"};
 const TTexty3 kHlVek{"Věk", "Alter", "Age"};

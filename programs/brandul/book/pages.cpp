@@ -8,10 +8,12 @@
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "forest/model/lookups.h"
+#include "forest/model/protectiontexts.h"
 #include "platform/print/canvas.h"
 #include "programs/brandul/shell/unitwalk.h"
 
 #include <cmath>
+#include <optional>
 
 namespace brandul::book {
 
@@ -138,7 +140,12 @@ private:
         c_->Font().SetCharset(238);
         c_->Font().SetStyle(tucne ? platform::print::TFontStyles(platform::print::TFontStyle::fsBold)
                                   : platform::print::TFontStyles());
-        c_->Brush().Style = platform::print::TBrushStyle::bsClear;
+        if (pozadi_) {
+            c_->Brush().Color = *pozadi_;
+            c_->Brush().Style = platform::print::TBrushStyle::bsSolid;
+        } else {
+            c_->Brush().Style = platform::print::TBrushStyle::bsClear;
+        }
     }
 
     bool Kreslit() const { return !potlaceno_ && c_; }
@@ -229,18 +236,39 @@ private:
         return radky;
     }
 
-    // The header's height from its top, and y below it.
-    int VyskaHlavicky(bool plna, QStringList* radkyTextu)
+    // The parts of a full header below its identification rows.
+    struct TTextyHlavicky {
+        QStringList popis;    // the stand text, wrapped
+        QStringList majitel;  // the owner's name and text, wrapped (Ch_TextMajit)
+        int radkuOchrany = 0; // the nature-protection lines
+    };
+
+    int SirkaTextuHlavicky() const { return s_.hlavicka.e11 - s_.hlavicka.e3 - 2 * q_; }
+
+    // The header's height from its top.
+    int VyskaHlavicky(bool plna, TTextyHlavicky* texty)
     {
         int vyska = Zaokrouhli((plna ? 3.6 : 2.0) * lh_) + (radkyStatutu_ - 2) * lh_;
-        if (plna) {
-            Pismo(9, true);
-            const QStringList radky = Zalom(TextPorostu(), s_.hlavicka.e11 - s_.hlavicka.e3 - 2 * q_);
-            if (radky.size() > 1)
-                vyska += static_cast<int>(radky.size() - 1) * lh_;
-            if (radkyTextu)
-                *radkyTextu = radky;
+        if (!plna)
+            return vyska;
+        TTextyHlavicky t;
+        Pismo(9, true);
+        t.popis = Zalom(TextPorostu(), SirkaTextuHlavicky());
+        if (t.popis.size() > 1)
+            vyska += static_cast<int>(t.popis.size() - 1) * lh_;
+        if (v_.textMajitele) {
+            t.majitel = Zalom(Hodnota(porost_, "MAJ_NAZ"), SirkaTextuHlavicky());
+            vyska += static_cast<int>(t.majitel.size()) * lh_;
         }
+        try {
+            t.radkuOchrany = forest::PocetRadkuOchrPrir(porost_);
+        } catch (...) {
+            t.radkuOchrany = 0;
+        }
+        if (t.radkuOchrany > 0)
+            vyska += Zaokrouhli(t.radkuOchrany * lh_ * 0.8);
+        if (texty)
+            *texty = std::move(t);
         return vyska;
     }
 
@@ -255,26 +283,64 @@ private:
     {
         strana_ += 1;
         ZacniStranu(novyList);
-        QStringList radkyTextu;
-        const int dolni = top_ + VyskaHlavicky(plna, &radkyTextu);
+        TTextyHlavicky texty;
+        const int dolni = top_ + VyskaHlavicky(plna, &texty);
         if (Kreslit())
-            KresliHlavicku(plna, dolni, radkyTextu);
+            KresliHlavicku(plna, dolni, texty);
         y_ = dolni + lh_ / 2;
         zbytek_ = bottom_ - y_;
         kreslitZahlavi_ = true;
         etazPodHlavickou_ = false;
     }
 
-    void KresliHlavicku(bool plna, int dolni, const QStringList& radkyTextu)
+    // The colour of the designation box: yellow, or by the main category.
+    platform::print::TColor BarvaHlavicky()
+    {
+        if (!v_.barvaDleKategorie)
+            return kBarvaHlavicky;
+        const QString kategorie = Hodnota(porost_, "HlavniKATEGORIE");
+        if (kategorie.startsWith(QLatin1Char('3')))
+            return 0x008000; // green
+        if (kategorie.startsWith(QLatin1Char('2')))
+            return 0x0000FF; // red
+        return 0xF0F0F0;     // light grey
+    }
+
+    // The stand's area with the measure in place of the area.
+    QString Vymera()
+    {
+        const auto radky = forest::PlosnePrvky(porost_);
+        for (auto* r : radky)
+            r->PouzivatPlochuJakoVymeru = true;
+        const QString vymera = DveDesetinna(Hodnota(porost_, "POR_P"));
+        for (auto* r : radky)
+            r->PouzivatPlochuJakoVymeru = false;
+        return vymera;
+    }
+
+    static double PlochaOddeleni(forest::TOddeleni& odd)
+    {
+        double plocha = 0;
+        for (auto* dil : Prvky<forest::TDilec>(odd.DilecMN()))
+            for (auto* por : Prvky<forest::TPorost>(dil->GetPorostMN()))
+                plocha += forest::Realne(*por, "POR_P");
+        return plocha;
+    }
+
+    void KresliHlavicku(bool plna, int dolni, const TTextyHlavicky& texty)
     {
         const TSloupceHlavicky& h = s_.hlavicka;
         const TJazyk j = v_.jazyk;
         const int y1 = top_ + (v_.zhustene ? lh_ / 10 : lh_ / 5);
         const int y2 = y1 + lh_;
-        // The designation box filled with the header colour.
-        c_->Brush().Color = kBarvaHlavicky;
+        // The designation box filled with the header colour; its labels on
+        // that colour, or every text on white.
+        const platform::print::TColor barva = BarvaHlavicky();
+        c_->Brush().Color = barva;
         c_->Brush().Style = platform::print::TBrushStyle::bsSolid;
-        c_->FillRect(platform::print::Rect(h.e14, top_, h.e15, top_ + radkyStatutu_ * lh_));
+        c_->FillRect(platform::print::Rect(h.e14, top_, h.e15, top_ + lh_));
+        c_->FillRect(platform::print::Rect(h.e14, top_ + lh_, h.e15, top_ + radkyStatutu_ * lh_));
+        pozadi_ = v_.bilePodFontem ? std::optional<platform::print::TColor>(0xFFFFFF) : barva;
         Pismo(zakladni_, false);
         Popisek(h.e14 + q_, y1, kOddeleni.V(j));
         const int pulka = h.e14 + (h.e15 - h.e14 + q_) / 2;
@@ -284,7 +350,23 @@ private:
         } else {
             Popisek(h.e14 + q_, y2, (v_.porostMistoDilce ? kPorost : kDilec).V(j));
         }
-        Popisek(h.e12 + q_, y2, kPlocha.V(j));
+        pozadi_ = v_.bilePodFontem ? std::optional<platform::print::TColor>(0xFFFFFF) : std::nullopt;
+        Pismo(zakladni_, false);
+        const bool porostovy = v_.porostMistoDilce || v_.sloupce.dilecIPorost;
+        if (v_.vymera) {
+            const QString horni = (porostovy ? kVymeraPorostu : kVymeraDilce).V(j);
+            const QString dolniPar = (porostovy ? kPlochaPorostu : kPlochaDilce).V(j);
+            Text(h.e12 + q_, top_, PrvniRadek(horni));
+            Text(h.e12 + q_, top_ + lh_ / 2, DruhyRadek(horni));
+            Text(h.e12 + q_ + c_->TextWidth(kMiraVymery.V(j)), y1, QStringLiteral(":"));
+            Text(h.e12 + q_, top_ + lh_, PrvniRadek(dolniPar));
+            Text(h.e12 + q_, top_ + lh_ + lh_ / 2, DruhyRadek(dolniPar));
+            Text(h.e12 + q_ + c_->TextWidth(kMiraPlochy.V(j)), y2, QStringLiteral(":"));
+        } else {
+            if (!v_.bezPlochyOddeleni)
+                Popisek(h.e12 + q_, y1, kPlochaOddeleni.V(j));
+            Popisek(h.e12 + q_, y2, kPlocha.V(j));
+        }
         if (v_.majitel)
             Popisek(h.e4 + q_, y1, kMajitel.V(j));
         Popisek(h.e4 + q_, y2, kKategorie.V(j));
@@ -294,13 +376,18 @@ private:
         Popisek(h.e6 + q_, y2, kPasmo.V(j));
         Popisek(h.e7 + q_, y1, kPlatnost.V(j));
         Popisek(h.e7 + q_, y2, kLesniSprava.V(j));
+        if (v_.sloupce.usek)
+            Popisek(h.e9 + q_, y1, kUsek.V(j));
         Popisek(h.e9 + q_, y2, (v_.olh ? kOlh : v_.polesi ? kPolesi : kRevir).V(j));
         Popisek(h.e8 + q_, y1, kStrana.V(j));
+        const int sirkaLO = c_->TextWidth(kLesOblast.V(j));
+        const int sirkaStatutu = c_->TextWidth(PrvniRadek(kZvlStatut.V(j)));
         // Values.
-        Pismo(velke_, true);
         const int yD = v_.zhustene ? (y1 + 2 * top_) / 3 : y1;
         forest::TOddeleni* odd = porost_.OwnerOddeleni();
         forest::TDilec* dil = porost_.OwnerDilec();
+        pozadi_ = v_.bilePodFontem ? std::optional<platform::print::TColor>(0xFFFFFF) : std::nullopt;
+        Pismo(velke_, true);
         Vpravo(h.e15 - q_, yD, odd ? QString::number(odd->ODD) : QString());
         if (v_.sloupce.dilecIPorost) {
             Vpravo(pulka - q_, yD + lh_, dil ? dil->DIL : QString());
@@ -310,42 +397,140 @@ private:
         }
         Pismo(9, true);
         Vpravo(h.e13 - q_, y2, DveDesetinna(Hodnota(porost_, "POR_P")));
+        if (v_.vymera)
+            Vpravo(h.e13 - q_, y1, Vymera());
+        else if (!v_.bezPlochyOddeleni && odd)
+            Vpravo(h.e13 - q_, y1, QString::number(PlochaOddeleni(*odd), 'f', 2));
         if (v_.majitel)
             Vpravo(h.e5 - q_, y1,
                    v_.druhMajetku ? QString::number(porost_.MAJ_DRUH) + QLatin1Char('/') + QString::number(porost_.MAJ_KOD)
                                   : QString::number(porost_.MAJ_KOD));
         Vpravo(h.e5 - q_, y2, Hodnota(porost_, "KategorieVcetnePrekryvu"));
-        Text(h.e5 + q_ + c_->TextWidth(kLesOblast.V(j)) + q_, y1, Hodnota(porost_, "LES_OBL"));
-        Text(h.e5 + q_ + c_->TextWidth(PrvniRadek(kZvlStatut.V(j))) + q_, y2, NazvyStatutu().join(QStringLiteral(", ")));
+        LesniOblast(h.e5 + q_ + sirkaLO + q_, y1);
+        Statuty(h.e5 + q_ + sirkaStatutu + q_, h.e6 - q_, y2);
         forest::TLHC* lhc = porost_.OwnerLHC();
         if (lhc) {
             Vpravo(h.e7 - q_, y1, Hodnota(*lhc, "LHC_KOD"));
-            NaStred(h.e7, h.e8, y1, Hodnota(*lhc, "LHP_OD") + QLatin1Char('-') + Hodnota(*lhc, "LHP_DO"));
+            const QString platnost = Hodnota(*lhc, "LHP_OD") + QLatin1Char('-') + Hodnota(*lhc, "LHP_DO");
+            if (v_.sloupce.usek) {
+                Vpravo(h.e9, y1, platnost);
+                Vpravo(h.e8, y1, Hodnota(porost_, "ORG_UROVEN3_nazev"));
+            } else {
+                NaStred(h.e7, h.e8, y1, platnost);
+            }
         }
         Vpravo(h.e11 - q_, y1, QString::number(strana_));
         Vpravo(h.e7 - q_, y2, Hodnota(porost_, "PAS_OHR"));
         Vpravo(h.e9 - q_, y2, Hodnota(porost_, "ORG_UROVEN1_nazev"));
         Vpravo(h.e11 - q_, y2, Hodnota(porost_, v_.olh ? "OLH_nazev" : "ORG_UROVEN2_nazev"));
-        if (plna) {
-            const int radek = y1 + radkyStatutu_ * lh_;
-            Pismo(zakladni_, false);
-            Text(h.e3 + q_, radek, kPopisPorostu.V(j));
-            Pismo(9, true);
-            int yText = y1 + Zaokrouhli((radkyStatutu_ + 0.6) * lh_);
-            for (const QString& radekTextu : radkyTextu) {
-                Text(h.e3 + q_, yText, radekTextu);
-                yText += lh_;
-            }
-        }
+        if (plna)
+            TextyPlneHlavicky(y1, dolni, texty);
+        pozadi_.reset();
         // Frame.
-        for (int x : {h.e4, h.e5, h.e6, h.e7, h.e8, h.e9, h.e12, h.e13, h.e14})
+        for (int x : {h.e4, h.e5, h.e6, h.e7, h.e8, h.e9, h.e11, h.e12, h.e13, h.e14, h.e15})
             Cara(x, top_, x, top_ + 2 * lh_);
-        Cara(h.e3, top_ + lh_, h.e10, top_ + lh_);
+        if (v_.majitel) {
+            Cara(h.e3, top_ + lh_, h.e4, top_ + lh_, 1, platform::print::TPenStyle::psDot);
+            Cara(h.e4, top_ + lh_, h.e10, top_ + lh_);
+        } else {
+            Cara(h.e3, top_ + lh_, h.e10, top_ + lh_);
+        }
         Cara(h.e3, top_ + radkyStatutu_ * lh_, h.e10, top_ + radkyStatutu_ * lh_);
         Cara(h.e3, top_, h.e10, top_, tlusta_);
         Cara(h.e10, top_, h.e10, dolni, tlusta_);
         Cara(h.e3, dolni, h.e10, dolni, tlusta_);
         Cara(h.e3, top_, h.e3, dolni, tlusta_);
+    }
+
+    // The forest region behind its label: its code, then the part of its
+    // name after the first "-" one point smaller, on two lines when long.
+    void LesniOblast(int x, int y)
+    {
+        const QString kod = Hodnota(porost_, "LES_OBL");
+        Text(x, y, kod);
+        const QString nazev = Hodnota(porost_, "LES_OBL_nazev");
+        if (nazev.isEmpty() || nazev == kod)
+            return;
+        const int xn = x + c_->TextWidth(kod + QLatin1Char(' '));
+        const QString cast = nazev.contains(QLatin1Char('-')) ? nazev.section(QLatin1Char('-'), 1).trimmed() : nazev;
+        Pismo(zakladni_ - 1, true);
+        if (cast.size() < 23) {
+            Text(xn, y, cast);
+        } else {
+            const qsizetype mezera = cast.left(22).lastIndexOf(QLatin1Char(' '));
+            const int vyska = c_->TextHeight(cast);
+            const double r1 = v_.zhustene ? 0.05 : 0.15;
+            const double r2 = v_.zhustene ? 1.05 : 1.1;
+            Text(xn, top_ + Zaokrouhli(vyska * r1), mezera > 0 ? cast.left(mezera) : cast);
+            if (mezera > 0)
+                Text(xn, top_ + Zaokrouhli(vyska * r2), cast.mid(mezera + 1));
+        }
+        Pismo(9, true);
+    }
+
+    // The short names of the special statutes one under another from row 2
+    // to the bottom of the statute lines, the font shrunk down to 7 points
+    // while they do not fit.
+    void Statuty(int x1, int x2, int y)
+    {
+        const QStringList nazvy = NazvyStatutu();
+        if (nazvy.isEmpty())
+            return;
+        const int dolni = top_ + radkyStatutu_ * lh_;
+        int velikost = zakladni_;
+        for (; velikost > 7; --velikost) {
+            Pismo(velikost, true);
+            int sirka = 0;
+            for (const QString& n : nazvy)
+                sirka = std::max(sirka, c_->TextWidth(n));
+            if (sirka <= x2 - x1 && y + static_cast<int>(nazvy.size()) * c_->TextHeight(nazvy.front()) <= dolni)
+                break;
+        }
+        Pismo(velikost, true);
+        const int vyska = c_->TextHeight(nazvy.front());
+        for (int i = 0; i < nazvy.size(); ++i)
+            Text(x1, y + i * vyska, nazvy[i]);
+        Pismo(9, true);
+    }
+
+    // The full header's description, owner's text and nature protection.
+    void TextyPlneHlavicky(int y1, int dolni, const TTextyHlavicky& texty)
+    {
+        const TSloupceHlavicky& h = s_.hlavicka;
+        const TJazyk j = v_.jazyk;
+        Pismo(zakladni_, false);
+        const bool porostovy = v_.porostMistoDilce || v_.sloupce.dilecIPorost;
+        Text(h.e3 + q_, y1 + radkyStatutu_ * lh_, (porostovy ? kPopisPorostu : kPopisDilce).V(j));
+        Pismo(9, true);
+        int yText = y1 + Zaokrouhli((radkyStatutu_ + 0.6) * lh_);
+        for (const QString& radek : texty.popis) {
+            Text(h.e3 + q_, yText, radek);
+            yText += lh_;
+        }
+        for (const QString& radek : texty.majitel) {
+            Text(h.e3 + q_, yText, radek);
+            yText += lh_;
+        }
+        if (texty.popis.isEmpty() && texty.majitel.isEmpty())
+            yText += lh_;
+        if (texty.radkuOchrany <= 0)
+            return;
+        // Below the texts: the thick line closing them, then the nature protection.
+        const int yOchrany = std::min(yText, dolni - Zaokrouhli(texty.radkuOchrany * lh_ * 0.8));
+        Cara(h.e3, yOchrany - lh_ / 10, h.e10, yOchrany - lh_ / 10, tlusta_);
+        Pismo(zakladni_, false);
+        Text(h.e3 + q_, yOchrany, kOchranaPrirody.V(j));
+        const int x0 = h.e3 + q_ + c_->TextWidth(QStringLiteral("Ochrana přírody:   ."));
+        const int sirka = (h.e10 - x0) / 3;
+        const QString sloupce[3] = {forest::TextChkoNp(porost_), forest::TextMaloplosna(porost_),
+                                    forest::TextNatura(porost_)};
+        for (int i = 0; i < 3; ++i) {
+            int y = yOchrany;
+            for (const QString& radek : Zalom(sloupce[i], sirka - q_)) {
+                Text(x0 + i * sirka, y, radek);
+                y += Zaokrouhli(0.8 * lh_);
+            }
+        }
     }
 
     // --- table heading
@@ -700,6 +885,7 @@ private:
     int zakladni_ = 7, velke_ = 12, stredni_ = 9;
     int y_ = 0, top_ = 0, bottom_ = 0, zbytek_ = 0;
     int radkyStatutu_ = 2;
+    std::optional<platform::print::TColor> pozadi_; // the brush under the header's texts
     bool potlaceno_ = false, prava_ = false;
     bool kreslitZahlavi_ = false, etazPodHlavickou_ = false;
 };

@@ -48,6 +48,11 @@ struct TVolbyTiskuHK {
     bool olh = false;              // Ch_olh: the forest manager in place of level 2
     bool polesi = false;           // Ch_misto_Rev_polesi: "Polesí" in place of "Revír"
     bool plochaZalesneni = false;  // ChPlDrZal: the afforested species' area
+    bool barvaDleKategorie = false; // Ch_PozDleKat1: the header's colour by the stand's main category
+    bool bilePodFontem = true;      // Ch_BilePodFontem: texts on white
+    bool vymera = false;            // Ch_Vymeru: the measure beside the area
+    bool bezPlochyOddeleni = false; // Ch_plODD: no compartment area
+    bool textMajitele = false;      // Ch_TextMajit: the owner's name and text in the full header
     bool jenPrvniSkupina = false;  // the screen preview: the stand's first group only
     TVolbySloupcu sloupce;
 };

@@ -389,6 +389,9 @@ TVolbyTiskuHK TFVybTisk::Volby() const
     v.vymera = on("Ch_Vymeru");
     v.bezPlochyOddeleni = on("Ch_plODD");
     v.textMajitele = on("Ch_TextMajit");
+    v.nasobnost = on("ChNasobnost");
+    v.sousePlochaDreviny = on("Ch_mistoSousiRedPlDreviny");
+    v.obnovaLesa = on("Ch_mistoZalesneniObnovaLesa1");
     v.sloupce.genPuvod = on("Ch_genPuvod");
     v.sloupce.probirkaPoHa = on("Ch_ProbirkuPoHA");
     v.sloupce.kvalitaDreva = on("CH_KvalDr");

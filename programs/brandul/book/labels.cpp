@@ -52,7 +52,7 @@ const TTexty3 kHlVyska{"Výška", "Baum-|höhe", "Height"};
 const TTexty3 kHlBonA{"Bonita|abs.", "Bonität|absolute", "Yield class|absolute"};
 const TTexty3 kHlBonR{"Bonita.rel.|v.3/2008Sb", "Bonität|Schwappach", "Yield class|Schwappach"};
 const TTexty3 kHlFenotyp{"Fenot.|třída", "Genet.|klasifikation", "Genetics"};
-const TTexty3 kHlHmotnatost{"Obj.stř.|kmene", "Mittels-|baum-", "Mean|tree"};
+const TTexty3 kHlHmotnatost{"Obj.stř.|kmene|ULT", "Mittels-|baum-|umfang", "Mean|tree|volume"};
 
 const TTexty3 kSkPoskozeni{"Poškození", "Beschä-|digung", "Damage"};
 const TTexty3 kSkZasoba{"Zásoba v m3 b.k.", "Vorrat in m3 o.R.", "Stock in m3 i.b."};

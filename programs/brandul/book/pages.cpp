@@ -9,6 +9,7 @@
 #include "forest/model/unittree.h"
 #include "forest/model/lookups.h"
 #include "forest/model/protectiontexts.h"
+#include "forest/model/settings.h"
 #include "platform/print/canvas.h"
 #include "programs/brandul/shell/unitwalk.h"
 
@@ -534,6 +535,44 @@ private:
     }
 
     // --- table heading
+    // A head of one to three lines ("|" between them) turned upwards at x:
+    // one line at x + d, more from x + X(0.05) a further d each.
+    void OtocenaHlava(int x, int y, const QString& label, int d)
+    {
+        const QStringList radky = label.split(QLatin1Char('|'));
+        if (radky.size() == 1) {
+            Text(x + d, y, label);
+            return;
+        }
+        for (int i = 0; i < radky.size(); ++i)
+            Text(x + s_.X(0.05) + i * d, y, radky[i]);
+    }
+
+    // A sub-head of one to three lines centred between the edges.
+    void Podhlava(int x1, int x2, int B, const QString& label)
+    {
+        const QStringList radky = label.split(QLatin1Char('|'));
+        std::vector<double> od;
+        if (radky.size() == 1)
+            od = {1.2};
+        else if (radky.size() == 2)
+            od = {1.35, 0.8};
+        else
+            od = v_.zhustene ? std::vector<double>{1.8, 1.15, 0.55} : std::vector<double>{1.5, 1.0, 0.55};
+        for (int i = 0; i < radky.size() && i < static_cast<int>(od.size()); ++i)
+            NaStred(x1, x2, Zaokrouhli(B - od[i] * lh_), radky[i]);
+    }
+
+    QString HlavaRelativniBonity() const
+    {
+        if (v_.jazyk != TJazyk::Cesky)
+            return kHlBonR.V(v_.jazyk);
+        if (!v_.zhustene)
+            return kHlBonR.V(v_.jazyk);
+        return forest::NastaveniModelu().BON_R_DleVyhlOcen2008 ? QStringLiteral("Bon.rel.|3/2008Sb")
+                                                               : QStringLiteral("Bon.rel.|v.84/96Sb");
+    }
+
     void Zahlavi()
     {
         kreslitZahlavi_ = false;
@@ -543,63 +582,168 @@ private:
             return;
         const TSloupceTabulky& s = s_.tabulka;
         const TJazyk j = v_.jazyk;
+        const bool cz = j == TJazyk::Cesky;
+        const bool de = j == TJazyk::Nemecky;
+        const bool en = j == TJazyk::Anglicky;
+        const bool park = v_.sloupce.verzeProPark1;
+        const bool poHa = v_.sloupce.probirkaPoHa;
+        const bool gen = v_.sloupce.genPuvod;
+        const bool kvalita = v_.sloupce.kvalitaDreva;
         const int B = t + vyskaZahlavi_;
         const int d = s_.X(0.25);
         const int x05 = s_.X(0.05);
-        // Rotated heads, reading upwards.
+        // Turned heads, reading upwards.
         Pismo(zakladni_, false);
         NastavOtoceniPisma(c_, 90);
-        const int yRot = Zaokrouhli(B - lh_ / (j == TJazyk::Cesky ? 3.5 : 12.0));
-        const std::pair<int, const TTexty3*> hlavy[] = {
-            {s.hs, &kHlHs},       {s.vek, &kHlVek},       {s.zakmeneni, &kHlZakm},   {s.drevina, &kHlDrevina},
-            {s.podil, &kHlZast},  {s.tloustka, &kHlTloustka}, {s.vyska, &kHlVyska}, {s.hmotnatost, &kHlHmotnatost},
-            {s.absBon, &kHlBonA}, {s.relBon, &kHlBonR},   {s.fenotyp, &kHlFenotyp},
-        };
-        for (const auto& [x, texty] : hlavy) {
-            const QString label = texty->V(j);
-            if (DruhyRadek(label).isEmpty()) {
-                Text(x + d, yRot, label);
-            } else {
-                Text(x + x05, yRot, PrvniRadek(label));
-                Text(x + x05 + d, yRot, DruhyRadek(label));
+        const int yRot = Zaokrouhli(B - lh_ / (cz ? 3.5 : 12.0));
+        if (park) {
+            OtocenaHlava(s.hs, yRot, QStringLiteral("Typ vývoje|lesa"), d);
+        } else if (en) {
+            Text(s.hs, yRot, QStringLiteral("Manage-"));
+            Text(s.hs + x05 + Zaokrouhli(0.7 * d), yRot, QStringLiteral("ment set"));
+            Text(s.hs + x05 + Zaokrouhli(1.4 * d), yRot, QStringLiteral("of stands"));
+        } else {
+            OtocenaHlava(s.hs, yRot, kHlHs.V(j), d);
+        }
+        OtocenaHlava(s.vek, yRot, kHlVek.V(j), d);
+        OtocenaHlava(s.zakmeneni, yRot,
+                     v_.zhustene && cz   ? QStringLiteral("Zakme-|nění")
+                     : v_.zhustene && de ? QStringLiteral("Bestock-|ung")
+                                         : kHlZakm.V(j),
+                     d);
+        OtocenaHlava(s.drevina, yRot, kHlDrevina.V(j), d);
+        OtocenaHlava(s.podil, yRot, kHlZast.V(j), d);
+        OtocenaHlava(s.tloustka, yRot, kHlTloustka.V(j), d);
+        OtocenaHlava(s.vyska, yRot, kHlVyska.V(j), d);
+        OtocenaHlava(s.hmotnatost, yRot, kHlHmotnatost.V(j), d);
+        OtocenaHlava(s.absBon, yRot, kHlBonA.V(j), d);
+        OtocenaHlava(s.relBon, yRot, HlavaRelativniBonity(), d);
+        if (park)
+            OtocenaHlava(s.rocnikyJehlic, yRot, QStringLiteral("Ročníky|jehlic"), d);
+        if (gen && cz) {
+            Text(s.fenotyp + x05 / 3, yRot, QStringLiteral("Fenot.tř."));
+            Text(s.genPuvod + x05 / 3, yRot, QStringLiteral("Gen.původ"));
+            Text(s.oblastPuvodu + x05 / 3, yRot, QStringLiteral("Gen.pův."));
+            Text(s.oblastPuvodu + x05 + d, yRot, QStringLiteral("oblast"));
+            Text(s.klon + x05 / 3, yRot, QStringLiteral("R.s.klon"));
+        } else {
+            OtocenaHlava(s.fenotyp, yRot, kHlFenotyp.V(j), d);
+        }
+        if (poHa && cz) {
+            Text(s.imise + x05, yRot, QStringLiteral("Imise"));
+            Text(s.druhPoskozeni + x05, yRot, kPodDruh.V(j));
+        } else if (de) {
+            Text(s.imise + d, yRot, QStringLiteral("Imission"));
+        } else if (en) {
+            Text(s.imise + x05, yRot, QStringLiteral("Degree of"));
+            Text(s.imise + x05 + Zaokrouhli(0.9 * d), yRot, QStringLiteral("damage by"));
+            Text(s.imise + x05 + Zaokrouhli(1.8 * d), yRot, QStringLiteral("air pollution"));
+        }
+        if (kvalita)
+            OtocenaHlava(s.kvalita, yRot, cz ? QStringLiteral("Kvalita|dřeva")
+                                         : de ? QStringLiteral("Qualität|Schlüssel")
+                                              : QStringLiteral("Quality|of wood"),
+                         d);
+        if (v_.nasobnost) {
+            // Urgency and multiplicity of thinning and cleaning.
+            const int yNas = v_.zhustene ? (yRot + 3 * B) / 4 : yRot;
+            const QString hlava = cz ? QStringLiteral("Naléh.|Násob.")
+                                  : de ? QStringLiteral("Dring.|Anzahl")
+                                       : QStringLiteral("Urgency|Multipl.");
+            for (int x : {s.probNalehavost, s.prorNalehavost}) {
+                Text(x + Zaokrouhli(1.3 * x05), yNas, PrvniRadek(hlava));
+                Text(x + Zaokrouhli(1.3 * x05) + d, yNas, DruhyRadek(hlava));
             }
         }
         NastavOtoceniPisma(c_, 0);
-        // Group titles and sub-heads.
+        Pismo(zakladni_, false);
+        // Units and group titles.
         const int titul = t + lh_ / 4;
-        PopisekNaStred(s.druhPoskozeni, s.zasobaNaHa, titul, kSkPoskozeni.V(j));
-        PopisekNaStred(s.zasobaNaHa, s.probNalehavost, titul, kSkZasoba.V(j));
-        PopisekNaStred(s.probNalehavost, s.obnPlocha, titul, kSkTezbaVych.V(j));
-        PopisekNaStred(s.obnPlocha, s.prorNalehavost, titul, kSkTezbaObn.V(j));
-        PopisekNaStred(s.prorNalehavost, s.zalDruh, titul, kSkProrezavky.V(j));
-        PopisekNaStred(s.zalDruh, s.pravy, titul, kSkZalesneni.V(j));
-        const int pod = Zaokrouhli(B - 1.2 * lh_);
-        const std::tuple<int, int, const TTexty3*> podhlavy[] = {
-            {s.druhPoskozeni, s.procPoskozeni, &kPodDruh}, {s.zasobaNaHa, s.sousi, &kPodNaHa},
-            {s.sousi, s.zasobaCelkem, &kPodSouse},         {s.zasobaCelkem, s.probNalehavost, &kPodCelkem},
-            {s.probNalehavost, s.probPlocha, &kPodNalehavost}, {s.probPlocha, s.probNaHa, &kPodPlocha},
-            {s.probObjem, s.obnPlocha, &kPodObjem},        {s.obnPlocha, s.obnObjem, &kPodPlocha},
-            {s.obnObjem, s.prorNalehavost, &kPodObjem},    {s.prorNalehavost, s.prorPlocha, &kPodNalehavost},
-            {s.prorPlocha, s.zalDruh, &kPodPlocha},        {s.zalDruh, s.zalDrevina, &kPodDruh},
-            {s.zalDrevina, s.zalPodil, &kPodDrevina},      {s.zalPodil, s.zalPlocha, &kPodZast},
-            {s.zalPlocha, s.pravy, &kPodPlocha},
+        Text(s.podil + q_, titul, QStringLiteral("%"));
+        Text(s.tloustka + q_, titul, QStringLiteral("cm"));
+        Text(s.vyska + q_, titul, QStringLiteral("m"));
+        Text(s.hmotnatost + q_, titul, cz ? QStringLiteral("m3 b.k.") : QStringLiteral("m3 "));
+        auto nadpis = [&](int x1, int x2, const QString& label) {
+            const QString druhy = DruhyRadek(label);
+            if (!druhy.isEmpty()) {
+                NaStred(x1, x2, titul - Zaokrouhli(0.17 * lh_), PrvniRadek(label));
+                NaStred(x1, x2, titul + Zaokrouhli(0.29 * lh_), druhy);
+            } else {
+                NaStred(x1, x2, en ? titul - Zaokrouhli(0.17 * lh_) : titul, label);
+            }
         };
-        for (const auto& [x1, x2, texty] : podhlavy)
-            PopisekNaStred(x1, x2, pod, texty->V(j));
-        NaStred(s.procPoskozeni, s.imise, pod, QStringLiteral("%"));
+        nadpis(s.druhPoskozeni, s.zasobaNaHa, kSkPoskozeni.V(j));
+        nadpis(s.zasobaNaHa, s.probNalehavost, kSkZasoba.V(j));
+        nadpis(s.probNalehavost, s.obnPlocha, kSkTezbaVych.V(j));
+        nadpis(s.obnPlocha, s.prorNalehavost, kSkTezbaObn.V(j));
+        nadpis(s.prorNalehavost, s.zalDruh, kSkProrezavky.V(j));
+        nadpis(s.zalDruh, s.pravy, v_.obnovaLesa && cz ? QStringLiteral("Obnova lesa") : kSkZalesneni.V(j));
+        // Sub-heads.
+        if (!(poHa && cz))
+            Podhlava(s.druhPoskozeni, s.procPoskozeni, B, kPodDruh.V(j));
+        Podhlava(s.procPoskozeni, s.imise, B, QStringLiteral("%"));
+        if (cz && !poHa)
+            Podhlava(s.imise, s.zasobaNaHa, B, QStringLiteral("Imise"));
+        Podhlava(s.zasobaNaHa, s.sousi, B, kPodNaHa.V(j));
+        if (!kvalita)
+            Podhlava(s.sousi, s.zasobaCelkem, B,
+                     cz && v_.sousePlochaDreviny ? QStringLiteral("pl.drev.")
+                     : en                        ? QStringLiteral("Dead|trees|per 1ha")
+                                                 : kPodSouse.V(j));
+        Podhlava(s.zasobaCelkem, s.probNalehavost, B, kPodCelkem.V(j));
+        if (!v_.nasobnost) {
+            Podhlava(s.probNalehavost, s.probPlocha, B, kPodNalehavost.V(j));
+            Podhlava(s.prorNalehavost, s.prorPlocha, B, kPodNalehavost.V(j));
+        }
+        Podhlava(s.probPlocha, s.probNaHa, B, kPodPlocha.V(j));
+        if (poHa && cz)
+            Podhlava(s.probNaHa, s.probObjem, B, kPodNaHa.V(j));
+        Podhlava(de ? s.probNaHa : s.probObjem, s.obnPlocha, B, kPodObjem.V(j));
+        Podhlava(s.obnPlocha, s.obnObjem, B, kPodPlocha.V(j));
+        Podhlava(s.obnObjem, s.prorNalehavost, B, kPodObjem.V(j));
+        Podhlava(s.prorPlocha, s.zalDruh, B, kPodPlocha.V(j));
+        Podhlava(s.zalDruh, s.zalDrevina, B, kPodDruh.V(j));
+        Podhlava(s.zalDrevina, s.zalPodil, B, kPodDrevina.V(j));
+        Podhlava(s.zalPodil, s.zalPlocha, B, en ? QStringLiteral("Compo-|sition|in %") : kPodZast.V(j));
+        Podhlava(s.zalPlocha, s.pravy, B, kPodPlocha.V(j));
         // Lines.
-        Cara(s.hs, t, s.hs, B, tlusta_);
-        Cara(s.hs, B, s.pravy, B, tlusta_);
-        Cara(s.pravy, t, s.pravy, B, tlusta_);
+        c_->Pen().Width = tlusta_;
+        c_->Pen().Style = platform::print::TPenStyle::psSolid;
+        c_->Polyline({QPoint(s.hs, t), QPoint(s.hs, B), QPoint(s.pravy, B), QPoint(s.pravy, t)});
+        ++k_.pocitadla_.cary;
         Cara(s.hs, t, s.pravy, t, tlusta_);
-        for (int x : {s.drevina, s.druhPoskozeni, s.zasobaNaHa, s.probNalehavost, s.obnPlocha, s.prorNalehavost,
-                      s.zalDruh})
+        // The block edges; inside the damage and stock blocks thin lines
+        // below their titles.
+        std::vector<int> tluste{s.drevina, s.druhPoskozeni, s.zasobaNaHa, s.probNalehavost, s.obnPlocha,
+                                s.prorNalehavost, s.zalDruh};
+        if (gen)
+            tluste.push_back(s.genPuvod);
+        if (kvalita)
+            tluste.push_back(s.kvalita);
+        for (int x : tluste)
             Cara(x, t, x, B, tlusta_);
-        for (int x : {s.vek, s.zakmeneni, s.podil, s.tloustka, s.vyska, s.hmotnatost, s.absBon, s.relBon, s.fenotyp})
+        Cara(s.hs, B, s.pravy, B, tlusta_);
+        std::vector<int> tenke{s.vek, s.zakmeneni, s.podil, s.tloustka, s.vyska, s.hmotnatost, s.absBon, s.relBon};
+        if (park)
+            tenke.push_back(s.rocnikyJehlic);
+        if (gen) {
+            tenke.push_back(s.fenotyp);
+            tenke.push_back(s.oblastPuvodu);
+            tenke.push_back(s.klon);
+        } else {
+            tenke.push_back(s.fenotyp);
+        }
+        for (int x : tenke)
             Cara(x, t, x, B);
-        Cara(s.druhPoskozeni, t + lh_, s.pravy, t + lh_);
-        for (int x : {s.procPoskozeni, s.sousi, s.zasobaCelkem, s.probPlocha, s.probObjem, s.obnObjem, s.prorPlocha,
-                      s.zalDrevina, s.zalPodil, s.zalPlocha})
+        Cara(s.druhPoskozeni, t + lh_, s.probNalehavost, t + lh_);
+        Cara(s.probNalehavost, t + lh_, s.pravy, t + lh_);
+        std::vector<int> spodni{s.procPoskozeni, s.imise, s.zasobaCelkem, s.probPlocha, s.probObjem, s.obnObjem, s.prorPlocha,
+                                s.zalDrevina, s.zalPodil, s.zalPlocha};
+        if (!kvalita)
+            spodni.push_back(s.sousi);
+        if (poHa)
+            spodni.push_back(s.probNaHa);
+        for (int x : spodni)
             Cara(x, t + lh_, x, B);
     }
 

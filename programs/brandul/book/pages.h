@@ -53,6 +53,9 @@ struct TVolbyTiskuHK {
     bool vymera = false;            // Ch_Vymeru: the measure beside the area
     bool bezPlochyOddeleni = false; // Ch_plODD: no compartment area
     bool textMajitele = false;      // Ch_TextMajit: the owner's name and text in the full header
+    bool nasobnost = false;         // ChNasobnost: urgency and multiplicity heads
+    bool sousePlochaDreviny = false; // Ch_mistoSousiRedPlDreviny: species area in place of dead trees
+    bool obnovaLesa = false;        // Ch_mistoZalesneniObnovaLesa1: "Obnova lesa" in place of afforestation
     bool jenPrvniSkupina = false;  // the screen preview: the stand's first group only
     TVolbySloupcu sloupce;
 };

@@ -86,6 +86,10 @@ TEST_F(BookForm, HeaderOptionsChangeItsLabels)
         {"Ch_Vymeru=TRUE", "Výměra", "Plocha:"},
         {"Ch_Usek=TRUE", "Úsek:", ""},
         {"Ch_TextMajit=TRUE", "Město Nové Město na Moravě", ""},
+        {"Ch_mistoZalesneniObnovaLesa1=TRUE", "Obnova lesa", "Zalesnění"},
+        {"Ch_mistoSousiRedPlDreviny=TRUE", "pl.drev.", "Souše"},
+        {"ChNasobnost=TRUE", "Násob.", "Nalé-"},
+        {"Ch_genPuvod=TRUE", "R.s.klon", ""},
     };
     // The first page is enough: the walk ends at the first stand after it.
     const QStringList plain =

@@ -392,6 +392,11 @@ TVolbyTiskuHK TFVybTisk::Volby() const
     v.nasobnost = on("ChNasobnost");
     v.sousePlochaDreviny = on("Ch_mistoSousiRedPlDreviny");
     v.obnovaLesa = on("Ch_mistoZalesneniObnovaLesa1");
+    v.nasobnostZasahu = on("CH_NasobZasah");
+    v.terTyp = on("Ch_terTyp");
+    v.stareOznaceni = on("Ch_StOzn");
+    v.listVlastnictvi = on("Ch_TiskLV");
+    v.potencialniVlastnik = on("Ch_tisknoutPOT_VLAST");
     v.sloupce.genPuvod = on("Ch_genPuvod");
     v.sloupce.probirkaPoHa = on("Ch_ProbirkuPoHA");
     v.sloupce.kvalitaDreva = on("CH_KvalDr");

@@ -76,6 +76,14 @@ const TTexty3 kPlochaSkupiny{"Plocha por.skup.:", "Bestandes-|gruppefläche", "P
 const TTexty3 kLesTyp{"Les.typ:", "Standorttyp:", "Forest type:"};
 const TTexty3 kKodKu{"Kód KÚ:", "KG Code:", "Cadastral|area code:"};
 const TTexty3 kNazevKu{"Název KÚ:", "KG Name:", "Cadastral|area name:"};
+const TTexty3 kOrp{"  ORP  : ", "Forstamt:", "Competent state|forest authority"};
+const TTexty3 kTerTyp{"Ter.typ:", "", "Terrain|type:"};
+const TTexty3 kTerSkupina{"Ter.sk.:", "", "Group of|terrain types:"};
+const TTexty3 kPopisSkupiny{"Popis por.skup:", "", "Stand part description"};
+const TTexty3 kParcPlochaEtaze{"Parc.plocha etáže:", "parzialle Bestandes-|schichtfläche", "partial storey|area:"};
+const TTexty3 kSkutPlochaEtaze{"Skut.plocha etáže:", "wirkliche Bestandes-|schichtfläche", "real storey|area:"};
+const TTexty3 kKodMajetku{"Kód majetku:", "Eigentumscode:", "Property code:"};
+const TTexty3 kObmytiObnDoba{"Obmýtí / Obn.doba:", "", "Rotation/regeneration|period:"};
 const TTexty3 kEtaz{"Etáž:", "Bestandesschicht:", "Storey:"};
 const TTexty3 kModelTezba{"Model.těž.procento:", "Modellenutzungs%:", "Model cutting %:"};
 const TTexty3 kMelDreviny{"Podíl mel. a zpevň. dřevin:", "MFB-Anteil:", "% soil improv.spec.:"};

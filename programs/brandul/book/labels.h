@@ -23,6 +23,10 @@ extern const TTexty3 kOddeleni, kDilec, kPorost, kPlocha, kMajitel, kKategorie, 
 extern const TTexty3 kPlochaOddeleni, kVymeraPorostu, kVymeraDilce, kPlochaPorostu, kPlochaDilce, kMiraVymery,
     kMiraPlochy;
 extern const TTexty3 kUsek, kPopisDilce, kOchranaPrirody;
+// Group and storey lines: the office, the terrain fields, the group
+// description, the storey areas, the property code, rotation and period.
+extern const TTexty3 kOrp, kTerTyp, kTerSkupina, kPopisSkupiny, kParcPlochaEtaze, kSkutPlochaEtaze, kKodMajetku,
+    kObmytiObnDoba;
 // Table heading: rotated heads and group titles.
 extern const TTexty3 kHlHs, kHlVek, kHlZakm, kHlDrevina, kHlZast, kHlTloustka, kHlVyska, kHlBonA, kHlBonR, kHlFenotyp,
     kHlHmotnatost;

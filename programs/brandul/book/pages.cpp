@@ -759,9 +759,38 @@ private:
         return radky > zalesneni ? radky : zalesneni;
     }
 
+    // The text split at the first marker: before it, the insertion, the
+    // marker and the rest; the whole text and the insertion when the marker
+    // is missing or nothing follows it.
+    static QString VlozPredZnacku(const QString& text, const QString& znacka, const QString& vlozka)
+    {
+        const qsizetype i = text.indexOf(znacka);
+        if (i < 0 || i + znacka.size() >= text.size())
+            return text + vlozka;
+        return text.left(i) + vlozka + text.mid(i);
+    }
+
+    // The group's description: the number of its parts in words (and with
+    // Ch_StOzn its old designation) before "NMD:", else before "DTO:".
     QString TextSkupiny(forest::TPorostniSkupina& psk)
     {
-        return Hodnota(psk, "PSK_TEXT");
+        const QString text = Hodnota(psk, "PSK_TEXT");
+        QString vlozka = QLatin1Char(' ') + Hodnota(psk, "PocetCastiSlovne");
+        if (v_.stareOznaceni)
+            vlozka += QStringLiteral(" Pův.ozn:") + psk.StareOzn.trimmed();
+        vlozka += QLatin1Char(' ');
+        if (text.contains(QLatin1String("NMD:")))
+            return VlozPredZnacku(text, QStringLiteral("NMD:"), vlozka);
+        return VlozPredZnacku(text, QStringLiteral("DTO:"), vlozka);
+    }
+
+    static int RadkuOchranySkupiny(forest::TPorostniSkupina& psk)
+    {
+        try {
+            return forest::PocetRadkuOchrPrir(psk);
+        } catch (...) {
+            return 0;
+        }
     }
 
     int VyskaSkupiny(forest::TPorostniSkupina& psk, bool sZahlavim)
@@ -769,19 +798,42 @@ private:
         int vyska = 2 * lh_;
         if (sZahlavim)
             vyska += vyskaZahlavi_ + static_cast<int>(TextSkupiny(psk).size() / 80) * lh_ - lh_;
+        if (const int ochrana = RadkuOchranySkupiny(psk); ochrana > 0)
+            vyska += lh_ + Zaokrouhli(ochrana * lh_ * 0.8);
+        if (v_.listVlastnictvi)
+            vyska += lh_;
         for (auto* etaz : Prvky<forest::TEtaz>(psk.GetEtazMN()))
             vyska += (RadkyEtaze(*etaz) + 4) * lh_;
         return vyska;
+    }
+
+    // The three nature-protection texts of a row in three equal columns
+    // from behind their label to the right edge.
+    void OchranaPrirody(int x, int pravy, int y, const QString (&texty)[3])
+    {
+        Pismo(zakladni_, false);
+        Text(x + q_, y, kOchranaPrirody.V(v_.jazyk));
+        const int x0 = x + q_ + (c_ ? c_->TextWidth(QStringLiteral("Ochrana přírody:   .")) : 0);
+        const int sirka = (pravy - x0) / 3;
+        Pismo(stredni_, true);
+        for (int i = 0; i < 3; ++i) {
+            int yi = y;
+            for (const QString& radek : Zalom(texty[i], sirka - q_)) {
+                Text(x0 + i * sirka, yi, radek);
+                yi += Zaokrouhli(0.8 * lh_);
+            }
+        }
     }
 
     void Skupina(forest::TPorostniSkupina& psk)
     {
         const std::vector<int>& g = s_.skupina;
         const TJazyk j = v_.jazyk;
+        const bool cz = j == TJazyk::Cesky;
         const int horni = y_;
         const int radek = RadekTextu(y_);
         if (Kreslit()) {
-            c_->Brush().Color = kBarvaHlavicky;
+            c_->Brush().Color = BarvaHlavicky();
             c_->Brush().Style = platform::print::TBrushStyle::bsSolid;
             c_->FillRect(platform::print::Rect(g[0], y_, g[1], y_ + lh_));
         }
@@ -789,17 +841,42 @@ private:
         Popisek(g[0] + q_, radek, kPorSkupina.V(j));
         Popisek(g[1] + q_, radek, kPlochaSkupiny.V(j));
         Popisek(g[2] + q_, radek, kLesTyp.V(j));
-        Popisek(g[5] + q_, radek, kKodKu.V(j));
-        Popisek(g[6] + q_, radek, kNazevKu.V(j));
+        if (cz)
+            Popisek(g[3] + q_, radek, QStringLiteral("LVS:"));
+        Popisek(g[4] + q_, radek, kOrp.V(j));
+        const int stredTer = (g[5] + g[6]) / 2;
+        if (v_.terTyp) {
+            Popisek(g[5] + q_, radek, kTerTyp.V(j));
+            Popisek(stredTer + q_, radek, kTerSkupina.V(j));
+        } else {
+            Popisek(g[5] + q_, radek, kKodKu.V(j));
+            Popisek(g[6] + q_, radek, kNazevKu.V(j));
+        }
         Pismo(velke_, true);
-        Vpravo(g[1] - q_, radek, Hodnota(psk, "PSK"));
+        Vpravo(g[1] - q_, v_.zhustene ? (2 * y_ + radek) / 3 : radek, Hodnota(psk, "PSK"));
         Pismo(9, true);
         Vpravo(g[2] - q_, radek, DveDesetinna(Hodnota(psk, "Plocha")));
         Vpravo(g[3] - q_, radek, Hodnota(psk, "LES_TYP"));
         Vpravo(g[4] - q_, radek, CisloNeboPrazdne(Hodnota(psk, "LVS")));
         Pismo(stredni_, true);
-        Vpravo(g[6] - q_, radek, Hodnota(psk, "KU_KOD"));
+        // A name missing from the code lists draws nothing, nor one equal to its code.
+        auto nazev = [](const QString& text, const QString& kod) {
+            return forest::JeOznacenaChyba(text) || text == kod ? QString() : text;
+        };
+        if (const QString urad = nazev(Hodnota(psk, "LES_URAD_Nazev"), Hodnota(psk, "LES_URAD")); !urad.isEmpty())
+            Vpravo(g[5] - q_, radek, urad);
+        if (v_.terTyp) {
+            Vpravo(stredTer - q_, radek, Hodnota(psk, "TER_TYP"));
+            Vpravo(g[6] - q_, radek, Hodnota(psk, "Terenni_skupina"));
+        } else {
+            const QString kod = Hodnota(psk, "KU_KOD");
+            Vpravo(g[6] - q_, radek, kod);
+            Vpravo(g[7] - q_, radek, nazev(Hodnota(psk, "NazevKatastru"), kod));
+        }
         y_ += lh_;
+        Pismo(zakladni_, false);
+        Text(g[0] + q_, RadekTextu(y_), kPopisSkupiny.V(j));
+        Pismo(stredni_, true);
         const QStringList radky = Zalom(TextSkupiny(psk), g[7] - g[1] - 2 * q_);
         for (const QString& r : radky) {
             Text(g[1] + q_, RadekTextu(y_), r);
@@ -807,6 +884,20 @@ private:
         }
         if (radky.isEmpty())
             y_ += lh_;
+        if (const int ochrana = RadkuOchranySkupiny(psk); ochrana > 0) {
+            Cara(g[0], y_ + lh_ / 10, g[7], y_ + lh_ / 10);
+            const QString texty[3] = {forest::TextChkoNp(psk), forest::TextMaloplosna(psk), forest::TextNatura(psk)};
+            OchranaPrirody(g[0], g[7], RadekTextu(y_), texty);
+            y_ += Zaokrouhli(ochrana * lh_ * 0.8) + lh_ / 5;
+        }
+        if (v_.listVlastnictvi) {
+            Pismo(zakladni_, false);
+            const QString label = QStringLiteral("Č. listu vlastnictví:  ");
+            Text(g[0] + q_, RadekTextu(y_), label);
+            Pismo(stredni_, true);
+            Text(g[0] + q_ + (c_ ? c_->TextWidth(label) : 0) + q_, RadekTextu(y_), Hodnota(psk, "CISLO_TEL_Lom"));
+            y_ += lh_;
+        }
         Cara(g[0], horni + lh_, g[7], horni + lh_);
         for (size_t i = 1; i + 1 < g.size(); ++i)
             Cara(g[i], horni, g[i], horni + lh_);
@@ -817,7 +908,7 @@ private:
         const auto etaze = Prvky<forest::TEtaz>(psk.GetEtazMN());
         bool prvniNaStrane = true;
         for (forest::TEtaz* etaz : etaze) {
-            Etaz(*etaz, etaze.size() > 1, prvniNaStrane);
+            Etaz(*etaz, psk, etaze.size() > 1, prvniNaStrane);
             prvniNaStrane = false;
         }
         if (etaze.size() > 1)
@@ -825,24 +916,41 @@ private:
         y_ += lh_;
     }
 
-    void Etaz(forest::TEtaz& etaz, bool viceEtazi, bool prvniNaStrane)
+    void Etaz(forest::TEtaz& etaz, forest::TPorostniSkupina& psk, bool viceEtazi, bool prvniNaStrane)
     {
         if (y_ + (RadkyEtaze(etaz) + 1) * lh_ > bottom_ && !prvniNaStrane)
             NovaStrankaVSkupine();
         const std::vector<int>& e = s_.etaz;
         const TJazyk j = v_.jazyk;
+        const bool obmyti = v_.sloupce.obmenaObnova;
         const int radek = RadekTextu(y_);
         Pismo(zakladni_, false);
-        if (viceEtazi)
+        if (viceEtazi) {
             Text(e[0] + q_, radek, kEtaz.V(j));
-        Popisek(e[4] + q_, radek, kModelTezba.V(j));
-        Popisek(e[6] + q_, radek, kMelDreviny.V(j));
+            Popisek(e[1] + q_, radek, kParcPlochaEtaze.V(j));
+            Popisek(e[2] + q_, radek, kSkutPlochaEtaze.V(j));
+        }
+        if (v_.potencialniVlastnik)
+            Popisek(e[3] + q_, radek, kKodMajetku.V(j));
+        Popisek(e[4] + q_, radek,
+                obmyti && j == TJazyk::Cesky ? QStringLiteral("Model.těž.%:") : kModelTezba.V(j));
+        if (obmyti)
+            Popisek(e[5] + q_, radek, kObmytiObnDoba.V(j));
+        Popisek(e[6] + q_, radek,
+                obmyti && j == TJazyk::Cesky ? QStringLiteral("% mel. a zpevň.dřevin:") : kMelDreviny.V(j));
         Pismo(9, true);
-        if (viceEtazi)
+        if (viceEtazi) {
             Vpravo(e[1] - q_, radek, Hodnota(etaz, "ETAZ"));
+            Vpravo(e[2] - q_, radek, DveDesetinna(Hodnota(etaz, "ETAZ_PP")));
+            Vpravo(e[3] - q_, radek, DveDesetinna(Hodnota(etaz, "ETAZ_PS")));
+        }
+        if (v_.potencialniVlastnik)
+            Vpravo(e[4] - q_, radek, Hodnota(psk, "POT_VLAST"));
         const QString proc = Hodnota(etaz, "PROC_HS");
         if (proc.toDouble() > 0 && Hodnota(etaz, "ODVOZ_TEZ") == QLatin1String("D"))
-            Vpravo(e[6] - q_, radek, proc + QLatin1Char('%'));
+            Vpravo((obmyti ? e[5] : e[6]) - q_, radek, proc + QLatin1Char('%'));
+        if (obmyti)
+            Vpravo(e[6] - q_, radek, Hodnota(etaz, "OBMYTI") + QLatin1Char('/') + Hodnota(etaz, "OBN_DOBA"));
         const QString mzd = Hodnota(etaz, "MZDs");
         if (!QString(mzd).remove(QLatin1Char(' ')).isEmpty())
             Vpravo(s_.tabulka.pravy - q_, radek, mzd + QLatin1Char('%'));
@@ -946,8 +1054,47 @@ private:
         Vpravo(s.sousi - q_, radek, CisloNeboPrazdne(Hodnota(prvek, naHa)));
         Vpravo(s.zasobaCelkem - q_, radek, CisloNeboPrazdne(Hodnota(prvek, souse)));
         Vpravo(s.probNalehavost - q_, radek, CisloNeboPrazdne(Hodnota(prvek, celkem)));
+        if (auto* etaz = dynamic_cast<forest::TEtaz*>(&prvek))
+            ZasahyEtaze(*etaz, radek);
         CaryRadku();
         Cara(s.hs, y_, s.pravy, y_, tlusta_);
+    }
+
+    // The storey total's share, interventions and afforestation.
+    void ZasahyEtaze(forest::TEtaz& etaz, int radek)
+    {
+        const TSloupceTabulky& s = s_.tabulka;
+        auto realne = [&](const char* jmeno) { return forest::Realne(etaz, jmeno); };
+        auto plocha = [&](const char* jmeno, const char* pocet) {
+            double p = realne(jmeno);
+            if (v_.nasobnostZasahu)
+                p *= std::max(1.0, realne(pocet));
+            return QString::number(p, 'f', 2);
+        };
+        auto nalehavost = [&](const char* nal, const char* pocet) {
+            return v_.nasobnost ? Hodnota(etaz, nal) + QLatin1Char(' ') + Hodnota(etaz, pocet) : Hodnota(etaz, nal);
+        };
+        Vpravo(s.tloustka - q_, radek, CisloNeboPrazdne(Hodnota(etaz, "ZastoupeniDrevin")));
+        if (realne("PRO_P") > 0.001) {
+            NaStred(s.prorNalehavost, s.prorPlocha, radek, nalehavost("PRO_NAL", "PRO_POC"));
+            Vpravo(s.zalDruh - q_, radek, plocha("PRO_P", "PRO_POC"));
+        }
+        if (realne("TV_P") > 0.001) {
+            NaStred(s.probNalehavost, s.probPlocha, radek, nalehavost("TV_NAL", "TV_POC"));
+            Vpravo(s.probNaHa - q_, radek, plocha("TV_P", "TV_POC"));
+            if (v_.sloupce.probirkaPoHa)
+                Vpravo(s.probObjem - q_, radek, CisloNeboPrazdne(Hodnota(etaz, "EtazN_ObjemHaTV")));
+            Vpravo(s.obnPlocha - q_, radek, CisloNeboPrazdne(Hodnota(etaz, "Etaz_TV")));
+        }
+        if (realne("TO_P") > 0.001) {
+            Vpravo(s.obnObjem - q_, radek, DveDesetinna(Hodnota(etaz, "TO_P")));
+            Vpravo(s.prorNalehavost - q_, radek, CisloNeboPrazdne(Hodnota(etaz, "Etaz_TO")));
+        }
+        if (auto* zalesneni = etaz.GetZalesneniMN(); zalesneni && zalesneni->GetCount() > 0) {
+            NaStred(s.zalDruh, s.zalDrevina, radek, Hodnota(*zalesneni->GetElement(0), "ZAL_DRUH"));
+            Vpravo(s.zalPlocha - q_, radek, CisloNeboPrazdne(Hodnota(*zalesneni, "ProcentoZalesneni")));
+            Vpravo(s.pravy - q_, radek, DveDesetinna(Hodnota(*zalesneni, "PlochaZalesneni")));
+        }
     }
 
     // Before a row: past the bottom the page continues on the next one.

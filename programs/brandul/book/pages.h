@@ -56,6 +56,11 @@ struct TVolbyTiskuHK {
     bool nasobnost = false;         // ChNasobnost: urgency and multiplicity heads
     bool sousePlochaDreviny = false; // Ch_mistoSousiRedPlDreviny: species area in place of dead trees
     bool obnovaLesa = false;        // Ch_mistoZalesneniObnovaLesa1: "Obnova lesa" in place of afforestation
+    bool nasobnostZasahu = false;   // CH_NasobZasah: intervention areas times their count
+    bool terTyp = false;            // Ch_terTyp: terrain type and group in place of the cadastre
+    bool stareOznaceni = false;     // Ch_StOzn: the old designation in the group description
+    bool listVlastnictvi = false;   // Ch_TiskLV: the title-deed number of the group
+    bool potencialniVlastnik = false; // Ch_tisknoutPOT_VLAST: the property code in the storey line
     bool jenPrvniSkupina = false;  // the screen preview: the stand's first group only
     TVolbySloupcu sloupce;
 };

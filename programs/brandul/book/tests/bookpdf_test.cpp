@@ -90,6 +90,11 @@ TEST_F(BookForm, HeaderOptionsChangeItsLabels)
         {"Ch_mistoSousiRedPlDreviny=TRUE", "pl.drev.", "Souše"},
         {"ChNasobnost=TRUE", "Násob.", "Nalé-"},
         {"Ch_genPuvod=TRUE", "R.s.klon", ""},
+        {"Ch_TiskLV=TRUE", "Č. listu vlastnictví:", ""},
+        {"Ch_terTyp=TRUE", "Ter.typ:", "Kód KÚ:"},
+        {"Ch_StOzn=TRUE", "Pův.ozn:", ""},
+        {"Ch_tisknoutPOT_VLAST=FALSE", "", "Kód majetku:"},
+        {"Ch_obmObn=FALSE", "Model.těž.procento:", "Obmýtí"},
     };
     // The first page is enough: the walk ends at the first stand after it.
     const QStringList plain =
@@ -97,7 +102,8 @@ TEST_F(BookForm, HeaderOptionsChangeItsLabels)
     ASSERT_FALSE(plain.isEmpty());
     EXPECT_FALSE(plain.front().contains(QStringLiteral("Majitel:")));
     for (const TCase& c : cases)
-        EXPECT_FALSE(plain.front().contains(QString::fromUtf8(c.ma))) << c.volba;
+        if (*c.ma)
+            EXPECT_FALSE(plain.front().contains(QString::fromUtf8(c.ma))) << c.volba;
     for (const TCase& c : cases) {
         // The settings are stored at closing; every case starts from the defaults.
         QFile::remove(PhsIni());

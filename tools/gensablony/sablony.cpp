@@ -221,6 +221,14 @@ const std::map<QString, std::function<TWorkbook()>>& Sablony()
                            {}, 2);
          }},
         {QStringLiteral("SkOchrPrir"), SkupinyOchrany},
+        {QStringLiteral("PoKatastS"),
+         [] {
+             return Seznam(QStringLiteral("Plochy dle obcí s rozšířenou půs., katastrů a druhů pozemků"),
+                           {QString(), QString(), QStringLiteral("ORP"), QStringLiteral("Katastr"),
+                            QStringLiteral("Porostní půda"), QStringLiteral("Bezlesí"), QStringLiteral("Lesní pozemky"),
+                            QStringLiteral("Jiné pozemky"), QStringLiteral("Celkem PUPFL"),
+                            QStringLiteral("Ostatní pozemky")});
+         }},
         {QStringLiteral("OchrPrSum"), PlochyOchrany},
         {QStringLiteral("SoubPoKtg"),
          [] { return Seznam(QStringLiteral("Hospodářské soubory dle kategorií"), {}, {}, 8); }},

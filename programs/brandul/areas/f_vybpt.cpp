@@ -2,6 +2,7 @@
 
 #include "programs/brandul/areas/f_richedit.h"
 #include "programs/brandul/areas/rtflines.h"
+#include "programs/brandul/areas/worktables.h"
 #include "programs/brandul/areas/sums.h"
 #include "programs/brandul/shell/f_vybhkpt.h"
 #include "programs/brandul/shell/outputs.h"
@@ -15,6 +16,9 @@
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
+#include "platform/office/sheetview.h"
+#include "platform/office/workbook.h"
+#include "unit/reports/excelvystup.h"
 #include "platform/print/printer.h"
 #include "platform/print/surfaces.h"
 #include "platform/ui/interaction.h"
@@ -23,6 +27,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QVBoxLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -149,6 +157,8 @@ TFVybPT::TFVybPT(QWidget* parent) : TVyberovyFormular(parent)
         {"ButRtfKatas", "RTF", [this] { PoKatastrech(TCil::Rtf, false); }},
         {"ButPotVlast", "Zobraz podle kategorií parcel", [this] { PoKatastrech(TCil::Obrazovka, true); }},
         {"ButTiskPotVlast", "Tiskni podle kategorií parcel", [this] { PoKatastrech(TCil::Tiskarna, true); }},
+        {"ButKUdoXLS", "XLS", [this] { PoKatastrechDoXls(); }},
+        {"ButKUDoXlsSest", "XLS-sestava", [this] { PoKatastrechDoSestavy(); }},
         {"Button3", "Výběr tabulky",
          [this] { vyber_->VyberTabulku(predani_.celek ? predani_.celek->adresarObecnychDatLHP() : QString()); }},
     };
@@ -164,7 +174,7 @@ TFVybPT::TFVybPT(QWidget* parent) : TVyberovyFormular(parent)
     // The spreadsheet runs come later.
     const std::pair<const char*, const char*> pozdeji[] = {
         {"ButXLS", "XLS"},     {"ButXlsSest", "XLS-sestava"}, {"ButXLSsouc", "XLS"},
-        {"ButXLSSoucSest", "XLS-sestava"}, {"ButKUdoXLS", "XLS"}, {"ButKUDoXlsSest", "XLS-sestava"},
+        {"ButXLSSoucSest", "XLS-sestava"},
     };
     radek = 1;
     for (const auto& [jmeno, popis] : pozdeji) {
@@ -307,6 +317,102 @@ void TFVybPT::PoKatastrech(TCil cil, bool kategorie)
     ShowPreview(obraz.Image(), QStringLiteral("FPTCanvas"));
     if (cil == TCil::Rtf)
         UlozRtf(QStringLiteral("PoKatastrech.rtf"));
+}
+
+QString TFVybPT::AdresarXls() const
+{
+    return predani_.celek ? platform::ResolveInDir(predani_.celek->adresarObecnychDatLHP(), QStringLiteral("XLS"))
+                          : QString();
+}
+
+std::vector<TZaznamPoKatastrech> TFVybPT::ZaznamyPoKatastrech()
+{
+    std::vector<TZaznamPoKatastrech> zaznamy;
+    TSumarLHC sumar;
+    SectiVyber(sumar);
+    const QSize obrazovka = VelikostObrazovky();
+    TPlochaKatastru p;
+    p.font = predani_.font;
+    p.W = static_cast<int>(std::lround(1.5 * obrazovka.width()));
+    p.H = static_cast<int>(std::lround(1.5 * obrazovka.height()));
+    p.vyskaObrazovky = obrazovka.height();
+    platform::print::TImageCanvas obraz(p.W, p.H);
+    p.canvas = &obraz.Canvas();
+    p.zaznam = [&zaznamy](const TZaznamPoKatastrech& z) { zaznamy.push_back(z); };
+    if (forest::TLHC* lhc = predani_.celek ? predani_.celek->LHC() : nullptr) {
+        p.nazevKatastru = [lhc](const TKatastr& k) { return NazevKatastru(k, *lhc); };
+        p.nazevOkresu = [lhc](const TKatastr& k) { return NazevOkresu(k, *lhc); };
+    }
+    KresliTabulkuPoKatastrech(sumar, p, jazyk_);
+    return zaznamy;
+}
+
+void TFVybPT::PoKatastrechDoXls()
+{
+    const std::vector<TZaznamPoKatastrech> zaznamy = ZaznamyPoKatastrech();
+    QString chyba;
+    if (!ZapisPoKatast(AdresarXls(), zaznamy, chyba)) {
+        platform::Ui().Error(chyba, kCaption);
+        return;
+    }
+    platform::office::TWorkbook sesit;
+    if (!NaplnSesitZTabulky(QDir(AdresarXls()).filePath(QStringLiteral("PoKatast.db")), sesit, chyba))
+        platform::Ui().Error(chyba, kCaption);
+    if (isVisible()) {
+        // The workbook form, shown beside a form on the screen.
+        QDialog okno(this);
+        okno.setObjectName(QStringLiteral("formDoXLS"));
+        okno.setWindowTitle(QStringLiteral("formDoXLS"));
+        auto* layout = new QVBoxLayout(&okno);
+        layout->addWidget(new platform::office::TSheetView(sesit, &okno));
+        okno.resize(900, 600);
+        okno.exec();
+    }
+    try {
+        sesit.Save(QDir(AdresarXls()).filePath(QStringLiteral("PoKatast.xlsx")));
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
+    }
+}
+
+void TFVybPT::PoKatastrechDoSestavy()
+{
+    const std::vector<TZaznamPoKatastrech> zaznamy = ZaznamyPoKatastrech();
+    QString chyba;
+    if (!ZapisPoKatast(AdresarXls(), zaznamy, chyba)) {
+        platform::Ui().Error(chyba, kCaption);
+        return;
+    }
+    forest::TExcelVystup excel;
+    const QString sablona = forest::NajdiSablonu(forest::VychoziAdresarSablon(), QStringLiteral("PoKatastS"));
+    if (sablona.isEmpty()) {
+        platform::Ui().Error(QStringLiteral("Chybí šablona PoKatastS.xltx v adresáři ") + forest::VychoziAdresarSablon(),
+                             kCaption);
+        return;
+    }
+    excel.otevriVExcelu(sablona, true);
+    // Saved first as the work copy, then under its own name.
+    auto uloz = [&](const QString& jmeno) {
+        const QString cesta = QDir(AdresarXls()).filePath(jmeno);
+        try {
+            excel.ulozVExcelu(cesta);
+            return true;
+        } catch (const forest::EChybaSestavy&) {
+            platform::Ui().Error(QStringLiteral("Nepodařilo se uložení do souboru ** ") + AdresarXls() +
+                                     QLatin1Char('/') + jmeno,
+                                 kCaption);
+            return false;
+        }
+    };
+    uloz(QStringLiteral("zzz.xlsx"));
+    try {
+        ZapisPoKatastrDoSablony(excel, zaznamy);
+    } catch (const forest::EChybaSestavy& e) {
+        platform::Ui().Error(e.Zprava(), kCaption);
+        return;
+    }
+    if (uloz(QStringLiteral("PoKatastS.xlsx")))
+        OpenOnDesktop(QDir(AdresarXls()).filePath(QStringLiteral("PoKatastS.xlsx")));
 }
 
 void TFVybPT::ZobrazRichEd()

@@ -7,6 +7,7 @@
 #include "platform/office/rtf.h"
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -51,6 +52,13 @@ private:
     void PoKatastrech(TCil cil, bool kategorie);
     void UlozRtf(const QString& nazev);
     void ZobrazRichEd();
+    // The spreadsheet runs of the sums by cadastral area: the work table
+    // PoKatast.db in <data>/XLS, then the workbook PoKatast.xlsx filled from
+    // it ("XLS"), or the template PoKatastS filled and saved ("XLS-sestava").
+    std::vector<TZaznamPoKatastrech> ZaznamyPoKatastrech();
+    void PoKatastrechDoXls();
+    void PoKatastrechDoSestavy();
+    QString AdresarXls() const;
 
     TPredaniFormulari predani_;
     platform::office::TRtfDocument rtf_; // RichEdit1 of TFRichEd

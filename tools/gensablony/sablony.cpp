@@ -210,6 +210,31 @@ TWorkbook PlanPece(const QString& titulek, const QStringList& hlavicky)
     return kniha;
 }
 
+// The area-table workbooks: the column heads of the table on row 4, then
+// pattern rows named as the program looks for them.
+const QStringList kPlochoveSloupce{
+    QStringLiteral("Odd"), QStringLiteral("Díl"), QStringLiteral("Por"), QStringLiteral("Bzl,JP"),
+    QStringLiteral("Ost"), QStringLiteral("K.Ú."), QStringLiteral("Por.půda"), QStringLiteral("RP"),
+    QStringLiteral("NC"), QStringLiteral("SK"), QStringLiteral("LS"), QStringLiteral("SP"), QStringLiteral("PE"),
+    QStringLiteral("OP"), QStringLiteral("SS"), QStringLiteral("MA"), QStringLiteral("KA"), QStringLiteral("DB"),
+    QStringLiteral("ZC"), QStringLiteral("VP"), QStringLiteral("HP"), QStringLiteral("ZP"), QStringLiteral("NP"),
+    QStringLiteral("DJ"), QStringLiteral("PUPFL"), QStringLiteral("Ktg"), QStringLiteral("Mimo PUPFL")};
+
+TWorkbook PlochovaTabulka(const QString& titulek, const std::vector<std::pair<QString, int>>& vzory)
+{
+    TWorkbook kniha;
+    TWorksheet& list = kniha.Sheet(1);
+    list.SetText(1, 1, titulek);
+    Tucne(list, 1, 1, 1);
+    Jmeno(kniha, QStringLiteral("nadpis"), 1, 1);
+    for (int i = 0; i < kPlochoveSloupce.size(); ++i)
+        list.SetText(4, i + 1, kPlochoveSloupce[i]);
+    Tucne(list, 4, 1, int(kPlochoveSloupce.size()));
+    for (const auto& [jmeno, radek] : vzory)
+        Jmeno(kniha, jmeno, radek, 1);
+    return kniha;
+}
+
 const std::map<QString, std::function<TWorkbook()>>& Sablony()
 {
     static const std::map<QString, std::function<TWorkbook()>> sablony{
@@ -221,6 +246,20 @@ const std::map<QString, std::function<TWorkbook()>>& Sablony()
                            {}, 2);
          }},
         {QStringLiteral("SkOchrPrir"), SkupinyOchrany},
+        {QStringLiteral("PlotabS"),
+         [] {
+             // Rows 5, 6 and 7: a stand line, an intermediate total, a compartment total.
+             TWorkbook kniha = PlochovaTabulka(QStringLiteral("Přehledné sestavení ploch a výměr"),
+                                               {{QStringLiteral("radek"), 5}, {QStringLiteral("konec"), 6},
+                                                {QStringLiteral("celkem"), 7}});
+             Tucne(kniha.Sheet(1), 7, 1, int(kPlochoveSloupce.size()));
+             return kniha;
+         }},
+        {QStringLiteral("Plochovka"),
+         [] {
+             return PlochovaTabulka(QStringLiteral("Sumář"), {{QStringLiteral("radek"), 5}, {QStringLiteral("konec"), 6},
+                                                             {QStringLiteral("celkem"), 7}});
+         }},
         {QStringLiteral("PoKatastS"),
          [] {
              return Seznam(QStringLiteral("Plochy dle obcí s rozšířenou půs., katastrů a druhů pozemků"),

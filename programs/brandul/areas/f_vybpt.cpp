@@ -157,8 +157,65 @@ TFVybPT::TFVybPT(QWidget* parent) : TVyberovyFormular(parent)
         {"ButRtfKatas", "RTF", [this] { PoKatastrech(TCil::Rtf, false); }},
         {"ButPotVlast", "Zobraz podle kategorií parcel", [this] { PoKatastrech(TCil::Obrazovka, true); }},
         {"ButTiskPotVlast", "Tiskni podle kategorií parcel", [this] { PoKatastrech(TCil::Tiskarna, true); }},
-        {"ButKUdoXLS", "XLS", [this] { PoKatastrechDoXls(); }},
-        {"ButKUDoXlsSest", "XLS-sestava", [this] { PoKatastrechDoSestavy(); }},
+        {"ButXLS", "XLS",
+         [this] {
+             TVolbyTabulky v = Volby(false);
+             QString chyba;
+             if (!ZapisPlotab(AdresarXls(), v.majitelVRadku ? TRozvrhPlotab::SMajitelem : TRozvrhPlotab::Zakladni,
+                              ZaznamyOddeleni(v), chyba))
+                 platform::Ui().Error(chyba, kCaption);
+             else
+                 TabulkaDoXls(QStringLiteral("ploTab.db"), QStringLiteral("plotab.xlsx"));
+         }},
+        {"ButXlsSest", "XLS-sestava",
+         [this] {
+             QString chyba;
+             if (!ZapisPlotab(AdresarXls(), TRozvrhPlotab::Sestava, ZaznamyOddeleni(Volby(false)), chyba)) {
+                 platform::Ui().Error(chyba, kCaption);
+                 return;
+             }
+             const QString plotab = QDir(AdresarXls()).filePath(QStringLiteral("ploTab.db"));
+             DoSestavy(QStringLiteral("PlotabS"), QStringLiteral("plotabS.xlsx"),
+                       [plotab](forest::TExcelVystup& excel) { ZapisPlotabDoSablony(excel, plotab); });
+         }},
+        {"ButXLSsouc", "XLS",
+         [this] {
+             QString chyba;
+             if (!ZapisPlotab(AdresarXls(), TRozvrhPlotab::Zakladni, ZaznamySoucet(), chyba))
+                 platform::Ui().Error(chyba, kCaption);
+             else
+                 TabulkaDoXls(QStringLiteral("ploTab.db"), QStringLiteral("sumpltab.xlsx"));
+         }},
+        {"ButXLSSoucSest", "XLS-sestava",
+         [this] {
+             QString chyba;
+             if (!ZapisPlotab(AdresarXls(), TRozvrhPlotab::Zakladni, ZaznamySoucet(), chyba)) {
+                 platform::Ui().Error(chyba, kCaption);
+                 return;
+             }
+             const QString plotab = QDir(AdresarXls()).filePath(QStringLiteral("ploTab.db"));
+             DoSestavy(QStringLiteral("Plochovka"), QStringLiteral("sumpltabS.xlsx"),
+                       [plotab](forest::TExcelVystup& excel) { ZapisSumarDoSablony(excel, plotab); });
+         }},
+        {"ButKUdoXLS", "XLS",
+         [this] {
+             QString chyba;
+             if (!ZapisPoKatast(AdresarXls(), ZaznamyPoKatastrech(), chyba))
+                 platform::Ui().Error(chyba, kCaption);
+             else
+                 TabulkaDoXls(QStringLiteral("PoKatast.db"), QStringLiteral("PoKatast.xlsx"));
+         }},
+        {"ButKUDoXlsSest", "XLS-sestava",
+         [this] {
+             const std::vector<TZaznamPoKatastrech> zaznamy = ZaznamyPoKatastrech();
+             QString chyba;
+             if (!ZapisPoKatast(AdresarXls(), zaznamy, chyba)) {
+                 platform::Ui().Error(chyba, kCaption);
+                 return;
+             }
+             DoSestavy(QStringLiteral("PoKatastS"), QStringLiteral("PoKatastS.xlsx"),
+                       [&zaznamy](forest::TExcelVystup& excel) { ZapisPoKatastrDoSablony(excel, zaznamy); });
+         }},
         {"Button3", "Výběr tabulky",
          [this] { vyber_->VyberTabulku(predani_.celek ? predani_.celek->adresarObecnychDatLHP() : QString()); }},
     };
@@ -170,19 +227,6 @@ TFVybPT::TFVybPT(QWidget* parent) : TVyberovyFormular(parent)
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, t.akce);
         layout->addWidget(b, radek++, sloupec);
-    }
-    // The spreadsheet runs come later.
-    const std::pair<const char*, const char*> pozdeji[] = {
-        {"ButXLS", "XLS"},     {"ButXlsSest", "XLS-sestava"}, {"ButXLSsouc", "XLS"},
-        {"ButXLSSoucSest", "XLS-sestava"},
-    };
-    radek = 1;
-    for (const auto& [jmeno, popis] : pozdeji) {
-        auto* b = new QPushButton(QString::fromUtf8(popis), this);
-        b->setObjectName(QString::fromLatin1(jmeno));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [] { platform::Ui().Inform(NotAvailableMessage(), kCaption); });
-        layout->addWidget(b, radek++, 3);
     }
 }
 
@@ -347,16 +391,57 @@ std::vector<TZaznamPoKatastrech> TFVybPT::ZaznamyPoKatastrech()
     return zaznamy;
 }
 
-void TFVybPT::PoKatastrechDoXls()
+std::vector<TZaznamTabulky> TFVybPT::ZaznamyOddeleni(const TVolbyTabulky& volby)
 {
-    const std::vector<TZaznamPoKatastrech> zaznamy = ZaznamyPoKatastrech();
-    QString chyba;
-    if (!ZapisPoKatast(AdresarXls(), zaznamy, chyba)) {
-        platform::Ui().Error(chyba, kCaption);
-        return;
+    std::vector<TZaznamTabulky> zaznamy;
+    if (!predani_.celek)
+        return zaznamy;
+    const QSize obrazovka = VelikostObrazovky();
+    TPlochaTabulky plocha;
+    plocha.W = static_cast<int>(std::lround(1.5 * obrazovka.width()));
+    plocha.H = static_cast<int>(std::lround(1.5 * obrazovka.height()));
+    plocha.vyskaObrazovky = obrazovka.height();
+    platform::print::TImageCanvas obraz(plocha.W, plocha.H);
+    plocha.canvas = &obraz.Canvas();
+    plocha.zaznam = [&zaznamy](const TZaznamTabulky& z) { zaznamy.push_back(z); };
+    auto* edit2 = findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    for (const QString& cislo : CislaOddeleni(*predani_.celek)) {
+        edit2->setText(cislo);
+        edit2->repaint();
+        if (forest::TOddeleni* odd = NactiOddeleni(cislo, QStringLiteral("Oddělení "))) {
+            TPlochovaTabulka tabulka(plocha, volby);
+            int strana = 0;
+            tabulka.KresliOddeleni(*odd, strana);
+        }
     }
+    return zaznamy;
+}
+
+std::vector<TZaznamTabulky> TFVybPT::ZaznamySoucet()
+{
+    std::vector<TZaznamTabulky> zaznamy;
+    TVolbyTabulky volby = Volby(false);
+    volby.sloupecPorostu = false;
+    volby.majitelVRadku = false;
+    const QSize obrazovka = VelikostObrazovky();
+    TPlochaTabulky plocha;
+    plocha.W = static_cast<int>(std::lround(1.5 * obrazovka.width()));
+    plocha.H = static_cast<int>(std::lround(1.5 * obrazovka.height()));
+    plocha.vyskaObrazovky = obrazovka.height();
+    platform::print::TImageCanvas obraz(plocha.W, plocha.H);
+    plocha.canvas = &obraz.Canvas();
+    plocha.zaznam = [&zaznamy](const TZaznamTabulky& z) { zaznamy.push_back(z); };
+    TPlochovaTabulka tabulka(plocha, volby);
+    int strana = 0;
+    KresliSoucet(tabulka, strana);
+    return zaznamy;
+}
+
+void TFVybPT::TabulkaDoXls(const QString& tabulka, const QString& nazev)
+{
     platform::office::TWorkbook sesit;
-    if (!NaplnSesitZTabulky(QDir(AdresarXls()).filePath(QStringLiteral("PoKatast.db")), sesit, chyba))
+    QString chyba;
+    if (!NaplnSesitZTabulky(QDir(AdresarXls()).filePath(tabulka), sesit, chyba))
         platform::Ui().Error(chyba, kCaption);
     if (isVisible()) {
         // The workbook form, shown beside a form on the screen.
@@ -369,33 +454,28 @@ void TFVybPT::PoKatastrechDoXls()
         okno.exec();
     }
     try {
-        sesit.Save(QDir(AdresarXls()).filePath(QStringLiteral("PoKatast.xlsx")));
+        sesit.Save(QDir(AdresarXls()).filePath(nazev));
     } catch (const std::exception& e) {
         platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
     }
 }
 
-void TFVybPT::PoKatastrechDoSestavy()
+void TFVybPT::DoSestavy(const QString& sablona, const QString& nazev,
+                        const std::function<void(forest::TExcelVystup&)>& zapis)
 {
-    const std::vector<TZaznamPoKatastrech> zaznamy = ZaznamyPoKatastrech();
-    QString chyba;
-    if (!ZapisPoKatast(AdresarXls(), zaznamy, chyba)) {
-        platform::Ui().Error(chyba, kCaption);
-        return;
-    }
-    forest::TExcelVystup excel;
-    const QString sablona = forest::NajdiSablonu(forest::VychoziAdresarSablon(), QStringLiteral("PoKatastS"));
-    if (sablona.isEmpty()) {
-        platform::Ui().Error(QStringLiteral("Chybí šablona PoKatastS.xltx v adresáři ") + forest::VychoziAdresarSablon(),
+    const QString soubor = forest::NajdiSablonu(forest::VychoziAdresarSablon(), sablona);
+    if (soubor.isEmpty()) {
+        platform::Ui().Error(QStringLiteral("Chybí šablona %1.xltx v adresáři %2")
+                                 .arg(sablona, forest::VychoziAdresarSablon()),
                              kCaption);
         return;
     }
-    excel.otevriVExcelu(sablona, true);
+    forest::TExcelVystup excel;
+    excel.otevriVExcelu(soubor, true);
     // Saved first as the work copy, then under its own name.
     auto uloz = [&](const QString& jmeno) {
-        const QString cesta = QDir(AdresarXls()).filePath(jmeno);
         try {
-            excel.ulozVExcelu(cesta);
+            excel.ulozVExcelu(QDir(AdresarXls()).filePath(jmeno));
             return true;
         } catch (const forest::EChybaSestavy&) {
             platform::Ui().Error(QStringLiteral("Nepodařilo se uložení do souboru ** ") + AdresarXls() +
@@ -406,13 +486,16 @@ void TFVybPT::PoKatastrechDoSestavy()
     };
     uloz(QStringLiteral("zzz.xlsx"));
     try {
-        ZapisPoKatastrDoSablony(excel, zaznamy);
+        zapis(excel);
     } catch (const forest::EChybaSestavy& e) {
         platform::Ui().Error(e.Zprava(), kCaption);
         return;
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
+        return;
     }
-    if (uloz(QStringLiteral("PoKatastS.xlsx")))
-        OpenOnDesktop(QDir(AdresarXls()).filePath(QStringLiteral("PoKatastS.xlsx")));
+    if (uloz(nazev))
+        OpenOnDesktop(QDir(AdresarXls()).filePath(nazev));
 }
 
 void TFVybPT::ZobrazRichEd()

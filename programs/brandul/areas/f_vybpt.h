@@ -17,6 +17,7 @@ namespace brandul {
 class TVyber;
 }
 namespace forest {
+class TExcelVystup;
 class TOddeleni;
 }
 
@@ -56,8 +57,17 @@ private:
     // PoKatast.db in <data>/XLS, then the workbook PoKatast.xlsx filled from
     // it ("XLS"), or the template PoKatastS filled and saved ("XLS-sestava").
     std::vector<TZaznamPoKatastrech> ZaznamyPoKatastrech();
-    void PoKatastrechDoXls();
-    void PoKatastrechDoSestavy();
+    // The records of every compartment (in the order of ODDELENI.DB) or of
+    // the sum, drawn in table mode.
+    std::vector<TZaznamTabulky> ZaznamyOddeleni(const TVolbyTabulky& volby);
+    std::vector<TZaznamTabulky> ZaznamySoucet();
+    // Road "XLS": the work table into a workbook, shown beside the form on
+    // the screen, saved as <data>/XLS/<nazev>.
+    void TabulkaDoXls(const QString& tabulka, const QString& nazev);
+    // Road "XLS-sestava": the template filled and saved as zzz.xlsx, then
+    // under its name; handed to the desktop.
+    void DoSestavy(const QString& sablona, const QString& nazev,
+                   const std::function<void(forest::TExcelVystup&)>& zapis);
     QString AdresarXls() const;
 
     TPredaniFormulari predani_;

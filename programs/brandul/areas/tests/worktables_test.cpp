@@ -75,11 +75,12 @@ TEST(SesitZTabulky, MoreThan26FieldsAreRefusedAndNothingIsWritten)
 }
 
 // The program itself, so that its templates beside it are found.
-QString Spust(const testing::TSampleUnit& unit, const QString& tlacitko)
+QString Spust(const testing::TSampleUnit& unit, const QString& tlacitko, const QStringList& polozky = {})
 {
     QProcess brandul;
-    brandul.start(QStringLiteral(BRANDUL_EXE),
-                  {QStringLiteral("--batch"), QStringLiteral("--data"), unit.data, QStringLiteral("FVybPT"), tlacitko});
+    brandul.start(QStringLiteral(BRANDUL_EXE), QStringList{QStringLiteral("--batch"), QStringLiteral("--data"),
+                                                           unit.data, QStringLiteral("FVybPT")} +
+                                                   polozky + QStringList{tlacitko});
     brandul.waitForFinished(20000);
     EXPECT_EQ(brandul.exitCode(), 0);
     return QString::fromUtf8(brandul.readAllStandardOutput());
@@ -125,6 +126,64 @@ TEST(PoKatastrechDoXls, TheWorkTableAndBothWorkbooks)
                                             xls + QStringLiteral("PoKatastS.xlsx")});
     unzip.waitForFinished(20000);
     EXPECT_TRUE(QString::fromUtf8(unzip.readAllStandardOutput()).contains(QStringLiteral("Celkem :")));
+}
+
+TEST(PlochovaTabulkaDoXls, EveryCompartmentAndTheSum)
+{
+    testing::TSampleUnit unit;
+    const QString xls = unit.data + QStringLiteral("/XLS/");
+    struct TCase {
+        const char* tlacitko;
+        QStringList polozky;
+        const char* soubor;
+        const char* posledniPole;
+    };
+    const TCase cases[] = {
+        {"ButXLS", {}, "plotab.xlsx", "OST_PUD"},
+        {"ButXLS", {QStringLiteral("ChTiskMajVRad=TRUE")}, "plotab.xlsx", "MAJIT"},
+        {"ButXLSsouc", {QStringLiteral("ChTiskMajVRad=TRUE")}, "sumpltab.xlsx", "OST_PUD"},
+    };
+    for (const TCase& c : cases) {
+        Spust(unit, QString::fromLatin1(c.tlacitko), c.polozky);
+        auto sesit = platform::office::TWorkbook::Load(xls + QString::fromLatin1(c.soubor));
+        const auto& t = sesit.Sheet(1);
+        EXPECT_EQ(t.Text(1, 1), QStringLiteral("ODD")) << c.tlacitko;
+        EXPECT_EQ(t.Text(1, 26), QString::fromLatin1(c.posledniPole)) << c.tlacitko;
+        EXPECT_TRUE(t.Text(1, 27).isEmpty()) << c.tlacitko;
+    }
+    // The sum is one row.
+    auto soucet = platform::office::TWorkbook::Load(xls + QStringLiteral("sumpltab.xlsx"));
+    EXPECT_EQ(soucet.Sheet(1).Text(2, 2), QStringLiteral("LHC:"));
+    EXPECT_TRUE(soucet.Sheet(1).Text(3, 2).isEmpty());
+    // Every compartment: stand lines, stand totals and a total per compartment.
+    auto oddeleni = platform::office::TWorkbook::Load(xls + QStringLiteral("plotab.xlsx"));
+    int celkem = 0;
+    for (int r = 2; !oddeleni.Sheet(1).Text(r, 1).isEmpty() || !oddeleni.Sheet(1).Text(r, 5).isEmpty(); ++r)
+        celkem += oddeleni.Sheet(1).Text(r, 2) == QLatin1String("celkem");
+    EXPECT_GT(celkem, 0);
+}
+
+TEST(PlochovaTabulkaDoXls, TheTemplatesAreFilledAndTheirPatternRowsRemoved)
+{
+    testing::TSampleUnit unit;
+    const QString xls = unit.data + QStringLiteral("/XLS/");
+    const QString out = Spust(unit, QStringLiteral("ButXLSSoucSest"));
+    EXPECT_TRUE(out.contains(QStringLiteral("OPEN: ") + xls + QStringLiteral("sumpltabS.xlsx"))) << out.toStdString();
+    auto soucet = platform::office::TWorkbook::Load(xls + QStringLiteral("sumpltabS.xlsx"));
+    EXPECT_EQ(soucet.Sheet(1).Text(1, 1), QStringLiteral("Sumář"));
+    // "celkem" moves up by the two rows deleted above it.
+    EXPECT_EQ(soucet.Sheet(1).Text(5, 2), QStringLiteral("Celkem za celek:"));
+    EXPECT_TRUE(soucet.Sheet(1).Number(5, 6).has_value()); // POR_PUD always written
+
+    Spust(unit, QStringLiteral("ButXlsSest"));
+    auto oddeleni = platform::office::TWorkbook::Load(xls + QStringLiteral("plotabS.xlsx"));
+    const auto& list = oddeleni.Sheet(1);
+    // The data begin where the three pattern rows were.
+    EXPECT_FALSE(list.Text(5, 6).isEmpty());
+    bool celkem = false;
+    for (int r = 5; r < 400 && !celkem; ++r)
+        celkem = list.Text(r, 1) == QStringLiteral("1") && list.Text(r, 6).isEmpty() && list.Number(r, 7).has_value();
+    EXPECT_TRUE(celkem);
 }
 
 } // namespace

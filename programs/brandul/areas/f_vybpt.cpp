@@ -64,6 +64,25 @@ QSize VelikostObrazovky()
     return s;
 }
 
+// The preview picture: 1.5 times the screen; a page of it is the screen's height.
+struct TNahled {
+    int W, H, vyskaObrazovky;
+    platform::print::TImageCanvas obraz;
+    TNahled(QSize obrazovka)
+        : W(static_cast<int>(std::lround(1.5 * obrazovka.width()))),
+          H(static_cast<int>(std::lround(1.5 * obrazovka.height()))), vyskaObrazovky(obrazovka.height()), obraz(W, H)
+    {
+    }
+    template <class P>
+    void Nastav(P& plocha)
+    {
+        plocha.W = W;
+        plocha.H = H;
+        plocha.vyskaObrazovky = vyskaObrazovky;
+        plocha.canvas = &obraz.Canvas();
+    }
+};
+
 } // namespace
 
 TFVybPT::TFVybPT(QWidget* parent) : TVyberovyFormular(parent)
@@ -221,13 +240,8 @@ TFVybPT::TFVybPT(QWidget* parent) : TVyberovyFormular(parent)
     };
     int sloupec = 2;
     radek = 1;
-    for (const TTlacitko& t : tlacitka) {
-        auto* b = new QPushButton(QString::fromUtf8(t.popis), this);
-        b->setObjectName(QString::fromLatin1(t.jmeno));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, t.akce);
-        layout->addWidget(b, radek++, sloupec);
-    }
+    for (const TTlacitko& t : tlacitka)
+        connect(PridejTlacitko(*layout, t.jmeno, t.popis, radek++, sloupec), &QPushButton::clicked, this, t.akce);
 }
 
 TFVybPT::~TFVybPT() = default;
@@ -318,12 +332,7 @@ void TFVybPT::PoKatastrech(TCil cil, bool kategorie)
 {
     TSumarLHC sumar;
     SectiVyber(sumar);
-    TPlochaKatastru p;
-    p.font = predani_.font;
-    if (forest::TLHC* lhc = predani_.celek ? predani_.celek->LHC() : nullptr) {
-        p.nazevKatastru = [lhc](const TKatastr& k) { return NazevKatastru(k, *lhc); };
-        p.nazevOkresu = [lhc](const TKatastr& k) { return NazevOkresu(k, *lhc); };
-    }
+    TPlochaKatastru p = PlochaKatastru();
     auto kresli = [&] {
         if (kategorie)
             KresliTabulkuKategoriiParcel(sumar, p);
@@ -344,12 +353,8 @@ void TFVybPT::PoKatastrech(TCil cil, bool kategorie)
         FinishPrintAction(predani_.ukoncovatTisk);
         return;
     }
-    const QSize obrazovka = VelikostObrazovky();
-    p.W = static_cast<int>(std::lround(1.5 * obrazovka.width()));
-    p.H = static_cast<int>(std::lround(1.5 * obrazovka.height()));
-    p.vyskaObrazovky = obrazovka.height();
-    platform::print::TImageCanvas obraz(p.W, p.H);
-    p.canvas = &obraz.Canvas();
+    TNahled nahled(VelikostObrazovky());
+    nahled.Nastav(p);
     if (cil == TCil::Rtf) {
         rtf_.Clear();
         p.rtf = &rtf_;
@@ -358,7 +363,7 @@ void TFVybPT::PoKatastrech(TCil cil, bool kategorie)
     kresli();
     if (cil == TCil::Rtf)
         ZobrazRichEd();
-    ShowPreview(obraz.Image(), QStringLiteral("FPTCanvas"));
+    ShowPreview(nahled.obraz.Image(), QStringLiteral("FPTCanvas"));
     if (cil == TCil::Rtf)
         UlozRtf(QStringLiteral("PoKatastrech.rtf"));
 }
@@ -374,67 +379,62 @@ std::vector<TZaznamPoKatastrech> TFVybPT::ZaznamyPoKatastrech()
     std::vector<TZaznamPoKatastrech> zaznamy;
     TSumarLHC sumar;
     SectiVyber(sumar);
-    const QSize obrazovka = VelikostObrazovky();
+    TPlochaKatastru p = PlochaKatastru();
+    TNahled nahled(VelikostObrazovky());
+    nahled.Nastav(p);
+    p.zaznam = [&zaznamy](const TZaznamPoKatastrech& z) { zaznamy.push_back(z); };
+    KresliTabulkuPoKatastrech(sumar, p, jazyk_);
+    return zaznamy;
+}
+
+TPlochaKatastru TFVybPT::PlochaKatastru() const
+{
     TPlochaKatastru p;
     p.font = predani_.font;
-    p.W = static_cast<int>(std::lround(1.5 * obrazovka.width()));
-    p.H = static_cast<int>(std::lround(1.5 * obrazovka.height()));
-    p.vyskaObrazovky = obrazovka.height();
-    platform::print::TImageCanvas obraz(p.W, p.H);
-    p.canvas = &obraz.Canvas();
-    p.zaznam = [&zaznamy](const TZaznamPoKatastrech& z) { zaznamy.push_back(z); };
     if (forest::TLHC* lhc = predani_.celek ? predani_.celek->LHC() : nullptr) {
         p.nazevKatastru = [lhc](const TKatastr& k) { return NazevKatastru(k, *lhc); };
         p.nazevOkresu = [lhc](const TKatastr& k) { return NazevOkresu(k, *lhc); };
     }
-    KresliTabulkuPoKatastrech(sumar, p, jazyk_);
+    return p;
+}
+
+std::vector<TZaznamTabulky> TFVybPT::Zaznamy(const TVolbyTabulky& volby,
+                                             const std::function<void(TPlochovaTabulka&, int&)>& kresli)
+{
+    std::vector<TZaznamTabulky> zaznamy;
+    TNahled nahled(VelikostObrazovky());
+    TPlochaTabulky plocha;
+    nahled.Nastav(plocha);
+    plocha.zaznam = [&zaznamy](const TZaznamTabulky& z) { zaznamy.push_back(z); };
+    TPlochovaTabulka tabulka(plocha, volby);
+    int strana = 0;
+    kresli(tabulka, strana);
     return zaznamy;
 }
 
 std::vector<TZaznamTabulky> TFVybPT::ZaznamyOddeleni(const TVolbyTabulky& volby)
 {
-    std::vector<TZaznamTabulky> zaznamy;
     if (!predani_.celek)
-        return zaznamy;
-    const QSize obrazovka = VelikostObrazovky();
-    TPlochaTabulky plocha;
-    plocha.W = static_cast<int>(std::lround(1.5 * obrazovka.width()));
-    plocha.H = static_cast<int>(std::lround(1.5 * obrazovka.height()));
-    plocha.vyskaObrazovky = obrazovka.height();
-    platform::print::TImageCanvas obraz(plocha.W, plocha.H);
-    plocha.canvas = &obraz.Canvas();
-    plocha.zaznam = [&zaznamy](const TZaznamTabulky& z) { zaznamy.push_back(z); };
-    auto* edit2 = findChild<QLineEdit*>(QStringLiteral("Edit2"));
-    for (const QString& cislo : CislaOddeleni(*predani_.celek)) {
-        edit2->setText(cislo);
-        edit2->repaint();
-        if (forest::TOddeleni* odd = NactiOddeleni(cislo, QStringLiteral("Oddělení "))) {
-            TPlochovaTabulka tabulka(plocha, volby);
+        return {};
+    return Zaznamy(volby, [this](TPlochovaTabulka& tabulka, int&) {
+        auto* edit2 = findChild<QLineEdit*>(QStringLiteral("Edit2"));
+        for (const QString& cislo : CislaOddeleni(*predani_.celek)) {
+            edit2->setText(cislo);
+            edit2->repaint();
+            // Each compartment numbers its pages from 0.
             int strana = 0;
-            tabulka.KresliOddeleni(*odd, strana);
+            if (forest::TOddeleni* odd = NactiOddeleni(cislo, QStringLiteral("Oddělení ")))
+                tabulka.KresliOddeleni(*odd, strana);
         }
-    }
-    return zaznamy;
+    });
 }
 
 std::vector<TZaznamTabulky> TFVybPT::ZaznamySoucet()
 {
-    std::vector<TZaznamTabulky> zaznamy;
     TVolbyTabulky volby = Volby(false);
     volby.sloupecPorostu = false;
     volby.majitelVRadku = false;
-    const QSize obrazovka = VelikostObrazovky();
-    TPlochaTabulky plocha;
-    plocha.W = static_cast<int>(std::lround(1.5 * obrazovka.width()));
-    plocha.H = static_cast<int>(std::lround(1.5 * obrazovka.height()));
-    plocha.vyskaObrazovky = obrazovka.height();
-    platform::print::TImageCanvas obraz(plocha.W, plocha.H);
-    plocha.canvas = &obraz.Canvas();
-    plocha.zaznam = [&zaznamy](const TZaznamTabulky& z) { zaznamy.push_back(z); };
-    TPlochovaTabulka tabulka(plocha, volby);
-    int strana = 0;
-    KresliSoucet(tabulka, strana);
-    return zaznamy;
+    return Zaznamy(volby, [this](TPlochovaTabulka& tabulka, int& strana) { KresliSoucet(tabulka, strana); });
 }
 
 void TFVybPT::TabulkaDoXls(const QString& tabulka, const QString& nazev)
@@ -562,20 +562,14 @@ void TFVybPT::Rtf(const std::function<void(TPlochovaTabulka&, int&)>& kresli, co
 void TFVybPT::KresliNaObrazovku(const std::function<void(TPlochovaTabulka&, int&)>& kresli,
                                 platform::office::TRtfDocument* rtf)
 {
-    const QSize obrazovka = VelikostObrazovky();
-    const int W = static_cast<int>(std::lround(1.5 * obrazovka.width()));
-    const int H = static_cast<int>(std::lround(1.5 * obrazovka.height()));
-    platform::print::TImageCanvas obraz(W, H);
+    TNahled nahled(VelikostObrazovky());
     TPlochaTabulky plocha;
-    plocha.canvas = &obraz.Canvas();
-    plocha.W = W;
-    plocha.H = H;
-    plocha.vyskaObrazovky = obrazovka.height();
+    nahled.Nastav(plocha);
     plocha.rtf = rtf;
     TPlochovaTabulka tabulka(plocha, Volby(false));
     int strana = 0;
     kresli(tabulka, strana);
-    ShowPreview(obraz.Image(), QStringLiteral("FPTCanvas"));
+    ShowPreview(nahled.obraz.Image(), QStringLiteral("FPTCanvas"));
 }
 
 void RegisterAreaForm()

@@ -61,6 +61,11 @@ private:
     // the sum, drawn in table mode.
     std::vector<TZaznamTabulky> ZaznamyOddeleni(const TVolbyTabulky& volby);
     std::vector<TZaznamTabulky> ZaznamySoucet();
+    // The records of a drawing in table mode on a preview picture not shown.
+    std::vector<TZaznamTabulky> Zaznamy(const TVolbyTabulky& volby,
+                                        const std::function<void(TPlochovaTabulka&, int&)>& kresli);
+    // The cadastral-area drawing's font and names.
+    TPlochaKatastru PlochaKatastru() const;
     // Road "XLS": the work table into a workbook, shown beside the form on
     // the screen, saved as <data>/XLS/<nazev>.
     void TabulkaDoXls(const QString& tabulka, const QString& nazev);

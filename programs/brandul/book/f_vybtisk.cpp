@@ -198,11 +198,8 @@ void TFVybTisk::VytvorOvladace()
     sloupec = 0;
     QHash<QString, QPushButton*> tlacitka;
     for (const TTlacitko& t : kTlacitka) {
-        auto* b = new QPushButton(QString::fromUtf8(t.popis), this);
-        b->setObjectName(QString::fromLatin1(t.jmeno));
-        b->setAutoDefault(false);
+        QPushButton* b = PridejTlacitko(*layout, t.jmeno, t.popis, radek, sloupec);
         tlacitka.insert(b->objectName(), b);
-        layout->addWidget(b, radek, sloupec);
         if (++sloupec == 5)
             sloupec = 0, ++radek;
     }
@@ -247,19 +244,8 @@ void TFVybTisk::VytvorOvladace()
 
 void TFVybTisk::VstupStranky(QLineEdit* edit, int& hodnota, int prazdna)
 {
-    const QString text = edit->text();
-    if (text.isEmpty() || text == QLatin1String(" ") || text == QLatin1String("  ")) {
-        hodnota = prazdna;
-        return;
-    }
-    bool ok = false;
-    const int cislo = text.toInt(&ok);
-    if (ok) {
-        hodnota = cislo;
-        return;
-    }
-    platform::Ui().Error(QStringLiteral("Stranu lze zadavat pouze arabskými číslicemi."), kCaption);
-    edit->setText(edit == edit1_ ? QStringLiteral("1") : QStringLiteral("0"));
+    VstupCelehoCisla(edit, hodnota, prazdna, QStringLiteral("Stranu lze zadavat pouze arabskými číslicemi."),
+                     edit == edit1_ ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QString TFVybTisk::PhsIni() const

@@ -107,11 +107,11 @@ void TFVybKORV::VytvorOvladace()
     edinfo_ = pole("Edinfo", "", "");
 
     connect(edit1_, &QLineEdit::textChanged, this, [this] {
-        VstupCisla(edit1_, pocitadlo_, 1, QStringLiteral("Stranu lze zadavat pouze arabskými číslicemi."),
+        VstupCelehoCisla(edit1_, pocitadlo_, 1, QStringLiteral("Stranu lze zadavat pouze arabskými číslicemi."),
                    QStringLiteral("1"));
     });
     connect(edit4_, &QLineEdit::textChanged, this, [this] {
-        VstupCisla(edit4_, minRadku_, 6, QStringLiteral("Stranu lze zadávat pouze arabskými číslicemi."),
+        VstupCelehoCisla(edit4_, minRadku_, 6, QStringLiteral("Stranu lze zadávat pouze arabskými číslicemi."),
                    QStringLiteral("6"));
     });
     connect(comboBox1_, &QComboBox::currentIndexChanged, this, [this](int index) { rezim_ = index; });
@@ -187,31 +187,10 @@ void TFVybKORV::VytvorOvladace()
     int sloupec = 2;
     radek = 1;
     for (const TTlacitko& t : tlacitka) {
-        auto* b = new QPushButton(QString::fromUtf8(t.popis), this);
-        b->setObjectName(QString::fromLatin1(t.jmeno));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, t.akce);
-        layout->addWidget(b, radek++, sloupec);
+        connect(PridejTlacitko(*layout, t.jmeno, t.popis, radek++, sloupec), &QPushButton::clicked, this, t.akce);
         if (radek > 8)
             radek = 1, ++sloupec;
     }
-}
-
-void TFVybKORV::VstupCisla(QLineEdit* edit, int& hodnota, int prazdna, const QString& chyba, const QString& reset)
-{
-    const QString text = edit->text();
-    if (text.isEmpty() || text == QLatin1String(" ") || text == QLatin1String("  ")) {
-        hodnota = prazdna;
-        return;
-    }
-    bool ok = false;
-    const int cislo = text.toInt(&ok);
-    if (ok) {
-        hodnota = cislo;
-        return;
-    }
-    platform::Ui().Error(chyba, kCaption);
-    edit->setText(reset);
 }
 
 QString TFVybKORV::PhsIni() const

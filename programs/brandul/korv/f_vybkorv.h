@@ -59,7 +59,6 @@ private:
     TRamecStranyKORV RamecTiskarny();
     TRamecStranyKORV RamecNahledu(platform::print::TCanvas* canvas);
     TVolbyKORV Volby() const;
-    void VstupCisla(QLineEdit* edit, int& hodnota, int prazdna, const QString& chyba, const QString& reset);
 
     TPredaniFormulari predani_;
     std::unique_ptr<TVyber> vyber_;

@@ -62,17 +62,7 @@ protected:
                 items;
         return RunBatch(items, unit_.bin);
     }
-    // The text of a PDF, one string a page.
-    static QStringList Pages(const QString& pdf)
-    {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        pdftotext.waitForFinished(20000);
-        QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
-        if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
-            pages.removeLast();
-        return pages;
-    }
+    static QStringList Pages(const QString& pdf) { return testing::PdfPages(pdf); }
 
     testing::TSampleUnit unit_;
     platform::ScriptedInteraction ui_;

@@ -22,6 +22,7 @@ class TVyber;
 }
 namespace forest {
 class TOddeleni;
+class TPorost;
 }
 
 namespace brandul::book {
@@ -65,6 +66,12 @@ private:
     void TiskDleTabulky();
     void Nahled();
     void PrazdnaStranka();
+    // The stands of the current row (a compartment, a subcompartment or a
+    // stand), missing ones reported; `stop` without a column ODD.
+    std::vector<forest::TPorost*> PorostyRadku(bool& stop);
+    // "Porost dle radku do XLS" and "Od řádku do XLS": the stands into the
+    // workbook of vzorPok1, saved as <data>/XLS/zzz.xlsx.
+    void DoExcelu(TRozsahRadku rozsah);
     std::unique_ptr<book::TKnihaHK> KnihaNaTiskarnu();
     forest::TOddeleni* NactiOddeleni(const QString& cislo);
 

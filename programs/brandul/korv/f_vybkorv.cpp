@@ -41,19 +41,6 @@ QSize VelikostObrazovky()
     return s;
 }
 
-// The compartment loaded afresh as the unit's current one: the drawing
-// changes the loaded tree (storeys sorted, groups dropped by an overlay),
-// so a compartment loaded before is freed first.
-forest::TOddeleni* NactiZnovu(forest::TLesniCelek* celek, const QString& cislo)
-{
-    if (!celek || !celek->LHC())
-        return nullptr;
-    for (auto* odd : Prvky<forest::TOddeleni>(celek->LHC()->GetOddeleniMN()))
-        if (HodnotaKORV(*odd, "ODD") == cislo.trimmed())
-            framework::Free(odd);
-    return NactiAktualniOddeleni(*celek, cislo);
-}
-
 } // namespace
 
 TFVybKORV::TFVybKORV(QWidget* parent) : TVyberovyFormular(parent)
@@ -362,7 +349,7 @@ int TFVybKORV::TiskniDleRadku()
     }
     const QString d = vyber_->Pole("DIL").value_or(QStringLiteral("@"));
     const QString p = vyber_->Pole("POR").value_or(QStringLiteral("`"));
-    forest::TOddeleni* oddeleni = NactiZnovu(predani_.celek, *odd);
+    forest::TOddeleni* oddeleni = predani_.celek ? NactiAktualniOddeleni(*predani_.celek, *odd) : nullptr;
     if (!oddeleni) {
         platform::Ui().Warn(QStringLiteral("Oddělení %1 není v databázi.").arg(*odd), kCaption);
         return 2;
@@ -394,7 +381,7 @@ void TFVybKORV::TiskniVsechnaData()
         return;
     int strana = pocitadlo_;
     for (const QString& cislo : CislaOddeleni(*predani_.celek))
-        if (forest::TOddeleni* odd = NactiZnovu(predani_.celek, cislo))
+        if (forest::TOddeleni* odd = NactiAktualniOddeleni(*predani_.celek, cislo))
             TiskniPorosty(*odd, nullptr, strana);
 }
 
@@ -430,7 +417,7 @@ int TFVybKORV::ZobrazDleRadku()
     const QString odd = *vyber_->Pole("ODD");
     const QString d = *vyber_->Pole("DIL");
     const QString p = *vyber_->Pole("POR");
-    forest::TOddeleni* oddeleni = NactiZnovu(predani_.celek, odd);
+    forest::TOddeleni* oddeleni = predani_.celek ? NactiAktualniOddeleni(*predani_.celek, odd) : nullptr;
     if (!oddeleni) {
         platform::Ui().Warn(QStringLiteral("Oddělní %1 není v databázi.").arg(odd), kCaption);
         return 2;

@@ -505,20 +505,23 @@ int TFVybTisk::TiskniRadek(TKnihaHK& kniha, int& y, bool souvisle)
     return 0;
 }
 
+bool TFVybTisk::PocetRadku(int& pocet) const
+{
+    bool ok = false;
+    pocet = edit3_->text().trimmed().toInt(&ok);
+    if (!ok)
+        platform::Ui().Error(QStringLiteral("\"%1\" není platné celé číslo.").arg(edit3_->text()), kCaption);
+    return ok;
+}
+
 void TFVybTisk::TiskniRadky(TRozsahRadku rozsah, bool souvisle, bool zapsat)
 {
     seznam_ = nullptr;
     if (zapsat)
         ZapisNastaveni();
     int pocet = 1;
-    if (rozsah == TRozsahRadku::OdAktualniho) {
-        bool ok = false;
-        pocet = edit3_->text().trimmed().toInt(&ok);
-        if (!ok) {
-            platform::Ui().Error(QStringLiteral("\"%1\" není platné celé číslo.").arg(edit3_->text()), kCaption);
-            return;
-        }
-    }
+    if (rozsah == TRozsahRadku::OdAktualniho && !PocetRadku(pocet))
+        return;
     if (vyber_->Pocet() == 0 || !ZacniTisk())
         return;
     auto kniha = KnihaNaTiskarnu();
@@ -649,14 +652,8 @@ std::vector<forest::TPorost*> TFVybTisk::PorostyRadku(bool& stop)
 void TFVybTisk::DoExcelu(TRozsahRadku rozsah)
 {
     int pocet = 1;
-    if (rozsah == TRozsahRadku::OdAktualniho) {
-        bool ok = false;
-        pocet = edit3_->text().trimmed().toInt(&ok);
-        if (!ok) {
-            platform::Ui().Error(QStringLiteral("\"%1\" není platné celé číslo.").arg(edit3_->text()), kCaption);
-            return;
-        }
-    }
+    if (rozsah == TRozsahRadku::OdAktualniho && !PocetRadku(pocet))
+        return;
     if (!predani_.celek)
         return;
     const QString adresar = platform::ResolveInDir(predani_.celek->adresarObecnychDatLHP(), QStringLiteral("XLS"));

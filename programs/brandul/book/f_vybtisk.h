@@ -62,6 +62,8 @@ private:
     // The current row, `Edit3` rows from it (0: to the end), or every row.
     enum class TRozsahRadku { Aktualni, OdAktualniho, Vse };
     void TiskniRadky(TRozsahRadku rozsah, bool souvisle, bool zapsat);
+    // "Počet řádků" (`Edit3`, 0: to the end); false after the message when it is no whole number.
+    bool PocetRadku(int& pocet) const;
     void VsechnaData(book::TKnihaHK& kniha);
     void TiskDleTabulky();
     void Nahled();

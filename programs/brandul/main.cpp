@@ -5,6 +5,7 @@
 #include "programs/brandul/shell/f_vybhkpt.h"
 #include "programs/brandul/areas/f_vybpt.h"
 #include "programs/brandul/book/f_vybtisk.h"
+#include "programs/brandul/korv/f_vybkorv.h"
 
 #include "dialogs/uiscript/application.h"
 #include "platform/cli/arguments.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     brandul::book::RegisterBookForm();
     brandul::areas::RegisterAreaForm();
     brandul::reports::RegisterReportCommands();
+    brandul::korv::RegisterKorvForm();
     if (brandul::BatchAsked(arguments))
         return dialogs::uiscript::RunProgram([&] { return brandul::RunBatch(arguments, platform::ProgramDir()); });
     if (platform::cli::HelpAsked(argc, argv)) {

@@ -185,6 +185,31 @@ TWorkbook PlanPece(const QString& titulek, const QStringList& hlavicky)
     return kniha;
 }
 
+// The area-table workbooks: the column heads of the table on row 4, then
+// pattern rows named as the program looks for them.
+const QStringList kPlochoveSloupce{
+    QStringLiteral("Odd"), QStringLiteral("Díl"), QStringLiteral("Por"), QStringLiteral("Bzl,JP"),
+    QStringLiteral("Ost"), QStringLiteral("K.Ú."), QStringLiteral("Por.půda"), QStringLiteral("RP"),
+    QStringLiteral("NC"), QStringLiteral("SK"), QStringLiteral("LS"), QStringLiteral("SP"), QStringLiteral("PE"),
+    QStringLiteral("OP"), QStringLiteral("SS"), QStringLiteral("MA"), QStringLiteral("KA"), QStringLiteral("DB"),
+    QStringLiteral("ZC"), QStringLiteral("VP"), QStringLiteral("HP"), QStringLiteral("ZP"), QStringLiteral("NP"),
+    QStringLiteral("DJ"), QStringLiteral("PUPFL"), QStringLiteral("Ktg"), QStringLiteral("Mimo PUPFL")};
+
+TWorkbook PlochovaTabulka(const QString& titulek, const std::vector<std::pair<QString, int>>& vzory)
+{
+    TWorkbook kniha;
+    TWorksheet& list = kniha.Sheet(1);
+    list.SetText(1, 1, titulek);
+    Tucne(list, 1, 1, 1);
+    Jmeno(kniha, QStringLiteral("nadpis"), 1, 1);
+    for (int i = 0; i < kPlochoveSloupce.size(); ++i)
+        list.SetText(4, i + 1, kPlochoveSloupce[i]);
+    Tucne(list, 4, 1, int(kPlochoveSloupce.size()));
+    for (const auto& [jmeno, radek] : vzory)
+        Jmeno(kniha, jmeno, radek, 1);
+    return kniha;
+}
+
 const std::map<QString, std::function<TWorkbook()>>& Sablony()
 {
     static const std::map<QString, std::function<TWorkbook()>> sablony{
@@ -196,6 +221,28 @@ const std::map<QString, std::function<TWorkbook()>>& Sablony()
                            {}, 2);
          }},
         {QStringLiteral("SkOchrPrir"), SkupinyOchrany},
+        {QStringLiteral("PlotabS"),
+         [] {
+             // Rows 5, 6 and 7: a stand line, an intermediate total, a compartment total.
+             TWorkbook kniha = PlochovaTabulka(QStringLiteral("Přehledné sestavení ploch a výměr"),
+                                               {{QStringLiteral("radek"), 5}, {QStringLiteral("konec"), 6},
+                                                {QStringLiteral("celkem"), 7}});
+             Tucne(kniha.Sheet(1), 7, 1, int(kPlochoveSloupce.size()));
+             return kniha;
+         }},
+        {QStringLiteral("Plochovka"),
+         [] {
+             return PlochovaTabulka(QStringLiteral("Sumář"), {{QStringLiteral("radek"), 5}, {QStringLiteral("konec"), 6},
+                                                             {QStringLiteral("celkem"), 7}});
+         }},
+        {QStringLiteral("PoKatastS"),
+         [] {
+             return Seznam(QStringLiteral("Plochy dle obcí s rozšířenou půs., katastrů a druhů pozemků"),
+                           {QString(), QString(), QStringLiteral("ORP"), QStringLiteral("Katastr"),
+                            QStringLiteral("Porostní půda"), QStringLiteral("Bezlesí"), QStringLiteral("Lesní pozemky"),
+                            QStringLiteral("Jiné pozemky"), QStringLiteral("Celkem PUPFL"),
+                            QStringLiteral("Ostatní pozemky")});
+         }},
         {QStringLiteral("OchrPrSum"), PlochyOchrany},
         {QStringLiteral("SoubPoKtg"),
          [] { return Seznam(QStringLiteral("Hospodářské soubory dle kategorií"), {}, {}, 8); }},
@@ -352,6 +399,72 @@ const std::map<QString, std::function<TWorkbook()>>& Sablony()
     return sablony;
 }
 
+// The management book into a workbook: the model rows of the right page
+// (stand heading 2-6, group 7-8, storey 9-12, line 13) and of the left
+// page (15-19, 20-21, 22-25, 26), their labels where the program changes
+// them by its options.
+TWorkbook VzorKnihy()
+{
+    TWorkbook kniha;
+    TWorksheet& list = kniha.Sheet(1);
+    auto texty = [&](int radek, std::initializer_list<std::pair<int, const char*>> bunky) {
+        for (const auto& [sloupec, text] : bunky)
+            list.SetText(radek, sloupec, QString::fromUtf8(text));
+    };
+    // Right page.
+    texty(3, {{7, "Majitel:"}, {16, "LO:"}, {32, "LHC:"}, {40, "Platnost:"}, {58, "Strana:"}, {70, "Oddělení:"}});
+    texty(4, {{9, "Kategorie:"}, {17, "Zvl.St.:"}, {35, "Pásmo:"}, {40, "LS(LZ):"}, {51, "Revír:"}, {68, "Díl.:"},
+              {70, "Por.:"}});
+    texty(5, {{9, "Popis:"}});
+    texty(7, {{9, "Por.skupina:"}, {22, "Plocha:"}, {28, "LT:"}, {34, "ORP:"}, {46, "KÚ:"}});
+    texty(9, {{9, "Etáž:"}, {15, "Parc.pl.:"}, {26, "Skut.pl.:"}, {42, "Kód maj.:"}, {50, "Model.těž.%:"},
+              {58, "Obmýtí/Obn.d.:"}, {69, "MZD:"}});
+    texty(10, {{9, "HS"}, {11, "Věk"}, {13, "Zakm."}, {15, "Dř."}, {17, "Zast."}, {19, "Tl."}, {21, "Výš."},
+               {23, "Hmot."}, {26, "Bon.A"}, {28, "Bon.R"}, {32, "Gen."}, {34, "Druh"}, {36, "%"}, {38, "Im."},
+               {40, "Na 1ha"}, {42, "Souše"}, {45, "Celkem"}, {48, "Nal."}, {50, "Pl."}, {53, "Obj."},
+               {55, "Pl."}, {58, "Obj."}, {60, "Nal."}, {62, "Pl."}, {65, "Druh"}, {67, "Dř."}, {69, "%"},
+               {71, "Pl."}});
+    // Left page.
+    texty(16, {{14, "Majitel:"}, {25, "LO:"}, {39, "LHC:"}, {47, "Platnost:"}, {65, "Strana:"}, {1, "Oddělení:"}});
+    texty(17, {{1, "Díl.:"}, {5, "Por.:"}, {16, "Kategorie:"}, {26, "Zvl.St.:"}, {42, "Pásmo:"}, {47, "LS(LZ):"},
+               {58, "Revír:"}});
+    texty(18, {{4, "Popis:"}});
+    texty(20, {{4, "Por.skupina:"}, {15, "Plocha:"}, {23, "LT:"}, {29, "ORP:"}, {41, "KÚ:"}});
+    texty(22, {{4, "Etáž:"}, {10, "Parc.pl.:"}, {21, "Skut.pl.:"}, {37, "Kód maj.:"}, {45, "Model.těž.%:"},
+               {53, "Obmýtí/Obn.d.:"}, {64, "MZD:"}});
+    texty(23, {{4, "HS"}, {6, "Věk"}, {8, "Zakm."}, {10, "Dř."}, {12, "Zast."}, {14, "Tl."}, {16, "Výš."},
+               {18, "Hmot."}, {21, "Bon.A"}, {23, "Bon.R"}, {27, "Gen."}, {29, "Druh"}, {31, "%"}, {33, "Im."},
+               {35, "Na 1ha"}, {37, "Souše"}, {40, "Celkem"}, {43, "Nal."}, {45, "Pl."}, {48, "Obj."},
+               {50, "Pl."}, {53, "Obj."}, {55, "Nal."}, {57, "Pl."}, {60, "Druh"}, {62, "Dř."}, {64, "%"},
+               {66, "Pl."}});
+    for (int radek : {3, 7, 9, 16, 20, 22})
+        Tucne(list, radek, 1, 72);
+    return kniha;
+}
+
+const std::map<QString, std::function<TWorkbook()>>& SablonyKnih()
+{
+    static const std::map<QString, std::function<TWorkbook()>> sablony{{QStringLiteral("vzorPok1"), VzorKnihy}};
+    return sablony;
+}
+
+bool ZapisDo(const QString& adresar, const std::map<QString, std::function<TWorkbook()>>& sablony, QString& chyba)
+{
+    if (!QDir().mkpath(adresar)) {
+        chyba = QStringLiteral("Adresář %1 nelze vytvořit.").arg(adresar);
+        return false;
+    }
+    for (const auto& [jmeno, vytvor] : sablony) {
+        try {
+            vytvor().Save(QDir(adresar).filePath(jmeno + QStringLiteral(".xltx")));
+        } catch (const platform::office::TOfficeError& e) {
+            chyba = QString::fromUtf8(e.what());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QStringList JmenaSablon()
@@ -364,19 +477,8 @@ QStringList JmenaSablon()
 
 bool ZapisSablony(const QString& adresar, QString& chyba)
 {
-    if (!QDir().mkpath(adresar)) {
-        chyba = QStringLiteral("Adresář %1 nelze vytvořit.").arg(adresar);
-        return false;
-    }
-    for (const auto& [jmeno, vytvor] : Sablony()) {
-        try {
-            vytvor().Save(QDir(adresar).filePath(jmeno + QStringLiteral(".xltx")));
-        } catch (const platform::office::TOfficeError& e) {
-            chyba = QString::fromUtf8(e.what());
-            return false;
-        }
-    }
-    return true;
+    return ZapisDo(adresar, Sablony(), chyba) &&
+           ZapisDo(QDir::cleanPath(QDir(adresar).filePath(QStringLiteral("../sablonyKnih"))), SablonyKnih(), chyba);
 }
 
 } // namespace gensablony

@@ -10,8 +10,9 @@ namespace gensablony {
 
 // The names of every template, without extension.
 QStringList JmenaSablon();
-// Writes every template as <name>.xltx into `adresar` (made when missing);
-// false with a Czech message when a file cannot be written.
+// Writes every template as <name>.xltx into `adresar` (made when missing),
+// the management book's own (vzorPok1) into "sablonyKnih" beside it; false
+// with a Czech message when a file cannot be written.
 bool ZapisSablony(const QString& adresar, QString& chyba);
 
 } // namespace gensablony

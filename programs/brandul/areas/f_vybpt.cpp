@@ -1,6 +1,8 @@
 #include "programs/brandul/areas/f_vybpt.h"
 
+#include "programs/brandul/areas/f_richedit.h"
 #include "programs/brandul/areas/rtflines.h"
+#include "programs/brandul/areas/worktables.h"
 #include "programs/brandul/areas/sums.h"
 #include "programs/brandul/shell/f_vybhkpt.h"
 #include "programs/brandul/shell/outputs.h"
@@ -14,6 +16,9 @@
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
+#include "platform/office/sheetview.h"
+#include "platform/office/workbook.h"
+#include "unit/reports/excelvystup.h"
 #include "platform/print/printer.h"
 #include "platform/print/surfaces.h"
 #include "platform/ui/interaction.h"
@@ -22,6 +27,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QVBoxLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -54,6 +63,25 @@ QSize VelikostObrazovky()
         s = screen->size();
     return s;
 }
+
+// The preview picture: 1.5 times the screen; a page of it is the screen's height.
+struct TNahled {
+    int W, H, vyskaObrazovky;
+    platform::print::TImageCanvas obraz;
+    TNahled(QSize obrazovka)
+        : W(static_cast<int>(std::lround(1.5 * obrazovka.width()))),
+          H(static_cast<int>(std::lround(1.5 * obrazovka.height()))), vyskaObrazovky(obrazovka.height()), obraz(W, H)
+    {
+    }
+    template <class P>
+    void Nastav(P& plocha)
+    {
+        plocha.W = W;
+        plocha.H = H;
+        plocha.vyskaObrazovky = vyskaObrazovky;
+        plocha.canvas = &obraz.Canvas();
+    }
+};
 
 } // namespace
 
@@ -143,34 +171,77 @@ TFVybPT::TFVybPT(QWidget* parent) : TVyberovyFormular(parent)
              QString nazev = QStringLiteral("Soucet.rtf");
              Rtf([this](TPlochovaTabulka& t, int& strana) { KresliSoucet(t, strana); }, nazev);
          }},
+        {"ButKatas", "Zobraz po katastrech", [this] { PoKatastrech(TCil::Obrazovka, false); }},
+        {"ButTiskKatas", "Tiskni po katastrech", [this] { PoKatastrech(TCil::Tiskarna, false); }},
+        {"ButRtfKatas", "RTF", [this] { PoKatastrech(TCil::Rtf, false); }},
+        {"ButPotVlast", "Zobraz podle kategorií parcel", [this] { PoKatastrech(TCil::Obrazovka, true); }},
+        {"ButTiskPotVlast", "Tiskni podle kategorií parcel", [this] { PoKatastrech(TCil::Tiskarna, true); }},
+        {"ButXLS", "XLS",
+         [this] {
+             TVolbyTabulky v = Volby(false);
+             QString chyba;
+             if (!ZapisPlotab(AdresarXls(), v.majitelVRadku ? TRozvrhPlotab::SMajitelem : TRozvrhPlotab::Zakladni,
+                              ZaznamyOddeleni(v), chyba))
+                 platform::Ui().Error(chyba, kCaption);
+             else
+                 TabulkaDoXls(QStringLiteral("ploTab.db"), QStringLiteral("plotab.xlsx"));
+         }},
+        {"ButXlsSest", "XLS-sestava",
+         [this] {
+             QString chyba;
+             if (!ZapisPlotab(AdresarXls(), TRozvrhPlotab::Sestava, ZaznamyOddeleni(Volby(false)), chyba)) {
+                 platform::Ui().Error(chyba, kCaption);
+                 return;
+             }
+             const QString plotab = QDir(AdresarXls()).filePath(QStringLiteral("ploTab.db"));
+             DoSestavy(QStringLiteral("PlotabS"), QStringLiteral("plotabS.xlsx"),
+                       [plotab](forest::TExcelVystup& excel) { ZapisPlotabDoSablony(excel, plotab); });
+         }},
+        {"ButXLSsouc", "XLS",
+         [this] {
+             QString chyba;
+             if (!ZapisPlotab(AdresarXls(), TRozvrhPlotab::Zakladni, ZaznamySoucet(), chyba))
+                 platform::Ui().Error(chyba, kCaption);
+             else
+                 TabulkaDoXls(QStringLiteral("ploTab.db"), QStringLiteral("sumpltab.xlsx"));
+         }},
+        {"ButXLSSoucSest", "XLS-sestava",
+         [this] {
+             QString chyba;
+             if (!ZapisPlotab(AdresarXls(), TRozvrhPlotab::Zakladni, ZaznamySoucet(), chyba)) {
+                 platform::Ui().Error(chyba, kCaption);
+                 return;
+             }
+             const QString plotab = QDir(AdresarXls()).filePath(QStringLiteral("ploTab.db"));
+             DoSestavy(QStringLiteral("Plochovka"), QStringLiteral("sumpltabS.xlsx"),
+                       [plotab](forest::TExcelVystup& excel) { ZapisSumarDoSablony(excel, plotab); });
+         }},
+        {"ButKUdoXLS", "XLS",
+         [this] {
+             QString chyba;
+             if (!ZapisPoKatast(AdresarXls(), ZaznamyPoKatastrech(), chyba))
+                 platform::Ui().Error(chyba, kCaption);
+             else
+                 TabulkaDoXls(QStringLiteral("PoKatast.db"), QStringLiteral("PoKatast.xlsx"));
+         }},
+        {"ButKUDoXlsSest", "XLS-sestava",
+         [this] {
+             const std::vector<TZaznamPoKatastrech> zaznamy = ZaznamyPoKatastrech();
+             QString chyba;
+             if (!ZapisPoKatast(AdresarXls(), zaznamy, chyba)) {
+                 platform::Ui().Error(chyba, kCaption);
+                 return;
+             }
+             DoSestavy(QStringLiteral("PoKatastS"), QStringLiteral("PoKatastS.xlsx"),
+                       [&zaznamy](forest::TExcelVystup& excel) { ZapisPoKatastrDoSablony(excel, zaznamy); });
+         }},
         {"Button3", "Výběr tabulky",
          [this] { vyber_->VyberTabulku(predani_.celek ? predani_.celek->adresarObecnychDatLHP() : QString()); }},
     };
     int sloupec = 2;
     radek = 1;
-    for (const TTlacitko& t : tlacitka) {
-        auto* b = new QPushButton(QString::fromUtf8(t.popis), this);
-        b->setObjectName(QString::fromLatin1(t.jmeno));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, t.akce);
-        layout->addWidget(b, radek++, sloupec);
-    }
-    // The RTF, spreadsheet, cadastre and parcel-category runs come later.
-    const std::pair<const char*, const char*> pozdeji[] = {
-        {"ButXLS", "XLS"},           {"ButXlsSest", "XLS-sestava"},
-        {"ButXLSsouc", "XLS"},       {"ButXLSSoucSest", "XLS-sestava"},
-        {"ButKatas", "Zobraz po katastrech"}, {"ButTiskKatas", "Tiskni po katastrech"}, {"ButRtfKatas", "RTF"},
-        {"ButKUdoXLS", "XLS"},           {"ButKUDoXlsSest", "XLS-sestava"},
-        {"ButPotVlast", "Zobraz podle kategorií parcel"}, {"ButTiskPotVlast", "Tiskni podle kategorií parcel"},
-    };
-    radek = 1;
-    for (const auto& [jmeno, popis] : pozdeji) {
-        auto* b = new QPushButton(QString::fromUtf8(popis), this);
-        b->setObjectName(QString::fromLatin1(jmeno));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [] { platform::Ui().Inform(NotAvailableMessage(), kCaption); });
-        layout->addWidget(b, radek++, 3);
-    }
+    for (const TTlacitko& t : tlacitka)
+        connect(PridejTlacitko(*layout, t.jmeno, t.popis, radek++, sloupec), &QPushButton::clicked, this, t.akce);
 }
 
 TFVybPT::~TFVybPT() = default;
@@ -241,15 +312,215 @@ void TFVybPT::KresliOdRadku(TPlochovaTabulka& tabulka, int& strana, const std::f
     }
 }
 
-void TFVybPT::KresliSoucet(TPlochovaTabulka& tabulka, int& strana)
+void TFVybPT::SectiVyber(TSumarLHC& sumar)
 {
-    TSumarLHC sumar;
     for (int radek = 1; vyber_->NastavRadek(radek); ++radek)
         if (const auto odd = vyber_->Pole("ODD"))
             if (forest::TOddeleni* o = NactiOddeleni(*odd, QStringLiteral("Oddělení ")))
                 sumar.PripoctiOddeleni(*o);
     vyber_->NastavRadek(1);
+}
+
+void TFVybPT::KresliSoucet(TPlochovaTabulka& tabulka, int& strana)
+{
+    TSumarLHC sumar;
+    SectiVyber(sumar);
     tabulka.KresliSumar(sumar, strana);
+}
+
+void TFVybPT::PoKatastrech(TCil cil, bool kategorie)
+{
+    TSumarLHC sumar;
+    SectiVyber(sumar);
+    TPlochaKatastru p = PlochaKatastru();
+    auto kresli = [&] {
+        if (kategorie)
+            KresliTabulkuKategoriiParcel(sumar, p);
+        else
+            KresliTabulkuPoKatastrech(sumar, p, jazyk_);
+    };
+    if (cil == TCil::Tiskarna) {
+        platform::print::TPrinter& printer = platform::print::Printer();
+        platform::print::ExecutePrinterSetup(printer, this); // the run goes on whatever the answer
+        if (!BeginPrintJob(platform::print::TPrinterOrientation::poLandscape))
+            return;
+        p.canvas = &printer.Canvas();
+        p.W = printer.PageWidth();
+        p.H = printer.PageHeight();
+        p.naTiskarnu = true;
+        p.novaStranka = [] { platform::print::Printer().NewPage(); };
+        kresli();
+        FinishPrintAction(predani_.ukoncovatTisk);
+        return;
+    }
+    TNahled nahled(VelikostObrazovky());
+    nahled.Nastav(p);
+    if (cil == TCil::Rtf) {
+        rtf_.Clear();
+        p.rtf = &rtf_;
+        ZobrazRichEd();
+    }
+    kresli();
+    if (cil == TCil::Rtf)
+        ZobrazRichEd();
+    ShowPreview(nahled.obraz.Image(), QStringLiteral("FPTCanvas"));
+    if (cil == TCil::Rtf)
+        UlozRtf(QStringLiteral("PoKatastrech.rtf"));
+}
+
+QString TFVybPT::AdresarXls() const
+{
+    return predani_.celek ? platform::ResolveInDir(predani_.celek->adresarObecnychDatLHP(), QStringLiteral("XLS"))
+                          : QString();
+}
+
+std::vector<TZaznamPoKatastrech> TFVybPT::ZaznamyPoKatastrech()
+{
+    std::vector<TZaznamPoKatastrech> zaznamy;
+    TSumarLHC sumar;
+    SectiVyber(sumar);
+    TPlochaKatastru p = PlochaKatastru();
+    TNahled nahled(VelikostObrazovky());
+    nahled.Nastav(p);
+    p.zaznam = [&zaznamy](const TZaznamPoKatastrech& z) { zaznamy.push_back(z); };
+    KresliTabulkuPoKatastrech(sumar, p, jazyk_);
+    return zaznamy;
+}
+
+TPlochaKatastru TFVybPT::PlochaKatastru() const
+{
+    TPlochaKatastru p;
+    p.font = predani_.font;
+    if (forest::TLHC* lhc = predani_.celek ? predani_.celek->LHC() : nullptr) {
+        p.nazevKatastru = [lhc](const TKatastr& k) { return NazevKatastru(k, *lhc); };
+        p.nazevOkresu = [lhc](const TKatastr& k) { return NazevOkresu(k, *lhc); };
+    }
+    return p;
+}
+
+std::vector<TZaznamTabulky> TFVybPT::Zaznamy(const TVolbyTabulky& volby,
+                                             const std::function<void(TPlochovaTabulka&, int&)>& kresli)
+{
+    std::vector<TZaznamTabulky> zaznamy;
+    TNahled nahled(VelikostObrazovky());
+    TPlochaTabulky plocha;
+    nahled.Nastav(plocha);
+    plocha.zaznam = [&zaznamy](const TZaznamTabulky& z) { zaznamy.push_back(z); };
+    TPlochovaTabulka tabulka(plocha, volby);
+    int strana = 0;
+    kresli(tabulka, strana);
+    return zaznamy;
+}
+
+std::vector<TZaznamTabulky> TFVybPT::ZaznamyOddeleni(const TVolbyTabulky& volby)
+{
+    if (!predani_.celek)
+        return {};
+    return Zaznamy(volby, [this](TPlochovaTabulka& tabulka, int&) {
+        auto* edit2 = findChild<QLineEdit*>(QStringLiteral("Edit2"));
+        for (const QString& cislo : CislaOddeleni(*predani_.celek)) {
+            edit2->setText(cislo);
+            edit2->repaint();
+            // Each compartment numbers its pages from 0.
+            int strana = 0;
+            if (forest::TOddeleni* odd = NactiOddeleni(cislo, QStringLiteral("Oddělení ")))
+                tabulka.KresliOddeleni(*odd, strana);
+        }
+    });
+}
+
+std::vector<TZaznamTabulky> TFVybPT::ZaznamySoucet()
+{
+    TVolbyTabulky volby = Volby(false);
+    volby.sloupecPorostu = false;
+    volby.majitelVRadku = false;
+    return Zaznamy(volby, [this](TPlochovaTabulka& tabulka, int& strana) { KresliSoucet(tabulka, strana); });
+}
+
+void TFVybPT::TabulkaDoXls(const QString& tabulka, const QString& nazev)
+{
+    platform::office::TWorkbook sesit;
+    QString chyba;
+    if (!NaplnSesitZTabulky(QDir(AdresarXls()).filePath(tabulka), sesit, chyba))
+        platform::Ui().Error(chyba, kCaption);
+    if (isVisible()) {
+        // The workbook form, shown beside a form on the screen.
+        QDialog okno(this);
+        okno.setObjectName(QStringLiteral("formDoXLS"));
+        okno.setWindowTitle(QStringLiteral("formDoXLS"));
+        auto* layout = new QVBoxLayout(&okno);
+        layout->addWidget(new platform::office::TSheetView(sesit, &okno));
+        okno.resize(900, 600);
+        okno.exec();
+    }
+    try {
+        sesit.Save(QDir(AdresarXls()).filePath(nazev));
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
+    }
+}
+
+void TFVybPT::DoSestavy(const QString& sablona, const QString& nazev,
+                        const std::function<void(forest::TExcelVystup&)>& zapis)
+{
+    const QString soubor = forest::NajdiSablonu(forest::VychoziAdresarSablon(), sablona);
+    if (soubor.isEmpty()) {
+        platform::Ui().Error(QStringLiteral("Chybí šablona %1.xltx v adresáři %2")
+                                 .arg(sablona, forest::VychoziAdresarSablon()),
+                             kCaption);
+        return;
+    }
+    forest::TExcelVystup excel;
+    excel.otevriVExcelu(soubor, true);
+    // Saved first as the work copy, then under its own name.
+    auto uloz = [&](const QString& jmeno) {
+        try {
+            excel.ulozVExcelu(QDir(AdresarXls()).filePath(jmeno));
+            return true;
+        } catch (const forest::EChybaSestavy&) {
+            platform::Ui().Error(QStringLiteral("Nepodařilo se uložení do souboru ** ") + AdresarXls() +
+                                     QLatin1Char('/') + jmeno,
+                                 kCaption);
+            return false;
+        }
+    };
+    uloz(QStringLiteral("zzz.xlsx"));
+    try {
+        zapis(excel);
+    } catch (const forest::EChybaSestavy& e) {
+        platform::Ui().Error(e.Zprava(), kCaption);
+        return;
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
+        return;
+    }
+    if (uloz(nazev))
+        OpenOnDesktop(QDir(AdresarXls()).filePath(nazev));
+}
+
+void TFVybPT::ZobrazRichEd()
+{
+    // Shown beside a form on the screen; a batch run shows no window.
+    if (!isVisible())
+        return;
+    if (!richEd_)
+        richEd_ = new TFRichEd(this);
+    richEd_->Zobraz(rtf_);
+    richEd_->show();
+}
+
+void TFVybPT::UlozRtf(const QString& nazev)
+{
+    if (nazev.isEmpty() || !predani_.celek)
+        return;
+    const QString cesta = platform::ResolveInDir(predani_.celek->adresarObecnychDatLHP(), QStringLiteral("RTF")) +
+                          QLatin1Char('/') + nazev;
+    try {
+        if (UlozRichEditDoSouboru(rtf_, cesta))
+            OpenOnDesktop(cesta);
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
+    }
 }
 
 void TFVybPT::Tisk(const std::function<void(TPlochovaTabulka&, int&)>& kresli, bool hlasitVytisteno)
@@ -282,36 +553,23 @@ void TFVybPT::Rtf(const std::function<void(TPlochovaTabulka&, int&)>& kresli, co
 {
     // Each run starts an empty document, so that each file holds its own table only.
     rtf_.Clear();
+    ZobrazRichEd();
     KresliNaObrazovku(kresli, &rtf_);
-    if (nazev.isEmpty() || !predani_.celek)
-        return;
-    const QString cesta = platform::ResolveInDir(predani_.celek->adresarObecnychDatLHP(), QStringLiteral("RTF")) +
-                          QLatin1Char('/') + nazev;
-    try {
-        if (UlozRichEditDoSouboru(rtf_, cesta))
-            OpenOnDesktop(cesta);
-    } catch (const std::exception& e) {
-        platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
-    }
+    ZobrazRichEd();
+    UlozRtf(nazev);
 }
 
 void TFVybPT::KresliNaObrazovku(const std::function<void(TPlochovaTabulka&, int&)>& kresli,
                                 platform::office::TRtfDocument* rtf)
 {
-    const QSize obrazovka = VelikostObrazovky();
-    const int W = static_cast<int>(std::lround(1.5 * obrazovka.width()));
-    const int H = static_cast<int>(std::lround(1.5 * obrazovka.height()));
-    platform::print::TImageCanvas obraz(W, H);
+    TNahled nahled(VelikostObrazovky());
     TPlochaTabulky plocha;
-    plocha.canvas = &obraz.Canvas();
-    plocha.W = W;
-    plocha.H = H;
-    plocha.vyskaObrazovky = obrazovka.height();
+    nahled.Nastav(plocha);
     plocha.rtf = rtf;
     TPlochovaTabulka tabulka(plocha, Volby(false));
     int strana = 0;
     kresli(tabulka, strana);
-    ShowPreview(obraz.Image(), QStringLiteral("FPTCanvas"));
+    ShowPreview(nahled.obraz.Image(), QStringLiteral("FPTCanvas"));
 }
 
 void RegisterAreaForm()

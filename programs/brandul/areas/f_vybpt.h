@@ -1,11 +1,13 @@
 #pragma once
 // The area-table selection form: the table of one compartment, of every
 // compartment, and the sum for the unit, on the screen or on the printer.
+#include "programs/brandul/areas/cadastres.h"
 #include "programs/brandul/areas/table.h"
 #include "programs/brandul/shell/selectionforms.h"
 #include "platform/office/rtf.h"
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -15,6 +17,7 @@ namespace brandul {
 class TVyber;
 }
 namespace forest {
+class TExcelVystup;
 class TOddeleni;
 }
 
@@ -42,9 +45,39 @@ private:
     void KresliVse(TPlochovaTabulka& tabulka, int& strana, const std::function<void()>& novaStranka);
     void KresliOdRadku(TPlochovaTabulka& tabulka, int& strana, const std::function<void()>& novaStranka);
     void KresliSoucet(TPlochovaTabulka& tabulka, int& strana);
+    // The sums of every compartment of the selection, which is left on its first row.
+    void SectiVyber(TSumarLHC& sumar);
+    // The tables by cadastral area (by kind of land or by parcel category)
+    // on the screen, on the printer or as RTF.
+    enum class TCil { Obrazovka, Tiskarna, Rtf };
+    void PoKatastrech(TCil cil, bool kategorie);
+    void UlozRtf(const QString& nazev);
+    void ZobrazRichEd();
+    // The spreadsheet runs of the sums by cadastral area: the work table
+    // PoKatast.db in <data>/XLS, then the workbook PoKatast.xlsx filled from
+    // it ("XLS"), or the template PoKatastS filled and saved ("XLS-sestava").
+    std::vector<TZaznamPoKatastrech> ZaznamyPoKatastrech();
+    // The records of every compartment (in the order of ODDELENI.DB) or of
+    // the sum, drawn in table mode.
+    std::vector<TZaznamTabulky> ZaznamyOddeleni(const TVolbyTabulky& volby);
+    std::vector<TZaznamTabulky> ZaznamySoucet();
+    // The records of a drawing in table mode on a preview picture not shown.
+    std::vector<TZaznamTabulky> Zaznamy(const TVolbyTabulky& volby,
+                                        const std::function<void(TPlochovaTabulka&, int&)>& kresli);
+    // The cadastral-area drawing's font and names.
+    TPlochaKatastru PlochaKatastru() const;
+    // Road "XLS": the work table into a workbook, shown beside the form on
+    // the screen, saved as <data>/XLS/<nazev>.
+    void TabulkaDoXls(const QString& tabulka, const QString& nazev);
+    // Road "XLS-sestava": the template filled and saved as zzz.xlsx, then
+    // under its name; handed to the desktop.
+    void DoSestavy(const QString& sablona, const QString& nazev,
+                   const std::function<void(forest::TExcelVystup&)>& zapis);
+    QString AdresarXls() const;
 
     TPredaniFormulari predani_;
     platform::office::TRtfDocument rtf_; // RichEdit1 of TFRichEd
+    class TFRichEd* richEd_ = nullptr;
     int jazyk_ = 0;
     std::unique_ptr<TVyber> vyber_;
     QCheckBox* chTiskMajit_ = nullptr;

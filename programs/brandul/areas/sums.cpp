@@ -167,4 +167,28 @@ void SeradKatastry(TSumarLHC& sumar)
         zbyvajici.push_back(std::move(k));
 }
 
+namespace {
+
+constexpr qint64 kSestimistne = 10'000'000;
+
+QString ZCiselniku(forest::TObecnyLesniPrvek& ciselnik, forest::TCis tabulka, qint64 kod)
+{
+    const QString klic = QString::number(kod);
+    return forest::ZCiselniku(ciselnik, tabulka, "Kod", klic, "POPIS").value_or(QStringLiteral("*zz1*") + klic);
+}
+
+} // namespace
+
+QString NazevKatastru(const TKatastr& katastr, forest::TObecnyLesniPrvek& ciselnik)
+{
+    return ZCiselniku(ciselnik, katastr.OznKatastr <= kSestimistne ? forest::TCis::tb_KU6a : forest::TCis::tb_Katastry,
+                      katastr.OznKatastr);
+}
+
+QString NazevOkresu(const TKatastr& katastr, forest::TObecnyLesniPrvek& ciselnik)
+{
+    return katastr.OznKatastr <= kSestimistne ? ZCiselniku(ciselnik, forest::TCis::tb_ORP, katastr.Okres + 200000)
+                                              : ZCiselniku(ciselnik, forest::TCis::tb_LDU, katastr.Okres);
+}
+
 } // namespace brandul::areas

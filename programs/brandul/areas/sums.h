@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace forest {
+class TObecnyLesniPrvek;
 class TOddeleni;
 class TLesniSlozenyPrvek;
 } // namespace forest
@@ -79,6 +80,14 @@ private:
 
 // Orders the cadastres by office, then cadastral code.
 void SeradKatastry(TSumarLHC& sumar);
+
+// The names of a cadastre and of its office from the code lists that an
+// element of the unit reaches: a code up to 10 000 000 is a 6-digit
+// cadastre (KU6.DB) of an office with extended powers (ORP.DB, office +
+// 200000), a larger one a cadastre of tb_Katastry under a state forest
+// office (CIS_LDU.DB). A code not found gives the look-up's marked text.
+QString NazevKatastru(const TKatastr& katastr, forest::TObecnyLesniPrvek& ciselnik);
+QString NazevOkresu(const TKatastr& katastr, forest::TObecnyLesniPrvek& ciselnik);
 
 // Whether an area has more than two decimals (it is reported, and added).
 bool ViceNezDveDesetinna(double plocha);

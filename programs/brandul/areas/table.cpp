@@ -253,6 +253,14 @@ public:
         if (s.Plochaostatni > 0.001)
             radek.Pole(24, Plocha(s.Plochaostatni));
         Rtf(TFormatRtf::Sumar, radek);
+        TZaznamTabulky z;
+        z.Pole("por", QStringLiteral("LHC:")).Pole("por_pud", s.PorostniPuda);
+        for (int k = 1; k <= 17; ++k)
+            z.Pole(kKody[k - 1], s.PlochaVyuziti(k));
+        z.Pole("PUPFL", s.PlochaPUPFL);
+        if (!v_.majitelVRadku)
+            z.Pole("OST_PUD", s.Plochaostatni);
+        Zaznam(z);
         KonecSouctu();
         NovaStranka(s.MajitelLHC, QString());
     }
@@ -344,6 +352,20 @@ private:
             PridejRadekRtf(*t_.plocha_.rtf, format, radek.Text());
     }
 
+    void Zaznam(const TZaznamTabulky& z)
+    {
+        if (t_.plocha_.zaznam)
+            t_.plocha_.zaznam(z);
+    }
+    // The seventeen land-use areas of an element (zeros included) into a record.
+    void VyuzitiDoZaznamu(forest::TLesniSlozenyPrvek& prvek, TZaznamTabulky& z)
+    {
+        for (int k = 1; k <= 17; ++k) {
+            prvek.PoradiAktualnihoKatastruZeSkupin = k;
+            z.Pole(kKody[k - 1], forest::PlochaAktualnihoVyuziti(prvek));
+        }
+    }
+
     void SvisleRadku(bool detail)
     {
         for (int i : {0, 6, 7, 18, 24, 25, 26, 27})
@@ -416,6 +438,13 @@ private:
             if (k == 1)
                 r.Pole(0, odd).Pole(1, dil.DIL).Pole(2, por.POR);
             Rtf(TFormatRtf::Detail, r.Pole(5, forest::KodAktualnihoKatastru(por)).Pole(6, Plocha(plocha)).Pole(24, Plocha(plocha)).Pole(25, kategorie));
+            TZaznamTabulky z;
+            if (k == 1)
+                z.Pole("ODD", odd.toInt()).Pole("por", dil.DIL + QLatin1Char(' ') + por.POR);
+            z.Pole("KU", forest::NazevAktualnihoKatastru(por)).Pole("por_pud", plocha).Pole("PUPFL", plocha);
+            if (v_.majitelVRadku)
+                z.Pole("MAJIT", QString::number(por.MAJ_KOD));
+            Zaznam(z.Pole("KTG", kategorie));
             KonecDetailu();
         }
         auto radekPozemku = [&](framework::TElement& r, const char* cislo, int prvniKod, int posledniKod,
@@ -439,6 +468,13 @@ private:
             if (k > 0)
                 radek.Pole(6 + k, Plocha(plocha));
             Rtf(TFormatRtf::Detail, radek.Pole(24, Plocha(plocha)).Pole(25, kategorie));
+            TZaznamTabulky z;
+            z.Pole("bzl,jp", forest::Text(r, cislo)).Pole("KU", forest::Text(r, "NazevKatastru"));
+            z.Pole(forest::Text(r, "VYUZITI").trimmed().toUpper().toLatin1().constData(), plocha);
+            z.Pole("PUPFL", plocha).Pole("KTG", kategorie);
+            if (v_.majitelVRadku)
+                z.Pole("MAJIT", forest::Text(r, "MAJ_KOD"));
+            Zaznam(z);
             KonecDetailu();
         };
         for (forest::TBezlesi* r : bezlesi)
@@ -456,6 +492,11 @@ private:
                                             .Pole(4, forest::Text(*r, "OST"))
                                             .Pole(5, forest::Text(*r, "KU_KOD_xml"))
                                             .Pole(26, Plocha(forest::Realne(*r, "Plocha"))));
+                Zaznam(TZaznamTabulky()
+                           .Pole("OST", forest::Text(*r, "OST"))
+                           .Pole("KU", forest::Text(*r, "NazevKatastru"))
+                           .Pole("OST_PUD", forest::Realne(*r, "Plocha"))
+                           .Pole("KTG", kategorie));
                 KonecDetailu();
             }
         Soucet(odd, dil.DIL, por.POR, forest::Realne(por, "PlochaPUPFL"), forest::PlochaOstatnichPozemku(por), por,
@@ -515,6 +556,17 @@ private:
         if (mimoPupfl > 0.001)
             radek.Pole(posun + 20, Plocha(mimoPupfl));
         Rtf(TFormatRtf::Soucet, radek);
+        TZaznamTabulky z;
+        z.Pole("ODD", odd.toInt())
+            .Pole("por", kategorie ? dil + QLatin1Char(' ') + por : QStringLiteral("celkem"))
+            .Pole("por_pud", porostniPuda);
+        VyuzitiDoZaznamu(prvek, z);
+        z.Pole("PUPFL", pupfl).Pole("KTG", kategorie ? *kategorie : QString());
+        if (v_.majitelVRadku && kategorie)
+            z.Pole("MAJIT", forest::Text(prvek, "MAJ_KOD"));
+        else if (!v_.majitelVRadku)
+            z.Pole("OST_PUD", mimoPupfl);
+        Zaznam(z);
         if (kategorie)
             Rtf(TFormatRtf::Oddelovac, TRadekRtf(1).Pole(0, OddelovacRtf()));
         KonecSouctu();

@@ -4,6 +4,7 @@
 // picture: the heading, a block of rows per stand, the compartment total
 // and the summary row.
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <vector>
@@ -42,6 +43,17 @@ struct TVolbyTabulky {
 // The column edges E0 … E27 of a page of width W.
 std::vector<int> SloupceTabulky(int W, const TVolbyTabulky& volby, bool sirokyOkraj);
 
+// A record of the work table: the fields that a row names, by field name
+// (the names of the area table's work tables, any letter case).
+struct TZaznamTabulky {
+    std::vector<std::pair<QString, QVariant>> pole;
+    TZaznamTabulky& Pole(const char* jmeno, const QVariant& hodnota)
+    {
+        pole.emplace_back(QString::fromLatin1(jmeno), hodnota);
+        return *this;
+    }
+};
+
 struct TPlochaTabulky {
     platform::print::TCanvas* canvas = nullptr;
     int W = 0, H = 0;
@@ -49,6 +61,7 @@ struct TPlochaTabulky {
     int vyskaObrazovky = 0;            // the preview's page height
     std::function<void()> novaStranka; // the printer's page feed
     platform::office::TRtfDocument* rtf = nullptr; // receives one line per row
+    std::function<void(const TZaznamTabulky&)> zaznam; // receives one work-table record per row
 };
 
 class TPlochovaTabulka {

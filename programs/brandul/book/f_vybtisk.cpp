@@ -16,11 +16,14 @@
 #include "programs/brandul/shell/formrows.h"
 #include "programs/brandul/shell/selection.h"
 #include "programs/brandul/shell/unitwalk.h"
+#include "programs/brandul/book/excelbook.h"
+#include "unit/reports/excelvystup.h"
 #include "storage/paradox98/ovr98.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -198,11 +201,8 @@ void TFVybTisk::VytvorOvladace()
     sloupec = 0;
     QHash<QString, QPushButton*> tlacitka;
     for (const TTlacitko& t : kTlacitka) {
-        auto* b = new QPushButton(QString::fromUtf8(t.popis), this);
-        b->setObjectName(QString::fromLatin1(t.jmeno));
-        b->setAutoDefault(false);
+        QPushButton* b = PridejTlacitko(*layout, t.jmeno, t.popis, radek, sloupec);
         tlacitka.insert(b->objectName(), b);
-        layout->addWidget(b, radek, sloupec);
         if (++sloupec == 5)
             sloupec = 0, ++radek;
     }
@@ -232,7 +232,9 @@ void TFVybTisk::VytvorOvladace()
     na("ButDleTabCislov", [this] { TiskDleTabulky(); });
     na("Button2", [this] { Nahled(); });
     na("ButPrazdStr", [this] { PrazdnaStranka(); });
-    for (const char* excel : {"Button5", "Button8", "ButXLSDOR", "ButXLSDOR2"})
+    na("Button5", [this] { DoExcelu(TRozsahRadku::Aktualni); });
+    na("Button8", [this] { DoExcelu(TRozsahRadku::OdAktualniho); });
+    for (const char* excel : {"ButXLSDOR", "ButXLSDOR2"})
         na(excel, [] { platform::Ui().Inform(NotAvailableMessage(), kCaption); });
     na("Button4", [this] {
         // The characters 20 to 255 into a test file.
@@ -247,19 +249,8 @@ void TFVybTisk::VytvorOvladace()
 
 void TFVybTisk::VstupStranky(QLineEdit* edit, int& hodnota, int prazdna)
 {
-    const QString text = edit->text();
-    if (text.isEmpty() || text == QLatin1String(" ") || text == QLatin1String("  ")) {
-        hodnota = prazdna;
-        return;
-    }
-    bool ok = false;
-    const int cislo = text.toInt(&ok);
-    if (ok) {
-        hodnota = cislo;
-        return;
-    }
-    platform::Ui().Error(QStringLiteral("Stranu lze zadavat pouze arabskými číslicemi."), kCaption);
-    edit->setText(edit == edit1_ ? QStringLiteral("1") : QStringLiteral("0"));
+    VstupCelehoCisla(edit, hodnota, prazdna, QStringLiteral("Stranu lze zadavat pouze arabskými číslicemi."),
+                     edit == edit1_ ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QString TFVybTisk::PhsIni() const
@@ -384,6 +375,19 @@ TVolbyTiskuHK TFVybTisk::Volby() const
     v.olh = on("Ch_olh");
     v.polesi = on("Ch_misto_Rev_polesi");
     v.plochaZalesneni = on("ChPlDrZal");
+    v.barvaDleKategorie = on("Ch_PozDleKat1");
+    v.bilePodFontem = on("Ch_BilePodFontem");
+    v.vymera = on("Ch_Vymeru");
+    v.bezPlochyOddeleni = on("Ch_plODD");
+    v.textMajitele = on("Ch_TextMajit");
+    v.nasobnost = on("ChNasobnost");
+    v.sousePlochaDreviny = on("Ch_mistoSousiRedPlDreviny");
+    v.obnovaLesa = on("Ch_mistoZalesneniObnovaLesa1");
+    v.nasobnostZasahu = on("CH_NasobZasah");
+    v.terTyp = on("Ch_terTyp");
+    v.stareOznaceni = on("Ch_StOzn");
+    v.listVlastnictvi = on("Ch_TiskLV");
+    v.potencialniVlastnik = on("Ch_tisknoutPOT_VLAST");
     v.sloupce.genPuvod = on("Ch_genPuvod");
     v.sloupce.probirkaPoHa = on("Ch_ProbirkuPoHA");
     v.sloupce.kvalitaDreva = on("CH_KvalDr");
@@ -501,20 +505,23 @@ int TFVybTisk::TiskniRadek(TKnihaHK& kniha, int& y, bool souvisle)
     return 0;
 }
 
+bool TFVybTisk::PocetRadku(int& pocet) const
+{
+    bool ok = false;
+    pocet = edit3_->text().trimmed().toInt(&ok);
+    if (!ok)
+        platform::Ui().Error(QStringLiteral("\"%1\" není platné celé číslo.").arg(edit3_->text()), kCaption);
+    return ok;
+}
+
 void TFVybTisk::TiskniRadky(TRozsahRadku rozsah, bool souvisle, bool zapsat)
 {
     seznam_ = nullptr;
     if (zapsat)
         ZapisNastaveni();
     int pocet = 1;
-    if (rozsah == TRozsahRadku::OdAktualniho) {
-        bool ok = false;
-        pocet = edit3_->text().trimmed().toInt(&ok);
-        if (!ok) {
-            platform::Ui().Error(QStringLiteral("\"%1\" není platné celé číslo.").arg(edit3_->text()), kCaption);
-            return;
-        }
-    }
+    if (rozsah == TRozsahRadku::OdAktualniho && !PocetRadku(pocet))
+        return;
     if (vyber_->Pocet() == 0 || !ZacniTisk())
         return;
     auto kniha = KnihaNaTiskarnu();
@@ -609,6 +616,104 @@ void TFVybTisk::Nahled()
     int y = 10;
     kniha.TiskniPorostHK(*porost, strana, y);
     ShowPreview(obraz.Image(), windowTitle());
+}
+
+std::vector<forest::TPorost*> TFVybTisk::PorostyRadku(bool& stop)
+{
+    stop = false;
+    const auto odd = vyber_->Pole("ODD");
+    if (!odd) {
+        platform::Ui().Error(QStringLiteral("Z tabulky nelze tisknout, chybí sloupec ODD "), kCaption);
+        stop = true;
+        return {};
+    }
+    forest::TOddeleni* oddeleni = NactiOddeleni(*odd);
+    if (!oddeleni) {
+        platform::Ui().Warn(QStringLiteral("Oddělení %1 není v databázi.").arg(*odd), kCaption);
+        return {};
+    }
+    const auto dil = vyber_->Pole("DIL");
+    const auto por = vyber_->Pole("POR");
+    std::vector<forest::TPorost*> porosty;
+    for (auto* dilec : Prvky<forest::TDilec>(oddeleni->DilecMN())) {
+        if (dil && dilec->DIL.trimmed() != *dil)
+            continue;
+        for (auto* porost : Prvky<forest::TPorost>(dilec->GetPorostMN()))
+            if (!por || porost->POR.trimmed() == *por)
+                porosty.push_back(porost);
+    }
+    if (porosty.empty() && dil)
+        platform::Ui().Warn(por ? QStringLiteral("Porost  %1%2%3 není v databázi.").arg(*odd, *dil, *por)
+                                : QStringLiteral("Dílec %1%2 není v databázi.").arg(*odd, *dil),
+                            kCaption);
+    return porosty;
+}
+
+void TFVybTisk::DoExcelu(TRozsahRadku rozsah)
+{
+    int pocet = 1;
+    if (rozsah == TRozsahRadku::OdAktualniho && !PocetRadku(pocet))
+        return;
+    if (!predani_.celek)
+        return;
+    const QString adresar = platform::ResolveInDir(predani_.celek->adresarObecnychDatLHP(), QStringLiteral("XLS"));
+    QDir().mkpath(adresar);
+    const QString sablony = QDir(platform::ProgramDir()).filePath(QStringLiteral("sablonyKnih"));
+    const QString sablona = forest::NajdiSablonu(sablony, QStringLiteral("vzorPok1"));
+    if (sablona.isEmpty()) {
+        platform::Ui().Error(QStringLiteral("Chybí šablona vzorPok1.xltx v adresáři ") + sablony, kCaption);
+        return;
+    }
+    forest::TExcelVystup excel;
+    excel.otevriVExcelu(sablona, true);
+    const QString zzz = QDir(adresar).filePath(QStringLiteral("zzz.xlsx"));
+    auto uloz = [&] {
+        try {
+            excel.ulozVExcelu(zzz);
+            return true;
+        } catch (const forest::EChybaSestavy&) {
+            platform::Ui().Error(QStringLiteral("Nepodařilo se uložení do souboru ** ") + zzz, kCaption);
+            return false;
+        }
+    };
+    uloz();
+    TVolbyExcelu v;
+    auto on = [this](const char* jmeno) { return volby_.value(QString::fromLatin1(jmeno))->isChecked(); };
+    v.majitel = on("ChMajitel");
+    v.druhMajetku = on("ChDruh_Maj");
+    v.dilecIPorost = on("ChiDiliPor");
+    v.porostMistoDilce = on("ChPorost1");
+    v.nasobnost = on("ChNasobnost");
+    v.nasobnostZasahu = on("CH_NasobZasah");
+    v.vymera = on("Ch_Vymeru");
+    v.relBonDleStandardu = on("ChRelBon");
+    v.nulaVImisich = on("Ch0VImisich");
+    v.kvalitaDreva = on("CH_KvalDr");
+    v.sousePlochaDreviny = on("Ch_mistoSousiRedPlDreviny");
+    v.usek = on("Ch_Usek");
+    v.olh = on("Ch_olh");
+    v.polesi = on("Ch_misto_Rev_polesi");
+    v.rezim = rezim_;
+    v.vyskaStranky = CisloTeckouNeboCarkou(findChild<QLineEdit*>(QStringLiteral("EdVyskaStrankyVmm"))->text());
+    TKnihaDoExcelu kniha(excel, v);
+    try {
+        int radek = vyber_->Radek() > 0 ? vyber_->Radek() : 1;
+        for (int n = 0; radek <= vyber_->Pocet() && (pocet == 0 || n < pocet); ++n, ++radek) {
+            vyber_->NastavRadek(radek);
+            bool stop = false;
+            for (forest::TPorost* porost : PorostyRadku(stop))
+                kniha.ZapisPorost(*porost, pocitadlo_, [this](const QString& text) { editInfo_->setText(text); });
+            if (stop)
+                break;
+        }
+        kniha.Zaver();
+    } catch (const forest::EChybaSestavy& e) {
+        platform::Ui().Error(e.Zprava(), kCaption);
+        return;
+    }
+    edit1_->setText(QString::number(pocitadlo_));
+    if (uloz())
+        OpenOnDesktop(zzz);
 }
 
 void TFVybTisk::PrazdnaStranka()

@@ -22,6 +22,7 @@ class TVyber;
 }
 namespace forest {
 class TOddeleni;
+class TPorost;
 }
 
 namespace brandul::book {
@@ -61,10 +62,18 @@ private:
     // The current row, `Edit3` rows from it (0: to the end), or every row.
     enum class TRozsahRadku { Aktualni, OdAktualniho, Vse };
     void TiskniRadky(TRozsahRadku rozsah, bool souvisle, bool zapsat);
+    // "Počet řádků" (`Edit3`, 0: to the end); false after the message when it is no whole number.
+    bool PocetRadku(int& pocet) const;
     void VsechnaData(book::TKnihaHK& kniha);
     void TiskDleTabulky();
     void Nahled();
     void PrazdnaStranka();
+    // The stands of the current row (a compartment, a subcompartment or a
+    // stand), missing ones reported; `stop` without a column ODD.
+    std::vector<forest::TPorost*> PorostyRadku(bool& stop);
+    // "Porost dle radku do XLS" and "Od řádku do XLS": the stands into the
+    // workbook of vzorPok1, saved as <data>/XLS/zzz.xlsx.
+    void DoExcelu(TRozsahRadku rozsah);
     std::unique_ptr<book::TKnihaHK> KnihaNaTiskarnu();
     forest::TOddeleni* NactiOddeleni(const QString& cislo);
 

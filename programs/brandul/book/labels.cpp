@@ -30,6 +30,17 @@ const TTexty3 kDilecPul{"Díl.:", "Unter-|abteil.", "Subcom-|partment"};
 const TTexty3 kPorostPul{"Por. :", "Be-|stand", "Stand"};
 const TTexty3 kOlh{"OLH:", "Forst-|wirt", "Forest|manager"};
 const TTexty3 kPolesi{"Polesí:", "Revier:", "Org.level 2:"};
+const TTexty3 kPlochaOddeleni{"Plocha:", "Fläche:", "Area:"};
+const TTexty3 kVymeraPorostu{"Výměra|porostu", "fläche|Bestandes-", "stand area|Stand"};
+const TTexty3 kVymeraDilce{"Výměra|dílce", "fläche|Unterabt.", "stand area|Subcomp."};
+const TTexty3 kPlochaPorostu{"Plocha|porostu", "Fläche|Bestandes-", "area|Stand"};
+const TTexty3 kPlochaDilce{"Plocha|dílce", "Fläche|Unterabt.", "area|Subcomp."};
+// The words behind whose width the colon of the measure and of the area stands.
+const TTexty3 kMiraVymery{"porostu", "Bestandes-", "Cadastral"};
+const TTexty3 kMiraPlochy{"porostu", "Bestandes-", "Stand"};
+const TTexty3 kUsek{"Úsek:", "", ""};
+const TTexty3 kPopisDilce{"Popis dílce:", "", "Subcompartment description"};
+const TTexty3 kOchranaPrirody{"Ochrana přírody:", "Ochrana přírody:", "Ochrana přírody:"};
 
 const TTexty3 kHlHs{"Hosp.|soubor", "Betriebs-|form", "Manage-|ment set"};
 const TTexty3 kHlVek{"Věk", "Alter", "Age"};
@@ -41,7 +52,7 @@ const TTexty3 kHlVyska{"Výška", "Baum-|höhe", "Height"};
 const TTexty3 kHlBonA{"Bonita|abs.", "Bonität|absolute", "Yield class|absolute"};
 const TTexty3 kHlBonR{"Bonita.rel.|v.3/2008Sb", "Bonität|Schwappach", "Yield class|Schwappach"};
 const TTexty3 kHlFenotyp{"Fenot.|třída", "Genet.|klasifikation", "Genetics"};
-const TTexty3 kHlHmotnatost{"Obj.stř.|kmene", "Mittels-|baum-", "Mean|tree"};
+const TTexty3 kHlHmotnatost{"Obj.stř.|kmene|ULT", "Mittels-|baum-|umfang", "Mean|tree|volume"};
 
 const TTexty3 kSkPoskozeni{"Poškození", "Beschä-|digung", "Damage"};
 const TTexty3 kSkZasoba{"Zásoba v m3 b.k.", "Vorrat in m3 o.R.", "Stock in m3 i.b."};
@@ -65,6 +76,14 @@ const TTexty3 kPlochaSkupiny{"Plocha por.skup.:", "Bestandes-|gruppefläche", "P
 const TTexty3 kLesTyp{"Les.typ:", "Standorttyp:", "Forest type:"};
 const TTexty3 kKodKu{"Kód KÚ:", "KG Code:", "Cadastral|area code:"};
 const TTexty3 kNazevKu{"Název KÚ:", "KG Name:", "Cadastral|area name:"};
+const TTexty3 kOrp{"  ORP  : ", "Forstamt:", "Competent state|forest authority"};
+const TTexty3 kTerTyp{"Ter.typ:", "", "Terrain|type:"};
+const TTexty3 kTerSkupina{"Ter.sk.:", "", "Group of|terrain types:"};
+const TTexty3 kPopisSkupiny{"Popis por.skup:", "", "Stand part description"};
+const TTexty3 kParcPlochaEtaze{"Parc.plocha etáže:", "parzialle Bestandes-|schichtfläche", "partial storey|area:"};
+const TTexty3 kSkutPlochaEtaze{"Skut.plocha etáže:", "wirkliche Bestandes-|schichtfläche", "real storey|area:"};
+const TTexty3 kKodMajetku{"Kód majetku:", "Eigentumscode:", "Property code:"};
+const TTexty3 kObmytiObnDoba{"Obmýtí / Obn.doba:", "", "Rotation/regeneration|period:"};
 const TTexty3 kEtaz{"Etáž:", "Bestandesschicht:", "Storey:"};
 const TTexty3 kModelTezba{"Model.těž.procento:", "Modellenutzungs%:", "Model cutting %:"};
 const TTexty3 kMelDreviny{"Podíl mel. a zpevň. dřevin:", "MFB-Anteil:", "% soil improv.spec.:"};

@@ -8,10 +8,13 @@
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "forest/model/lookups.h"
+#include "forest/model/protectiontexts.h"
+#include "forest/model/settings.h"
 #include "platform/print/canvas.h"
 #include "programs/brandul/shell/unitwalk.h"
 
 #include <cmath>
+#include <optional>
 
 namespace brandul::book {
 
@@ -138,7 +141,12 @@ private:
         c_->Font().SetCharset(238);
         c_->Font().SetStyle(tucne ? platform::print::TFontStyles(platform::print::TFontStyle::fsBold)
                                   : platform::print::TFontStyles());
-        c_->Brush().Style = platform::print::TBrushStyle::bsClear;
+        if (pozadi_) {
+            c_->Brush().Color = *pozadi_;
+            c_->Brush().Style = platform::print::TBrushStyle::bsSolid;
+        } else {
+            c_->Brush().Style = platform::print::TBrushStyle::bsClear;
+        }
     }
 
     bool Kreslit() const { return !potlaceno_ && c_; }
@@ -229,18 +237,39 @@ private:
         return radky;
     }
 
-    // The header's height from its top, and y below it.
-    int VyskaHlavicky(bool plna, QStringList* radkyTextu)
+    // The parts of a full header below its identification rows.
+    struct TTextyHlavicky {
+        QStringList popis;    // the stand text, wrapped
+        QStringList majitel;  // the owner's name and text, wrapped (Ch_TextMajit)
+        int radkuOchrany = 0; // the nature-protection lines
+    };
+
+    int SirkaTextuHlavicky() const { return s_.hlavicka.e11 - s_.hlavicka.e3 - 2 * q_; }
+
+    // The header's height from its top.
+    int VyskaHlavicky(bool plna, TTextyHlavicky* texty)
     {
         int vyska = Zaokrouhli((plna ? 3.6 : 2.0) * lh_) + (radkyStatutu_ - 2) * lh_;
-        if (plna) {
-            Pismo(9, true);
-            const QStringList radky = Zalom(TextPorostu(), s_.hlavicka.e11 - s_.hlavicka.e3 - 2 * q_);
-            if (radky.size() > 1)
-                vyska += static_cast<int>(radky.size() - 1) * lh_;
-            if (radkyTextu)
-                *radkyTextu = radky;
+        if (!plna)
+            return vyska;
+        TTextyHlavicky t;
+        Pismo(9, true);
+        t.popis = Zalom(TextPorostu(), SirkaTextuHlavicky());
+        if (t.popis.size() > 1)
+            vyska += static_cast<int>(t.popis.size() - 1) * lh_;
+        if (v_.textMajitele) {
+            t.majitel = Zalom(Hodnota(porost_, "MAJ_NAZ"), SirkaTextuHlavicky());
+            vyska += static_cast<int>(t.majitel.size()) * lh_;
         }
+        try {
+            t.radkuOchrany = forest::PocetRadkuOchrPrir(porost_);
+        } catch (...) {
+            t.radkuOchrany = 0;
+        }
+        if (t.radkuOchrany > 0)
+            vyska += Zaokrouhli(t.radkuOchrany * lh_ * 0.8);
+        if (texty)
+            *texty = std::move(t);
         return vyska;
     }
 
@@ -255,26 +284,64 @@ private:
     {
         strana_ += 1;
         ZacniStranu(novyList);
-        QStringList radkyTextu;
-        const int dolni = top_ + VyskaHlavicky(plna, &radkyTextu);
+        TTextyHlavicky texty;
+        const int dolni = top_ + VyskaHlavicky(plna, &texty);
         if (Kreslit())
-            KresliHlavicku(plna, dolni, radkyTextu);
+            KresliHlavicku(plna, dolni, texty);
         y_ = dolni + lh_ / 2;
         zbytek_ = bottom_ - y_;
         kreslitZahlavi_ = true;
         etazPodHlavickou_ = false;
     }
 
-    void KresliHlavicku(bool plna, int dolni, const QStringList& radkyTextu)
+    // The colour of the designation box: yellow, or by the main category.
+    platform::print::TColor BarvaHlavicky()
+    {
+        if (!v_.barvaDleKategorie)
+            return kBarvaHlavicky;
+        const QString kategorie = Hodnota(porost_, "HlavniKATEGORIE");
+        if (kategorie.startsWith(QLatin1Char('3')))
+            return 0x008000; // green
+        if (kategorie.startsWith(QLatin1Char('2')))
+            return 0x0000FF; // red
+        return 0xF0F0F0;     // light grey
+    }
+
+    // The stand's area with the measure in place of the area.
+    QString Vymera()
+    {
+        const auto radky = forest::PlosnePrvky(porost_);
+        for (auto* r : radky)
+            r->PouzivatPlochuJakoVymeru = true;
+        const QString vymera = DveDesetinna(Hodnota(porost_, "POR_P"));
+        for (auto* r : radky)
+            r->PouzivatPlochuJakoVymeru = false;
+        return vymera;
+    }
+
+    static double PlochaOddeleni(forest::TOddeleni& odd)
+    {
+        double plocha = 0;
+        for (auto* dil : Prvky<forest::TDilec>(odd.DilecMN()))
+            for (auto* por : Prvky<forest::TPorost>(dil->GetPorostMN()))
+                plocha += forest::Realne(*por, "POR_P");
+        return plocha;
+    }
+
+    void KresliHlavicku(bool plna, int dolni, const TTextyHlavicky& texty)
     {
         const TSloupceHlavicky& h = s_.hlavicka;
         const TJazyk j = v_.jazyk;
         const int y1 = top_ + (v_.zhustene ? lh_ / 10 : lh_ / 5);
         const int y2 = y1 + lh_;
-        // The designation box filled with the header colour.
-        c_->Brush().Color = kBarvaHlavicky;
+        // The designation box filled with the header colour; its labels on
+        // that colour, or every text on white.
+        const platform::print::TColor barva = BarvaHlavicky();
+        c_->Brush().Color = barva;
         c_->Brush().Style = platform::print::TBrushStyle::bsSolid;
-        c_->FillRect(platform::print::Rect(h.e14, top_, h.e15, top_ + radkyStatutu_ * lh_));
+        c_->FillRect(platform::print::Rect(h.e14, top_, h.e15, top_ + lh_));
+        c_->FillRect(platform::print::Rect(h.e14, top_ + lh_, h.e15, top_ + radkyStatutu_ * lh_));
+        pozadi_ = v_.bilePodFontem ? std::optional<platform::print::TColor>(0xFFFFFF) : barva;
         Pismo(zakladni_, false);
         Popisek(h.e14 + q_, y1, kOddeleni.V(j));
         const int pulka = h.e14 + (h.e15 - h.e14 + q_) / 2;
@@ -284,7 +351,23 @@ private:
         } else {
             Popisek(h.e14 + q_, y2, (v_.porostMistoDilce ? kPorost : kDilec).V(j));
         }
-        Popisek(h.e12 + q_, y2, kPlocha.V(j));
+        pozadi_ = v_.bilePodFontem ? std::optional<platform::print::TColor>(0xFFFFFF) : std::nullopt;
+        Pismo(zakladni_, false);
+        const bool porostovy = v_.porostMistoDilce || v_.sloupce.dilecIPorost;
+        if (v_.vymera) {
+            const QString horni = (porostovy ? kVymeraPorostu : kVymeraDilce).V(j);
+            const QString dolniPar = (porostovy ? kPlochaPorostu : kPlochaDilce).V(j);
+            Text(h.e12 + q_, top_, PrvniRadek(horni));
+            Text(h.e12 + q_, top_ + lh_ / 2, DruhyRadek(horni));
+            Text(h.e12 + q_ + c_->TextWidth(kMiraVymery.V(j)), y1, QStringLiteral(":"));
+            Text(h.e12 + q_, top_ + lh_, PrvniRadek(dolniPar));
+            Text(h.e12 + q_, top_ + lh_ + lh_ / 2, DruhyRadek(dolniPar));
+            Text(h.e12 + q_ + c_->TextWidth(kMiraPlochy.V(j)), y2, QStringLiteral(":"));
+        } else {
+            if (!v_.bezPlochyOddeleni)
+                Popisek(h.e12 + q_, y1, kPlochaOddeleni.V(j));
+            Popisek(h.e12 + q_, y2, kPlocha.V(j));
+        }
         if (v_.majitel)
             Popisek(h.e4 + q_, y1, kMajitel.V(j));
         Popisek(h.e4 + q_, y2, kKategorie.V(j));
@@ -294,13 +377,18 @@ private:
         Popisek(h.e6 + q_, y2, kPasmo.V(j));
         Popisek(h.e7 + q_, y1, kPlatnost.V(j));
         Popisek(h.e7 + q_, y2, kLesniSprava.V(j));
+        if (v_.sloupce.usek)
+            Popisek(h.e9 + q_, y1, kUsek.V(j));
         Popisek(h.e9 + q_, y2, (v_.olh ? kOlh : v_.polesi ? kPolesi : kRevir).V(j));
         Popisek(h.e8 + q_, y1, kStrana.V(j));
+        const int sirkaLO = c_->TextWidth(kLesOblast.V(j));
+        const int sirkaStatutu = c_->TextWidth(PrvniRadek(kZvlStatut.V(j)));
         // Values.
-        Pismo(velke_, true);
         const int yD = v_.zhustene ? (y1 + 2 * top_) / 3 : y1;
         forest::TOddeleni* odd = porost_.OwnerOddeleni();
         forest::TDilec* dil = porost_.OwnerDilec();
+        pozadi_ = v_.bilePodFontem ? std::optional<platform::print::TColor>(0xFFFFFF) : std::nullopt;
+        Pismo(velke_, true);
         Vpravo(h.e15 - q_, yD, odd ? QString::number(odd->ODD) : QString());
         if (v_.sloupce.dilecIPorost) {
             Vpravo(pulka - q_, yD + lh_, dil ? dil->DIL : QString());
@@ -310,37 +398,44 @@ private:
         }
         Pismo(9, true);
         Vpravo(h.e13 - q_, y2, DveDesetinna(Hodnota(porost_, "POR_P")));
+        if (v_.vymera)
+            Vpravo(h.e13 - q_, y1, Vymera());
+        else if (!v_.bezPlochyOddeleni && odd)
+            Vpravo(h.e13 - q_, y1, QString::number(PlochaOddeleni(*odd), 'f', 2));
         if (v_.majitel)
             Vpravo(h.e5 - q_, y1,
                    v_.druhMajetku ? QString::number(porost_.MAJ_DRUH) + QLatin1Char('/') + QString::number(porost_.MAJ_KOD)
                                   : QString::number(porost_.MAJ_KOD));
         Vpravo(h.e5 - q_, y2, Hodnota(porost_, "KategorieVcetnePrekryvu"));
-        Text(h.e5 + q_ + c_->TextWidth(kLesOblast.V(j)) + q_, y1, Hodnota(porost_, "LES_OBL"));
-        Text(h.e5 + q_ + c_->TextWidth(PrvniRadek(kZvlStatut.V(j))) + q_, y2, NazvyStatutu().join(QStringLiteral(", ")));
+        LesniOblast(h.e5 + q_ + sirkaLO + q_, y1);
+        Statuty(h.e5 + q_ + sirkaStatutu + q_, h.e6 - q_, y2);
         forest::TLHC* lhc = porost_.OwnerLHC();
         if (lhc) {
             Vpravo(h.e7 - q_, y1, Hodnota(*lhc, "LHC_KOD"));
-            NaStred(h.e7, h.e8, y1, Hodnota(*lhc, "LHP_OD") + QLatin1Char('-') + Hodnota(*lhc, "LHP_DO"));
+            const QString platnost = Hodnota(*lhc, "LHP_OD") + QLatin1Char('-') + Hodnota(*lhc, "LHP_DO");
+            if (v_.sloupce.usek) {
+                Vpravo(h.e9, y1, platnost);
+                Vpravo(h.e8, y1, Hodnota(porost_, "ORG_UROVEN3_nazev"));
+            } else {
+                NaStred(h.e7, h.e8, y1, platnost);
+            }
         }
         Vpravo(h.e11 - q_, y1, QString::number(strana_));
         Vpravo(h.e7 - q_, y2, Hodnota(porost_, "PAS_OHR"));
         Vpravo(h.e9 - q_, y2, Hodnota(porost_, "ORG_UROVEN1_nazev"));
         Vpravo(h.e11 - q_, y2, Hodnota(porost_, v_.olh ? "OLH_nazev" : "ORG_UROVEN2_nazev"));
-        if (plna) {
-            const int radek = y1 + radkyStatutu_ * lh_;
-            Pismo(zakladni_, false);
-            Text(h.e3 + q_, radek, kPopisPorostu.V(j));
-            Pismo(9, true);
-            int yText = y1 + Zaokrouhli((radkyStatutu_ + 0.6) * lh_);
-            for (const QString& radekTextu : radkyTextu) {
-                Text(h.e3 + q_, yText, radekTextu);
-                yText += lh_;
-            }
-        }
+        if (plna)
+            TextyPlneHlavicky(y1, dolni, texty);
+        pozadi_.reset();
         // Frame.
-        for (int x : {h.e4, h.e5, h.e6, h.e7, h.e8, h.e9, h.e12, h.e13, h.e14})
+        for (int x : {h.e4, h.e5, h.e6, h.e7, h.e8, h.e9, h.e11, h.e12, h.e13, h.e14, h.e15})
             Cara(x, top_, x, top_ + 2 * lh_);
-        Cara(h.e3, top_ + lh_, h.e10, top_ + lh_);
+        if (v_.majitel) {
+            Cara(h.e3, top_ + lh_, h.e4, top_ + lh_, 1, platform::print::TPenStyle::psDot);
+            Cara(h.e4, top_ + lh_, h.e10, top_ + lh_);
+        } else {
+            Cara(h.e3, top_ + lh_, h.e10, top_ + lh_);
+        }
         Cara(h.e3, top_ + radkyStatutu_ * lh_, h.e10, top_ + radkyStatutu_ * lh_);
         Cara(h.e3, top_, h.e10, top_, tlusta_);
         Cara(h.e10, top_, h.e10, dolni, tlusta_);
@@ -348,7 +443,136 @@ private:
         Cara(h.e3, top_, h.e3, dolni, tlusta_);
     }
 
+    // The forest region behind its label: its code, then the part of its
+    // name after the first "-" one point smaller, on two lines when long.
+    void LesniOblast(int x, int y)
+    {
+        const QString kod = Hodnota(porost_, "LES_OBL");
+        Text(x, y, kod);
+        const QString nazev = Hodnota(porost_, "LES_OBL_nazev");
+        if (nazev.isEmpty() || nazev == kod)
+            return;
+        const int xn = x + c_->TextWidth(kod + QLatin1Char(' '));
+        const QString cast = nazev.contains(QLatin1Char('-')) ? nazev.section(QLatin1Char('-'), 1).trimmed() : nazev;
+        Pismo(zakladni_ - 1, true);
+        if (cast.size() < 23) {
+            Text(xn, y, cast);
+        } else {
+            const qsizetype mezera = cast.left(22).lastIndexOf(QLatin1Char(' '));
+            const int vyska = c_->TextHeight(cast);
+            const double r1 = v_.zhustene ? 0.05 : 0.15;
+            const double r2 = v_.zhustene ? 1.05 : 1.1;
+            Text(xn, top_ + Zaokrouhli(vyska * r1), mezera > 0 ? cast.left(mezera) : cast);
+            if (mezera > 0)
+                Text(xn, top_ + Zaokrouhli(vyska * r2), cast.mid(mezera + 1));
+        }
+        Pismo(9, true);
+    }
+
+    // The short names of the special statutes one under another from row 2
+    // to the bottom of the statute lines, the font shrunk down to 7 points
+    // while they do not fit.
+    void Statuty(int x1, int x2, int y)
+    {
+        const QStringList nazvy = NazvyStatutu();
+        if (nazvy.isEmpty())
+            return;
+        const int dolni = top_ + radkyStatutu_ * lh_;
+        int velikost = zakladni_;
+        for (; velikost > 7; --velikost) {
+            Pismo(velikost, true);
+            int sirka = 0;
+            for (const QString& n : nazvy)
+                sirka = std::max(sirka, c_->TextWidth(n));
+            if (sirka <= x2 - x1 && y + static_cast<int>(nazvy.size()) * c_->TextHeight(nazvy.front()) <= dolni)
+                break;
+        }
+        Pismo(velikost, true);
+        const int vyska = c_->TextHeight(nazvy.front());
+        for (int i = 0; i < nazvy.size(); ++i)
+            Text(x1, y + i * vyska, nazvy[i]);
+        Pismo(9, true);
+    }
+
+    // The full header's description, owner's text and nature protection.
+    void TextyPlneHlavicky(int y1, int dolni, const TTextyHlavicky& texty)
+    {
+        const TSloupceHlavicky& h = s_.hlavicka;
+        const TJazyk j = v_.jazyk;
+        Pismo(zakladni_, false);
+        const bool porostovy = v_.porostMistoDilce || v_.sloupce.dilecIPorost;
+        Text(h.e3 + q_, y1 + radkyStatutu_ * lh_, (porostovy ? kPopisPorostu : kPopisDilce).V(j));
+        Pismo(9, true);
+        int yText = y1 + Zaokrouhli((radkyStatutu_ + 0.6) * lh_);
+        for (const QString& radek : texty.popis) {
+            Text(h.e3 + q_, yText, radek);
+            yText += lh_;
+        }
+        for (const QString& radek : texty.majitel) {
+            Text(h.e3 + q_, yText, radek);
+            yText += lh_;
+        }
+        if (texty.popis.isEmpty() && texty.majitel.isEmpty())
+            yText += lh_;
+        if (texty.radkuOchrany <= 0)
+            return;
+        // Below the texts: the thick line closing them, then the nature protection.
+        const int yOchrany = std::min(yText, dolni - Zaokrouhli(texty.radkuOchrany * lh_ * 0.8));
+        Cara(h.e3, yOchrany - lh_ / 10, h.e10, yOchrany - lh_ / 10, tlusta_);
+        Pismo(zakladni_, false);
+        Text(h.e3 + q_, yOchrany, kOchranaPrirody.V(j));
+        const int x0 = h.e3 + q_ + c_->TextWidth(QStringLiteral("Ochrana přírody:   ."));
+        const int sirka = (h.e10 - x0) / 3;
+        const QString sloupce[3] = {forest::TextChkoNp(porost_), forest::TextMaloplosna(porost_),
+                                    forest::TextNatura(porost_)};
+        for (int i = 0; i < 3; ++i) {
+            int y = yOchrany;
+            for (const QString& radek : Zalom(sloupce[i], sirka - q_)) {
+                Text(x0 + i * sirka, y, radek);
+                y += Zaokrouhli(0.8 * lh_);
+            }
+        }
+    }
+
     // --- table heading
+    // A head of one to three lines ("|" between them) turned upwards at x:
+    // one line at x + d, more from x + X(0.05) a further d each.
+    void OtocenaHlava(int x, int y, const QString& label, int d)
+    {
+        const QStringList radky = label.split(QLatin1Char('|'));
+        if (radky.size() == 1) {
+            Text(x + d, y, label);
+            return;
+        }
+        for (int i = 0; i < radky.size(); ++i)
+            Text(x + s_.X(0.05) + i * d, y, radky[i]);
+    }
+
+    // A sub-head of one to three lines centred between the edges.
+    void Podhlava(int x1, int x2, int B, const QString& label)
+    {
+        const QStringList radky = label.split(QLatin1Char('|'));
+        std::vector<double> od;
+        if (radky.size() == 1)
+            od = {1.2};
+        else if (radky.size() == 2)
+            od = {1.35, 0.8};
+        else
+            od = v_.zhustene ? std::vector<double>{1.8, 1.15, 0.55} : std::vector<double>{1.5, 1.0, 0.55};
+        for (int i = 0; i < radky.size() && i < static_cast<int>(od.size()); ++i)
+            NaStred(x1, x2, Zaokrouhli(B - od[i] * lh_), radky[i]);
+    }
+
+    QString HlavaRelativniBonity() const
+    {
+        if (v_.jazyk != TJazyk::Cesky)
+            return kHlBonR.V(v_.jazyk);
+        if (!v_.zhustene)
+            return kHlBonR.V(v_.jazyk);
+        return forest::NastaveniModelu().BON_R_DleVyhlOcen2008 ? QStringLiteral("Bon.rel.|3/2008Sb")
+                                                               : QStringLiteral("Bon.rel.|v.84/96Sb");
+    }
+
     void Zahlavi()
     {
         kreslitZahlavi_ = false;
@@ -358,63 +582,168 @@ private:
             return;
         const TSloupceTabulky& s = s_.tabulka;
         const TJazyk j = v_.jazyk;
+        const bool cz = j == TJazyk::Cesky;
+        const bool de = j == TJazyk::Nemecky;
+        const bool en = j == TJazyk::Anglicky;
+        const bool park = v_.sloupce.verzeProPark1;
+        const bool poHa = v_.sloupce.probirkaPoHa;
+        const bool gen = v_.sloupce.genPuvod;
+        const bool kvalita = v_.sloupce.kvalitaDreva;
         const int B = t + vyskaZahlavi_;
         const int d = s_.X(0.25);
         const int x05 = s_.X(0.05);
-        // Rotated heads, reading upwards.
+        // Turned heads, reading upwards.
         Pismo(zakladni_, false);
         NastavOtoceniPisma(c_, 90);
-        const int yRot = Zaokrouhli(B - lh_ / (j == TJazyk::Cesky ? 3.5 : 12.0));
-        const std::pair<int, const TTexty3*> hlavy[] = {
-            {s.hs, &kHlHs},       {s.vek, &kHlVek},       {s.zakmeneni, &kHlZakm},   {s.drevina, &kHlDrevina},
-            {s.podil, &kHlZast},  {s.tloustka, &kHlTloustka}, {s.vyska, &kHlVyska}, {s.hmotnatost, &kHlHmotnatost},
-            {s.absBon, &kHlBonA}, {s.relBon, &kHlBonR},   {s.fenotyp, &kHlFenotyp},
-        };
-        for (const auto& [x, texty] : hlavy) {
-            const QString label = texty->V(j);
-            if (DruhyRadek(label).isEmpty()) {
-                Text(x + d, yRot, label);
-            } else {
-                Text(x + x05, yRot, PrvniRadek(label));
-                Text(x + x05 + d, yRot, DruhyRadek(label));
+        const int yRot = Zaokrouhli(B - lh_ / (cz ? 3.5 : 12.0));
+        if (park) {
+            OtocenaHlava(s.hs, yRot, QStringLiteral("Typ vývoje|lesa"), d);
+        } else if (en) {
+            Text(s.hs, yRot, QStringLiteral("Manage-"));
+            Text(s.hs + x05 + Zaokrouhli(0.7 * d), yRot, QStringLiteral("ment set"));
+            Text(s.hs + x05 + Zaokrouhli(1.4 * d), yRot, QStringLiteral("of stands"));
+        } else {
+            OtocenaHlava(s.hs, yRot, kHlHs.V(j), d);
+        }
+        OtocenaHlava(s.vek, yRot, kHlVek.V(j), d);
+        OtocenaHlava(s.zakmeneni, yRot,
+                     v_.zhustene && cz   ? QStringLiteral("Zakme-|nění")
+                     : v_.zhustene && de ? QStringLiteral("Bestock-|ung")
+                                         : kHlZakm.V(j),
+                     d);
+        OtocenaHlava(s.drevina, yRot, kHlDrevina.V(j), d);
+        OtocenaHlava(s.podil, yRot, kHlZast.V(j), d);
+        OtocenaHlava(s.tloustka, yRot, kHlTloustka.V(j), d);
+        OtocenaHlava(s.vyska, yRot, kHlVyska.V(j), d);
+        OtocenaHlava(s.hmotnatost, yRot, kHlHmotnatost.V(j), d);
+        OtocenaHlava(s.absBon, yRot, kHlBonA.V(j), d);
+        OtocenaHlava(s.relBon, yRot, HlavaRelativniBonity(), d);
+        if (park)
+            OtocenaHlava(s.rocnikyJehlic, yRot, QStringLiteral("Ročníky|jehlic"), d);
+        if (gen && cz) {
+            Text(s.fenotyp + x05 / 3, yRot, QStringLiteral("Fenot.tř."));
+            Text(s.genPuvod + x05 / 3, yRot, QStringLiteral("Gen.původ"));
+            Text(s.oblastPuvodu + x05 / 3, yRot, QStringLiteral("Gen.pův."));
+            Text(s.oblastPuvodu + x05 + d, yRot, QStringLiteral("oblast"));
+            Text(s.klon + x05 / 3, yRot, QStringLiteral("R.s.klon"));
+        } else {
+            OtocenaHlava(s.fenotyp, yRot, kHlFenotyp.V(j), d);
+        }
+        if (poHa && cz) {
+            Text(s.imise + x05, yRot, QStringLiteral("Imise"));
+            Text(s.druhPoskozeni + x05, yRot, kPodDruh.V(j));
+        } else if (de) {
+            Text(s.imise + d, yRot, QStringLiteral("Imission"));
+        } else if (en) {
+            Text(s.imise + x05, yRot, QStringLiteral("Degree of"));
+            Text(s.imise + x05 + Zaokrouhli(0.9 * d), yRot, QStringLiteral("damage by"));
+            Text(s.imise + x05 + Zaokrouhli(1.8 * d), yRot, QStringLiteral("air pollution"));
+        }
+        if (kvalita)
+            OtocenaHlava(s.kvalita, yRot, cz ? QStringLiteral("Kvalita|dřeva")
+                                         : de ? QStringLiteral("Qualität|Schlüssel")
+                                              : QStringLiteral("Quality|of wood"),
+                         d);
+        if (v_.nasobnost) {
+            // Urgency and multiplicity of thinning and cleaning.
+            const int yNas = v_.zhustene ? (yRot + 3 * B) / 4 : yRot;
+            const QString hlava = cz ? QStringLiteral("Naléh.|Násob.")
+                                  : de ? QStringLiteral("Dring.|Anzahl")
+                                       : QStringLiteral("Urgency|Multipl.");
+            for (int x : {s.probNalehavost, s.prorNalehavost}) {
+                Text(x + Zaokrouhli(1.3 * x05), yNas, PrvniRadek(hlava));
+                Text(x + Zaokrouhli(1.3 * x05) + d, yNas, DruhyRadek(hlava));
             }
         }
         NastavOtoceniPisma(c_, 0);
-        // Group titles and sub-heads.
+        Pismo(zakladni_, false);
+        // Units and group titles.
         const int titul = t + lh_ / 4;
-        PopisekNaStred(s.druhPoskozeni, s.zasobaNaHa, titul, kSkPoskozeni.V(j));
-        PopisekNaStred(s.zasobaNaHa, s.probNalehavost, titul, kSkZasoba.V(j));
-        PopisekNaStred(s.probNalehavost, s.obnPlocha, titul, kSkTezbaVych.V(j));
-        PopisekNaStred(s.obnPlocha, s.prorNalehavost, titul, kSkTezbaObn.V(j));
-        PopisekNaStred(s.prorNalehavost, s.zalDruh, titul, kSkProrezavky.V(j));
-        PopisekNaStred(s.zalDruh, s.pravy, titul, kSkZalesneni.V(j));
-        const int pod = Zaokrouhli(B - 1.2 * lh_);
-        const std::tuple<int, int, const TTexty3*> podhlavy[] = {
-            {s.druhPoskozeni, s.procPoskozeni, &kPodDruh}, {s.zasobaNaHa, s.sousi, &kPodNaHa},
-            {s.sousi, s.zasobaCelkem, &kPodSouse},         {s.zasobaCelkem, s.probNalehavost, &kPodCelkem},
-            {s.probNalehavost, s.probPlocha, &kPodNalehavost}, {s.probPlocha, s.probNaHa, &kPodPlocha},
-            {s.probObjem, s.obnPlocha, &kPodObjem},        {s.obnPlocha, s.obnObjem, &kPodPlocha},
-            {s.obnObjem, s.prorNalehavost, &kPodObjem},    {s.prorNalehavost, s.prorPlocha, &kPodNalehavost},
-            {s.prorPlocha, s.zalDruh, &kPodPlocha},        {s.zalDruh, s.zalDrevina, &kPodDruh},
-            {s.zalDrevina, s.zalPodil, &kPodDrevina},      {s.zalPodil, s.zalPlocha, &kPodZast},
-            {s.zalPlocha, s.pravy, &kPodPlocha},
+        Text(s.podil + q_, titul, QStringLiteral("%"));
+        Text(s.tloustka + q_, titul, QStringLiteral("cm"));
+        Text(s.vyska + q_, titul, QStringLiteral("m"));
+        Text(s.hmotnatost + q_, titul, cz ? QStringLiteral("m3 b.k.") : QStringLiteral("m3 "));
+        auto nadpis = [&](int x1, int x2, const QString& label) {
+            const QString druhy = DruhyRadek(label);
+            if (!druhy.isEmpty()) {
+                NaStred(x1, x2, titul - Zaokrouhli(0.17 * lh_), PrvniRadek(label));
+                NaStred(x1, x2, titul + Zaokrouhli(0.29 * lh_), druhy);
+            } else {
+                NaStred(x1, x2, en ? titul - Zaokrouhli(0.17 * lh_) : titul, label);
+            }
         };
-        for (const auto& [x1, x2, texty] : podhlavy)
-            PopisekNaStred(x1, x2, pod, texty->V(j));
-        NaStred(s.procPoskozeni, s.imise, pod, QStringLiteral("%"));
+        nadpis(s.druhPoskozeni, s.zasobaNaHa, kSkPoskozeni.V(j));
+        nadpis(s.zasobaNaHa, s.probNalehavost, kSkZasoba.V(j));
+        nadpis(s.probNalehavost, s.obnPlocha, kSkTezbaVych.V(j));
+        nadpis(s.obnPlocha, s.prorNalehavost, kSkTezbaObn.V(j));
+        nadpis(s.prorNalehavost, s.zalDruh, kSkProrezavky.V(j));
+        nadpis(s.zalDruh, s.pravy, v_.obnovaLesa && cz ? QStringLiteral("Obnova lesa") : kSkZalesneni.V(j));
+        // Sub-heads.
+        if (!(poHa && cz))
+            Podhlava(s.druhPoskozeni, s.procPoskozeni, B, kPodDruh.V(j));
+        Podhlava(s.procPoskozeni, s.imise, B, QStringLiteral("%"));
+        if (cz && !poHa)
+            Podhlava(s.imise, s.zasobaNaHa, B, QStringLiteral("Imise"));
+        Podhlava(s.zasobaNaHa, s.sousi, B, kPodNaHa.V(j));
+        if (!kvalita)
+            Podhlava(s.sousi, s.zasobaCelkem, B,
+                     cz && v_.sousePlochaDreviny ? QStringLiteral("pl.drev.")
+                     : en                        ? QStringLiteral("Dead|trees|per 1ha")
+                                                 : kPodSouse.V(j));
+        Podhlava(s.zasobaCelkem, s.probNalehavost, B, kPodCelkem.V(j));
+        if (!v_.nasobnost) {
+            Podhlava(s.probNalehavost, s.probPlocha, B, kPodNalehavost.V(j));
+            Podhlava(s.prorNalehavost, s.prorPlocha, B, kPodNalehavost.V(j));
+        }
+        Podhlava(s.probPlocha, s.probNaHa, B, kPodPlocha.V(j));
+        if (poHa && cz)
+            Podhlava(s.probNaHa, s.probObjem, B, kPodNaHa.V(j));
+        Podhlava(de ? s.probNaHa : s.probObjem, s.obnPlocha, B, kPodObjem.V(j));
+        Podhlava(s.obnPlocha, s.obnObjem, B, kPodPlocha.V(j));
+        Podhlava(s.obnObjem, s.prorNalehavost, B, kPodObjem.V(j));
+        Podhlava(s.prorPlocha, s.zalDruh, B, kPodPlocha.V(j));
+        Podhlava(s.zalDruh, s.zalDrevina, B, kPodDruh.V(j));
+        Podhlava(s.zalDrevina, s.zalPodil, B, kPodDrevina.V(j));
+        Podhlava(s.zalPodil, s.zalPlocha, B, en ? QStringLiteral("Compo-|sition|in %") : kPodZast.V(j));
+        Podhlava(s.zalPlocha, s.pravy, B, kPodPlocha.V(j));
         // Lines.
-        Cara(s.hs, t, s.hs, B, tlusta_);
-        Cara(s.hs, B, s.pravy, B, tlusta_);
-        Cara(s.pravy, t, s.pravy, B, tlusta_);
+        c_->Pen().Width = tlusta_;
+        c_->Pen().Style = platform::print::TPenStyle::psSolid;
+        c_->Polyline({QPoint(s.hs, t), QPoint(s.hs, B), QPoint(s.pravy, B), QPoint(s.pravy, t)});
+        ++k_.pocitadla_.cary;
         Cara(s.hs, t, s.pravy, t, tlusta_);
-        for (int x : {s.drevina, s.druhPoskozeni, s.zasobaNaHa, s.probNalehavost, s.obnPlocha, s.prorNalehavost,
-                      s.zalDruh})
+        // The block edges; inside the damage and stock blocks thin lines
+        // below their titles.
+        std::vector<int> tluste{s.drevina, s.druhPoskozeni, s.zasobaNaHa, s.probNalehavost, s.obnPlocha,
+                                s.prorNalehavost, s.zalDruh};
+        if (gen)
+            tluste.push_back(s.genPuvod);
+        if (kvalita)
+            tluste.push_back(s.kvalita);
+        for (int x : tluste)
             Cara(x, t, x, B, tlusta_);
-        for (int x : {s.vek, s.zakmeneni, s.podil, s.tloustka, s.vyska, s.hmotnatost, s.absBon, s.relBon, s.fenotyp})
+        Cara(s.hs, B, s.pravy, B, tlusta_);
+        std::vector<int> tenke{s.vek, s.zakmeneni, s.podil, s.tloustka, s.vyska, s.hmotnatost, s.absBon, s.relBon};
+        if (park)
+            tenke.push_back(s.rocnikyJehlic);
+        if (gen) {
+            tenke.push_back(s.fenotyp);
+            tenke.push_back(s.oblastPuvodu);
+            tenke.push_back(s.klon);
+        } else {
+            tenke.push_back(s.fenotyp);
+        }
+        for (int x : tenke)
             Cara(x, t, x, B);
-        Cara(s.druhPoskozeni, t + lh_, s.pravy, t + lh_);
-        for (int x : {s.procPoskozeni, s.sousi, s.zasobaCelkem, s.probPlocha, s.probObjem, s.obnObjem, s.prorPlocha,
-                      s.zalDrevina, s.zalPodil, s.zalPlocha})
+        Cara(s.druhPoskozeni, t + lh_, s.probNalehavost, t + lh_);
+        Cara(s.probNalehavost, t + lh_, s.pravy, t + lh_);
+        std::vector<int> spodni{s.procPoskozeni, s.imise, s.zasobaCelkem, s.probPlocha, s.probObjem, s.obnObjem, s.prorPlocha,
+                                s.zalDrevina, s.zalPodil, s.zalPlocha};
+        if (!kvalita)
+            spodni.push_back(s.sousi);
+        if (poHa)
+            spodni.push_back(s.probNaHa);
+        for (int x : spodni)
             Cara(x, t + lh_, x, B);
     }
 
@@ -430,9 +759,38 @@ private:
         return radky > zalesneni ? radky : zalesneni;
     }
 
+    // The text split at the first marker: before it, the insertion, the
+    // marker and the rest; the whole text and the insertion when the marker
+    // is missing or nothing follows it.
+    static QString VlozPredZnacku(const QString& text, const QString& znacka, const QString& vlozka)
+    {
+        const qsizetype i = text.indexOf(znacka);
+        if (i < 0 || i + znacka.size() >= text.size())
+            return text + vlozka;
+        return text.left(i) + vlozka + text.mid(i);
+    }
+
+    // The group's description: the number of its parts in words (and with
+    // Ch_StOzn its old designation) before "NMD:", else before "DTO:".
     QString TextSkupiny(forest::TPorostniSkupina& psk)
     {
-        return Hodnota(psk, "PSK_TEXT");
+        const QString text = Hodnota(psk, "PSK_TEXT");
+        QString vlozka = QLatin1Char(' ') + Hodnota(psk, "PocetCastiSlovne");
+        if (v_.stareOznaceni)
+            vlozka += QStringLiteral(" Pův.ozn:") + psk.StareOzn.trimmed();
+        vlozka += QLatin1Char(' ');
+        if (text.contains(QLatin1String("NMD:")))
+            return VlozPredZnacku(text, QStringLiteral("NMD:"), vlozka);
+        return VlozPredZnacku(text, QStringLiteral("DTO:"), vlozka);
+    }
+
+    static int RadkuOchranySkupiny(forest::TPorostniSkupina& psk)
+    {
+        try {
+            return forest::PocetRadkuOchrPrir(psk);
+        } catch (...) {
+            return 0;
+        }
     }
 
     int VyskaSkupiny(forest::TPorostniSkupina& psk, bool sZahlavim)
@@ -440,19 +798,42 @@ private:
         int vyska = 2 * lh_;
         if (sZahlavim)
             vyska += vyskaZahlavi_ + static_cast<int>(TextSkupiny(psk).size() / 80) * lh_ - lh_;
+        if (const int ochrana = RadkuOchranySkupiny(psk); ochrana > 0)
+            vyska += lh_ + Zaokrouhli(ochrana * lh_ * 0.8);
+        if (v_.listVlastnictvi)
+            vyska += lh_;
         for (auto* etaz : Prvky<forest::TEtaz>(psk.GetEtazMN()))
             vyska += (RadkyEtaze(*etaz) + 4) * lh_;
         return vyska;
+    }
+
+    // The three nature-protection texts of a row in three equal columns
+    // from behind their label to the right edge.
+    void OchranaPrirody(int x, int pravy, int y, const QString (&texty)[3])
+    {
+        Pismo(zakladni_, false);
+        Text(x + q_, y, kOchranaPrirody.V(v_.jazyk));
+        const int x0 = x + q_ + (c_ ? c_->TextWidth(QStringLiteral("Ochrana přírody:   .")) : 0);
+        const int sirka = (pravy - x0) / 3;
+        Pismo(stredni_, true);
+        for (int i = 0; i < 3; ++i) {
+            int yi = y;
+            for (const QString& radek : Zalom(texty[i], sirka - q_)) {
+                Text(x0 + i * sirka, yi, radek);
+                yi += Zaokrouhli(0.8 * lh_);
+            }
+        }
     }
 
     void Skupina(forest::TPorostniSkupina& psk)
     {
         const std::vector<int>& g = s_.skupina;
         const TJazyk j = v_.jazyk;
+        const bool cz = j == TJazyk::Cesky;
         const int horni = y_;
         const int radek = RadekTextu(y_);
         if (Kreslit()) {
-            c_->Brush().Color = kBarvaHlavicky;
+            c_->Brush().Color = BarvaHlavicky();
             c_->Brush().Style = platform::print::TBrushStyle::bsSolid;
             c_->FillRect(platform::print::Rect(g[0], y_, g[1], y_ + lh_));
         }
@@ -460,17 +841,42 @@ private:
         Popisek(g[0] + q_, radek, kPorSkupina.V(j));
         Popisek(g[1] + q_, radek, kPlochaSkupiny.V(j));
         Popisek(g[2] + q_, radek, kLesTyp.V(j));
-        Popisek(g[5] + q_, radek, kKodKu.V(j));
-        Popisek(g[6] + q_, radek, kNazevKu.V(j));
+        if (cz)
+            Popisek(g[3] + q_, radek, QStringLiteral("LVS:"));
+        Popisek(g[4] + q_, radek, kOrp.V(j));
+        const int stredTer = (g[5] + g[6]) / 2;
+        if (v_.terTyp) {
+            Popisek(g[5] + q_, radek, kTerTyp.V(j));
+            Popisek(stredTer + q_, radek, kTerSkupina.V(j));
+        } else {
+            Popisek(g[5] + q_, radek, kKodKu.V(j));
+            Popisek(g[6] + q_, radek, kNazevKu.V(j));
+        }
         Pismo(velke_, true);
-        Vpravo(g[1] - q_, radek, Hodnota(psk, "PSK"));
+        Vpravo(g[1] - q_, v_.zhustene ? (2 * y_ + radek) / 3 : radek, Hodnota(psk, "PSK"));
         Pismo(9, true);
         Vpravo(g[2] - q_, radek, DveDesetinna(Hodnota(psk, "Plocha")));
         Vpravo(g[3] - q_, radek, Hodnota(psk, "LES_TYP"));
         Vpravo(g[4] - q_, radek, CisloNeboPrazdne(Hodnota(psk, "LVS")));
         Pismo(stredni_, true);
-        Vpravo(g[6] - q_, radek, Hodnota(psk, "KU_KOD"));
+        // A name missing from the code lists draws nothing, nor one equal to its code.
+        auto nazev = [](const QString& text, const QString& kod) {
+            return forest::JeOznacenaChyba(text) || text == kod ? QString() : text;
+        };
+        if (const QString urad = nazev(Hodnota(psk, "LES_URAD_Nazev"), Hodnota(psk, "LES_URAD")); !urad.isEmpty())
+            Vpravo(g[5] - q_, radek, urad);
+        if (v_.terTyp) {
+            Vpravo(stredTer - q_, radek, Hodnota(psk, "TER_TYP"));
+            Vpravo(g[6] - q_, radek, Hodnota(psk, "Terenni_skupina"));
+        } else {
+            const QString kod = Hodnota(psk, "KU_KOD");
+            Vpravo(g[6] - q_, radek, kod);
+            Vpravo(g[7] - q_, radek, nazev(Hodnota(psk, "NazevKatastru"), kod));
+        }
         y_ += lh_;
+        Pismo(zakladni_, false);
+        Text(g[0] + q_, RadekTextu(y_), kPopisSkupiny.V(j));
+        Pismo(stredni_, true);
         const QStringList radky = Zalom(TextSkupiny(psk), g[7] - g[1] - 2 * q_);
         for (const QString& r : radky) {
             Text(g[1] + q_, RadekTextu(y_), r);
@@ -478,6 +884,20 @@ private:
         }
         if (radky.isEmpty())
             y_ += lh_;
+        if (const int ochrana = RadkuOchranySkupiny(psk); ochrana > 0) {
+            Cara(g[0], y_ + lh_ / 10, g[7], y_ + lh_ / 10);
+            const QString texty[3] = {forest::TextChkoNp(psk), forest::TextMaloplosna(psk), forest::TextNatura(psk)};
+            OchranaPrirody(g[0], g[7], RadekTextu(y_), texty);
+            y_ += Zaokrouhli(ochrana * lh_ * 0.8) + lh_ / 5;
+        }
+        if (v_.listVlastnictvi) {
+            Pismo(zakladni_, false);
+            const QString label = QStringLiteral("Č. listu vlastnictví:  ");
+            Text(g[0] + q_, RadekTextu(y_), label);
+            Pismo(stredni_, true);
+            Text(g[0] + q_ + (c_ ? c_->TextWidth(label) : 0) + q_, RadekTextu(y_), Hodnota(psk, "CISLO_TEL_Lom"));
+            y_ += lh_;
+        }
         Cara(g[0], horni + lh_, g[7], horni + lh_);
         for (size_t i = 1; i + 1 < g.size(); ++i)
             Cara(g[i], horni, g[i], horni + lh_);
@@ -488,7 +908,7 @@ private:
         const auto etaze = Prvky<forest::TEtaz>(psk.GetEtazMN());
         bool prvniNaStrane = true;
         for (forest::TEtaz* etaz : etaze) {
-            Etaz(*etaz, etaze.size() > 1, prvniNaStrane);
+            Etaz(*etaz, psk, etaze.size() > 1, prvniNaStrane);
             prvniNaStrane = false;
         }
         if (etaze.size() > 1)
@@ -496,24 +916,41 @@ private:
         y_ += lh_;
     }
 
-    void Etaz(forest::TEtaz& etaz, bool viceEtazi, bool prvniNaStrane)
+    void Etaz(forest::TEtaz& etaz, forest::TPorostniSkupina& psk, bool viceEtazi, bool prvniNaStrane)
     {
         if (y_ + (RadkyEtaze(etaz) + 1) * lh_ > bottom_ && !prvniNaStrane)
             NovaStrankaVSkupine();
         const std::vector<int>& e = s_.etaz;
         const TJazyk j = v_.jazyk;
+        const bool obmyti = v_.sloupce.obmenaObnova;
         const int radek = RadekTextu(y_);
         Pismo(zakladni_, false);
-        if (viceEtazi)
+        if (viceEtazi) {
             Text(e[0] + q_, radek, kEtaz.V(j));
-        Popisek(e[4] + q_, radek, kModelTezba.V(j));
-        Popisek(e[6] + q_, radek, kMelDreviny.V(j));
+            Popisek(e[1] + q_, radek, kParcPlochaEtaze.V(j));
+            Popisek(e[2] + q_, radek, kSkutPlochaEtaze.V(j));
+        }
+        if (v_.potencialniVlastnik)
+            Popisek(e[3] + q_, radek, kKodMajetku.V(j));
+        Popisek(e[4] + q_, radek,
+                obmyti && j == TJazyk::Cesky ? QStringLiteral("Model.těž.%:") : kModelTezba.V(j));
+        if (obmyti)
+            Popisek(e[5] + q_, radek, kObmytiObnDoba.V(j));
+        Popisek(e[6] + q_, radek,
+                obmyti && j == TJazyk::Cesky ? QStringLiteral("% mel. a zpevň.dřevin:") : kMelDreviny.V(j));
         Pismo(9, true);
-        if (viceEtazi)
+        if (viceEtazi) {
             Vpravo(e[1] - q_, radek, Hodnota(etaz, "ETAZ"));
+            Vpravo(e[2] - q_, radek, DveDesetinna(Hodnota(etaz, "ETAZ_PP")));
+            Vpravo(e[3] - q_, radek, DveDesetinna(Hodnota(etaz, "ETAZ_PS")));
+        }
+        if (v_.potencialniVlastnik)
+            Vpravo(e[4] - q_, radek, Hodnota(psk, "POT_VLAST"));
         const QString proc = Hodnota(etaz, "PROC_HS");
         if (proc.toDouble() > 0 && Hodnota(etaz, "ODVOZ_TEZ") == QLatin1String("D"))
-            Vpravo(e[6] - q_, radek, proc + QLatin1Char('%'));
+            Vpravo((obmyti ? e[5] : e[6]) - q_, radek, proc + QLatin1Char('%'));
+        if (obmyti)
+            Vpravo(e[6] - q_, radek, Hodnota(etaz, "OBMYTI") + QLatin1Char('/') + Hodnota(etaz, "OBN_DOBA"));
         const QString mzd = Hodnota(etaz, "MZDs");
         if (!QString(mzd).remove(QLatin1Char(' ')).isEmpty())
             Vpravo(s_.tabulka.pravy - q_, radek, mzd + QLatin1Char('%'));
@@ -617,8 +1054,47 @@ private:
         Vpravo(s.sousi - q_, radek, CisloNeboPrazdne(Hodnota(prvek, naHa)));
         Vpravo(s.zasobaCelkem - q_, radek, CisloNeboPrazdne(Hodnota(prvek, souse)));
         Vpravo(s.probNalehavost - q_, radek, CisloNeboPrazdne(Hodnota(prvek, celkem)));
+        if (auto* etaz = dynamic_cast<forest::TEtaz*>(&prvek))
+            ZasahyEtaze(*etaz, radek);
         CaryRadku();
         Cara(s.hs, y_, s.pravy, y_, tlusta_);
+    }
+
+    // The storey total's share, interventions and afforestation.
+    void ZasahyEtaze(forest::TEtaz& etaz, int radek)
+    {
+        const TSloupceTabulky& s = s_.tabulka;
+        auto realne = [&](const char* jmeno) { return forest::Realne(etaz, jmeno); };
+        auto plocha = [&](const char* jmeno, const char* pocet) {
+            double p = realne(jmeno);
+            if (v_.nasobnostZasahu)
+                p *= std::max(1.0, realne(pocet));
+            return QString::number(p, 'f', 2);
+        };
+        auto nalehavost = [&](const char* nal, const char* pocet) {
+            return v_.nasobnost ? Hodnota(etaz, nal) + QLatin1Char(' ') + Hodnota(etaz, pocet) : Hodnota(etaz, nal);
+        };
+        Vpravo(s.tloustka - q_, radek, CisloNeboPrazdne(Hodnota(etaz, "ZastoupeniDrevin")));
+        if (realne("PRO_P") > 0.001) {
+            NaStred(s.prorNalehavost, s.prorPlocha, radek, nalehavost("PRO_NAL", "PRO_POC"));
+            Vpravo(s.zalDruh - q_, radek, plocha("PRO_P", "PRO_POC"));
+        }
+        if (realne("TV_P") > 0.001) {
+            NaStred(s.probNalehavost, s.probPlocha, radek, nalehavost("TV_NAL", "TV_POC"));
+            Vpravo(s.probNaHa - q_, radek, plocha("TV_P", "TV_POC"));
+            if (v_.sloupce.probirkaPoHa)
+                Vpravo(s.probObjem - q_, radek, CisloNeboPrazdne(Hodnota(etaz, "EtazN_ObjemHaTV")));
+            Vpravo(s.obnPlocha - q_, radek, CisloNeboPrazdne(Hodnota(etaz, "Etaz_TV")));
+        }
+        if (realne("TO_P") > 0.001) {
+            Vpravo(s.obnObjem - q_, radek, DveDesetinna(Hodnota(etaz, "TO_P")));
+            Vpravo(s.prorNalehavost - q_, radek, CisloNeboPrazdne(Hodnota(etaz, "Etaz_TO")));
+        }
+        if (auto* zalesneni = etaz.GetZalesneniMN(); zalesneni && zalesneni->GetCount() > 0) {
+            NaStred(s.zalDruh, s.zalDrevina, radek, Hodnota(*zalesneni->GetElement(0), "ZAL_DRUH"));
+            Vpravo(s.zalPlocha - q_, radek, CisloNeboPrazdne(Hodnota(*zalesneni, "ProcentoZalesneni")));
+            Vpravo(s.pravy - q_, radek, DveDesetinna(Hodnota(*zalesneni, "PlochaZalesneni")));
+        }
     }
 
     // Before a row: past the bottom the page continues on the next one.
@@ -700,6 +1176,7 @@ private:
     int zakladni_ = 7, velke_ = 12, stredni_ = 9;
     int y_ = 0, top_ = 0, bottom_ = 0, zbytek_ = 0;
     int radkyStatutu_ = 2;
+    std::optional<platform::print::TColor> pozadi_; // the brush under the header's texts
     bool potlaceno_ = false, prava_ = false;
     bool kreslitZahlavi_ = false, etazPodHlavickou_ = false;
 };

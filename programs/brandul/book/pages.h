@@ -48,6 +48,19 @@ struct TVolbyTiskuHK {
     bool olh = false;              // Ch_olh: the forest manager in place of level 2
     bool polesi = false;           // Ch_misto_Rev_polesi: "Polesí" in place of "Revír"
     bool plochaZalesneni = false;  // ChPlDrZal: the afforested species' area
+    bool barvaDleKategorie = false; // Ch_PozDleKat1: the header's colour by the stand's main category
+    bool bilePodFontem = true;      // Ch_BilePodFontem: texts on white
+    bool vymera = false;            // Ch_Vymeru: the measure beside the area
+    bool bezPlochyOddeleni = false; // Ch_plODD: no compartment area
+    bool textMajitele = false;      // Ch_TextMajit: the owner's name and text in the full header
+    bool nasobnost = false;         // ChNasobnost: urgency and multiplicity heads
+    bool sousePlochaDreviny = false; // Ch_mistoSousiRedPlDreviny: species area in place of dead trees
+    bool obnovaLesa = false;        // Ch_mistoZalesneniObnovaLesa1: "Obnova lesa" in place of afforestation
+    bool nasobnostZasahu = false;   // CH_NasobZasah: intervention areas times their count
+    bool terTyp = false;            // Ch_terTyp: terrain type and group in place of the cadastre
+    bool stareOznaceni = false;     // Ch_StOzn: the old designation in the group description
+    bool listVlastnictvi = false;   // Ch_TiskLV: the title-deed number of the group
+    bool potencialniVlastnik = false; // Ch_tisknoutPOT_VLAST: the property code in the storey line
     bool jenPrvniSkupina = false;  // the screen preview: the stand's first group only
     TVolbySloupcu sloupce;
 };

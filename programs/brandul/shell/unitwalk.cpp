@@ -26,6 +26,12 @@ QStringList CislaOddeleni(forest::TLesniCelek& celek)
 
 forest::TOddeleni* NactiAktualniOddeleni(forest::TLesniCelek& celek, const QString& cislo)
 {
+    // Loaded afresh: the drawings change the loaded tree, and the unit's
+    // set refuses a second member of the number.
+    if (forest::TLHC* lhc = celek.LHC())
+        for (auto* odd : Prvky<forest::TOddeleni>(lhc->GetOddeleniMN()))
+            if (QString::number(odd->ODD) == cislo.trimmed())
+                framework::Free(odd);
     QStringList zpravy;
     forest::TOddeleni* odd = celek.NactiOddeleniCislo(cislo, zpravy);
     for (const QString& z : zpravy)

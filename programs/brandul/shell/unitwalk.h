@@ -31,8 +31,9 @@ std::vector<T*> Prvky(framework::TEntity* mnozina)
 
 // The compartment numbers of the unit in the order of ODDELENI.DB.
 QStringList CislaOddeleni(forest::TLesniCelek& celek);
-// Loads the compartment of the number as the unit's current one; the
-// loader's messages are shown. nullptr when the data hold none.
+// Loads the compartment of the number afresh as the unit's current one
+// (one loaded before is freed); the loader's messages are shown. nullptr
+// when the data hold none.
 forest::TOddeleni* NactiAktualniOddeleni(forest::TLesniCelek& celek, const QString& cislo);
 
 // A number with "." or "," as the decimal separator; 0 for anything else.

@@ -75,13 +75,7 @@ protected:
                                items,
                            unit_.bin),
                   0);
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        pdftotext.waitForFinished(20000);
-        QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
-        if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
-            pages.removeLast();
-        return pages;
+        return testing::PdfPages(pdf);
     }
     testing::TSampleUnit unit_;
 };
@@ -157,6 +151,47 @@ TEST_F(AreaTablePdf, AnRtfDirectoryThatCannotBeMadeWritesNothing)
                        unit_.bin),
               0);
     EXPECT_TRUE(QFileInfo(unit_.data + QStringLiteral("/RTF")).isFile());
+}
+
+} // namespace
+} // namespace brandul::areas
+
+namespace brandul::areas {
+namespace {
+
+TEST_F(AreaTablePdf, TheTablesByCadastralAreaCarryTheirHeadingsAndTotals)
+{
+    struct TCase {
+        const char* tlacitko;
+        const char* titul;
+        const char* sloupec;
+        const char* celkem;
+    };
+    const TCase cases[] = {
+        {"ButTiskKatas", "Plochy dle obcí s rozšířenou půs., katastrů a druhů pozemků", "Bezlesí", "Celkem:"},
+        {"ButTiskPotVlast", "Plochy dle pověřených obcí, katastrů a kategorií parcel", "Nepochybný", "Celkem :"},
+    };
+    for (const TCase& c : cases) {
+        const QStringList pages = Pages({QString::fromLatin1(c.tlacitko)});
+        ASSERT_FALSE(pages.isEmpty()) << c.tlacitko;
+        const QString text = pages.join(QString());
+        for (const char* ocekavany : {c.titul, c.sloupec, c.celkem})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(ocekavany))) << c.tlacitko << " " << ocekavany;
+    }
+}
+
+TEST_F(AreaTablePdf, TheRtfByCadastralAreaHoldsARowPerCadastre)
+{
+    ASSERT_EQ(RunBatch({QStringLiteral("--batch"), QStringLiteral("--data"), unit_.data, QStringLiteral("FVybPT"),
+                        QStringLiteral("ButRtfKatas")},
+                       unit_.bin),
+              0);
+    const QStringList lines =
+        platform::office::TRtfDocument::LoadFromFile(unit_.data + QStringLiteral("/RTF/PoKatastrech.rtf")).Lines();
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral(" ORP    \tKatastr\tPorostní\tBezlesí\tLesní\tJiné\tCelkem\tOstatní"));
+    for (int i = 3; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].split(QLatin1Char('\t')).size(), 8) << lines[i].toStdString();
 }
 
 } // namespace

@@ -57,13 +57,7 @@ protected:
         items = QStringList{QStringLiteral("--batch"), QStringLiteral("--data"), unit_.data, QStringLiteral("--pdf"),
                             Pdf()} + items;
         EXPECT_EQ(RunBatch(items, unit_.bin), 0);
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf(), QStringLiteral("-")});
-        pdftotext.waitForFinished(20000);
-        QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
-        if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
-            pages.removeLast();
-        return pages;
+        return testing::PdfPages(Pdf());
     }
     QString Pdf() const { return unit_.dir.path() + QStringLiteral("/kniha.pdf"); }
 

@@ -82,12 +82,28 @@ TEST_F(BookForm, HeaderOptionsChangeItsLabels)
         {"ChMajitel=TRUE", "Majitel:", "Inhaber:"},
         {"Ch_olh=TRUE", "OLH:", "Revír:"},
         {"Ch_misto_Rev_polesi=TRUE", "Polesí:", "Revír:"},
+        {"ChPorost1=TRUE", "Popis porostu:", "Popis dílce:"},
+        {"Ch_Vymeru=TRUE", "Výměra", "Plocha:"},
+        {"Ch_Usek=TRUE", "Úsek:", ""},
+        {"Ch_TextMajit=TRUE", "Město Nové Město na Moravě", ""},
+        {"Ch_mistoZalesneniObnovaLesa1=TRUE", "Obnova lesa", "Zalesnění"},
+        {"Ch_mistoSousiRedPlDreviny=TRUE", "pl.drev.", "Souše"},
+        {"ChNasobnost=TRUE", "Násob.", "Nalé-"},
+        {"Ch_genPuvod=TRUE", "R.s.klon", ""},
+        {"Ch_TiskLV=TRUE", "Č. listu vlastnictví:", ""},
+        {"Ch_terTyp=TRUE", "Ter.typ:", "Kód KÚ:"},
+        {"Ch_StOzn=TRUE", "Pův.ozn:", ""},
+        {"Ch_tisknoutPOT_VLAST=FALSE", "", "Kód majetku:"},
+        {"Ch_obmObn=FALSE", "Model.těž.procento:", "Obmýtí"},
     };
     // The first page is enough: the walk ends at the first stand after it.
     const QStringList plain =
         BookText({QStringLiteral("Edit1=1"), QStringLiteral("EdTiskDoStr=1"), QStringLiteral("ButVse")});
     ASSERT_FALSE(plain.isEmpty());
     EXPECT_FALSE(plain.front().contains(QStringLiteral("Majitel:")));
+    for (const TCase& c : cases)
+        if (*c.ma)
+            EXPECT_FALSE(plain.front().contains(QString::fromUtf8(c.ma))) << c.volba;
     for (const TCase& c : cases) {
         // The settings are stored at closing; every case starts from the defaults.
         QFile::remove(PhsIni());
@@ -95,8 +111,21 @@ TEST_F(BookForm, HeaderOptionsChangeItsLabels)
                                             QString::fromUtf8(c.volba), QStringLiteral("ButVse")});
         ASSERT_FALSE(pages.isEmpty()) << c.volba;
         EXPECT_TRUE(pages.front().contains(QString::fromUtf8(c.ma))) << c.volba;
-        EXPECT_FALSE(pages.front().contains(QString::fromUtf8(c.nema))) << c.volba;
+        if (*c.nema)
+            EXPECT_FALSE(pages.front().contains(QString::fromUtf8(c.nema))) << c.volba;
     }
+}
+
+TEST_F(BookForm, TheAreaBoxShowsTheCompartmentAreaUnlessAskedNot)
+{
+    const QString prvni =
+        BookText({QStringLiteral("Edit1=1"), QStringLiteral("EdTiskDoStr=1"), QStringLiteral("ButVse")}).value(0);
+    QFile::remove(PhsIni());
+    const QString bez = BookText({QStringLiteral("Edit1=1"), QStringLiteral("EdTiskDoStr=1"),
+                                  QStringLiteral("Ch_plODD=TRUE"), QStringLiteral("ButVse")})
+                            .value(0);
+    EXPECT_EQ(prvni.count(QStringLiteral("Plocha:")), 2);
+    EXPECT_EQ(bez.count(QStringLiteral("Plocha:")), 1);
 }
 
 } // namespace

@@ -94,5 +94,24 @@ TEST_F(BookForm, ARowRunAdvancesThePageEntry)
     EXPECT_EQ(Ini(QStringLiteral("Cislovat_od_strany")), QStringLiteral("5")); // written before the run
 }
 
+TEST_F(BookForm, RowsOfOneCompartmentEachLoadItAfresh)
+{
+    auto form = Form();
+    form->findChild<QPushButton*>(QStringLiteral("ButPor"))->click();
+    QString chyba;
+    ASSERT_TRUE(form->NastavRadek(1, chyba));
+    form->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("1"));
+    form->findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QStringLiteral("3"));
+    platform::print::Printer().SetOutputFile(Pdf());
+    platform::print::SetPrinterSetupHookForTests([](platform::print::TPrinter&) { return true; });
+    ui_.Clear();
+    form->findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+    platform::print::SetPrinterSetupHookForTests(nullptr);
+    platform::print::Printer().SetOutputFile({});
+    // The stands of rows 1 to 3 lie in compartment 1: no row is refused.
+    EXPECT_TRUE(ui_.Texts(QStringLiteral("warn")).isEmpty()) << ui_.Texts(QStringLiteral("warn")).join(' ').toStdString();
+    EXPECT_GE(form->Pocitadlo(), 4);
+}
+
 } // namespace
 } // namespace brandul::book

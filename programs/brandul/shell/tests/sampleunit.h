@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "forest/model/registration.h"
@@ -28,6 +29,18 @@ inline void CopyTree(const QString& from, const QString& to)
         else
             QFile::copy(path, target);
     }
+}
+
+// The text of a PDF read back with pdftotext, one string a page.
+inline QStringList PdfPages(const QString& pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    pdftotext.waitForFinished(20000);
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
 }
 
 struct TSampleUnit {

@@ -2,8 +2,8 @@
 // 1,000 and 10,000 stands, against its baseline in the same run: the unit
 // walking the same compartments with every report set off, plus the
 // dataset layer posting the same rows into tables of the same layouts.
+#include "bench/common/benchmain.h"
 #include "bench/common/velkycelek.h"
-#include "bench/ui/offscreen.h"
 #include "forest/reports/registrace.h"
 #include "platform/db/table.h"
 #include "platform/ui/scriptedinteraction.h"
@@ -11,6 +11,7 @@
 #include "programs/brandul/shell/commands.h"
 #include "programs/brandul/shell/f_vybhkpt.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -132,7 +133,7 @@ BENCHMARK(BM_WalkAndPostSameRows)->Arg(10000)->Unit(benchmark::kMillisecond)->It
 
 int main(int argc, char** argv)
 {
-    return SpustOffscreen(argc, argv, [] {
+    return bench::SpustBenchmarky<QApplication>(argc, argv, [] {
         forest::RegisterForestReportClasses();
         brandul::reports::RegisterReportCommands();
     });

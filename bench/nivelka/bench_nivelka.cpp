@@ -3,6 +3,7 @@
 // alone copying the same rows with new IDs (each counter posted once a
 // table, one write batch, the links mapped in memory) measured in the same
 // run; and Jastrel's save of the sample rules.
+#include "bench/common/benchmain.h"
 #include "programs/jastrel/phs/celekphs.h"
 #include "programs/jastrel/phs/kontrola.h"
 #include "programs/jastrel/phs/ulozeni.h"
@@ -201,11 +202,4 @@ BENCHMARK(BM_JastrelUlozeni)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    forest::RegisterForestEntityClasses();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::SpustBenchmarky(argc, argv, [] { forest::RegisterForestEntityClasses(); }); }

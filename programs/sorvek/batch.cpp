@@ -2,6 +2,9 @@
 
 #include "programs/sorvek/calculation/driver.h"
 #include "programs/sorvek/documents/spreadsheet.h"
+#include "programs/sorvek/printouts/context.h"
+#include "programs/sorvek/printouts/entries.h"
+#include "programs/sorvek/printouts/printjob.h"
 #include "programs/sorvek/session.h"
 
 #include "forest/model/registration.h"
@@ -23,6 +26,7 @@ namespace {
 const platform::cli::TUsage kPouziti{
     "Použití: sorvek [--program ADRESAR] [DATA]\n"
     "        sorvek --batch DATA [--program ADRESAR] [--vypocet [--s-kurou] [--32e ano|ne] [--bez-xls] [--bez-rtf]]\n"
+    "               [--tisk SESTAVA VYSTUP.pdf]...\n"
     "  --batch DATA   otevře jednotku v adresáři DATA bez okna\n"
     "  --program DIR  adresář programu (vzv.ini, Ciselnik, prumzakm)\n"
     "  --vypocet      spustí \"Výpočet pro všechny sestavy\"\n"
@@ -30,14 +34,109 @@ const platform::cli::TUsage kPouziti{
     "  --32e ano|ne   induktivní etát u subkategorie 32e (jinak podle Sorvek.ini)\n"
     "  --bez-xls      bez souboru Tabulky.xlsx\n"
     "  --bez-rtf      bez dokumentů RTF\n"
+    "  --tisk SESTAVA VYSTUP.pdf  vytiskne sestavu do souboru PDF (lze opakovat); SESTAVA je\n"
+    "                 0 titulní list, 1, 2, 3 (SLHP), 3p (podrobné), 4, 5, 6, 7 těžební ukazatelé,\n"
+    "                 hromadne, hromadne-p (hromadný tisk s tabulkou 3 SLHP / podrobnou)\n"
     "Vypíše řádek NAZEV<TAB>řádků za každý zapsaný soubor, zprávy jako MSG: text na stderr.\n"
-    "Návratový kód: 0 hotovo, 1 chyba, 2 chybné volání.\n",
+    "Návratový kód: 0 hotovo, 1 chyba, 2 chybné volání, 3 sestava nebyla spočtena.\n",
     0, 1};
+
+// One "--tisk SESTAVA VYSTUP.pdf".
+struct TTisk {
+    QString Sestava, Soubor;
+};
+
+// Takes every "--tisk" with its two values out of the arguments, in
+// order; false with the message when one lacks its values.
+bool VyberTisky(QStringList& argumenty, std::vector<TTisk>& tisky, QString& chyba)
+{
+    for (qsizetype i = 0; i < argumenty.size();) {
+        if (argumenty[i] != QLatin1String("--tisk")) {
+            ++i;
+            continue;
+        }
+        if (i + 2 >= argumenty.size()) {
+            chyba = QStringLiteral("Parametr --tisk potřebuje sestavu a soubor PDF.");
+            return false;
+        }
+        tisky.push_back({argumenty[i + 1], argumenty[i + 2]});
+        argumenty.remove(i, 3);
+    }
+    return true;
+}
+
+// Prints one entry into one PDF: 0 done, 3 not computed (no file).
+int Tiskni(TRelace& relace, const TTisk& tisk, const std::function<void(const QString&)>& zprava)
+{
+    const TTiskSestavy* sestava = NajdiTiskovouSestavu(tisk.Sestava);
+    if (!sestava) {
+        zprava(QStringLiteral("Neznámá sestava: %1").arg(tisk.Sestava));
+        return 1;
+    }
+    TSestavy& s = relace.Sestavy();
+    s.Zprava = zprava;
+    auto sber = std::make_unique<TSberPdf>(tisk.Soubor);
+    TSberPdf& pdf = *sber;
+    s.NastavCil(std::move(sber));
+    const auto konec = [&s] { s.NastavCil(nullptr); };
+    try {
+        if (!sestava->Tiskni(s)) {
+            pdf.Zahod();
+            konec();
+            return 3;
+        }
+        if (!pdf.Dokonci())
+            zprava(QStringLiteral("Sestava %1 nemá žádnou stránku.").arg(tisk.Sestava));
+    } catch (const std::exception& e) {
+        pdf.Zahod();
+        konec();
+        zprava(QStringLiteral("Sestavu %1 nelze vytisknout: %2").arg(tisk.Sestava, QString::fromUtf8(e.what())));
+        return 1;
+    }
+    konec();
+    return 0;
+}
+
+bool Vypocitej(TRelace& relace, const platform::cli::TCommandLine& cmd, QTextStream& out,
+               const std::function<void(const QString&)>& zprava)
+{
+    const QString e32 = cmd.Value("--32e");
+    TVolby volby;
+    volby.SKurou = cmd.Has("--s-kurou");
+    volby.DoExcelu = !cmd.Has("--bez-xls");
+    volby.DoRTF = !cmd.Has("--bez-rtf");
+    if (cmd.Has("--32e"))
+        volby.Induktivni32e = e32 == QLatin1String("ano") ? 1 : 0;
+    const TNastaveniVypoctu n = relace.Nastaveni(volby);
+
+    TUdalostiVypoctu u;
+    u.Zprava = zprava;
+    u.Zapsano = [&out](const QString& soubor, int radku) {
+        out << soubor << '\t' << (radku >= 0 ? QString::number(radku) : QString()) << '\n' << Qt::flush;
+    };
+    TSesitTabulek sesit;
+    TVypocet vypocet(n, u, nullptr, &sesit);
+    QString chyba;
+    if (!vypocet.VypocetVsechSestav(relace.Celek(), chyba)) {
+        if (!chyba.isEmpty())
+            zprava(chyba);
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
-int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
+int SpustDavku(const QStringList& zadane, QTextStream& out, QTextStream& err)
 {
+    QStringList argumenty = zadane;
+    std::vector<TTisk> tisky;
+    QString chybaTisku;
+    if (!VyberTisky(argumenty, tisky, chybaTisku))
+        return platform::cli::BadUse(chybaTisku, kPouziti, err);
+    for (const TTisk& t : tisky)
+        if (!NajdiTiskovouSestavu(t.Sestava))
+            return platform::cli::BadUse(QStringLiteral("Neznámá sestava: %1").arg(t.Sestava), kPouziti, err);
     const platform::cli::TCommandLine cmd(argumenty, {{"--batch", true},
                                                       {"--program", true},
                                                       {"--vypocet"},
@@ -60,28 +159,11 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         zprava(chyba);
         return 1;
     }
-    if (!cmd.Has("--vypocet"))
-        return 0;
-    TVolby volby;
-    volby.SKurou = cmd.Has("--s-kurou");
-    volby.DoExcelu = !cmd.Has("--bez-xls");
-    volby.DoRTF = !cmd.Has("--bez-rtf");
-    if (cmd.Has("--32e"))
-        volby.Induktivni32e = e32 == QLatin1String("ano") ? 1 : 0;
-    const TNastaveniVypoctu n = relace.Nastaveni(volby);
-
-    TUdalostiVypoctu u;
-    u.Zprava = zprava;
-    u.Zapsano = [&out](const QString& soubor, int radku) {
-        out << soubor << '\t' << (radku >= 0 ? QString::number(radku) : QString()) << '\n' << Qt::flush;
-    };
-    TSesitTabulek sesit;
-    TVypocet vypocet(n, u, nullptr, &sesit);
-    if (!vypocet.VypocetVsechSestav(relace.Celek(), chyba)) {
-        if (!chyba.isEmpty())
-            zprava(chyba);
+    if (cmd.Has("--vypocet") && !Vypocitej(relace, cmd, out, zprava))
         return 1;
-    }
+    for (const TTisk& t : tisky)
+        if (const int kod = Tiskni(relace, t, zprava); kod != 0)
+            return kod;
     return 0;
 }
 

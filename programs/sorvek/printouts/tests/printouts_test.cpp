@@ -15,9 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -84,13 +88,297 @@ protected:
 
 QTemporaryDir* Tisky::zdroj_ = nullptr;
 
-TEST_F(Tisky, Vypis)
+// A word of a PDF page with its box in points.
+struct TSlovo {
+    QString Text;
+    double X1, Y1, X2, Y2;
+};
+
+std::vector<TSlovo> Slova(const QString& soubor, int strana)
 {
-    for (const char* n : {"1", "7", "2", "3", "3p", "4", "5"}) {
-        const QString f = Tiskni(QLatin1String(n));
-        ASSERT_FALSE(f.isEmpty()) << n << zpravy.join('\n').toStdString();
-        std::cout << "==== " << n << " pages " << pdf::PdfPageCount(f) << "\n" << pdf::PdfText(f).toStdString() << "\n";
+    const QString html = pdf::RunTool(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(strana),
+                                       QStringLiteral("-l"), QString::number(strana), soubor, QStringLiteral("-")});
+    static const QRegularExpression slovo(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<TSlovo> slova;
+    for (auto it = slovo.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        slova.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
     }
+    return slova;
+}
+
+// Grid positions in points of a page printed at 600 dpi.
+struct TMrizka600 {
+    TTiskovaMrizka m;
+    double X(double sloupec) const { return m.PoziceX(sloupec) * 72.0 / 600; }
+};
+
+void SmazZaznamy(const QString& soubor, const std::function<bool(platform::db::TTable&)>& smazat)
+{
+    platform::db::TTable t;
+    t.SetTableName(soubor);
+    t.Open();
+    for (int r = t.RecordCount(); r >= 1; --r) {
+        t.SetRecNo(r);
+        if (smazat(t))
+            t.Delete();
+    }
+}
+
+TEST_F(Tisky, Table1PrintsEveryRowFormattedAndPlaced)
+{
+    const QString f = Tiskni(QStringLiteral("1"));
+    ASSERT_FALSE(f.isEmpty()) << zpravy.join('\n').toStdString();
+    EXPECT_EQ(pdf::PdfPageCount(f), 1);
+    const QSizeF strana = pdf::PdfPageSize(f);
+    EXPECT_GT(strana.width(), strana.height());
+    const QString text = pdf::PdfText(f);
+    for (const char* t : {"Tabulka: 1", "Základní údaje podle kategorií lesa", "Zkušební celek", "2021-2030",
+                          "Celková výše těžeb", "Maximální výše těžeb", "Celkem (těžba umíst.)"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+    const auto slova = Slova(f, 1);
+    // Row 1 (category 10), row 2 (21a) and its subtotal row 5, row 9 (32a)
+    // and the grand total row 18: labels, row numbers and the values > 0.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Les hospodářský +1 +2,00 +400\\n"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("§7 odst.1 písm.a\\) +2 +1,50\\n"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Celkem +5 +1,50\\n"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("písm.a\\) +9 +1,00 +300"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Celkem +17 +1,00 +300"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("18 +4,50 +700"))));
+    // Right-aligned at column 10c + 19.5 of the grid: 0.9 inch left margin.
+    TMrizka600 m;
+    m.m.JednotkaX = 50, m.m.OkrajX = 540;
+    const auto hodnota = std::find_if(slova.begin(), slova.end(), [](const TSlovo& w) { return w.Text == "4,50"; });
+    ASSERT_NE(hodnota, slova.end());
+    EXPECT_NEAR(hodnota->X2, m.X(29.5), 1.0);
+}
+
+// Fewer than 17 records: the rows after the last one stay empty and add
+// nothing to the subtotal.
+TEST_F(Tisky, Table1RowsAfterTheLastRecordStayEmpty)
+{
+    SmazZaznamy(QDir(tabulky).filePath(QStringLiteral("TABULKA1.DB")), [](platform::db::TTable& t) { return t.RecNo() > 10; });
+    const QString f = Tiskni(QStringLiteral("1"));
+    ASSERT_FALSE(f.isEmpty());
+    const QString text = pdf::PdfText(f);
+    EXPECT_EQ(text.count(QStringLiteral("1,00")), 2) << text.toStdString() << zpravy.join('\n').toStdString(); // row 9 and its subtotal
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Celkem +17 +1,00 +300"))));
+    EXPECT_FALSE(text.contains(QStringLiteral("4,50")));
+}
+
+TEST_F(Tisky, Table7PrintsTheIndicatorsAndTheirLimits)
+{
+    const QString f = Tiskni(QStringLiteral("7"));
+    ASSERT_FALSE(f.isEmpty());
+    EXPECT_GT(pdf::PdfPageSize(f).width(), pdf::PdfPageSize(f).height());
+    const QString text = pdf::PdfText(f);
+    for (const char* r : {"Les hospodářský +2,00 +0 +24 +0 +0 +60 +0,00 +0\\n", "Celkem +3,00 +0 +24 +0 +264 +90 +1,00 +300",
+                          "Dolní mez +0 +24 +238 +72", "Horní mez +0 +29 +290 +108", "Průměrné obmýtí +100,00",
+                          "Průměrná zásoba mýtních porostů +300", "NP a CHKO \\(§8 odst.12\\) *\\n"})
+        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(r)))) << r << "\n" << text.toStdString();
+}
+
+// The slots are cleared before each reading: a shorter table leaves no
+// values of an earlier drawing.
+TEST_F(Tisky, Table7AndTable5ForgetAnEarlierDrawing)
+{
+    SmazZaznamy(QDir(tabulky).filePath(QStringLiteral("TABULKAE.DB")), [](platform::db::TTable& t) { return t.RecNo() > 3; });
+    SmazZaznamy(QDir(tabulky).filePath(QStringLiteral("TABULKA5.DB")), [](platform::db::TTable& t) {
+        return t.FieldByName(QStringLiteral("Kategorie")).AsString() != QLatin1String("1");
+    });
+    platform::print::TImageCanvas obraz(400, 300);
+    TTiskovaMrizka m;
+    TSlotyEtatu sloty;
+    for (TSlotEtatu& z : sloty)
+        z.PLocha = z.NPasHaV = 777;
+    KresliTabulku7(obraz.Canvas(), s, m, sloty);
+    EXPECT_EQ(sloty[2].PLocha, 3);
+    for (int i = 3; i < 7; ++i)
+        EXPECT_EQ(sloty[size_t(i)].PLocha, 0) << i;
+    TData5 data;
+    data.Tvary[2][1].Por_Plo = data.Vyberne[2].Por_Plo = 777;
+    KresliTabulku5(obraz.Canvas(), s, m, data);
+    EXPECT_EQ(data.Tvary[1][1].Por_Plo, 2);
+    EXPECT_EQ(data.Tvary[2][1].Por_Plo, 0);
+    EXPECT_EQ(data.Vyberne[2].Por_Plo, 0);
+}
+
+TEST_F(Tisky, Table2PrintsFourPortraitPages)
+{
+    const QString f = Tiskni(QStringLiteral("2"));
+    ASSERT_FALSE(f.isEmpty());
+    ASSERT_EQ(pdf::PdfPageCount(f), 4);
+    const char* nazvy[] = {"Les hospodářský", "Les ochranný", "Les zvláštního určení", "Celkem"};
+    for (int i = 1; i <= 4; ++i) {
+        const QSizeF strana = pdf::PdfPageSize(f, i);
+        EXPECT_LT(strana.width(), strana.height());
+        const QString text = pdf::PdfText(f, i);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("stupňů +") + QString::fromUtf8(nazvy[i - 1]))))
+            << text.toStdString();
+    }
+    // Commercial forest: 2 ha of conifers in degree 5 with 400 m3, stocking 9.
+    const QString prvni = pdf::PdfText(f, 1);
+    EXPECT_TRUE(prvni.contains(QRegularExpression(QStringLiteral("Zásoba +1 +0 +0 +0 +0 +400 +0\\n"))));
+    EXPECT_TRUE(prvni.contains(QRegularExpression(QStringLiteral("Zakmenění +10 +0,00 +0,00 +0,00 +0,00 +9,00 +0,00"))));
+    EXPECT_TRUE(prvni.contains(QRegularExpression(QStringLiteral("Holina +ha +31"))));
+}
+
+TEST_F(Tisky, Table3PrintsThreePagesAndBreaksAfterTheRowsPerPage)
+{
+    const QString f = Tiskni(QStringLiteral("3"));
+    ASSERT_FALSE(f.isEmpty());
+    ASSERT_EQ(pdf::PdfPageCount(f), 3);
+    EXPECT_TRUE(pdf::PdfText(f, 1).contains(QRegularExpression(QStringLiteral("Norm.pl. +99( +0,30){9}"))));
+    EXPECT_TRUE(pdf::PdfText(f, 2).contains(QRegularExpression(QStringLiteral("Celkem +25 +1,00 +3,00"))));
+    const QString c = pdf::PdfText(f, 3);
+    EXPECT_TRUE(c.contains(QRegularExpression(QStringLiteral("smrk +1 +28,00 +400 +57,14 +2,00 +66,67"))))
+        << c.toStdString();
+    EXPECT_TRUE(c.contains(QRegularExpression(QStringLiteral("Holina\\[ha\\] +99 +1,50"))));
+    EXPECT_FALSE(c.contains(QStringLiteral("List")));
+
+    platform::IniFile(s.SorvekIni()).WriteString(QStringLiteral("Sestavy"), QStringLiteral("PocetRadkuNaStranceA3"),
+                                                 QStringLiteral("3"));
+    const QString p = Tiskni(QStringLiteral("3p"));
+    ASSERT_EQ(pdf::PdfPageCount(p), 6); // five rows: 3 + 2 on each of 3a, 3b, 3c
+    EXPECT_TRUE(pdf::PdfText(p, 2).contains(QStringLiteral("List 2")));
+    EXPECT_TRUE(pdf::PdfText(p, 2).contains(QStringLiteral("Tabulka: 3a")));
+    EXPECT_TRUE(pdf::PdfText(p, 5).contains(QStringLiteral("List 1")));
+    EXPECT_TRUE(pdf::PdfText(p, 6).contains(QStringLiteral("List 2")));
+    EXPECT_FALSE(pdf::PdfText(p, 1).contains(QStringLiteral(" 99 "))); // the detailed table has no codes
+
+    platform::IniFile(s.SorvekIni()).WriteString(QStringLiteral("Sestavy"), QStringLiteral("PocetRadkuNaStranceA3"),
+                                                 QStringLiteral("x"));
+    EXPECT_EQ(pdf::PdfPageCount(Tiskni(QStringLiteral("3"))), 3);
+}
+
+// Table 4 longer than a page breaks and repeats its header.
+TEST_F(Tisky, Table4BreaksLongTables)
+{
+    const QString f = Tiskni(QStringLiteral("4"));
+    ASSERT_FALSE(f.isEmpty());
+    const QString text = pdf::PdfText(f);
+    for (const char* r : {"1 +Les hospodářský +100 +2,00 +400 +0 +400", "3 +Les zvl. určení +100 +1,00 +100 +200 +300",
+                          "4 +Celkem +4,50 +500 +200 +700"})
+        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(r)))) << r << "\n" << text.toStdString();
+    {
+        platform::db::TTable t;
+        t.SetTableName(QDir(tabulky).filePath(QStringLiteral("TABULKA4.DB")));
+        t.Open();
+        for (int i = 0; i < 40; ++i) {
+            t.Append();
+            t.FieldByName(QStringLiteral("Kategorie")).SetAsString(QStringLiteral("2"));
+            t.FieldByName(QStringLiteral("Obmyti")).SetAsString(QString::number(110 + i));
+            t.FieldByName(QStringLiteral("Por_Plo")).SetAsFloat(1);
+            t.Post();
+        }
+    }
+    const QString dlouha = Tiskni(QStringLiteral("4"));
+    ASSERT_EQ(pdf::PdfPageCount(dlouha), 2);
+    const QString druha = pdf::PdfText(dlouha, 2);
+    EXPECT_TRUE(druha.contains(QStringLiteral("Obmýtí")));
+    EXPECT_TRUE(druha.contains(QRegularExpression(QStringLiteral("1 +Les ochranný +1\\d\\d +1,00"))));
+    EXPECT_TRUE(druha.contains(QStringLiteral("149")));
+}
+
+// An unknown category is skipped with a message naming it; the rest is drawn.
+TEST_F(Tisky, Table5SkipsAnUnknownCategory)
+{
+    {
+        platform::db::TTable t;
+        t.SetTableName(QDir(tabulky).filePath(QStringLiteral("TABULKA5.DB")));
+        t.Open();
+        t.First();
+        t.Edit();
+        t.FieldByName(QStringLiteral("Kategorie")).SetAsString(QStringLiteral("5"));
+        t.Post();
+    }
+    const QString f = Tiskni(QStringLiteral("5"));
+    ASSERT_FALSE(f.isEmpty());
+    EXPECT_EQ(zpravy, QStringList({QStringLiteral("Tabulka 5: záznam 1 má neznámou kategorii „5“ a vynechává se.")}));
+    const QString text = pdf::PdfText(f);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("nízký +8 +1,00 +100 +200 +300"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Lesy ochranné +11 +1,50"))));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("vysoký +1 +2,00"))));
+}
+
+// Not computed for the open unit: every entry refuses, prints nothing.
+TEST_F(Tisky, EveryEntryRefusesATableNotComputed)
+{
+    const std::pair<const char*, const char*> pripady[] = {{"1", "A1"}, {"7", "A1"}, {"2", "A2"}, {"3", "A3"},
+                                                          {"3p", "A3"}, {"4", "A4"}, {"5", "A5"}, {"hromadne", "A5"}};
+    for (const auto& [sestava, prefix] : pripady) {
+        platform::IniFile ini(s.SorvekIni());
+        const QString klic = QLatin1String(prefix) + QStringLiteral("_LHC_NAZ");
+        ini.WriteString(QStringLiteral("Vypoctene LHC"), klic, QStringLiteral("Zkušební  celek"));
+        zpravy.clear();
+        EXPECT_TRUE(Tiskni(QLatin1String(sestava)).isEmpty()) << sestava;
+        EXPECT_TRUE(zpravy.contains(kNespocteno)) << sestava;
+        ini.WriteString(QStringLiteral("Vypoctene LHC"), klic, QStringLiteral("Zkušební celek"));
+    }
+    // The open unit's own blanks around do not matter.
+    s.LhcNazev = QStringLiteral("  Zkušební celek ");
+    EXPECT_FALSE(Tiskni(QStringLiteral("4")).isEmpty());
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("TABDETA3.DB")));
+    EXPECT_TRUE(Tiskni(QStringLiteral("3")).isEmpty());
+}
+
+// The ink of two pages compared in cells of 24 x 24 pixels, relative to
+// the ink of the first: the font heights round differently at 96 and
+// 600 dpi, so lines drift by a few pixels down the page, and the dotted
+// rules of the print dissolve when rendered.
+double RozdilInkoustu(const QImage& a, const QImage& b)
+{
+    constexpr int kBunka = 24;
+    const int w = std::min(a.width(), b.width()) / kBunka, h = std::min(a.height(), b.height()) / kBunka;
+    const auto inkoust = [](const QImage& im, int cx, int cy) {
+        double s = 0;
+        for (int y = cy * kBunka; y < (cy + 1) * kBunka; ++y)
+            for (int x = cx * kBunka; x < (cx + 1) * kBunka; ++x)
+                s += 255 - qGray(im.pixel(x, y));
+        return s;
+    };
+    double rozdil = 0, celkem = 0;
+    for (int cy = 0; cy < h; ++cy)
+        for (int cx = 0; cx < w; ++cx) {
+            const double x = inkoust(a, cx, cy);
+            rozdil += std::abs(x - inkoust(b, cx, cy));
+            celkem += x;
+        }
+    return celkem > 0 ? rozdil / celkem : 1.0;
+}
+
+// The screen image at 96 dpi and the page printed at 600 dpi have one
+// layout: the PDF rendered at 96 dpi matches the image.
+TEST_F(Tisky, TheImageAt96DpiMatchesThePrintedPage)
+{
+    const QString f = Tiskni(QStringLiteral("1"));
+    ASSERT_FALSE(f.isEmpty());
+    platform::print::TImageCanvas obraz(1152, 792, 96);
+    TTiskovaMrizka m;
+    KresliTabulku1(obraz.Canvas(), s, m);
+    const QImage tisk = pdf::PdfPageImage(f, 1, 96).convertToFormat(QImage::Format_Grayscale8);
+    const QImage nahled = obraz.Image().convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_FALSE(tisk.isNull());
+    EXPECT_LT(RozdilInkoustu(tisk, nahled), 0.5);
+    // The tolerance tells pages apart: table 7 on the same image differs.
+    obraz.SetSize(1152, 792);
+    TSlotyEtatu sloty;
+    KresliTabulku7(obraz.Canvas(), s, m, sloty);
+    EXPECT_GT(RozdilInkoustu(tisk, obraz.Image().convertToFormat(QImage::Format_Grayscale8)), 0.9);
+}
+
+TEST_F(Tisky, GermanTexts)
+{
+    s.JazykSestav = 1;
+    const QString text = pdf::PdfText(Tiskni(QStringLiteral("1")));
+    for (const char* t : {"Tabelle: 1", "Grundangaben nach den Waldkategorien", "Wirtschaftswald", "§7 Abs.1 bst.a)",
+                          "Maxim. Nutzungshöhe", "Kategorie"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(pdf::PdfText(Tiskni(QStringLiteral("4"))).contains(QStringLiteral("Gesamt")));
+    EXPECT_TRUE(pdf::PdfText(Tiskni(QStringLiteral("5"))).contains(QStringLiteral("Plenterbetriebsform")));
 }
 
 } // namespace

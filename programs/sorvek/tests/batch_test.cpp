@@ -1,6 +1,7 @@
 // sorvek --batch as a process: the lines of the files written, the
 // messages, the exit codes.
 #include "platform/db/table.h"
+#include "platform/print/tests/pdfcheck.h"
 #include "storage/paradox98/tests/fixture.h"
 #include "tools/gensamples/unitgenerator.h"
 
@@ -209,6 +210,46 @@ TEST_F(SorvekDavka, TheSpreadsheetReadsBack)
     };
     for (const auto& [bunka, hodnota] : ocekavane)
         EXPECT_EQ(bunky[QLatin1String(bunka)], QString::fromUtf8(hodnota)) << bunka;
+}
+
+// --tisk after the calculation: every page of every document of the entry
+// in one PDF; a table not computed refuses with exit 3 and leaves no file.
+TEST_F(SorvekDavka, PrintsEntriesIntoOnePdfEach)
+{
+    const QString hromadne = QDir(tmp.path()).filePath(QStringLiteral("hromadne.pdf"));
+    const QString dva = QDir(tmp.path()).filePath(QStringLiteral("dva.pdf"));
+    ASSERT_EQ(Spust({QStringLiteral("--tisk"), QStringLiteral("hromadne"), hromadne, QStringLiteral("--batch"), data,
+                     QStringLiteral("--program"), program, QStringLiteral("--vypocet"), QStringLiteral("--bez-xls"),
+                     QStringLiteral("--tisk"), QStringLiteral("2"), dva}),
+              0)
+        << err.toStdString();
+    // Tables 1 (1 page), 2 (4), 3 (3), 4 (1), 5 (1), 7 (1).
+    EXPECT_EQ(platform::print::testing::PdfPageCount(hromadne), 11);
+    EXPECT_EQ(platform::print::testing::PdfPageCount(dva), 4);
+    const QString text = platform::print::testing::PdfText(hromadne);
+    for (const char* t : {"Tabulka: 1", "Tabulka: 2", "Tabulka: 3a", "Tabulka: 3b", "Tabulka: 3c", "Tabulka: 4",
+                          "Tabulka: 5", "Tabulka: 7"})
+        EXPECT_TRUE(text.contains(QLatin1String(t))) << t;
+
+    QFile::remove(QDir(data).filePath(QStringLiteral("Tabulky/TABULKA4.DB")));
+    const QString ctyri = QDir(tmp.path()).filePath(QStringLiteral("ctyri.pdf"));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--tisk"),
+                     QStringLiteral("4"), ctyri}),
+              3);
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Dosud nebyl proveden výpočet !!!"))) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(ctyri));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--tisk"),
+                     QStringLiteral("hromadne-p"), ctyri}),
+              3);
+    EXPECT_FALSE(QFile::exists(ctyri));
+
+    const QString nelze = QDir(tmp.path()).filePath(QStringLiteral("neni/adresar/x.pdf"));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--tisk"),
+                     QStringLiteral("1"), nelze}),
+              1);
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Sestavu 1 nelze vytisknout"))) << err.toStdString();
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--tisk"), QStringLiteral("9"), ctyri}), 2);
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--tisk"), QStringLiteral("1")}), 2);
 }
 
 TEST_F(SorvekDavka, HelpPrintsTheUsage)

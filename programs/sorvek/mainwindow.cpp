@@ -1,6 +1,9 @@
 #include "programs/sorvek/mainwindow.h"
 
 #include "programs/sorvek/documents/spreadsheet.h"
+#include "programs/sorvek/printouts/context.h"
+#include "programs/sorvek/printouts/entries.h"
+#include "programs/sorvek/printouts/forms.h"
 
 #include "dialogs/launch/launch.h"
 #include "forest/model/unittree.h"
@@ -182,12 +185,29 @@ void TFSorvekMn::VytvorMenu()
             this, [this] { Tabulka11Click(); });
     connect(polozka(QStringLiteral("Výpočet"), "Volitelnnastaven1", QStringLiteral("Volitelná nastavení")), &QAction::triggered,
             this, [this] { Volitelnnastaven1Click(); });
+    // The commands built so far, by the item's name; each works on the
+    // printout context of the open unit.
+    const auto sestavy = [this](std::function<void(TSestavy&)> akce) {
+        return [this, akce] { akce(Sestavy()); };
+    };
+    const std::map<QString, std::function<void()>> obsluhy = {
+        {QStringLiteral("Tabulka13"), sestavy([this](TSestavy& s) { ZobrazTabulku1(s, this); })},
+        {QStringLiteral("Tabulka23"), sestavy([this](TSestavy& s) { ZobrazTabulku2(s, this); })},
+        {QStringLiteral("SLHP"), sestavy([this](TSestavy& s) { ZobrazTabulku3(s, this, false); })},
+        {QStringLiteral("Podrobn1"), sestavy([this](TSestavy& s) { ZobrazTabulku3(s, this, true); })},
+        {QStringLiteral("Tabulka43"), sestavy([this](TSestavy& s) { ZobrazTabulku4(s, this); })},
+        {QStringLiteral("Tabulka53"), sestavy([this](TSestavy& s) { ZobrazTabulku5(s, this); })},
+        {QStringLiteral("DevinySLHP1"), sestavy([](TSestavy& s) { Tiskni(s, [](TSestavy& x) { HromadnyTisk(x, false); }); })},
+        {QStringLiteral("Podrobnseznamdevin1"), sestavy([](TSestavy& s) { Tiskni(s, [](TSestavy& x) { HromadnyTisk(x, true); }); })},
+    };
     for (const TPolozka& p : kPolozky) {
         const QString cesta = QString::fromUtf8(p.Cesta);
         if (cesta.contains(QLatin1Char('/')))
             podmenu(cesta.left(cesta.indexOf(QLatin1Char('/'))));
+        const auto obsluha = obsluhy.find(QLatin1String(p.Jmeno));
         connect(polozka(cesta, p.Jmeno, QString::fromUtf8(p.Text)), &QAction::triggered, this,
-                [] { platform::Ui().Inform(kNeniKDispozici, QStringLiteral("Sorvek")); });
+                obsluha != obsluhy.end() ? obsluha->second
+                                         : std::function<void()>([] { platform::Ui().Inform(kNeniKDispozici, QStringLiteral("Sorvek")); }));
     }
     QAction* zps = polozka(QStringLiteral("Databáze"), "ZPS", QStringLiteral("Zrušit pracovní soubory"));
     zps->setCheckable(true);
@@ -203,6 +223,23 @@ void TFSorvekMn::VytvorMenu()
     QAction* konec = lista->addAction(QStringLiteral("Konec"));
     konec->setObjectName(QStringLiteral("Konec1"));
     connect(konec, &QAction::triggered, this, &QWidget::close);
+}
+
+TSestavy& TFSorvekMn::Sestavy()
+{
+    TSestavy& s = relace_.Sestavy();
+    s.Zprava = [](const QString& z) { platform::Ui().Inform(z, QStringLiteral("Sorvek")); };
+    NastavOznameniTisku(s, this);
+    return s;
+}
+
+void TFSorvekMn::Tiskni(TSestavy& s, const std::function<void(TSestavy&)>& tisk)
+{
+    try {
+        tisk(s);
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QString::fromUtf8(e.what()), QStringLiteral("Sorvek"));
+    }
 }
 
 bool TFSorvekMn::OtevriLHC(const QString& zadano)
@@ -250,6 +287,7 @@ void TFSorvekMn::Tabulka11Click()
 {
     if (TVypocet::VypocetBezi())
         return;
+    ZavriTabulky(this);
     TVolby volby;
     volby.SKurou = !odkorneneZasoby_;
     volby.DoExcelu = ukladatDoXLS_;

@@ -4,6 +4,7 @@
 #include "programs/sorvek/documents/spreadsheet.h"
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/entries.h"
+#include "programs/sorvek/printouts/fellingdialogs.h"
 #include "programs/sorvek/printouts/printjob.h"
 #include "programs/sorvek/session.h"
 
@@ -26,7 +27,7 @@ namespace {
 const platform::cli::TUsage kPouziti{
     "Použití: sorvek [--program ADRESAR] [DATA]\n"
     "        sorvek --batch DATA [--program ADRESAR] [--vypocet [--s-kurou] [--32e ano|ne] [--bez-xls] [--bez-rtf]]\n"
-    "               [--tisk SESTAVA VYSTUP.pdf]...\n"
+    "               [--etat TO TV] [--tisk SESTAVA VYSTUP.pdf]...\n"
     "  --batch DATA   otevře jednotku v adresáři DATA bez okna\n"
     "  --program DIR  adresář programu (vzv.ini, Ciselnik, prumzakm)\n"
     "  --vypocet      spustí \"Výpočet pro všechny sestavy\"\n"
@@ -34,6 +35,7 @@ const platform::cli::TUsage kPouziti{
     "  --32e ano|ne   induktivní etát u subkategorie 32e (jinak podle Sorvek.ini)\n"
     "  --bez-xls      bez souboru Tabulky.xlsx\n"
     "  --bez-rtf      bez dokumentů RTF\n"
+    "  --etat TO TV   maximální mýtní a předmýtní těžba jako OK dialogu maximální výše těžeb\n"
     "  --tisk SESTAVA VYSTUP.pdf  vytiskne sestavu do souboru PDF (lze opakovat); SESTAVA je\n"
     "                 0 titulní list, 1, 2, 3 (SLHP), 3p (podrobné), 4, 5, 6, 7 těžební ukazatelé,\n"
     "                 hromadne, hromadne-p (hromadný tisk s tabulkou 3 SLHP / podrobnou)\n"
@@ -41,41 +43,44 @@ const platform::cli::TUsage kPouziti{
     "Návratový kód: 0 hotovo, 1 chyba, 2 chybné volání, 3 sestava nebyla spočtena.\n",
     0, 1};
 
-// One "--tisk SESTAVA VYSTUP.pdf".
-struct TTisk {
-    QString Sestava, Soubor;
+// One option of two values ("--tisk SESTAVA VYSTUP.pdf", "--etat TO TV").
+struct TDvojice {
+    QString Prvni, Druha;
 };
 
-// Takes every "--tisk" with its two values out of the arguments, in
-// order; false with the message when one lacks its values.
-bool VyberTisky(QStringList& argumenty, std::vector<TTisk>& tisky, QString& chyba)
+// Takes every `volba` with its two values out of the arguments, in order;
+// false with `chyba` when one lacks its values.
+bool VyberDvojice(QStringList& argumenty, const QString& volba, std::vector<TDvojice>& dvojice, QString& chyba,
+                  const QString& chybiHodnoty)
 {
     for (qsizetype i = 0; i < argumenty.size();) {
-        if (argumenty[i] != QLatin1String("--tisk")) {
+        if (argumenty[i] != volba) {
             ++i;
             continue;
         }
         if (i + 2 >= argumenty.size()) {
-            chyba = QStringLiteral("Parametr --tisk potřebuje sestavu a soubor PDF.");
+            chyba = chybiHodnoty;
             return false;
         }
-        tisky.push_back({argumenty[i + 1], argumenty[i + 2]});
+        dvojice.push_back({argumenty[i + 1], argumenty[i + 2]});
         argumenty.remove(i, 3);
     }
     return true;
 }
 
+using TTisk = TDvojice;
+
 // Prints one entry into one PDF: 0 done, 3 not computed (no file).
 int Tiskni(TRelace& relace, const TTisk& tisk, const std::function<void(const QString&)>& zprava)
 {
-    const TTiskSestavy* sestava = NajdiTiskovouSestavu(tisk.Sestava);
+    const TTiskSestavy* sestava = NajdiTiskovouSestavu(tisk.Prvni);
     if (!sestava) {
-        zprava(QStringLiteral("Neznámá sestava: %1").arg(tisk.Sestava));
+        zprava(QStringLiteral("Neznámá sestava: %1").arg(tisk.Prvni));
         return 1;
     }
     TSestavy& s = relace.Sestavy();
     s.Zprava = zprava;
-    auto sber = std::make_unique<TSberPdf>(tisk.Soubor);
+    auto sber = std::make_unique<TSberPdf>(tisk.Druha);
     TSberPdf& pdf = *sber;
     s.NastavCil(std::move(sber));
     const auto konec = [&s] { s.NastavCil(nullptr); };
@@ -86,11 +91,11 @@ int Tiskni(TRelace& relace, const TTisk& tisk, const std::function<void(const QS
             return 3;
         }
         if (!pdf.Dokonci())
-            zprava(QStringLiteral("Sestava %1 nemá žádnou stránku.").arg(tisk.Sestava));
+            zprava(QStringLiteral("Sestava %1 nemá žádnou stránku.").arg(tisk.Prvni));
     } catch (const std::exception& e) {
         pdf.Zahod();
         konec();
-        zprava(QStringLiteral("Sestavu %1 nelze vytisknout: %2").arg(tisk.Sestava, QString::fromUtf8(e.what())));
+        zprava(QStringLiteral("Sestavu %1 nelze vytisknout: %2").arg(tisk.Prvni, QString::fromUtf8(e.what())));
         return 1;
     }
     konec();
@@ -131,12 +136,16 @@ int SpustDavku(const QStringList& zadane, QTextStream& out, QTextStream& err)
 {
     QStringList argumenty = zadane;
     std::vector<TTisk> tisky;
-    QString chybaTisku;
-    if (!VyberTisky(argumenty, tisky, chybaTisku))
-        return platform::cli::BadUse(chybaTisku, kPouziti, err);
+    std::vector<TDvojice> etaty;
+    QString spatne;
+    if (!VyberDvojice(argumenty, QStringLiteral("--tisk"), tisky, spatne,
+                      QStringLiteral("Parametr --tisk potřebuje sestavu a soubor PDF.")) ||
+        !VyberDvojice(argumenty, QStringLiteral("--etat"), etaty, spatne,
+                      QStringLiteral("Parametr --etat potřebuje mýtní a předmýtní těžbu.")))
+        return platform::cli::BadUse(spatne, kPouziti, err);
     for (const TTisk& t : tisky)
-        if (!NajdiTiskovouSestavu(t.Sestava))
-            return platform::cli::BadUse(QStringLiteral("Neznámá sestava: %1").arg(t.Sestava), kPouziti, err);
+        if (!NajdiTiskovouSestavu(t.Prvni))
+            return platform::cli::BadUse(QStringLiteral("Neznámá sestava: %1").arg(t.Prvni), kPouziti, err);
     const platform::cli::TCommandLine cmd(argumenty, {{"--batch", true},
                                                       {"--program", true},
                                                       {"--vypocet"},
@@ -161,6 +170,12 @@ int SpustDavku(const QStringList& zadane, QTextStream& out, QTextStream& err)
     }
     if (cmd.Has("--vypocet") && !Vypocitej(relace, cmd, out, zprava))
         return 1;
+    // "--etat TO TV": the maximum-felling dialog's OK with these texts.
+    for (const TDvojice& e : etaty)
+        if (!UlozMaximalniTezby(relace.Celek(), e.Prvni, e.Druha, chyba)) {
+            zprava(chyba);
+            return 1;
+        }
     for (const TTisk& t : tisky)
         if (const int kod = Tiskni(relace, t, zprava); kod != 0)
             return kod;

@@ -3,6 +3,7 @@
 #include "programs/sorvek/documents/spreadsheet.h"
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/entries.h"
+#include "programs/sorvek/printouts/fellingdialogs.h"
 #include "programs/sorvek/printouts/forms.h"
 
 #include "dialogs/launch/launch.h"
@@ -197,6 +198,7 @@ void TFSorvekMn::VytvorMenu()
         {QStringLiteral("Podrobn1"), sestavy([this](TSestavy& s) { ZobrazTabulku3(s, this, true); })},
         {QStringLiteral("Tabulka43"), sestavy([this](TSestavy& s) { ZobrazTabulku4(s, this); })},
         {QStringLiteral("Tabulka53"), sestavy([this](TSestavy& s) { ZobrazTabulku5(s, this); })},
+        {QStringLiteral("T1"), sestavy([this](TSestavy& s) { ZobrazTabulku7(s, this); })},
         {QStringLiteral("DevinySLHP1"), sestavy([](TSestavy& s) { Tiskni(s, [](TSestavy& x) { HromadnyTisk(x, false); }); })},
         {QStringLiteral("Podrobnseznamdevin1"), sestavy([](TSestavy& s) { Tiskni(s, [](TSestavy& x) { HromadnyTisk(x, true); }); })},
     };

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,13 @@ class TLesniCelek;
 namespace sorvek {
 
 class TCilTisku;
+
+// The seven slots of the felling indicators, one per record of TABULKAE.DB.
+struct TSlotEtatu {
+    double PLocha = 0, PrumObm = 0, PrumObnD = 0, PloMytV = 0, ZasMytV = 0, TVzProcVEt = 0, TVUmis = 0, TOzProc = 0,
+           TOUmis = 0, NPasHaV = 0;
+};
+using TSlotyEtatu = std::array<TSlotEtatu, 7>;
 
 class TSestavy {
 public:
@@ -34,6 +42,8 @@ public:
     QString VypLES_URAD, VypLES_OBL, VypLES_URAD1, VypLES_OBL1, VypLES_URAD2;
     // Base line width of table 1, kept from one drawing to the next.
     double ZakladniSirkaCary = 0;
+    // The felling indicators as the last drawing of table 7 read them.
+    TSlotyEtatu SlotyEtatu{};
     // Rows per printed page of table 3 (Sorvek.ini [Sestavy]).
     int PocetRadkuNaStranceA3 = 38;
 

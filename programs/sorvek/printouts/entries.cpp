@@ -81,8 +81,7 @@ bool TiskTabulky7(TSestavy& s)
     if (!Spocteno(s, s.JeVypoctenaTabulka1()))
         return false;
     TTiskovaMrizka m;
-    TSlotyEtatu sloty;
-    TiskovaUloha(s, kNaSirku, [&](TCanvas& c) { KresliTabulku7(c, s, m, sloty); });
+    TiskovaUloha(s, kNaSirku, [&](TCanvas& c) { KresliTabulku7(c, s, m, s.SlotyEtatu); });
     return true;
 }
 

@@ -2,6 +2,7 @@
 // The drawing routines of the canvas printouts: each draws its table on
 // any canvas (printer, PDF page or screen image) at the canvas's own dpi,
 // reading its work table anew.
+#include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/grid.h"
 
 #include <array>
@@ -14,12 +15,6 @@ class TSestavy;
 // Table 1 on one landscape page; needs the category texts of `s`.
 void KresliTabulku1(platform::print::TCanvas& platno, TSestavy& s, TTiskovaMrizka& m);
 
-// The seven slots of the felling indicators, one per record of TABULKAE.DB.
-struct TSlotEtatu {
-    double PLocha = 0, PrumObm = 0, PrumObnD = 0, PloMytV = 0, ZasMytV = 0, TVzProcVEt = 0, TVUmis = 0, TOzProc = 0,
-           TOUmis = 0, NPasHaV = 0;
-};
-using TSlotyEtatu = std::array<TSlotEtatu, 7>;
 // Table 7 on one landscape page; the slots are cleared and read anew.
 void KresliTabulku7(platform::print::TCanvas& platno, TSestavy& s, TTiskovaMrizka& m, TSlotyEtatu& sloty);
 

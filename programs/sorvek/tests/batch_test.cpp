@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -250,6 +251,44 @@ TEST_F(SorvekDavka, PrintsEntriesIntoOnePdfEach)
     EXPECT_TRUE(err.contains(QStringLiteral("MSG: Sestavu 1 nelze vytisknout"))) << err.toStdString();
     EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--tisk"), QStringLiteral("9"), ctyri}), 2);
     EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--tisk"), QStringLiteral("1")}), 2);
+}
+
+// "--etat TO TV" is the OK of the maximum-felling dialog: texts that are
+// no integer count 0; the header of the second-generation set is written.
+TEST_F(SorvekDavka, EtatStoresTheMaximumFelling)
+{
+    struct TPripad {
+        const char *to, *tv;
+        int etatTo, etatTv;
+    };
+    const TPripad pripady[] = {{"1200", "800", 1200, 800}, {"12,5", "800", 0, 800}, {"abc", " 7 ", 0, 7}};
+    for (const TPripad& p : pripady) {
+        ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--etat"),
+                         QLatin1String(p.to), QLatin1String(p.tv)}),
+                  0)
+            << err.toStdString();
+        platform::db::TTable t;
+        t.SetTableName(QDir(data).filePath(QStringLiteral("LHC.DB")));
+        t.Open();
+        t.First();
+        const qint64 tvyb = t.FieldByName(QStringLiteral("ETAT_TVYB")).AsInteger();
+        EXPECT_EQ(t.FieldByName(QStringLiteral("ETAT_TO")).AsInteger(), p.etatTo) << p.to;
+        EXPECT_EQ(t.FieldByName(QStringLiteral("ETAT_TV")).AsInteger(), p.etatTv) << p.tv;
+        EXPECT_EQ(t.FieldByName(QStringLiteral("LHC_MAX")).AsInteger(), p.etatTo + p.etatTv);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("ETAT")).AsInteger(), p.etatTo + p.etatTv + tvyb);
+    }
+    // After the calculation the entered values reach table 1's printout:
+    // the unit held is read, not bound again.
+    const QString jedna = QDir(tmp.path()).filePath(QStringLiteral("jedna.pdf"));
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet"),
+                     QStringLiteral("--bez-xls"), QStringLiteral("--etat"), QStringLiteral("1200"), QStringLiteral("800"),
+                     QStringLiteral("--tisk"), QStringLiteral("1"), jedna}),
+              0)
+        << err.toStdString();
+    EXPECT_TRUE(platform::print::testing::PdfText(jedna).contains(
+        QRegularExpression(QStringLiteral("Maximální výše těžeb +2000 +1200 +800"))))
+        << platform::print::testing::PdfText(jedna).toStdString();
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--etat"), QStringLiteral("1")}), 2);
 }
 
 TEST_F(SorvekDavka, HelpPrintsTheUsage)

@@ -5,6 +5,9 @@
 #include "programs/sorvek/printouts/entries.h"
 #include "programs/sorvek/printouts/fellingdialogs.h"
 #include "programs/sorvek/printouts/forms.h"
+#include "programs/sorvek/printouts/reports.h"
+
+#include "platform/print/report/reportpreview.h"
 
 #include "dialogs/launch/launch.h"
 #include "forest/model/unittree.h"
@@ -192,6 +195,12 @@ void TFSorvekMn::VytvorMenu()
         return [this, akce] { akce(Sestavy()); };
     };
     const std::map<QString, std::function<void()>> obsluhy = {
+        {QStringLiteral("Tabulka03"), sestavy([this](TSestavy& s) {
+             Tiskni(s, [this](TSestavy& x) { TitulniList(x, [this](auto& r) { platform::print::ShowReportPreview(r, this); }); });
+         })},
+        {QStringLiteral("Tabulka63"), sestavy([this](TSestavy& s) {
+             Tiskni(s, [this](TSestavy& x) { ZobrazTabulku6(x, [this](auto& r) { platform::print::ShowReportPreview(r, this); }); });
+         })},
         {QStringLiteral("Tabulka13"), sestavy([this](TSestavy& s) { ZobrazTabulku1(s, this); })},
         {QStringLiteral("Tabulka23"), sestavy([this](TSestavy& s) { ZobrazTabulku2(s, this); })},
         {QStringLiteral("SLHP"), sestavy([this](TSestavy& s) { ZobrazTabulku3(s, this, false); })},

@@ -2,6 +2,7 @@
 
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/printjob.h"
+#include "programs/sorvek/printouts/reports.h"
 #include "programs/sorvek/printouts/tables.h"
 
 namespace sorvek {
@@ -98,12 +99,14 @@ bool HromadnyTisk(TSestavy& s, bool detailni)
 std::vector<TTiskSestavy>& TiskoveSestavy()
 {
     static std::vector<TTiskSestavy> sestavy = {
+        {QStringLiteral("0"), [](TSestavy& s) { return TitulniList(s, [&s](auto& r) { TiskniSestavu(s, r); }); }},
         {QStringLiteral("1"), TiskTabulky1},
         {QStringLiteral("2"), TiskTabulky2},
         {QStringLiteral("3"), [](TSestavy& s) { return TiskTabulky3(s, false); }},
         {QStringLiteral("3p"), [](TSestavy& s) { return TiskTabulky3(s, true); }},
         {QStringLiteral("4"), TiskTabulky4},
         {QStringLiteral("5"), TiskTabulky5},
+        {QStringLiteral("6"), [](TSestavy& s) { return ZobrazTabulku6(s, [&s](auto& r) { TiskniSestavu(s, r); }); }},
         {QStringLiteral("7"), TiskTabulky7},
         {QStringLiteral("hromadne"), [](TSestavy& s) { return HromadnyTisk(s, false); }},
         {QStringLiteral("hromadne-p"), [](TSestavy& s) { return HromadnyTisk(s, true); }},

@@ -33,7 +33,7 @@ TEST(SorvekOkno, ShowsTheUnitAndCalculates)
                                                                           "click Tisk\n"
                                                                           "click T1\n"
                                                                           "show FSorvekEt\n"
-                                                                          "click Tabulka63\n"
+                                                                          "click Plochovtabulka1\n"
                                                                           "click Obsah1\n"));
     qunsetenv("VARDO_PRINT_DIR");
     EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();

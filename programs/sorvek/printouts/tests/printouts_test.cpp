@@ -59,6 +59,7 @@ protected:
         tabulky = QDir(tmp.path()).filePath(QStringLiteral("Tabulky"));
         storagetest::Kopiruj(QDir(zdroj_->path()).filePath(QStringLiteral("ZDROJ/Tabulky")), tabulky);
         s.AdresarTabulek = tabulky;
+        s.AdresarProgramu = QStringLiteral(SORVEK_TEMPLATES);
         s.LhcKod = QStringLiteral("700100");
         s.LhcNazev = QStringLiteral("Zkušební celek");
         s.LhcOd = QStringLiteral("2021");
@@ -368,6 +369,65 @@ TEST_F(Tisky, TheImageAt96DpiMatchesThePrintedPage)
     TSlotyEtatu sloty;
     KresliTabulku7(obraz.Canvas(), s, m, sloty);
     EXPECT_GT(RozdilInkoustu(tisk, obraz.Image().convertToFormat(QImage::Format_Grayscale8)), 0.9);
+}
+
+// The title sheet: the twelve parameters and the total row of table 1.
+TEST_F(Tisky, TitleSheetPrintsEveryParameterAndValue)
+{
+    platform::IniFile ini(s.SorvekIni());
+    ini.WriteString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LES_URAD"), QStringLiteral("Úřad Jedna"));
+    ini.WriteString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LES_OBL1"), QStringLiteral("Oblast Pět"));
+    ini.WriteString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LES_URAD2"), QStringLiteral("Úřad Devět"));
+    const QString f = Tiskni(QStringLiteral("0"));
+    ASSERT_FALSE(f.isEmpty()) << zpravy.join('\n').toStdString();
+    const QString text = pdf::PdfText(f);
+    for (const char* t : {"LESNÍ HOSPODÁŘSKÝ PLÁN", "Zkušební celek", "Platnost LHP:", "2021-2030", "Úřad Jedna",
+                          "Oblast Pět", "Úřad Devět", "Cel"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+    // No maximum fellings yet: "0" three times; the values of the total row.
+    for (const char* r : {"těžby mýtní \\(m3\\): +0\\n", "těžby celkem \\(m3\\): +0\\n", "Porostní plocha \\(ha\\) +4,50",
+                          "Zásoba \\(m3 b.k.\\) +700\\n", "Lesní pozemky \\(ha\\) +4,80", "Lesy státní \\(ha\\) +2,00"})
+        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(r)))) << r << "\n" << text.toStdString();
+
+    s.JeOsnova = true;
+    const QString osnova = pdf::PdfText(Tiskni(QStringLiteral("0")));
+    EXPECT_TRUE(osnova.contains(QStringLiteral("LESNÍ HOSPODÁŘSKÁ OSNOVA")));
+    EXPECT_TRUE(osnova.contains(QStringLiteral("Platnost LHO:")));
+    s.JazykSestav = 1;
+    const QString nemecky = pdf::PdfText(Tiskni(QStringLiteral("0")));
+    EXPECT_TRUE(nemecky.contains(QStringLiteral("FORSTEINRICHTUNGSPLAN")));
+    EXPECT_TRUE(nemecky.contains(QStringLiteral("FEP-Gültigkeit:")));
+}
+
+// Table 6: a row per cadastral area with every area in two decimals.
+TEST_F(Tisky, Table6PrintsEveryCadastralArea)
+{
+    const QString f = Tiskni(QStringLiteral("6"));
+    ASSERT_FALSE(f.isEmpty()) << zpravy.join('\n').toStdString();
+    const QString text = pdf::PdfText(f);
+    EXPECT_TRUE(text.contains(QStringLiteral("Výčet zaujatých katastrálních území")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2021-2030")));
+    platform::db::TTable t;
+    OtevriPracovni(s, t, QStringLiteral("TABULKA6.DB"));
+    int radku = 0;
+    for (; !t.Eof(); t.Next(), ++radku) {
+        QString vzor = QRegularExpression::escape(t.FieldByName(QStringLiteral("Nazev")).AsString()) + QStringLiteral(" +") +
+                       t.FieldByName(QStringLiteral("Kod")).AsString();
+        for (const char* pole : {"Porostni", "Bezlesi", "Jine_poz", "Porostni_v", "Bezlesi_v", "Jine_poz_v"})
+            vzor += QStringLiteral(" +") + platform::FormatFixed(t.FieldByName(QLatin1String(pole)).AsFloat(), 2);
+        EXPECT_TRUE(text.contains(QRegularExpression(vzor))) << vzor.toStdString() << "\n" << text.toStdString();
+    }
+    EXPECT_GT(radku, 0);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Celkem +4,50"))));
+    // A template neither in the program's directory nor beside the
+    // executable is named.
+    s.AdresarProgramu = tmp.path();
+    try {
+        Tiskni(QStringLiteral("6"));
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("ssorvek6"))) << e.what();
+    }
 }
 
 TEST_F(Tisky, GermanTexts)

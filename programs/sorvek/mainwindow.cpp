@@ -2,6 +2,7 @@
 
 #include "programs/sorvek/documents/spreadsheet.h"
 #include "programs/sorvek/printouts/context.h"
+#include "programs/sorvek/printouts/dataforms.h"
 #include "programs/sorvek/printouts/entries.h"
 #include "programs/sorvek/printouts/fellingdialogs.h"
 #include "programs/sorvek/printouts/forms.h"
@@ -195,6 +196,13 @@ void TFSorvekMn::VytvorMenu()
         return [this, akce] { akce(Sestavy()); };
     };
     const std::map<QString, std::function<void()>> obsluhy = {
+        {QStringLiteral("Tabulka12"), sestavy([this](TSestavy& s) { ZobrazDataTabulky1(s, this); })},
+        {QStringLiteral("Tabulka22"), sestavy([this](TSestavy& s) { ZobrazDataTabulky2(s, this); })},
+        {QStringLiteral("SLHP1"), sestavy([this](TSestavy& s) { ZobrazDataTabulky3(s, this, false); })},
+        {QStringLiteral("Detail1"), sestavy([this](TSestavy& s) { ZobrazDataTabulky3(s, this, true); })},
+        {QStringLiteral("Tabulka42"), sestavy([this](TSestavy& s) { ZobrazDataTabulky4(s, this); })},
+        {QStringLiteral("Tabulka52"), sestavy([this](TSestavy& s) { ZobrazDataTabulky5(s, this); })},
+        {QStringLiteral("Tabulka62"), sestavy([this](TSestavy& s) { ZobrazDataTabulky6(s, this); })},
         {QStringLiteral("Tabulka03"), sestavy([this](TSestavy& s) {
              Tiskni(s, [this](TSestavy& x) { TitulniList(x, [this](auto& r) { platform::print::ShowReportPreview(r, this); }); });
          })},
@@ -299,6 +307,7 @@ void TFSorvekMn::Tabulka11Click()
     if (TVypocet::VypocetBezi())
         return;
     ZavriTabulky(this);
+    ZavriDataTabulek(this);
     TVolby volby;
     volby.SKurou = !odkorneneZasoby_;
     volby.DoExcelu = ukladatDoXLS_;

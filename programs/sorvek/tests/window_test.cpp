@@ -31,6 +31,8 @@ TEST(SorvekOkno, ShowsTheUnitAndCalculates)
                                                                           "click Tabulka13\n"
                                                                           "show FSorvek1\n"
                                                                           "click Tisk\n"
+                                                                          "click Tabulka12\n"
+                                                                          "show FSorvek1D\n"
                                                                           "click T1\n"
                                                                           "show FSorvekEt\n"
                                                                           "click Plochovtabulka1\n"
@@ -44,6 +46,7 @@ TEST(SorvekOkno, ShowsTheUnitAndCalculates)
         QStringLiteral("ELHPOD=2021"),
         QStringLiteral("DIALOG Sorvek | V etáži 1a21a2 1  je chybný údaj obmýtí = 0!!!  Prozatím se použije 100. | OK"),
         QStringLiteral("FSorvek1=Zkušební celek"),
+        QStringLiteral("FSorvek1D=Zkušební celek"),
         QStringLiteral("FSorvekEt=Zkušební celek"),
         QStringLiteral("DIALOG Sorvek | Tato funkce zatím není k dispozici. | OK"),
         QStringLiteral("DIALOG Sorvek | Nápověda není k dispozici. | OK"),

@@ -1,10 +1,12 @@
 // The canvas printouts of one calculated small unit: each table printed
 // into a PDF at 600 dpi and drawn into an image at 96 dpi.
 #include "programs/sorvek/printouts/context.h"
+#include "programs/sorvek/printouts/dataforms.h"
 #include "programs/sorvek/printouts/entries.h"
 #include "programs/sorvek/printouts/printjob.h"
 #include "programs/sorvek/printouts/tables.h"
 
+#include "dialogs/forms/tablegrid.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "platform/print/tests/pdfcheck.h"
@@ -428,6 +430,38 @@ TEST_F(Tisky, Table6PrintsEveryCadastralArea)
     } catch (const std::exception& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("ssorvek6"))) << e.what();
     }
+}
+
+// The data form of table 1 writes into the work table: an edited record
+// appears in the next printout, a deleted one prints empty. Rows without
+// stand area are not shown.
+TEST_F(Tisky, DataFormEditsReachThePrintout)
+{
+    QWidget okno;
+    ZobrazDataTabulky1(s, &okno);
+    auto* f = okno.findChild<TFDataTabulky*>(QStringLiteral("FSorvek1D"));
+    ASSERT_NE(f, nullptr) << zpravy.join('\n').toStdString();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Zkušební celek"));
+    dialogs::TTableGrid* g = f->Mrizka(0);
+    dialogs::TTableGridModel* model = g->Model();
+    QStringList viditelne;
+    int radek10 = -1, radek32a = -1;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QString kat = model->data(model->index(r, 0)).toString().trimmed();
+        if (!g->isRowHidden(r))
+            viditelne << kat;
+        radek10 = kat == QLatin1String("10") ? r : radek10;
+        radek32a = kat == QLatin1String("32a") ? r : radek32a;
+    }
+    EXPECT_EQ(viditelne, QStringList({"10", "21a", "32a", "Cel"}));
+    ASSERT_TRUE(model->setData(model->index(radek10, 1), QStringLiteral("3,25")));
+    EXPECT_FALSE(model->MaNeulozene());
+    EXPECT_TRUE(pdf::PdfText(Tiskni(QStringLiteral("1"))).contains(QRegularExpression(QStringLiteral("hospodářský +1 +3,25 +400"))));
+    ASSERT_TRUE(model->SmazRadek(radek32a));
+    const QString text = pdf::PdfText(Tiskni(QStringLiteral("1")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("písm.a\\) +9\\n")))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("300")));
+    f->close();
 }
 
 TEST_F(Tisky, GermanTexts)

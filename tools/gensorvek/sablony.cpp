@@ -198,6 +198,14 @@ bool ZapisSablony(const QString& adresar, QString& chyba)
             return false;
         }
     }
+    for (const QString& jmeno : SablonyWordu()) {
+        try {
+            ZapisSablonuWordu(jmeno, QDir(adresar).filePath(jmeno));
+        } catch (const std::exception& e) {
+            chyba = QStringLiteral("Šablonu %1 nelze zapsat: %2").arg(jmeno, QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
     return true;
 }
 

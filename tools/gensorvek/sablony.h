@@ -15,3 +15,13 @@ QStringList Sablony();
 QString TextSablony(const QString& jmeno);
 
 } // namespace gensorvek
+
+namespace gensorvek {
+
+// The Word templates ftab0.docx … ftab7.docx: the tables, rows and cells
+// the writers of the Word output address, with their captions.
+QStringList SablonyWordu();
+// Writes one Word template into `soubor`; throws on a write failure.
+void ZapisSablonuWordu(const QString& jmeno, const QString& soubor);
+
+} // namespace gensorvek

@@ -2,6 +2,7 @@
 
 #include "programs/sorvek/calculation/driver.h"
 #include "programs/sorvek/documents/spreadsheet.h"
+#include "programs/sorvek/documents/word.h"
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/entries.h"
 #include "programs/sorvek/printouts/fellingdialogs.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace sorvek {
 namespace {
@@ -27,7 +29,7 @@ namespace {
 const platform::cli::TUsage kPouziti{
     "Použití: sorvek [--program ADRESAR] [DATA]\n"
     "        sorvek --batch DATA [--program ADRESAR] [--vypocet [--s-kurou] [--32e ano|ne] [--bez-xls] [--bez-rtf]]\n"
-    "               [--etat TO TV] [--tisk SESTAVA VYSTUP.pdf]...\n"
+    "               [--etat TO TV] [--tisk SESTAVA VYSTUP.pdf]... [--word [N,N,...] [--jeden-dokument]]\n"
     "  --batch DATA   otevře jednotku v adresáři DATA bez okna\n"
     "  --program DIR  adresář programu (vzv.ini, Ciselnik, prumzakm)\n"
     "  --vypocet      spustí \"Výpočet pro všechny sestavy\"\n"
@@ -39,6 +41,8 @@ const platform::cli::TUsage kPouziti{
     "  --tisk SESTAVA VYSTUP.pdf  vytiskne sestavu do souboru PDF (lze opakovat); SESTAVA je\n"
     "                 0 titulní list, 1, 2, 3 (SLHP), 3p (podrobné), 4, 5, 6, 7 těžební ukazatelé,\n"
     "                 hromadne, hromadne-p (hromadný tisk s tabulkou 3 SLHP / podrobnou)\n"
+    "  --word [N,...] \"Dokumenty Word\": výstupy N (0-17; jinak podle Sorvek.ini) do Tabulky/*.docx\n"
+    "  --jeden-dokument  výstupy také spojí do Tabulky.docx\n"
     "Vypíše řádek NAZEV<TAB>řádků za každý zapsaný soubor, zprávy jako MSG: text na stderr.\n"
     "Návratový kód: 0 hotovo, 1 chyba, 2 chybné volání, 3 sestava nebyla spočtena.\n",
     0, 1};
@@ -69,6 +73,53 @@ bool VyberDvojice(QStringList& argumenty, const QString& volba, std::vector<TDvo
 }
 
 using TTisk = TDvojice;
+
+// Takes "--word" and the list of outputs after it, when one follows, out of
+// the arguments; false with `chyba` for a number outside 0-17.
+bool VyberWord(QStringList& argumenty, bool& word, std::optional<std::vector<int>>& vystupy, QString& chyba)
+{
+    const qsizetype i = argumenty.indexOf(QStringLiteral("--word"));
+    if (i < 0)
+        return true;
+    word = true;
+    argumenty.remove(i);
+    static const QRegularExpression seznam(QStringLiteral("^\\d+(,\\d+)*$"));
+    if (i < argumenty.size() && seznam.match(argumenty[i]).hasMatch()) {
+        std::vector<int> v;
+        for (const QString& n : argumenty[i].split(QLatin1Char(','))) {
+            if (n.toInt() >= kPocetVystupu) {
+                chyba = QStringLiteral("Výstup %1 neexistuje (0 až 17).").arg(n);
+                return false;
+            }
+            v.push_back(n.toInt());
+        }
+        vystupy = v;
+        argumenty.remove(i);
+    }
+    return true;
+}
+
+// "Dokumenty Word" with the outputs given (else as Sorvek.ini holds them).
+int Word(TRelace& relace, const std::optional<std::vector<int>>& vystupy, bool jeden,
+         const std::function<void(const QString&)>& zprava)
+{
+    TSestavy& s = relace.Sestavy();
+    s.Zprava = zprava;
+    TNastaveniWordu n;
+    n.Nacti(s.SorvekIni());
+    if (vystupy) {
+        n.Zaskrtnute.fill(false);
+        for (const int i : *vystupy)
+            n.Zaskrtnute[size_t(i)] = true;
+    }
+    n.JedenDokument = n.JedenDokument || jeden;
+    try {
+        return ZapisDoWordu(s, n) ? 0 : 3;
+    } catch (const std::exception& e) {
+        zprava(QString::fromUtf8(e.what()));
+        return 1;
+    }
+}
 
 // Prints one entry into one PDF: 0 done, 3 not computed (no file).
 int Tiskni(TRelace& relace, const TTisk& tisk, const std::function<void(const QString&)>& zprava)
@@ -143,6 +194,10 @@ int SpustDavku(const QStringList& zadane, QTextStream& out, QTextStream& err)
         !VyberDvojice(argumenty, QStringLiteral("--etat"), etaty, spatne,
                       QStringLiteral("Parametr --etat potřebuje mýtní a předmýtní těžbu.")))
         return platform::cli::BadUse(spatne, kPouziti, err);
+    bool word = false;
+    std::optional<std::vector<int>> vystupy;
+    if (!VyberWord(argumenty, word, vystupy, spatne))
+        return platform::cli::BadUse(spatne, kPouziti, err);
     for (const TTisk& t : tisky)
         if (!NajdiTiskovouSestavu(t.Prvni))
             return platform::cli::BadUse(QStringLiteral("Neznámá sestava: %1").arg(t.Prvni), kPouziti, err);
@@ -152,7 +207,8 @@ int SpustDavku(const QStringList& zadane, QTextStream& out, QTextStream& err)
                                                       {"--s-kurou"},
                                                       {"--32e", true},
                                                       {"--bez-xls"},
-                                                      {"--bez-rtf"}});
+                                                      {"--bez-rtf"},
+                                                      {"--jeden-dokument"}});
     if (const std::optional<int> konec = platform::cli::EarlyExit(cmd, kPouziti, out, err))
         return *konec;
     const QString e32 = cmd.Value("--32e");
@@ -179,6 +235,8 @@ int SpustDavku(const QStringList& zadane, QTextStream& out, QTextStream& err)
     for (const TTisk& t : tisky)
         if (const int kod = Tiskni(relace, t, zprava); kod != 0)
             return kod;
+    if (word)
+        return Word(relace, vystupy, cmd.Has("--jeden-dokument"), zprava);
     return 0;
 }
 

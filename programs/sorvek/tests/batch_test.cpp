@@ -1,6 +1,7 @@
 // sorvek --batch as a process: the lines of the files written, the
 // messages, the exit codes.
 #include "platform/db/table.h"
+#include "platform/office/docx.h"
 #include "platform/print/tests/pdfcheck.h"
 #include "storage/paradox98/tests/fixture.h"
 #include "tools/gensamples/unitgenerator.h"
@@ -289,6 +290,64 @@ TEST_F(SorvekDavka, EtatStoresTheMaximumFelling)
         QRegularExpression(QStringLiteral("Maximální výše těžeb +2000 +1200 +800"))))
         << platform::print::testing::PdfText(jedna).toStdString();
     EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--etat"), QStringLiteral("1")}), 2);
+}
+
+// --word: each output filled from its template, read back cell by cell;
+// Tabulky.docx joins them; the totals of table 3 are found by their codes.
+TEST_F(SorvekDavka, WordOutputsReadBack)
+{
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet"),
+                     QStringLiteral("--bez-xls"), QStringLiteral("--word"), QStringLiteral("0,1,2,3,4,5,6,7"),
+                     QStringLiteral("--jeden-dokument")}),
+              0)
+        << err.toStdString();
+    const QString tabulky = QDir(data).filePath(QStringLiteral("Tabulky"));
+    const auto dokument = [&](const char* jmeno) {
+        return platform::office::TDocxDocument::Load(QDir(tabulky).filePath(QLatin1String(jmeno)));
+    };
+    struct TBunka {
+        const char* dokument;
+        int t, r, c;
+        const char* text;
+    };
+    const TBunka bunky[] = {
+        {"Tabulka0.docx", 1, 1, 2, "Zkušební celek"}, {"Tabulka0.docx", 2, 1, 1, "LESNÍ HOSPODÁŘSKÝ PLÁN"},
+        {"Tabulka0.docx", 3, 1, 2, "2021-2030"},      {"Tabulka0.docx", 4, 2, 3, "      2,00"},
+        {"Tabulka0.docx", 5, 5, 2, "4,50"},           {"Tabulka0.docx", 5, 5, 3, "700"},
+        {"Tabulka1.docx", 3, 6, 3, "2,00"},           {"Tabulka1.docx", 3, 6, 4, "400"},
+        {"Tabulka1.docx", 3, 7, 4, "1,50"},           {"Tabulka1.docx", 3, 10, 4, "1,50"},
+        {"Tabulka1.docx", 3, 23, 3, "4,50"},          {"Tabulka1.docx", 3, 24, 2, "0"},
+        {"Tabulka2.docx", 3, 5, 9, "2,00"},           {"Tabulka2.docx", 3, 2, 9, "400"},
+        {"Tabulka3.docx", 3, 3, 1, "smrk"},           {"Tabulka3.docx", 3, 6, 1, "Celkem"},
+        {"Tabulka3.docx", 3, 7, 1, "Norm.pl."},       {"Tabulka3.docx", 9, 4, 6, "2,00"},
+        {"Tabulka3.docx", 9, 8, 3, "1,50"},           {"Tabulka4.docx", 3, 5, 2, "Les hospodářský"},
+        {"Tabulka4.docx", 3, 8, 4, "4,50"},           {"Tabulka4.docx", 3, 8, 7, "700"},
+        {"Tabulka5.docx", 3, 6, 4, "2,00"},           {"Tabulka6.docx", 1, 3, 1, "Zkušební celek"},
+        {"Tabulka7.docx", 3, 6, 2, "3,00"},           {"Tabulka7.docx", 3, 14, 4, "100,00"},
+    };
+    for (const TBunka& b : bunky)
+        EXPECT_EQ(dokument(b.dokument).CellText(b.t, b.r, b.c), QString::fromUtf8(b.text))
+            << b.dokument << " " << b.t << "," << b.r << "," << b.c;
+    // Table 2: one page per category with area; Tabulky.docx every table.
+    EXPECT_EQ(dokument("Tabulka2.docx").TableCount(), 3 * 4);
+    int tabulek = 0;
+    for (const char* d : {"Tabulka0.docx", "Tabulka1.docx", "Tabulka2.docx", "Tabulka3.docx", "Tabulka4.docx",
+                          "Tabulka5.docx", "Tabulka6.docx", "Tabulka7.docx"})
+        tabulek += dokument(d).TableCount();
+    EXPECT_EQ(dokument("Tabulky.docx").TableCount(), tabulek);
+
+    // An output that cannot be written is named; the one before is kept.
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("Tabulka1.docx")));
+    ASSERT_TRUE(QDir(tabulky).mkpath(QStringLiteral("Tabulka1.docx/x")));
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("Tabulka0.docx")));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--word"),
+                     QStringLiteral("0,1,7")}),
+              1);
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Výstup 1 (Tabulka1.docx) nelze zapsat"))) << err.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(tabulky).filePath(QStringLiteral("Tabulka0.docx"))));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--word"), QStringLiteral("18")}), 2);
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("TABULKA1.DB")));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--word")}), 3);
 }
 
 TEST_F(SorvekDavka, HelpPrintsTheUsage)

@@ -350,6 +350,24 @@ TEST_F(SorvekDavka, WordOutputsReadBack)
     EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--word")}), 3);
 }
 
+// In German the normal-area row is "Norm.Fläche": recognised by its code,
+// it takes the template's row and gets no species row of its own.
+TEST_F(SorvekDavka, WordTable3RecognisesTheTotalsByCode)
+{
+    QFile vzv(QDir(program).filePath(QStringLiteral("vzv.ini")));
+    ASSERT_TRUE(vzv.open(QIODevice::WriteOnly));
+    vzv.write("[Sestavy]\nJazyk=nemecky\n");
+    vzv.close();
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet"),
+                     QStringLiteral("--bez-xls"), QStringLiteral("--word"), QStringLiteral("3")}),
+              0)
+        << err.toStdString();
+    const auto d = platform::office::TDocxDocument::Load(QDir(data).filePath(QStringLiteral("Tabulky/Tabulka3.docx")));
+    EXPECT_EQ(d.RowCount(3), 4 + 3); // the template's rows and the three species
+    EXPECT_EQ(d.CellText(3, 7, 1), QStringLiteral("Norm.Fläche"));
+    EXPECT_EQ(d.CellText(3, 7, 2), QStringLiteral("99"));
+}
+
 TEST_F(SorvekDavka, HelpPrintsTheUsage)
 {
     EXPECT_EQ(Spust({QStringLiteral("--help")}), 0);

@@ -1,6 +1,7 @@
 #include "programs/sorvek/mainwindow.h"
 
 #include "programs/sorvek/documents/spreadsheet.h"
+#include "programs/sorvek/documents/wordforms.h"
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/dataforms.h"
 #include "programs/sorvek/printouts/entries.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,7 +102,6 @@ const TPolozka kPolozky[] = {
     {"Sestava", "Podevinch1", "     Po dřevinách"},
     {"Sestava", "Genetickklasifikace3", "Fenotypové třídy"},
     {"Sestava", "Minimlnrozsahvchovydo40letvpis2", "Minimální rozsah výchovy do 40 let - výpis"},
-    {"Výstupy", "Nastaven91", "Nastavení"},
 };
 
 } // namespace
@@ -166,6 +167,7 @@ TFSorvekMn::TFSorvekMn(TRelace& relace) : relace_(relace)
     setCentralWidget(panel);
     nastaveni_ = new TFNastVyp(this);
     hlaska_ = new TFHlaska1(this);
+    word_ = new TFWordOle(this);
     VytvorMenu();
 }
 
@@ -230,8 +232,11 @@ void TFSorvekMn::VytvorMenu()
     }
     QAction* zps = polozka(QStringLiteral("Databáze"), "ZPS", QStringLiteral("Zrušit pracovní soubory"));
     zps->setCheckable(true);
-    // Word documents come with the document output; until then disabled.
-    polozka(QStringLiteral("Výstupy"), "Dokumentword1", QStringLiteral("Dokumenty Word"))->setEnabled(false);
+    connect(polozka(QStringLiteral("Výstupy"), "Nastaven91", QStringLiteral("Nastavení")), &QAction::triggered, this,
+            [this] { word_->exec(); });
+    // The document layer is there whenever the templates are.
+    connect(polozka(QStringLiteral("Výstupy"), "Dokumentword1", QStringLiteral("Dokumenty Word")), &QAction::triggered,
+            this, [this] { Tiskni(Sestavy(), [this](TSestavy& s) { DokumentyWord(s, *word_); }); });
     connect(polozka(QStringLiteral("Nápověda"), "Obsah1", QStringLiteral("Obsah")), &QAction::triggered, this,
             [] { platform::Ui().Inform(QStringLiteral("Nápověda není k dispozici."), QStringLiteral("Sorvek")); });
     connect(polozka(QStringLiteral("Nápověda"), "Verze1", QStringLiteral("Verze")), &QAction::triggered, this,
@@ -282,6 +287,11 @@ bool TFSorvekMn::OtevriLHC(const QString& zadano)
     Osnova->setChecked(relace_.Celek().LHC()->GetPropertyAsString(QStringLiteral("LHO")) == QLatin1String("A"));
     const TNastaveniVypoctu n = relace_.Nastaveni({});
     nastaveni_->CB32eInd->setChecked(n.Induktivni32e);
+    // The Word settings as Sorvek.ini holds them.
+    word_->SorvekIni = QDir(n.AdresarTabulek).filePath(QStringLiteral("Sorvek.ini"));
+    TNastaveniWordu w = word_->Nastaveni();
+    w.Nacti(word_->SorvekIni);
+    word_->Nastav(w);
     return true;
 }
 

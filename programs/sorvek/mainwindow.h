@@ -18,6 +18,7 @@ class QTimer;
 namespace sorvek {
 
 class TSestavy;
+class TFWordOle;
 
 // "Volitelná nastavení výpočtu".
 class TFNastVyp final : public QDialog {
@@ -59,6 +60,7 @@ private:
     QCheckBox* Osnova;
     TFNastVyp* nastaveni_;
     TFHlaska1* hlaska_;
+    TFWordOle* word_;
     bool odkorneneZasoby_ = true, ukladatDoXLS_ = true, ukladatDoRTF_ = true;
 };
 

@@ -35,6 +35,9 @@ TEST(SorvekOkno, ShowsTheUnitAndCalculates)
                                                                           "show FSorvek1D\n"
                                                                           "click T1\n"
                                                                           "show FSorvekEt\n"
+                                                                          "click Nastaven91\n"
+                                                                          "show LabWVersion\n"
+                                                                          "click BitBtn3\n"
                                                                           "click Plochovtabulka1\n"
                                                                           "click Obsah1\n"));
     qunsetenv("VARDO_PRINT_DIR");
@@ -48,6 +51,7 @@ TEST(SorvekOkno, ShowsTheUnitAndCalculates)
         QStringLiteral("FSorvek1=Zkušební celek"),
         QStringLiteral("FSorvek1D=Zkušební celek"),
         QStringLiteral("FSorvekEt=Zkušební celek"),
+        QStringLiteral("LabWVersion=Dokumenty .docx (Vardo)"),
         QStringLiteral("DIALOG Sorvek | Tato funkce zatím není k dispozici. | OK"),
         QStringLiteral("DIALOG Sorvek | Nápověda není k dispozici. | OK"),
     };

@@ -1,5 +1,6 @@
 // The canvas printouts of one calculated small unit: each table printed
 // into a PDF at 600 dpi and drawn into an image at 96 dpi.
+#include "programs/sorvek/documents/word.h"
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/dataforms.h"
 #include "programs/sorvek/printouts/entries.h"
@@ -462,6 +463,62 @@ TEST_F(Tisky, DataFormEditsReachThePrintout)
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("písm.a\\) +9\\n")))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("300")));
     f->close();
+}
+
+// "Přeruš" while output 3 is written: output 3 is finished, the later
+// ones and Tabulky.docx are not written.
+TEST_F(Tisky, WordStopsAfterTheOutputInProgress)
+{
+    s.AdresarProgramu = QStringLiteral(SORVEK_TEMPLATES);
+    TNastaveniWordu n;
+    n.Zaskrtnute.fill(false);
+    for (const int i : {1, 3, 4, 7})
+        n.Zaskrtnute[size_t(i)] = true;
+    n.JedenDokument = true;
+    bool prerus = false;
+    TUdalostiWordu u;
+    u.Postup = [&](const QString& text) { prerus = prerus || text == QLatin1String("Zapisuji tabulku 3."); };
+    u.Prerusit = [&] { return prerus; };
+    ASSERT_TRUE(ZapisDoWordu(s, n, u));
+    for (const auto& [soubor, je] : {std::pair{"Tabulka1.docx", true}, std::pair{"Tabulka3.docx", true},
+                                     std::pair{"Tabulka4.docx", false}, std::pair{"Tabulka7.docx", false},
+                                     std::pair{"Tabulky.docx", false}})
+        EXPECT_EQ(QFile::exists(QDir(tabulky).filePath(QLatin1String(soubor))), je) << soubor;
+}
+
+// The settings in Sorvek.ini: the checked items under their captions.
+TEST_F(Tisky, WordSettingsRoundTrip)
+{
+    TNastaveniWordu n;
+    n.Zaskrtnute.fill(false);
+    n.Zaskrtnute[0] = n.Zaskrtnute[9] = true;
+    n.JedenDokument = true;
+    n.Uloz(s.SorvekIni());
+    const platform::IniFile ini(s.SorvekIni());
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("Word seznam")),
+              QStringList({QStringLiteral("Tabulka 0    Titulní list"),
+                           QStringLiteral("Sestava 9    Odchylky těžby obnovní - jen umístěná těžba")}));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Word seznam"), QStringLiteral("Sestava 9    Odchylky těžby obnovní - jen umístěná těžba")),
+              QStringLiteral("9"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Word nastaveni"), QStringLiteral("Ukladani dokumentu")), QStringLiteral("VseVJednom"));
+    TNastaveniWordu zpet;
+    zpet.Nacti(s.SorvekIni());
+    EXPECT_EQ(zpet.Zaskrtnute, n.Zaskrtnute);
+    EXPECT_TRUE(zpet.JedenDokument);
+    EXPECT_FALSE(zpet.Viditelne);
+    // Item 2 matches without its trailing blank; nothing checked stores no
+    // list, and the next load keeps every item checked.
+    platform::IniFile(s.SorvekIni()).EraseSection(QStringLiteral("Word seznam"));
+    platform::IniFile(s.SorvekIni()).WriteString(QStringLiteral("Word seznam"),
+                                                 QStringLiteral("Tabulka 2    Základní údaje podle dřevin"), QStringLiteral("2"));
+    zpet.Nacti(s.SorvekIni());
+    EXPECT_TRUE(zpet.Zaskrtnute[2]);
+    EXPECT_FALSE(zpet.Zaskrtnute[0]);
+    n.Zaskrtnute.fill(false);
+    n.Uloz(s.SorvekIni());
+    TNastaveniWordu vse;
+    vse.Nacti(s.SorvekIni());
+    EXPECT_TRUE(std::all_of(vse.Zaskrtnute.begin(), vse.Zaskrtnute.end(), [](bool b) { return b; }));
 }
 
 TEST_F(Tisky, GermanTexts)

@@ -2,6 +2,7 @@
 
 #include "programs/sorvek/documents/spreadsheet.h"
 #include "programs/sorvek/documents/wordforms.h"
+#include "programs/sorvek/printouts/buttons.h"
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/dataforms.h"
 #include "programs/sorvek/printouts/entries.h"
@@ -38,14 +39,6 @@ QCheckBox* Box(QWidget* rodic, QLayout* layout, const char* jmeno, const QString
     auto* b = new QCheckBox(text, rodic);
     b->setObjectName(QLatin1String(jmeno));
     b->setChecked(stav);
-    layout->addWidget(b);
-    return b;
-}
-
-QPushButton* Tlacitko(QWidget* rodic, QLayout* layout, const char* jmeno, const QString& text)
-{
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QLatin1String(jmeno));
     layout->addWidget(b);
     return b;
 }

@@ -2,6 +2,7 @@
 
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/grid.h"
+#include "programs/sorvek/printouts/tables.h"
 
 #include "forest/model/unittree.h"
 #include "platform/db/table.h"
@@ -36,6 +37,17 @@ public:
 QString F(double x, int sirka, int desetin) { return TKreslic::Format(x, sirka, desetin).trimmed(); }
 double Cislo(const TTable& t, const char* pole) { return t.FieldByName(QLatin1String(pole)).AsFloat(); }
 QString Text(const TTable& t, const char* pole) { return t.FieldByName(QLatin1String(pole)).AsString(); }
+
+// The area and the three stocks of a record of tables 4 and 5 into four
+// cells of a row from column `c`.
+template <typename TDok>
+void Zasoby(TDok& d, const TTable& t, int radek, int c)
+{
+    d.Bunka(3, radek, c, F(Cislo(t, "Por_Plo"), 10, 2));
+    d.Bunka(3, radek, c + 1, F(Cislo(t, "Zas_Jehl"), 10, 0));
+    d.Bunka(3, radek, c + 2, F(Cislo(t, "Zas_List"), 10, 0));
+    d.Bunka(3, radek, c + 3, F(Cislo(t, "Zas_Cel"), 10, 0));
+}
 
 // One output: its template loaded, the cells filled, saved once under the
 // output's name when complete.
@@ -276,10 +288,7 @@ void ZapisTabulku4(TSestavy& s)
         }
         if (Text(t, "Obmyti").trimmed() != QLatin1String("Cel"))
             d.Bunka(3, radek, 3, Text(t, "Obmyti"));
-        d.Bunka(3, radek, 4, F(Cislo(t, "Por_Plo"), 10, 2));
-        d.Bunka(3, radek, 5, F(Cislo(t, "Zas_Jehl"), 10, 0));
-        d.Bunka(3, radek, 6, F(Cislo(t, "Zas_List"), 10, 0));
-        d.Bunka(3, radek, 7, F(Cislo(t, "Zas_Cel"), 10, 0));
+        Zasoby(d, t, radek, 4);
     }
     d.Uloz();
 }
@@ -295,10 +304,7 @@ void ZapisTabulku5(TSestavy& s)
         if (p == 4 || p == 8 || p == 12 || p == 16)
             continue;
         const int g = p == 20 ? 2 : f < 11 ? 4 : 3;
-        d.Bunka(3, f + 4, g, F(Cislo(t, "Por_Plo"), 10, 2));
-        d.Bunka(3, f + 4, g + 1, F(Cislo(t, "Zas_Jehl"), 10, 0));
-        d.Bunka(3, f + 4, g + 2, F(Cislo(t, "Zas_List"), 10, 0));
-        d.Bunka(3, f + 4, g + 3, F(Cislo(t, "Zas_Cel"), 10, 0));
+        Zasoby(d, t, f + 4, g);
         f = f == 13 ? 20 : f + 1;
     }
     d.Uloz();
@@ -334,24 +340,9 @@ void ZapisTabulku7(TSestavy& s)
 {
     TDokument d(s, 7);
     d.Hlavicka(1, 1, 2, 3);
-    TTable t;
-    OtevriPracovni(s, t, QStringLiteral("TABULKAE.DB"));
-    TSlotyEtatu z{};
-    for (int i = 0; !t.Eof(); t.Next(), i = std::min(i + 1, 6)) {
-        z[size_t(i)].PLocha = Cislo(t, "PLocha");
-        z[size_t(i)].PrumObm = Cislo(t, "PrumObm");
-        z[size_t(i)].PrumObnD = Cislo(t, "PrumObnD");
-        z[size_t(i)].PloMytV = Cislo(t, "PloMytV");
-        z[size_t(i)].ZasMytV = Cislo(t, "ZasMytV");
-        z[size_t(i)].TVzProcVEt = Cislo(t, "TVzProcVEt");
-        z[size_t(i)].TVUmis = Cislo(t, "TVUmis");
-        z[size_t(i)].TOzProc = Cislo(t, "TOzProc");
-        z[size_t(i)].TOUmis = Cislo(t, "TOUmis");
-        z[size_t(i)].NPasHaV = Cislo(t, "NPasHaV");
-    }
-    double m = z[2].PloMytV > 0 ? z[2].ZasMytV / z[2].PloMytV : 0;
-    if (m == 0 && z[6].PloMytV > 0)
-        m = z[6].ZasMytV / z[6].PloMytV;
+    TSlotyEtatu z;
+    CtiSlotyEtatu(s, z);
+    const double m = PrumernaZasobaMytnich(z);
     const int radky[6] = {4, 5, 6, 10, 11, 12};
     for (int i = 0; i < 6; ++i) {
         const TSlotEtatu& x = z[size_t(i)];

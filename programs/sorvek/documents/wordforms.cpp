@@ -1,5 +1,6 @@
 #include "programs/sorvek/documents/wordforms.h"
 
+#include "programs/sorvek/printouts/buttons.h"
 #include "programs/sorvek/printouts/context.h"
 
 #include <QApplication>
@@ -13,14 +14,6 @@
 namespace sorvek {
 
 namespace {
-
-QPushButton* Tlacitko(QWidget* rodic, QLayout* l, const char* jmeno, const QString& text)
-{
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QLatin1String(jmeno));
-    l->addWidget(b);
-    return b;
-}
 
 QLabel* Popis(QWidget* rodic, QLayout* l, const char* jmeno, const QString& text)
 {

@@ -1,5 +1,6 @@
 #include "programs/sorvek/printouts/fellingdialogs.h"
 
+#include "programs/sorvek/printouts/buttons.h"
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/entries.h"
 #include "programs/sorvek/printouts/grid.h"
@@ -34,14 +35,6 @@ qint32 CeleNeboNula(const QString& text)
     bool ok = false;
     const qint64 n = platform::ParseInteger(text, &ok);
     return ok && n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max() ? qint32(n) : 0;
-}
-
-QPushButton* Tlacitko(QWidget* rodic, QLayout* l, const char* jmeno, const QString& text)
-{
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QLatin1String(jmeno));
-    l->addWidget(b);
-    return b;
 }
 
 } // namespace

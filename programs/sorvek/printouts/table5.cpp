@@ -53,6 +53,25 @@ void CtiData(TSestavy& s, TData5& data)
     }
 }
 
+// A rule to the right edge of both blocks.
+void Vodorovna(TKreslic& k, double od, double y) { k.Cara(od, y, 78.5, y); }
+
+// The column heads both blocks share, from line `y0` down to `dole`: the
+// area and the stocks, and the row of column numbers under them.
+void HlavickaBloku(TKreslic& k, double y0, double dole)
+{
+    Vodorovna(k, 7.5, y0);
+    Vodorovna(k, 30.5, y0 + 3);
+    Vodorovna(k, 42.5, y0 + 5);
+    Vodorovna(k, 30.5, y0 + 7);
+    Vodorovna(k, 30.5, y0 + 9);
+    k.Cara(42.5, y0 + 3, 42.5, dole);
+    for (const double x : {54.5, 66.5}) {
+        k.Cara(x, y0 + 5, x, y0 + 7);
+        k.Cara(x, y0 + 9, x, dole);
+    }
+}
+
 void Hodnoty(TKreslic& k, const THodnoty5& h, double y)
 {
     if (h.Por_Plo > 0)
@@ -81,23 +100,13 @@ void Texty(TKreslic& k, std::initializer_list<TText5> texty)
 
 void Blok1(TKreslic& k, const TSestavy& s, const TData5& d)
 {
-    const auto vodorovna = [&](double od, double y) { k.Cara(od, y, 78.5, y); };
-    vodorovna(7.5, 5.5);
-    vodorovna(30.5, 8.5);
-    vodorovna(42.5, 10.5);
-    vodorovna(30.5, 12.5);
-    vodorovna(30.5, 14.5);
-    vodorovna(7.5, 16.5);
+    HlavickaBloku(k, 5.5, 40.5);
+    Vodorovna(k, 7.5, 16.5);
     for (int n = 1; n <= 12; ++n)
-        vodorovna(n % 3 == 0 ? 7.5 : 14.5, 2.0 * n + 16.5);
+        Vodorovna(k, n % 3 == 0 ? 7.5 : 14.5, 2.0 * n + 16.5);
     for (const double x : {7.5, 14.5, 30.5, 78.5})
         k.Cara(x, 5.5, x, 40.5);
     k.Cara(27.5, 16.5, 27.5, 34.5);
-    k.Cara(42.5, 8.5, 42.5, 40.5);
-    for (const double x : {54.5, 66.5}) {
-        k.Cara(x, 10.5, x, 12.5);
-        k.Cara(x, 14.5, x, 40.5);
-    }
     k.Pismo(10, TFontStyle::fsBold);
     if (s.Nemecky()) {
         Texty(k, {{10, 14, "Waldkategorie", true}, {9, 22, "Wirtschafts-", true}, {11, 20, "wälder", true},
@@ -134,22 +143,12 @@ void Blok1(TKreslic& k, const TSestavy& s, const TData5& d)
 
 void Blok2(TKreslic& k, const TSestavy& s, const TData5& d)
 {
-    const auto vodorovna = [&](double od, double y) { k.Cara(od, y, 78.5, y); };
-    vodorovna(7.5, 42.5);
-    vodorovna(30.5, 44.5);
-    vodorovna(42.5, 46.5);
-    vodorovna(30.5, 48.5);
-    vodorovna(30.5, 50.5);
+    HlavickaBloku(k, 42.5, 60.5);
     for (const double y : {52.5, 54.5, 56.5, 58.5, 60.5})
-        vodorovna(7.5, y);
+        Vodorovna(k, 7.5, y);
     for (const double x : {7.5, 30.5, 78.5})
         k.Cara(x, 42.5, x, 60.5);
     k.Cara(27.5, 52.5, 27.5, 58.5);
-    k.Cara(42.5, 44.5, 42.5, 60.5);
-    for (const double x : {54.5, 66.5}) {
-        k.Cara(x, 46.5, x, 48.5);
-        k.Cara(x, 50.5, x, 60.5);
-    }
     k.Pismo(10, TFontStyle::fsBold);
     if (s.Nemecky())
         Texty(k, {{12, 46, "Waldkategorie"}, {40, 43, "Plenterbetriebsform"}, {33, 45, "Bestandes-"},

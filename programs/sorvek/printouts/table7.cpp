@@ -10,9 +10,7 @@ namespace sorvek {
 using platform::print::TCanvas;
 using platform::print::TFontStyle;
 
-namespace {
-
-void CtiSloty(TSestavy& s, TSlotyEtatu& sloty)
+void CtiSlotyEtatu(TSestavy& s, TSlotyEtatu& sloty)
 {
     sloty = {};
     platform::db::TTable t;
@@ -36,19 +34,23 @@ void CtiSloty(TSestavy& s, TSlotyEtatu& sloty)
     }
 }
 
-} // namespace
+double PrumernaZasobaMytnich(const TSlotyEtatu& sloty)
+{
+    double S = 0;
+    if (sloty[2].PloMytV > 0)
+        S = sloty[2].ZasMytV / sloty[2].PloMytV;
+    if (S == 0 && sloty[6].PloMytV > 0)
+        S = sloty[6].ZasMytV / sloty[6].PloMytV;
+    return S;
+}
 
 void KresliTabulku7(TCanvas& platno, TSestavy& s, TTiskovaMrizka& m, TSlotyEtatu& sloty)
 {
     const bool induktivni = platform::IniFile(s.SorvekIni()).ReadString(QStringLiteral("Vypoctene LHC"),
                                                                       QStringLiteral("Etat_32e")) ==
                             QLatin1String("induktivni");
-    CtiSloty(s, sloty);
-    double S = 0;
-    if (sloty[2].PloMytV > 0)
-        S = sloty[2].ZasMytV / sloty[2].PloMytV;
-    if (S == 0 && sloty[6].PloMytV > 0)
-        S = sloty[6].ZasMytV / sloty[6].PloMytV;
+    CtiSlotyEtatu(s, sloty);
+    const double S = PrumernaZasobaMytnich(sloty);
 
     TKreslic k(platno, m);
     platno.Font().SetSize(10);

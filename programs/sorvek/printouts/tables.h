@@ -15,6 +15,11 @@ class TSestavy;
 // Table 1 on one landscape page; needs the category texts of `s`.
 void KresliTabulku1(platform::print::TCanvas& platno, TSestavy& s, TTiskovaMrizka& m);
 
+// Reads TABULKAE.DB into the cleared slots; a record after the seventh
+// overwrites the last.
+void CtiSlotyEtatu(TSestavy& s, TSlotyEtatu& sloty);
+// The average stock of mature stands: slot 2's, else slot 6's, else 0.
+double PrumernaZasobaMytnich(const TSlotyEtatu& sloty);
 // Table 7 on one landscape page; the slots are cleared and read anew.
 void KresliTabulku7(platform::print::TCanvas& platno, TSestavy& s, TTiskovaMrizka& m, TSlotyEtatu& sloty);
 

@@ -308,6 +308,42 @@ TEST_F(Tisky, Table5SkipsAnUnknownCategory)
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("vysoký +1 +2,00"))));
 }
 
+// A work table edited into odd values: a text where a number stands, a
+// missing field; the print fails with the data layer's message naming the
+// field, and nothing is made.
+TEST_F(Tisky, OddWorkTablesFailNamingTheField)
+{
+    const auto nahrad = [&](const QString& soubor, const std::vector<std::pair<QString, bool>>& pole) {
+        const QString cesta = QDir(tabulky).filePath(soubor);
+        QFile::remove(cesta);
+        platform::db::TTable t;
+        t.SetTableName(cesta);
+        for (const auto& [jmeno, text] : pole)
+            text ? t.FieldDefs().Add(jmeno, platform::db::TFieldType::ftString, 10)
+                 : t.FieldDefs().Add(jmeno, platform::db::TFieldType::ftFloat);
+        t.CreateTable();
+        t.Open();
+        t.Append();
+        for (const auto& [jmeno, text] : pole)
+            t.FieldByName(jmeno).SetAsString(text ? QStringLiteral("abc") : QStringLiteral("1"));
+        t.Post();
+    };
+    nahrad(QStringLiteral("TABULKA4.DB"), {{QStringLiteral("Kategorie"), true}, {QStringLiteral("Obmyti"), true},
+                                           {QStringLiteral("Por_Plo"), true}, {QStringLiteral("Zas_Jehl"), false},
+                                           {QStringLiteral("Zas_List"), false}, {QStringLiteral("Zas_Cel"), false}});
+    nahrad(QStringLiteral("TABULKA5.DB"), {{QStringLiteral("Kategorie"), true}, {QStringLiteral("Tvar_Zp"), true},
+                                           {QStringLiteral("Por_Plo"), false}});
+    for (const auto& [sestava, pole] : {std::pair{"4", "Por_Plo"}, std::pair{"5", "Zas_Jehl"}}) {
+        try {
+            Tiskni(QLatin1String(sestava));
+            ADD_FAILURE() << sestava;
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(pole))) << e.what();
+        }
+        EXPECT_FALSE(QFile::exists(QDir(tmp.path()).filePath(QLatin1String(sestava) + QStringLiteral(".pdf"))));
+    }
+}
+
 // Not computed for the open unit: every entry refuses, prints nothing.
 TEST_F(Tisky, EveryEntryRefusesATableNotComputed)
 {

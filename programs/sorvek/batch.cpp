@@ -113,6 +113,11 @@ int Word(TRelace& relace, const std::optional<std::vector<int>>& vystupy, bool j
             n.Zaskrtnute[size_t(i)] = true;
     }
     n.JedenDokument = n.JedenDokument || jeden;
+    // A [Word seznam] whose keys name no output leaves nothing to write.
+    if (std::none_of(n.Zaskrtnute.begin(), n.Zaskrtnute.end(), [](bool b) { return b; })) {
+        zprava(QStringLiteral("Není vybrán žádný výstup do dokumentů Word (Sorvek.ini [Word seznam])."));
+        return 1;
+    }
     try {
         return ZapisDoWordu(s, n) ? 0 : 3;
     } catch (const std::exception& e) {

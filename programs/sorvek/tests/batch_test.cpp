@@ -346,8 +346,19 @@ TEST_F(SorvekDavka, WordOutputsReadBack)
     EXPECT_TRUE(err.contains(QStringLiteral("MSG: Výstup 1 (Tabulka1.docx) nelze zapsat"))) << err.toStdString();
     EXPECT_TRUE(QFile::exists(QDir(tabulky).filePath(QStringLiteral("Tabulka0.docx"))));
     EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--word"), QStringLiteral("18")}), 2);
+    // Damaged Word sections: keys that name no output.
+    {
+        QFile ini(QDir(tabulky).filePath(QStringLiteral("Sorvek.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("\n[Word seznam]\nnesmysl=5\n=\n");
+    }
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--word")}), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Není vybrán žádný výstup"))) << err.toStdString();
     QFile::remove(QDir(tabulky).filePath(QStringLiteral("TABULKA1.DB")));
-    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--word")}), 3);
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--word"),
+                     QStringLiteral("0")}),
+              3);
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Dosud nebyl proveden výpočet !!!"))) << err.toStdString();
 }
 
 // In German the normal-area row is "Norm.Fläche": recognised by its code,

@@ -49,31 +49,57 @@ void Zasoby(TDok& d, const TTable& t, int radek, int c)
     d.Bunka(3, radek, c + 3, F(Cislo(t, "Zas_Cel"), 10, 0));
 }
 
+TZaznamWordu* nahravani = nullptr;
+
+void Nahraj(TZaznamWordu::TDruh druh, const QString& text = {}, int t = 0, int r = 0, int c = 0)
+{
+    if (nahravani)
+        nahravani->Kroky.push_back({druh, text, t, r, c});
+}
+
 // One output: its template loaded, the cells filled, saved once under the
 // output's name when complete.
 class TDokument {
 public:
     TDokument(const TSestavy& s, int vystup) : s_(s), v_(TabulkaVystupu()[size_t(vystup)])
     {
-        d_ = Sablona(s, QLatin1String(v_.Sablona));
-    }
-    static TDocxDocument Sablona(const TSestavy& s, const QString& jmeno)
-    {
+        const QString jmeno = QLatin1String(v_.Sablona);
         QString soubor = platform::ResolveInDir(s.AdresarProgramu, jmeno);
         if (!QFileInfo(soubor).isFile())
             soubor = platform::ResolveInDir(QCoreApplication::applicationDirPath(), jmeno);
         if (!QFileInfo(soubor).isFile())
             throw EWord(QStringLiteral("Chybí šablona %1.").arg(jmeno).toStdString());
-        return TDocxDocument::Load(soubor);
+        Nahraj(TZaznamWordu::TDruh::Sablona, soubor);
+        d_ = TDocxDocument::Load(soubor);
     }
-    TDocxDocument& D() { return d_; }
-    void Bunka(int t, int r, int c, const QString& text) { d_.SetCellText(t, r, c, text); }
+    void Bunka(int t, int r, int c, const QString& text)
+    {
+        Nahraj(TZaznamWordu::TDruh::Bunka, text, t, r, c);
+        d_.SetCellText(t, r, c, text);
+    }
+    void VlozRadky(int t, int r, int pocet)
+    {
+        Nahraj(TZaznamWordu::TDruh::Radky, {}, t, r, pocet);
+        d_.InsertRows(t, r, pocet);
+    }
     void Hlavicka(int t, int r, int cNazev, int cObdobi)
     {
         Bunka(t, r, cNazev, s_.VypLHC_NAZ);
         Bunka(t, r, cObdobi, s_.Platnost());
     }
-    void Uloz() { d_.Save(QDir(s_.AdresarTabulek).filePath(QLatin1String(v_.Dokument))); }
+    // This document's body at the end of `cil`, after a page break unless first.
+    void PripojDo(TDocxDocument& cil, bool prvni)
+    {
+        Nahraj(TZaznamWordu::TDruh::Pripoj, {}, prvni ? 1 : 0);
+        cil.AppendContent(d_, prvni, platform::office::TDocxBreak::Page);
+    }
+    void Uloz() { UlozDokument(d_, QDir(s_.AdresarTabulek).filePath(QLatin1String(v_.Dokument)), 1); }
+    // `slot` 1 the filled template, 2 the document collecting the pages.
+    static void UlozDokument(TDocxDocument& d, const QString& soubor, int slot)
+    {
+        Nahraj(TZaznamWordu::TDruh::Uloz, soubor, slot);
+        d.Save(soubor);
+    }
 
 private:
     const TSestavy& s_;
@@ -175,18 +201,18 @@ void ZapisTabulku2(TSestavy& s)
     for (const auto& [kat, plocha] : plochy) {
         if (plocha <= 0)
             continue;
-        TDocxDocument d = TDokument::Sablona(s, QStringLiteral("ftab2.docx"));
+        TDokument d(s, 2);
         const int p = CeleNebo(kat, 4);
-        d.SetCellText(2, 2, 2, QString::fromUtf8(stranky[p >= 1 && p <= 4 ? p : 4]));
-        d.SetCellText(1, 1, 2, s.VypLHC_NAZ);
-        d.SetCellText(1, 1, 3, s.Platnost());
+        d.Bunka(2, 2, 2, QString::fromUtf8(stranky[p >= 1 && p <= 4 ? p : 4]));
+        d.Bunka(1, 1, 2, s.VypLHC_NAZ);
+        d.Bunka(1, 1, 3, s.Platnost());
         TTable t;
         OtevriPracovni(s, t, QStringLiteral("TABULKA2.DB"));
         for (; !t.Eof(); t.Next()) {
             if (Text(t, "Kateg") != kat)
                 continue;
             if (Text(t, "Vek_st").trimmed() == QLatin1String("Hol")) {
-                d.SetCellText(3, 34, 4, F(Cislo(t, "Plo_Por_Jehl"), 9, 2));
+                d.Bunka(3, 34, 4, F(Cislo(t, "Plo_Por_Jehl"), 9, 2));
                 continue;
             }
             const int st = CeleNebo(Text(t, "Vek_st"), 18);
@@ -202,12 +228,12 @@ void ZapisTabulku2(TSestavy& s)
                          {8, c, "TV_List", 0},      {9, c, "Plo_Por_List", 2}, {10, c - 1, "Plo_Tez", 2},
                          {11, c - 1, "Zakm", 2}};
             for (const auto& x : bunky)
-                d.SetCellText(3, b + x.radek, x.sloupec, F(Cislo(t, x.pole), 9, x.desetin));
+                d.Bunka(3, b + x.radek, x.sloupec, F(Cislo(t, x.pole), 9, x.desetin));
         }
-        vysledek.AppendContent(d, prvni, platform::office::TDocxBreak::Page);
+        d.PripojDo(vysledek, prvni);
         prvni = false;
     }
-    vysledek.Save(QDir(s.AdresarTabulek).filePath(QLatin1String(TabulkaVystupu()[2].Dokument)));
+    TDokument::UlozDokument(vysledek, QDir(s.AdresarTabulek).filePath(QLatin1String(TabulkaVystupu()[2].Dokument)), 2);
 }
 
 void ZapisTabulku3(TSestavy& s)
@@ -230,9 +256,9 @@ void ZapisTabulku3(TSestavy& s)
         const bool normalni = cdr == 99, celkem = cdr == 25 || cdr == 100;
         const QString nazev = Text(t, "Drevina");
         if (!normalni && !celkem) {
-            d.D().InsertRows(3, u, 1);
-            d.D().InsertRows(6, u, 1);
-            d.D().InsertRows(9, u + 1, 1);
+            d.VlozRadky(3, u, 1);
+            d.VlozRadky(6, u, 1);
+            d.VlozRadky(9, u + 1, 1);
         }
         d.Bunka(3, u, 1, nazev);
         d.Bunka(6, u, 1, nazev);
@@ -270,7 +296,7 @@ void ZapisTabulku4(TSestavy& s)
     OtevriPracovni(s, t, QStringLiteral("TABULKA4.DB"));
     // The template's three rows from row 5 take the records.
     if (const int n = t.RecordCount(); n > 3)
-        d.D().InsertRows(3, 5, n - 3);
+        d.VlozRadky(3, 5, n - 3);
     QString posledni = QStringLiteral(" "), kategorie;
     for (int i = 1; !t.Eof(); t.Next(), ++i) {
         const int radek = i + 4;
@@ -321,7 +347,7 @@ void ZapisTabulku6(TSestavy& s)
     double soucty[6] = {};
     const int n = t.RecordCount();
     if (n > 2)
-        d.D().InsertRows(1, 8, n - 2);
+        d.VlozRadky(1, 8, n - 2);
     for (int i = 1; !t.Eof(); t.Next(), ++i) {
         d.Bunka(1, i + 7, 1, Text(t, "Nazev"));
         d.Bunka(1, i + 7, 2, Text(t, "Kod"));
@@ -373,6 +399,8 @@ void ZapisTabulku7(TSestavy& s)
 }
 
 } // namespace
+
+void NahravejWord(TZaznamWordu* zaznam) { nahravani = zaznam; }
 
 const std::array<TVystupWordu, kPocetVystupu>& TabulkaVystupu()
 {

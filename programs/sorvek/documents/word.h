@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace sorvek {
 
@@ -45,6 +46,21 @@ struct TUdalostiWordu {
     std::function<void(const QString&)> Postup; // "Zapisuji tabulku 3."
     std::function<bool()> Prerusit;             // "Přeruš" pressed
 };
+
+// What the writers did to their documents, in order: the templates
+// loaded, the cells set, the rows inserted, the pages joined, the files
+// saved. It measures the document layer alone against the writers.
+struct TZaznamWordu {
+    enum class TDruh { Sablona, Bunka, Radky, Pripoj, Uloz };
+    struct TKrok {
+        TDruh Druh;
+        QString Text; // the file, or the cell's text
+        int T = 0, R = 0, C = 0;
+    };
+    std::vector<TKrok> Kroky;
+};
+// While set, every step of the writers is also recorded there.
+void NahravejWord(TZaznamWordu* zaznam);
 
 // "Dokumenty Word": after table 1's computed check ("Dosud nebyl proveden
 // výpočet !!!" and false) every checked output in order, then Tabulky.docx

@@ -10,6 +10,19 @@ namespace sorvek {
 
 using platform::print::TCanvas;
 
+namespace {
+TZaznamKresleni* nahravani = nullptr;
+
+void Nahraj(TCanvas& p, TZaznamKresleni::TDruh druh, const QString& text, std::vector<QPoint> body)
+{
+    if (nahravani)
+        nahravani->Kroky.push_back({druh, p.Font(), p.Pen(), text, std::move(body), false});
+}
+} // namespace
+
+void NahravejKresleni(TZaznamKresleni* zaznam) { nahravani = zaznam; }
+TZaznamKresleni* NahravaneKresleni() { return nahravani; }
+
 int Zaokrouhli(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 int TTiskovaMrizka::PoziceX(double sloupec) const { return Zaokrouhli(sloupec * JednotkaX + PosunX + OkrajX); }
@@ -29,14 +42,6 @@ void TTiskovaMrizka::NastavOkraje(double vlevoPalce, double nahorePalce)
 {
     OkrajX = Zaokrouhli(Dpi * vlevoPalce);
     OkrajY = Zaokrouhli(Dpi * nahorePalce);
-}
-
-void TextOtoceny(TCanvas& platno, int x, int y, const QString& text, int uhel)
-{
-    const int predtim = platno.Font().Orientation();
-    platno.Font().SetOrientation(uhel);
-    platno.TextOut(x, y, text);
-    platno.Font().SetOrientation(predtim);
 }
 
 void TKreslic::ZakladniPismo()
@@ -60,19 +65,28 @@ void TKreslic::Pismo(int velikost, platform::print::TFontStyles styl, const QStr
 void TKreslic::Velikost(int velikost) { p_.Font().SetSize(velikost); }
 void TKreslic::Styl(platform::print::TFontStyles styl) { p_.Font().SetStyle(styl); }
 
+void TKreslic::TextNa(int x, int y, const QString& text)
+{
+    Nahraj(p_, TZaznamKresleni::TDruh::Text, text, {QPoint(x, y)});
+    p_.TextOut(x, y, text);
+}
+
 void TKreslic::Text(double sloupec, double radek, const QString& text)
 {
-    p_.TextOut(m_.PoziceX(sloupec), m_.PoziceY(radek), text);
+    TextNa(m_.PoziceX(sloupec), m_.PoziceY(radek), text);
 }
 
 void TKreslic::TextVpravo(double sloupec, double radek, const QString& text)
 {
-    p_.TextOut(m_.PoziceX(sloupec) - p_.TextWidth(text), m_.PoziceY(radek), text);
+    TextNa(m_.PoziceX(sloupec) - p_.TextWidth(text), m_.PoziceY(radek), text);
 }
 
 void TKreslic::Otoceny(double sloupec, double radek, const QString& text)
 {
-    TextOtoceny(p_, m_.PoziceX(sloupec), m_.PoziceY(radek), text, 900);
+    const int predtim = p_.Font().Orientation();
+    p_.Font().SetOrientation(900);
+    TextNa(m_.PoziceX(sloupec), m_.PoziceY(radek), text);
+    p_.Font().SetOrientation(predtim);
 }
 
 QString TKreslic::Format(double hodnota, int sirka, int desetin)
@@ -94,6 +108,7 @@ void TKreslic::Lomena(std::initializer_list<std::pair<double, double>> body)
     std::vector<QPoint> b;
     for (const auto& [x, y] : body)
         b.emplace_back(m_.PoziceX(x), m_.PoziceY(y));
+    Nahraj(p_, TZaznamKresleni::TDruh::Cara, QString(), b);
     p_.Polyline(b);
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <vector>
 #include <utility>
 
 namespace sorvek {
@@ -31,9 +32,24 @@ struct TTiskovaMrizka {
 // Rounds halves to the even neighbour.
 int Zaokrouhli(double x);
 
-// A text turned by `uhel` tenths of a degree (900 reads upwards) at (x, y);
-// the canvas font is the same afterwards.
-void TextOtoceny(platform::print::TCanvas& platno, int x, int y, const QString& text, int uhel);
+// What the drawings put on their canvases, in order: texts and rules with
+// the font and pen they were drawn with, and the pages begun. It measures
+// the print layer alone against the printouts.
+struct TZaznamKresleni {
+    enum class TDruh { Text, Cara, Stranka };
+    struct TKrok {
+        TDruh Druh;
+        platform::print::TFont Pismo;
+        platform::print::TPen Pero;
+        QString Text;
+        std::vector<QPoint> Body; // a text's point, a rule's points
+        bool NaSirku = false;     // a page: landscape
+    };
+    std::vector<TKrok> Kroky;
+};
+// While set, every text and rule of TKreslic is also recorded there.
+void NahravejKresleni(TZaznamKresleni* zaznam);
+TZaznamKresleni* NahravaneKresleni();
 
 // Draws on one canvas in the grid of one table.
 class TKreslic {
@@ -53,6 +69,8 @@ public:
     void Text(double sloupec, double radek, const QString& text);
     // Right-aligned: the text ends at `sloupec`.
     void TextVpravo(double sloupec, double radek, const QString& text);
+    // The text turned by 90 degrees, reading upwards from its point; the
+    // canvas font is the same afterwards.
     void Otoceny(double sloupec, double radek, const QString& text);
     // printf-like fixed format "%W.Df" with the program's decimal separator.
     static QString Format(double hodnota, int sirka, int desetin);
@@ -64,6 +82,7 @@ public:
     void Lomena(std::initializer_list<std::pair<double, double>> body);
 
 private:
+    void TextNa(int x, int y, const QString& text);
     platform::print::TCanvas& p_;
     TTiskovaMrizka& m_;
 };

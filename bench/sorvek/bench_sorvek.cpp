@@ -4,6 +4,13 @@
 // walking the same unit twice and reading each storey's and species row's
 // values through the same getters, without sums or tables.
 #include "programs/sorvek/calculation/driver.h"
+#include "programs/sorvek/documents/word.h"
+#include "programs/sorvek/printouts/context.h"
+#include "programs/sorvek/printouts/entries.h"
+#include "programs/sorvek/printouts/grid.h"
+#include "programs/sorvek/printouts/printjob.h"
+#include "platform/office/docx.h"
+#include "platform/print/surfaces.h"
 
 #include "forest/model/lookups.h"
 #include "forest/model/members.h"
@@ -18,6 +25,7 @@
 #include "bench/common/benchmain.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -111,9 +119,162 @@ void BM_TwoWalksReadingTheValues(benchmark::State& state)
     state.counters["stands"] = double(state.range(0));
 }
 
+// The unit of 10,000 stands calculated once, and the printout context of it.
+sorvek::TSestavy& Spocteno()
+{
+    static sorvek::TSestavy s;
+    static std::unique_ptr<forest::TLesniCelek> celek;
+    if (celek)
+        return s;
+    const QString data = Jednotka(10000);
+    forest::TNastaveniCelku n;
+    n.AdresarCiselniku = QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK");
+    n.AdresarNastaveni = Dir().path();
+    celek = std::make_unique<forest::TLesniCelek>(n);
+    QString chyba;
+    celek->Otevri(data, chyba);
+    forest::NastaveniModelu().ZasobyBezKury = true;
+    sorvek::TNastaveniVypoctu nv;
+    nv.AdresarTabulek = QDir(data).filePath(QStringLiteral("Tabulky"));
+    nv.AdresarCiselniku = n.AdresarCiselniku;
+    sorvek::TVypocet(nv, {}).VypocetVsechSestav(*celek, chyba);
+    platform::SetDecimalSeparator(QLatin1Char(','));
+    const forest::TLHC& lhc = *celek->LHC();
+    const auto rok = [](const QString& datum) { return datum.section(QLatin1Char('.'), -1).trimmed(); };
+    s.AdresarTabulek = nv.AdresarTabulek;
+    s.AdresarProgramu = QCoreApplication::applicationDirPath();
+    s.LhcKod = QString::number(lhc.LHC_KOD);
+    s.LhcNazev = lhc.LHC_NAZ;
+    s.LhcOd = rok(lhc.LHP_OD);
+    s.LhcDo = rok(lhc.LHP_DO);
+    s.Celek = celek.get();
+    return s;
+}
+
+// A print target that records the pages begun, for the replay.
+class TNahravaciCil final : public sorvek::TCilTisku {
+public:
+    TNahravaciCil(sorvek::TCilTisku& cil, sorvek::TZaznamKresleni& z) : cil_(cil), z_(z) {}
+    bool Tiskne() const override { return cil_.Tiskne(); }
+    platform::print::TPrinterOrientation Orientace() const override { return cil_.Orientace(); }
+    void NastavOrientaci(platform::print::TPrinterOrientation o) override { cil_.NastavOrientaci(o); }
+    void ZacniDokument() override { Strana(), cil_.ZacniDokument(); }
+    void NovaStranka() override { Strana(), cil_.NovaStranka(); }
+    platform::print::TCanvas& Platno() override { return cil_.Platno(); }
+    void UkonciDokument() override { cil_.UkonciDokument(); }
+    void ZrusDokument() override { cil_.ZrusDokument(); }
+
+private:
+    void Strana()
+    {
+        z_.Kroky.push_back({sorvek::TZaznamKresleni::TDruh::Stranka, {}, {}, {}, {},
+                            cil_.Orientace() == platform::print::TPrinterOrientation::poLandscape});
+    }
+    sorvek::TCilTisku& cil_;
+    sorvek::TZaznamKresleni& z_;
+};
+
+// "Hromadný tisk" of the calculated unit into one PDF at 600 dpi.
+void BM_PrintBatch(benchmark::State& state)
+{
+    sorvek::TSestavy& s = Spocteno();
+    for (auto _ : state) {
+        auto sber = std::make_unique<sorvek::TSberPdf>(Dir().filePath(QStringLiteral("hromadne.pdf")));
+        sorvek::TSberPdf& pdf = *sber;
+        s.NastavCil(std::move(sber));
+        sorvek::HromadnyTisk(s, false);
+        pdf.Dokonci();
+        s.NastavCil(nullptr);
+    }
+}
+
+// The print layer alone: the texts and rules of the same print, recorded
+// once, drawn into a PDF at 600 dpi.
+void BM_PrintLayerAlone(benchmark::State& state)
+{
+    static sorvek::TZaznamKresleni z;
+    if (z.Kroky.empty()) {
+        sorvek::TSestavy& s = Spocteno();
+        sorvek::TSberPdf pdf(Dir().filePath(QStringLiteral("nahrano.pdf")));
+        s.NastavCil(std::make_unique<TNahravaciCil>(pdf, z));
+        sorvek::NahravejKresleni(&z);
+        sorvek::HromadnyTisk(s, false);
+        sorvek::NahravejKresleni(nullptr);
+        s.NastavCil(nullptr);
+        pdf.Zahod();
+    }
+    for (auto _ : state) {
+        platform::print::TPdfDocument pdf(Dir().filePath(QStringLiteral("vrstva.pdf")), 600);
+        for (const auto& k : z.Kroky) {
+            if (k.Druh == sorvek::TZaznamKresleni::TDruh::Stranka) {
+                pdf.SetOrientation(k.NaSirku ? QPageLayout::Landscape : QPageLayout::Portrait);
+                pdf.Printing() ? pdf.NewPage() : pdf.BeginDoc();
+                continue;
+            }
+            platform::print::TCanvas& c = pdf.Canvas();
+            c.Font() = k.Pismo;
+            c.SetPen(k.Pero);
+            if (k.Druh == sorvek::TZaznamKresleni::TDruh::Text)
+                c.TextOut(k.Body[0].x(), k.Body[0].y(), k.Text);
+            else
+                c.Polyline(k.Body);
+        }
+        pdf.EndDoc();
+    }
+    state.counters["steps"] = double(z.Kroky.size());
+}
+
+// The Word outputs 0 to 7 of the calculated unit.
+void BM_WordOutputs(benchmark::State& state)
+{
+    sorvek::TSestavy& s = Spocteno();
+    sorvek::TNastaveniWordu n;
+    n.Zaskrtnute.fill(false);
+    for (int i = 0; i <= 7; ++i)
+        n.Zaskrtnute[size_t(i)] = true;
+    for (auto _ : state)
+        sorvek::ZapisDoWordu(s, n);
+}
+
+// The document layer alone: the templates of the same outputs loaded, the
+// same cells set and rows inserted, the pages joined, the files saved, as
+// recorded once.
+void BM_DocxLayerAlone(benchmark::State& state)
+{
+    static sorvek::TZaznamWordu z;
+    if (z.Kroky.empty()) {
+        sorvek::TNastaveniWordu n;
+        n.Zaskrtnute.fill(false);
+        for (int i = 0; i <= 7; ++i)
+            n.Zaskrtnute[size_t(i)] = true;
+        sorvek::NahravejWord(&z);
+        sorvek::ZapisDoWordu(Spocteno(), n);
+        sorvek::NahravejWord(nullptr);
+    }
+    using TDruh = sorvek::TZaznamWordu::TDruh;
+    for (auto _ : state) {
+        platform::office::TDocxDocument sablona, sber;
+        for (const auto& k : z.Kroky) {
+            switch (k.Druh) {
+            case TDruh::Sablona: sablona = platform::office::TDocxDocument::Load(k.Text); break;
+            case TDruh::Bunka: sablona.SetCellText(k.T, k.R, k.C, k.Text); break;
+            case TDruh::Radky: sablona.InsertRows(k.T, k.R, k.C); break;
+            case TDruh::Pripoj: sber.AppendContent(sablona, k.T == 1, platform::office::TDocxBreak::Page); break;
+            case TDruh::Uloz: (k.T == 1 ? sablona : sber).Save(k.Text); break;
+            }
+        }
+    }
+    state.counters["steps"] = double(z.Kroky.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_PrintBatch)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PrintLayerAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WordOutputs)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DocxLayerAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_TwoWalksReadingTheValues)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Calculation)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-int main(int argc, char** argv) { return bench::SpustBenchmarky(argc, argv); }
+// The printouts measure their texts with the fonts.
+int main(int argc, char** argv) { return bench::SpustBenchmarky<QGuiApplication>(argc, argv); }

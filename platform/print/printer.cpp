@@ -2,6 +2,7 @@
 
 #include "platform/fs/atomicfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -11,6 +12,16 @@
 namespace platform::print {
 
 namespace {
+
+// VARDO_PRINT_DIR=DIR sends every print job of the process to DIR/001.pdf,
+// DIR/002.pdf … in the order the jobs end, instead of to a printer.
+QString PrintDirectory() { return qEnvironmentVariable("VARDO_PRINT_DIR"); }
+
+QString NextPrintDirectoryFile(const QString& directory)
+{
+    static int jobs = 0;
+    return QDir(directory).filePath(QStringLiteral("%1.pdf").arg(++jobs, 3, 10, QLatin1Char('0')));
+}
 
 std::function<bool(TPrinter&)>& SetupHook()
 {
@@ -109,7 +120,14 @@ void TPrinter::BeginDoc()
 {
     if (printing_)
         throw TPrintError("Tisk již probíhá.");
-    if (!outputFile_.isEmpty()) {
+    printDirectory_ = outputFile_.isEmpty() ? PrintDirectory() : QString();
+    if (!printDirectory_.isEmpty()) {
+        QDir().mkpath(printDirectory_);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setResolution(600);
+        temporaryFile_ = platform::TemporaryNameBeside(QDir(printDirectory_).filePath(QStringLiteral("job.pdf")));
+        printer_->setOutputFileName(temporaryFile_);
+    } else if (!outputFile_.isEmpty()) {
         temporaryFile_ = platform::TemporaryNameBeside(outputFile_);
         printer_->setOutputFileName(temporaryFile_);
     } else if (Printers().isEmpty()) {
@@ -156,9 +174,11 @@ void TPrinter::EndDoc()
     canvas_->Suspend();
     canvas_.reset();
     printing_ = false;
-    if (!outputFile_.isEmpty()) {
+    EndRedirect();
+    const QString target = !printDirectory_.isEmpty() ? NextPrintDirectoryFile(printDirectory_) : outputFile_;
+    if (!target.isEmpty()) {
         try {
-            platform::ReplaceFileAtomically(temporaryFile_, outputFile_);
+            platform::ReplaceFileAtomically(temporaryFile_, target);
         } catch (const platform::FileError& error) {
             QFile::remove(temporaryFile_);
             throw TPrintError(error.what());
@@ -176,8 +196,18 @@ void TPrinter::Abort()
     canvas_.reset();
     printing_ = false;
     aborted_ = true;
-    if (!outputFile_.isEmpty())
+    EndRedirect();
+    if (!outputFile_.isEmpty() || !printDirectory_.isEmpty())
         QFile::remove(temporaryFile_);
+}
+
+void TPrinter::EndRedirect()
+{
+    // The printer goes back to what it was set to for the next job.
+    if (printDirectory_.isEmpty() || !outputFile_.isEmpty())
+        return;
+    printer_->setOutputFileName(QString());
+    printer_->setOutputFormat(QPrinter::NativeFormat);
 }
 
 TPrinter& Printer()

@@ -5,7 +5,8 @@
 //
 // The canvas is in the printer's device pixels (Dpi), its origin at the top
 // left of the printable area. Printing to a file (SetOutputFile) writes a
-// PDF, atomically at EndDoc.
+// PDF, atomically at EndDoc. With VARDO_PRINT_DIR=DIR in the environment
+// every job goes to DIR/001.pdf, DIR/002.pdf … in the order the jobs end.
 #include "platform/print/canvas.h"
 
 #include <QPageLayout>
@@ -74,11 +75,13 @@ public:
 
 private:
     void Rebuild();
+    void EndRedirect();
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<TCanvas> canvas_;
     int printerIndex_ = -1;
     QString outputFile_;
     QString temporaryFile_;
+    QString printDirectory_; // VARDO_PRINT_DIR of the running job
     bool printing_ = false;
     bool aborted_ = false;
     int pageNumber_ = 0;

@@ -1,6 +1,16 @@
 #include "programs/sorvek/mainwindow.h"
 
 #include "programs/sorvek/documents/spreadsheet.h"
+#include "programs/sorvek/documents/wordforms.h"
+#include "programs/sorvek/printouts/buttons.h"
+#include "programs/sorvek/printouts/context.h"
+#include "programs/sorvek/printouts/dataforms.h"
+#include "programs/sorvek/printouts/entries.h"
+#include "programs/sorvek/printouts/fellingdialogs.h"
+#include "programs/sorvek/printouts/forms.h"
+#include "programs/sorvek/printouts/reports.h"
+
+#include "platform/print/report/reportpreview.h"
 
 #include "dialogs/launch/launch.h"
 #include "forest/model/unittree.h"
@@ -9,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,14 +39,6 @@ QCheckBox* Box(QWidget* rodic, QLayout* layout, const char* jmeno, const QString
     auto* b = new QCheckBox(text, rodic);
     b->setObjectName(QLatin1String(jmeno));
     b->setChecked(stav);
-    layout->addWidget(b);
-    return b;
-}
-
-QPushButton* Tlacitko(QWidget* rodic, QLayout* layout, const char* jmeno, const QString& text)
-{
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QLatin1String(jmeno));
     layout->addWidget(b);
     return b;
 }
@@ -92,7 +95,6 @@ const TPolozka kPolozky[] = {
     {"Sestava", "Podevinch1", "     Po dřevinách"},
     {"Sestava", "Genetickklasifikace3", "Fenotypové třídy"},
     {"Sestava", "Minimlnrozsahvchovydo40letvpis2", "Minimální rozsah výchovy do 40 let - výpis"},
-    {"Výstupy", "Nastaven91", "Nastavení"},
 };
 
 } // namespace
@@ -158,6 +160,7 @@ TFSorvekMn::TFSorvekMn(TRelace& relace) : relace_(relace)
     setCentralWidget(panel);
     nastaveni_ = new TFNastVyp(this);
     hlaska_ = new TFHlaska1(this);
+    word_ = new TFWordOle(this);
     VytvorMenu();
 }
 
@@ -182,17 +185,51 @@ void TFSorvekMn::VytvorMenu()
             this, [this] { Tabulka11Click(); });
     connect(polozka(QStringLiteral("Výpočet"), "Volitelnnastaven1", QStringLiteral("Volitelná nastavení")), &QAction::triggered,
             this, [this] { Volitelnnastaven1Click(); });
+    // The commands built so far, by the item's name; each works on the
+    // printout context of the open unit.
+    const auto sestavy = [this](std::function<void(TSestavy&)> akce) {
+        return [this, akce] { akce(Sestavy()); };
+    };
+    const std::map<QString, std::function<void()>> obsluhy = {
+        {QStringLiteral("Tabulka12"), sestavy([this](TSestavy& s) { ZobrazDataTabulky1(s, this); })},
+        {QStringLiteral("Tabulka22"), sestavy([this](TSestavy& s) { ZobrazDataTabulky2(s, this); })},
+        {QStringLiteral("SLHP1"), sestavy([this](TSestavy& s) { ZobrazDataTabulky3(s, this, false); })},
+        {QStringLiteral("Detail1"), sestavy([this](TSestavy& s) { ZobrazDataTabulky3(s, this, true); })},
+        {QStringLiteral("Tabulka42"), sestavy([this](TSestavy& s) { ZobrazDataTabulky4(s, this); })},
+        {QStringLiteral("Tabulka52"), sestavy([this](TSestavy& s) { ZobrazDataTabulky5(s, this); })},
+        {QStringLiteral("Tabulka62"), sestavy([this](TSestavy& s) { ZobrazDataTabulky6(s, this); })},
+        {QStringLiteral("Tabulka03"), sestavy([this](TSestavy& s) {
+             Tiskni(s, [this](TSestavy& x) { TitulniList(x, [this](auto& r) { platform::print::ShowReportPreview(r, this); }); });
+         })},
+        {QStringLiteral("Tabulka63"), sestavy([this](TSestavy& s) {
+             Tiskni(s, [this](TSestavy& x) { ZobrazTabulku6(x, [this](auto& r) { platform::print::ShowReportPreview(r, this); }); });
+         })},
+        {QStringLiteral("Tabulka13"), sestavy([this](TSestavy& s) { ZobrazTabulku1(s, this); })},
+        {QStringLiteral("Tabulka23"), sestavy([this](TSestavy& s) { ZobrazTabulku2(s, this); })},
+        {QStringLiteral("SLHP"), sestavy([this](TSestavy& s) { ZobrazTabulku3(s, this, false); })},
+        {QStringLiteral("Podrobn1"), sestavy([this](TSestavy& s) { ZobrazTabulku3(s, this, true); })},
+        {QStringLiteral("Tabulka43"), sestavy([this](TSestavy& s) { ZobrazTabulku4(s, this); })},
+        {QStringLiteral("Tabulka53"), sestavy([this](TSestavy& s) { ZobrazTabulku5(s, this); })},
+        {QStringLiteral("T1"), sestavy([this](TSestavy& s) { ZobrazTabulku7(s, this); })},
+        {QStringLiteral("DevinySLHP1"), sestavy([](TSestavy& s) { Tiskni(s, [](TSestavy& x) { HromadnyTisk(x, false); }); })},
+        {QStringLiteral("Podrobnseznamdevin1"), sestavy([](TSestavy& s) { Tiskni(s, [](TSestavy& x) { HromadnyTisk(x, true); }); })},
+    };
     for (const TPolozka& p : kPolozky) {
         const QString cesta = QString::fromUtf8(p.Cesta);
         if (cesta.contains(QLatin1Char('/')))
             podmenu(cesta.left(cesta.indexOf(QLatin1Char('/'))));
+        const auto obsluha = obsluhy.find(QLatin1String(p.Jmeno));
         connect(polozka(cesta, p.Jmeno, QString::fromUtf8(p.Text)), &QAction::triggered, this,
-                [] { platform::Ui().Inform(kNeniKDispozici, QStringLiteral("Sorvek")); });
+                obsluha != obsluhy.end() ? obsluha->second
+                                         : std::function<void()>([] { platform::Ui().Inform(kNeniKDispozici, QStringLiteral("Sorvek")); }));
     }
     QAction* zps = polozka(QStringLiteral("Databáze"), "ZPS", QStringLiteral("Zrušit pracovní soubory"));
     zps->setCheckable(true);
-    // Word documents come with the document output; until then disabled.
-    polozka(QStringLiteral("Výstupy"), "Dokumentword1", QStringLiteral("Dokumenty Word"))->setEnabled(false);
+    connect(polozka(QStringLiteral("Výstupy"), "Nastaven91", QStringLiteral("Nastavení")), &QAction::triggered, this,
+            [this] { word_->exec(); });
+    // The document layer is there whenever the templates are.
+    connect(polozka(QStringLiteral("Výstupy"), "Dokumentword1", QStringLiteral("Dokumenty Word")), &QAction::triggered,
+            this, [this] { Tiskni(Sestavy(), [this](TSestavy& s) { DokumentyWord(s, *word_); }); });
     connect(polozka(QStringLiteral("Nápověda"), "Obsah1", QStringLiteral("Obsah")), &QAction::triggered, this,
             [] { platform::Ui().Inform(QStringLiteral("Nápověda není k dispozici."), QStringLiteral("Sorvek")); });
     connect(polozka(QStringLiteral("Nápověda"), "Verze1", QStringLiteral("Verze")), &QAction::triggered, this,
@@ -203,6 +240,23 @@ void TFSorvekMn::VytvorMenu()
     QAction* konec = lista->addAction(QStringLiteral("Konec"));
     konec->setObjectName(QStringLiteral("Konec1"));
     connect(konec, &QAction::triggered, this, &QWidget::close);
+}
+
+TSestavy& TFSorvekMn::Sestavy()
+{
+    TSestavy& s = relace_.Sestavy();
+    s.Zprava = [](const QString& z) { platform::Ui().Inform(z, QStringLiteral("Sorvek")); };
+    NastavOznameniTisku(s, this);
+    return s;
+}
+
+void TFSorvekMn::Tiskni(TSestavy& s, const std::function<void(TSestavy&)>& tisk)
+{
+    try {
+        tisk(s);
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QString::fromUtf8(e.what()), QStringLiteral("Sorvek"));
+    }
 }
 
 bool TFSorvekMn::OtevriLHC(const QString& zadano)
@@ -226,6 +280,11 @@ bool TFSorvekMn::OtevriLHC(const QString& zadano)
     Osnova->setChecked(relace_.Celek().LHC()->GetPropertyAsString(QStringLiteral("LHO")) == QLatin1String("A"));
     const TNastaveniVypoctu n = relace_.Nastaveni({});
     nastaveni_->CB32eInd->setChecked(n.Induktivni32e);
+    // The Word settings as Sorvek.ini holds them.
+    word_->SorvekIni = QDir(n.AdresarTabulek).filePath(QStringLiteral("Sorvek.ini"));
+    TNastaveniWordu w = word_->Nastaveni();
+    w.Nacti(word_->SorvekIni);
+    word_->Nastav(w);
     return true;
 }
 
@@ -250,6 +309,8 @@ void TFSorvekMn::Tabulka11Click()
 {
     if (TVypocet::VypocetBezi())
         return;
+    ZavriTabulky(this);
+    ZavriDataTabulek(this);
     TVolby volby;
     volby.SKurou = !odkorneneZasoby_;
     volby.DoExcelu = ukladatDoXLS_;

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QMainWindow>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -14,6 +16,9 @@ class QProgressBar;
 class QTimer;
 
 namespace sorvek {
+
+class TSestavy;
+class TFWordOle;
 
 // "Volitelná nastavení výpočtu".
 class TFNastVyp final : public QDialog {
@@ -43,6 +48,10 @@ public:
 
 private:
     void VytvorMenu();
+    // The printout context of the open unit, its messages as boxes.
+    TSestavy& Sestavy();
+    // A print entry whose errors are shown.
+    static void Tiskni(TSestavy& s, const std::function<void(TSestavy&)>& tisk);
     void Tabulka11Click();
     void Volitelnnastaven1Click();
     void OsnovaClick();
@@ -51,6 +60,7 @@ private:
     QCheckBox* Osnova;
     TFNastVyp* nastaveni_;
     TFHlaska1* hlaska_;
+    TFWordOle* word_;
     bool odkorneneZasoby_ = true, ukladatDoXLS_ = true, ukladatDoRTF_ = true;
 };
 

@@ -1,6 +1,9 @@
 #include "programs/sorvek/session.h"
 
+#include "programs/sorvek/printouts/context.h"
+
 #include "forest/model/registration.h"
+#include "forest/model/unittree.h"
 #include "forest/model/settings.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
@@ -34,7 +37,18 @@ platform::IniFile Vzv(const QString& program) { return platform::IniFile(platfor
 
 } // namespace
 
-TRelace::TRelace(QString program) : program_(std::move(program)) {}
+namespace {
+// The year of a validity date as the short date writes it ("1.1.2024"),
+// or a year alone; 0 when there is none.
+int Rok(const QString& datum)
+{
+    bool ok = false;
+    const int rok = datum.trimmed().section(QLatin1Char('.'), -1).trimmed().toInt(&ok);
+    return ok ? rok : 0;
+}
+} // namespace
+
+TRelace::TRelace(QString program) : program_(std::move(program)), sestavy_(std::make_unique<TSestavy>()) {}
 
 TRelace::~TRelace() = default;
 
@@ -82,6 +96,28 @@ bool TRelace::Otevri(const QString& data, QString& chyba)
     }
     forest::NastaveniModelu().ZasobyBezKury = true;
     return true;
+}
+
+TSestavy& TRelace::Sestavy()
+{
+    TSestavy& s = *sestavy_;
+    const TNastaveniVypoctu n = Nastaveni({});
+    s.AdresarTabulek = n.AdresarTabulek;
+    s.AdresarProgramu = program_;
+    s.AdresarDat = data_;
+    s.Celek = celek_.get();
+    if (celek_) {
+        forest::TLHC& lhc = *celek_->LHC();
+        s.LhcKod = QString::number(lhc.LHC_KOD);
+        s.LhcNazev = lhc.LHC_NAZ;
+        s.LhcOd = QString::number(Rok(lhc.LHP_OD));
+        s.LhcDo = QString::number(Rok(lhc.LHP_DO));
+        s.JeOsnova = lhc.GetPropertyAsString(QStringLiteral("LHO")) == QLatin1String("A");
+    }
+    const QString jazyk = platform::IniFile(s.SorvekIni()).ReadString(QStringLiteral("Sestavy"), QStringLiteral("Jazyk"));
+    if (n.JazykSestav == 1 || jazyk.trimmed().toLower() == QLatin1String("nemecky"))
+        s.JazykSestav = 1;
+    return s;
 }
 
 TNastaveniVypoctu TRelace::Nastaveni(const TVolby& volby) const

@@ -16,6 +16,8 @@ class TLesniCelek;
 
 namespace sorvek {
 
+class TSestavy;
+
 struct TVolby {
     bool SKurou = false;       // volumes over bark
     bool DoExcelu = true;
@@ -37,12 +39,16 @@ public:
     // The settings of a calculation of the open unit.
     TNastaveniVypoctu Nastaveni(const TVolby& volby) const;
     forest::TLesniCelek& Celek() { return *celek_; }
+    // The context of the printouts of the open unit, filled anew: the
+    // directories, the unit's code, name and validity years, the language.
+    TSestavy& Sestavy();
     const QString& Data() const { return data_; }
     const QString& Program() const { return program_; }
 
 private:
     QString program_, ciselnik_, data_;
     std::unique_ptr<forest::TLesniCelek> celek_;
+    std::unique_ptr<TSestavy> sestavy_;
 };
 
 } // namespace sorvek

@@ -3,6 +3,7 @@
 #include "platform/print/surfaces.h"
 #include "platform/print/tests/pdfcheck.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -340,6 +341,27 @@ TEST(Printer, JobToAFileKeepsStateAcrossCalls)
     EXPECT_THROW(printer.NewPage(), TPrintError);
     printer.SetOutputFile(QString());
     printer.SetOrientation(TPrinterOrientation::poPortrait);
+}
+
+// VARDO_PRINT_DIR numbers the jobs by the order they end; an aborted job
+// leaves nothing and takes no number.
+TEST(Printer, PrintDirectoryTakesEveryJob)
+{
+    QTemporaryDir dir;
+    qputenv("VARDO_PRINT_DIR", dir.path().toUtf8());
+    TPrinter& printer = Printer();
+    for (const char* text : {"Prvni", "Zruseny", "Druhy"}) {
+        printer.BeginDoc();
+        printer.Canvas().TextOut(100, 100, QLatin1String(text));
+        if (QLatin1String(text) == QLatin1String("Zruseny"))
+            printer.Abort();
+        else
+            printer.EndDoc();
+    }
+    qunsetenv("VARDO_PRINT_DIR");
+    EXPECT_TRUE(PdfText(dir.filePath(QStringLiteral("001.pdf"))).contains(QStringLiteral("Prvni")));
+    EXPECT_TRUE(PdfText(dir.filePath(QStringLiteral("002.pdf"))).contains(QStringLiteral("Druhy")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("001.pdf"), QStringLiteral("002.pdf")}));
 }
 
 TEST(Printer, SetupDialogGoesThroughTheHook)

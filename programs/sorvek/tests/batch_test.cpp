@@ -1,6 +1,8 @@
 // sorvek --batch as a process: the lines of the files written, the
 // messages, the exit codes.
 #include "platform/db/table.h"
+#include "platform/office/docx.h"
+#include "platform/print/tests/pdfcheck.h"
 #include "storage/paradox98/tests/fixture.h"
 #include "tools/gensamples/unitgenerator.h"
 
@@ -8,6 +10,7 @@
 #include <QMap>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -209,6 +212,171 @@ TEST_F(SorvekDavka, TheSpreadsheetReadsBack)
     };
     for (const auto& [bunka, hodnota] : ocekavane)
         EXPECT_EQ(bunky[QLatin1String(bunka)], QString::fromUtf8(hodnota)) << bunka;
+}
+
+// --tisk after the calculation: every page of every document of the entry
+// in one PDF; a table not computed refuses with exit 3 and leaves no file.
+TEST_F(SorvekDavka, PrintsEntriesIntoOnePdfEach)
+{
+    const QString hromadne = QDir(tmp.path()).filePath(QStringLiteral("hromadne.pdf"));
+    const QString dva = QDir(tmp.path()).filePath(QStringLiteral("dva.pdf"));
+    ASSERT_EQ(Spust({QStringLiteral("--tisk"), QStringLiteral("hromadne"), hromadne, QStringLiteral("--batch"), data,
+                     QStringLiteral("--program"), program, QStringLiteral("--vypocet"), QStringLiteral("--bez-xls"),
+                     QStringLiteral("--tisk"), QStringLiteral("2"), dva}),
+              0)
+        << err.toStdString();
+    // Tables 1 (1 page), 2 (4), 3 (3), 4 (1), 5 (1), 7 (1).
+    EXPECT_EQ(platform::print::testing::PdfPageCount(hromadne), 11);
+    EXPECT_EQ(platform::print::testing::PdfPageCount(dva), 4);
+    const QString text = platform::print::testing::PdfText(hromadne);
+    for (const char* t : {"Tabulka: 1", "Tabulka: 2", "Tabulka: 3a", "Tabulka: 3b", "Tabulka: 3c", "Tabulka: 4",
+                          "Tabulka: 5", "Tabulka: 7"})
+        EXPECT_TRUE(text.contains(QLatin1String(t))) << t;
+
+    QFile::remove(QDir(data).filePath(QStringLiteral("Tabulky/TABULKA4.DB")));
+    const QString ctyri = QDir(tmp.path()).filePath(QStringLiteral("ctyri.pdf"));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--tisk"),
+                     QStringLiteral("4"), ctyri}),
+              3);
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Dosud nebyl proveden výpočet !!!"))) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(ctyri));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--tisk"),
+                     QStringLiteral("hromadne-p"), ctyri}),
+              3);
+    EXPECT_FALSE(QFile::exists(ctyri));
+
+    const QString nelze = QDir(tmp.path()).filePath(QStringLiteral("neni/adresar/x.pdf"));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--tisk"),
+                     QStringLiteral("1"), nelze}),
+              1);
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Sestavu 1 nelze vytisknout"))) << err.toStdString();
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--tisk"), QStringLiteral("9"), ctyri}), 2);
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--tisk"), QStringLiteral("1")}), 2);
+}
+
+// "--etat TO TV" is the OK of the maximum-felling dialog: texts that are
+// no integer count 0; the header of the second-generation set is written.
+TEST_F(SorvekDavka, EtatStoresTheMaximumFelling)
+{
+    struct TPripad {
+        const char *to, *tv;
+        int etatTo, etatTv;
+    };
+    const TPripad pripady[] = {{"1200", "800", 1200, 800}, {"12,5", "800", 0, 800}, {"abc", " 7 ", 0, 7}};
+    for (const TPripad& p : pripady) {
+        ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--etat"),
+                         QLatin1String(p.to), QLatin1String(p.tv)}),
+                  0)
+            << err.toStdString();
+        platform::db::TTable t;
+        t.SetTableName(QDir(data).filePath(QStringLiteral("LHC.DB")));
+        t.Open();
+        t.First();
+        const qint64 tvyb = t.FieldByName(QStringLiteral("ETAT_TVYB")).AsInteger();
+        EXPECT_EQ(t.FieldByName(QStringLiteral("ETAT_TO")).AsInteger(), p.etatTo) << p.to;
+        EXPECT_EQ(t.FieldByName(QStringLiteral("ETAT_TV")).AsInteger(), p.etatTv) << p.tv;
+        EXPECT_EQ(t.FieldByName(QStringLiteral("LHC_MAX")).AsInteger(), p.etatTo + p.etatTv);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("ETAT")).AsInteger(), p.etatTo + p.etatTv + tvyb);
+    }
+    // After the calculation the entered values reach table 1's printout:
+    // the unit held is read, not bound again.
+    const QString jedna = QDir(tmp.path()).filePath(QStringLiteral("jedna.pdf"));
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet"),
+                     QStringLiteral("--bez-xls"), QStringLiteral("--etat"), QStringLiteral("1200"), QStringLiteral("800"),
+                     QStringLiteral("--tisk"), QStringLiteral("1"), jedna}),
+              0)
+        << err.toStdString();
+    EXPECT_TRUE(platform::print::testing::PdfText(jedna).contains(
+        QRegularExpression(QStringLiteral("Maximální výše těžeb +2000 +1200 +800"))))
+        << platform::print::testing::PdfText(jedna).toStdString();
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--etat"), QStringLiteral("1")}), 2);
+}
+
+// --word: each output filled from its template, read back cell by cell;
+// Tabulky.docx joins them; the totals of table 3 are found by their codes.
+TEST_F(SorvekDavka, WordOutputsReadBack)
+{
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet"),
+                     QStringLiteral("--bez-xls"), QStringLiteral("--word"), QStringLiteral("0,1,2,3,4,5,6,7"),
+                     QStringLiteral("--jeden-dokument")}),
+              0)
+        << err.toStdString();
+    const QString tabulky = QDir(data).filePath(QStringLiteral("Tabulky"));
+    const auto dokument = [&](const char* jmeno) {
+        return platform::office::TDocxDocument::Load(QDir(tabulky).filePath(QLatin1String(jmeno)));
+    };
+    struct TBunka {
+        const char* dokument;
+        int t, r, c;
+        const char* text;
+    };
+    const TBunka bunky[] = {
+        {"Tabulka0.docx", 1, 1, 2, "Zkušební celek"}, {"Tabulka0.docx", 2, 1, 1, "LESNÍ HOSPODÁŘSKÝ PLÁN"},
+        {"Tabulka0.docx", 3, 1, 2, "2021-2030"},      {"Tabulka0.docx", 4, 2, 3, "      2,00"},
+        {"Tabulka0.docx", 5, 5, 2, "4,50"},           {"Tabulka0.docx", 5, 5, 3, "700"},
+        {"Tabulka1.docx", 3, 6, 3, "2,00"},           {"Tabulka1.docx", 3, 6, 4, "400"},
+        {"Tabulka1.docx", 3, 7, 4, "1,50"},           {"Tabulka1.docx", 3, 10, 4, "1,50"},
+        {"Tabulka1.docx", 3, 23, 3, "4,50"},          {"Tabulka1.docx", 3, 24, 2, "0"},
+        {"Tabulka2.docx", 3, 5, 9, "2,00"},           {"Tabulka2.docx", 3, 2, 9, "400"},
+        {"Tabulka3.docx", 3, 3, 1, "smrk"},           {"Tabulka3.docx", 3, 6, 1, "Celkem"},
+        {"Tabulka3.docx", 3, 7, 1, "Norm.pl."},       {"Tabulka3.docx", 9, 4, 6, "2,00"},
+        {"Tabulka3.docx", 9, 8, 3, "1,50"},           {"Tabulka4.docx", 3, 5, 2, "Les hospodářský"},
+        {"Tabulka4.docx", 3, 8, 4, "4,50"},           {"Tabulka4.docx", 3, 8, 7, "700"},
+        {"Tabulka5.docx", 3, 6, 4, "2,00"},           {"Tabulka6.docx", 1, 3, 1, "Zkušební celek"},
+        {"Tabulka7.docx", 3, 6, 2, "3,00"},           {"Tabulka7.docx", 3, 14, 4, "100,00"},
+    };
+    for (const TBunka& b : bunky)
+        EXPECT_EQ(dokument(b.dokument).CellText(b.t, b.r, b.c), QString::fromUtf8(b.text))
+            << b.dokument << " " << b.t << "," << b.r << "," << b.c;
+    // Table 2: one page per category with area; Tabulky.docx every table.
+    EXPECT_EQ(dokument("Tabulka2.docx").TableCount(), 3 * 4);
+    int tabulek = 0;
+    for (const char* d : {"Tabulka0.docx", "Tabulka1.docx", "Tabulka2.docx", "Tabulka3.docx", "Tabulka4.docx",
+                          "Tabulka5.docx", "Tabulka6.docx", "Tabulka7.docx"})
+        tabulek += dokument(d).TableCount();
+    EXPECT_EQ(dokument("Tabulky.docx").TableCount(), tabulek);
+
+    // An output that cannot be written is named; the one before is kept.
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("Tabulka1.docx")));
+    ASSERT_TRUE(QDir(tabulky).mkpath(QStringLiteral("Tabulka1.docx/x")));
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("Tabulka0.docx")));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--word"),
+                     QStringLiteral("0,1,7")}),
+              1);
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Výstup 1 (Tabulka1.docx) nelze zapsat"))) << err.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(tabulky).filePath(QStringLiteral("Tabulka0.docx"))));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--word"), QStringLiteral("18")}), 2);
+    // Damaged Word sections: keys that name no output.
+    {
+        QFile ini(QDir(tabulky).filePath(QStringLiteral("Sorvek.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("\n[Word seznam]\nnesmysl=5\n=\n");
+    }
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--word")}), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Není vybrán žádný výstup"))) << err.toStdString();
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("TABULKA1.DB")));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--word"),
+                     QStringLiteral("0")}),
+              3);
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Dosud nebyl proveden výpočet !!!"))) << err.toStdString();
+}
+
+// In German the normal-area row is "Norm.Fläche": recognised by its code,
+// it takes the template's row and gets no species row of its own.
+TEST_F(SorvekDavka, WordTable3RecognisesTheTotalsByCode)
+{
+    QFile vzv(QDir(program).filePath(QStringLiteral("vzv.ini")));
+    ASSERT_TRUE(vzv.open(QIODevice::WriteOnly));
+    vzv.write("[Sestavy]\nJazyk=nemecky\n");
+    vzv.close();
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet"),
+                     QStringLiteral("--bez-xls"), QStringLiteral("--word"), QStringLiteral("3")}),
+              0)
+        << err.toStdString();
+    const auto d = platform::office::TDocxDocument::Load(QDir(data).filePath(QStringLiteral("Tabulky/Tabulka3.docx")));
+    EXPECT_EQ(d.RowCount(3), 4 + 3); // the template's rows and the three species
+    EXPECT_EQ(d.CellText(3, 7, 1), QStringLiteral("Norm.Fläche"));
+    EXPECT_EQ(d.CellText(3, 7, 2), QStringLiteral("99"));
 }
 
 TEST_F(SorvekDavka, HelpPrintsTheUsage)

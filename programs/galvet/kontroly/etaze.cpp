@@ -46,6 +46,12 @@ int CisloEtaze(const QString& oznaceni)
     return ok ? n : -2;
 }
 
+void HlasKratkeOznaceni(const QString& celeOznaceni, const QString& etaz)
+{
+    platform::Ui().Inform(QStringLiteral("V etáži ") + celeOznaceni + QStringLiteral(" krátké označení etáže.*") + etaz +
+                          QLatin1Char('*'));
+}
+
 TEtazePorostu TEtazePorostu::Z(forest::TPorost& porost)
 {
     TEtazePorostu etaze;
@@ -64,8 +70,7 @@ int TEtazePorostu::PocetEtaziBezIndexu(const QString& oznaceni) const
         if (CisloEtaze(e.Etaz) != CisloEtaze(oznaceni))
             continue;
         if (e.Etaz.size() < 3)
-            platform::Ui().Inform(QStringLiteral("V etáži ") + e.CeleOznaceni + QStringLiteral(" krátké označení etáže.*") +
-                                  e.Etaz + QLatin1Char('*'));
+            HlasKratkeOznaceni(e.CeleOznaceni, e.Etaz);
         else if (e.Etaz[2] == QLatin1Char(' '))
             ++pocet;
     }

@@ -1,0 +1,10 @@
+#include "programs/galvet/kontroly/kontrolyetazi.h"
+
+namespace galvet {
+
+std::span<const TPravidlo> PravidlaEtazi()
+{
+    return {};
+}
+
+} // namespace galvet

@@ -92,6 +92,12 @@ TEST_F(Oznaceni, Cases)
              Skup(l, "3")->PSK_TEXT = QString::fromUtf8("x Další LT:");
          },
          {R("12|a|1| 1||135| Další lesní typy nejsou v poznámce PSK_TEXT úplné.")}},
+        {"group designation from storeys", {83},
+         [](TLHC& l) {
+             Etaz(Skup(l, "1"), " 2", 20);
+             Etaz(Skup(l, "3"), " 3", 30);
+         },
+         {R("12|a|1| 1||83| Označení PSK \" 1 \" neodpovídá označení etáží \" 2\".")}},
         {"age class", {56},
          [](TLHC& l) {
              TPorostniSkupina* s = Skup(l);
@@ -141,6 +147,17 @@ TEST_F(Oznaceni, Cases)
         EXPECT_EQ(Text(Zkontroluj(*lhc, p.Kody)), Text(p.Radky)) << p.Nazev;
         EXPECT_EQ(Text(ui.Texts("inform")), Text(p.Zpravy)) << p.Nazev;
     }
+}
+
+TEST_F(Oznaceni, MissingMembersGiveRowsWithEveryCheckOff)
+{
+    auto lhc = Unit();
+    TEtaz* e = Etaz(Skup(*lhc), " 1", 10);
+    TDrevina* d = Species(e, "SM", 100);
+    d->StoredDR_ZKR = "BK";
+    New<TOstatni>(Stand(lhc.get())->GetOstatniMN(), "7")->OST = 8;
+    EXPECT_EQ(Text(Zkontroluj(*lhc, {})), Text({R("12|a|1|||999| Ostatni pozemek=nil."),
+                                               R("12|a|1| 1| 1|999| Dřevina=nil.\"BK\"DREV SM \"")}));
 }
 
 TEST_F(Oznaceni, TextLengths)

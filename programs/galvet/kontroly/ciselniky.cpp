@@ -2,6 +2,7 @@
 
 #include "forest/codelists/pristup.h"
 #include "forest/model/categories.h"
+#include "forest/model/codes.h"
 #include "forest/model/landrows.h"
 #include "forest/model/lookups.h"
 #include "forest/model/members.h"
@@ -300,9 +301,7 @@ void Porost124(const TKontext& k)
 void Porost125(const TKontext& k)
 {
     for (const TPlosnyRadek& r : PlosneRadky(Porost(k), false)) {
-        forest::tciselnik* c = forest::CiselnikPrvku(r.Prvek);
-        const QString dleTabulky =
-            c ? forest::ZCiselnikuNeboPrazdne(*r.Prvek, TCis::tb_PLT_LT, "LT", r.Prvek->LT, "PLT") : QStringLiteral("není čísel");
+        const QString dleTabulky = forest::PLTzLT(*r.Prvek);
         if (r.Prvek->PLT != dleTabulky)
             k.Zapis(125, 2, QStringLiteral("%1  je PLT= \"%2\" různý od PLT dle tabulky= %3.")
                                 .arg(r.Nazev, r.Prvek->PLT, dleTabulky));

@@ -1,5 +1,6 @@
 #include "programs/galvet/kontroly/kontrolyetazi.h"
 
+#include "dialogs/utils/texthelpers.h"
 #include "dialogs/utils/numberhelpers.h"
 #include "forest/model/lookups.h"
 #include "forest/model/members.h"
@@ -33,12 +34,6 @@ bool Vetsi(double a, double b)
 QString Plocha(double x)
 {
     return platform::FormatFixed(x, 3);
-}
-
-QString BezMezer(QString text)
-{
-    text.remove(QLatin1Char(' '));
-    return text;
 }
 
 // The values of the current storey that the rules compare, read by their
@@ -267,7 +262,7 @@ void Etaz104(const TKontext& k)
         return;
     const double to = e.F("TO_P"), drTo = e.F("Etaz_TO");
     for (const char* v : {"TO_NAL", "TO_DUVOD", "TO_ZPUSOB"})
-        if (const QString hodnota = e.T(v); !BezMezer(hodnota).isEmpty() && to < 0.001 && drTo == 0)
+        if (const QString hodnota = e.T(v); !dialogs::DeleteSpaces(hodnota).isEmpty() && to < 0.001 && drTo == 0)
             k.Zapis(104, 3, QStringLiteral(" V etáži \"%1\" je %2=\"%3\" a není tam DR_TO ani TO_P.")
                                 .arg(e.Etaz(), QLatin1String(v), hodnota));
     if (to < 0.001 && drTo > 0)

@@ -1,7 +1,7 @@
 #include "programs/galvet/kontroly/kontrolyetazi.h"
 
-#include "dialogs/utils/texthelpers.h"
 #include "dialogs/utils/numberhelpers.h"
+#include "dialogs/utils/texthelpers.h"
 #include "forest/model/lookups.h"
 #include "forest/model/members.h"
 #include "forest/model/sets.h"

@@ -103,6 +103,25 @@ TEST_F(Ciselniky, Cases)
         {"one organisational level", {40},
          [](TLHC& l) { New<TOrg_Uroven>(Stand(&l)->GetOrg_UrovenMN(), "1")->ORG_UROVEN = 1; },
          {R("12|a|1|||40|Neexistuje 2.organizační úroveň.")}},
+        {"no organisational level", {39}, [](TLHC&) {}, {R("12|a|1|||39|Neexistuje 1.organizační úroveň.")}},
+        {"organisational level not in its table", {39},
+         [](TLHC& l) { New<TOrg_Uroven>(Stand(&l)->GetOrg_UrovenMN(), "1")->ORG_UROVEN = 7; },
+         {R("12|a|1|||39|Číslo 1.organizační úrovně \"7\" neni v číselníku.")}},
+        {"forest types of non-forest land", {128},
+         [](TLHC& l) {
+             auto* dobre = New<TBezlesi>(Stand(&l)->GetBezlesiMN(), "1");
+             dobre->BZL = 1;
+             Set(dobre, "LT", "1K2");
+             Set(dobre, "SLT", "1K");
+             auto* spatne = New<TBezlesi>(Stand(&l)->GetBezlesiMN(), "2");
+             spatne->BZL = 2;
+             Set(spatne, "LT", "12");
+             Set(spatne, "SLT", "3");
+         },
+         {R("12|a|1|||128|U bezlesi 2  je chybně nebo chybí LT."),
+          R("12|a|1|||128|U bezlesi 2  je chybně nebo chybí SLT.")}},
+        {"office missing from its table", {25}, [](TLHC& l) { Set(Skup(l), "LES_URAD", "9999"); },
+         {R("12|a|1| 1||25|Označení okresního úřadu \"9999\" není v číselníku.")}},
         {"office of extended powers", {105},
          [](TLHC& l) {
              Set(Skup(l, "1"), "LES_URAD", "3701");

@@ -103,6 +103,11 @@ TEST_F(Ciselniky, Cases)
         {"one organisational level", {40},
          [](TLHC& l) { New<TOrg_Uroven>(Stand(&l)->GetOrg_UrovenMN(), "1")->ORG_UROVEN = 1; },
          {R("12|a|1|||40|Neexistuje 2.organizační úroveň.")}},
+        // (by the separate tables, the default switch; a stand they do not list is of category 10)
+        {"categories against the stand table", {8}, [](TLHC& l) { Kategorie(l, {"21a", "32a"}); },
+         {R("12|a|1|||8|Kategorie z tabulky PorKTG.DB (zevlo\\číselníky PHS\\ktg zvlst. a ochr prir\\kategorie):\"10\" "
+            "se liší od kategorie v porostu \"21a/32a\"")}},
+        {"category 10 as the table gives it", {8}, [](TLHC& l) { Kategorie(l, {"10"}); }, {}},
         {"no organisational level", {39}, [](TLHC&) {}, {R("12|a|1|||39|Neexistuje 1.organizační úroveň.")}},
         {"organisational level not in its table", {39},
          [](TLHC& l) { New<TOrg_Uroven>(Stand(&l)->GetOrg_UrovenMN(), "1")->ORG_UROVEN = 7; },

@@ -7,24 +7,10 @@
 #include "forest/codelists/tests/vzorky.h"
 #include "forest/row/kolonkadotazu.h"
 
-#include <functional>
-
 namespace galvet {
 namespace {
 
 using namespace forest;
-
-QString R(const char* pole)
-{
-    return QString::fromUtf8(pole).replace(QLatin1Char('|'), QLatin1Char('\t'));
-}
-
-struct TPripad {
-    const char* Nazev;
-    QList<int> Kody;
-    std::function<void(TLHC&)> Stavba;
-    QStringList Radky;
-};
 
 class Ciselniky : public PruchodTest {
 protected:
@@ -155,11 +141,7 @@ TEST_F(Ciselniky, Cases)
         {"set by the rules unchanged", {10}, [](TLHC& l) { Etaz(l)->HS = 101; }, {}},
 
     };
-    for (const TPripad& p : pripady) {
-        auto lhc = CelekSCiselniky();
-        p.Stavba(*lhc);
-        EXPECT_EQ(Text(Zkontroluj(*lhc, p.Kody)), Text(p.Radky)) << p.Nazev;
-    }
+    OverPripady(pripady, [this] { return CelekSCiselniky(); });
 }
 
 TEST_F(Ciselniky, ComputedValuesPutBack)

@@ -1,24 +1,10 @@
 // The storey checks through the walk.
 #include "programs/galvet/kontroly/tests/pruchodtest.h"
 
-#include <functional>
-
 namespace galvet {
 namespace {
 
 using namespace forest;
-
-QString R(const char* pole)
-{
-    return QString::fromUtf8(pole).replace(QLatin1Char('|'), QLatin1Char('\t'));
-}
-
-struct TPripad {
-    const char* Nazev;
-    QList<int> Kody;
-    std::function<void(TLHC&)> Stavba;
-    QStringList Radky;
-};
 
 class KontrolyEtazi : public PruchodTest {
 protected:
@@ -175,11 +161,7 @@ TEST_F(KontrolyEtazi, Cases)
          {R("12|a|1| 1||111|Suma zakmenění všech etáží ve skupině 13 je neobvyklé."),
           R("12|a|1| 1||114|V por. skupině je naléhavý zásah do 40 let a zároveň další naléhavé zásahy")}}, // (trailing blank cut by the table)
     };
-    for (const TPripad& p : pripady) {
-        auto lhc = Unit();
-        p.Stavba(*lhc);
-        EXPECT_EQ(Text(Zkontroluj(*lhc, p.Kody)), Text(p.Radky)) << p.Nazev;
-    }
+    OverPripady(pripady, [this] { return Unit(); });
 }
 
 } // namespace

@@ -1,27 +1,12 @@
 // The designation, structure and text checks through the walk.
 #include "programs/galvet/kontroly/tests/pruchodtest.h"
 
-#include <functional>
-
 namespace galvet {
 namespace {
 
 using namespace forest;
 
 // A row with its fields separated by "|".
-QString R(const char* pole)
-{
-    return QString::fromUtf8(pole).replace(QLatin1Char('|'), QLatin1Char('\t'));
-}
-
-struct TPripad {
-    const char* Nazev;
-    QList<int> Kody;
-    std::function<void(TLHC&)> Stavba;
-    QStringList Radky;
-    QStringList Zpravy = {};
-};
-
 class Oznaceni : public PruchodTest {
 protected:
     // A storey whose designation is stored as given (not aligned), keyed by it.
@@ -140,13 +125,7 @@ TEST_F(Oznaceni, Cases)
          },
          {R("12|a|1| 1| 1a|137|Etáž  1a má index, ale porost obsahuje i mladší etáž s vyšším indexem.")}},
     };
-    for (const TPripad& p : pripady) {
-        auto lhc = Unit();
-        p.Stavba(*lhc);
-        ui.Clear();
-        EXPECT_EQ(Text(Zkontroluj(*lhc, p.Kody)), Text(p.Radky)) << p.Nazev;
-        EXPECT_EQ(Text(ui.Texts("inform")), Text(p.Zpravy)) << p.Nazev;
-    }
+    OverPripady(pripady, [this] { return Unit(); });
 }
 
 TEST_F(Oznaceni, MissingMembersGiveRowsWithEveryCheckOff)

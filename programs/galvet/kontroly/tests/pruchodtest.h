@@ -10,7 +10,26 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+#include <span>
+
 namespace galvet {
+
+// A row with its fields separated by "|".
+inline QString R(const char* pole)
+{
+    return QString::fromUtf8(pole).replace(QLatin1Char('|'), QLatin1Char('\t'));
+}
+
+// One case of a table: the unit built, the codes enabled, the rows and the
+// message boxes expected.
+struct TPripad {
+    const char* Nazev;
+    QList<int> Kody;
+    std::function<void(forest::TLHC&)> Stavba;
+    QStringList Radky;
+    QStringList Zpravy = {};
+};
 
 class PruchodTest : public forest::ModelTest {
 protected:
@@ -26,14 +45,20 @@ protected:
         return radky;
     }
 
-    // A row of the compartment 12, subcompartment a, stand 1.
-    static QString Radek(const QString& skup, const QString& etaz, int kod, const QString& text)
-    {
-        return QStringList({"12", "a", "1", skup, etaz, QString::number(kod), text}).join(QLatin1Char('\t'));
-    }
-
     // Rows one a line, readable in a failure.
     static std::string Text(const QStringList& radky) { return radky.join(QLatin1Char('\n')).toStdString(); }
+
+    // Each case over a unit of its own from `celek`.
+    void OverPripady(std::span<const TPripad> pripady, const std::function<framework::TOwned<forest::TLHC>()>& celek)
+    {
+        for (const TPripad& p : pripady) {
+            auto lhc = celek();
+            p.Stavba(*lhc);
+            ui.Clear();
+            EXPECT_EQ(Text(Zkontroluj(*lhc, p.Kody)), Text(p.Radky)) << p.Nazev;
+            EXPECT_EQ(Text(ui.Texts("inform")), Text(p.Zpravy)) << p.Nazev;
+        }
+    }
 
     QTemporaryDir tmp;
     platform::ScriptedInteraction ui;

@@ -69,6 +69,12 @@ const TRejstrik& Rejstrik()
     return rejstrik;
 }
 
+// The designation a member is made current by.
+QString PodleCisla(qint32 cislo)
+{
+    return QString::number(cislo);
+}
+
 class TPruchod {
 public:
     TPruchod(forest::TOddeleni& oddeleni, platform::db::TTable& tabulka, const EnabledChecks& kontroly)
@@ -84,145 +90,108 @@ public:
     void Oddeleni()
     {
         Proved(TKrok::Oddeleni, {72, 103});
-        forest::TDilecMN* dilce = oddeleni_.DilecMN();
-        if (!dilce)
-            return;
-        for (forest::TDilec* clen : forest::Cleny<forest::TDilec>(dilce)) {
-            if (!UdelejAktualnim<forest::TDilec>(*dilce, clen->DIL))
-                Chybi(0, QStringLiteral(" Dilec=nil."));
-            else
-                Dilec(*dilce->Aktualni<forest::TDilec>());
-        }
+        ProjdiJmenem(oddeleni_.DilecMN(), prvky_.Dilec, [](forest::TDilec& d) { return d.DIL; }, 0,
+                     [](forest::TDilec&) { return QStringLiteral(" Dilec=nil."); }, [this] { Dilec(); });
     }
 
 private:
     void Proved(TKrok krok, std::initializer_list<int> kody) { ProvedPravidla(krok, kody, kontext_); }
 
-    void Dilec(forest::TDilec& dilec)
+    // Each member of class T of `seznam`, in list order, made current by
+    // `udelej` into `aktualni`; one that does not become current gives a
+    // code-999 row at `uroven` and is skipped with everything below it.
+    template <class T, class Udelej, class Chybi, class Krok>
+    void Projdi(forest::TLesniMnozina* seznam, T*& aktualni, Udelej udelej, int uroven, Chybi chybi, Krok krok)
     {
-        prvky_ = {&oddeleni_, &dilec};
-        Proved(TKrok::Dilec, {1, 2, 5, 84});
-        forest::TPorostMN* porosty = dilec.GetPorostMN();
-        for (forest::TPorost* clen : forest::Cleny<forest::TPorost>(porosty)) {
-            if (!UdelejAktualnim<forest::TPorost>(*porosty, clen->POR))
-                Chybi(1, QStringLiteral(" Porost=nil."));
+        for (T* clen : forest::Cleny<T>(seznam)) {
+            aktualni = udelej(*seznam, *clen);
+            if (!aktualni)
+                zapis_(999, uroven, chybi(*clen));
             else
-                Porost(*porosty->Aktualni<forest::TPorost>());
+                krok();
         }
+        aktualni = nullptr;
     }
 
-    void Porost(forest::TPorost& porost)
+    // The same, each member made current by the designation `klic` gives.
+    template <class T, class Klic, class Chybi, class Krok>
+    void ProjdiJmenem(forest::TLesniMnozina* seznam, T*& aktualni, Klic klic, int uroven, Chybi chybi, Krok krok)
     {
-        prvky_ = {&oddeleni_, prvky_.Dilec, &porost};
+        Projdi(seznam, aktualni, [&](forest::TLesniMnozina& m, T& clen) { return UdelejAktualnim<T>(m, klic(clen)); },
+               uroven, chybi, krok);
+    }
+
+    // The same, each member itself made current.
+    template <class T, class Krok>
+    void ProjdiPrimo(forest::TLesniMnozina* seznam, T*& aktualni, const QString& chybi, Krok krok)
+    {
+        Projdi(seznam, aktualni, [](forest::TLesniMnozina& m, T& clen) { return UdelejAktualnim(m, clen); }, 2,
+               [&](T&) { return chybi; }, krok);
+    }
+
+    template <class T>
+    static auto Text(const char* text)
+    {
+        return [text](T&) { return QString::fromUtf8(text); };
+    }
+
+    void Dilec()
+    {
+        Proved(TKrok::Dilec, {1, 2, 5, 84});
+        ProjdiJmenem(prvky_.Dilec->GetPorostMN(), prvky_.Porost, [](forest::TPorost& p) { return p.POR; }, 1,
+                     Text<forest::TPorost>(" Porost=nil."), [this] { Porost(); });
+    }
+
+    void Porost()
+    {
+        forest::TPorost& porost = *prvky_.Porost;
         Proved(TKrok::Porost, {3,   4,  6,  84, 8,  120, 7,   18,  19,  11,  20,  21,  22,  30, 32,
                                39, 40, 97, 101, 102, 123, 117, 124, 126, 127, 128, 125, 130, 131});
-        forest::TOstatniMN* ostatni = porost.GetOstatniMN();
-        for (forest::TOstatni* clen : forest::Cleny<forest::TOstatni>(ostatni)) {
-            prvky_.Ostatni = UdelejAktualnim<forest::TOstatni>(*ostatni, QString::number(clen->OST));
-            if (!prvky_.Ostatni)
-                Chybi(2, QStringLiteral(" Ostatni pozemek=nil."));
-            else
-                Proved(TKrok::Ostatni, {72, 70, 71, 68, 117});
-        }
-        prvky_.Ostatni = nullptr;
-        forest::TJinyPozemekMN* jine = porost.GetJinyPozemekMN();
-        for (forest::TJinyPozemek* clen : forest::Cleny<forest::TJinyPozemek>(jine)) {
-            prvky_.JinyPozemek = UdelejAktualnim(*jine, *clen);
-            if (!prvky_.JinyPozemek)
-                Chybi(2, QStringLiteral("Jiný pozemek=nil."));
-            else
-                Proved(TKrok::JinyPozemek, {72, 70, 71, 68, 99, 117});
-        }
-        prvky_.JinyPozemek = nullptr;
-        forest::TBezlesiMN* bezlesi = porost.GetBezlesiMN();
-        for (forest::TBezlesi* clen : forest::Cleny<forest::TBezlesi>(bezlesi)) {
-            prvky_.Bezlesi = UdelejAktualnim(*bezlesi, *clen);
-            if (!prvky_.Bezlesi)
-                Chybi(2, QStringLiteral(" Bezlesi=nil."));
-            else
-                Proved(TKrok::Bezlesi, {72, 70, 71, 68, 117});
-        }
-        prvky_.Bezlesi = nullptr;
-        forest::TKategorie1MN* kategorie = porost.GetKategorie1MN();
-        for (forest::TKategorie1* clen : forest::Cleny<forest::TKategorie1>(kategorie)) {
-            prvky_.Kategorie = UdelejAktualnim<forest::TKategorie1>(*kategorie, clen->KATEGORIE);
-            if (!prvky_.Kategorie)
-                Chybi(2, QStringLiteral(" Kategorie=nil."));
-            else
-                Proved(TKrok::Kategorie, {7});
-        }
-        prvky_.Kategorie = nullptr;
-        forest::TPorostniSkupinaMN* skupiny = porost.GetPorostniSkupinaMN();
-        for (forest::TPorostniSkupina* clen : forest::Cleny<forest::TPorostniSkupina>(skupiny)) {
-            if (!UdelejAktualnim<forest::TPorostniSkupina>(*skupiny, clen->PSK))
-                Chybi(2, QStringLiteral(" PorostniSkupina=nil."));
-            else
-                Skupina(*skupiny->Aktualni<forest::TPorostniSkupina>());
-        }
+        ProjdiJmenem(porost.GetOstatniMN(), prvky_.Ostatni, [](forest::TOstatni& o) { return PodleCisla(o.OST); }, 2,
+                     Text<forest::TOstatni>(" Ostatni pozemek=nil."),
+                     [this] { Proved(TKrok::Ostatni, {72, 70, 71, 68, 117}); });
+        ProjdiPrimo(porost.GetJinyPozemekMN(), prvky_.JinyPozemek, QStringLiteral("Jiný pozemek=nil."),
+                    [this] { Proved(TKrok::JinyPozemek, {72, 70, 71, 68, 99, 117}); });
+        ProjdiPrimo(porost.GetBezlesiMN(), prvky_.Bezlesi, QStringLiteral(" Bezlesi=nil."),
+                    [this] { Proved(TKrok::Bezlesi, {72, 70, 71, 68, 117}); });
+        ProjdiJmenem(porost.GetKategorie1MN(), prvky_.Kategorie, [](forest::TKategorie1& k) { return k.KATEGORIE; }, 2,
+                     Text<forest::TKategorie1>(" Kategorie=nil."), [this] { Proved(TKrok::Kategorie, {7}); });
+        ProjdiJmenem(porost.GetPorostniSkupinaMN(), prvky_.Skupina, [](forest::TPorostniSkupina& s) { return s.PSK; },
+                     2, Text<forest::TPorostniSkupina>(" PorostniSkupina=nil."), [this] { Skupina(); });
     }
 
-    void Skupina(forest::TPorostniSkupina& skupina)
+    void Skupina()
     {
         // The window stays responsive and its interrupt button can be pressed.
         if (QCoreApplication::instance())
             QCoreApplication::processEvents();
-        prvky_.Skupina = &skupina;
-        prvky_.Etaz = nullptr;
         Proved(TKrok::Skupina, {83, 111, 135, 114, 23, 24, 25, 105, 106, 107, 108, 26, 29, 31, 16, 72, 70, 71, 68,
                                 117, 96});
-        forest::TEtazMN* etaze = skupina.GetEtazMN();
-        for (forest::TEtaz* clen : forest::Cleny<forest::TEtaz>(etaze)) {
-            if (!UdelejAktualnim<forest::TEtaz>(*etaze, clen->ETAZ))
-                Chybi(3, QStringLiteral(" Etáž=nil."));
-            else
-                Etaz(*etaze->Aktualni<forest::TEtaz>());
-        }
-        prvky_.Skupina = nullptr;
+        ProjdiJmenem(prvky_.Skupina->GetEtazMN(), prvky_.Etaz, [](forest::TEtaz& e) { return e.ETAZ; }, 3,
+                     Text<forest::TEtaz>(" Etáž=nil."), [this] { Etaz(); });
     }
 
-    void Etaz(forest::TEtaz& etaz)
+    void Etaz()
     {
-        prvky_.Etaz = &etaz;
+        forest::TEtaz& etaz = *prvky_.Etaz;
         Proved(TKrok::Etaz, {10, 9,  27, 12, 13, 62, 63, 64, 14, 15,  17,  41,  42,  43, 44, 45, 46,
                              100, 133, 47, 49, 136, 138, 50, 51, 52, 53, 54, 56, 57, 59, 60, 58, 55,
                              129, 67, 82, 104, 85, 122, 137, 86, 87, 89, 91, 90, 93, 92, 112, 118});
-        forest::TDrevinaMN* dreviny = etaz.GetDrevinaMN();
-        for (forest::TDrevina* clen : forest::Cleny<forest::TDrevina>(dreviny)) {
-            prvky_.Drevina = UdelejAktualnim<forest::TDrevina>(*dreviny, AlignedUpper3(clen->GetDR_ZKR()));
-            if (!prvky_.Drevina)
-                Chybi(4, QStringLiteral(" Dřevina=nil.\"%1\"%2\"").arg(clen->StoredDR_ZKR, clen->GetName()));
-            else
-                Drevina(*prvky_.Drevina);
-        }
-        prvky_.Drevina = nullptr;
-        forest::TZalesneniMN* zalesneni = etaz.GetZalesneniMN();
-        for (forest::TZalesneni* clen : forest::Cleny<forest::TZalesneni>(zalesneni)) {
-            prvky_.Zalesneni = UdelejAktualnim<forest::TZalesneni>(*zalesneni, AlignedUpper3(clen->GetZAL_DR()));
-            if (!prvky_.Zalesneni)
-                Chybi(4, QStringLiteral(" Zalesneni=nil."));
-            else
-                Proved(TKrok::Zalesneni, {28, 38, 48});
-        }
-        prvky_.Zalesneni = nullptr;
+        ProjdiJmenem(
+            etaz.GetDrevinaMN(), prvky_.Drevina, [](forest::TDrevina& d) { return AlignedUpper3(d.GetDR_ZKR()); }, 4,
+            [](forest::TDrevina& d) { return QStringLiteral(" Dřevina=nil.\"%1\"%2\"").arg(d.StoredDR_ZKR, d.GetName()); },
+            [this] { Drevina(); });
+        ProjdiJmenem(etaz.GetZalesneniMN(), prvky_.Zalesneni,
+                     [](forest::TZalesneni& z) { return AlignedUpper3(z.GetZAL_DR()); }, 4,
+                     Text<forest::TZalesneni>(" Zalesneni=nil."), [this] { Proved(TKrok::Zalesneni, {28, 38, 48}); });
     }
 
-    void Drevina(forest::TDrevina& drevina)
+    void Drevina()
     {
         Proved(TKrok::Drevina, {33, 34, 35, 36, 110, 109, 113, 121});
-        forest::TPoskozeniMN* poskozeni = drevina.PoskozeniMN();
-        for (forest::TPoskozeni* clen : forest::Cleny<forest::TPoskozeni>(poskozeni)) {
-            prvky_.Poskozeni = UdelejAktualnim<forest::TPoskozeni>(*poskozeni, QString::number(clen->POSKOZ_D));
-            if (!prvky_.Poskozeni)
-                Chybi(4, QStringLiteral(" Poskozeni=nil."));
-            else
-                Proved(TKrok::Poskozeni, {37, 88});
-        }
-        prvky_.Poskozeni = nullptr;
-    }
-
-    void Chybi(int uroven, const QString& text)
-    {
-        zapis_(999, uroven, text);
+        ProjdiJmenem(prvky_.Drevina->PoskozeniMN(), prvky_.Poskozeni,
+                     [](forest::TPoskozeni& p) { return PodleCisla(p.POSKOZ_D); }, 4,
+                     Text<forest::TPoskozeni>(" Poskozeni=nil."), [this] { Proved(TKrok::Poskozeni, {37, 88}); });
     }
 
     forest::TOddeleni& oddeleni_;

@@ -144,6 +144,30 @@ TEST_F(Ciselniky, Cases)
     OverPripady(pripady, [this] { return CelekSCiselniky(); });
 }
 
+// Rules of every family in the walk's order: subcompartment, stand, its
+// category rows, the group, the storey, its species and afforestation rows.
+TEST_F(Ciselniky, FamiliesInWalkOrder)
+{
+    auto lhc = CelekSCiselniky();
+    Kategorie(*lhc, {"99"});
+    TPorostniSkupina* s = Skup(*lhc);
+    s->PSK_TEXT = QString::fromUtf8("Další LT: 3K1");
+    TEtaz* e = Storey(s, " 2");
+    e->VEK = 25;
+    e->ZAKM = 10;
+    Species(e, "XY", 100);
+    Planting(e, "QQ", 100, 0.1)->ZAL_DRUH = "2";
+    EXPECT_EQ(Text(Zkontroluj(*lhc, {1, 3, 7, 36, 38, 48, 56, 135})),
+              Text({R("12|a||||1|Chybné označení dílce - Dílec musí být označen velkým písmenem."),
+                    R("12|a|1|||3|Chybné označení porostu - Porost musí být označen malým písmenem."),
+                    R("12|a|1|||7|Označení kategorie \"99\" neni v číselníku."),
+                    R("12|a|1| 1||135| Další lesní typy nejsou v poznámce PSK_TEXT úplné."),
+                    R("12|a|1| 1| 2|56|Věk etáže 25 neodpovídá označení skupiny."),
+                    R("12|a|1| 1| 2|36|Označení dřeviny \"XY\"není v číselníku."),
+                    R("12|a|1| 1| 2|38|Označení dřeviny zalesnění \"QQ\" není v číselníku."),
+                    R("12|a|1| 1||48|V etáži \" 2 \" je podivný druh zalesnění 2.")}));
+}
+
 TEST_F(Ciselniky, ComputedValuesPutBack)
 {
     auto lhc = CelekSCiselniky();

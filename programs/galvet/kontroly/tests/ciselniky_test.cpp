@@ -94,6 +94,10 @@ TEST_F(Ciselniky, Cases)
          {R("12|a|1|||8|Kategorie z tabulky PorKTG.DB (zevlo\\číselníky PHS\\ktg zvlst. a ochr prir\\kategorie):\"10\" "
             "se liší od kategorie v porostu \"21a/32a\"")}},
         {"category 10 as the table gives it", {8}, [](TLHC& l) { Kategorie(l, {"10"}); }, {}},
+        {"special status against its table", {126},
+         [](TLHC& l) { New<TZvlSt>(Stand(&l)->GetZvlStMN(), "6")->ZVL_STATUT = "6"; },
+         {R("12|a|1|||126|Zvl.statut z tabulky PorZVLst.DB (zevlo\\číselníky PHS\\ktg zvlst. a ochr prir\\zvláštní "
+            "statut):\"\" se liší od zvl.statutu v porostu \"6\"")}},
         {"no organisational level", {39}, [](TLHC&) {}, {R("12|a|1|||39|Neexistuje 1.organizační úroveň.")}},
         {"organisational level not in its table", {39},
          [](TLHC& l) { New<TOrg_Uroven>(Stand(&l)->GetOrg_UrovenMN(), "1")->ORG_UROVEN = 7; },

@@ -1,5 +1,6 @@
 #include "programs/galvet/kontroly/pruchod.h"
 #include "programs/galvet/kontroly/ciselniky.h"
+#include "programs/galvet/kontroly/dreviny.h"
 #include "programs/galvet/kontroly/etaze.h"
 #include "programs/galvet/kontroly/kontrolyetazi.h"
 #include "programs/galvet/kontroly/oznaceni.h"
@@ -48,7 +49,7 @@ class TRejstrik {
 public:
     TRejstrik()
     {
-        for (auto pravidla : {PravidlaOznaceni(), PravidlaCiselniku(), PravidlaEtazi()})
+        for (auto pravidla : {PravidlaOznaceni(), PravidlaCiselniku(), PravidlaEtazi(), PravidlaDrevin()})
             for (const TPravidlo& p : pravidla)
                 pravidla_.emplace(std::pair(p.Krok, p.Kod), &p);
     }
@@ -209,6 +210,7 @@ private:
     void Drevina(forest::TDrevina& drevina)
     {
         Proved(TKrok::Drevina, {33, 34, 35, 36, 110, 109, 113, 121});
+        KontrolujZasobyDreviny(kontext_);
         forest::TPoskozeniMN* poskozeni = drevina.PoskozeniMN();
         for (forest::TPoskozeni* clen : forest::Cleny<forest::TPoskozeni>(poskozeni)) {
             prvky_.Poskozeni = UdelejAktualnim<forest::TPoskozeni>(*poskozeni, QString::number(clen->POSKOZ_D));

@@ -2,8 +2,10 @@
 #include "programs/galvet/kontroly/ciselniky.h"
 #include "programs/galvet/kontroly/dreviny.h"
 #include "programs/galvet/kontroly/etaze.h"
+#include "programs/galvet/kontroly/gis.h"
 #include "programs/galvet/kontroly/kontrolyetazi.h"
 #include "programs/galvet/kontroly/oznaceni.h"
+#include "programs/galvet/kontroly/plochy.h"
 
 #include "forest/model/landrows.h"
 #include "forest/model/members.h"
@@ -49,7 +51,8 @@ class TRejstrik {
 public:
     TRejstrik()
     {
-        for (auto pravidla : {PravidlaOznaceni(), PravidlaCiselniku(), PravidlaEtazi(), PravidlaDrevin()})
+        for (auto pravidla : {PravidlaOznaceni(), PravidlaCiselniku(), PravidlaEtazi(), PravidlaDrevin(), PravidlaPloch(),
+                               PravidlaGIS()})
             for (const TPravidlo& p : pravidla)
                 pravidla_.emplace(std::pair(p.Krok, p.Kod), &p);
     }
@@ -269,6 +272,7 @@ TMistoChyby AktualniMisto(forest::TOddeleni* oddeleni)
 
 void KontrolujOddeleni(forest::TOddeleni& oddeleni, platform::db::TTable& tabulka, EnabledChecks kontroly)
 {
+    const TCteckaGIS ctecka;
     TPruchod(oddeleni, tabulka, kontroly).Oddeleni();
 }
 

@@ -79,7 +79,10 @@ TEST_F(Davka, RunWritesTheTableAndMissingP0110SkipsCode116)
     EXPECT_TRUE(v.Err.contains(QString::fromUtf8("ZPRAVA Nemohu otevřít tabulku P0110ODD"))) << v.Err.join('\n').toStdString();
     EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
     EXPECT_TRUE(QFileInfo::exists(QDir(zdroj).filePath("TB_CHyby.DBF")));
-    EXPECT_TRUE(v.Out.isEmpty()) << v.Out.join('\n').toStdString();
+    // 116 brings 72: with no P0110 every compartment and its elements are reported missing from it.
+    EXPECT_TRUE(v.Out.filter("\t116\t").isEmpty()) << v.Out.join('\n').toStdString();
+    EXPECT_EQ(v.Out.filter("\t72\t").size(), v.Out.size());
+    EXPECT_EQ(v.Out.first(), QString::fromUtf8("1\t\t\t\t\t72\tOddělení \"1\" neni v P0110."));
 }
 
 } // namespace
@@ -154,7 +157,7 @@ TEST_F(Davka, Code116ListsEachMissingCompartmentOnce)
     TabulkaP0110(tmp.filePath("brenk"), {" 1", "77", "1", "77", " 88"});
     const TVystup v = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "116");
     EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
-    EXPECT_EQ(v.Out, QStringList({QString::fromUtf8("77\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu"),
+    EXPECT_EQ(v.Out.filter("\t116\t"), QStringList({QString::fromUtf8("77\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu"),
                                   QString::fromUtf8("88\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu")}));
     EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
     // Without code 116 the table is not looked at.

@@ -40,8 +40,12 @@ TBehGIS*& AktualniBeh()
 
 TBehGIS& Beh()
 {
-    static TBehGIS vychozi{QString()};
-    return AktualniBeh() ? *AktualniBeh() : vychozi;
+    if (!AktualniBeh()) {
+        // A walk without a run: vzv.ini beside the program, kept for the process.
+        static TBehGIS* vychozi = new TBehGIS(QString());
+        return *vychozi;
+    }
+    return *AktualniBeh();
 }
 
 std::unique_ptr<storage::tBrenkNacti>& Ctecka()

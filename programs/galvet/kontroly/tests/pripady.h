@@ -20,6 +20,15 @@ protected:
     // A row with its fields separated by "|".
     static QString Radek(const char* pole) { return QString::fromUtf8(pole).replace(QLatin1Char('|'), QLatin1Char('\t')); }
 
+    // Every message and question of the last walk, for a failure's report.
+    QStringList Udalosti() const
+    {
+        QStringList udalosti;
+        for (const auto& u : ui.Events())
+            udalosti << u.kind + QLatin1Char(':') + u.text;
+        return udalosti;
+    }
+
     void Over(std::initializer_list<TPripadPruchodu> pripady)
     {
         for (const TPripadPruchodu& p : pripady) {
@@ -29,7 +38,8 @@ protected:
             QStringList radky;
             for (const QString& r : p.Radky)
                 radky << QString(r).replace(QLatin1Char('|'), QLatin1Char('\t'));
-            EXPECT_EQ(Text(Zkontroluj(*lhc, p.Kody)), Text(radky)) << p.Nazev;
+            const QStringList zjisteni = Zkontroluj(*lhc, p.Kody);
+            EXPECT_EQ(Text(zjisteni), Text(radky)) << p.Nazev << "\n" << Text(Udalosti());
             EXPECT_EQ(Text(ui.Texts("inform") + ui.Texts("error")), Text(p.Zpravy)) << p.Nazev;
         }
     }

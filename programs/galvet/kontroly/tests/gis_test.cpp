@@ -141,6 +141,51 @@ TEST_F(Gis, P0110Walk)
          {// (374 01 reads as 37401, the group's code)
           "12|a|1| 2||76|Katastr \"37x\" není celé číslo. Čís.pl. v P0110 je 6",
           "12|a|1| 3||77| První 4 číslice k.ú. v P0110 \"123456789\" jsou různé od les.úř. v Zevlu \"1235. Čís.pl. v P0110 je 7"}},
+        {"attributes of a stand group in their order", {132, 134, 115, 78, 79, 80},
+         [this](TLHC& l) {
+             TPorostniSkupina* s = Skup(l);
+             s->LVS = 3;
+             s->KVAL_P = 1;
+             P0110({"LVS", "LV", "KATUZE_KOD", "SK_PARC", "POT_VLAST", "KatPar_KOD", "KVAL_P"},
+                   {{"a", "1", "1", "5", "4", "77", "5", "9", "2", "0", "1"}});
+         },
+         {"12|a|1| 1||132|LVS v P0110 \"4\" různý od Zevlu \"3\".Čís.pl. v P0110 je 5",
+          "12|a|1| 1||134|LV v P0110 \"77\" různý od CISLO_TEL v Zevlu \"0\".Čís.pl. v P0110 je 5",
+          "12|a|1| 1||115|KATUZE_KOD v P0110 \"5\" různý od Zevlu \"0\".Čís.pl. v P0110 je 5",
+          "12|a|1| 1||78|Skupina parcel v P0110 \"9\" je různý od skupiny parcel v zápisníku \"\". Čís.pl. v P0110 je 5",
+          "12|a|1| 1||79|POT_VLAST v P0110 \"2\" je různý od ZEVLU \"0\". Čís.pl. v P0110 je 5"}},
+        {"attributes of a non-forest row in their order", {132, 115, 76, 79, 80, 81, 119},
+         [this](TLHC& l) {
+             auto* b = Radek<TBezlesi>(l, Stand(&l)->GetBezlesiMN(), "4", 4, "BZL");
+             b->BZL_VYUZ = "cesta";
+             Set(b, "BZL_DRUH", "C");
+             P0110({"LVS", "KATUZE_KOD", "KU_KOD", "KatPar_KOD", "KVALITA", "POZNAMKA", "DRUH_BZL"},
+                   {{"a", "1", "4", "5", "2", "x", "8", "3", "2", "louka", "L"}});
+         },
+         {"12|a|1|||132|LVS v P0110 \"2\" různý od Zevlu bezlesí 4  \"0\". Čís.pl. v P0110 je 5",
+          "12|a|1|||115|Bezlesi 4 KATUZE_KOD \"x\" není celé číslo. Čís.pl. v P0110 je 5",
+          "12|a|1|||76|Katastr v P0110 \"8\" je různý od katastru v zápisníku \"0\". Čís.pl. v P0110 je 5",
+          "12|a|1|||79|Bezlesi 4. Pot. vlastník v P0110 \"3\" je různý od pot.vlastníka v zápisníku \"0\". Čís.pl. v P0110 je 5",
+          "12|a|1|||80|Bezlesi 4. Kvalita plochy v P0110 \"2\" je různá od kvality plochy v zápisníku \"0\". Čís.pl. v P0110 je 5",
+          "12|a|1|||81|Bezlesi 4. Poznámka v P0110 \"louka\" je různý od způsobu využití v zápisníku \"cesta\". Čís.pl. v P0110 je 5",
+          "12|a|1|||119|Bezlesi 4. DRUH_BZL v P0110 \"L\" je různý od  BZL_DRUH v zápisníku \"C\". Čís.pl. v P0110 je 5"}},
+        {"other-land row", {134, 77},
+         [this](TLHC& l) {
+             auto* j = Radek<TJinyPozemek>(l, Stand(&l)->GetJinyPozemekMN(), "2", 2, "JP");
+             j->StoredKU_KOD = 37401;
+             Set(j, "LES_URAD", "7");
+             P0110({"LV", "KU_KOD"}, {{"a", "1", "2", "5", "9", "37401"}});
+         },
+         {"12|a|1|||134|LV v P0110 \"9\" různý od Zevlu jiny pozemek 2 \"0\".Čís.pl. v P0110 je 5",
+          "12|a|1|||77|Jin.poz 2 K.ú. v P0110 \"37401\" není 9-ti místný, nebo první 4 číslice jsou různé od les.úř. v Zevlu \"7. Čís.pl. v P0110 je 5"}},
+        {"remaining-land row of a code of 5 digits", {77},
+         [this](TLHC& l) {
+             auto* o = Radek<TOstatni>(l, Stand(&l)->GetOstatniMN(), "3", 3, "OST");
+             o->StoredKU_KOD = 37401;
+             Set(o, "LES_URAD", "7");
+             P0110({"KU_KOD"}, {{"a", "1", "3", "5", "37401"}});
+         },
+         {}},
     });
 }
 

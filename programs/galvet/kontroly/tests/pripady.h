@@ -17,9 +17,6 @@ struct TPripadPruchodu {
 
 class PripadyPruchodu : public PruchodTest {
 protected:
-    // A row with its fields separated by "|".
-    static QString Radek(const char* pole) { return QString::fromUtf8(pole).replace(QLatin1Char('|'), QLatin1Char('\t')); }
-
     // Every message and question of the last walk, for a failure's report.
     QStringList Udalosti() const
     {

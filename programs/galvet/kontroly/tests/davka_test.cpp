@@ -166,3 +166,27 @@ TEST_F(Davka, Code116ListsEachMissingCompartmentOnce)
 }
 
 } // namespace
+
+#include "programs/galvet/kontroly/tests/tabulkagis.h"
+
+#include "platform/ini/inifile.h"
+
+namespace {
+
+TEST_F(Davka, GisTablesOfTheGivenDirectory)
+{
+    galvet::TabulkaGIS(tmp.filePath("brenk"), "P0110.DBF", {"ODDELENI", "DILEC", "POROST", "SKUPINA", "CISLO", "PLOCHA"},
+                       {{"1", "a", "1", "1a1", "5", "1"}});
+    const TVystup v = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "72");
+    EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    EXPECT_TRUE(v.Out.filter(QString::fromUtf8("Oddělení \"1\" neni")).isEmpty()) << v.Out.join('\n').toStdString();
+    EXPECT_TRUE(v.Out.filter("1\ta\t1\t1a1\t").isEmpty());
+    EXPECT_FALSE(v.Out.filter("1\ta\t2\t1a2\t\t72\t").isEmpty());
+    EXPECT_FALSE(v.Out.filter(QString::fromUtf8("Oddělení \"2\" neni v P0110.")).isEmpty());
+    // The reader keeps where it found the table, as it does in the window.
+    EXPECT_EQ(platform::IniFile(tmp.filePath("vzv.ini")).ReadString("DATABASE", "BRENK", "").toStdString(),
+              QDir(tmp.filePath("brenk")).filePath("P0110.DBF").toStdString());
+    EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
+}
+
+} // namespace

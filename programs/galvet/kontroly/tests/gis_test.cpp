@@ -2,6 +2,7 @@
 // P0110 and P0135 tables written by the test.
 #include "programs/galvet/kontroly/gis.h"
 #include "programs/galvet/kontroly/tests/pripady.h"
+#include "programs/galvet/kontroly/tests/tabulkagis.h"
 
 #include "platform/ini/inifile.h"
 
@@ -12,33 +13,6 @@ namespace galvet {
 namespace {
 
 using namespace forest;
-
-// Area columns are numbers, every other column a text.
-void Tabulka(const QString& adresar, const char* soubor, const QStringList& sloupce, const QList<QStringList>& radky)
-{
-    static const QStringList cisla = {"PLOCHA", "VYMERA", "CISLO", "PROCENTO"};
-    platform::db::TTable t;
-    t.SetDatabaseName(adresar);
-    t.SetTableName(QString::fromLatin1(soubor));
-    t.SetTableType(platform::db::TTableType::ttDBase);
-    for (const QString& s : sloupce)
-        if (cisla.contains(s))
-            t.FieldDefs().Add(s, platform::db::TFieldType::ftFloat);
-        else
-            t.FieldDefs().Add(s, platform::db::TFieldType::ftString, 12);
-    t.CreateTable();
-    t.Open();
-    for (const QStringList& radek : radky) {
-        t.Append();
-        for (int i = 0; i < sloupce.size(); ++i)
-            if (cisla.contains(sloupce[i]))
-                t.FieldByName(sloupce[i]).SetAsFloat(radek[i].toDouble());
-            else
-                t.FieldByName(sloupce[i]).SetAsString(radek[i]);
-        t.Post();
-    }
-    t.Close();
-}
 
 class Gis : public PripadyPruchodu {
 protected:
@@ -58,7 +32,7 @@ protected:
         QList<QStringList> plne;
         for (const QStringList& r : radky)
             plne << QStringList({"12"}) + r + (bezPlochy ? QStringList({"0"}) : QStringList());
-        Tabulka(tmp.path(), "P0110.DBF",
+        TabulkaGIS(tmp.path(), "P0110.DBF",
                 QStringList({"ODDELENI", "DILEC", "POROST", "SKUPINA", "CISLO"}) + sloupce +
                     (bezPlochy ? QStringList({"PLOCHA"}) : QStringList()),
                 plne);
@@ -68,7 +42,7 @@ protected:
         QList<QStringList> plne;
         for (const QStringList& r : radky)
             plne << QStringList({"12"}) + r;
-        Tabulka(tmp.path(), "P0135.DBF", {"ODDELENI", "DILEC", "POROST", "SKUPINA", "CISLO", "PLOCHA", "KOD_SRF"}, plne);
+        TabulkaGIS(tmp.path(), "P0135.DBF", {"ODDELENI", "DILEC", "POROST", "SKUPINA", "CISLO", "PLOCHA", "KOD_SRF"}, plne);
     }
 
     static TPorostniSkupina* Skup(TLHC& l, const char* psk = "1", double plocha = 1)

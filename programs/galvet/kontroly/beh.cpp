@@ -3,7 +3,9 @@
 #include "programs/galvet/kontroly/gis.h"
 #include "programs/galvet/kontroly/pruchod.h"
 
+#include "forest/model/registration.h"
 #include "forest/model/unittree.h"
+#include "forest/row/kolonkadotazu.h"
 #include "platform/db/sql/query.h"
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
@@ -60,6 +62,10 @@ TVysledekBehu SpustKontroly(const TVolbyBehu& volby, const TBeh& beh, QString& c
     };
     const auto preruseno = [&] { return beh.Preruseni && beh.Preruseni->load(); };
     stav(QStringLiteral("připravuji kontroly"));
+    // The rules read computed values and code lists by class and property
+    // names, and a few compute through the presentation row.
+    forest::RegisterForestEntityClasses();
+    forest::RegisterForestRowClasses();
     forest::TNastaveniCelku nastaveni;
     nastaveni.AdresarNastaveni = volby.AdresarNastaveni;
     if (!volby.AdresarCiselniku.isEmpty())

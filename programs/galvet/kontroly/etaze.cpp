@@ -1,5 +1,6 @@
 #include "programs/galvet/kontroly/etaze.h"
 
+#include "dialogs/utils/designations.h"
 #include "forest/model/members.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -33,7 +34,9 @@ quint8 Bajt(QChar znak)
 
 QString AlignedUpper3(const QString& text)
 {
-    return BezMezer(text.toUpper()).leftJustified(3, QLatin1Char(' '));
+    QString zarovnany = text;
+    dialogs::AlignCodeUpper3(zarovnany);
+    return zarovnany;
 }
 
 int CisloEtaze(const QString& oznaceni)

@@ -2,6 +2,7 @@
 #include "programs/galvet/kontroly/etaze.h"
 
 #include "dialogs/utils/designations.h"
+#include "dialogs/utils/texthelpers.h"
 #include "forest/model/landrows.h"
 #include "forest/model/lookups.h"
 #include "forest/model/members.h"
@@ -29,12 +30,6 @@ std::optional<QString> Predchozi(const QString& oznaceni, const QString& prvni)
     if (oznaceni.isEmpty() || oznaceni <= prvni)
         return std::nullopt;
     return QString(QChar(char16_t(oznaceni[0].unicode() - 1)));
-}
-
-QString BezMezer(QString text)
-{
-    text.remove(QLatin1Char(' '));
-    return text;
 }
 
 QString Cele(framework::TElement& prvek)
@@ -199,7 +194,7 @@ void Skupina83(const TKontext& k)
 {
     forest::TPorostniSkupina& s = *k.Prvky.Skupina;
     const QString zEtazi = Text(s, "PSKzEtaziProKont1");
-    if (BezMezer(s.PSK) != BezMezer(zEtazi))
+    if (dialogs::DeleteSpaces(s.PSK) != dialogs::DeleteSpaces(zEtazi))
         k.Zapis(83, 3, QStringLiteral(" Označení PSK \"%1\" neodpovídá označení etáží \"%2\".").arg(s.PSK, zEtazi));
 }
 

@@ -167,6 +167,23 @@ TEST_F(Davka, Code116ListsEachMissingCompartmentOnce)
 
 } // namespace
 
+namespace {
+
+// The rules read the unit's code lists and computed values: valid species
+// codes of the sample are found, a storey's age is read.
+TEST_F(Davka, CatalogueOverTheSampleUnit)
+{
+    const TVystup druhy = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "36");
+    EXPECT_EQ(druhy.Kod, 0) << druhy.Err.join('\n').toStdString();
+    EXPECT_TRUE(druhy.Out.isEmpty()) << druhy.Out.join('\n').toStdString();
+    const TVystup vek = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "56");
+    ASSERT_FALSE(vek.Out.isEmpty());
+    EXPECT_EQ(vek.Out.first(), QString::fromUtf8("1\ta\t1\t1a1\t 1\t56\tVěk etáže 38 neodpovídá označení skupiny."));
+    EXPECT_EQ(vek.Err.last(), QString("Kontroly provedeny"));
+}
+
+} // namespace
+
 #include "programs/galvet/kontroly/tests/tabulkagis.h"
 
 #include "platform/ini/inifile.h"

@@ -232,23 +232,17 @@ public:
                 QString::fromUtf8(druh_->TeckaLV),
             QStringLiteral("LV v P0110 \"{S}\" různý od Zevlu ") + n + QStringLiteral("\"{LV}") +
                 QString::fromUtf8(druh_->TeckaLV));
-        if (const auto ku = radek_["KATUZE_KOD"]) {
-            const TKatastr katastr(*ku);
-            if (!katastr.Hodnota)
-                Zapis(115, druh_->KatuzeNeCele, *ku);
-            else if (*katastr.Hodnota != forest::Cislo(prvek_, "KU_KOD"))
-                Zapis(115, "KATUZE_KOD v P0110 \"{S}\" je různý od katastru v zápisníku \"{KU_KOD}\". Čís.pl. v P0110 je {CISLO}", *ku);
-        }
+        if (const auto ku = radek_["KATUZE_KOD"])
+            StejnyKatastr(*ku, 115, druh_->KatuzeNeCele,
+                          "KATUZE_KOD v P0110 \"{S}\" je různý od katastru v zápisníku \"{KU_KOD}\". Čís.pl. v P0110 je {CISLO}");
         if (const auto ku = radek_["KU_KOD"]) {
-            const TKatastr katastr(*ku);
-            if (!katastr.Hodnota)
-                Zapis(76, druh_->KatastrNeCely, *ku);
-            else if (*katastr.Hodnota != forest::Cislo(prvek_, "KU_KOD"))
-                Zapis(76, "Katastr v P0110 \"{S}\" je různý od katastru v zápisníku \"{KU_KOD}\". Čís.pl. v P0110 je {CISLO}", *ku);
-            else if (katastr.Devitimistny() && katastr.JinyUrad(prvek_))
+            const auto katastr = StejnyKatastr(
+                *ku, 76, druh_->KatastrNeCely,
+                "Katastr v P0110 \"{S}\" je různý od katastru v zápisníku \"{KU_KOD}\". Čís.pl. v P0110 je {CISLO}");
+            if (katastr && katastr->Devitimistny() && katastr->JinyUrad(prvek_))
                 Zapis(77, " První 4 číslice katastru v P0110 \"{S}\" jsou různé od čísla lesního úřadu v zápisníku "
                           "\"{LES_URAD}. Čís.pl. v P0110 je {CISLO}", *ku);
-            else if (!katastr.Devitimistny() && druh_->Katastr77Jiny && katastr.JinyUrad(prvek_))
+            else if (katastr && !katastr->Devitimistny() && druh_->Katastr77Jiny && katastr->JinyUrad(prvek_))
                 Zapis(77, druh_->Katastr77Jiny, *ku);
         }
         const QString p = druh_->Predpona ? Dosad(QString::fromUtf8(druh_->Predpona), {{"C", CisloRadku()}}) +
@@ -290,19 +284,32 @@ private:
         Zapis(kod, QString::fromUtf8(vzor), sloupec, zapisnik);
     }
 
+    // A cadastral code of a column that is no whole number, or another code
+    // than the element's, gives code `kod`; the code when it is the element's.
+    std::optional<TKatastr> StejnyKatastr(const QString& sloupec, int kod, const char* neCele, const char* ruzny)
+    {
+        const TKatastr katastr(sloupec);
+        if (!katastr.Hodnota)
+            Zapis(kod, neCele, sloupec);
+        else if (*katastr.Hodnota != forest::Cislo(prvek_, "KU_KOD"))
+            Zapis(kod, ruzny, sloupec);
+        else
+            return katastr;
+        return std::nullopt;
+    }
+
     // The stand group's cadastral code of a column: code `kod` (76 or 115),
     // its code-77 parts with 77 enabled too.
     void KatastrSkupiny(const QString& sloupec, int kod, const char* ruzny, const char* predpona77)
     {
-        const TKatastr katastr(sloupec);
-        if (!katastr.Hodnota)
-            Zapis(kod, "Katastr \"{S}\" není celé číslo. Čís.pl. v P0110 je {CISLO}", sloupec);
-        else if (*katastr.Hodnota != forest::Cislo(prvek_, "KU_KOD"))
-            Zapis(kod, ruzny, sloupec);
-        else if (katastr.Devitimistny() && katastr.JinyUrad(prvek_))
+        const auto katastr =
+            StejnyKatastr(sloupec, kod, "Katastr \"{S}\" není celé číslo. Čís.pl. v P0110 je {CISLO}", ruzny);
+        if (!katastr || !katastr->JinyUrad(prvek_))
+            return;
+        if (katastr->Devitimistny())
             Zapis(77, " První 4 číslice k.ú. v P0110 \"{S}\" jsou různé od les.úř. v Zevlu \"{LES_URAD}. Čís.pl. v P0110 je {CISLO}",
                   sloupec);
-        else if (!katastr.Devitimistny() && katastr.JinyUrad(prvek_))
+        else
             Zapis(77, QString::fromUtf8(predpona77) +
                           QStringLiteral("{S}\" není 9-ti místný, nebo první 4 číslice jsou různé od les.úř. v Zevlu "
                                          "\"{LES_URAD}. Čís.pl. v P0110 je {CISLO}"),

@@ -1,8 +1,11 @@
 #include "programs/galvet/kontroly/pruchod.h"
 #include "programs/galvet/kontroly/ciselniky.h"
+#include "programs/galvet/kontroly/dreviny.h"
 #include "programs/galvet/kontroly/etaze.h"
+#include "programs/galvet/kontroly/gis.h"
 #include "programs/galvet/kontroly/kontrolyetazi.h"
 #include "programs/galvet/kontroly/oznaceni.h"
+#include "programs/galvet/kontroly/plochy.h"
 
 #include "forest/model/landrows.h"
 #include "forest/model/members.h"
@@ -10,11 +13,9 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
-#include "platform/ui/interaction.h"
 
 #include <QCoreApplication>
 
-#include <exception>
 #include <map>
 #include <utility>
 
@@ -50,7 +51,8 @@ class TRejstrik {
 public:
     TRejstrik()
     {
-        for (auto pravidla : {PravidlaOznaceni(), PravidlaCiselniku(), PravidlaEtazi()})
+        for (auto pravidla : {PravidlaOznaceni(), PravidlaCiselniku(), PravidlaEtazi(), PravidlaDrevin(), PravidlaPloch(),
+                               PravidlaGIS()})
             for (const TPravidlo& p : pravidla)
                 pravidla_.emplace(std::pair(p.Krok, p.Kod), &p);
     }
@@ -191,29 +193,10 @@ private:
     void Drevina()
     {
         Proved(TKrok::Drevina, {33, 34, 35, 36, 110, 109, 113, 121});
-        ChranenyBlok();
+        KontrolujZasobyDreviny(kontext_);
         ProjdiJmenem(prvky_.Drevina->PoskozeniMN(), prvky_.Poskozeni,
                      [](forest::TPoskozeni& p) { return PodleCisla(p.POSKOZ_D); }, 4,
                      Text<forest::TPoskozeni>(" Poskozeni=nil."), [this] { Proved(TKrok::Poskozeni, {37, 88}); });
-    }
-
-    // Rules 65, 66, 94, 95 of the species row, each after its step mark; an
-    // error of any of them is shown with the mark reached, rule 94 runs once
-    // more outside the guard and the walk goes on.
-    void ChranenyBlok()
-    {
-        QString znacka;
-        try {
-            for (const auto& [kod, krok] : {std::pair(65, "1"), std::pair(66, "2"), std::pair(94, "3"), std::pair(95, "4")}) {
-                znacka = QLatin1String(krok);
-                Proved(TKrok::Drevina, {kod});
-            }
-            znacka = QStringLiteral("5");
-        } catch (const std::exception&) {
-            platform::Ui().Inform(QStringLiteral("Chyba %1 ve skupině %2")
-                                      .arg(znacka, prvky_.Etaz->GetPropertyAsString(QStringLiteral("CeleOznaceni"))));
-            Proved(TKrok::Drevina, {94});
-        }
     }
 
     forest::TOddeleni& oddeleni_;
@@ -258,6 +241,7 @@ TMistoChyby AktualniMisto(forest::TOddeleni* oddeleni)
 
 void KontrolujOddeleni(forest::TOddeleni& oddeleni, platform::db::TTable& tabulka, EnabledChecks kontroly)
 {
+    const TCteckaGIS ctecka;
     TPruchod(oddeleni, tabulka, kontroly).Oddeleni();
 }
 

@@ -21,8 +21,8 @@ inline QString R(const char* pole)
     return QString::fromUtf8(pole).replace(QLatin1Char('|'), QLatin1Char('\t'));
 }
 
-// One case of a table: the unit built, the codes enabled, the rows and the
-// message boxes expected.
+// One case of a table: the unit built, the codes enabled, the rows (fields
+// separated by "|" or tabs) and the message boxes expected.
 struct TPripad {
     const char* Nazev;
     QList<int> Kody;
@@ -48,15 +48,28 @@ protected:
     // Rows one a line, readable in a failure.
     static std::string Text(const QStringList& radky) { return radky.join(QLatin1Char('\n')).toStdString(); }
 
-    // Each case over a unit of its own from `celek`.
+    // Every message and question of the last walk, for a failure's report.
+    QStringList Udalosti() const
+    {
+        QStringList udalosti;
+        for (const auto& u : ui.Events())
+            udalosti << u.kind + QLatin1Char(':') + u.text;
+        return udalosti;
+    }
+
+    // Each case over a unit of its own from `celek`: its rows, then its
+    // message boxes (informations and errors).
     void OverPripady(std::span<const TPripad> pripady, const std::function<framework::TOwned<forest::TLHC>()>& celek)
     {
         for (const TPripad& p : pripady) {
             auto lhc = celek();
             p.Stavba(*lhc);
             ui.Clear();
-            EXPECT_EQ(Text(Zkontroluj(*lhc, p.Kody)), Text(p.Radky)) << p.Nazev;
-            EXPECT_EQ(Text(ui.Texts("inform")), Text(p.Zpravy)) << p.Nazev;
+            QStringList radky;
+            for (const QString& r : p.Radky)
+                radky << QString(r).replace(QLatin1Char('|'), QLatin1Char('\t'));
+            EXPECT_EQ(Text(Zkontroluj(*lhc, p.Kody)), Text(radky)) << p.Nazev << "\n" << Text(Udalosti());
+            EXPECT_EQ(Text(ui.Texts("inform") + ui.Texts("error")), Text(p.Zpravy)) << p.Nazev;
         }
     }
 

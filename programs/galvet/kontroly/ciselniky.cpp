@@ -398,12 +398,14 @@ void Etaz10(const TKontext& k)
     const QString vypocteny = radek->GetPropertyAsString(QStringLiteral("HS"));
     if (zadany == vypocteny)
         return;
+    // The computation's own reason where it left one (an emptied marker is
+    // no reason: the finding then says which sets differ).
+    const bool duvod = e.ChybaHSDlePhs != znacka && !e.ChybaHSDlePhs.isEmpty();
     k.Zapis(10, 4,
-            e.ChybaHSDlePhs != znacka
-                ? e.ChybaHSDlePhs
-                : QStringLiteral("Hospodářský soubor zadaný \"%1\" je různý od souboru vypočteného \"%2\" dle PHS.")
+            duvod ? e.ChybaHSDlePhs
+                  : QStringLiteral("Hospodářský soubor zadaný \"%1\" je různý od souboru vypočteného \"%2\" dle PHS.")
                       .arg(zadany, vypocteny));
-    radek->SetPropertyAsString(QStringLiteral("HS"), zadany);
+    e.HS = zadany.toInt();
 }
 
 void Etaz41(const TKontext& k)

@@ -3,6 +3,8 @@
 #include "programs/galvet/kontroly/tests/pruchodtest.h"
 
 #include "forest/codelists/ciselnik.h"
+#include "forest/codelists/ciselvardo.h"
+#include "forest/codelists/pravidlaphs.h"
 #include "forest/codelists/registrace.h"
 #include "forest/codelists/tests/vzorky.h"
 #include "forest/row/kolonkadotazu.h"
@@ -172,18 +174,34 @@ TEST_F(Ciselniky, FamiliesInWalkOrder)
                     R("12|a|1| 1||48|V etáži \" 2 \" je podivný druh zalesnění 2.")}));
 }
 
+// The management set by a rule of the unit's management-set container (a
+// storey over 10 years gets set 77) and the terrain group by its type: the
+// differences are written and the stored values put back.
 TEST_F(Ciselniky, ComputedValuesPutBack)
 {
     auto lhc = CelekSCiselniky();
+    auto* kontejner = new TCiselVardo();
+    kontejner->SetName(QStringLiteral("CiselVardo"));
+    lhc->SetNextElement(kontejner);
+    auto* pravidlo = New<TSpecPodHSPhs>(kontejner->SpecPodHSPhs(), "1");
+    pravidlo->PodminHS = "VEK > 10";
+    pravidlo->MinZastoupHS = "0";
+    pravidlo->UrciHS = "77";
     TPorostniSkupina* s = Skup(*lhc);
     s->Terenni_skupina = "X";
     s->TER_TYP = "14";
     TEtaz* e = Storey(s, " 1");
     e->HS = 101;
+    e->VEK = 20;
+    TEtaz* mlada = Storey(s, " 2");
+    mlada->HS = 101;
+    mlada->VEK = 5;
     EXPECT_EQ(Text(Zkontroluj(*lhc, {10, 108})),
-              Text({R("12|a|1| 1||108|V datech je terenni skupina \"X\" ale vypočtená je \"B\".")}));
+              Text({R("12|a|1| 1||108|V datech je terenni skupina \"X\" ale vypočtená je \"B\"."),
+                    R("12|a|1| 1| 1|10|Hospodářský soubor zadaný \"101\" je různý od souboru vypočteného \"77\" dle PHS.")}));
     EXPECT_EQ(s->Terenni_skupina, QString("X"));
     EXPECT_EQ(e->HS, 101);
+    EXPECT_EQ(mlada->HS, 101);
 }
 
 } // namespace

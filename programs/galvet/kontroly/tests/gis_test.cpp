@@ -235,5 +235,22 @@ TEST_F(Gis, FirstSearchAsksForTheDirectoryOnce)
     EXPECT_FALSE(gis.PrvniHledaniP0110);
 }
 
+// Only a cadastral code that is no number is reported; any other column
+// that should hold a number and does not ends the run with its message.
+TEST_F(Gis, OtherColumnWithoutANumberEndsTheRun)
+{
+    auto lhc = Unit();
+    Skup(*lhc);
+    P0110({"POT_VLAST"}, {{"a", "1", "1", "5", "x"}});
+    try {
+        Zkontroluj(*lhc, {79});
+        ADD_FAILURE() << "the walk went on";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("\"x\" není platné celé číslo."));
+    }
+    // With the code off the column is not read.
+    EXPECT_EQ(Text(Zkontroluj(*lhc, {72})), Text({}));
+}
+
 } // namespace
 } // namespace galvet

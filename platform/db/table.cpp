@@ -435,6 +435,10 @@ static long PositionInView(const View& v, TRowId row)
 {
     if (v.index)
         return v.index->PositionOf(row);
+    // A row just appended is the last one: found at once, so that writing
+    // many rows stays linear.
+    if (!v.rows->empty() && v.rows->back() == row)
+        return static_cast<long>(v.rows->size()) - 1;
     auto it = std::find(v.rows->begin(), v.rows->end(), row);
     return it == v.rows->end() ? -1 : static_cast<long>(it - v.rows->begin());
 }

@@ -1,8 +1,11 @@
 #include "programs/galvet/kontroly/beh.h"
 #include "programs/galvet/kontroly/chyby.h"
+#include "programs/galvet/kontroly/gis.h"
 #include "programs/galvet/kontroly/pruchod.h"
 
+#include "forest/model/registration.h"
 #include "forest/model/unittree.h"
+#include "forest/row/kolonkadotazu.h"
 #include "platform/db/sql/query.h"
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
@@ -26,25 +29,13 @@ QString BezMezer(QString text)
     return text;
 }
 
-// The directory of the GIS tables: the one given, else that of the path
-// stored in vzv.ini [DATABASE] BRENK (default "C:\\").
-QString AdresarGIS(const TVolbyBehu& volby)
-{
-    if (!volby.AdresarBrenku.isEmpty())
-        return volby.AdresarBrenku;
-    QString ulozena = platform::IniFile(QDir(volby.AdresarNastaveni).filePath(QStringLiteral("vzv.ini")))
-                          .ReadString(QStringLiteral("DATABASE"), QStringLiteral("BRENK"), QStringLiteral("C:\\"));
-    ulozena.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return platform::MapPath(ulozena.left(qMax<qsizetype>(0, ulozena.lastIndexOf(QLatin1Char('/')))));
-}
-
 // Code 116: every compartment of P0110 that the data lack gets one row, in
 // the order of the query. A query that cannot be opened (its reader has
 // told "Nemohu otevřít tabulku P0110ODD") skips the step.
 void KontrolaOddeleniP0110(const TVolbyBehu& volby, const QSet<QString>& oddeleni, platform::db::TTable& tabulka)
 {
     storage::tBrenkNacti brenk(volby.AdresarNastaveni);
-    brenk.SetAdresarBrenku(platform::ResolveInDir(AdresarGIS(volby), QStringLiteral("P0110.DBF")));
+    brenk.SetAdresarBrenku(platform::ResolveInDir(AdresarGIS(volby.AdresarNastaveni, volby.AdresarBrenku), QStringLiteral("P0110.DBF")));
     brenk.vyhledejQ_P0110ODD();
     platform::db::TQuery& q = brenk.Q_P0110ODD();
     if (!q.Active())
@@ -71,6 +62,10 @@ TVysledekBehu SpustKontroly(const TVolbyBehu& volby, const TBeh& beh, QString& c
     };
     const auto preruseno = [&] { return beh.Preruseni && beh.Preruseni->load(); };
     stav(QStringLiteral("připravuji kontroly"));
+    // The rules read computed values and code lists by class and property
+    // names, and a few compute through the presentation row.
+    forest::RegisterForestEntityClasses();
+    forest::RegisterForestRowClasses();
     forest::TNastaveniCelku nastaveni;
     nastaveni.AdresarNastaveni = volby.AdresarNastaveni;
     if (!volby.AdresarCiselniku.isEmpty())
@@ -85,6 +80,7 @@ TVysledekBehu SpustKontroly(const TVolbyBehu& volby, const TBeh& beh, QString& c
         platform::db::TTable tabulka;
         VytvorTabulkuChyb(tabulka, volby.Zdroj);
         QSet<QString> cislaOddeleni;
+        const TBehGIS gis(volby.AdresarNastaveni);
         while (!celek->JeKonecOddeleni() && !preruseno()) {
             QStringList zpravy;
             forest::TOddeleni* oddeleni = celek->NactiDalsiOddeleni(zpravy);

@@ -2,6 +2,7 @@
 #include "programs/galvet/kontroly/beh.h"
 #include "programs/galvet/kontroly/chyby.h"
 #include "programs/galvet/kontroly/davkoveokno.h"
+#include "programs/galvet/kontroly/gis.h"
 #include "programs/galvet/kontroly/nastaveni.h"
 #include "programs/galvet/kontroly/prepinace.h"
 
@@ -92,6 +93,8 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err,
 
     TVolbyBehu volby{QDir(cmd.Positional().first()).absolutePath(), nastaveni, cmd.Value("--ciselnik"),
                      cmd.Value("--brenk")};
+    // The reader's question for the GIS directory takes the one given (else the stored one).
+    okno.NastavAdresar(AdresarGIS(volby.AdresarNastaveni, volby.AdresarBrenku));
     QString posledniStav;
     TBeh beh;
     beh.Stav = [&](const QString& text) {

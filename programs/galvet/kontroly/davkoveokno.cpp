@@ -41,6 +41,6 @@ platform::Answer TDavkoveOkno::Ask(const QString& text, platform::Buttons, platf
 bool TDavkoveOkno::AskText(const QString&, QString&, const QString&) { return false; }
 QString TDavkoveOkno::ChooseFile(const QString&, const QString&, const QString&, bool) { return {}; }
 QStringList TDavkoveOkno::ChooseFiles(const QString&, const QString&, const QString&) { return {}; }
-QString TDavkoveOkno::ChooseDirectory(const QString&, const QString&) { return {}; }
+QString TDavkoveOkno::ChooseDirectory(const QString&, const QString&) { return adresar_; }
 
 } // namespace galvet

@@ -1,7 +1,8 @@
 #pragma once
 // The interaction of a command without a window: every message one stderr
 // line "ZPRAVA text", every question "DOTAZ titulek | řádky | odpověď"
-// answered "Ne"; no file or directory is chosen.
+// answered "Ne"; no file is chosen, and a directory question gets the
+// directory given for it (none by default).
 #include "platform/ui/interaction.h"
 
 #include <QTextStream>
@@ -25,10 +26,13 @@ public:
     QString ChooseDirectory(const QString& caption, const QString& startDir) override;
 
     void Zprava(const QString& text);
+    // The answer of every directory question (the GIS tables' directory).
+    void NastavAdresar(const QString& adresar) { adresar_ = adresar; }
 
 private:
     QTextStream& err_;
     platform::Interaction* predchozi_;
+    QString adresar_;
 };
 
 } // namespace galvet

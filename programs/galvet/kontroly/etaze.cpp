@@ -1,5 +1,6 @@
 #include "programs/galvet/kontroly/etaze.h"
 
+#include "dialogs/utils/designations.h"
 #include "forest/model/members.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -33,7 +34,9 @@ quint8 Bajt(QChar znak)
 
 QString AlignedUpper3(const QString& text)
 {
-    return BezMezer(text.toUpper()).leftJustified(3, QLatin1Char(' '));
+    QString zarovnany = text;
+    dialogs::AlignCodeUpper3(zarovnany);
+    return zarovnany;
 }
 
 int CisloEtaze(const QString& oznaceni)
@@ -44,6 +47,12 @@ int CisloEtaze(const QString& oznaceni)
     bool ok = false;
     const int n = cislo.toInt(&ok);
     return ok ? n : -2;
+}
+
+void HlasKratkeOznaceni(const QString& celeOznaceni, const QString& etaz)
+{
+    platform::Ui().Inform(QStringLiteral("V etáži ") + celeOznaceni + QStringLiteral(" krátké označení etáže.*") + etaz +
+                          QLatin1Char('*'));
 }
 
 TEtazePorostu TEtazePorostu::Z(forest::TPorost& porost)
@@ -64,8 +73,7 @@ int TEtazePorostu::PocetEtaziBezIndexu(const QString& oznaceni) const
         if (CisloEtaze(e.Etaz) != CisloEtaze(oznaceni))
             continue;
         if (e.Etaz.size() < 3)
-            platform::Ui().Inform(QStringLiteral("V etáži ") + e.CeleOznaceni + QStringLiteral(" krátké označení etáže.*") +
-                                  e.Etaz + QLatin1Char('*'));
+            HlasKratkeOznaceni(e.CeleOznaceni, e.Etaz);
         else if (e.Etaz[2] == QLatin1Char(' '))
             ++pocet;
     }

@@ -20,6 +20,10 @@ QString AlignedUpper3(const QString& text);
 // integer; -2 when they are no integer.
 int CisloEtaze(const QString& oznaceni);
 
+// The message box of a storey designation shorter than 3 characters:
+// "V etáži {full designation} krátké označení etáže.*{designation}*".
+void HlasKratkeOznaceni(const QString& celeOznaceni, const QString& etaz);
+
 // One storey of a stand as the operations see it.
 struct TEtazPorostu {
     QString Etaz;

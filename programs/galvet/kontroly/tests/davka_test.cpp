@@ -79,7 +79,10 @@ TEST_F(Davka, RunWritesTheTableAndMissingP0110SkipsCode116)
     EXPECT_TRUE(v.Err.contains(QString::fromUtf8("ZPRAVA Nemohu otevřít tabulku P0110ODD"))) << v.Err.join('\n').toStdString();
     EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
     EXPECT_TRUE(QFileInfo::exists(QDir(zdroj).filePath("TB_CHyby.DBF")));
-    EXPECT_TRUE(v.Out.isEmpty()) << v.Out.join('\n').toStdString();
+    // 116 brings 72: with no P0110 every compartment and its elements are reported missing from it.
+    EXPECT_TRUE(v.Out.filter("\t116\t").isEmpty()) << v.Out.join('\n').toStdString();
+    EXPECT_EQ(v.Out.filter("\t72\t").size(), v.Out.size());
+    EXPECT_EQ(v.Out.first(), QString::fromUtf8("1\t\t\t\t\t72\tOddělení \"1\" neni v P0110."));
 }
 
 } // namespace
@@ -154,12 +157,53 @@ TEST_F(Davka, Code116ListsEachMissingCompartmentOnce)
     TabulkaP0110(tmp.filePath("brenk"), {" 1", "77", "1", "77", " 88"});
     const TVystup v = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "116");
     EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
-    EXPECT_EQ(v.Out, QStringList({QString::fromUtf8("77\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu"),
+    EXPECT_EQ(v.Out.filter("\t116\t"), QStringList({QString::fromUtf8("77\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu"),
                                   QString::fromUtf8("88\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu")}));
     EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
     // Without code 116 the table is not looked at.
     const TVystup bez = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "5");
     EXPECT_TRUE(bez.Out.filter("\t116\t").isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The rules read the unit's code lists and computed values: valid species
+// codes of the sample are found, a storey's age is read.
+TEST_F(Davka, CatalogueOverTheSampleUnit)
+{
+    const TVystup druhy = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "36");
+    EXPECT_EQ(druhy.Kod, 0) << druhy.Err.join('\n').toStdString();
+    EXPECT_TRUE(druhy.Out.isEmpty()) << druhy.Out.join('\n').toStdString();
+    const TVystup vek = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "56");
+    ASSERT_FALSE(vek.Out.isEmpty());
+    EXPECT_EQ(vek.Out.first(), QString::fromUtf8("1\ta\t1\t1a1\t 1\t56\tVěk etáže 38 neodpovídá označení skupiny."));
+    EXPECT_EQ(vek.Err.last(), QString("Kontroly provedeny"));
+}
+
+} // namespace
+
+#include "programs/galvet/kontroly/tests/tabulkagis.h"
+
+#include "platform/ini/inifile.h"
+
+namespace {
+
+TEST_F(Davka, GisTablesOfTheGivenDirectory)
+{
+    galvet::TabulkaGIS(tmp.filePath("brenk"), "P0110.DBF", {"ODDELENI", "DILEC", "POROST", "SKUPINA", "CISLO", "PLOCHA"},
+                       {{"1", "a", "1", "1a1", "5", "1"}});
+    const TVystup v = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "72");
+    EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    EXPECT_TRUE(v.Out.filter(QString::fromUtf8("Oddělení \"1\" neni")).isEmpty()) << v.Out.join('\n').toStdString();
+    EXPECT_TRUE(v.Out.filter("1\ta\t1\t1a1\t").isEmpty());
+    EXPECT_FALSE(v.Out.filter("1\ta\t2\t1a2\t\t72\t").isEmpty());
+    EXPECT_FALSE(v.Out.filter(QString::fromUtf8("Oddělení \"2\" neni v P0110.")).isEmpty());
+    // The reader keeps where it found the table, as it does in the window.
+    EXPECT_EQ(platform::IniFile(tmp.filePath("vzv.ini")).ReadString("DATABASE", "BRENK", "").toStdString(),
+              QDir(tmp.filePath("brenk")).filePath("P0110.DBF").toStdString());
+    EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
 }
 
 } // namespace

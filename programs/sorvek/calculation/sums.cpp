@@ -57,13 +57,7 @@ void TVypocet::PridejDoSkupin(forest::TDrevina& dr, int s17, double plocha, doub
 {
     const QString zkratka = Text(dr, "DR_ZKR").trimmed();
     const auto it = ciselnik_->PodleZkratky.constFind(zkratka.toUpper());
-    const auto hlas = [this](const QString& zprava) {
-        if (hlasene_.contains(zprava))
-            return;
-        hlasene_ << zprava;
-        if (udalosti_.Zprava)
-            udalosti_.Zprava(zprava);
-    };
+    const auto& hlas = stav_.Hlas;
     // A species the code list lacks has no group or species sums (its stock
     // and fellings still count elsewhere); reported once.
     if (it == ciselnik_->PodleZkratky.constEnd()) {

@@ -45,6 +45,26 @@ TPracovniTabulka& TPracovniTabulka::Dlouhe(const QString& pole)
     return *this;
 }
 
+TPracovniTabulka& TPracovniTabulka::Logicke(const QString& pole)
+{
+    tabulka_.FieldDefs().Add(pole, TFieldType::ftBoolean);
+    return *this;
+}
+TPracovniTabulka& TPracovniTabulka::Klic(const QString& pole)
+{
+    tabulka_.IndexDefs().Add(QString(), pole, platform::db::ixPrimary);
+    return *this;
+}
+
+void TPracovniTabulka::PridejKlic(const QString& pole)
+{
+    try {
+        tabulka_.AddIndex(QString(), pole, platform::db::ixPrimary);
+    } catch (const std::exception& e) {
+        Selhani(e);
+    }
+}
+
 void TPracovniTabulka::Selhani(const std::exception& e) const
 {
     throw EVypocet(QStringLiteral("Tabulku %1 nelze zapsat do %2: %3")

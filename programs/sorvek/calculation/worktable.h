@@ -28,12 +28,19 @@ public:
     TPracovniTabulka& Cislo(const QString& pole);    // floating-point
     TPracovniTabulka& Kratke(const QString& pole);   // 16-bit integer
     TPracovniTabulka& Dlouhe(const QString& pole);   // 32-bit integer
+    TPracovniTabulka& Logicke(const QString& pole);
+    // A primary index over the leading `pole` ("A;B"), created with the table.
+    TPracovniTabulka& Klic(const QString& pole);
     // Deletes the old files and creates the table anew, open exclusively.
     void Vytvor();
     // Appends one row filled by `vypln` (fields left alone stay empty).
     void Radek(const std::function<void(platform::db::TTable&)>& vypln);
     // Closes the table; the number of rows written.
     int Zavri();
+    // On the closed table: the primary index over the leading `pole`, which
+    // sorts the rows written.
+    void PridejKlic(const QString& pole);
+    bool Otevrena() const { return tabulka_.Active(); }
     const QString& Soubor() const { return soubor_; }
 
 private:

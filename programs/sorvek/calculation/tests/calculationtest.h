@@ -87,4 +87,33 @@ protected:
     QStringList zpravy;
 };
 
+// A unit generated from `zdroje` and computed once, for the tests of a
+// suite that only read what the calculation wrote.
+class TSpocitanyCelek : public TVypocetTest {
+public:
+    void TestBody() override {}
+    // False with the message in `chyba` when the calculation failed.
+    bool Spocitej(const QString& zdroje, QString& chyba,
+                  const std::function<void(sorvek::TNastaveniVypoctu&)>& uprav = {});
+    using TVypocetTest::nastaveni;
+    using TVypocetTest::Radky;
+    using TVypocetTest::tmp;
+    using TVypocetTest::zapsano;
+    using TVypocetTest::zpravy;
+    using TVypocetTest::Vypocitej;
+};
+
 } // namespace sorvektest
+
+#include "tools/gensamples/unitgenerator.h"
+
+inline bool sorvektest::TSpocitanyCelek::Spocitej(const QString& zdroje, QString& chyba,
+                                                  const std::function<void(sorvek::TNastaveniVypoctu&)>& uprav)
+{
+    storagetest::RegistrujTridy();
+    gensamples::GenerateUnit(zdroje, tmp.path());
+    Otevri();
+    if (uprav)
+        uprav(nastaveni);
+    return Vypocitej(chyba);
+}

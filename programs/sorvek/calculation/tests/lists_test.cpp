@@ -13,23 +13,33 @@ namespace {
 
 using sorvektest::TRadek;
 
-class SorvekSeznamy : public sorvektest::TVypocetTest {
+// The unit is computed once; the tests read its tables.
+class SorvekSeznamy : public ::testing::Test {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
-        storagetest::RegistrujTridy();
-        gensamples::GenerateUnit(QStringLiteral(SORVEK_LISTS_UNIT), tmp.path());
-        Otevri();
+        celek_ = new sorvektest::TSpocitanyCelek;
         QString chyba;
-        ASSERT_TRUE(Vypocitej(chyba)) << chyba.toStdString();
+        ASSERT_TRUE(celek_->Spocitej(QStringLiteral(SORVEK_LISTS_UNIT), chyba)) << chyba.toStdString();
     }
+    static void TearDownTestSuite()
+    {
+        delete celek_;
+        celek_ = nullptr;
+    }
+
+    std::vector<TRadek> Radky(const QString& soubor) { return celek_->Radky(soubor); }
 
     // The values of the fields named, joined by "|" one text a row ("-"
     // for an empty value, numbers to six decimals).
     std::vector<std::string> Texty(const QString& soubor, std::initializer_list<const char*> pole)
     {
+        return Texty(Radky(soubor), pole);
+    }
+    static std::vector<std::string> Texty(const std::vector<TRadek>& radky, std::initializer_list<const char*> pole)
+    {
         std::vector<std::string> v;
-        for (const TRadek& r : Radky(soubor)) {
+        for (const TRadek& r : radky) {
             QStringList casti;
             for (const char* p : pole) {
                 const QVariant h = r.at(QLatin1String(p));
@@ -41,7 +51,11 @@ protected:
         }
         return v;
     }
+
+    static sorvektest::TSpocitanyCelek* celek_;
 };
+
+sorvektest::TSpocitanyCelek* SorvekSeznamy::celek_ = nullptr;
 
 using TTexty = std::vector<std::string>;
 
@@ -120,6 +134,20 @@ TEST_F(SorvekSeznamy, AfforestationByStoreyAndBySpecies)
     }
     EXPECT_NEAR(druhy[3].at(QStringLiteral("ProcPloHol")).toDouble(), 100, 1e-9);
     EXPECT_NEAR(druhy[0].at(QStringLiteral("ProcPloTez")).toDouble(), 75, 1e-9);
+}
+
+// German reports name the afforested species by their German codes; the
+// code stays that of the Czech abbreviation.
+TEST_F(SorvekSeznamy, GermanAfforestationCodes)
+{
+    sorvektest::TSpocitanyCelek nemecky;
+    QString chyba;
+    ASSERT_TRUE(nemecky.Spocitej(QStringLiteral(SORVEK_LISTS_UNIT), chyba, [](sorvek::TNastaveniVypoctu& n) { n.JazykSestav = 1; }))
+        << chyba.toStdString();
+    EXPECT_EQ(Texty(nemecky.Radky(QStringLiteral("TBZalDre.DB")), {"DREV", "Kod"}), (TTexty{"BU|50", "EI|40", "FI|1", "TA|10"}));
+    const TTexty holina = Texty(nemecky.Radky(QStringLiteral("TBHolina.DB")), {"Drev"});
+    EXPECT_EQ(holina[1], "FI");
+    EXPECT_EQ(holina[2], "BU");
 }
 
 // Classes "a" (read as "A") and "S" and selected trees "2" and "V" listed,

@@ -15,17 +15,22 @@
 
 namespace {
 
-class SorvekRtf : public sorvektest::TVypocetTest {
+// The unit is computed once with the reports; the tests read them.
+class SorvekRtf : public ::testing::Test {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
-        storagetest::RegistrujTridy();
-        gensamples::GenerateUnit(QStringLiteral(SORVEK_LISTS_UNIT), tmp.path());
-        Otevri();
-        nastaveni.DoRTF = true;
+        celek_ = new sorvektest::TSpocitanyCelek;
         QString chyba;
-        ASSERT_TRUE(Vypocitej(chyba)) << chyba.toStdString();
+        ASSERT_TRUE(celek_->Spocitej(QStringLiteral(SORVEK_LISTS_UNIT), chyba, [](sorvek::TNastaveniVypoctu& n) { n.DoRTF = true; }))
+            << chyba.toStdString();
     }
+    static void TearDownTestSuite()
+    {
+        delete celek_;
+        celek_ = nullptr;
+    }
+    static QString Tabulky() { return celek_->nastaveni.AdresarTabulek; }
 
     // The report's text as unrtf reads it: its HTML output keeps every
     // letter; a tab comes out as a run of non-breaking spaces, read back as
@@ -33,7 +38,7 @@ protected:
     QString Text(const QString& soubor)
     {
         QProcess p;
-        p.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), QDir(nastaveni.AdresarTabulek).filePath(soubor)});
+        p.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), QDir(Tabulky()).filePath(soubor)});
         EXPECT_TRUE(p.waitForFinished(10000)) << soubor.toStdString();
         QTextDocument html;
         html.setHtml(QString::fromUtf8(p.readAllStandardOutput()));
@@ -42,7 +47,11 @@ protected:
         text.replace(QRegularExpression(QStringLiteral("[ \\n\u2028\u2029]+")), QStringLiteral(" "));
         return text;
     }
+
+    static sorvektest::TSpocitanyCelek* celek_;
 };
+
+sorvektest::TSpocitanyCelek* SorvekRtf::celek_ = nullptr;
 
 // Each report holds its headings and rows as the tables give them.
 TEST_F(SorvekRtf, TheTenReportsReadBack)
@@ -90,7 +99,7 @@ TEST_F(SorvekRtf, TheTenReportsReadBack)
 TEST_F(SorvekRtf, TitlesAndBodiesKeepTheirFormats)
 {
     const auto odstavec = [&](const char* soubor, const char* zacatek) {
-        const auto d = platform::office::TRtfDocument::LoadFromFile(QDir(nastaveni.AdresarTabulek).filePath(QLatin1String(soubor)));
+        const auto d = platform::office::TRtfDocument::LoadFromFile(QDir(Tabulky()).filePath(QLatin1String(soubor)));
         for (const auto& p : d.Paragraphs())
             if (p.Text().startsWith(QString::fromUtf8(zacatek)))
                 return p;
@@ -115,25 +124,21 @@ TEST_F(SorvekRtf, TitlesAndBodiesKeepTheirFormats)
     EXPECT_FALSE(telo.Runs[0].Format.Bold);
 }
 
-// Without the option no report is written.
-TEST_F(SorvekRtf, WrittenOnlyWithTheOption)
+// Without the option no report is written; a report that cannot be
+// written ends the step with a message naming it.
+TEST_F(SorvekRtf, WrittenOnlyWithTheOptionAndFailuresNamed)
 {
-    EXPECT_TRUE(zapsano.count(QStringLiteral("SVychova.rtf")));
-    QDir(nastaveni.AdresarTabulek).remove(QStringLiteral("SVychova.rtf"));
-    nastaveni.DoRTF = false;
+    EXPECT_TRUE(celek_->zapsano.count(QStringLiteral("SVychova.rtf")));
+    sorvektest::TSpocitanyCelek bez;
     QString chyba;
-    ASSERT_TRUE(Vypocitej(chyba)) << chyba.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(QDir(nastaveni.AdresarTabulek).filePath(QStringLiteral("SVychova.rtf"))));
-}
-
-// A report that cannot be written ends the step with a message naming it.
-TEST_F(SorvekRtf, AFileThatCannotBeWrittenIsNamed)
-{
-    const QString cesta = QDir(nastaveni.AdresarTabulek).filePath(QStringLiteral("SGenKl.rtf"));
-    QFile::remove(cesta);
+    ASSERT_TRUE(bez.Spocitej(QStringLiteral(SORVEK_LISTS_UNIT), chyba)) << chyba.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(bez.nastaveni.AdresarTabulek).filePath(QStringLiteral("SVychova.rtf"))));
+    EXPECT_FALSE(bez.zapsano.count(QStringLiteral("SVychova.rtf")));
+    // The calculation without them keeps its tables, which the reports read.
+    const QString cesta = QDir(bez.nastaveni.AdresarTabulek).filePath(QStringLiteral("SGenKl.rtf"));
     ASSERT_TRUE(QDir().mkpath(cesta));
     try {
-        sorvek::UlozSestavyRTF(nastaveni.AdresarTabulek, QString(), QString());
+        sorvek::UlozSestavyRTF(bez.nastaveni.AdresarTabulek, QString(), QString());
         ADD_FAILURE() << "no error";
     } catch (const sorvek::EVypocet& e) {
         EXPECT_TRUE(e.Zprava().contains(QStringLiteral("SGenKl.rtf"))) << e.Zprava().toStdString();

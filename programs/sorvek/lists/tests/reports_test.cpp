@@ -5,9 +5,9 @@
 #include "programs/sorvek/calculation/tests/calculationtest.h"
 #include "platform/print/report/report.h"
 #include "platform/print/tests/pdfcheck.h"
-#include "tools/gensamples/unitgenerator.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <set>
@@ -19,16 +19,24 @@ namespace {
 using platform::print::testing::PdfPageCount;
 using platform::print::testing::PdfText;
 
-class SorvekSestavy : public sorvektest::TVypocetTest {
+// The unit is computed once; each test prints with templates and PDFs of its own.
+class SorvekSestavy : public ::testing::Test {
 protected:
+    static void SetUpTestSuite()
+    {
+        celek_ = new sorvektest::TSpocitanyCelek;
+        QString chyba;
+        ASSERT_TRUE(celek_->Spocitej(QStringLiteral(SORVEK_LISTS_UNIT), chyba)) << chyba.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete celek_;
+        celek_ = nullptr;
+    }
+
     void SetUp() override
     {
-        storagetest::RegistrujTridy();
-        gensamples::GenerateUnit(QStringLiteral(SORVEK_LISTS_UNIT), tmp.path());
-        Otevri();
-        QString chyba;
-        ASSERT_TRUE(Vypocitej(chyba)) << chyba.toStdString();
-        p.AdresarTabulek = nastaveni.AdresarTabulek;
+        p.AdresarTabulek = celek_->nastaveni.AdresarTabulek;
         p.AdresarProgramu = QDir(tmp.path()).filePath(QStringLiteral("program"));
         QDir().mkpath(p.AdresarProgramu);
         p.Celek = {QStringLiteral("700200"), QStringLiteral("Seznamový celek"), QStringLiteral("2021"), QStringLiteral("2030")};
@@ -62,9 +70,13 @@ protected:
         f.write(text.toUtf8());
     }
 
+    static sorvektest::TSpocitanyCelek* celek_;
+    QTemporaryDir tmp;
     sorvek::TParametrySestav p;
     QString chyba;
 };
+
+sorvektest::TSpocitanyCelek* SorvekSestavy::celek_ = nullptr;
 
 // The figures follow the variant: areas (plochy) or measured areas (výměry).
 TEST_F(SorvekSestavy, AreaPagesShowTheChosenFigures)

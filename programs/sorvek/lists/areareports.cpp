@@ -117,6 +117,25 @@ void SkupinyOddeleni(TReport& r, double sirka)
     r.Groups[1].Footer.Add(Cara(0, 0.3, sirka, 0));
 }
 
+// The land columns of the right page and of version A from the border
+// `od` on: non-forest land, the land for forest functions, other land.
+void SloupcePudy(TReportBand& b, const std::vector<double>& h, size_t od)
+{
+    const auto pole = [&](size_t i, const char* vyraz, const QString& maska,
+                          TReportAlignment zarovnani = TReportAlignment::Right, double velikost = 10) {
+        b.Add(Pole(h[od + i], h[od + i + 1] - h[od + i], QLatin1String(vyraz), maska, zarovnani, velikost));
+    };
+    pole(0, "KodBe", QString());
+    pole(1, "PloBe", kMaska);
+    pole(2, "PozBe", QString(), TReportAlignment::Left, 8);
+    pole(3, "CelPlo", kMaska);
+    pole(4, "KodJOP", QString());
+    pole(5, "PloJOP", kMaska);
+    pole(6, "KultJOP", QString());
+    pole(7, "PozJOP", QString(), TReportAlignment::Left, 8);
+    pole(8, "KodOP", QString(), TReportAlignment::Left);
+}
+
 const std::vector<double> kLeva = {0, 18, 34, 43, 48, 53, 73, 93, 113, 133, 153, 173, 193};
 const std::vector<double> kPrava = {0, 14, 32, 66, 84, 98, 116, 130, 164, 176};
 
@@ -195,15 +214,7 @@ void SestavPravouStranu(TReport& r, bool vymery)
     nadpisy.Add(Cara(0, kNadpisyKat - 0.2, sirka, 0));
     Svisle(nadpisy, kPrava);
     r.Detail.Height = kRadek;
-    r.Detail.Add(Pole(kPrava[0], 14, QStringLiteral("KodBe"), QString()));
-    r.Detail.Add(Pole(kPrava[1], 18, QStringLiteral("PloBe"), kMaska));
-    r.Detail.Add(Pole(kPrava[2], 34, QStringLiteral("PozBe"), QString(), TReportAlignment::Left, 8));
-    r.Detail.Add(Pole(kPrava[3], 18, QStringLiteral("CelPlo"), kMaska));
-    r.Detail.Add(Pole(kPrava[4], 14, QStringLiteral("KodJOP"), QString()));
-    r.Detail.Add(Pole(kPrava[5], 18, QStringLiteral("PloJOP"), kMaska));
-    r.Detail.Add(Pole(kPrava[6], 14, QStringLiteral("KultJOP"), QString()));
-    r.Detail.Add(Pole(kPrava[7], 34, QStringLiteral("PozJOP"), QString(), TReportAlignment::Left, 8));
-    r.Detail.Add(Pole(kPrava[8], 12, QStringLiteral("KodOP"), QString(), TReportAlignment::Left));
+    SloupcePudy(r.Detail, kPrava, 0);
     Svisle(r.Detail, kPrava);
     StrankaCislo(r, true, sirka);
 }
@@ -280,15 +291,7 @@ void SestavVerziA(TReport& r, bool vymery)
     r.Detail.Add(Pole(h[4], 5, QStringLiteral("Por"), QString(), TReportAlignment::Left));
     r.Detail.Add(Pole(h[5], 13, QStringLiteral("Kat"), QString(), TReportAlignment::Centre));
     r.Detail.Add(Pole(h[6], 20, QStringLiteral("Plo"), kMaska));
-    r.Detail.Add(Pole(h[7], 14, QStringLiteral("KodBe"), QString()));
-    r.Detail.Add(Pole(h[8], 18, QStringLiteral("PloBe"), kMaska));
-    r.Detail.Add(Pole(h[9], 34, QStringLiteral("PozBe"), QString(), TReportAlignment::Left, 8));
-    r.Detail.Add(Pole(h[10], 18, QStringLiteral("CelPlo"), kMaska));
-    r.Detail.Add(Pole(h[11], 14, QStringLiteral("KodJOP"), QString()));
-    r.Detail.Add(Pole(h[12], 18, QStringLiteral("PloJOP"), kMaska));
-    r.Detail.Add(Pole(h[13], 14, QStringLiteral("KultJOP"), QString()));
-    r.Detail.Add(Pole(h[14], 34, QStringLiteral("PozJOP"), QString(), TReportAlignment::Left, 8));
-    r.Detail.Add(Pole(h[15], 12, QStringLiteral("KodOP"), QString(), TReportAlignment::Left));
+    SloupcePudy(r.Detail, h, 7);
     Svisle(r.Detail, h);
     r.Groups.resize(2);
     r.Groups[0].Key = QStringLiteral("TOdd");

@@ -103,6 +103,23 @@ public:
     using TVypocetTest::Vypocitej;
 };
 
+// A suite whose unit is computed once before its tests, which only read
+// it: `Suite::Zdroje()` names the unit's sources, `Suite::Uprav` may change
+// the settings first.
+template <class Suite>
+class TSpolecnyVypocet : public ::testing::Test {
+protected:
+    static void Uprav(sorvek::TNastaveniVypoctu&) {}
+    static void SetUpTestSuite()
+    {
+        celek_ = std::make_unique<TSpocitanyCelek>();
+        QString chyba;
+        ASSERT_TRUE(celek_->Spocitej(Suite::Zdroje(), chyba, &Suite::Uprav)) << chyba.toStdString();
+    }
+    static void TearDownTestSuite() { celek_.reset(); }
+    static inline std::unique_ptr<TSpocitanyCelek> celek_;
+};
+
 } // namespace sorvektest
 
 #include "tools/gensamples/unitgenerator.h"

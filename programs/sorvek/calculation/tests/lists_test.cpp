@@ -14,20 +14,11 @@ namespace {
 using sorvektest::TRadek;
 
 // The unit is computed once; the tests read its tables.
-class SorvekSeznamy : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        celek_ = new sorvektest::TSpocitanyCelek;
-        QString chyba;
-        ASSERT_TRUE(celek_->Spocitej(QStringLiteral(SORVEK_LISTS_UNIT), chyba)) << chyba.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete celek_;
-        celek_ = nullptr;
-    }
+class SorvekSeznamy : public sorvektest::TSpolecnyVypocet<SorvekSeznamy> {
+public:
+    static QString Zdroje() { return QStringLiteral(SORVEK_LISTS_UNIT); }
 
+protected:
     std::vector<TRadek> Radky(const QString& soubor) { return celek_->Radky(soubor); }
 
     // The values of the fields named, joined by "|" one text a row ("-"
@@ -51,11 +42,7 @@ protected:
         }
         return v;
     }
-
-    static sorvektest::TSpocitanyCelek* celek_;
 };
-
-sorvektest::TSpocitanyCelek* SorvekSeznamy::celek_ = nullptr;
 
 using TTexty = std::vector<std::string>;
 

@@ -16,20 +16,12 @@
 namespace {
 
 // The unit is computed once with the reports; the tests read them.
-class SorvekRtf : public ::testing::Test {
+class SorvekRtf : public sorvektest::TSpolecnyVypocet<SorvekRtf> {
+public:
+    static QString Zdroje() { return QStringLiteral(SORVEK_LISTS_UNIT); }
+    static void Uprav(sorvek::TNastaveniVypoctu& n) { n.DoRTF = true; }
+
 protected:
-    static void SetUpTestSuite()
-    {
-        celek_ = new sorvektest::TSpocitanyCelek;
-        QString chyba;
-        ASSERT_TRUE(celek_->Spocitej(QStringLiteral(SORVEK_LISTS_UNIT), chyba, [](sorvek::TNastaveniVypoctu& n) { n.DoRTF = true; }))
-            << chyba.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete celek_;
-        celek_ = nullptr;
-    }
     static QString Tabulky() { return celek_->nastaveni.AdresarTabulek; }
 
     // The report's text as unrtf reads it: its HTML output keeps every
@@ -47,11 +39,7 @@ protected:
         text.replace(QRegularExpression(QStringLiteral("[ \\n\u2028\u2029]+")), QStringLiteral(" "));
         return text;
     }
-
-    static sorvektest::TSpocitanyCelek* celek_;
 };
-
-sorvektest::TSpocitanyCelek* SorvekRtf::celek_ = nullptr;
 
 // Each report holds its headings and rows as the tables give them.
 TEST_F(SorvekRtf, TheTenReportsReadBack)

@@ -20,20 +20,11 @@ using platform::print::testing::PdfPageCount;
 using platform::print::testing::PdfText;
 
 // The unit is computed once; each test prints with templates and PDFs of its own.
-class SorvekSestavy : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        celek_ = new sorvektest::TSpocitanyCelek;
-        QString chyba;
-        ASSERT_TRUE(celek_->Spocitej(QStringLiteral(SORVEK_LISTS_UNIT), chyba)) << chyba.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete celek_;
-        celek_ = nullptr;
-    }
+class SorvekSestavy : public sorvektest::TSpolecnyVypocet<SorvekSestavy> {
+public:
+    static QString Zdroje() { return QStringLiteral(SORVEK_LISTS_UNIT); }
 
+protected:
     void SetUp() override
     {
         p.AdresarTabulek = celek_->nastaveni.AdresarTabulek;
@@ -70,13 +61,10 @@ protected:
         f.write(text.toUtf8());
     }
 
-    static sorvektest::TSpocitanyCelek* celek_;
     QTemporaryDir tmp;
     sorvek::TParametrySestav p;
     QString chyba;
 };
-
-sorvektest::TSpocitanyCelek* SorvekSestavy::celek_ = nullptr;
 
 // The figures follow the variant: areas (plochy) or measured areas (výměry).
 TEST_F(SorvekSestavy, AreaPagesShowTheChosenFigures)

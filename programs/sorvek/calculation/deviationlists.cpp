@@ -81,13 +81,7 @@ private:
         forest::TEtaz& e = m.Etaz;
         forest::TPorostniSkupina& psk = m.Skupina;
         NastavText(t, "Paragraf", paragraf);
-        NastavCele(t, "Okres", Cislo(psk, "LES_URAD"));
-        NastavText(t, "LHC_KOD", s.VypLHC_KOD);
-        NastavCele(t, "Odd", odd.ODD);
-        NastavText(t, "Dil", Text(m.Dilec, "DIL"));
-        NastavText(t, "Por", Text(m.Porost, "POR"));
-        NastavText(t, "Skup", Text(psk, "PSK"));
-        NastavText(t, "Etaz", Text(e, "ETAZ"));
+        NastavOznaceniEtaze(t, s, odd, m, "Okres");
         NastavCele(t, "HS", Cislo(e, "HS"));
         // A reason that is not a whole number leaves the field empty.
         bool cele = false;

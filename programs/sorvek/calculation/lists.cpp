@@ -79,6 +79,18 @@ QString PoznamkaZa(const QString& text, const QString& znacka, const QString& da
     return konec > zacatek ? text.mid(zacatek, konec - zacatek) : text.mid(zacatek);
 }
 
+void NastavOznaceniEtaze(platform::db::TTable& t, const TStavVypoctu& s, forest::TOddeleni& odd, const TEtazSeznamu& m,
+                         const char* okres)
+{
+    NastavCele(t, okres, forest::Cislo(m.Skupina, "LES_URAD"));
+    NastavText(t, "LHC_KOD", s.VypLHC_KOD);
+    NastavCele(t, "Odd", odd.ODD);
+    NastavText(t, "Dil", forest::Text(m.Dilec, "DIL"));
+    NastavText(t, "Por", forest::Text(m.Porost, "POR"));
+    NastavText(t, "Skup", forest::Text(m.Skupina, "PSK"));
+    NastavText(t, "Etaz", forest::Text(m.Etaz, "ETAZ"));
+}
+
 QString Platnost(const TStavVypoctu& s) { return s.VypLHC_OD + QLatin1Char('-') + s.VypLHC_DO; }
 
 } // namespace sorvek

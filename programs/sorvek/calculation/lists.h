@@ -5,6 +5,7 @@
 // tables. Each is one part of the calculation's list hook, called in the
 // order the calculation creates, fills and finishes them.
 #include "programs/sorvek/calculation/driver.h"
+#include "programs/sorvek/calculation/worktable.h"
 
 // The model's elements the lists read, whole.
 #include "forest/model/lookups.h"
@@ -47,6 +48,12 @@ void ProjdiEtaze(forest::TOddeleni& oddeleni, const bool& preruseno, bool bezNeu
 // first `dalsi` ("DTO:") that begins after the note's first character, or
 // to the end; untrimmed. Empty without `znacka`.
 QString PoznamkaZa(const QString& text, const QString& znacka, const QString& dalsi);
+
+// The designation of the storey's row in a list: the office into `okres`
+// ("OKRES", "Okres"), the unit, compartment, subcompartment, stand, stand
+// group and storey.
+void NastavOznaceniEtaze(platform::db::TTable& t, const TStavVypoctu& s, forest::TOddeleni& odd, const TEtazSeznamu& m,
+                         const char* okres);
 
 // The validity of the computed plan, "2021-2030".
 QString Platnost(const TStavVypoctu& s);

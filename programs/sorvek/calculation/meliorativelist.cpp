@@ -45,13 +45,7 @@ public:
             forest::TPorostniSkupina& psk = m.Skupina;
             const double zalP = Realne(e, "ZAL_P");
             tabulka_->Radek([&](platform::db::TTable& t) {
-                NastavCele(t, "OKRES", Cislo(psk, "LES_URAD"));
-                NastavText(t, "LHC_KOD", s.VypLHC_KOD);
-                NastavCele(t, "Odd", odd.ODD);
-                NastavText(t, "Dil", Text(m.Dilec, "DIL"));
-                NastavText(t, "Por", Text(m.Porost, "POR"));
-                NastavText(t, "Skup", Text(psk, "PSK"));
-                NastavText(t, "Etaz", Text(e, "ETAZ"));
+                NastavOznaceniEtaze(t, s, odd, m, "OKRES");
                 Nastav(t, "ETAZ_PS", Realne(e, "ETAZ_PS"));
                 NastavText(t, "LHC_NAZ", s.VypLHC_NAZ);
                 NastavText(t, "Okr_nazev", Text(psk, "LES_URAD_Nazev"));

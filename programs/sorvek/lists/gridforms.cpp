@@ -205,10 +205,7 @@ void Naplnit(TFormularSeznamu& f, const TPopisMrizky& popis, const QString& adre
         stranky->addTab(f.Pohled(druhy({3, 5}), SloupceZalesneni()), QStringLiteral("Z těžby"));
         stranky->addTab(vse, QStringLiteral("Vše"));
         TDataSestavy poDrevinach = NactiTabulku(adresar, QStringLiteral("TBZalDre.DB"));
-        const int kod = poDrevinach.Sloupec(QStringLiteral("Kod"));
-        std::stable_sort(poDrevinach.Radky.begin(), poDrevinach.Radky.end(), [kod](const QVariantList& a, const QVariantList& b) {
-            return a.value(kod).isValid() != b.value(kod).isValid() ? !a.value(kod).isValid() : a.value(kod).toInt() < b.value(kod).toInt();
-        });
+        SeradPodleKodu(poDrevinach);
         stranky->addTab(f.Pohled(poDrevinach, Sloupce({{"DREV", nullptr}, {"LHC_KOD", nullptr}, {"LHC_NAZ", nullptr},
                                                         {"PlochHol", nullptr}, {"PlochVyl", nullptr}, {"PlochTez", nullptr},
                                                         {"PlochCel", nullptr}, {"Platnost", nullptr}, {"Jehl", nullptr},

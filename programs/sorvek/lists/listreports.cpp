@@ -117,16 +117,8 @@ bool TiskniSeznamTabulky(const TSeznam& s, const QString& pdf, const TParametryS
         chyba = QStringLiteral("Tabulku %1 nelze přečíst: %2").arg(QLatin1String(s.Tabulka), QString::fromUtf8(e.what()));
         return false;
     }
-    if (QLatin1String(s.Jmeno) == QLatin1String("podrevinach")) {
-        // By the species code, a species without one first.
-        const int kod = data.Sloupec(QStringLiteral("Kod"));
-        if (kod >= 0)
-            std::stable_sort(data.Radky.begin(), data.Radky.end(), [kod](const QVariantList& a, const QVariantList& b) {
-                if (a[kod].isValid() != b[kod].isValid())
-                    return !a[kod].isValid();
-                return a[kod].toInt() < b[kod].toInt();
-            });
-    }
+    if (QLatin1String(s.Jmeno) == QLatin1String("podrevinach"))
+        SeradPodleKodu(data);
     return Vytiskni(r, data, pdf, chyba);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace sorvek {
 
 int TDataSestavy::Sloupec(const QString& pole) const
@@ -41,6 +43,18 @@ TDataSestavy NactiTabulku(const QString& adresar, const QString& soubor,
     }
     t.Close();
     return d;
+}
+
+void SeradPodleKodu(TDataSestavy& data)
+{
+    const int kod = data.Sloupec(QStringLiteral("Kod"));
+    if (kod < 0)
+        return;
+    std::stable_sort(data.Radky.begin(), data.Radky.end(), [kod](const QVariantList& a, const QVariantList& b) {
+        if (a[kod].isValid() != b[kod].isValid())
+            return !a[kod].isValid();
+        return a[kod].toInt() < b[kod].toInt();
+    });
 }
 
 void VyberVariantu(TDataSestavy& data, bool vymery)

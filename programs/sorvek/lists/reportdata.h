@@ -24,6 +24,10 @@ struct TDataSestavy {
 TDataSestavy NactiTabulku(const QString& adresar, const QString& soubor,
                           const std::function<bool(const TDataSestavy&, const QVariantList&)>& filtr = {});
 
+// The rows by the species code `Kod`, a species without one first (the
+// afforestation by species).
+void SeradPodleKodu(TDataSestavy& data);
+
 // An area report's variant: with `vymery` the measured-area columns under
 // the area columns' names; every figure that is not above zero empty, and
 // the codes of non-forest and other land only beside an area.

@@ -38,6 +38,7 @@ public:
         }
     }
     std::vector<QVariantList>& Radky() { return data_.Radky; }
+    void Serad() { SeradPodleKodu(data_); }
     bool Ma(const char* pole) const { return data_.Sloupec(QLatin1String(pole)) >= 0; }
     QVariant Hodnota(const QVariantList& r, const char* pole) const
     {
@@ -243,11 +244,8 @@ void ZalesneniPoDrevinach(const TWordSeznamu& w)
 {
     TZapisovac z(15, w, "fZalDr.docx");
     TZdroj d(w.AdresarTabulek, QStringLiteral("TBZalDre.DB"));
+    d.Serad();
     auto& radky = d.Radky();
-    std::stable_sort(radky.begin(), radky.end(), [&](const QVariantList& a, const QVariantList& b) {
-        const QVariant ka = d.Hodnota(a, "Kod"), kb = d.Hodnota(b, "Kod");
-        return ka.isValid() != kb.isValid() ? !ka.isValid() : ka.toInt() < kb.toInt();
-    });
     TDocxDocument& doc = z.Dokument();
     doc = std::move(z.Sablona());
     const int n = int(radky.size());

@@ -4,6 +4,9 @@
 #include "programs/sorvek/calculation/tests/calculationtest.h"
 #include "tools/gensamples/unitgenerator.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -135,6 +138,24 @@ TEST_F(SorvekSeznamy, GermanAfforestationCodes)
     const TTexty holina = Texty(nemecky.Radky(QStringLiteral("TBHolina.DB")), {"Drev"});
     EXPECT_EQ(holina[1], "FI");
     EXPECT_EQ(holina[2], "BU");
+}
+
+// An afforested species missing from the code list keeps its row under its
+// own abbreviation, without a code and not a conifer, and is reported once.
+TEST_F(SorvekSeznamy, AfforestedSpeciesMissingFromTheCodeList)
+{
+    QTemporaryDir zdroje;
+    for (const QString& f : QDir(QStringLiteral(SORVEK_LISTS_UNIT)).entryList({QStringLiteral("*.csv")}))
+        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(SORVEK_LISTS_UNIT)).filePath(f), QDir(zdroje.path()).filePath(f)));
+    QFile navrh(QDir(zdroje.path()).filePath(QStringLiteral("NAVRH.csv")));
+    ASSERT_TRUE(navrh.open(QIODevice::Append));
+    navrh.write("8,b,1,8b1,1,4,XY,0.25,0,100,0,,,,1\n8,b,1,8b1,2,1,XY,0.5,0,100,0,,,,1\n");
+    navrh.close();
+    sorvektest::TSpocitanyCelek c;
+    QString chyba;
+    ASSERT_TRUE(c.Spocitej(zdroje.path(), chyba)) << chyba.toStdString();
+    EXPECT_EQ(Texty(c.Radky(QStringLiteral("TBZalDre.DB")), {"DREV", "Kod", "Jehl", "PlochHol"}).back(), "XY|-|false|0.75");
+    EXPECT_EQ(c.zpravy.filter(QStringLiteral("XY")).size(), 1);
 }
 
 // Classes "a" (read as "A") and "S" and selected trees "2" and "V" listed,

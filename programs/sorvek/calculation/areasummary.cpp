@@ -179,6 +179,7 @@ int PrevedNaVerziA(const QString& adresar)
     std::vector<QVariant> nadpisy = zahlavi(radky[0]);
     size_t q = 0;
     std::vector<QVariant> zapamatovany;
+    std::vector<platform::db::TField*> cilova;
     for (size_t i = 0; i < radky.size();) {
         const std::vector<QVariant>& r = radky[i];
         // The compartment's sum row: its categories are the compartment's columns.
@@ -189,9 +190,13 @@ int PrevedNaVerziA(const QString& adresar)
         }
         ++q;
         cil.Radek([&](platform::db::TTable& t) {
-            for (int c = 0; c < int(jmena.size()); ++c)
-                if (platform::db::TField* f = t.FindField(jmena[c]))
-                    f->SetValue(r[size_t(c)]);
+            // The target's column of each source column, looked up once.
+            if (cilova.empty())
+                for (const QString& j : jmena)
+                    cilova.push_back(t.FindField(j));
+            for (size_t c = 0; c < cilova.size(); ++c)
+                if (cilova[c])
+                    cilova[c]->SetValue(r[c]);
             if (zbyva.size() >= q)
                 kategorie(t, zbyva[q - 1]);
         });

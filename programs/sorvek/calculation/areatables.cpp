@@ -13,7 +13,9 @@
 
 #include <QHash>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace sorvek {
@@ -28,6 +30,27 @@ constexpr int kSloupcuKategorii = 7;
 
 QString Cislovane(const char* pole, int j) { return QLatin1String(pole) + QString::number(j); }
 
+// The columns a row of TABPLOCH.DB sets.
+struct TSloupce {
+    explicit TSloupce(platform::db::TTable& t)
+    {
+        const auto p = [&t](const char* jmeno) { return &t.FieldByName(QLatin1String(jmeno)); };
+        Podtrz = p("Podtrz"), TOdd = p("TOdd"), Vlastnik = p("Vlastnik"), Katastr = p("Katastr"), Odd = p("Odd");
+        Dil = p("Dil"), Por = p("Por"), PorPlo = p("PorPlo"), PorVymera = p("PorVymera"), KodBe = p("KodBe");
+        PloBe = p("PloBe"), VymeraBe = p("VymeraBe"), PozBe = p("PozBe"), KodJOP = p("KodJOP"), PloJOP = p("PloJOP");
+        VymeraJOP = p("VymeraJOP"), KultJOP = p("KultJOP"), PozJOP = p("PozJOP"), KodOP = p("KodOP");
+        CelPlo = p("CelPlo"), CelVymera = p("CelVymera");
+        for (int j = 0; j < kSloupcuKategorii; ++j) {
+            Kat[size_t(j)] = &t.FieldByName(Cislovane("Kat", j + 1));
+            Plo[size_t(j)] = &t.FieldByName(Cislovane("Plo", j + 1));
+            Vymera[size_t(j)] = &t.FieldByName(Cislovane("Vymera", j + 1));
+        }
+    }
+    platform::db::TField *Podtrz, *TOdd, *Vlastnik, *Katastr, *Odd, *Dil, *Por, *PorPlo, *PorVymera, *KodBe, *PloBe, *VymeraBe,
+        *PozBe, *KodJOP, *PloJOP, *VymeraJOP, *KultJOP, *PozJOP, *KodOP, *CelPlo, *CelVymera;
+    std::array<platform::db::TField*, kSloupcuKategorii> Kat{}, Plo{}, Vymera{};
+};
+
 class TPlochoveTabulky : public TSeznamyAPlochy {
 public:
     void Zaloz(TStavVypoctu& s) override
@@ -40,6 +63,7 @@ public:
         tabulka_ = std::make_unique<TPracovniTabulka>(adresar, QStringLiteral("TABPLOCH.DB"));
         DefinujPlochovouTabulku(*tabulka_, false);
         tabulka_->Vytvor();
+        sloupce_.reset();
         sumarLHC_ = TSumar{};
         nazvyKatastru_.clear();
         podtrzeni_ = 0;
@@ -176,45 +200,46 @@ private:
         const int radku = s.PocetRadku();
         for (int j = 0; j < radku; ++j)
             tabulka_->Radek([&](platform::db::TTable& t) {
-                NastavText(t, "Vlastnik", QString::number(vlastnik));
-                NastavText(t, "Katastr", QString::number(katastr));
-                NastavCele(t, "Podtrz", podtrzeni_);
-                NastavCele(t, "TOdd", odd.ODD);
-                NastavCele(t, "Odd", s.Klic.Odd);
-                NastavText(t, "Dil", s.Klic.Dil);
-                NastavText(t, "Por", s.Klic.Por);
+                const TSloupce& c = Sloupce(t);
+                c.Vlastnik->SetAsString(QString::number(vlastnik));
+                c.Katastr->SetAsString(QString::number(katastr));
+                c.Podtrz->SetAsInteger(podtrzeni_);
+                c.TOdd->SetAsInteger(odd.ODD);
+                c.Odd->SetAsInteger(s.Klic.Odd);
+                c.Dil->SetAsString(s.Klic.Dil);
+                c.Por->SetAsString(s.Klic.Por);
                 for (size_t k = 0; k < sloupce.size(); ++k)
-                    t.FieldByName(Cislovane("Kat", int(k) + 1)).SetAsString(sloupce[k]);
+                    c.Kat[k]->SetAsString(sloupce[k]);
                 if (j == 0 && s.MaKategorie == 1) {
                     for (size_t k = 0; k < sloupce.size(); ++k)
                         if (const auto it = s.Kategorie.find(sloupce[k]); it != s.Kategorie.end()) {
-                            t.FieldByName(Cislovane("Plo", int(k) + 1)).SetAsFloat(it->second.Plocha);
-                            t.FieldByName(Cislovane("Vymera", int(k) + 1)).SetAsFloat(it->second.Vymera);
+                            c.Plo[k]->SetAsFloat(it->second.Plocha);
+                            c.Vymera[k]->SetAsFloat(it->second.Vymera);
                         }
                     if (celkem) {
-                        Nastav(t, "PorPlo", celkem->Plocha);
-                        Nastav(t, "PorVymera", celkem->Vymera);
+                        c.PorPlo->SetAsFloat(celkem->Plocha);
+                        c.PorVymera->SetAsFloat(celkem->Vymera);
                     }
                 }
                 if (size_t(j) < bezlesi.size()) {
-                    NastavCele(t, "KodBe", kodyBezlesi[size_t(j)]);
-                    Nastav(t, "PloBe", bezlesi[size_t(j)]->Plocha);
-                    Nastav(t, "VymeraBe", bezlesi[size_t(j)]->Vymera);
-                    NastavText(t, "PozBe", bezlesi[size_t(j)]->Poznamka);
+                    c.KodBe->SetAsInteger(kodyBezlesi[size_t(j)]);
+                    c.PloBe->SetAsFloat(bezlesi[size_t(j)]->Plocha);
+                    c.VymeraBe->SetAsFloat(bezlesi[size_t(j)]->Vymera);
+                    c.PozBe->SetAsString(bezlesi[size_t(j)]->Poznamka);
                 }
                 if (size_t(j) < jine.size()) {
                     const TZaznamNeles& z = *jine[size_t(j)];
                     if (size_t(j) < ostatnich)
-                        NastavText(t, "KodOP", QStringLiteral("Ost"));
-                    NastavCele(t, "KodJOP", kodyJinych[size_t(j)]);
-                    Nastav(t, "PloJOP", z.Plocha);
-                    Nastav(t, "VymeraJOP", z.Vymera);
-                    NastavCele(t, "KultJOP", z.Kultura);
-                    NastavText(t, "PozJOP", z.Poznamka);
+                        c.KodOP->SetAsString(QStringLiteral("Ost"));
+                    c.KodJOP->SetAsInteger(kodyJinych[size_t(j)]);
+                    c.PloJOP->SetAsFloat(z.Plocha);
+                    c.VymeraJOP->SetAsFloat(z.Vymera);
+                    c.KultJOP->SetAsInteger(z.Kultura);
+                    c.PozJOP->SetAsString(z.Poznamka);
                 }
                 if (j == 0) {
-                    Nastav(t, "CelPlo", (celkem ? celkem->Plocha : 0) + s.BezlesiPlocha);
-                    Nastav(t, "CelVymera", (celkem ? celkem->Vymera : 0) + s.BezlesiVymera);
+                    c.CelPlo->SetAsFloat((celkem ? celkem->Plocha : 0) + s.BezlesiPlocha);
+                    c.CelVymera->SetAsFloat((celkem ? celkem->Vymera : 0) + s.BezlesiVymera);
                 }
             });
     }
@@ -223,23 +248,24 @@ private:
     {
         podtrzeni_ = podtrzeni_ == 0 ? 1 : 0;
         tabulka_->Radek([&](platform::db::TTable& t) {
-            NastavCele(t, "Podtrz", podtrzeni_);
-            NastavText(t, "Vlastnik", QStringLiteral("oddělení"));
-            NastavText(t, "Katastr", QStringLiteral("Součet"));
-            NastavCele(t, "TOdd", odd.ODD);
-            NastavCele(t, "Odd", odd.ODD);
+            const TSloupce& c = Sloupce(t);
+            c.Podtrz->SetAsInteger(podtrzeni_);
+            c.Vlastnik->SetAsString(QStringLiteral("oddělení"));
+            c.Katastr->SetAsString(QStringLiteral("Součet"));
+            c.TOdd->SetAsInteger(odd.ODD);
+            c.Odd->SetAsInteger(odd.ODD);
             for (size_t k = 0; k < sloupce.size(); ++k) {
                 const TZaznamKategorie& z = g.Kategorie.at(sloupce[k]);
-                t.FieldByName(Cislovane("Plo", int(k) + 1)).SetAsFloat(z.Plocha);
-                t.FieldByName(Cislovane("Vymera", int(k) + 1)).SetAsFloat(z.Vymera);
+                c.Plo[k]->SetAsFloat(z.Plocha);
+                c.Vymera[k]->SetAsFloat(z.Vymera);
             }
             const TZaznamKategorie* celkem = g.Celkem();
-            Nastav(t, "CelPlo", (celkem ? celkem->Plocha : 0) + g.BezlesiPlocha);
-            Nastav(t, "PloBe", g.BezlesiPlocha);
-            Nastav(t, "PloJOP", g.OstatniPlocha + g.JinePlocha);
-            Nastav(t, "CelVymera", (celkem ? celkem->Vymera : 0) + g.BezlesiVymera);
-            Nastav(t, "VymeraBe", g.BezlesiVymera);
-            Nastav(t, "VymeraJOP", g.OstatniVymera + g.JineVymera);
+            c.CelPlo->SetAsFloat((celkem ? celkem->Plocha : 0) + g.BezlesiPlocha);
+            c.PloBe->SetAsFloat(g.BezlesiPlocha);
+            c.PloJOP->SetAsFloat(g.OstatniPlocha + g.JinePlocha);
+            c.CelVymera->SetAsFloat((celkem ? celkem->Vymera : 0) + g.BezlesiVymera);
+            c.VymeraBe->SetAsFloat(g.BezlesiVymera);
+            c.VymeraJOP->SetAsFloat(g.OstatniVymera + g.JineVymera);
         });
     }
 
@@ -251,7 +277,16 @@ private:
         return v;
     }
 
+    // The columns, looked up once while the table is open.
+    const TSloupce& Sloupce(platform::db::TTable& t)
+    {
+        if (!sloupce_)
+            sloupce_.emplace(t);
+        return *sloupce_;
+    }
+
     std::unique_ptr<TPracovniTabulka> tabulka_;
+    std::optional<TSloupce> sloupce_;
     TSumar sumarLHC_;
     QHash<qint32, QString> nazvyKatastru_;
     int podtrzeni_ = 0;

@@ -20,6 +20,7 @@ TPracovniTabulka::~TPracovniTabulka()
 {
     try {
         tabulka_.Close();
+        davka_.reset();
     } catch (...) {
     }
 }
@@ -85,6 +86,7 @@ void TPracovniTabulka::Vytvor()
         tabulka_.SetExclusive(true);
         tabulka_.CreateTable();
         tabulka_.Open();
+        davka_.emplace(tabulka_.FilePath());
     } catch (const std::exception& e) {
         Selhani(e);
     }
@@ -105,6 +107,10 @@ void TPracovniTabulka::Radek(const std::function<void(platform::db::TTable&)>& v
 int TPracovniTabulka::Zavri()
 {
     try {
+        if (davka_) {
+            davka_->Commit();
+            davka_.reset();
+        }
         tabulka_.Close();
         tabulka_.SetExclusive(false);
     } catch (const std::exception& e) {

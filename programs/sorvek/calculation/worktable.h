@@ -1,13 +1,15 @@
 #pragma once
 // One work table of the calculation, rebuilt from nothing: its .DB and .PX
 // are deleted, the fields defined, the Paradox table created and held
-// exclusively while its rows are appended in order, then released. A
-// failure names the table.
+// exclusively while its rows are appended in order (in memory, written
+// once when it is closed), then released. A failure names the table.
 #include "platform/db/table.h"
+#include "platform/db/writebatch.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace sorvek {
@@ -46,6 +48,8 @@ public:
 private:
     [[noreturn]] void Selhani(const std::exception& e) const;
     platform::db::TTable tabulka_;
+    // The rows go to the file once, when the table is closed.
+    std::optional<platform::db::TWriteBatch> davka_;
     QString adresar_, soubor_;
     int radku_ = 0;
 };

@@ -38,9 +38,12 @@ public:
     {
         ProjdiEtaze(odd, preruseno, true, [&](const TEtazSeznamu& m) {
             forest::TEtaz& e = m.Etaz;
+            // A storey without a planned share never qualifies; its requirement is not looked up.
             const int mzd = Cislo(e, "MZD");
+            if (mzd < 0)
+                return;
             const int pozadovano = Cislo(e, "MZDDleHS");
-            if (mzd < 0 || mzd >= pozadovano)
+            if (mzd >= pozadovano)
                 return;
             forest::TPorostniSkupina& psk = m.Skupina;
             const double zalP = Realne(e, "ZAL_P");

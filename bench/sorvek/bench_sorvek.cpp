@@ -1,6 +1,7 @@
 // Speed of the output-table calculation: the sample unit repeated to 2,500,
 // 10,000 and 40,000 stands, the whole calculation (both walks, the sums and
-// every work table) beside the baseline of the same run: the unit object
+// every work table, the lists and area tables with or without) beside the
+// baseline of the same run: the unit object
 // walking the same unit twice and reading each storey's and species row's
 // values through the same getters, without sums or tables.
 #include "programs/sorvek/calculation/driver.h"
@@ -68,9 +69,19 @@ std::unique_ptr<forest::TLesniCelek> Otevri(const QString& data, benchmark::Stat
     return celek;
 }
 
-void BM_Calculation(benchmark::State& state)
+// The lists and area tables left out: their hook does nothing.
+class TBezSeznamu : public sorvek::TSeznamyAPlochy {
+public:
+    void Zaloz(sorvek::TStavVypoctu&) override {}
+    void Oddeleni(sorvek::TStavVypoctu&, forest::TOddeleni&, const bool&) override {}
+    void Dokonci(sorvek::TStavVypoctu&) override {}
+};
+
+// The whole calculation; `bezSeznamu` without the lists and area tables.
+void Vypocet(benchmark::State& state, bool bezSeznamu)
 {
     const QString data = Jednotka(int(state.range(0)));
+    TBezSeznamu zadne;
     for (auto _ : state) {
         auto celek = Otevri(data, state);
         if (!celek)
@@ -78,7 +89,7 @@ void BM_Calculation(benchmark::State& state)
         sorvek::TNastaveniVypoctu n;
         n.AdresarTabulek = QDir(data).filePath(QStringLiteral("Tabulky"));
         n.AdresarCiselniku = QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK");
-        sorvek::TVypocet v(n, {});
+        sorvek::TVypocet v(n, {}, bezSeznamu ? &zadne : nullptr);
         QString chyba;
         if (!v.VypocetVsechSestav(*celek, chyba)) {
             state.SkipWithError(qPrintable(chyba));
@@ -87,6 +98,10 @@ void BM_Calculation(benchmark::State& state)
     }
     state.counters["stands"] = double(state.range(0));
 }
+
+// With every list and area table, as the program runs it.
+void BM_Calculation(benchmark::State& state) { Vypocet(state, false); }
+void BM_CalculationWithoutLists(benchmark::State& state) { Vypocet(state, true); }
 
 // Two walks reading what the calculation reads, summing nothing.
 void BM_TwoWalksReadingTheValues(benchmark::State& state)
@@ -275,6 +290,7 @@ BENCHMARK(BM_WordOutputs)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_DocxLayerAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_TwoWalksReadingTheValues)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Calculation)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CalculationWithoutLists)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The printouts measure their texts with the fonts.
 int main(int argc, char** argv) { return bench::SpustBenchmarky<QGuiApplication>(argc, argv); }

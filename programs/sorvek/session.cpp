@@ -137,6 +137,7 @@ TNastaveniVypoctu TRelace::Nastaveni(const TVolby& volby) const
         Vzv(program_).ReadString(QStringLiteral("Sestavy"), QStringLiteral("Jazyk")).trimmed().toLower() == QLatin1String("nemecky") ? 1 : 0;
     n.SKurou = volby.SKurou;
     n.DoExcelu = volby.DoExcelu;
+    n.DoRTF = volby.DoRTF;
     n.SeznamOddeleniVypoctu = SeznamOddeleni(program_);
     return n;
 }

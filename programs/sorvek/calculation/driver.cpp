@@ -1,6 +1,7 @@
 #include "programs/sorvek/calculation/driver.h"
 
 #include "programs/sorvek/calculation/diagnostics.h"
+#include "programs/sorvek/calculation/lists.h"
 #include "programs/sorvek/calculation/model.h"
 #include "programs/sorvek/calculation/speciescodes.h"
 #include "programs/sorvek/calculation/tables.h"
@@ -152,11 +153,22 @@ TVypocet::TVypocet(TNastaveniVypoctu nastaveni, TUdalostiVypoctu udalosti, TSezn
                    TVystupSesitu* sesit)
     : udalosti_(std::move(udalosti)), seznamy_(seznamy), sesit_(sesit)
 {
+    if (!seznamy_) {
+        vlastniSeznamy_ = VytvorSeznamyAPlochy();
+        seznamy_ = vlastniSeznamy_.get();
+    }
     stav_.Nastaveni = std::move(nastaveni);
     stav_.Zapsano = [this](const QString& soubor, int radku) {
         zapsane_ << soubor;
         if (udalosti_.Zapsano)
             udalosti_.Zapsano(soubor, radku);
+    };
+    stav_.Hlas = [this](const QString& zprava) {
+        if (hlasene_.contains(zprava))
+            return;
+        hlasene_ << zprava;
+        if (udalosti_.Zprava)
+            udalosti_.Zprava(zprava);
     };
 }
 
@@ -188,6 +200,8 @@ bool TVypocet::VypocetVsechSestav(forest::TLesniCelek& celek, QString& chyba)
     const TPuvodniKura kura;
     try {
         ciselnik_ = NactiCiselnik(stav_.Nastaveni.AdresarCiselniku);
+        for (auto it = ciselnik_->PodleZkratky.cbegin(); it != ciselnik_->PodleZkratky.cend(); ++it)
+            stav_.NKodPodleZkratky.insert(it.key(), it->NKod);
         if (!QDir().mkpath(stav_.Nastaveni.AdresarTabulek))
             throw EVypocet(QStringLiteral("Nelze vytvořit adresář tabulek %1.")
                                .arg(QDir::toNativeSeparators(stav_.Nastaveni.AdresarTabulek)));
@@ -321,7 +335,7 @@ void TVypocet::Faze2(forest::TLesniCelek& celek, int pocet)
         SectiTabulku5Oddeleni(stav_, *odd, preruseno_);
         SectiKatastryOddeleni(stav_, *odd, preruseno_);
         if (seznamy_)
-            seznamy_->Oddeleni(stav_, *odd);
+            seznamy_->Oddeleni(stav_, *odd, preruseno_);
         OznamZpravy(zpravy);
     }
     OznamZpravy(zpravy);

@@ -22,12 +22,14 @@ namespace sorvek {
 class TDiagnostika;
 
 // The lists and area tables, called at the creation, after every compartment
-// and at the end of the calculation; built by the lists' own module.
+// and at the end of the calculation. A calculation given none makes its own
+// (VytvorSeznamyAPlochy, lists.h).
 class TSeznamyAPlochy {
 public:
     virtual ~TSeznamyAPlochy() = default;
     virtual void Zaloz(TStavVypoctu& stav) = 0;
-    virtual void Oddeleni(TStavVypoctu& stav, forest::TOddeleni& oddeleni) = 0;
+    // `preruseno`: "Zruš" was pressed; the stands from then on are skipped.
+    virtual void Oddeleni(TStavVypoctu& stav, forest::TOddeleni& oddeleni, const bool& preruseno) = 0;
     virtual void Dokonci(TStavVypoctu& stav) = 0;
 };
 
@@ -82,6 +84,7 @@ private:
 
     TStavVypoctu stav_;
     TUdalostiVypoctu udalosti_;
+    std::unique_ptr<TSeznamyAPlochy> vlastniSeznamy_;
     TSeznamyAPlochy* seznamy_;
     TVystupSesitu* sesit_;
     bool preruseno_ = false;

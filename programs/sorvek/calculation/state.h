@@ -4,6 +4,7 @@
 // complete and write.
 #include "programs/sorvek/calculation/accumulators.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,7 @@ struct TNastaveniVypoctu {
     bool Induktivni32e = false;
     bool VerzeProKravnik = false;
     bool DoExcelu = false;
+    bool DoRTF = false; // the RTF reports of the lists into the tables' directory
     int JazykSestav = 0; // 0 Czech, 1 German
     // Compartment numbers to restrict the calculation to; empty: all.
     QStringList SeznamOddeleniVypoctu;
@@ -30,6 +32,10 @@ struct TStavVypoctu {
     TNastaveniVypoctu Nastaveni;
     // Called once per file written: the file name and its rows.
     std::function<void(const QString&, int)> Zapsano;
+    // A message shown once per calculation, however often it arises.
+    std::function<void(const QString&)> Hlas;
+    // The numeric species code by the upper-case abbreviation of the code list.
+    QHash<QString, int> NKodPodleZkratky;
 
     QString VypLHC_KOD, VypLHC_NAZ, VypLHC_OD, VypLHC_DO, VypTypDat;
     int LetPlatnosti = 10;

@@ -1,6 +1,7 @@
 // The species-group and species sums, the thinning and cleaning areas, the
 // table writers in their order and the species code list of a calculation.
 #include "programs/sorvek/calculation/driver.h"
+#include "programs/sorvek/calculation/rtfreports.h"
 #include "programs/sorvek/calculation/speciescodes.h"
 #include "programs/sorvek/calculation/tables.h"
 #include "programs/sorvek/calculation/worktable.h"
@@ -57,13 +58,7 @@ void TVypocet::PridejDoSkupin(forest::TDrevina& dr, int s17, double plocha, doub
 {
     const QString zkratka = Text(dr, "DR_ZKR").trimmed();
     const auto it = ciselnik_->PodleZkratky.constFind(zkratka.toUpper());
-    const auto hlas = [this](const QString& zprava) {
-        if (hlasene_.contains(zprava))
-            return;
-        hlasene_ << zprava;
-        if (udalosti_.Zprava)
-            udalosti_.Zprava(zprava);
-    };
+    const auto& hlas = stav_.Hlas;
     // A species the code list lacks has no group or species sums (its stock
     // and fellings still count elsewhere); reported once.
     if (it == ciselnik_->PodleZkratky.constEnd()) {
@@ -160,6 +155,11 @@ void TVypocet::ZapisTabulky(forest::TLesniCelek& celek)
         }
         stav_.Zapsano(sesit_->Soubor(), -1);
     }
+    // The reports of the lists, also after a cancelled run from what the tables hold.
+    if (stav_.Nastaveni.DoRTF)
+        for (const QString& soubor : UlozSestavyRTF(stav_.Nastaveni.AdresarTabulek, stav_.VypLHC_NAZ,
+                                                     stav_.VypLHC_OD + QLatin1Char('-') + stav_.VypLHC_DO))
+            stav_.Zapsano(soubor, -1);
     QString chyba;
     if (!celek.UlozLHCDleZdroje(chyba))
         throw EVypocet(chyba);

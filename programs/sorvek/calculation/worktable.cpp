@@ -20,6 +20,7 @@ TPracovniTabulka::~TPracovniTabulka()
 {
     try {
         tabulka_.Close();
+        davka_.reset();
     } catch (...) {
     }
 }
@@ -45,6 +46,26 @@ TPracovniTabulka& TPracovniTabulka::Dlouhe(const QString& pole)
     return *this;
 }
 
+TPracovniTabulka& TPracovniTabulka::Logicke(const QString& pole)
+{
+    tabulka_.FieldDefs().Add(pole, TFieldType::ftBoolean);
+    return *this;
+}
+TPracovniTabulka& TPracovniTabulka::Klic(const QString& pole)
+{
+    tabulka_.IndexDefs().Add(QString(), pole, platform::db::ixPrimary);
+    return *this;
+}
+
+void TPracovniTabulka::PridejKlic(const QString& pole)
+{
+    try {
+        tabulka_.AddIndex(QString(), pole, platform::db::ixPrimary);
+    } catch (const std::exception& e) {
+        Selhani(e);
+    }
+}
+
 void TPracovniTabulka::Selhani(const std::exception& e) const
 {
     throw EVypocet(QStringLiteral("Tabulku %1 nelze zapsat do %2: %3")
@@ -65,6 +86,7 @@ void TPracovniTabulka::Vytvor()
         tabulka_.SetExclusive(true);
         tabulka_.CreateTable();
         tabulka_.Open();
+        davka_.emplace(tabulka_.FilePath());
     } catch (const std::exception& e) {
         Selhani(e);
     }
@@ -85,6 +107,10 @@ void TPracovniTabulka::Radek(const std::function<void(platform::db::TTable&)>& v
 int TPracovniTabulka::Zavri()
 {
     try {
+        if (davka_) {
+            davka_->Commit();
+            davka_.reset();
+        }
         tabulka_.Close();
         tabulka_.SetExclusive(false);
     } catch (const std::exception& e) {

@@ -1,13 +1,15 @@
 #pragma once
 // One work table of the calculation, rebuilt from nothing: its .DB and .PX
 // are deleted, the fields defined, the Paradox table created and held
-// exclusively while its rows are appended in order, then released. A
-// failure names the table.
+// exclusively while its rows are appended in order (in memory, written
+// once when it is closed), then released. A failure names the table.
 #include "platform/db/table.h"
+#include "platform/db/writebatch.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace sorvek {
@@ -28,17 +30,26 @@ public:
     TPracovniTabulka& Cislo(const QString& pole);    // floating-point
     TPracovniTabulka& Kratke(const QString& pole);   // 16-bit integer
     TPracovniTabulka& Dlouhe(const QString& pole);   // 32-bit integer
+    TPracovniTabulka& Logicke(const QString& pole);
+    // A primary index over the leading `pole` ("A;B"), created with the table.
+    TPracovniTabulka& Klic(const QString& pole);
     // Deletes the old files and creates the table anew, open exclusively.
     void Vytvor();
     // Appends one row filled by `vypln` (fields left alone stay empty).
     void Radek(const std::function<void(platform::db::TTable&)>& vypln);
     // Closes the table; the number of rows written.
     int Zavri();
+    // On the closed table: the primary index over the leading `pole`, which
+    // sorts the rows written.
+    void PridejKlic(const QString& pole);
+    bool Otevrena() const { return tabulka_.Active(); }
     const QString& Soubor() const { return soubor_; }
 
 private:
     [[noreturn]] void Selhani(const std::exception& e) const;
     platform::db::TTable tabulka_;
+    // The rows go to the file once, when the table is closed.
+    std::optional<platform::db::TWriteBatch> davka_;
     QString adresar_, soubor_;
     int radku_ = 0;
 };

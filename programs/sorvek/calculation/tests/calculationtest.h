@@ -87,4 +87,50 @@ protected:
     QStringList zpravy;
 };
 
+// A unit generated from `zdroje` and computed once, for the tests of a
+// suite that only read what the calculation wrote.
+class TSpocitanyCelek : public TVypocetTest {
+public:
+    void TestBody() override {}
+    // False with the message in `chyba` when the calculation failed.
+    bool Spocitej(const QString& zdroje, QString& chyba,
+                  const std::function<void(sorvek::TNastaveniVypoctu&)>& uprav = {});
+    using TVypocetTest::nastaveni;
+    using TVypocetTest::Radky;
+    using TVypocetTest::tmp;
+    using TVypocetTest::zapsano;
+    using TVypocetTest::zpravy;
+    using TVypocetTest::Vypocitej;
+};
+
+// A suite whose unit is computed once before its tests, which only read
+// it: `Suite::Zdroje()` names the unit's sources, `Suite::Uprav` may change
+// the settings first.
+template <class Suite>
+class TSpolecnyVypocet : public ::testing::Test {
+protected:
+    static void Uprav(sorvek::TNastaveniVypoctu&) {}
+    static void SetUpTestSuite()
+    {
+        celek_ = std::make_unique<TSpocitanyCelek>();
+        QString chyba;
+        ASSERT_TRUE(celek_->Spocitej(Suite::Zdroje(), chyba, &Suite::Uprav)) << chyba.toStdString();
+    }
+    static void TearDownTestSuite() { celek_.reset(); }
+    static inline std::unique_ptr<TSpocitanyCelek> celek_;
+};
+
 } // namespace sorvektest
+
+#include "tools/gensamples/unitgenerator.h"
+
+inline bool sorvektest::TSpocitanyCelek::Spocitej(const QString& zdroje, QString& chyba,
+                                                  const std::function<void(sorvek::TNastaveniVypoctu&)>& uprav)
+{
+    storagetest::RegistrujTridy();
+    gensamples::GenerateUnit(zdroje, tmp.path());
+    Otevri();
+    if (uprav)
+        uprav(nastaveni);
+    return Vypocitej(chyba);
+}

@@ -94,11 +94,10 @@ TEST_F(SorvekVypocet, ACancelledRunLeavesNothingComputed)
     EXPECT_TRUE(chyba.isEmpty());
     EXPECT_FALSE(sorvek::TVypocet::VypocetBezi());
     platform::IniFile ini(QDir(nastaveni.AdresarTabulek).filePath(QStringLiteral("Sorvek.ini")));
-    // The tables the cancelled run replaced with partial sums no longer
-    // count as computed; the lists it did not write keep their keys.
-    for (const char* p : {"A1", "A2", "A3", "A4", "A5", "A6"})
+    // The tables the cancelled run replaced with partial sums, the area
+    // tables and the thinning list among them, no longer count as computed.
+    for (const char* p : {"A1", "A2", "A3", "A4", "A5", "A6", "PlT", "VYCH"})
         EXPECT_TRUE(ini.ReadString(QStringLiteral("Vypoctene LHC"), QLatin1String(p) + QStringLiteral("_LHC_KOD")).isEmpty()) << p;
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Vypoctene LHC"), QStringLiteral("PlT_LHC_KOD")), QStringLiteral("612403"));
 }
 
 TEST_F(SorvekVypocet, AMissingCodeListFailsAndTheNextRunStarts)

@@ -1,0 +1,112 @@
+// TBDuvTO.DB and TBDuvTO_N.DB: the storeys whose regeneration felling needs
+// the permission of the forest administration, for the reason code "5" and
+// for felling under 80 years; the second table also for unplaced felling.
+// Both keyed at the end, so a paragraph's rows come together.
+#include "programs/sorvek/calculation/lists.h"
+#include "programs/sorvek/calculation/worktable.h"
+
+#include "forest/model/lookups.h"
+#include "forest/model/unittree.h"
+
+#include <array>
+#include <memory>
+
+namespace sorvek {
+
+using forest::Cislo;
+using forest::Realne;
+using forest::Text;
+
+namespace {
+
+const QString kParagraf31 = QStringLiteral("§31 odstavec 2");
+const QString kParagraf33 = QStringLiteral("§33 odstavec 4");
+
+class TSeznamyDuvTO : public TSeznamyAPlochy {
+public:
+    void Zaloz(TStavVypoctu& s) override
+    {
+        for (size_t i = 0; i < tabulky_.size(); ++i) {
+            tabulky_[i] = std::make_unique<TPracovniTabulka>(
+                s.Nastaveni.AdresarTabulek, i == 0 ? QStringLiteral("TBDuvTO.DB") : QStringLiteral("TBDuvTO_N.DB"));
+            TPracovniTabulka& t = *tabulky_[i];
+            t.Text(QStringLiteral("Paragraf"), 20).Dlouhe(QStringLiteral("Okres")).Dlouhe(QStringLiteral("LHC_KOD"));
+            t.Dlouhe(QStringLiteral("Odd")).Text(QStringLiteral("Dil"), 1).Text(QStringLiteral("Por"), 1);
+            t.Text(QStringLiteral("Skup"), 12).Text(QStringLiteral("Etaz"), 4).Dlouhe(QStringLiteral("HS"));
+            t.Dlouhe(QStringLiteral("DuvTO")).Cislo(QStringLiteral("PlochTO")).Text(QStringLiteral("Poznamka"), 100);
+            t.Text(QStringLiteral("LHC_NAZ"), 80).Text(QStringLiteral("Okr_nazev"), 80).Dlouhe(QStringLiteral("VEK"));
+            t.Text(QStringLiteral("Platnost"), 12).Text(QStringLiteral("StareOzn"), 30);
+            for (const char* pole : {"OBMYTI", "OBN_DOBA", "POC_OBNOVY", "ETAZ_TO", "Proc_TO"})
+                t.Dlouhe(QLatin1String(pole));
+            t.Vytvor();
+        }
+    }
+
+    void Oddeleni(TStavVypoctu& s, forest::TOddeleni& odd, const bool& preruseno) override
+    {
+        // Stand groups "Neu" are listed too: their felling needs the permission all the same.
+        ProjdiEtaze(odd, preruseno, false, [&](const TEtazSeznamu& m) {
+            forest::TEtaz& e = m.Etaz;
+            const int vek = Cislo(e, "VEK");
+            const double toP = Realne(e, "TO_P");
+            const bool duvod = Text(e, "TO_DUVOD").remove(QLatin1Char(' ')) == QLatin1String("5");
+            const bool umistena = (Cislo(e, "Etaz_TO") > 0 || toP > 0.0) && vek < 80;
+            const bool neumistena = (Cislo(e, "PROC_HS") > 0 || Cislo(e, "OBMYTI") < vek) && vek < 80;
+            const auto radek = [&](TPracovniTabulka& tabulka, const QString& paragraf) {
+                tabulka.Radek([&](platform::db::TTable& t) { Vypln(t, s, odd, m, paragraf, toP, vek); });
+            };
+            for (TPracovniTabulka* t : {tabulky_[0].get(), tabulky_[1].get()})
+                if (duvod)
+                    radek(*t, kParagraf31);
+            if (umistena)
+                radek(*tabulky_[0], kParagraf33);
+            if (umistena || neumistena)
+                radek(*tabulky_[1], kParagraf33);
+        });
+    }
+
+    void Dokonci(TStavVypoctu& s) override
+    {
+        for (auto& t : tabulky_) {
+            const int radku = t->Zavri();
+            t->PridejKlic(QStringLiteral("Paragraf;Okres;LHC_KOD;Odd;Dil;Por;Skup;ETaz"));
+            s.Zapsano(t->Soubor(), radku);
+        }
+    }
+
+private:
+    static void Vypln(platform::db::TTable& t, const TStavVypoctu& s, forest::TOddeleni& odd, const TEtazSeznamu& m,
+                      const QString& paragraf, double toP, int vek)
+    {
+        forest::TEtaz& e = m.Etaz;
+        forest::TPorostniSkupina& psk = m.Skupina;
+        NastavText(t, "Paragraf", paragraf);
+        NastavOznaceniEtaze(t, s, odd, m, "Okres");
+        NastavCele(t, "HS", Cislo(e, "HS"));
+        // A reason that is not a whole number leaves the field empty.
+        bool cele = false;
+        const int duvod = Text(e, "TO_DUVOD").remove(QLatin1Char(' ')).toInt(&cele);
+        if (cele)
+            NastavCele(t, "DuvTO", duvod);
+        Nastav(t, "PlochTO", toP);
+        NastavText(t, "Poznamka", PoznamkaZa(Text(psk, "PSK_TEXT"), QStringLiteral("DTO:"), QStringLiteral("NMD:")));
+        NastavText(t, "LHC_NAZ", s.VypLHC_NAZ);
+        NastavText(t, "Okr_nazev", Text(psk, "LES_URAD_Nazev"));
+        NastavCele(t, "VEK", vek);
+        NastavText(t, "Platnost", Platnost(s));
+        NastavText(t, "StareOzn", Text(psk, "StareOzn"));
+        NastavCele(t, "OBMYTI", Cislo(e, "OBMYTI"));
+        NastavCele(t, "OBN_DOBA", Cislo(e, "OBN_DOBA"));
+        NastavCele(t, "POC_OBNOVY", Cislo(e, "POC_OBNOVY"));
+        NastavCele(t, "ETAZ_TO", Cislo(e, "Etaz_TO"));
+        NastavCele(t, "Proc_TO", Cislo(e, "PROC_HS"));
+    }
+
+    std::array<std::unique_ptr<TPracovniTabulka>, 2> tabulky_;
+};
+
+} // namespace
+
+std::unique_ptr<TSeznamyAPlochy> SeznamyDuvTO() { return std::make_unique<TSeznamyDuvTO>(); }
+
+} // namespace sorvek

@@ -1,12 +1,12 @@
 #include "programs/ostrapa/f_prev_hl.h"
 
-#include "programs/ostrapa/prevody/exporty.h"
-#include "programs/ostrapa/prevody/ramec.h"
+#include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/tlh.h"
 #include "dialogs/utils/exeversion.h"
 #include "dialogs/utils/transferhelpers.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
+#include "storage/fst/fstdirectory.h"
 #include "storage/lhp160/popisy.h"
 
 #include <QApplication>
@@ -140,15 +140,18 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
         b->setProperty(kSpojeno, true);
         connect(b, &QPushButton::clicked, this, akce);
     };
-    spoj("ButZ97do98", [this] { Prenos(1, 2, QStringLiteral("Operace provedena")); });
-    spoj("ButZ98do97", [this] { Prenos(2, 1, QStringLiteral("Operace provedena")); });
-    spoj("ButDalsiLT", [this] { Prenos(2, 2, QStringLiteral("Z zevlu do zevlu načti další LT ukončeno.")); });
-    spoj("Button17", [this] { Prenos(2, 2, QStringLiteral("Načtení popisů porostů z TLH textů provedeno"), true); });
-    spoj("ButExport", [this] { Export(int(TDruhExportu::Plava97), QStringLiteral("Standard exportován")); });
-    spoj("ButExp98", [this] { Export(int(TDruhExportu::Plava98), QStringLiteral("Standard 98 exportován")); });
-    spoj("ButExp9798", [this] { Export(int(TDruhExportu::Plava98Z97), QStringLiteral("Zevlu 97 exportován standard 99 ")); });
-    spoj("ButExp2000", [this] { Export(int(TDruhExportu::Plava2000), QStringLiteral("Standard 2000 exportován")); });
-    spoj("Button8", [this] { Export(int(TDruhExportu::Plava98Gmb), QStringLiteral("Standard 98 pro GMB exportován")); });
+    spoj("ButZ97do98", [this] { Prenos(QStringLiteral("97do98")); });
+    spoj("ButZ98do97", [this] { Prenos(QStringLiteral("98do97")); });
+    spoj("ButDalsiLT", [this] { Prenos(QStringLiteral("znovu")); });
+    spoj("Button17", [this] { Prenos(QStringLiteral("tlh")); });
+    spoj("ButPrenasec", [this] { Prenos(QStringLiteral("plava97")); });
+    spoj("ButISdo98", [this] { Prenos(QStringLiteral("plava98")); });
+    spoj("ButImp2000", [this] { Prenos(QStringLiteral("plava2000")); });
+    spoj("ButExport", [this] { Export(QStringLiteral("export97")); });
+    spoj("ButExp98", [this] { Export(QStringLiteral("export98")); });
+    spoj("ButExp9798", [this] { Export(QStringLiteral("export98z97")); });
+    spoj("ButExp2000", [this] { Export(QStringLiteral("export2000")); });
+    spoj("Button8", [this] { Export(QStringLiteral("export-gmb")); });
     // The conversions not built yet say so instead of doing nothing.
     for (QPushButton* b : tlacitka_->findChildren<QPushButton*>())
         if (!b->property(kSpojeno).toBool())
@@ -180,15 +183,16 @@ QString TFPrev_hl::VyberAdresar(const QString& titulek, const QString& klic)
     return platform::Ui().ChooseDirectory(titulek, vzv.ReadString(QStringLiteral("DATABASE"), klic).remove(QStringLiteral("PATH=")));
 }
 
-void TFPrev_hl::Export(int druh, const QString& konec)
+void TFPrev_hl::Export(const QString& nazev)
 {
+    const TDruhPrevodu& d = *NajdiPrevod(nazev);
     TExport e;
     e.AdresarProgramu = adresarProgramu_;
-    e.Druh = TDruhExportu(druh);
+    e.Druh = *d.Export;
     e.Zdroj = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
     if (e.Zdroj.isEmpty())
         return Stav(kNeprovedeno);
-    Ukonci(ProvedExport(e, [this](const QString& t) { Stav(t); }), konec);
+    Ukonci(ProvedExport(e, [this](const QString& t) { Stav(t); }), QString::fromUtf8(d.Konec));
 }
 
 void TFPrev_hl::Ukonci(const TVysledek& v, const QString& konec)
@@ -202,20 +206,19 @@ void TFPrev_hl::Ukonci(const TVysledek& v, const QString& konec)
     Stav(konec);
 }
 
-void TFPrev_hl::Prenos(int generaceZdroje, int generaceCile, const QString& konec, bool tlh)
+void TFPrev_hl::Prenos(const QString& nazev)
 {
-    TPrevod p;
+    const TDruhPrevodu& d = *NajdiPrevod(nazev);
+    TPrevod p = PripravPrevod(d);
     p.AdresarProgramu = adresarProgramu_;
-    p.GeneraceZdroje = generaceZdroje;
-    p.GeneraceCile = generaceCile;
-    p.Zdroj = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
-    if (p.Zdroj.isEmpty())
+    p.Zdroj = d.Import ? storage::VyhledejAdresarPlava(adresarProgramu_) : VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
+    if (p.Zdroj.isEmpty() || p.Zdroj == QLatin1String("NicSeNavybralo"))
         return Stav(kNeprovedeno);
     p.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
     if (p.Cil.isEmpty())
         return Stav(kNeprovedeno);
     TPopisyTLH popisy;
-    if (tlh) {
+    if (nazev == QLatin1String("tlh")) {
         const QStringList soubory = storage::VyberSouboryTLH(adresarProgramu_);
         if (soubory.isEmpty())
             return Stav(kNeprovedeno);
@@ -230,7 +233,7 @@ void TFPrev_hl::Prenos(int generaceZdroje, int generaceCile, const QString& kone
         }
         p.Krok = popisy.Krok();
     }
-    Ukonci(ProvedPrevod(p, [this](const QString& t) { Stav(t); }), konec);
+    Ukonci(ProvedPrevod(p, [this](const QString& t) { Stav(t); }), QString::fromUtf8(d.Konec));
 }
 
 } // namespace ostrapa

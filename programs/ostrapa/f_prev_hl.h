@@ -20,12 +20,12 @@ public:
 
 private:
     QPushButton* Tlacitko(const char* jmeno, const QString& titulek, bool viditelne = true);
-    // The transfer between two Paradox sets of the given generations, the
-    // directories chosen by the user; `tlh` asks for the TLH files too.
-    void Prenos(int generaceZdroje, int generaceCile, const QString& konec, bool tlh = false);
+    // The transfer of that name (prevody/katalog.h) into a Paradox set,
+    // the directories chosen by the user; "tlh" asks for the TLH files too.
+    void Prenos(const QString& nazev);
 
-    // An export of the chosen source into its exchange directory.
-    void Export(int druh, const QString& konec);
+    // The export of that name of the chosen source into its exchange directory.
+    void Export(const QString& nazev);
     // The messages and closing status of a finished run.
     void Ukonci(const TVysledek& v, const QString& konec);
     // A directory chosen by the user, starting at vzv.ini [DATABASE] `klic`.

@@ -1,6 +1,6 @@
 #include "programs/ostrapa/prevody/davka.h"
 
-#include "programs/ostrapa/prevody/exporty.h"
+#include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/ramec.h"
 #include "programs/ostrapa/prevody/tlh.h"
 #include "platform/cli/arguments.h"
@@ -21,6 +21,7 @@ const platform::cli::TUsage kPouziti{
     "  znovu ZDROJ CÍL           Načti další LT\n"
     "  tlh ZDROJ CÍL SOUBOR.tlh… Načtení textu popisu porostů ze souborů TLH\n"
     "  export97|export98z97 ZDROJ97, export98|export2000|export-gmb ZDROJ   do PLAVA (PLAVAGMB) zdroje\n"
+    "  plava97 PLAVA CÍL97, plava98 PLAVA CÍL, plava2000 PLAVA CÍL   z PLAVA do zevlu\n"
     "Prázdný nebo chybějící CÍL se naplní ze šablony PRAZDDATA vedle programu. Dotazy jdou na chybový výstup\n"
     "jako \"DOTAZ titulek | řádky | odpověď\"; dotaz bez odpovědi ukončí převod (kód 4).\n"
     "Kódy: 0 hotovo, 1 chybné zadání, 2 převod selhal, 3 ve zdroji není celek, 4 dotaz bez odpovědi.\n",
@@ -85,31 +86,6 @@ private:
     std::map<QString, QString> odpovedi_;
 };
 
-struct TDruhPrevodu {
-    int Argumentu;  // the least number of arguments after PŘEVOD
-    bool Vice;      // more may follow (files)
-    int GeneraceZdroje;
-    int GeneraceCile;
-    const char* Konec; // the closing status text
-    std::optional<TDruhExportu> Export = std::nullopt; // an export of ZDROJ
-};
-
-const std::map<QString, TDruhPrevodu>& Prevody()
-{
-    static const std::map<QString, TDruhPrevodu> k{
-        {QStringLiteral("97do98"), {2, false, 1, 2, "Operace provedena"}},
-        {QStringLiteral("98do97"), {2, false, 2, 1, "Operace provedena"}},
-        {QStringLiteral("znovu"), {2, false, 2, 2, "Z zevlu do zevlu načti další LT ukončeno."}},
-        {QStringLiteral("tlh"), {3, true, 2, 2, "Načtení popisů porostů z TLH textů provedeno"}},
-        {QStringLiteral("export97"), {1, false, 1, 0, "Standard exportován", TDruhExportu::Plava97}},
-        {QStringLiteral("export98z97"), {1, false, 1, 0, "Zevlu 97 exportován standard 99 ", TDruhExportu::Plava98Z97}},
-        {QStringLiteral("export98"), {1, false, 2, 0, "Standard 98 exportován", TDruhExportu::Plava98}},
-        {QStringLiteral("export2000"), {1, false, 2, 0, "Standard 2000 exportován", TDruhExportu::Plava2000}},
-        {QStringLiteral("export-gmb"), {1, false, 2, 0, "Standard 98 pro GMB exportován", TDruhExportu::Plava98Gmb}},
-    };
-    return k;
-}
-
 // The conversions of the server stores, not available in this build.
 bool JeServerovy(const QString& prevod)
 {
@@ -150,11 +126,11 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
         err << "ZPRAVA Server RZM/GMB není k dispozici.\n";
         return kSelhalo;
     }
-    const auto druh = Prevody().find(nazev);
-    if (druh == Prevody().end())
+    const TDruhPrevodu* druh = NajdiPrevod(nazev);
+    if (!druh)
         return platform::cli::BadUse(QStringLiteral("Neznámý převod: %1").arg(nazev), kPouziti, err);
     const QStringList& pozicni = prikaz.Positional();
-    const TDruhPrevodu& d = druh->second;
+    const TDruhPrevodu& d = *druh;
     if (pozicni.size() < d.Argumentu || (!d.Vice && pozicni.size() > d.Argumentu))
         return platform::cli::BadUse(QStringLiteral("Převod %1 potřebuje %2 parametry.").arg(nazev).arg(d.Argumentu),
                                      kPouziti, err);
@@ -170,13 +146,11 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
             return platform::cli::BadUse(QStringLiteral("Odpověď \"%1\" není ve tvaru TITULEK=TLAČÍTKO.").arg(o), kPouziti, err);
         odpovedi[o.left(rovna)] = o.mid(rovna + 1);
     }
-    TPrevod p;
+    TPrevod p = PripravPrevod(d);
     p.Zdroj = pozicni[0];
     p.Cil = pozicni[1];
     p.AdresarProgramu = prikaz.Value("--nastaveni", adresarProgramu);
     p.AdresarCiselniku = prikaz.Value("--ciselnik");
-    p.GeneraceZdroje = d.GeneraceZdroje;
-    p.GeneraceCile = d.GeneraceCile;
     if (prikaz.Has("--selhat-po")) {
         bool cislo = false;
         p.SelhatPo = prikaz.Value("--selhat-po").toInt(&cislo);

@@ -9,6 +9,14 @@
 #include "unit/core/lesnicelek.h"
 #include "unit/core/recognition.h"
 #include "unit/core/ulozenicelku.h"
+#include "unit/core/fstciselniky.h"
+#include "unit/core/zdroj97.h"
+#include "forest/codelists/pristup.h"
+#include "forest/model/settings.h"
+#include "storage/paradox97/codelists97.h"
+#include "storage/paradox97/ovr97.h"
+#include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/phslists.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +29,56 @@ namespace ostrapa {
 namespace {
 
 QString Generace(int g) { return g == 1 ? QStringLiteral("Zevlo 97") : QStringLiteral("Zevlo 98"); }
+
+// The name of a kind of source in messages.
+QString NazevDruhu(int druh)
+{
+    switch (druh) {
+    case forest::kZdrojLHP160:
+        return QStringLiteral("LHP 160");
+    case forest::kZdrojParadox97:
+        return Generace(1);
+    case forest::kZdrojFST97:
+        return QStringLiteral("PLAVA 97");
+    case forest::kZdrojFST98:
+        return QStringLiteral("PLAVA 98");
+    case forest::kZdrojFST2000:
+        return QStringLiteral("PLAVA 2000");
+    default:
+        return Generace(2);
+    }
+}
+
+// The compartment numbers of the unit's source, as numbers.
+QSet<int> CislaCelku(forest::TLesniCelek& celek)
+{
+    QSet<int> cisla;
+    if (const QStringList* seznam = celek.GetSeznamOddeleni())
+        for (const QString& c : *seznam)
+            cisla.insert(c.trimmed().toInt());
+    cisla.remove(0);
+    return cisla;
+}
+
+// Writes the unit's code lists into the management-set tables of the set
+// in `cil`; false with a Czech message.
+bool UlozCiselnikyDo(forest::TLesniCelek& celek, const QString& cil, QString& chyba)
+{
+    forest::TCiselVardo* kontejner = forest::CiselVardoPrvku(celek.LHC());
+    if (!kontejner)
+        return true;
+    try {
+        if (forest::RozpoznejZdroj(cil) == forest::kZdrojParadox97) {
+            const std::unique_ptr<storage::TOvr> ovr = forest::OtevriCil97(cil, chyba);
+            return ovr && storage::UlozCiselnikyPHS_db(*kontejner, *ovr, chyba);
+        }
+        const std::unique_ptr<storage::TOvr98> ovr = forest::TLesniCelek::OtevriCil(cil, {}, chyba);
+        return ovr && storage::UlozCiselnikyPHS_DB98(*kontejner, *ovr, chyba);
+    } catch (const std::exception& e) {
+        chyba = QStringLiteral("Číselníky nelze uložit do %1: %2").arg(cil, QString::fromUtf8(e.what()));
+        return false;
+    }
+}
 
 // The compartment numbers a set holds, as numbers.
 QSet<int> Cisla(const QString& adresar)
@@ -43,6 +101,9 @@ QString Seznam(QList<int> cisla)
 
 } // namespace
 
+TBezKury::TBezKury() : predtim_(forest::NastaveniModelu().ZasobyBezKury) { forest::NastaveniModelu().ZasobyBezKury = true; }
+TBezKury::~TBezKury() { forest::NastaveniModelu().ZasobyBezKury = predtim_; }
+
 TVysledek Neuspech(int kod, const QString& chyba)
 {
     TVysledek v;
@@ -51,21 +112,32 @@ TVysledek Neuspech(int kod, const QString& chyba)
     return v;
 }
 
-std::unique_ptr<forest::TLesniCelek> OtevriZdroj(const QString& zdroj, int generace, const QString& adresarProgramu,
+std::unique_ptr<forest::TLesniCelek> OtevriZdroj(const QString& zdroj, const QList<int>& druhy, const QString& adresarProgramu,
                                                  const QString& adresarCiselniku, const TPrubeh& prubeh,
                                                  TVysledek& vysledek)
 {
     forest::RegisterForestEntityClasses();
     platform::SetDecimalSeparator(QLatin1Char('.'));
+    const bool vymena = std::any_of(druhy.begin(), druhy.end(), [](int d) {
+        return d == forest::kZdrojFST97 || d == forest::kZdrojFST98 || d == forest::kZdrojFST2000;
+    });
+    if (vymena && !QFileInfo(zdroj).isDir()) {
+        vysledek = Neuspech(kSpatnyVstup, QStringLiteral("Adresář PLAVA \"%1\" neexistuje.").arg(zdroj));
+        return nullptr;
+    }
     const int druh = forest::RozpoznejZdroj(zdroj);
     if (druh == forest::kZdrojNerozpoznan) {
         vysledek = Neuspech(kBezCelku, QStringLiteral("V adresáři %1 není žádný lesní celek.").arg(zdroj));
         return nullptr;
     }
-    if (druh != (generace == 1 ? forest::kZdrojParadox97 : forest::kZdrojParadox98)) {
-        vysledek = Neuspech(kSpatnyVstup, QStringLiteral("Adresář %1 neobsahuje data %2.").arg(zdroj, Generace(generace)));
+    if (!druhy.contains(druh)) {
+        vysledek = Neuspech(kSpatnyVstup, QStringLiteral("Adresář %1 neobsahuje data %2.").arg(zdroj, NazevDruhu(druhy.value(0))));
         return nullptr;
     }
+    // A 2000 exchange set holds volumes under bark: its rows are applied so.
+    std::optional<TBezKury> bezKury;
+    if (druh == forest::kZdrojFST2000)
+        bezKury.emplace();
     forest::TNastaveniCelku nastaveni;
     nastaveni.AdresarNastaveni = adresarProgramu;
     nastaveni.AdresarCiselniku = adresarCiselniku;
@@ -94,18 +166,45 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
 
     TVysledek neotevren;
     const std::unique_ptr<forest::TLesniCelek> otevreny =
-        OtevriZdroj(p.Zdroj, p.GeneraceZdroje, p.AdresarProgramu, p.AdresarCiselniku, prubeh, neotevren);
+        OtevriZdroj(p.Zdroj, p.DruhyZdroje, p.AdresarProgramu, p.AdresarCiselniku, prubeh, neotevren);
     if (!otevreny)
         return neotevren;
     forest::TLesniCelek& celek = *otevreny;
     QString chyba;
+    TVysledek v;
+    const bool pod2000 = celek.DruhZdrojeDat() == forest::kZdrojFST2000;
+    // A PLAVA 97 set's code lists are read for the target (the later sets'
+    // come with the unit).
+    if (p.UlozitCiselniky && celek.DruhZdrojeDat() == forest::kZdrojFST97)
+        if (forest::TCiselVardo* kontejner = forest::CiselVardoPrvku(celek.LHC()))
+            forest::NactiCiselnikyPlava(p.Zdroj, false, *kontejner, v.Zpravy);
+    // The next compartment, a 2000 set's rows applied with volumes under bark.
+    const auto nactiDalsi = [&](QStringList& zpravy) {
+        std::optional<TBezKury> bezKury;
+        if (pod2000)
+            bezKury.emplace();
+        return celek.NactiDalsiOddeleni(zpravy);
+    };
 
     // A target holding compartments: emptied ("Ano"), kept ("Ne", the
     // compartments then must not repeat any it holds) or the run given up.
     const bool jinaGenerace = druhCile >= 0 && druhCile != (p.GeneraceCile == 1 ? forest::kZdrojParadox97 : forest::kZdrojParadox98);
     bool vyprazdnit = false;
     const QSet<int> vCili = druhCile >= 0 ? Cisla(p.Cil) : QSet<int>();
-    if (!vCili.isEmpty()) {
+    const auto odmitniSpolecna = [&]() -> std::optional<TVysledek> {
+        const QSet<int> spolecna = CislaCelku(celek) & vCili;
+        if (spolecna.isEmpty())
+            return std::nullopt;
+        return Neuspech(kSpatnyVstup, QStringLiteral("Cílový zdroj %1 již obsahuje oddělení %2; převod nebyl proveden.")
+                                          .arg(p.Cil, Seznam(spolecna.values())));
+    };
+    if (!vCili.isEmpty() && p.DoplnitCil) {
+        if (jinaGenerace)
+            return Neuspech(kSpatnyVstup, QStringLiteral("Cílový zdroj %1 není sadou %2; nelze do něj doplňovat.")
+                                           .arg(p.Cil, Generace(p.GeneraceCile)));
+        if (const auto odmitnuti = odmitniSpolecna())
+            return *odmitnuti;
+    } else if (!vCili.isEmpty()) {
         const QString text =
             p.Cil + QStringLiteral("\nData obsahují %1 různých oddělení.\nVymazat všechna data ze zdroje ?").arg(vCili.size());
         switch (platform::Ui().Ask(text, platform::Buttons::YesNoCancel, platform::Answer::Yes, kDotazVymazani)) {
@@ -116,10 +215,8 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
             if (jinaGenerace)
                 return Neuspech(kSpatnyVstup, QStringLiteral("Cílový zdroj %1 není sadou %2; jeho data nelze ponechat.")
                                                .arg(p.Cil, Generace(p.GeneraceCile)));
-            const QSet<int> spolecna = Cisla(p.Zdroj) & vCili;
-            if (!spolecna.isEmpty())
-                return Neuspech(kSpatnyVstup, QStringLiteral("Cílový zdroj %1 již obsahuje oddělení %2; převod nebyl proveden.")
-                                               .arg(p.Cil, Seznam(spolecna.values())));
+            if (const auto odmitnuti = odmitniSpolecna())
+                return *odmitnuti;
             break;
         }
         default:
@@ -134,8 +231,7 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
     if (!ulozeni->Zacni(p.Cil, sablona, chyba, vyprazdnit || jinaGenerace || vCili.isEmpty()))
         return Neuspech(kSelhalo, chyba);
 
-    TVysledek v;
-    while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(v.Zpravy)) {
+    while (forest::TOddeleni* odd = nactiDalsi(v.Zpravy)) {
         const QString cislo = QString::number(odd->ODD);
         pis(QStringLiteral("Z zevlu 98 načteno oddělení ") + cislo);
         if (p.Krok && !p.Krok(*odd, chyba))
@@ -146,6 +242,7 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
         if (!ulozeni->UlozOddeleni(*odd, chyba))
             return Neuspech(kSelhalo, chyba);
         ++v.Oddeleni;
+        pis(p.TextUlozeni + cislo);
     }
     if (celek.PocetNenactenychOddeleni() > 0)
         return Neuspech(kSelhalo, v.Zpravy.join(QLatin1Char('\n')));
@@ -153,15 +250,23 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
         return Neuspech(kSelhalo, chyba);
     ulozeni.reset();
 
-    // A new target gets the source's management sets when it has none.
+    // A new target gets the source's management sets when it has none (an
+    // exchange set has none: the template's).
     const QString phsCile = QDir(QFileInfo(p.Cil).absolutePath()).filePath(QStringLiteral("PHS"));
-    const QString phsZdroje = QDir(QFileInfo(p.Zdroj).absolutePath()).filePath(QStringLiteral("PHS"));
+    QString phsZdroje = QDir(QFileInfo(p.Zdroj).absolutePath()).filePath(QStringLiteral("PHS"));
+    if (!QFileInfo(phsZdroje).isDir())
+        phsZdroje = QDir(prazdna).filePath(QStringLiteral("PHS"));
     if (!QFileInfo(phsCile).isDir() && QFileInfo(phsZdroje).isDir() && !KopirujAdresar(phsZdroje, phsCile, chyba))
+        v.Zpravy << chyba;
+
+    if (p.UlozitCiselniky && !UlozCiselnikyDo(celek, p.Cil, chyba))
         v.Zpravy << chyba;
 
     // The choices are written back as the directory questions write them.
     platform::IniFile vzv(QDir(p.AdresarProgramu).filePath(QStringLiteral("vzv.ini")));
-    vzv.WriteString(QStringLiteral("DATABASE"), QStringLiteral("DataNacist"), QStringLiteral("PATH=") + QFileInfo(p.Zdroj).absoluteFilePath());
+    const QString zdroj = QFileInfo(p.Zdroj).absoluteFilePath();
+    vzv.WriteString(QStringLiteral("DATABASE"), p.KlicZdroje,
+                    p.KlicZdroje == QLatin1String("IS_VKT") ? zdroj : QStringLiteral("PATH=") + zdroj);
     vzv.WriteString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QStringLiteral("PATH=") + QFileInfo(p.Cil).absoluteFilePath());
     return v;
 }

@@ -5,6 +5,9 @@
 // conversion's step and stored into a set built beside the target, which
 // replaces the target only when every compartment is stored. Whatever stops
 // the run, the target stays as it was.
+#include "unit/core/recognition.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +29,19 @@ struct TPrevod {
     QString Cil;
     QString AdresarProgramu; // vzv.ini and PRAZDDATA beside it
     QString AdresarCiselniku; // empty: "ciselnik" beside the program
-    int GeneraceZdroje = 2;   // 1: first-generation source, 2: second
-    int GeneraceCile = 2;     // the layout of a new or emptied target
+    // The kinds of source the conversion reads (recognition.h).
+    QList<int> DruhyZdroje{forest::kZdrojParadox98};
+    int GeneraceCile = 2; // the layout of a new or emptied target
+    // A target holding compartments is added to without the question
+    // whether to empty it (the import of a 2000 exchange set).
+    bool DoplnitCil = false;
+    // The unit's code lists go into the target's management-set tables
+    // once the target is in place (the imports of exchange sets).
+    bool UlozitCiselniky = false;
+    // The vzv.ini [DATABASE] key the source's choice is written to.
+    QString KlicZdroje = QStringLiteral("DataNacist");
+    // The progress text after each stored compartment, its number appended.
+    QString TextUlozeni = QStringLiteral("Uloženo oddělení ");
     // The store fails after this many stored compartments, as on a full
     // disk (tests); negative: never.
     int SelhatPo = -1;
@@ -49,12 +63,25 @@ using TPrubeh = std::function<void(const QString&)>;
 // A failed run's result.
 TVysledek Neuspech(int kod, const QString& chyba);
 
-// The unit object opened on the Paradox set `zdroj` of generation
-// `generace` (1 or 2), settings and code lists as given; nullptr with the
-// failure in `vysledek` (kBezCelku when the directory holds no unit).
-std::unique_ptr<forest::TLesniCelek> OtevriZdroj(const QString& zdroj, int generace, const QString& adresarProgramu,
+// The unit object opened on the source `zdroj` of one of the kinds
+// `druhy`, settings and code lists as given; nullptr with the failure in
+// `vysledek` (kBezCelku when the directory holds no unit).
+std::unique_ptr<forest::TLesniCelek> OtevriZdroj(const QString& zdroj, const QList<int>& druhy, const QString& adresarProgramu,
                                                  const QString& adresarCiselniku, const TPrubeh& prubeh,
                                                  TVysledek& vysledek);
+
+// Volumes under bark for the lifetime of the object (the 2000 exchange
+// sets hold them so), the previous state put back on every way out.
+class TBezKury {
+public:
+    TBezKury();
+    ~TBezKury();
+    TBezKury(const TBezKury&) = delete;
+    TBezKury& operator=(const TBezKury&) = delete;
+
+private:
+    bool predtim_;
+};
 
 // Runs one transfer; questions go to platform::Ui().
 TVysledek ProvedPrevod(const TPrevod& prevod, const TPrubeh& prubeh = {});

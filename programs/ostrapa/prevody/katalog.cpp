@@ -1,0 +1,55 @@
+#include "programs/ostrapa/prevody/katalog.h"
+
+#include "forest/model/korekce.h"
+#include "forest/model/unittree.h"
+
+#include <map>
+
+namespace ostrapa {
+
+const TDruhPrevodu* NajdiPrevod(const QString& nazev)
+{
+    using namespace forest;
+    static const std::map<QString, TDruhPrevodu> k{
+        {QStringLiteral("97do98"), {2, false, {kZdrojParadox97}, 2, "Operace provedena"}},
+        {QStringLiteral("98do97"), {2, false, {kZdrojParadox98}, 1, "Operace provedena"}},
+        {QStringLiteral("znovu"), {2, false, {kZdrojParadox98}, 2, "Z zevlu do zevlu načti další LT ukončeno."}},
+        {QStringLiteral("tlh"), {3, true, {kZdrojParadox98}, 2, "Načtení popisů porostů z TLH textů provedeno"}},
+        {QStringLiteral("export97"), {1, false, {kZdrojParadox97}, 0, "Standard exportován", TDruhExportu::Plava97}},
+        {QStringLiteral("export98z97"),
+         {1, false, {kZdrojParadox97}, 0, "Zevlu 97 exportován standard 99 ", TDruhExportu::Plava98Z97}},
+        {QStringLiteral("export98"), {1, false, {kZdrojParadox98}, 0, "Standard 98 exportován", TDruhExportu::Plava98}},
+        {QStringLiteral("export2000"), {1, false, {kZdrojParadox98}, 0, "Standard 2000 exportován", TDruhExportu::Plava2000}},
+        {QStringLiteral("export-gmb"),
+         {1, false, {kZdrojParadox98}, 0, "Standard 98 pro GMB exportován", TDruhExportu::Plava98Gmb}},
+        {QStringLiteral("plava97"), {2, false, {kZdrojFST97, kZdrojFST98}, 1, "Operace provedena", std::nullopt, TImport{}}},
+        {QStringLiteral("plava98"), {2, false, {kZdrojFST98}, 2, "Operace provedena", std::nullopt, TImport{}}},
+        {QStringLiteral("plava2000"),
+         {2, false, {kZdrojFST2000}, 2, "Import ze standardu 2000 proveden.", std::nullopt, TImport{true, "Do GMB oddeleni "}}},
+    };
+    const auto d = k.find(nazev);
+    return d == k.end() ? nullptr : &d->second;
+}
+
+TPrevod PripravPrevod(const TDruhPrevodu& d)
+{
+    TPrevod p;
+    p.DruhyZdroje = d.DruhyZdroje;
+    p.GeneraceCile = d.GeneraceCile;
+    if (d.Import) {
+        p.DoplnitCil = d.Import->DoplnitCil;
+        p.UlozitCiselniky = true;
+        p.KlicZdroje = QStringLiteral("IS_VKT");
+        p.TextUlozeni = QString::fromUtf8(d.Import->TextUlozeni);
+        p.Krok = PrepoctiZasobyOddeleni;
+    }
+    return p;
+}
+
+bool PrepoctiZasobyOddeleni(forest::TOddeleni& odd, QString&)
+{
+    forest::PrepoctiTabulkoveZasobyRekurz(odd);
+    return true;
+}
+
+} // namespace ostrapa

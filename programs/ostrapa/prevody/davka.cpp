@@ -3,8 +3,14 @@
 #include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/ramec.h"
 #include "programs/ostrapa/prevody/tlh.h"
+#include "programs/ostrapa/prevody/upravy.h"
+#include "programs/ostrapa/prevody/vycisteni.h"
+#include "storage/paradox98/podkurou.h"
+#include "programs/ostrapa/prevody/adresare.h"
 #include "platform/cli/arguments.h"
 #include "platform/ui/interaction.h"
+
+#include <QFileInfo>
 
 #include <map>
 #include <optional>
@@ -20,6 +26,8 @@ const platform::cli::TUsage kPouziti{
     "  98do97 ZDROJ CÍL97        Z ZEVLU 98 do ZEVLU 97\n"
     "  znovu ZDROJ CÍL           Načti další LT\n"
     "  tlh ZDROJ CÍL SOUBOR.tlh… Načtení textu popisu porostů ze souborů TLH\n"
+    "  upravy ZDROJ CÍL --upravy Ch_…,Ch_…   vyčištění a provedení úprav (CÍL smí být ZDROJ;\n"
+    "                            dotaz \"Dotaz na zálohování\" se odpovídá BEZZAL, ZAL1 nebo ZALX)\n"
     "  export97|export98z97 ZDROJ97, export98|export2000|export-gmb ZDROJ   do PLAVA (PLAVAGMB) zdroje\n"
     "  plava97 PLAVA CÍL97, plava98 PLAVA CÍL, plava2000 PLAVA CÍL   z PLAVA do zevlu\n"
     "Prázdný nebo chybějící CÍL se naplní ze šablony PRAZDDATA vedle programu. Dotazy jdou na chybový výstup\n"
@@ -70,6 +78,19 @@ public:
     }
     QString ChooseDirectory(const QString& caption, const QString&) override { return Odpoved(caption, {}); }
 
+    // The backup question: its answer must name one of its buttons.
+    QString Zaloha(const TTextyZalohy& t)
+    {
+        QString text = QStringLiteral("Převedená data jsou v adresáři:\n") + t.Adresar + QStringLiteral("\nBEZZAL: Původní zdroj smazat\nZAL1: ") + t.Zal1;
+        if (!t.ZalX.isEmpty())
+            text += QStringLiteral("\nZALX: ") + t.ZalX;
+        const QString odpoved = Odpoved(kDotazZaloha, text).toUpper();
+        // ZALX is also the close box's answer, when its button is hidden.
+        if (odpoved != kBezZalohy && odpoved != kZaloha1 && odpoved != kZalohaX)
+            throw TBezOdpovedi{};
+        return odpoved;
+    }
+
 private:
     static QString Radky(const QString& text) { return QString(text).replace(QLatin1Char('\n'), QStringLiteral(" / ")); }
     QString Odpoved(const QString& titulek, const QString& text)
@@ -116,7 +137,8 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
                                                          {"--nastaveni", true},
                                                          {"--ciselnik", true},
                                                          {"--odpoved", true},
-                                                         {"--selhat-po", true}});
+                                                         {"--selhat-po", true},
+                                                         {"--upravy", true}});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
         return *konec;
     const QString nazev = prikaz.Value("--batch");
@@ -176,7 +198,30 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
 
     TVysledek v;
     try {
-        v = ProvedPrevod(p);
+        if (nazev == QLatin1String("upravy")) {
+            const QStringList upravy = prikaz.Value("--upravy").split(QLatin1Char(','), Qt::SkipEmptyParts);
+            if (const QStringList nezname = Nezname(upravy); !nezname.isEmpty()) {
+                uzivatel.Zprava(QStringLiteral("Neznámé úpravy: %1").arg(nezname.join(QStringLiteral(", "))));
+                out << "Převod nebyl proveden.\n";
+                return kSpatnyVstup;
+            }
+            ZapnuteUpravy().clear();
+            for (const QString& u : upravy)
+                Zapni(u, true);
+            TVycisteni c;
+            c.Prevod = p;
+            c.Memo = [&out](const QString& radek) { out << radek << '\n'; };
+            // The backup question is answered before anything is written.
+            if (StejnyAdresar(p.Zdroj, p.Cil)) {
+                const QString zaloha =
+                    uzivatel.Zaloha(TextyZalohy(p.Zdroj, VolnySourozenec(QFileInfo(p.Zdroj).absoluteFilePath())));
+                c.Zaloha = [zaloha](const TTextyZalohy&) { return zaloha; };
+            }
+            v = ProvedVycisteni(c);
+            storage::UkladatBezKury() = false; // the run's choice holds for this run only
+        } else {
+            v = ProvedPrevod(p);
+        }
     } catch (const TBezOdpovedi&) {
         uzivatel.Zprava(QStringLiteral("Dotaz zůstal bez odpovědi; převod nebyl proveden."));
         out << "Převod nebyl proveden.\n";

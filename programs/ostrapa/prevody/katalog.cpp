@@ -22,6 +22,7 @@ const TDruhPrevodu* NajdiPrevod(const QString& nazev)
         {QStringLiteral("export2000"), {1, false, {kZdrojParadox98}, 0, "Standard 2000 exportován", TDruhExportu::Plava2000}},
         {QStringLiteral("export-gmb"),
          {1, false, {kZdrojParadox98}, 0, "Standard 98 pro GMB exportován", TDruhExportu::Plava98Gmb}},
+        {QStringLiteral("upravy"), {2, false, {kZdrojParadox98}, 2, "Z zevlu 2000 do zevlu 2000 ukončeno."}},
         {QStringLiteral("plava97"), {2, false, {kZdrojFST97, kZdrojFST98}, 1, "Operace provedena", std::nullopt, TImport{}}},
         {QStringLiteral("plava98"), {2, false, {kZdrojFST98}, 2, "Operace provedena", std::nullopt, TImport{}}},
         {QStringLiteral("plava2000"),

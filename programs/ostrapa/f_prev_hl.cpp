@@ -1,6 +1,9 @@
 #include "programs/ostrapa/f_prev_hl.h"
 
+#include "programs/ostrapa/f_dotnazal.h"
+#include "programs/ostrapa/f_spopravy.h"
 #include "programs/ostrapa/prevody/katalog.h"
+#include "programs/ostrapa/prevody/vycisteni.h"
 #include "programs/ostrapa/prevody/tlh.h"
 #include "dialogs/utils/exeversion.h"
 #include "dialogs/utils/transferhelpers.h"
@@ -147,6 +150,7 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
     spoj("ButPrenasec", [this] { Prenos(QStringLiteral("plava97")); });
     spoj("ButISdo98", [this] { Prenos(QStringLiteral("plava98")); });
     spoj("ButImp2000", [this] { Prenos(QStringLiteral("plava2000")); });
+    spoj("Button15", [this] { Vycisteni(); });
     spoj("ButExport", [this] { Export(QStringLiteral("export97")); });
     spoj("ButExp98", [this] { Export(QStringLiteral("export98")); });
     spoj("ButExp9798", [this] { Export(QStringLiteral("export98z97")); });
@@ -193,6 +197,30 @@ void TFPrev_hl::Export(const QString& nazev)
     if (e.Zdroj.isEmpty())
         return Stav(kNeprovedeno);
     Ukonci(ProvedExport(e, [this](const QString& t) { Stav(t); }), QString::fromUtf8(d.Konec));
+}
+
+void TFPrev_hl::Vycisteni()
+{
+    const QString nebylo = QStringLiteral("Z zevlu 2000 do zevlu 2000 nebylo provedeno.");
+    {
+        TFSpOpravy volby(this);
+        volby.exec();
+        if (!volby.Spustit())
+            return Stav(nebylo);
+    }
+    memo1_->show();
+    TVycisteni v;
+    v.Prevod = PripravPrevod(*NajdiPrevod(QStringLiteral("upravy")));
+    v.Prevod.AdresarProgramu = adresarProgramu_;
+    v.Prevod.Zdroj = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
+    if (v.Prevod.Zdroj.isEmpty())
+        return Stav(nebylo);
+    v.Prevod.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
+    if (v.Prevod.Cil.isEmpty())
+        return Stav(nebylo);
+    v.Memo = [this](const QString& radek) { memo1_->appendPlainText(radek); };
+    v.Zaloha = [this](const TTextyZalohy& t) { return ZeptejSeNaZalohu(t, this); };
+    Ukonci(ProvedVycisteni(v, [this](const QString& t) { Stav(t); }), QStringLiteral("Z zevlu 2000 do zevlu 2000 ukončeno."));
 }
 
 void TFPrev_hl::Ukonci(const TVysledek& v, const QString& konec)

@@ -26,6 +26,8 @@ private:
 
     // The export of that name of the chosen source into its exchange directory.
     void Export(const QString& nazev);
+    // The corrections run after the choices of "Typy úprav".
+    void Vycisteni();
     // The messages and closing status of a finished run.
     void Ukonci(const TVysledek& v, const QString& konec);
     // A directory chosen by the user, starting at vzv.ini [DATABASE] `klic`.

@@ -82,4 +82,60 @@ TEST(OknoOstrapy, ButtonsRunTheirTransfers)
     EXPECT_TRUE(QFileInfo::exists(zdroj + QStringLiteral("/PLAVA/PP.FST")));
 }
 
+// The corrections run by its button: the choices with the ORP pair, the
+// run into its own source and the backup question answered by its button.
+TEST(OknoOstrapy, CorrectionsRunIntoItsOwnSourceAsksTheBackupQuestion)
+{
+    QTemporaryDir t;
+    const QDir d(t.path());
+    d.mkpath(QStringLiteral("program"));
+    const QString exe = d.filePath(QStringLiteral("program/ostrapa"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRAPA_EXE), exe));
+    QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), d.filePath(QStringLiteral("program/PRAZDDATA")));
+    QFile::link(kVzorky + QStringLiteral("/CISELNIK"), d.filePath(QStringLiteral("program/ciselnik")));
+    const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
+    Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), zdroj);
+    Kopiruj(kVzorky + QStringLiteral("/PHS"), d.filePath(QStringLiteral("data/PHS")));
+    const QString kroky = QStringLiteral(
+                              "click Button15\n"
+                              "focus Ch_KUaORP\n"
+                              "key Space\n"
+                              "answer OK\n"
+                              "focus Ch_ORP\n"
+                              "key Space\n"
+                              "click ButStorno\n"
+                              "wait\n"
+                              "show Edit1\n"
+                              "click Button15\n"
+                              "focus Ch_SrDrDleZast\n"
+                              "key Space\n"
+                              "answer %1\n"
+                              "answer %1\n"
+                              "click ButOK\n"
+                              "wait 3000\n" // the run's progress lets the steps go on meanwhile
+                              "show ButZal1\n"
+                              "click ButZal1\n"
+                              "wait\n"
+                              "show Edit1\n")
+                              .arg(zdroj);
+    const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
+    EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
+    const QStringList ocekavane{
+        QStringLiteral("Předpokládám, že požadujete pouze doplňování ORP."),
+        QStringLiteral("Edit1=Z zevlu 2000 do zevlu 2000 nebylo provedeno."),
+        QStringLiteral("ButZal1=Původní zdroj ponechat v \"") + zdroj + QStringLiteral("(1)\""),
+        QStringLiteral("Edit1=Z zevlu 2000 do zevlu 2000 ukončeno."),
+    };
+    int od = 0;
+    for (const QString& o : ocekavane) {
+        int i = od;
+        while (i < run.Log.size() && !run.Log[i].contains(o))
+            ++i;
+        EXPECT_LT(i, run.Log.size()) << o.toStdString() << "\n" << run.Log.join('\n').toStdString();
+        if (i < run.Log.size())
+            od = i + 1;
+    }
+    EXPECT_EQ(forest::CislaOddeleniParadox(zdroj + QStringLiteral("(1)")), forest::CislaOddeleniParadox(zdroj));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/ramec.h"
+#include "programs/ostrapa/prevody/porovnani.h"
 #include "programs/ostrapa/prevody/tlh.h"
 #include "programs/ostrapa/prevody/upravy.h"
 #include "programs/ostrapa/prevody/vycisteni.h"
@@ -10,6 +11,7 @@
 #include "platform/cli/arguments.h"
 #include "platform/ui/interaction.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <map>
@@ -26,6 +28,7 @@ const platform::cli::TUsage kPouziti{
     "  98do97 ZDROJ CÍL97        Z ZEVLU 98 do ZEVLU 97\n"
     "  znovu ZDROJ CÍL           Načti další LT\n"
     "  tlh ZDROJ CÍL SOUBOR.tlh… Načtení textu popisu porostů ze souborů TLH\n"
+    "  porovnej ZDROJ1 ZDROJ2    Zjištění odlišností (Rozdily.DB v adresáři programu, řádky na výstup)\n"
     "  upravy ZDROJ CÍL --upravy Ch_…,Ch_…   vyčištění a provedení úprav (CÍL smí být ZDROJ;\n"
     "                            dotaz \"Dotaz na zálohování\" se odpovídá BEZZAL, ZAL1 nebo ZALX)\n"
     "  export97|export98z97 ZDROJ97, export98|export2000|export-gmb ZDROJ   do PLAVA (PLAVAGMB) zdroje\n"
@@ -129,6 +132,28 @@ int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivate
     return kHotovo;
 }
 
+// The comparison of two sets: Rozdily.DB in the program's directory, its
+// rows on the output before the closing text.
+int Porovnej(const QString& zdroj1, const QString& zdroj2, const QString& adresarProgramu, const QString& ciselnik,
+             const TDruhPrevodu& d, TDavkovyUzivatel& uzivatel, QTextStream& out)
+{
+    TNastaveniPorovnani nastaveni;
+    for (const QString& c : nastaveni.Chyby)
+        uzivatel.Zprava(c);
+    const QString ini = QDir(adresarProgramu).filePath(QStringLiteral("Porovnavat.ini"));
+    nastaveni.Nacti(ini);
+    nastaveni.Uloz(ini);
+    TTabulkaRozdilu rozdily;
+    QString chyba, nazev1, nazev2;
+    if (!rozdily.Vytvor(adresarProgramu, chyba))
+        return Dokonci(Neuspech(kSelhalo, chyba), d, uzivatel, out);
+    const TVysledek v = PorovnejZdroje({zdroj1, zdroj2, adresarProgramu, ciselnik}, nastaveni, rozdily, nazev1, nazev2);
+    if (v.Kod == kHotovo)
+        for (const TRadekRozdilu& r : rozdily.Radky)
+            out << QStringList(r.begin(), r.end()).join(QLatin1Char('\t')) << '\n';
+    return Dokonci(v, d, uzivatel, out);
+}
+
 } // namespace
 
 int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTextStream& out, QTextStream& err)
@@ -160,6 +185,11 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
         TDavkovyUzivatel uzivatel(err, {});
         const TVysledek v = ProvedExport({pozicni[0], prikaz.Value("--nastaveni", adresarProgramu), prikaz.Value("--ciselnik"), *d.Export});
         return Dokonci(v, d, uzivatel, out);
+    }
+    if (nazev == QLatin1String("porovnej")) {
+        TDavkovyUzivatel uzivatel(err, {});
+        return Porovnej(pozicni[0], pozicni[1], prikaz.Value("--nastaveni", adresarProgramu), prikaz.Value("--ciselnik"), d,
+                        uzivatel, out);
     }
     std::map<QString, QString> odpovedi;
     for (const QString& o : prikaz.Values("--odpoved")) {

@@ -23,6 +23,7 @@ const TDruhPrevodu* NajdiPrevod(const QString& nazev)
         {QStringLiteral("export-gmb"),
          {1, false, {kZdrojParadox98}, 0, "Standard 98 pro GMB exportován", TDruhExportu::Plava98Gmb}},
         {QStringLiteral("upravy"), {2, false, {kZdrojParadox98}, 2, "Z zevlu 2000 do zevlu 2000 ukončeno."}},
+        {QStringLiteral("porovnej"), {2, false, {kZdrojParadox98}, 0, "Kontrola rozdílů provedena"}},
         {QStringLiteral("plava97"), {2, false, {kZdrojFST97, kZdrojFST98}, 1, "Operace provedena", std::nullopt, TImport{}}},
         {QStringLiteral("plava98"), {2, false, {kZdrojFST98}, 2, "Operace provedena", std::nullopt, TImport{}}},
         {QStringLiteral("plava2000"),

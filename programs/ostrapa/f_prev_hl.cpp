@@ -1,6 +1,8 @@
 #include "programs/ostrapa/f_prev_hl.h"
 
 #include "programs/ostrapa/f_dotnazal.h"
+#include "programs/ostrapa/f_porovnodd.h"
+#include "programs/ostrapa/f_zobrtable.h"
 #include "programs/ostrapa/f_spopravy.h"
 #include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/vycisteni.h"
@@ -151,6 +153,7 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
     spoj("ButISdo98", [this] { Prenos(QStringLiteral("plava98")); });
     spoj("ButImp2000", [this] { Prenos(QStringLiteral("plava2000")); });
     spoj("Button15", [this] { Vycisteni(); });
+    spoj("ButSrovDat", [this] { Porovnani(); });
     spoj("ButExport", [this] { Export(QStringLiteral("export97")); });
     spoj("ButExp98", [this] { Export(QStringLiteral("export98")); });
     spoj("ButExp9798", [this] { Export(QStringLiteral("export98z97")); });
@@ -221,6 +224,39 @@ void TFPrev_hl::Vycisteni()
     v.Memo = [this](const QString& radek) { memo1_->appendPlainText(radek); };
     v.Zaloha = [this](const TTextyZalohy& t) { return ZeptejSeNaZalohu(t, this); };
     Ukonci(ProvedVycisteni(v, [this](const QString& t) { Stav(t); }), QStringLiteral("Z zevlu 2000 do zevlu 2000 ukončeno."));
+}
+
+void TFPrev_hl::Porovnani()
+{
+    const QString predcasne = QStringLiteral("Kontrola rozdílů předčasně ukončena");
+    TTabulkaRozdilu rozdily;
+    QString chyba;
+    if (!rozdily.Vytvor(adresarProgramu_, chyba)) {
+        platform::Ui().Error(chyba);
+        return Stav(predcasne);
+    }
+    TNastaveniPorovnani nastaveni;
+    for (const QString& c : nastaveni.Chyby)
+        platform::Ui().Warn(c);
+    {
+        TFPorovnOdd volby(nastaveni, QDir(adresarProgramu_).filePath(QStringLiteral("Porovnavat.ini")), this);
+        volby.exec();
+        if (!volby.Porovnat())
+            return Stav(predcasne);
+    }
+    TPorovnani p;
+    p.AdresarProgramu = adresarProgramu_;
+    p.Zdroj1 = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
+    if (p.Zdroj1.isEmpty())
+        return Stav(predcasne);
+    p.Zdroj2 = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
+    if (p.Zdroj2.isEmpty())
+        return Stav(predcasne);
+    QString nazev1, nazev2;
+    const TVysledek v = PorovnejZdroje(p, nastaveni, rozdily, nazev1, nazev2, [this](const QString& t) { Stav(t); });
+    Ukonci(v, QStringLiteral("Kontrola rozdílů provedena"));
+    if (v.Kod == kHotovo)
+        TFZobrTable(rozdily, nazev1, nazev2, this).exec();
 }
 
 void TFPrev_hl::Ukonci(const TVysledek& v, const QString& konec)

@@ -1,6 +1,6 @@
 // A scripted run of the main window: the window's caption and buttons, a
 // re-save by its button with the directories chosen, the refusal of one
-// directory twice and a server button.
+// directory twice, a server button, an export and the comparison.
 #include "dialogs/uiscript/tests/scriptedprocess.h"
 #include "unit/core/lesnicelek.h"
 
@@ -54,6 +54,15 @@ TEST(OknoOstrapy, ButtonsRunTheirTransfers)
                               "show Edit1\n"
                               "answer %1\n"
                               "click ButExp98\n"
+                              "show Edit1\n"
+                              "click ButSrovDat\n"
+                              "answer %1\n"
+                              "answer %2\n"
+                              "click ButPorovn\n"
+                              "wait 3000\n"
+                              "show LabelTab\n"
+                              "close FZobrTable\n"
+                              "wait\n"
                               "show Edit1\n")
                               .arg(zdroj, cil);
     const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
@@ -68,6 +77,8 @@ TEST(OknoOstrapy, ButtonsRunTheirTransfers)
         QStringLiteral("Server RZM/GMB není k dispozici. | OK"),
         QStringLiteral("Edit1=Server RZM/GMB není k dispozici."),
         QStringLiteral("Edit1=Standard 98 exportován"),
+        QStringLiteral("LabelTab=Tabulka uložena v :\""),
+        QStringLiteral("Edit1=Kontrola rozdílů provedena"),
     };
     int od = 0;
     for (const QString& o : ocekavane) {

@@ -6,6 +6,7 @@
 #include "programs/ostrapa/prevody/tlh.h"
 #include "programs/ostrapa/prevody/upravy.h"
 #include "programs/ostrapa/prevody/vycisteni.h"
+#include "programs/ostrapa/prevody/vybery.h"
 #include "storage/paradox98/podkurou.h"
 #include "programs/ostrapa/prevody/adresare.h"
 #include "platform/cli/arguments.h"
@@ -29,6 +30,8 @@ const platform::cli::TUsage kPouziti{
     "  znovu ZDROJ CÍL           Načti další LT\n"
     "  tlh ZDROJ CÍL SOUBOR.tlh… Načtení textu popisu porostů ze souborů TLH\n"
     "  porovnej ZDROJ1 ZDROJ2    Zjištění odlišností (Rozdily.DB v adresáři programu, řádky na výstup)\n"
+    "  vyber ZDROJ CÍL [--kriterium JMÉNO=TEXT]… [--revir-tabulka TABULKA]   Výběry (JMÉNO ovládací prvek S_UrOkr)\n"
+    "  vyber-mzd ZDROJ CÍL TŘÍDA, vyber-dreviny ZDROJ CÍL TŘÍDA   výběry dle třídy MZD, dle dřevin\n"
     "  upravy ZDROJ CÍL --upravy Ch_…,Ch_…   vyčištění a provedení úprav (CÍL smí být ZDROJ;\n"
     "                            dotaz \"Dotaz na zálohování\" se odpovídá BEZZAL, ZAL1 nebo ZALX)\n"
     "  export97|export98z97 ZDROJ97, export98|export2000|export-gmb ZDROJ   do PLAVA (PLAVAGMB) zdroje\n"
@@ -119,7 +122,8 @@ bool JeServerovy(const QString& prevod)
 }
 
 // The messages of a finished run and its closing text; answers its code.
-int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivatel, QTextStream& out)
+int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivatel, QTextStream& out,
+            const QString& posledni = {})
 {
     for (const QString& z : v.Zpravy)
         uzivatel.Zprava(z);
@@ -128,7 +132,7 @@ int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivate
         out << "Převod nebyl proveden.\n";
         return v.Kod;
     }
-    out << QString::fromUtf8(d.Konec) << '\n';
+    out << (*d.Konec ? QString::fromUtf8(d.Konec) : posledni) << '\n';
     return kHotovo;
 }
 
@@ -163,7 +167,9 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
                                                          {"--ciselnik", true},
                                                          {"--odpoved", true},
                                                          {"--selhat-po", true},
-                                                         {"--upravy", true}});
+                                                         {"--upravy", true},
+                                                         {"--kriterium", true},
+                                                         {"--revir-tabulka", true}});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
         return *konec;
     const QString nazev = prikaz.Value("--batch");
@@ -226,7 +232,37 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
         p.Krok = popisy.Krok();
     }
 
+    // The selections: the criteria checked before anything is read.
+    TVyberDleKriterii vyber;
+    if (nazev == QLatin1String("vyber")) {
+        TKriteria kriteria;
+        for (const QString& k : prikaz.Values("--kriterium")) {
+            const qsizetype rovna = k.indexOf(QLatin1Char('='));
+            if (rovna <= 0)
+                return platform::cli::BadUse(QStringLiteral("Kritérium \"%1\" není ve tvaru JMÉNO=TEXT.").arg(k), kPouziti, err);
+            kriteria.Hodnoty[k.left(rovna)] = k.mid(rovna + 1);
+        }
+        QString chyba;
+        if (!vyber.Priprav(kriteria, prikaz.Value("--revir-tabulka"), chyba)) {
+            uzivatel.Zprava(chyba);
+            out << "Převod nebyl proveden.\n";
+            return kSpatnyVstup;
+        }
+        p.Krok = [&vyber](forest::TOddeleni& odd, QString& chyba) { return vyber(odd, chyba); };
+    } else if (nazev.startsWith(QLatin1String("vyber-"))) {
+        bool cislo = false;
+        const int trida = pozicni[2].toInt(&cislo);
+        if (!cislo || trida < 0 || trida > 4)
+            return platform::cli::BadUse(QStringLiteral("TŘÍDA je číslo 0 až 4."), kPouziti, err);
+        const bool mzd = nazev == QLatin1String("vyber-mzd");
+        p.Krok = [trida, mzd](forest::TOddeleni& odd, QString&) {
+            return mzd ? VyberDleTridyMZD(odd, trida) : VyberDleDrevin(odd, trida);
+        };
+    }
+
     TVysledek v;
+    QString posledni; // the last progress text, the closing text of a selection
+    const TPrubeh prubeh = [&posledni](const QString& t) { posledni = t; };
     try {
         if (nazev == QLatin1String("upravy")) {
             const QStringList upravy = prikaz.Value("--upravy").split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -250,14 +286,14 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
             v = ProvedVycisteni(c);
             storage::UkladatBezKury() = false; // the run's choice holds for this run only
         } else {
-            v = ProvedPrevod(p);
+            v = ProvedPrevod(p, prubeh);
         }
     } catch (const TBezOdpovedi&) {
         uzivatel.Zprava(QStringLiteral("Dotaz zůstal bez odpovědi; převod nebyl proveden."));
         out << "Převod nebyl proveden.\n";
         return kBezOdpovedi;
     }
-    return Dokonci(v, d, uzivatel, out);
+    return Dokonci(v, d, uzivatel, out, posledni);
 }
 
 } // namespace ostrapa

@@ -23,6 +23,11 @@ const TDruhPrevodu* NajdiPrevod(const QString& nazev)
         {QStringLiteral("export-gmb"),
          {1, false, {kZdrojParadox98}, 0, "Standard 98 pro GMB exportován", TDruhExportu::Plava98Gmb}},
         {QStringLiteral("upravy"), {2, false, {kZdrojParadox98}, 2, "Z zevlu 2000 do zevlu 2000 ukončeno."}},
+        {QStringLiteral("vyber"), {2, false, {kZdrojParadox98}, 2, "", std::nullopt, std::nullopt, true}},
+        {QStringLiteral("vyber-mzd"),
+         {3, false, {kZdrojParadox98}, 2, "Z zevlu98 do zevlu98 výběr pro vládní nařízení ukončen.", std::nullopt, std::nullopt, true}},
+        {QStringLiteral("vyber-dreviny"),
+         {3, false, {kZdrojParadox98}, 2, "Z zevlu98 do zevlu98 výběr pro vládní nařízení ukončen.", std::nullopt, std::nullopt, true}},
         {QStringLiteral("porovnej"), {2, false, {kZdrojParadox98}, 0, "Kontrola rozdílů provedena"}},
         {QStringLiteral("plava97"), {2, false, {kZdrojFST97, kZdrojFST98}, 1, "Operace provedena", std::nullopt, TImport{}}},
         {QStringLiteral("plava98"), {2, false, {kZdrojFST98}, 2, "Operace provedena", std::nullopt, TImport{}}},
@@ -38,6 +43,7 @@ TPrevod PripravPrevod(const TDruhPrevodu& d)
     TPrevod p;
     p.DruhyZdroje = d.DruhyZdroje;
     p.GeneraceCile = d.GeneraceCile;
+    p.VynechatPrazdna = d.Vyber;
     if (d.Import) {
         p.DoplnitCil = d.Import->DoplnitCil;
         p.UlozitCiselniky = true;

@@ -22,9 +22,10 @@ struct TDruhPrevodu {
     bool Vice;      // more may follow (files)
     QList<int> DruhyZdroje;
     int GeneraceCile;
-    const char* Konec; // the closing status text
+    const char* Konec; // the closing status text; empty: the last progress text stays
     std::optional<TDruhExportu> Export = std::nullopt; // an export of ZDROJ
     std::optional<TImport> Import = std::nullopt;
+    bool Vyber = false; // a selection: compartments left empty are not stored
 };
 
 // The conversion of that name; nullptr when there is none.

@@ -12,6 +12,7 @@
 #include "unit/core/fstciselniky.h"
 #include "unit/core/zdroj97.h"
 #include "forest/codelists/pristup.h"
+#include "forest/model/sets.h"
 #include "forest/model/settings.h"
 #include "storage/paradox97/codelists97.h"
 #include "storage/paradox97/ovr97.h"
@@ -236,6 +237,8 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
         pis(QStringLiteral("Z zevlu 98 načteno oddělení ") + cislo);
         if (p.Krok && !p.Krok(*odd, chyba))
             return Neuspech(kSelhalo, chyba);
+        if (p.VynechatPrazdna && odd->DilecMN()->Count() == 0)
+            continue;
         pis(QStringLiteral("Ukládám oddělení ") + cislo);
         if (p.SelhatPo >= 0 && v.Oddeleni >= p.SelhatPo)
             return Neuspech(kSelhalo, QStringLiteral("Oddělení %1 nelze uložit do %2: na disku není místo.").arg(cislo, p.Cil));

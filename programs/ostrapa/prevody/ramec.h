@@ -40,6 +40,9 @@ struct TPrevod {
     bool UlozitCiselniky = false;
     // The vzv.ini [DATABASE] key the source's choice is written to.
     QString KlicZdroje = QStringLiteral("DataNacist");
+    // A compartment the step left without subcompartments is not stored
+    // (the selections).
+    bool VynechatPrazdna = false;
     // The progress text after each stored compartment, its number appended.
     QString TextUlozeni = QStringLiteral("Uloženo oddělení ");
     // The store fails after this many stored compartments, as on a full

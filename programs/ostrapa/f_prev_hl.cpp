@@ -2,6 +2,7 @@
 
 #include "programs/ostrapa/f_dotnazal.h"
 #include "programs/ostrapa/f_porovnodd.h"
+#include "programs/ostrapa/f_vybery.h"
 #include "programs/ostrapa/f_zobrtable.h"
 #include "programs/ostrapa/f_spopravy.h"
 #include "programs/ostrapa/prevody/katalog.h"
@@ -154,6 +155,34 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
     spoj("ButImp2000", [this] { Prenos(QStringLiteral("plava2000")); });
     spoj("Button15", [this] { Vycisteni(); });
     spoj("ButSrovDat", [this] { Porovnani(); });
+    spoj("Button13", [this] {
+        TS_UrOkr okno(this);
+        okno.exec();
+        if (!okno.Vybrat())
+            return;
+        const TKriteria kriteria = okno.Kriteria();
+        // The cadastre-district table is chosen only when a district is given.
+        const QString revir = kriteria.Hodnota("Ed_KU_REVIR");
+        const QString tabulka = revir != QLatin1String("*") && !revir.isEmpty()
+                                    ? platform::Ui().ChooseFile(QStringLiteral("Vyhledej tabulku katastrů a revírů"), adresarProgramu_,
+                                                                QStringLiteral("*.db *.DB"), false)
+                                    : QString();
+        TVyberDleKriterii vyber;
+        QString chyba;
+        if (!vyber.Priprav(kriteria, tabulka, chyba)) {
+            platform::Ui().Error(chyba);
+            return Stav(kNeprovedeno);
+        }
+        Prenos(QStringLiteral("vyber"), [&vyber](forest::TOddeleni& odd, QString& c) { return vyber(odd, c); });
+    });
+    spoj("Button6", [this] {
+        const int trida = ZvolTridu(false, this);
+        Prenos(QStringLiteral("vyber-mzd"), [trida](forest::TOddeleni& odd, QString&) { return VyberDleTridyMZD(odd, trida); });
+    });
+    spoj("Button20", [this] {
+        const int trida = ZvolTridu(true, this);
+        Prenos(QStringLiteral("vyber-dreviny"), [trida](forest::TOddeleni& odd, QString&) { return VyberDleDrevin(odd, trida); });
+    });
     spoj("ButExport", [this] { Export(QStringLiteral("export97")); });
     spoj("ButExp98", [this] { Export(QStringLiteral("export98")); });
     spoj("ButExp9798", [this] { Export(QStringLiteral("export98z97")); });
@@ -270,10 +299,12 @@ void TFPrev_hl::Ukonci(const TVysledek& v, const QString& konec)
     Stav(konec);
 }
 
-void TFPrev_hl::Prenos(const QString& nazev)
+void TFPrev_hl::Prenos(const QString& nazev, const std::function<bool(forest::TOddeleni&, QString&)>& krok)
 {
     const TDruhPrevodu& d = *NajdiPrevod(nazev);
     TPrevod p = PripravPrevod(d);
+    if (krok)
+        p.Krok = krok;
     p.AdresarProgramu = adresarProgramu_;
     p.Zdroj = d.Import ? storage::VyhledejAdresarPlava(adresarProgramu_) : VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
     if (p.Zdroj.isEmpty() || p.Zdroj == QLatin1String("NicSeNavybralo"))
@@ -297,7 +328,12 @@ void TFPrev_hl::Prenos(const QString& nazev)
         }
         p.Krok = popisy.Krok();
     }
-    Ukonci(ProvedPrevod(p, [this](const QString& t) { Stav(t); }), QString::fromUtf8(d.Konec));
+    const TVysledek v = ProvedPrevod(p, [this](const QString& t) { Stav(t); });
+    if (*d.Konec || v.Kod != kHotovo)
+        Ukonci(v, QString::fromUtf8(d.Konec));
+    else
+        for (const QString& z : v.Zpravy) // the status keeps the last progress text
+            platform::Ui().Warn(z);
 }
 
 } // namespace ostrapa

@@ -3,6 +3,12 @@
 // Edit1 and the corrections memo Memo1 (hidden until a corrections run).
 #include <QWidget>
 
+#include <functional>
+
+namespace forest {
+class TOddeleni;
+}
+
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -22,7 +28,8 @@ private:
     QPushButton* Tlacitko(const char* jmeno, const QString& titulek, bool viditelne = true);
     // The transfer of that name (prevody/katalog.h) into a Paradox set,
     // the directories chosen by the user; "tlh" asks for the TLH files too.
-    void Prenos(const QString& nazev);
+    // `krok` replaces the conversion's own step (the selections' filters).
+    void Prenos(const QString& nazev, const std::function<bool(forest::TOddeleni&, QString&)>& krok = {});
 
     // The export of that name of the chosen source into its exchange directory.
     void Export(const QString& nazev);

@@ -6,6 +6,7 @@
 #include "programs/ostrapa/f_zobrtable.h"
 #include "programs/ostrapa/f_spopravy.h"
 #include "programs/ostrapa/prevody/katalog.h"
+#include "programs/ostrapa/prevody/lhp160.h"
 #include "programs/ostrapa/prevody/vycisteni.h"
 #include "programs/ostrapa/prevody/tlh.h"
 #include "dialogs/utils/exeversion.h"
@@ -155,6 +156,8 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
     spoj("ButImp2000", [this] { Prenos(QStringLiteral("plava2000")); });
     spoj("Button15", [this] { Vycisteni(); });
     spoj("ButSrovDat", [this] { Porovnani(); });
+    spoj("ButStaraZevlo", [this] { StaraVeta(QStringLiteral("lhp160-97")); });
+    spoj("ButLHP160Zevlo98", [this] { StaraVeta(QStringLiteral("lhp160-98")); });
     spoj("Button13", [this] {
         TS_UrOkr okno(this);
         okno.exec();
@@ -253,6 +256,29 @@ void TFPrev_hl::Vycisteni()
     v.Memo = [this](const QString& radek) { memo1_->appendPlainText(radek); };
     v.Zaloha = [this](const TTextyZalohy& t) { return ZeptejSeNaZalohu(t, this); };
     Ukonci(ProvedVycisteni(v, [this](const QString& t) { Stav(t); }), QStringLiteral("Z zevlu 2000 do zevlu 2000 ukončeno."));
+}
+
+void TFPrev_hl::StaraVeta(const QString& nazev)
+{
+    const platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
+    const QStringList soubory = platform::Ui().ChooseFiles(QStringLiteral("Vyhledej  soubor starých dat LHP."),
+                                                           vzv.ReadString(QStringLiteral("DATABASE"), QStringLiteral("Stara_Veta_LHP")),
+                                                           QStringLiteral("*.*v *.*V"));
+    if (soubory.isEmpty())
+        return Stav(kNeprovedeno);
+    QString chyba;
+    if (!ZkontrolujSouboryLHP160(soubory, chyba)) {
+        platform::Ui().Error(chyba);
+        return Stav(kNeprovedeno);
+    }
+    const TDruhPrevodu& d = *NajdiPrevod(nazev);
+    TPrevod p = PripravPrevod(d);
+    p.AdresarProgramu = adresarProgramu_;
+    NastavPrevodLHP160(p, soubory);
+    p.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
+    if (p.Cil.isEmpty())
+        return Stav(kNeprovedeno);
+    Ukonci(ProvedPrevod(p, [this](const QString& t) { Stav(t); }), QString::fromUtf8(d.Konec));
 }
 
 void TFPrev_hl::Porovnani()

@@ -33,6 +33,8 @@ private:
 
     // The export of that name of the chosen source into its exchange directory.
     void Export(const QString& nazev);
+    // The chosen LHP 160 record files into a Paradox set.
+    void StaraVeta(const QString& nazev);
     // The comparison of two sets after the choice of the compared properties.
     void Porovnani();
     // The corrections run after the choices of "Typy úprav".

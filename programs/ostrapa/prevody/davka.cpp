@@ -2,6 +2,7 @@
 
 #include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/ramec.h"
+#include "programs/ostrapa/prevody/lhp160.h"
 #include "programs/ostrapa/prevody/porovnani.h"
 #include "programs/ostrapa/prevody/tlh.h"
 #include "programs/ostrapa/prevody/upravy.h"
@@ -30,6 +31,7 @@ const platform::cli::TUsage kPouziti{
     "  znovu ZDROJ CÍL           Načti další LT\n"
     "  tlh ZDROJ CÍL SOUBOR.tlh… Načtení textu popisu porostů ze souborů TLH\n"
     "  porovnej ZDROJ1 ZDROJ2    Zjištění odlišností (Rozdily.DB v adresáři programu, řádky na výstup)\n"
+    "  lhp160-97 CÍL97 SOUBOR…, lhp160-98 CÍL SOUBOR…   Z věty LHP 160 do ZEVLU 97, 98\n"
     "  vyber ZDROJ CÍL [--kriterium JMÉNO=TEXT]… [--revir-tabulka TABULKA]   Výběry (JMÉNO ovládací prvek S_UrOkr)\n"
     "  vyber-mzd ZDROJ CÍL TŘÍDA, vyber-dreviny ZDROJ CÍL TŘÍDA   výběry dle třídy MZD, dle dřevin\n"
     "  upravy ZDROJ CÍL --upravy Ch_…,Ch_…   vyčištění a provedení úprav (CÍL smí být ZDROJ;\n"
@@ -230,6 +232,18 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
             return kSpatnyVstup;
         }
         p.Krok = popisy.Krok();
+    }
+
+    // The record files of LHP 160 follow the target; every one must exist.
+    if (nazev.startsWith(QLatin1String("lhp160-"))) {
+        p.Cil = pozicni[0];
+        QString chyba;
+        if (!ZkontrolujSouboryLHP160(pozicni.mid(1), chyba)) {
+            uzivatel.Zprava(chyba);
+            out << "Převod nebyl proveden.\n";
+            return kSpatnyVstup;
+        }
+        NastavPrevodLHP160(p, pozicni.mid(1));
     }
 
     // The selections: the criteria checked before anything is read.

@@ -167,7 +167,7 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
 
     TVysledek neotevren;
     const std::unique_ptr<forest::TLesniCelek> otevreny =
-        OtevriZdroj(p.Zdroj, p.DruhyZdroje, p.AdresarProgramu, p.AdresarCiselniku, prubeh, neotevren);
+        p.Otevri ? p.Otevri(neotevren) : OtevriZdroj(p.Zdroj, p.DruhyZdroje, p.AdresarProgramu, p.AdresarCiselniku, prubeh, neotevren);
     if (!otevreny)
         return neotevren;
     forest::TLesniCelek& celek = *otevreny;
@@ -268,8 +268,7 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
     // The choices are written back as the directory questions write them.
     platform::IniFile vzv(QDir(p.AdresarProgramu).filePath(QStringLiteral("vzv.ini")));
     const QString zdroj = QFileInfo(p.Zdroj).absoluteFilePath();
-    vzv.WriteString(QStringLiteral("DATABASE"), p.KlicZdroje,
-                    p.KlicZdroje == QLatin1String("IS_VKT") ? zdroj : QStringLiteral("PATH=") + zdroj);
+    vzv.WriteString(QStringLiteral("DATABASE"), p.KlicZdroje, p.PredponaZdroje + zdroj);
     vzv.WriteString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QStringLiteral("PATH=") + QFileInfo(p.Cil).absoluteFilePath());
     return v;
 }

@@ -24,6 +24,8 @@ namespace ostrapa {
 // Exit codes of a run (also those of the headless command).
 enum TKod { kHotovo = 0, kSpatnyVstup = 1, kSelhalo = 2, kBezCelku = 3, kBezOdpovedi = 4 };
 
+struct TVysledek;
+
 struct TPrevod {
     QString Zdroj;
     QString Cil;
@@ -38,8 +40,13 @@ struct TPrevod {
     // The unit's code lists go into the target's management-set tables
     // once the target is in place (the imports of exchange sets).
     bool UlozitCiselniky = false;
-    // The vzv.ini [DATABASE] key the source's choice is written to.
+    // The vzv.ini [DATABASE] key the source's choice is written to, its
+    // value this prefix and the source's full path.
     QString KlicZdroje = QStringLiteral("DataNacist");
+    QString PredponaZdroje = QStringLiteral("PATH=");
+    // Opens the unit instead of the source directory of `DruhyZdroje`
+    // (the chosen record files of LHP 160); nullptr with the failure.
+    std::function<std::unique_ptr<forest::TLesniCelek>(TVysledek&)> Otevri;
     // A compartment the step left without subcompartments is not stored
     // (the selections).
     bool VynechatPrazdna = false;

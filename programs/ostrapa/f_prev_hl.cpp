@@ -6,6 +6,7 @@
 #include "programs/ostrapa/f_zobrtable.h"
 #include "programs/ostrapa/f_spopravy.h"
 #include "programs/ostrapa/prevody/katalog.h"
+#include "programs/ostrapa/prevody/katastry.h"
 #include "programs/ostrapa/prevody/lhp160.h"
 #include "programs/ostrapa/prevody/vycisteni.h"
 #include "programs/ostrapa/prevody/tlh.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +158,8 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
     spoj("ButImp2000", [this] { Prenos(QStringLiteral("plava2000")); });
     spoj("Button15", [this] { Vycisteni(); });
     spoj("ButSrovDat", [this] { Porovnani(); });
+    spoj("But6kuDoTab", [this] { Katastry(false); });
+    spoj("Butoprkatp0110", [this] { Katastry(true); });
     spoj("ButStaraZevlo", [this] { StaraVeta(QStringLiteral("lhp160-97")); });
     spoj("ButLHP160Zevlo98", [this] { StaraVeta(QStringLiteral("lhp160-98")); });
     spoj("Button13", [this] {
@@ -256,6 +260,28 @@ void TFPrev_hl::Vycisteni()
     v.Memo = [this](const QString& radek) { memo1_->appendPlainText(radek); };
     v.Zaloha = [this](const TTextyZalohy& t) { return ZeptejSeNaZalohu(t, this); };
     Ukonci(ProvedVycisteni(v, [this](const QString& t) { Stav(t); }), QStringLiteral("Z zevlu 2000 do zevlu 2000 ukončeno."));
+}
+
+void TFPrev_hl::Katastry(bool p0110)
+{
+    platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
+    const QString klic = p0110 ? QStringLiteral("BRENK") : QStringLiteral("TABProOprKuNa6");
+    const QString posledni = vzv.ReadString(QStringLiteral("DATABASE"), klic);
+    TKatastry6 k;
+    k.P0110 = p0110;
+    k.AdresarCiselniku = QDir(adresarProgramu_).filePath(QStringLiteral("ciselnik"));
+    if (p0110) {
+        const QString adresar = platform::Ui().ChooseDirectory(QStringLiteral("Vyhledej P0110.DBF."), QFileInfo(posledni).path());
+        if (adresar.isEmpty())
+            return;
+        k.Tabulka = QDir(adresar).filePath(QStringLiteral("P0110.dbf"));
+    } else {
+        k.Tabulka = platform::Ui().ChooseFile(QStringLiteral("Vyhledej tabulku DB,DBF."), posledni, QStringLiteral("*.DBF *.DB *.dbf *.db"));
+        if (k.Tabulka.isEmpty())
+            return;
+    }
+    vzv.WriteString(QStringLiteral("DATABASE"), klic, k.Tabulka);
+    Ukonci(PrevedKatastry6(k, [this](const QString& t) { Stav(t); }), KatastryDoplneny(k.Tabulka));
 }
 
 void TFPrev_hl::StaraVeta(const QString& nazev)

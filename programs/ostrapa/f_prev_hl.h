@@ -33,6 +33,8 @@ private:
 
     // The export of that name of the chosen source into its exchange directory.
     void Export(const QString& nazev);
+    // Six-digit cadastre codes in a chosen table (a GIS area table P0110).
+    void Katastry(bool p0110);
     // The chosen LHP 160 record files into a Paradox set.
     void StaraVeta(const QString& nazev);
     // The comparison of two sets after the choice of the compared properties.

@@ -2,6 +2,7 @@
 
 #include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/ramec.h"
+#include "programs/ostrapa/prevody/katastry.h"
 #include "programs/ostrapa/prevody/lhp160.h"
 #include "programs/ostrapa/prevody/porovnani.h"
 #include "programs/ostrapa/prevody/tlh.h"
@@ -11,6 +12,7 @@
 #include "storage/paradox98/podkurou.h"
 #include "programs/ostrapa/prevody/adresare.h"
 #include "platform/cli/arguments.h"
+#include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
 
 #include <QDir>
@@ -32,6 +34,7 @@ const platform::cli::TUsage kPouziti{
     "  tlh ZDROJ CÍL SOUBOR.tlh… Načtení textu popisu porostů ze souborů TLH\n"
     "  porovnej ZDROJ1 ZDROJ2    Zjištění odlišností (Rozdily.DB v adresáři programu, řádky na výstup)\n"
     "  lhp160-97 CÍL97 SOUBOR…, lhp160-98 CÍL SOUBOR…   Z věty LHP 160 do ZEVLU 97, 98\n"
+    "  katastr6 TABULKA, katastr6-p0110 P0110.DBF   6-timíst. katastr do tabulky db, dbf, resp. do P0110\n"
     "  vyber ZDROJ CÍL [--kriterium JMÉNO=TEXT]… [--revir-tabulka TABULKA]   Výběry (JMÉNO ovládací prvek S_UrOkr)\n"
     "  vyber-mzd ZDROJ CÍL TŘÍDA, vyber-dreviny ZDROJ CÍL TŘÍDA   výběry dle třídy MZD, dle dřevin\n"
     "  upravy ZDROJ CÍL --upravy Ch_…,Ch_…   vyčištění a provedení úprav (CÍL smí být ZDROJ;\n"
@@ -193,6 +196,17 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
         TDavkovyUzivatel uzivatel(err, {});
         const TVysledek v = ProvedExport({pozicni[0], prikaz.Value("--nastaveni", adresarProgramu), prikaz.Value("--ciselnik"), *d.Export});
         return Dokonci(v, d, uzivatel, out);
+    }
+    if (nazev.startsWith(QLatin1String("katastr6"))) {
+        TDavkovyUzivatel uzivatel(err, {});
+        const QString programu = prikaz.Value("--nastaveni", adresarProgramu);
+        TKatastry6 k;
+        k.Tabulka = QFileInfo(pozicni[0]).absoluteFilePath();
+        k.P0110 = nazev == QLatin1String("katastr6-p0110");
+        k.AdresarCiselniku = prikaz.Value("--ciselnik", QDir(programu).filePath(QStringLiteral("ciselnik")));
+        platform::IniFile(QDir(programu).filePath(QStringLiteral("vzv.ini")))
+            .WriteString(QStringLiteral("DATABASE"), k.P0110 ? QStringLiteral("BRENK") : QStringLiteral("TABProOprKuNa6"), k.Tabulka);
+        return Dokonci(PrevedKatastry6(k), d, uzivatel, out, KatastryDoplneny(k.Tabulka));
     }
     if (nazev == QLatin1String("porovnej")) {
         TDavkovyUzivatel uzivatel(err, {});

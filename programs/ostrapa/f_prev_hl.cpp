@@ -5,6 +5,7 @@
 #include "programs/ostrapa/f_vybery.h"
 #include "programs/ostrapa/f_zobrtable.h"
 #include "programs/ostrapa/f_spopravy.h"
+#include "programs/ostrapa/prevody/hodnoty.h"
 #include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/katastry.h"
 #include "programs/ostrapa/prevody/lhp160.h"
@@ -158,6 +159,26 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
     spoj("ButImp2000", [this] { Prenos(QStringLiteral("plava2000")); });
     spoj("Button15", [this] { Vycisteni(); });
     spoj("ButSrovDat", [this] { Porovnani(); });
+    spoj("ButNactTab", [this] {
+        platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
+        const QString tabulka = platform::Ui().ChooseFile(
+            QStringLiteral("Vyhledej DBF nebo DB soubor ze kterého se mají načíst hodnoty."),
+            vzv.ReadString(QStringLiteral("DATABASE"), QStringLiteral("SouborNacteniHodnot")), QStringLiteral("*.DBF *.DB *.dbf *.db"));
+        if (tabulka.isEmpty())
+            return Stav(kNeprovedeno);
+        vzv.WriteString(QStringLiteral("DATABASE"), QStringLiteral("SouborNacteniHodnot"), tabulka);
+        TNacteniHodnot hodnoty;
+        QStringList zpravy;
+        QString chyba;
+        const bool ok = hodnoty.Priprav(tabulka, zpravy, chyba);
+        for (const QString& z : zpravy)
+            platform::Ui().Warn(z);
+        if (!ok) {
+            platform::Ui().Error(chyba);
+            return Stav(kNeprovedeno);
+        }
+        Prenos(QStringLiteral("hodnoty"), [&hodnoty](forest::TOddeleni& odd, QString& c) { return hodnoty(odd, c); });
+    });
     spoj("But6kuDoTab", [this] { Katastry(false); });
     spoj("Butoprkatp0110", [this] { Katastry(true); });
     spoj("ButStaraZevlo", [this] { StaraVeta(QStringLiteral("lhp160-97")); });

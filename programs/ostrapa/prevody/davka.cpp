@@ -2,6 +2,7 @@
 
 #include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/ramec.h"
+#include "programs/ostrapa/prevody/hodnoty.h"
 #include "programs/ostrapa/prevody/katastry.h"
 #include "programs/ostrapa/prevody/lhp160.h"
 #include "programs/ostrapa/prevody/porovnani.h"
@@ -34,6 +35,7 @@ const platform::cli::TUsage kPouziti{
     "  tlh ZDROJ CÍL SOUBOR.tlh… Načtení textu popisu porostů ze souborů TLH\n"
     "  porovnej ZDROJ1 ZDROJ2    Zjištění odlišností (Rozdily.DB v adresáři programu, řádky na výstup)\n"
     "  lhp160-97 CÍL97 SOUBOR…, lhp160-98 CÍL SOUBOR…   Z věty LHP 160 do ZEVLU 97, 98\n"
+    "  hodnoty ZDROJ CÍL TABULKA  Načtení hodnot z tabulky\n"
     "  katastr6 TABULKA, katastr6-p0110 P0110.DBF   6-timíst. katastr do tabulky db, dbf, resp. do P0110\n"
     "  vyber ZDROJ CÍL [--kriterium JMÉNO=TEXT]… [--revir-tabulka TABULKA]   Výběry (JMÉNO ovládací prvek S_UrOkr)\n"
     "  vyber-mzd ZDROJ CÍL TŘÍDA, vyber-dreviny ZDROJ CÍL TŘÍDA   výběry dle třídy MZD, dle dřevin\n"
@@ -258,6 +260,24 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
             return kSpatnyVstup;
         }
         NastavPrevodLHP160(p, pozicni.mid(1));
+    }
+
+    // The values of a table: its structure checked before anything is read.
+    TNacteniHodnot hodnoty;
+    if (nazev == QLatin1String("hodnoty")) {
+        QStringList zpravy;
+        QString chyba;
+        const bool ok = hodnoty.Priprav(pozicni[2], zpravy, chyba);
+        for (const QString& z : zpravy)
+            uzivatel.Zprava(z);
+        if (!ok) {
+            uzivatel.Zprava(chyba);
+            out << "Převod nebyl proveden.\n";
+            return kSpatnyVstup;
+        }
+        platform::IniFile(QDir(p.AdresarProgramu).filePath(QStringLiteral("vzv.ini")))
+            .WriteString(QStringLiteral("DATABASE"), QStringLiteral("SouborNacteniHodnot"), QFileInfo(pozicni[2]).absoluteFilePath());
+        p.Krok = [&hodnoty](forest::TOddeleni& odd, QString& chyba) { return hodnoty(odd, chyba); };
     }
 
     // The selections: the criteria checked before anything is read.

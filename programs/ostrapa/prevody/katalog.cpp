@@ -49,6 +49,7 @@ TPrevod PripravPrevod(const TDruhPrevodu& d)
     p.DruhyZdroje = d.DruhyZdroje;
     p.GeneraceCile = d.GeneraceCile;
     p.VynechatPrazdna = d.Vyber;
+    p.DotazNaKuru = d.DruhyZdroje == QList<int>{forest::kZdrojParadox97} && d.GeneraceCile == 2 && !d.Export;
     if (d.Import) {
         p.DoplnitCil = d.Import->DoplnitCil;
         p.UlozitCiselniky = true;

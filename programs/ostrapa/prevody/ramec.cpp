@@ -173,17 +173,18 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
     forest::TLesniCelek& celek = *otevreny;
     QString chyba;
     TVysledek v;
-    const bool pod2000 = celek.DruhZdrojeDat() == forest::kZdrojFST2000;
+    bool bezKury = celek.DruhZdrojeDat() == forest::kZdrojFST2000;
     // A PLAVA 97 set's code lists are read for the target (the later sets'
     // come with the unit).
     if (p.UlozitCiselniky && celek.DruhZdrojeDat() == forest::kZdrojFST97)
         if (forest::TCiselVardo* kontejner = forest::CiselVardoPrvku(celek.LHC()))
             forest::NactiCiselnikyPlava(p.Zdroj, false, *kontejner, v.Zpravy);
-    // The next compartment, a 2000 set's rows applied with volumes under bark.
+    // The next compartment, read with volumes under bark for a 2000 set and
+    // for first-generation data so stated; the switch is as before afterwards.
     const auto nactiDalsi = [&](QStringList& zpravy) {
-        std::optional<TBezKury> bezKury;
-        if (pod2000)
-            bezKury.emplace();
+        std::optional<TBezKury> kura;
+        if (bezKury)
+            kura.emplace();
         return celek.NactiDalsiOddeleni(zpravy);
     };
 
@@ -224,6 +225,10 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
             return Neuspech(kSelhalo, QStringLiteral("Převod byl ukončen; cílový zdroj zůstal beze změny."));
         }
     }
+
+    if (p.DotazNaKuru)
+        bezKury = platform::Ui().Ask(QStringLiteral("\n\nJsou data zevlu97 odkorněná?"), platform::Buttons::YesNo, platform::Answer::No,
+                                     kDotazKura) == platform::Answer::Yes;
 
     const QString prazdna = QDir(p.AdresarProgramu).filePath(QStringLiteral("PRAZDDATA"));
     const QString sablona = QDir(prazdna).filePath(p.GeneraceCile == 1 ? QStringLiteral("ZDROJ97") : QStringLiteral("ZDROJ"));

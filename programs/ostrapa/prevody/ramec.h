@@ -47,6 +47,10 @@ struct TPrevod {
     // Opens the unit instead of the source directory of `DruhyZdroje`
     // (the chosen record files of LHP 160); nullptr with the failure.
     std::function<std::unique_ptr<forest::TLesniCelek>(TVysledek&)> Otevri;
+    // Asks "Dotaz na kůru v datech 97" whether the first-generation data
+    // hold volumes under bark; "Ano" loads every compartment so, the
+    // switch put back after each load.
+    bool DotazNaKuru = false;
     // A compartment the step left without subcompartments is not stored
     // (the selections).
     bool VynechatPrazdna = false;
@@ -99,6 +103,8 @@ TVysledek ProvedPrevod(const TPrevod& prevod, const TPrubeh& prubeh = {});
 // The message of equal source and target.
 inline const QString kStejnyAdresar =
     QStringLiteral("Zdrojový adresář musí být různý od adresáře do kterého se bude ukládat.");
+// The caption of the bark question of the first-generation data.
+inline const QString kDotazKura = QStringLiteral("Dotaz na kůru v datech 97");
 // The caption of the question whether the target is emptied.
 inline const QString kDotazVymazani = QStringLiteral("Dotaz na úplné vymazání zdroje");
 

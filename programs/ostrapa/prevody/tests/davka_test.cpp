@@ -5,6 +5,7 @@
 // target as it was.
 #include "programs/ostrapa/prevody/davka.h"
 #include "programs/ostrapa/prevody/ramec.h"
+#include "platform/db/table.h"
 #include "platform/db/tests/pxcheck.h"
 #include "forest/model/members.h"
 #include "forest/model/sets.h"
@@ -55,6 +56,19 @@ void Kopiruj(const QString& zdroj, const QString& cil)
     QDir().mkpath(cil);
     for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
         QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
+}
+
+// The whole stock of the species rows of a set, m³.
+double Zasoba(const QString& sada)
+{
+    platform::db::TTable t;
+    t.SetTableName(QDir(sada).filePath(QStringLiteral("DREVINA.DB")));
+    t.SetReadOnly(true);
+    t.Open();
+    double soucet = 0;
+    for (t.First(); !t.Eof(); t.Next())
+        soucet += t.FieldByName(QStringLiteral("DR_ZAS_CELK")).AsFloat();
+    return soucet;
 }
 
 class Davka : public ::testing::Test {
@@ -182,7 +196,8 @@ TEST_F(Davka, AFailedRunLeavesTheTargetAsItWas)
         {"98do97 fails after 1", {QStringLiteral("98do97"), zdroj, plny97, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny97, 2,
          QStringLiteral("na disku není místo")},
         {"97do98 fails after 1",
-         {QStringLiteral("97do98"), Cesta(QStringLiteral("data/ZDROJ97")), plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny, 2,
+         {QStringLiteral("97do98"), Cesta(QStringLiteral("data/ZDROJ97")), plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--odpoved"),
+          ostrapa::kDotazKura + QStringLiteral("=Ne"), QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny, 2,
          QStringLiteral("na disku není místo")},
         {"a first-generation source for znovu", {QStringLiteral("znovu"), Cesta(QStringLiteral("data/ZDROJ97")), plny}, plny, 1,
          QStringLiteral("neobsahuje data Zevlo 98")},
@@ -223,10 +238,23 @@ TEST_F(Davka, RoundTripBetweenTheGenerationsKeepsEveryCompartment)
     ASSERT_EQ(tam.Kod, 0) << tam.Chyby.toStdString();
     EXPECT_EQ(tam.Posledni(), QStringLiteral("Operace provedena"));
     EXPECT_EQ(forest::RozpoznejZdroj(cil97), 1);
-    const TBeh zpatky = Spust({QStringLiteral("--batch"), QStringLiteral("97do98"), cil97, zpet});
+    const TBeh zpatky = Spust({QStringLiteral("--batch"), QStringLiteral("97do98"), cil97, zpet, QStringLiteral("--odpoved"),
+                               ostrapa::kDotazKura + QStringLiteral("=Ne")});
     ASSERT_EQ(zpatky.Kod, 0) << zpatky.Chyby.toStdString();
     EXPECT_EQ(forest::RozpoznejZdroj(zpet), 2);
     EXPECT_EQ(forest::CislaOddeleniParadox(zpet), forest::CislaOddeleniParadox(zdroj));
+    EXPECT_TRUE(zpatky.Chyby.contains(QStringLiteral("DOTAZ ") + ostrapa::kDotazKura + QStringLiteral(" |  /  / Jsou data zevlu97 odkorněná? | Ne")))
+        << zpatky.Chyby.toStdString();
+
+    // "Ano": the stored volumes read as under bark, stored over bark (about
+    // 10 % more); the switch is off again for every later conversion.
+    const QString kura = Cesta(QStringLiteral("kola/KURA"));
+    const TBeh sKurou = Spust({QStringLiteral("--batch"), QStringLiteral("97do98"), cil97, kura, QStringLiteral("--odpoved"),
+                               ostrapa::kDotazKura + QStringLiteral("=Ano")});
+    ASSERT_EQ(sKurou.Kod, 0) << sKurou.Chyby.toStdString();
+    EXPECT_FALSE(forest::NastaveniModelu().ZasobyBezKury);
+    EXPECT_GT(Zasoba(kura), Zasoba(zpet) * 1.05);
+    EXPECT_LT(Zasoba(kura), Zasoba(zpet) * 1.2);
 }
 
 // A TLH record for the subcompartment `dil` of compartment `odd`: the

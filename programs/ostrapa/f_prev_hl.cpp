@@ -9,6 +9,7 @@
 #include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/katastry.h"
 #include "programs/ostrapa/prevody/lhp160.h"
+#include "programs/ostrapa/prevody/rozdeleni.h"
 #include "programs/ostrapa/prevody/vycisteni.h"
 #include "programs/ostrapa/prevody/tlh.h"
 #include "dialogs/utils/exeversion.h"
@@ -159,6 +160,17 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
     spoj("ButImp2000", [this] { Prenos(QStringLiteral("plava2000")); });
     spoj("Button15", [this] { Vycisteni(); });
     spoj("ButSrovDat", [this] { Porovnani(); });
+    spoj("Button11", [this] {
+        platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
+        const QString tabulka = platform::Ui().ChooseFile(
+            QStringLiteral("Vyhledej DBF nebo DB soubor podle kterého se má změnit rozdělení ."),
+            vzv.ReadString(QStringLiteral("DATABASE"), QStringLiteral("SouborRozdeleniNoveStare")), QStringLiteral("*.DBF *.DB *.dbf *.db"));
+        if (tabulka.isEmpty())
+            return Stav(kNeprovedeno);
+        vzv.WriteString(QStringLiteral("DATABASE"), QStringLiteral("SouborRozdeleniNoveStare"), tabulka);
+        std::shared_ptr<TPlanRozdeleni> plan;
+        Prenos(QStringLiteral("rozdeleni"), [&](TPrevod& p, QString& chyba) { return PripravRozdeleni(p, tabulka, false, plan, chyba); });
+    });
     spoj("ButNactTab", [this] {
         platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
         const QString tabulka = platform::Ui().ChooseFile(
@@ -177,7 +189,10 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
             platform::Ui().Error(chyba);
             return Stav(kNeprovedeno);
         }
-        Prenos(QStringLiteral("hodnoty"), [&hodnoty](forest::TOddeleni& odd, QString& c) { return hodnoty(odd, c); });
+        Prenos(QStringLiteral("hodnoty"), [&hodnoty](TPrevod& p, QString&) {
+            p.Krok = [&hodnoty](forest::TOddeleni& odd, QString& c) { return hodnoty(odd, c); };
+            return true;
+        });
     });
     spoj("But6kuDoTab", [this] { Katastry(false); });
     spoj("Butoprkatp0110", [this] { Katastry(true); });
@@ -201,15 +216,24 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
             platform::Ui().Error(chyba);
             return Stav(kNeprovedeno);
         }
-        Prenos(QStringLiteral("vyber"), [&vyber](forest::TOddeleni& odd, QString& c) { return vyber(odd, c); });
+        Prenos(QStringLiteral("vyber"), [&vyber](TPrevod& p, QString&) {
+            p.Krok = [&vyber](forest::TOddeleni& odd, QString& c) { return vyber(odd, c); };
+            return true;
+        });
     });
     spoj("Button6", [this] {
         const int trida = ZvolTridu(false, this);
-        Prenos(QStringLiteral("vyber-mzd"), [trida](forest::TOddeleni& odd, QString&) { return VyberDleTridyMZD(odd, trida); });
+        Prenos(QStringLiteral("vyber-mzd"), [trida](TPrevod& p, QString&) {
+            p.Krok = [trida](forest::TOddeleni& odd, QString&) { return VyberDleTridyMZD(odd, trida); };
+            return true;
+        });
     });
     spoj("Button20", [this] {
         const int trida = ZvolTridu(true, this);
-        Prenos(QStringLiteral("vyber-dreviny"), [trida](forest::TOddeleni& odd, QString&) { return VyberDleDrevin(odd, trida); });
+        Prenos(QStringLiteral("vyber-dreviny"), [trida](TPrevod& p, QString&) {
+            p.Krok = [trida](forest::TOddeleni& odd, QString&) { return VyberDleDrevin(odd, trida); };
+            return true;
+        });
     });
     spoj("ButExport", [this] { Export(QStringLiteral("export97")); });
     spoj("ButExp98", [this] { Export(QStringLiteral("export98")); });
@@ -372,12 +396,10 @@ void TFPrev_hl::Ukonci(const TVysledek& v, const QString& konec)
     Stav(konec);
 }
 
-void TFPrev_hl::Prenos(const QString& nazev, const std::function<bool(forest::TOddeleni&, QString&)>& krok)
+void TFPrev_hl::Prenos(const QString& nazev, const std::function<bool(TPrevod&, QString&)>& nastav)
 {
     const TDruhPrevodu& d = *NajdiPrevod(nazev);
     TPrevod p = PripravPrevod(d);
-    if (krok)
-        p.Krok = krok;
     p.AdresarProgramu = adresarProgramu_;
     p.Zdroj = d.Import ? storage::VyhledejAdresarPlava(adresarProgramu_) : VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
     if (p.Zdroj.isEmpty() || p.Zdroj == QLatin1String("NicSeNavybralo"))
@@ -400,6 +422,11 @@ void TFPrev_hl::Prenos(const QString& nazev, const std::function<bool(forest::TO
             return Stav(kNeprovedeno);
         }
         p.Krok = popisy.Krok();
+    }
+    QString chyba;
+    if (nastav && !nastav(p, chyba)) {
+        platform::Ui().Error(chyba);
+        return Stav(kNeprovedeno);
     }
     const TVysledek v = ProvedPrevod(p, [this](const QString& t) { Stav(t); });
     if (*d.Konec || v.Kod != kHotovo)

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace ostrapa {
 
+struct TPrevod;
 struct TVysledek;
 
 class TFPrev_hl final : public QWidget {
@@ -28,8 +29,9 @@ private:
     QPushButton* Tlacitko(const char* jmeno, const QString& titulek, bool viditelne = true);
     // The transfer of that name (prevody/katalog.h) into a Paradox set,
     // the directories chosen by the user; "tlh" asks for the TLH files too.
-    // `krok` replaces the conversion's own step (the selections' filters).
-    void Prenos(const QString& nazev, const std::function<bool(forest::TOddeleni&, QString&)>& krok = {});
+    // `nastav` completes the transfer once the directories are chosen (the
+    // selections' filters, a table's plan); false with a Czech message.
+    void Prenos(const QString& nazev, const std::function<bool(TPrevod&, QString&)>& nastav = {});
 
     // The export of that name of the chosen source into its exchange directory.
     void Export(const QString& nazev);

@@ -6,6 +6,7 @@
 #include "programs/ostrapa/prevody/katastry.h"
 #include "programs/ostrapa/prevody/lhp160.h"
 #include "programs/ostrapa/prevody/porovnani.h"
+#include "programs/ostrapa/prevody/rozdeleni.h"
 #include "programs/ostrapa/prevody/tlh.h"
 #include "programs/ostrapa/prevody/upravy.h"
 #include "programs/ostrapa/prevody/vycisteni.h"
@@ -36,6 +37,7 @@ const platform::cli::TUsage kPouziti{
     "  porovnej ZDROJ1 ZDROJ2    Zjištění odlišností (Rozdily.DB v adresáři programu, řádky na výstup)\n"
     "  lhp160-97 CÍL97 SOUBOR…, lhp160-98 CÍL SOUBOR…   Z věty LHP 160 do ZEVLU 97, 98\n"
     "  hodnoty ZDROJ CÍL TABULKA  Načtení hodnot z tabulky\n"
+    "  rozdeleni|rozdeleni-porostu ZDROJ CÍL TABULKA   Změna rozdělení (skupin, resp. celých porostů)\n"
     "  katastr6 TABULKA, katastr6-p0110 P0110.DBF   6-timíst. katastr do tabulky db, dbf, resp. do P0110\n"
     "  vyber ZDROJ CÍL [--kriterium JMÉNO=TEXT]… [--revir-tabulka TABULKA]   Výběry (JMÉNO ovládací prvek S_UrOkr)\n"
     "  vyber-mzd ZDROJ CÍL TŘÍDA, vyber-dreviny ZDROJ CÍL TŘÍDA   výběry dle třídy MZD, dle dřevin\n"
@@ -260,6 +262,19 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
             return kSpatnyVstup;
         }
         NastavPrevodLHP160(p, pozicni.mid(1));
+    }
+
+    // The change of the subdivision: the table read and planned first.
+    std::shared_ptr<TPlanRozdeleni> plan;
+    if (nazev.startsWith(QLatin1String("rozdeleni"))) {
+        QString chyba;
+        if (!PripravRozdeleni(p, pozicni[2], nazev == QLatin1String("rozdeleni-porostu"), plan, chyba)) {
+            uzivatel.Zprava(chyba);
+            out << "Převod nebyl proveden.\n";
+            return kSpatnyVstup;
+        }
+        platform::IniFile(QDir(p.AdresarProgramu).filePath(QStringLiteral("vzv.ini")))
+            .WriteString(QStringLiteral("DATABASE"), QStringLiteral("SouborRozdeleniNoveStare"), QFileInfo(pozicni[2]).absoluteFilePath());
     }
 
     // The values of a table: its structure checked before anything is read.

@@ -30,6 +30,8 @@ const TDruhPrevodu* NajdiPrevod(const QString& nazev)
          {3, false, {kZdrojParadox98}, 2, "Z zevlu98 do zevlu98 výběr pro vládní nařízení ukončen.", std::nullopt, std::nullopt, true}},
         {QStringLiteral("lhp160-97"), {2, true, {kZdrojLHP160}, 1, "Operace z věty LHP 160 do zevlu 97 provedena"}},
         {QStringLiteral("lhp160-98"), {2, true, {kZdrojLHP160}, 2, "Operace z věty LHP 160 do zevlu 98 provedena"}},
+        {QStringLiteral("rozdeleni"), {3, false, {kZdrojParadox98}, 2, "Z zevlu do zevlu Změna rozdělení ukončeno."}},
+        {QStringLiteral("rozdeleni-porostu"), {3, false, {kZdrojParadox98}, 2, "Z zevlu do zevlu Změna rozdělení ukončeno."}},
         {QStringLiteral("hodnoty"), {3, false, {kZdrojParadox98}, 2, "Z zevlu do zevlu načtení hodnot ukončeno."}},
         {QStringLiteral("katastr6"), {1, false, {}, 0, ""}},
         {QStringLiteral("katastr6-p0110"), {1, false, {}, 0, ""}},

@@ -237,7 +237,7 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
     if (!ulozeni->Zacni(p.Cil, sablona, chyba, vyprazdnit || jinaGenerace || vCili.isEmpty()))
         return Neuspech(kSelhalo, chyba);
 
-    while (forest::TOddeleni* odd = nactiDalsi(v.Zpravy)) {
+    while (forest::TOddeleni* odd = p.Dalsi ? p.Dalsi(celek, v.Zpravy) : nactiDalsi(v.Zpravy)) {
         const QString cislo = QString::number(odd->ODD);
         pis(QStringLiteral("Z zevlu 98 načteno oddělení ") + cislo);
         if (p.Krok && !p.Krok(*odd, chyba))

@@ -51,6 +51,10 @@ struct TPrevod {
     // hold volumes under bark; "Ano" loads every compartment so, the
     // switch put back after each load.
     bool DotazNaKuru = false;
+    // The compartments to store instead of the source's own, built in the
+    // unit's tree one at a time (the change of the subdivision); nullptr
+    // at the end. Messages of the build go to `zpravy`.
+    std::function<forest::TOddeleni*(forest::TLesniCelek& celek, QStringList& zpravy)> Dalsi;
     // A compartment the step left without subcompartments is not stored
     // (the selections).
     bool VynechatPrazdna = false;

@@ -7,6 +7,7 @@
 #include "programs/ostrapa/prevody/lhp160.h"
 #include "programs/ostrapa/prevody/porovnani.h"
 #include "programs/ostrapa/prevody/rozdeleni.h"
+#include "programs/ostrapa/prevody/server.h"
 #include "programs/ostrapa/prevody/tlh.h"
 #include "programs/ostrapa/prevody/upravy.h"
 #include "programs/ostrapa/prevody/vycisteni.h"
@@ -39,6 +40,7 @@ const platform::cli::TUsage kPouziti{
     "  hodnoty ZDROJ CÍL TABULKA  Načtení hodnot z tabulky\n"
     "  rozdeleni|rozdeleni-porostu ZDROJ CÍL TABULKA   Změna rozdělení (skupin, resp. celých porostů)\n"
     "  katastr6 TABULKA, katastr6-p0110 P0110.DBF   6-timíst. katastr do tabulky db, dbf, resp. do P0110\n"
+    "  rzm-98 KOD ID CÍL         Z RZM do zevlu98 (alias LHP v aliases.ini adresáře programu)\n"
     "  vyber ZDROJ CÍL [--kriterium JMÉNO=TEXT]… [--revir-tabulka TABULKA]   Výběry (JMÉNO ovládací prvek S_UrOkr)\n"
     "  vyber-mzd ZDROJ CÍL TŘÍDA, vyber-dreviny ZDROJ CÍL TŘÍDA   výběry dle třídy MZD, dle dřevin\n"
     "  upravy ZDROJ CÍL --upravy Ch_…,Ch_…   vyčištění a provedení úprav (CÍL smí být ZDROJ;\n"
@@ -125,7 +127,7 @@ private:
 // The conversions of the server stores, not available in this build.
 bool JeServerovy(const QString& prevod)
 {
-    static const QStringList k{"rzm-98", "97-rzm", "plava97-rzm", "plava98-rzm", "plava2000-gmb", "lhp160-rzm",
+    static const QStringList k{"97-rzm", "plava97-rzm", "plava98-rzm", "plava2000-gmb", "lhp160-rzm",
                                "kontrola-plava", "kontrola-lhp160"};
     return k.contains(prevod);
 }
@@ -250,6 +252,17 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
             return kSpatnyVstup;
         }
         p.Krok = popisy.Krok();
+    }
+
+    // The unit KOD ID of the LHP database.
+    if (nazev == QLatin1String("rzm-98")) {
+        bool kod = false, id = false;
+        const qint32 k = pozicni[0].toInt(&kod);
+        const qint32 i = pozicni[1].toInt(&id);
+        if (!kod || !id)
+            return platform::cli::BadUse(QStringLiteral("KOD a ID jsou celá čísla."), kPouziti, err);
+        p.Cil = pozicni[2];
+        NastavZdrojRZM(p, k, i);
     }
 
     // The record files of LHP 160 follow the target; every one must exist.

@@ -35,6 +35,7 @@ const TDruhPrevodu* NajdiPrevod(const QString& nazev)
         {QStringLiteral("hodnoty"), {3, false, {kZdrojParadox98}, 2, "Z zevlu do zevlu načtení hodnot ukončeno."}},
         {QStringLiteral("katastr6"), {1, false, {}, 0, ""}},
         {QStringLiteral("katastr6-p0110"), {1, false, {}, 0, ""}},
+        {QStringLiteral("rzm-98"), {3, false, {kZdrojOracleLHP}, 2, "Operace provedena "}},
         {QStringLiteral("porovnej"), {2, false, {kZdrojParadox98}, 0, "Kontrola rozdílů provedena"}},
         {QStringLiteral("plava97"), {2, false, {kZdrojFST97, kZdrojFST98}, 1, "Operace provedena", std::nullopt, TImport{}}},
         {QStringLiteral("plava98"), {2, false, {kZdrojFST98}, 2, "Operace provedena", std::nullopt, TImport{}}},

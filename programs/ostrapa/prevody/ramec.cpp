@@ -273,7 +273,8 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
     // The choices are written back as the directory questions write them.
     platform::IniFile vzv(QDir(p.AdresarProgramu).filePath(QStringLiteral("vzv.ini")));
     const QString zdroj = QFileInfo(p.Zdroj).absoluteFilePath();
-    vzv.WriteString(QStringLiteral("DATABASE"), p.KlicZdroje, p.PredponaZdroje + zdroj);
+    if (!p.KlicZdroje.isEmpty())
+        vzv.WriteString(QStringLiteral("DATABASE"), p.KlicZdroje, p.PredponaZdroje + zdroj);
     vzv.WriteString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QStringLiteral("PATH=") + QFileInfo(p.Cil).absoluteFilePath());
     return v;
 }

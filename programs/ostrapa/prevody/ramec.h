@@ -41,7 +41,7 @@ struct TPrevod {
     // once the target is in place (the imports of exchange sets).
     bool UlozitCiselniky = false;
     // The vzv.ini [DATABASE] key the source's choice is written to, its
-    // value this prefix and the source's full path.
+    // value this prefix and the source's full path (no key: nothing written).
     QString KlicZdroje = QStringLiteral("DataNacist");
     QString PredponaZdroje = QStringLiteral("PATH=");
     // Opens the unit instead of the source directory of `DruhyZdroje`

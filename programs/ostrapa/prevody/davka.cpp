@@ -41,6 +41,8 @@ const platform::cli::TUsage kPouziti{
     "  rozdeleni|rozdeleni-porostu ZDROJ CÍL TABULKA   Změna rozdělení (skupin, resp. celých porostů)\n"
     "  katastr6 TABULKA, katastr6-p0110 P0110.DBF   6-timíst. katastr do tabulky db, dbf, resp. do P0110\n"
     "  rzm-98 KOD ID CÍL         Z RZM do zevlu98 (alias LHP v aliases.ini adresáře programu)\n"
+    "  97-rzm ZDROJ97, plava97-rzm PLAVA, plava98-rzm PLAVA, lhp160-rzm SOUBOR…   do RZM (alias LHP)\n"
+    "  plava2000-gmb PLAVA       do GMB (alias GMB)\n"
     "  vyber ZDROJ CÍL [--kriterium JMÉNO=TEXT]… [--revir-tabulka TABULKA]   Výběry (JMÉNO ovládací prvek S_UrOkr)\n"
     "  vyber-mzd ZDROJ CÍL TŘÍDA, vyber-dreviny ZDROJ CÍL TŘÍDA   výběry dle třídy MZD, dle dřevin\n"
     "  upravy ZDROJ CÍL --upravy Ch_…,Ch_…   vyčištění a provedení úprav (CÍL smí být ZDROJ;\n"
@@ -127,8 +129,7 @@ private:
 // The conversions of the server stores, not available in this build.
 bool JeServerovy(const QString& prevod)
 {
-    static const QStringList k{"97-rzm", "plava97-rzm", "plava98-rzm", "plava2000-gmb", "lhp160-rzm",
-                               "kontrola-plava", "kontrola-lhp160"};
+    static const QStringList k{"kontrola-plava", "kontrola-lhp160"};
     return k.contains(prevod);
 }
 
@@ -228,7 +229,7 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
     }
     TPrevod p = PripravPrevod(d);
     p.Zdroj = pozicni[0];
-    p.Cil = pozicni[1];
+    p.Cil = pozicni.value(1);
     p.AdresarProgramu = prikaz.Value("--nastaveni", adresarProgramu);
     p.AdresarCiselniku = prikaz.Value("--ciselnik");
     if (prikaz.Has("--selhat-po")) {
@@ -267,14 +268,16 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
 
     // The record files of LHP 160 follow the target; every one must exist.
     if (nazev.startsWith(QLatin1String("lhp160-"))) {
-        p.Cil = pozicni[0];
+        const int od = d.Server ? 0 : 1; // the server has no CIL
+        p.Cil = d.Server ? QString() : pozicni[0];
+        const QStringList soubory = pozicni.mid(od);
         QString chyba;
-        if (!ZkontrolujSouboryLHP160(pozicni.mid(1), chyba)) {
+        if (!ZkontrolujSouboryLHP160(soubory, chyba)) {
             uzivatel.Zprava(chyba);
             out << "Převod nebyl proveden.\n";
             return kSpatnyVstup;
         }
-        NastavPrevodLHP160(p, pozicni.mid(1));
+        NastavPrevodLHP160(p, soubory);
     }
 
     // The change of the subdivision: the table read and planned first.

@@ -1,5 +1,6 @@
 #include "programs/ostrapa/prevody/katalog.h"
 
+#include "programs/ostrapa/prevody/server.h"
 #include "forest/model/korekce.h"
 #include "forest/model/unittree.h"
 
@@ -36,6 +37,13 @@ const TDruhPrevodu* NajdiPrevod(const QString& nazev)
         {QStringLiteral("katastr6"), {1, false, {}, 0, ""}},
         {QStringLiteral("katastr6-p0110"), {1, false, {}, 0, ""}},
         {QStringLiteral("rzm-98"), {3, false, {kZdrojOracleLHP}, 2, "Operace provedena "}},
+        {QStringLiteral("97-rzm"), {1, false, {kZdrojParadox97}, 0, "Operace provedena", std::nullopt, std::nullopt, false, "LHP"}},
+        {QStringLiteral("plava97-rzm"),
+         {1, false, {kZdrojFST97, kZdrojFST98}, 0, "Operace provedena", std::nullopt, TImport{}, false, "LHP"}},
+        {QStringLiteral("plava98-rzm"), {1, false, {kZdrojFST98}, 0, "Operace provedena", std::nullopt, TImport{}, false, "LHP"}},
+        {QStringLiteral("plava2000-gmb"),
+         {1, false, {kZdrojFST2000}, 0, "Operace provedena", std::nullopt, TImport{false, "Do GMB oddeleni "}, false, "GMB"}},
+        {QStringLiteral("lhp160-rzm"), {1, true, {kZdrojLHP160}, 0, "Operace provedena", std::nullopt, std::nullopt, false, "LHP"}},
         {QStringLiteral("porovnej"), {2, false, {kZdrojParadox98}, 0, "Kontrola rozdílů provedena"}},
         {QStringLiteral("plava97"), {2, false, {kZdrojFST97, kZdrojFST98}, 1, "Operace provedena", std::nullopt, TImport{}}},
         {QStringLiteral("plava98"), {2, false, {kZdrojFST98}, 2, "Operace provedena", std::nullopt, TImport{}}},
@@ -53,6 +61,10 @@ TPrevod PripravPrevod(const TDruhPrevodu& d)
     p.GeneraceCile = d.GeneraceCile;
     p.VynechatPrazdna = d.Vyber;
     p.DotazNaKuru = d.DruhyZdroje == QList<int>{forest::kZdrojParadox97} && d.GeneraceCile == 2 && !d.Export;
+    if (d.Server) {
+        p.UlozitCiselniky = false; // the server's code lists are its own
+        NastavCilServer(p, QLatin1String(d.Server) == QLatin1String("GMB"));
+    }
     if (d.Import) {
         p.DoplnitCil = d.Import->DoplnitCil;
         p.UlozitCiselniky = true;

@@ -26,6 +26,7 @@ struct TDruhPrevodu {
     std::optional<TDruhExportu> Export = std::nullopt; // an export of ZDROJ
     std::optional<TImport> Import = std::nullopt;
     bool Vyber = false; // a selection: compartments left empty are not stored
+    const char* Server = nullptr; // the server target: "LHP" or "GMB"
 };
 
 // The conversion of that name; nullptr when there is none.

@@ -102,6 +102,17 @@ QString Seznam(QList<int> cisla)
 
 } // namespace
 
+// The Paradox set built beside the target as a target of the transfer.
+class TSadaJakoCil final : public TCilPrevodu {
+public:
+    explicit TSadaJakoCil(forest::TUlozeniCelku& u) : u_(u) {}
+    bool UlozOddeleni(forest::TOddeleni& oddeleni, QString& chyba) override { return u_.UlozOddeleni(oddeleni, chyba); }
+    bool Dokonci(QString& chyba) override { return u_.Dokonci(chyba); }
+
+private:
+    forest::TUlozeniCelku& u_;
+};
+
 TBezKury::TBezKury() : predtim_(forest::NastaveniModelu().ZasobyBezKury) { forest::NastaveniModelu().ZasobyBezKury = true; }
 TBezKury::~TBezKury() { forest::NastaveniModelu().ZasobyBezKury = predtim_; }
 
@@ -159,9 +170,10 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
             prubeh(text);
     };
     // Nothing is read from or written to the target before this check.
-    if (StejnyAdresar(p.Zdroj, p.Cil))
+    const bool doSady = !p.CilServer;
+    if (doSady && StejnyAdresar(p.Zdroj, p.Cil))
         return Neuspech(kSpatnyVstup, kStejnyAdresar);
-    const int druhCile = QFileInfo(p.Cil).isDir() && !QDir(p.Cil).isEmpty() ? forest::RozpoznejZdroj(p.Cil) : -1;
+    const int druhCile = doSady && QFileInfo(p.Cil).isDir() && !QDir(p.Cil).isEmpty() ? forest::RozpoznejZdroj(p.Cil) : -1;
     if (druhCile >= 0 && druhCile != forest::kZdrojParadox97 && druhCile != forest::kZdrojParadox98)
         return Neuspech(kSpatnyVstup, QStringLiteral("Adresář %1 neobsahuje sadu dat Zevlo; nelze do něj ukládat.").arg(p.Cil));
 
@@ -187,6 +199,40 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
             kura.emplace();
         return celek.NactiDalsiOddeleni(zpravy);
     };
+
+    // Every compartment loaded, changed by the step and stored; a failure
+    // answered (the target then as before).
+    const auto ulozVse = [&](TCilPrevodu& cil, const QString& kam) -> std::optional<TVysledek> {
+        while (forest::TOddeleni* odd = p.Dalsi ? p.Dalsi(celek, v.Zpravy) : nactiDalsi(v.Zpravy)) {
+            const QString cislo = QString::number(odd->ODD);
+            pis(QStringLiteral("Z zevlu 98 načteno oddělení ") + cislo);
+            if (p.Krok && !p.Krok(*odd, chyba))
+                return Neuspech(kSelhalo, chyba);
+            if (p.VynechatPrazdna && odd->DilecMN()->Count() == 0)
+                continue;
+            pis(QStringLiteral("Ukládám oddělení ") + cislo);
+            if (p.SelhatPo >= 0 && v.Oddeleni >= p.SelhatPo)
+                return Neuspech(kSelhalo, QStringLiteral("Oddělení %1 nelze uložit do %2: na disku není místo.").arg(cislo, kam));
+            if (!cil.UlozOddeleni(*odd, chyba))
+                return Neuspech(kSelhalo, chyba);
+            ++v.Oddeleni;
+            pis(p.TextUlozeni + cislo);
+        }
+        if (celek.PocetNenactenychOddeleni() > 0)
+            return Neuspech(kSelhalo, v.Zpravy.join(QLatin1Char('\n')));
+        if (!cil.Dokonci(chyba))
+            return Neuspech(kSelhalo, chyba);
+        return std::nullopt;
+    };
+    if (p.CilServer) {
+        TVysledek odmitnuti;
+        const std::unique_ptr<TCilPrevodu> cil = p.CilServer(p, celek, odmitnuti);
+        if (!cil)
+            return odmitnuti;
+        if (const std::optional<TVysledek> selhani = ulozVse(*cil, QStringLiteral("databáze")))
+            return *selhani;
+        return v;
+    }
 
     // A target holding compartments: emptied ("Ano"), kept ("Ne", the
     // compartments then must not repeat any it holds) or the run given up.
@@ -236,26 +282,9 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
     ulozeni.emplace(celek);
     if (!ulozeni->Zacni(p.Cil, sablona, chyba, vyprazdnit || jinaGenerace || vCili.isEmpty()))
         return Neuspech(kSelhalo, chyba);
-
-    while (forest::TOddeleni* odd = p.Dalsi ? p.Dalsi(celek, v.Zpravy) : nactiDalsi(v.Zpravy)) {
-        const QString cislo = QString::number(odd->ODD);
-        pis(QStringLiteral("Z zevlu 98 načteno oddělení ") + cislo);
-        if (p.Krok && !p.Krok(*odd, chyba))
-            return Neuspech(kSelhalo, chyba);
-        if (p.VynechatPrazdna && odd->DilecMN()->Count() == 0)
-            continue;
-        pis(QStringLiteral("Ukládám oddělení ") + cislo);
-        if (p.SelhatPo >= 0 && v.Oddeleni >= p.SelhatPo)
-            return Neuspech(kSelhalo, QStringLiteral("Oddělení %1 nelze uložit do %2: na disku není místo.").arg(cislo, p.Cil));
-        if (!ulozeni->UlozOddeleni(*odd, chyba))
-            return Neuspech(kSelhalo, chyba);
-        ++v.Oddeleni;
-        pis(p.TextUlozeni + cislo);
-    }
-    if (celek.PocetNenactenychOddeleni() > 0)
-        return Neuspech(kSelhalo, v.Zpravy.join(QLatin1Char('\n')));
-    if (!ulozeni->Dokonci(chyba))
-        return Neuspech(kSelhalo, chyba);
+    TSadaJakoCil sada(*ulozeni);
+    if (const std::optional<TVysledek> selhani = ulozVse(sada, p.Cil))
+        return *selhani;
     ulozeni.reset();
 
     // A new target gets the source's management sets when it has none (an

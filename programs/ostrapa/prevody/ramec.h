@@ -26,6 +26,15 @@ enum TKod { kHotovo = 0, kSpatnyVstup = 1, kSelhalo = 2, kBezCelku = 3, kBezOdpo
 
 struct TVysledek;
 
+// Where a transfer writes: every compartment, then the whole put in place
+// at once (a failure before leaves the target as it was).
+class TCilPrevodu {
+public:
+    virtual ~TCilPrevodu() = default;
+    virtual bool UlozOddeleni(forest::TOddeleni& oddeleni, QString& chyba) = 0;
+    virtual bool Dokonci(QString& chyba) = 0;
+};
+
 struct TPrevod {
     QString Zdroj;
     QString Cil;
@@ -51,6 +60,9 @@ struct TPrevod {
     // hold volumes under bark; "Ano" loads every compartment so, the
     // switch put back after each load.
     bool DotazNaKuru = false;
+    // A server target in place of the Paradox set `Cil`, begun on the
+    // opened unit; nullptr with the failure.
+    std::function<std::unique_ptr<TCilPrevodu>(const TPrevod&, forest::TLesniCelek&, TVysledek&)> CilServer;
     // The compartments to store instead of the source's own, built in the
     // unit's tree one at a time (the change of the subdivision); nullptr
     // at the end. Messages of the build go to `zpravy`.

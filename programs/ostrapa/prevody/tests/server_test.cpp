@@ -79,4 +79,47 @@ TEST(Server, TheUnitOfTheLhpDatabaseIntoANewSet)
     EXPECT_FALSE(QFileInfo::exists(nic));
 }
 
+// A first-generation set into a fresh LHP database and back; the same pair
+// a second time is refused and the database keeps the first save.
+TEST(Server, AFirstGenerationSetIntoTheLhpDatabaseAndBack)
+{
+    QString chyba;
+    platform::db::pgtest::TPgCluster* server = platform::db::pgtest::SharedCluster(chyba);
+    ASSERT_NE(server, nullptr) << chyba.toStdString();
+    QTemporaryDir t;
+    const QString program = t.filePath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), QDir(program).filePath(QStringLiteral("PRAZDDATA")));
+    const QString zdroj = t.filePath(QStringLiteral("data/ZDROJ97"));
+    Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), zdroj);
+    Kopiruj(kVzorky + QStringLiteral("/PHS"), t.filePath(QStringLiteral("data/PHS")));
+    ASSERT_TRUE(server->CreateDatabase(QStringLiteral("ostrapa_97rzm"), chyba)) << chyba.toStdString();
+    server->WriteAlias(QDir(program).filePath(QStringLiteral("aliases.ini")), QStringLiteral("LHP"), QStringLiteral("ostrapa_97rzm"));
+    const QString ciselnik = kVzorky + QStringLiteral("/CISELNIK");
+    {
+        QString o, e;
+        QTextStream out(&o), err(&e);
+        ASSERT_EQ(lhcinfo::Spust({QStringLiteral("--nastaveni"), program, QStringLiteral("--zaloz-schema"), QStringLiteral("LHP")}, out, err), 0);
+    }
+    const auto spust = [&](const QStringList& a, QString& chyby) {
+        QString vystup;
+        QTextStream out(&vystup), err(&chyby);
+        const int kod = ostrapa::SpustDavku(QStringList{QStringLiteral("--ciselnik"), ciselnik, QStringLiteral("--batch")} + a, program, out, err);
+        err.flush();
+        return kod;
+    };
+    QString chyby;
+    ASSERT_EQ(spust({QStringLiteral("97-rzm"), zdroj}, chyby), 0) << chyby.toStdString();
+    forest::TNastaveniCelku n;
+    n.AdresarCiselniku = ciselnik;
+    forest::TLesniCelek celek(n);
+    ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+    const QString kod = QString::number(celek.LHC()->LHC_KOD);
+    const QString id = QString::number(celek.LHC()->LHC_KOD_ID);
+    EXPECT_EQ(spust({QStringLiteral("97-rzm"), zdroj}, chyby), 1); // the pair is there already
+    const QString zpet = t.filePath(QStringLiteral("data/ZPET"));
+    ASSERT_EQ(spust({QStringLiteral("rzm-98"), kod, id, zpet}, chyby), 0) << chyby.toStdString();
+    EXPECT_EQ(forest::CislaOddeleniParadox(zpet), forest::CislaOddeleniParadox(zdroj));
+}
+
 } // namespace

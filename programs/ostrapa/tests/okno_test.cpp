@@ -21,6 +21,20 @@ void Kopiruj(const QString& zdroj, const QString& cil)
         QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
 }
 
+// Every expected text in a line of the log, in this order.
+void OcekavejVPoradi(const QStringList& log, const QStringList& ocekavane)
+{
+    int od = 0;
+    for (const QString& o : ocekavane) {
+        int i = od;
+        while (i < log.size() && !log[i].contains(o))
+            ++i;
+        EXPECT_LT(i, log.size()) << o.toStdString() << "\n" << log.join('\n').toStdString();
+        if (i < log.size())
+            od = i + 1;
+    }
+}
+
 TEST(OknoOstrapy, ButtonsRunTheirTransfers)
 {
     QTemporaryDir t;
@@ -80,15 +94,7 @@ TEST(OknoOstrapy, ButtonsRunTheirTransfers)
         QStringLiteral("LabelTab=Tabulka uložena v :\""),
         QStringLiteral("Edit1=Kontrola rozdílů provedena"),
     };
-    int od = 0;
-    for (const QString& o : ocekavane) {
-        int i = od;
-        while (i < run.Log.size() && !run.Log[i].contains(o))
-            ++i;
-        EXPECT_LT(i, run.Log.size()) << o.toStdString() << "\n" << run.Log.join('\n').toStdString();
-        if (i < run.Log.size())
-            od = i + 1;
-    }
+    OcekavejVPoradi(run.Log, ocekavane);
     EXPECT_EQ(forest::CislaOddeleniParadox(cil), forest::CislaOddeleniParadox(zdroj));
     EXPECT_TRUE(QFileInfo::exists(zdroj + QStringLiteral("/PLAVA/PP.FST")));
 }
@@ -137,15 +143,7 @@ TEST(OknoOstrapy, CorrectionsRunIntoItsOwnSourceAsksTheBackupQuestion)
         QStringLiteral("ButZal1=Původní zdroj ponechat v \"") + zdroj + QStringLiteral("(1)\""),
         QStringLiteral("Edit1=Z zevlu 2000 do zevlu 2000 ukončeno."),
     };
-    int od = 0;
-    for (const QString& o : ocekavane) {
-        int i = od;
-        while (i < run.Log.size() && !run.Log[i].contains(o))
-            ++i;
-        EXPECT_LT(i, run.Log.size()) << o.toStdString() << "\n" << run.Log.join('\n').toStdString();
-        if (i < run.Log.size())
-            od = i + 1;
-    }
+    OcekavejVPoradi(run.Log, ocekavane);
     EXPECT_EQ(forest::CislaOddeleniParadox(zdroj + QStringLiteral("(1)")), forest::CislaOddeleniParadox(zdroj));
 }
 

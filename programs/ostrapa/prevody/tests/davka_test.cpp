@@ -4,6 +4,7 @@
 // between the two generations. A run that does not finish leaves the
 // target as it was.
 #include "programs/ostrapa/prevody/davka.h"
+#include "programs/ostrapa/prevody/tests/sady.h"
 #include "programs/ostrapa/prevody/ramec.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/pxcheck.h"
@@ -28,73 +29,12 @@
 
 namespace {
 
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
 using dbtest::ReadWithPxlib;
+using namespace ostrapatest;
 
-struct TBeh {
-    int Kod;
-    QString Vystup;
-    QString Chyby;
-    QString Posledni() const { return Vystup.trimmed().section(QLatin1Char('\n'), -1); }
-};
-
-// Every file under a directory with the hash of its content.
-std::map<QString, QByteArray> Otisk(const QString& adresar)
-{
-    std::map<QString, QByteArray> o;
-    QDirIterator it(adresar, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        f.open(QIODevice::ReadOnly);
-        o[QDir(adresar).relativeFilePath(f.fileName())] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-    }
-    return o;
-}
-
-void Kopiruj(const QString& zdroj, const QString& cil)
-{
-    QDir().mkpath(cil);
-    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
-}
-
-// The whole stock of the species rows of a set, m³.
-double Zasoba(const QString& sada)
-{
-    platform::db::TTable t;
-    t.SetTableName(QDir(sada).filePath(QStringLiteral("DREVINA.DB")));
-    t.SetReadOnly(true);
-    t.Open();
-    double soucet = 0;
-    for (t.First(); !t.Eof(); t.Next())
-        soucet += t.FieldByName(QStringLiteral("DR_ZAS_CELK")).AsFloat();
-    return soucet;
-}
-
-class Davka : public ::testing::Test {
+class Davka : public ::testing::Test, protected TStrom {
 protected:
-    void SetUp() override
-    {
-        const QDir d(t_.path());
-        d.mkpath(QStringLiteral("program"));
-        QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), Program(QStringLiteral("PRAZDDATA")));
-        Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), Cesta(QStringLiteral("data/ZDROJ")));
-        Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), Cesta(QStringLiteral("data/ZDROJ97")));
-        Kopiruj(kVzorky + QStringLiteral("/PHS"), Cesta(QStringLiteral("data/PHS")));
-    }
-    QString Cesta(const QString& jmeno) const { return QDir(t_.path()).filePath(jmeno); }
-    QString Program(const QString& jmeno) const { return QDir(Cesta(QStringLiteral("program"))).filePath(jmeno); }
-    TBeh Spust(const QStringList& argumenty) const
-    {
-        QString vystup, chyby;
-        QTextStream out(&vystup), err(&chyby);
-        const int kod = ostrapa::SpustDavku(
-            QStringList{QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK")} + argumenty, Program({}), out, err);
-        out.flush();
-        err.flush();
-        return {kod, vystup, chyby};
-    }
-    QTemporaryDir t_;
+    void SetUp() override { Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), Cesta(QStringLiteral("data/ZDROJ97"))); }
 };
 
 TEST_F(Davka, UsageAndBadCalls)

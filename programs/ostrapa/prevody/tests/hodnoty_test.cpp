@@ -3,6 +3,7 @@
 // reported, and a table of a wrong structure is refused before anything
 // is written.
 #include "programs/ostrapa/prevody/davka.h"
+#include "programs/ostrapa/prevody/tests/sady.h"
 #include "forest/model/members.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -18,55 +19,23 @@
 
 namespace {
 
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
+using namespace ostrapatest;
 using platform::db::TFieldType;
-
-void Kopiruj(const QString& zdroj, const QString& cil)
-{
-    QDir().mkpath(cil);
-    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
-}
 
 // A table of the given columns (ODDELENI a number, the others texts) and rows.
 void Tabulka(const QString& soubor, const QStringList& sloupce, const std::vector<QStringList>& radky)
 {
-    platform::db::TTable t;
-    t.SetTableName(soubor);
-    for (const QString& s : sloupce)
-        t.FieldDefs().Add(s, s == QLatin1String("ODDELENI") ? TFieldType::ftInteger : TFieldType::ftString, 20);
-    t.CreateTable();
-    t.Open();
-    for (const QStringList& r : radky) {
-        t.Append();
-        for (int i = 0; i < sloupce.size(); ++i)
-            t.FieldByName(sloupce[i]).SetAsString(r[i]);
-        t.Post();
-    }
+    VytvorTabulku(soubor, sloupce, radky, {{QStringLiteral("ODDELENI"), TFieldType::ftInteger}});
 }
 
-class Hodnoty : public ::testing::Test {
+class Hodnoty : public ::testing::Test, protected TStrom {
 protected:
-    void SetUp() override
-    {
-        QDir().mkpath(Cesta(QStringLiteral("program")));
-        QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), Cesta(QStringLiteral("program/PRAZDDATA")));
-        Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), Cesta(QStringLiteral("data/ZDROJ")));
-        Kopiruj(kVzorky + QStringLiteral("/PHS"), Cesta(QStringLiteral("data/PHS")));
-        nastaveni_.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
-    }
-    QString Cesta(const QString& jmeno) const { return QDir(t_.path()).filePath(jmeno); }
+    void SetUp() override { nastaveni_.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK"); }
     int Spust(const QString& tabulka, const QString& cil, QString& chyby)
     {
-        QString vystup;
-        QTextStream out(&vystup), err(&chyby);
-        const int kod = ostrapa::SpustDavku({QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK"),
-                                             QStringLiteral("--batch"), QStringLiteral("hodnoty"), Cesta(QStringLiteral("data/ZDROJ")),
-                                             cil, tabulka},
-                                            Cesta(QStringLiteral("program")), out, err);
-        out.flush();
-        err.flush();
-        return kod;
+        const TBeh b = TStrom::Spust({QStringLiteral("--batch"), QStringLiteral("hodnoty"), Cesta(QStringLiteral("data/ZDROJ")), cil, tabulka});
+        chyby = b.Chyby;
+        return b.Kod;
     }
     // The first stand group (with a storey) of the first compartment of the set.
     forest::TPorostniSkupina* PrvniSkupina(forest::TLesniCelek& celek, const QString& sada)
@@ -83,7 +52,6 @@ protected:
                         return psk;
         return nullptr;
     }
-    QTemporaryDir t_;
     forest::TNastaveniCelku nastaveni_;
 };
 

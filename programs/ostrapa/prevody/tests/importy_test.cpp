@@ -2,6 +2,7 @@
 // 2000 set's volumes under bark made over bark again, a kept target given
 // no compartment twice, a failing store leaving the target as it was.
 #include "programs/ostrapa/prevody/davka.h"
+#include "programs/ostrapa/prevody/tests/sady.h"
 #include "programs/ostrapa/prevody/ramec.h"
 #include "forest/model/settings.h"
 #include "platform/db/table.h"
@@ -19,68 +20,24 @@
 
 namespace {
 
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
+using namespace ostrapatest;
 
-std::map<QString, QByteArray> Otisk(const QString& adresar)
-{
-    std::map<QString, QByteArray> o;
-    QDirIterator it(adresar, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        f.open(QIODevice::ReadOnly);
-        o[QDir(adresar).relativeFilePath(f.fileName())] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-    }
-    return o;
-}
-
-void Kopiruj(const QString& zdroj, const QString& cil)
-{
-    QDir().mkpath(cil);
-    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
-}
-
-// The whole stock of the species rows of a set, m³.
-double Zasoba(const QString& sada)
-{
-    platform::db::TTable t;
-    t.SetTableName(QDir(sada).filePath(QStringLiteral("DREVINA.DB")));
-    t.SetReadOnly(true);
-    t.Open();
-    double soucet = 0;
-    for (t.First(); !t.Eof(); t.Next())
-        soucet += t.FieldByName(QStringLiteral("DR_ZAS_CELK")).AsFloat();
-    return soucet;
-}
-
-class Importy : public ::testing::Test {
+class Importy : public ::testing::Test, protected TStrom {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(Program({}));
-        QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), Program(QStringLiteral("PRAZDDATA")));
         for (const char* ini : {"zevlo.ini", "UnivExp.ini"})
             QFile::copy(kVzorky + QLatin1Char('/') + QLatin1String(ini), Program(QLatin1String(ini)));
-        Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), Cesta(QStringLiteral("data/ZDROJ")));
         Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), Cesta(QStringLiteral("data/ZDROJ97")));
-        Kopiruj(kVzorky + QStringLiteral("/PHS"), Cesta(QStringLiteral("data/PHS")));
     }
-    QString Cesta(const QString& jmeno) const { return QDir(t_.path()).filePath(jmeno); }
-    QString Program(const QString& jmeno) const { return QDir(Cesta(QStringLiteral("program"))).filePath(jmeno); }
     int Spust(const QStringList& argumenty, QString* chyby = nullptr, QString* posledni = nullptr) const
     {
-        QString vystup, e;
-        QTextStream out(&vystup), err(&e);
-        const int kod = ostrapa::SpustDavku(
-            QStringList{QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK"), QStringLiteral("--batch")} + argumenty,
-            Program({}), out, err);
-        out.flush();
-        err.flush();
+        const TBeh b = TStrom::Spust(QStringList{QStringLiteral("--batch")} + argumenty);
         if (chyby)
-            *chyby = e;
+            *chyby = b.Chyby;
         if (posledni)
-            *posledni = vystup.trimmed().section(QLatin1Char('\n'), -1);
-        return kod;
+            *posledni = b.Posledni();
+        return b.Kod;
     }
     // The exchange set the export writes, moved to `kam`.
     void Exportuj(const QString& prevod, const QString& zdroj, const QString& kam) const
@@ -89,7 +46,6 @@ protected:
         ASSERT_EQ(Spust({prevod, Cesta(zdroj)}, &chyby), 0) << chyby.toStdString();
         ASSERT_TRUE(QDir().rename(Cesta(zdroj + QStringLiteral("/PLAVA")), Cesta(kam)));
     }
-    QTemporaryDir t_;
 };
 
 TEST_F(Importy, EachExportReadsBackIntoANewSet)

@@ -3,6 +3,7 @@
 // rows that would get one code, no cadastre column) leaving the table as
 // it was.
 #include "programs/ostrapa/prevody/davka.h"
+#include "programs/ostrapa/prevody/tests/sady.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/pxcheck.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
+using namespace ostrapatest;
 using platform::db::TFieldType;
 using platform::db::TTable;
 

@@ -2,6 +2,7 @@
 // give the compartments of both, a file that is not there stops the run
 // before anything is written.
 #include "programs/ostrapa/prevody/davka.h"
+#include "programs/ostrapa/prevody/tests/sady.h"
 #include "platform/text/codepage.h"
 #include "storage/lhp160/reader.h"
 #include "unit/core/lesnicelek.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
+using namespace ostrapatest;
 
 // One record of unit 612403: compartment, subcompartment, group, species.
 QByteArray Zaznam(const char* odd, const char* dil, const char* drevina)

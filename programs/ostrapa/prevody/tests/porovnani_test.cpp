@@ -2,6 +2,7 @@
 // only one set has, a compartment only one set has, Rozdily.DB holding the
 // rows of the last run only, and one directory twice refused.
 #include "programs/ostrapa/prevody/davka.h"
+#include "programs/ostrapa/prevody/tests/sady.h"
 #include "programs/ostrapa/prevody/porovnani.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/pxcheck.h"
@@ -14,14 +15,7 @@
 
 namespace {
 
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
-
-void Kopiruj(const QString& zdroj, const QString& cil)
-{
-    QDir().mkpath(cil);
-    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
-}
+using namespace ostrapatest;
 
 // Removes the row of compartment `odd` from the set's compartment table.
 void OdeberOddeleni(const QString& sada, int odd)

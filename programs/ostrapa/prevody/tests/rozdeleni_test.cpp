@@ -3,6 +3,7 @@
 // compartment move nothing, parts the source lacks are reported) and whole
 // stands moved into new compartments; the classification of SKUPINA.
 #include "programs/ostrapa/prevody/davka.h"
+#include "programs/ostrapa/prevody/tests/sady.h"
 #include "programs/ostrapa/prevody/rozdeleni.h"
 #include "forest/model/members.h"
 #include "forest/model/sets.h"
@@ -19,15 +20,8 @@
 
 namespace {
 
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
+using namespace ostrapatest;
 using platform::db::TFieldType;
-
-void Kopiruj(const QString& zdroj, const QString& cil)
-{
-    QDir().mkpath(cil);
-    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
-}
 
 TEST(Rozdeleni, SkupinaTellsGroupsFromLandRows)
 {
@@ -45,14 +39,10 @@ TEST(Rozdeleni, SkupinaTellsGroupsFromLandRows)
     }
 }
 
-class RozdeleniSady : public ::testing::Test {
+class RozdeleniSady : public ::testing::Test, protected TStrom {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(Cesta(QStringLiteral("program")));
-        QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), Cesta(QStringLiteral("program/PRAZDDATA")));
-        Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), Cesta(QStringLiteral("data/ZDROJ")));
-        Kopiruj(kVzorky + QStringLiteral("/PHS"), Cesta(QStringLiteral("data/PHS")));
         nastaveni_.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
         // Two groups of one stand of the first compartment.
         forest::TLesniCelek celek(nastaveni_);
@@ -71,32 +61,15 @@ protected:
                 }
         ASSERT_GE(skupiny_.size(), 2);
     }
-    QString Cesta(const QString& jmeno) const { return QDir(t_.path()).filePath(jmeno); }
-    void Tabulka(const QString& soubor, const QStringList& sloupce, const std::vector<QStringList>& radky)
+    static void Tabulka(const QString& soubor, const QStringList& sloupce, const std::vector<QStringList>& radky)
     {
-        platform::db::TTable t;
-        t.SetTableName(soubor);
-        for (const QString& s : sloupce)
-            t.FieldDefs().Add(s, s == QLatin1String("PLOCHA") ? TFieldType::ftFloat : TFieldType::ftString, 20);
-        t.CreateTable();
-        t.Open();
-        for (const QStringList& r : radky) {
-            t.Append();
-            for (int i = 0; i < sloupce.size(); ++i)
-                t.FieldByName(sloupce[i]).SetAsString(r[i]);
-            t.Post();
-        }
+        VytvorTabulku(soubor, sloupce, radky, {{QStringLiteral("PLOCHA"), TFieldType::ftFloat}});
     }
     int Spust(const QString& prevod, const QString& tabulka, const QString& cil, QString& chyby)
     {
-        QString vystup;
-        QTextStream out(&vystup), err(&chyby);
-        const int kod = ostrapa::SpustDavku({QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK"), QStringLiteral("--batch"),
-                                             prevod, Cesta(QStringLiteral("data/ZDROJ")), cil, tabulka},
-                                            Cesta(QStringLiteral("program")), out, err);
-        out.flush();
-        err.flush();
-        return kod;
+        const TBeh b = TStrom::Spust({QStringLiteral("--batch"), prevod, Cesta(QStringLiteral("data/ZDROJ")), cil, tabulka});
+        chyby = b.Chyby;
+        return b.Kod;
     }
     // The designations of the groups of every stand of a compartment of the set.
     QStringList Skupiny(const QString& sada, const QString& cislo)
@@ -113,7 +86,6 @@ protected:
                         psk << s->PSK;
         return psk;
     }
-    QTemporaryDir t_;
     forest::TNastaveniCelku nastaveni_;
     QString odd_, dil_, por_;
     QStringList skupiny_;

@@ -3,6 +3,7 @@
 // (S(1) there or not × the three answers), a failed run and an unanswered
 // question leaving every directory as it was.
 #include "programs/ostrapa/prevody/davka.h"
+#include "programs/ostrapa/prevody/tests/sady.h"
 #include "programs/ostrapa/prevody/upravy.h"
 #include "programs/ostrapa/prevody/zaloha.h"
 #include "platform/ini/inifile.h"
@@ -16,14 +17,7 @@
 
 namespace {
 
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
-
-void Kopiruj(const QString& zdroj, const QString& cil)
-{
-    QDir().mkpath(cil);
-    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
-}
+using namespace ostrapatest;
 
 void Znacka(const QString& adresar, const QString& jmeno)
 {
@@ -31,15 +25,8 @@ void Znacka(const QString& adresar, const QString& jmeno)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
 }
 
-class Upravy : public ::testing::Test {
+class Upravy : public ::testing::Test, protected TStrom {
 protected:
-    void SetUp() override
-    {
-        QDir().mkpath(Cesta(QStringLiteral("program")));
-        QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), Cesta(QStringLiteral("program/PRAZDDATA")));
-        Kopiruj(kVzorky + QStringLiteral("/PHS"), Cesta(QStringLiteral("data/PHS")));
-    }
-    QString Cesta(const QString& jmeno) const { return QDir(t_.path()).filePath(jmeno); }
     // A fresh source S holding the sample and the mark of its former data.
     QString NovyZdroj(const QString& jmeno) const
     {
@@ -50,19 +37,12 @@ protected:
     }
     int Spust(const QStringList& argumenty, QString* vystup = nullptr, QString* chyby = nullptr) const
     {
-        QString o, e;
-        QTextStream out(&o), err(&e);
-        const int kod = ostrapa::SpustDavku(QStringList{QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK"),
-                                                        QStringLiteral("--batch"), QStringLiteral("upravy")} +
-                                                argumenty,
-                                            Cesta(QStringLiteral("program")), out, err);
-        out.flush();
-        err.flush();
+        const TBeh b = TStrom::Spust(QStringList{QStringLiteral("--batch"), QStringLiteral("upravy")} + argumenty);
         if (vystup)
-            *vystup = o;
+            *vystup = b.Vystup;
         if (chyby)
-            *chyby = e;
-        return kod;
+            *chyby = b.Chyby;
+        return b.Kod;
     }
     QString Vzv() const
     {
@@ -70,7 +50,6 @@ protected:
         f.open(QIODevice::ReadOnly);
         return QString::fromLocal8Bit(f.readAll());
     }
-    QTemporaryDir t_;
 };
 
 TEST_F(Upravy, IntoAnotherSetEveryCompartmentWithItsMemoLine)

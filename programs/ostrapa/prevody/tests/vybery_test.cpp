@@ -2,6 +2,7 @@
 // compartment left without stands is not stored, and a criterion that
 // cannot be used is refused before anything is written.
 #include "programs/ostrapa/prevody/davka.h"
+#include "programs/ostrapa/prevody/tests/sady.h"
 #include "platform/db/table.h"
 #include "unit/core/lesnicelek.h"
 
@@ -13,14 +14,7 @@
 
 namespace {
 
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
-
-void Kopiruj(const QString& zdroj, const QString& cil)
-{
-    QDir().mkpath(cil);
-    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
-}
+using namespace ostrapatest;
 
 // The rows of a table of the set; -1 when the set has no such table.
 int Radku(const QString& sada, const QString& tabulka)

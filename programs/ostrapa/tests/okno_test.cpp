@@ -35,16 +35,25 @@ void OcekavejVPoradi(const QStringList& log, const QStringList& ocekavane)
     }
 }
 
-TEST(OknoOstrapy, ButtonsRunTheirTransfers)
-{
+// The program in a directory of its own, so that its vzv.ini is the
+// test's, with the template sets and the code lists beside it.
+class OknoOstrapy : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        d.mkpath(QStringLiteral("program"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRAPA_EXE), exe));
+        QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), d.filePath(QStringLiteral("program/PRAZDDATA")));
+        for (const char* ciselnik : {"program/CISELNIK", "program/ciselnik"})
+            QFile::link(kVzorky + QStringLiteral("/CISELNIK"), d.filePath(QLatin1String(ciselnik)));
+    }
     QTemporaryDir t;
-    const QDir d(t.path());
-    // The program in a directory of its own, so that its vzv.ini is the test's.
-    d.mkpath(QStringLiteral("program"));
+    const QDir d{t.path()};
     const QString exe = d.filePath(QStringLiteral("program/ostrapa"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRAPA_EXE), exe));
-    QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), d.filePath(QStringLiteral("program/PRAZDDATA")));
-    QFile::link(kVzorky + QStringLiteral("/CISELNIK"), d.filePath(QStringLiteral("program/CISELNIK")));
+};
+
+TEST_F(OknoOstrapy, ButtonsRunTheirTransfers)
+{
     QFile::copy(kVzorky + QStringLiteral("/zevlo.ini"), d.filePath(QStringLiteral("program/zevlo.ini")));
     const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
     const QString cil = d.filePath(QStringLiteral("data/CIL"));
@@ -101,15 +110,8 @@ TEST(OknoOstrapy, ButtonsRunTheirTransfers)
 
 // The corrections run by its button: the choices with the ORP pair, the
 // run into its own source and the backup question answered by its button.
-TEST(OknoOstrapy, CorrectionsRunIntoItsOwnSourceAsksTheBackupQuestion)
+TEST_F(OknoOstrapy, CorrectionsRunIntoItsOwnSourceAsksTheBackupQuestion)
 {
-    QTemporaryDir t;
-    const QDir d(t.path());
-    d.mkpath(QStringLiteral("program"));
-    const QString exe = d.filePath(QStringLiteral("program/ostrapa"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRAPA_EXE), exe));
-    QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), d.filePath(QStringLiteral("program/PRAZDDATA")));
-    QFile::link(kVzorky + QStringLiteral("/CISELNIK"), d.filePath(QStringLiteral("program/ciselnik")));
     const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
     Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), zdroj);
     Kopiruj(kVzorky + QStringLiteral("/PHS"), d.filePath(QStringLiteral("data/PHS")));

@@ -1,16 +1,27 @@
 #include "programs/ostrapa/f_prev_hl.h"
 
-#include "programs/ostrapa/prevody/exporty.h"
-#include "programs/ostrapa/prevody/ramec.h"
+#include "programs/ostrapa/f_dotnazal.h"
+#include "programs/ostrapa/f_porovnodd.h"
+#include "programs/ostrapa/f_vybery.h"
+#include "programs/ostrapa/f_zobrtable.h"
+#include "programs/ostrapa/f_spopravy.h"
+#include "programs/ostrapa/prevody/hodnoty.h"
+#include "programs/ostrapa/prevody/katalog.h"
+#include "programs/ostrapa/prevody/katastry.h"
+#include "programs/ostrapa/prevody/lhp160.h"
+#include "programs/ostrapa/prevody/rozdeleni.h"
+#include "programs/ostrapa/prevody/vycisteni.h"
 #include "programs/ostrapa/prevody/tlh.h"
 #include "dialogs/utils/exeversion.h"
 #include "dialogs/utils/transferhelpers.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
+#include "storage/fst/fstdirectory.h"
 #include "storage/lhp160/popisy.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,15 +151,95 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
         b->setProperty(kSpojeno, true);
         connect(b, &QPushButton::clicked, this, akce);
     };
-    spoj("ButZ97do98", [this] { Prenos(1, 2, QStringLiteral("Operace provedena")); });
-    spoj("ButZ98do97", [this] { Prenos(2, 1, QStringLiteral("Operace provedena")); });
-    spoj("ButDalsiLT", [this] { Prenos(2, 2, QStringLiteral("Z zevlu do zevlu načti další LT ukončeno.")); });
-    spoj("Button17", [this] { Prenos(2, 2, QStringLiteral("Načtení popisů porostů z TLH textů provedeno"), true); });
-    spoj("ButExport", [this] { Export(int(TDruhExportu::Plava97), QStringLiteral("Standard exportován")); });
-    spoj("ButExp98", [this] { Export(int(TDruhExportu::Plava98), QStringLiteral("Standard 98 exportován")); });
-    spoj("ButExp9798", [this] { Export(int(TDruhExportu::Plava98Z97), QStringLiteral("Zevlu 97 exportován standard 99 ")); });
-    spoj("ButExp2000", [this] { Export(int(TDruhExportu::Plava2000), QStringLiteral("Standard 2000 exportován")); });
-    spoj("Button8", [this] { Export(int(TDruhExportu::Plava98Gmb), QStringLiteral("Standard 98 pro GMB exportován")); });
+    spoj("ButZ97do98", [this] { Prenos(QStringLiteral("97do98")); });
+    spoj("ButZ98do97", [this] { Prenos(QStringLiteral("98do97")); });
+    spoj("ButDalsiLT", [this] { Prenos(QStringLiteral("znovu")); });
+    spoj("Button17", [this] { Prenos(QStringLiteral("tlh")); });
+    spoj("ButPrenasec", [this] { Prenos(QStringLiteral("plava97")); });
+    spoj("ButISdo98", [this] { Prenos(QStringLiteral("plava98")); });
+    spoj("ButImp2000", [this] { Prenos(QStringLiteral("plava2000")); });
+    spoj("Button15", [this] { Vycisteni(); });
+    spoj("ButSrovDat", [this] { Porovnani(); });
+    spoj("Button11", [this] {
+        platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
+        const QString tabulka = platform::Ui().ChooseFile(
+            QStringLiteral("Vyhledej DBF nebo DB soubor podle kterého se má změnit rozdělení ."),
+            vzv.ReadString(QStringLiteral("DATABASE"), QStringLiteral("SouborRozdeleniNoveStare")), QStringLiteral("*.DBF *.DB *.dbf *.db"));
+        if (tabulka.isEmpty())
+            return Stav(kNeprovedeno);
+        vzv.WriteString(QStringLiteral("DATABASE"), QStringLiteral("SouborRozdeleniNoveStare"), tabulka);
+        std::shared_ptr<TPlanRozdeleni> plan;
+        Prenos(QStringLiteral("rozdeleni"), [&](TPrevod& p, QString& chyba) { return PripravRozdeleni(p, tabulka, false, plan, chyba); });
+    });
+    spoj("ButNactTab", [this] {
+        platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
+        const QString tabulka = platform::Ui().ChooseFile(
+            QStringLiteral("Vyhledej DBF nebo DB soubor ze kterého se mají načíst hodnoty."),
+            vzv.ReadString(QStringLiteral("DATABASE"), QStringLiteral("SouborNacteniHodnot")), QStringLiteral("*.DBF *.DB *.dbf *.db"));
+        if (tabulka.isEmpty())
+            return Stav(kNeprovedeno);
+        vzv.WriteString(QStringLiteral("DATABASE"), QStringLiteral("SouborNacteniHodnot"), tabulka);
+        TNacteniHodnot hodnoty;
+        QStringList zpravy;
+        QString chyba;
+        const bool ok = hodnoty.Priprav(tabulka, zpravy, chyba);
+        for (const QString& z : zpravy)
+            platform::Ui().Warn(z);
+        if (!ok) {
+            platform::Ui().Error(chyba);
+            return Stav(kNeprovedeno);
+        }
+        Prenos(QStringLiteral("hodnoty"), [&hodnoty](TPrevod& p, QString&) {
+            p.Krok = [&hodnoty](forest::TOddeleni& odd, QString& c) { return hodnoty(odd, c); };
+            return true;
+        });
+    });
+    spoj("But6kuDoTab", [this] { Katastry(false); });
+    spoj("Butoprkatp0110", [this] { Katastry(true); });
+    spoj("ButStaraZevlo", [this] { StaraVeta(QStringLiteral("lhp160-97")); });
+    spoj("ButLHP160Zevlo98", [this] { StaraVeta(QStringLiteral("lhp160-98")); });
+    spoj("Button13", [this] {
+        TS_UrOkr okno(this);
+        okno.exec();
+        if (!okno.Vybrat())
+            return;
+        const TKriteria kriteria = okno.Kriteria();
+        // The cadastre-district table is chosen only when a district is given.
+        const QString revir = kriteria.Hodnota("Ed_KU_REVIR");
+        const QString tabulka = revir != QLatin1String("*") && !revir.isEmpty()
+                                    ? platform::Ui().ChooseFile(QStringLiteral("Vyhledej tabulku katastrů a revírů"), adresarProgramu_,
+                                                                QStringLiteral("*.db *.DB"), false)
+                                    : QString();
+        TVyberDleKriterii vyber;
+        QString chyba;
+        if (!vyber.Priprav(kriteria, tabulka, chyba)) {
+            platform::Ui().Error(chyba);
+            return Stav(kNeprovedeno);
+        }
+        Prenos(QStringLiteral("vyber"), [&vyber](TPrevod& p, QString&) {
+            p.Krok = [&vyber](forest::TOddeleni& odd, QString& c) { return vyber(odd, c); };
+            return true;
+        });
+    });
+    spoj("Button6", [this] {
+        const int trida = ZvolTridu(false, this);
+        Prenos(QStringLiteral("vyber-mzd"), [trida](TPrevod& p, QString&) {
+            p.Krok = [trida](forest::TOddeleni& odd, QString&) { return VyberDleTridyMZD(odd, trida); };
+            return true;
+        });
+    });
+    spoj("Button20", [this] {
+        const int trida = ZvolTridu(true, this);
+        Prenos(QStringLiteral("vyber-dreviny"), [trida](TPrevod& p, QString&) {
+            p.Krok = [trida](forest::TOddeleni& odd, QString&) { return VyberDleDrevin(odd, trida); };
+            return true;
+        });
+    });
+    spoj("ButExport", [this] { Export(QStringLiteral("export97")); });
+    spoj("ButExp98", [this] { Export(QStringLiteral("export98")); });
+    spoj("ButExp9798", [this] { Export(QStringLiteral("export98z97")); });
+    spoj("ButExp2000", [this] { Export(QStringLiteral("export2000")); });
+    spoj("Button8", [this] { Export(QStringLiteral("export-gmb")); });
     // The conversions not built yet say so instead of doing nothing.
     for (QPushButton* b : tlacitka_->findChildren<QPushButton*>())
         if (!b->property(kSpojeno).toBool())
@@ -180,15 +271,118 @@ QString TFPrev_hl::VyberAdresar(const QString& titulek, const QString& klic)
     return platform::Ui().ChooseDirectory(titulek, vzv.ReadString(QStringLiteral("DATABASE"), klic).remove(QStringLiteral("PATH=")));
 }
 
-void TFPrev_hl::Export(int druh, const QString& konec)
+void TFPrev_hl::Export(const QString& nazev)
 {
+    const TDruhPrevodu& d = *NajdiPrevod(nazev);
     TExport e;
     e.AdresarProgramu = adresarProgramu_;
-    e.Druh = TDruhExportu(druh);
+    e.Druh = *d.Export;
     e.Zdroj = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
     if (e.Zdroj.isEmpty())
         return Stav(kNeprovedeno);
-    Ukonci(ProvedExport(e, [this](const QString& t) { Stav(t); }), konec);
+    Ukonci(ProvedExport(e, [this](const QString& t) { Stav(t); }), QString::fromUtf8(d.Konec));
+}
+
+void TFPrev_hl::Vycisteni()
+{
+    const QString nebylo = QStringLiteral("Z zevlu 2000 do zevlu 2000 nebylo provedeno.");
+    {
+        TFSpOpravy volby(this);
+        volby.exec();
+        if (!volby.Spustit())
+            return Stav(nebylo);
+    }
+    memo1_->show();
+    TVycisteni v;
+    v.Prevod = PripravPrevod(*NajdiPrevod(QStringLiteral("upravy")));
+    v.Prevod.AdresarProgramu = adresarProgramu_;
+    v.Prevod.Zdroj = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
+    if (v.Prevod.Zdroj.isEmpty())
+        return Stav(nebylo);
+    v.Prevod.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
+    if (v.Prevod.Cil.isEmpty())
+        return Stav(nebylo);
+    v.Memo = [this](const QString& radek) { memo1_->appendPlainText(radek); };
+    v.Zaloha = [this](const TTextyZalohy& t) { return ZeptejSeNaZalohu(t, this); };
+    Ukonci(ProvedVycisteni(v, [this](const QString& t) { Stav(t); }), QStringLiteral("Z zevlu 2000 do zevlu 2000 ukončeno."));
+}
+
+void TFPrev_hl::Katastry(bool p0110)
+{
+    platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
+    const QString klic = p0110 ? QStringLiteral("BRENK") : QStringLiteral("TABProOprKuNa6");
+    const QString posledni = vzv.ReadString(QStringLiteral("DATABASE"), klic);
+    TKatastry6 k;
+    k.P0110 = p0110;
+    k.AdresarCiselniku = QDir(adresarProgramu_).filePath(QStringLiteral("ciselnik"));
+    if (p0110) {
+        const QString adresar = platform::Ui().ChooseDirectory(QStringLiteral("Vyhledej P0110.DBF."), QFileInfo(posledni).path());
+        if (adresar.isEmpty())
+            return;
+        k.Tabulka = QDir(adresar).filePath(QStringLiteral("P0110.dbf"));
+    } else {
+        k.Tabulka = platform::Ui().ChooseFile(QStringLiteral("Vyhledej tabulku DB,DBF."), posledni, QStringLiteral("*.DBF *.DB *.dbf *.db"));
+        if (k.Tabulka.isEmpty())
+            return;
+    }
+    vzv.WriteString(QStringLiteral("DATABASE"), klic, k.Tabulka);
+    Ukonci(PrevedKatastry6(k, [this](const QString& t) { Stav(t); }), KatastryDoplneny(k.Tabulka));
+}
+
+void TFPrev_hl::StaraVeta(const QString& nazev)
+{
+    const platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
+    const QStringList soubory = platform::Ui().ChooseFiles(QStringLiteral("Vyhledej  soubor starých dat LHP."),
+                                                           vzv.ReadString(QStringLiteral("DATABASE"), QStringLiteral("Stara_Veta_LHP")),
+                                                           QStringLiteral("*.*v *.*V"));
+    if (soubory.isEmpty())
+        return Stav(kNeprovedeno);
+    QString chyba;
+    if (!ZkontrolujSouboryLHP160(soubory, chyba)) {
+        platform::Ui().Error(chyba);
+        return Stav(kNeprovedeno);
+    }
+    const TDruhPrevodu& d = *NajdiPrevod(nazev);
+    TPrevod p = PripravPrevod(d);
+    p.AdresarProgramu = adresarProgramu_;
+    NastavPrevodLHP160(p, soubory);
+    p.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
+    if (p.Cil.isEmpty())
+        return Stav(kNeprovedeno);
+    Ukonci(ProvedPrevod(p, [this](const QString& t) { Stav(t); }), QString::fromUtf8(d.Konec));
+}
+
+void TFPrev_hl::Porovnani()
+{
+    const QString predcasne = QStringLiteral("Kontrola rozdílů předčasně ukončena");
+    TTabulkaRozdilu rozdily;
+    QString chyba;
+    if (!rozdily.Vytvor(adresarProgramu_, chyba)) {
+        platform::Ui().Error(chyba);
+        return Stav(predcasne);
+    }
+    TNastaveniPorovnani nastaveni;
+    for (const QString& c : nastaveni.Chyby)
+        platform::Ui().Warn(c);
+    {
+        TFPorovnOdd volby(nastaveni, QDir(adresarProgramu_).filePath(QStringLiteral("Porovnavat.ini")), this);
+        volby.exec();
+        if (!volby.Porovnat())
+            return Stav(predcasne);
+    }
+    TPorovnani p;
+    p.AdresarProgramu = adresarProgramu_;
+    p.Zdroj1 = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
+    if (p.Zdroj1.isEmpty())
+        return Stav(predcasne);
+    p.Zdroj2 = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
+    if (p.Zdroj2.isEmpty())
+        return Stav(predcasne);
+    QString nazev1, nazev2;
+    const TVysledek v = PorovnejZdroje(p, nastaveni, rozdily, nazev1, nazev2, [this](const QString& t) { Stav(t); });
+    Ukonci(v, QStringLiteral("Kontrola rozdílů provedena"));
+    if (v.Kod == kHotovo)
+        TFZobrTable(rozdily, nazev1, nazev2, this).exec();
 }
 
 void TFPrev_hl::Ukonci(const TVysledek& v, const QString& konec)
@@ -202,20 +396,19 @@ void TFPrev_hl::Ukonci(const TVysledek& v, const QString& konec)
     Stav(konec);
 }
 
-void TFPrev_hl::Prenos(int generaceZdroje, int generaceCile, const QString& konec, bool tlh)
+void TFPrev_hl::Prenos(const QString& nazev, const std::function<bool(TPrevod&, QString&)>& nastav)
 {
-    TPrevod p;
+    const TDruhPrevodu& d = *NajdiPrevod(nazev);
+    TPrevod p = PripravPrevod(d);
     p.AdresarProgramu = adresarProgramu_;
-    p.GeneraceZdroje = generaceZdroje;
-    p.GeneraceCile = generaceCile;
-    p.Zdroj = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
-    if (p.Zdroj.isEmpty())
+    p.Zdroj = d.Import ? storage::VyhledejAdresarPlava(adresarProgramu_) : VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
+    if (p.Zdroj.isEmpty() || p.Zdroj == QLatin1String("NicSeNavybralo"))
         return Stav(kNeprovedeno);
     p.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
     if (p.Cil.isEmpty())
         return Stav(kNeprovedeno);
     TPopisyTLH popisy;
-    if (tlh) {
+    if (nazev == QLatin1String("tlh")) {
         const QStringList soubory = storage::VyberSouboryTLH(adresarProgramu_);
         if (soubory.isEmpty())
             return Stav(kNeprovedeno);
@@ -230,7 +423,17 @@ void TFPrev_hl::Prenos(int generaceZdroje, int generaceCile, const QString& kone
         }
         p.Krok = popisy.Krok();
     }
-    Ukonci(ProvedPrevod(p, [this](const QString& t) { Stav(t); }), konec);
+    QString chyba;
+    if (nastav && !nastav(p, chyba)) {
+        platform::Ui().Error(chyba);
+        return Stav(kNeprovedeno);
+    }
+    const TVysledek v = ProvedPrevod(p, [this](const QString& t) { Stav(t); });
+    if (*d.Konec || v.Kod != kHotovo)
+        Ukonci(v, QString::fromUtf8(d.Konec));
+    else
+        for (const QString& z : v.Zpravy) // the status keeps the last progress text
+            platform::Ui().Warn(z);
 }
 
 } // namespace ostrapa

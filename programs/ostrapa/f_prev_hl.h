@@ -3,12 +3,19 @@
 // Edit1 and the corrections memo Memo1 (hidden until a corrections run).
 #include <QWidget>
 
+#include <functional>
+
+namespace forest {
+class TOddeleni;
+}
+
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace ostrapa {
 
+struct TPrevod;
 struct TVysledek;
 
 class TFPrev_hl final : public QWidget {
@@ -20,12 +27,22 @@ public:
 
 private:
     QPushButton* Tlacitko(const char* jmeno, const QString& titulek, bool viditelne = true);
-    // The transfer between two Paradox sets of the given generations, the
-    // directories chosen by the user; `tlh` asks for the TLH files too.
-    void Prenos(int generaceZdroje, int generaceCile, const QString& konec, bool tlh = false);
+    // The transfer of that name (prevody/katalog.h) into a Paradox set,
+    // the directories chosen by the user; "tlh" asks for the TLH files too.
+    // `nastav` completes the transfer once the directories are chosen (the
+    // selections' filters, a table's plan); false with a Czech message.
+    void Prenos(const QString& nazev, const std::function<bool(TPrevod&, QString&)>& nastav = {});
 
-    // An export of the chosen source into its exchange directory.
-    void Export(int druh, const QString& konec);
+    // The export of that name of the chosen source into its exchange directory.
+    void Export(const QString& nazev);
+    // Six-digit cadastre codes in a chosen table (a GIS area table P0110).
+    void Katastry(bool p0110);
+    // The chosen LHP 160 record files into a Paradox set.
+    void StaraVeta(const QString& nazev);
+    // The comparison of two sets after the choice of the compared properties.
+    void Porovnani();
+    // The corrections run after the choices of "Typy úprav".
+    void Vycisteni();
     // The messages and closing status of a finished run.
     void Ukonci(const TVysledek& v, const QString& konec);
     // A directory chosen by the user, starting at vzv.ini [DATABASE] `klic`.

@@ -39,8 +39,8 @@ QString AdresarNastaveni(const QString& nastaveni)
     return nastaveni.isEmpty() ? QCoreApplication::applicationDirPath() : nastaveni;
 }
 
-// A connection to the alias's database, its schema checked; nullptr with
-// the reason.
+} // namespace
+
 std::unique_ptr<platform::db::TServerDatabase> Pripoj(const QString& nastaveni, const QString& alias, std::optional<storage::TSchema> schema,
                                                       QString& chyba)
 {
@@ -62,6 +62,8 @@ std::unique_ptr<platform::db::TServerDatabase> Pripoj(const QString& nastaveni, 
     }
     return db;
 }
+
+namespace {
 
 // "KOD/ID", both whole numbers.
 std::optional<TParLHC> Par(const QString& text, QString& chyba)

@@ -10,6 +10,7 @@
 // Headless: never a question or a retry; a Czech message and exit 1 on a
 // failure (no connection, no schema, refused pair, bad key).
 #include "platform/cli/arguments.h"
+#include "storage/oracle/schema.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,10 @@ class TLesniCelek;
 class TOddeleni;
 } // namespace forest
 
+namespace platform::db {
+class TServerDatabase;
+}
+
 // The options lhcinfo's command line declares for the server.
 #define LHCINFO_SERVEROVE_VOLBY                                                                                        \
     {"--uloz-lhp", true}, {"--uloz-gmb", true}, {"--z-lhp", true}, {"--z-gmb", true}, {"--lhc-kod-id", true}, {"--prepis"}
@@ -34,6 +39,12 @@ extern const char* const kPouzitiServeru;
 // --zaloz-schema and --lhp, commands of their own; nullopt when the
 // arguments hold neither.
 std::optional<int> SpustPrikazServeru(const QStringList& argumenty, QTextStream& out, QTextStream& err);
+
+// A connection to the alias's database of the aliases file aliases.ini in
+// `nastaveni` (the program's directory when empty), its schema checked;
+// nullptr with the reason.
+std::unique_ptr<platform::db::TServerDatabase> Pripoj(const QString& nastaveni, const QString& alias,
+                                                      std::optional<storage::TSchema> schema, QString& chyba);
 
 // Whether the unit comes from a server (--z-lhp or --z-gmb) in place of ZDROJ.
 bool ZdrojZeServeru(const platform::cli::TCommandLine& prikaz);

@@ -1,10 +1,25 @@
 #include "programs/ostrapa/prevody/davka.h"
 
-#include "programs/ostrapa/prevody/exporty.h"
+#include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/ramec.h"
+#include "programs/ostrapa/prevody/hodnoty.h"
+#include "programs/ostrapa/prevody/katastry.h"
+#include "programs/ostrapa/prevody/lhp160.h"
+#include "programs/ostrapa/prevody/porovnani.h"
+#include "programs/ostrapa/prevody/rozdeleni.h"
+#include "programs/ostrapa/prevody/server.h"
 #include "programs/ostrapa/prevody/tlh.h"
+#include "programs/ostrapa/prevody/upravy.h"
+#include "programs/ostrapa/prevody/vycisteni.h"
+#include "programs/ostrapa/prevody/vybery.h"
+#include "storage/paradox98/podkurou.h"
+#include "programs/ostrapa/prevody/adresare.h"
 #include "platform/cli/arguments.h"
+#include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <map>
 #include <optional>
@@ -20,7 +35,20 @@ const platform::cli::TUsage kPouziti{
     "  98do97 ZDROJ CÍL97        Z ZEVLU 98 do ZEVLU 97\n"
     "  znovu ZDROJ CÍL           Načti další LT\n"
     "  tlh ZDROJ CÍL SOUBOR.tlh… Načtení textu popisu porostů ze souborů TLH\n"
+    "  porovnej ZDROJ1 ZDROJ2    Zjištění odlišností (Rozdily.DB v adresáři programu, řádky na výstup)\n"
+    "  lhp160-97 CÍL97 SOUBOR…, lhp160-98 CÍL SOUBOR…   Z věty LHP 160 do ZEVLU 97, 98\n"
+    "  hodnoty ZDROJ CÍL TABULKA  Načtení hodnot z tabulky\n"
+    "  rozdeleni|rozdeleni-porostu ZDROJ CÍL TABULKA   Změna rozdělení (skupin, resp. celých porostů)\n"
+    "  katastr6 TABULKA, katastr6-p0110 P0110.DBF   6-timíst. katastr do tabulky db, dbf, resp. do P0110\n"
+    "  rzm-98 KOD ID CÍL         Z RZM do zevlu98 (alias LHP v aliases.ini adresáře programu)\n"
+    "  97-rzm ZDROJ97, plava97-rzm PLAVA, plava98-rzm PLAVA, lhp160-rzm SOUBOR…   do RZM (alias LHP)\n"
+    "  plava2000-gmb PLAVA       do GMB (alias GMB)\n"
+    "  vyber ZDROJ CÍL [--kriterium JMÉNO=TEXT]… [--revir-tabulka TABULKA]   Výběry (JMÉNO ovládací prvek S_UrOkr)\n"
+    "  vyber-mzd ZDROJ CÍL TŘÍDA, vyber-dreviny ZDROJ CÍL TŘÍDA   výběry dle třídy MZD, dle dřevin\n"
+    "  upravy ZDROJ CÍL --upravy Ch_…,Ch_…   vyčištění a provedení úprav (CÍL smí být ZDROJ;\n"
+    "                            dotaz \"Dotaz na zálohování\" se odpovídá BEZZAL, ZAL1 nebo ZALX)\n"
     "  export97|export98z97 ZDROJ97, export98|export2000|export-gmb ZDROJ   do PLAVA (PLAVAGMB) zdroje\n"
+    "  plava97 PLAVA CÍL97, plava98 PLAVA CÍL, plava2000 PLAVA CÍL   z PLAVA do zevlu\n"
     "Prázdný nebo chybějící CÍL se naplní ze šablony PRAZDDATA vedle programu. Dotazy jdou na chybový výstup\n"
     "jako \"DOTAZ titulek | řádky | odpověď\"; dotaz bez odpovědi ukončí převod (kód 4).\n"
     "Kódy: 0 hotovo, 1 chybné zadání, 2 převod selhal, 3 ve zdroji není celek, 4 dotaz bez odpovědi.\n",
@@ -69,6 +97,19 @@ public:
     }
     QString ChooseDirectory(const QString& caption, const QString&) override { return Odpoved(caption, {}); }
 
+    // The backup question: its answer must name one of its buttons.
+    QString Zaloha(const TTextyZalohy& t)
+    {
+        QString text = QStringLiteral("Převedená data jsou v adresáři:\n") + t.Adresar + QStringLiteral("\nBEZZAL: Původní zdroj smazat\nZAL1: ") + t.Zal1;
+        if (!t.ZalX.isEmpty())
+            text += QStringLiteral("\nZALX: ") + t.ZalX;
+        const QString odpoved = Odpoved(kDotazZaloha, text).toUpper();
+        // ZALX is also the close box's answer, when its button is hidden.
+        if (odpoved != kBezZalohy && odpoved != kZaloha1 && odpoved != kZalohaX)
+            throw TBezOdpovedi{};
+        return odpoved;
+    }
+
 private:
     static QString Radky(const QString& text) { return QString(text).replace(QLatin1Char('\n'), QStringLiteral(" / ")); }
     QString Odpoved(const QString& titulek, const QString& text)
@@ -85,41 +126,16 @@ private:
     std::map<QString, QString> odpovedi_;
 };
 
-struct TDruhPrevodu {
-    int Argumentu;  // the least number of arguments after PŘEVOD
-    bool Vice;      // more may follow (files)
-    int GeneraceZdroje;
-    int GeneraceCile;
-    const char* Konec; // the closing status text
-    std::optional<TDruhExportu> Export = std::nullopt; // an export of ZDROJ
-};
-
-const std::map<QString, TDruhPrevodu>& Prevody()
-{
-    static const std::map<QString, TDruhPrevodu> k{
-        {QStringLiteral("97do98"), {2, false, 1, 2, "Operace provedena"}},
-        {QStringLiteral("98do97"), {2, false, 2, 1, "Operace provedena"}},
-        {QStringLiteral("znovu"), {2, false, 2, 2, "Z zevlu do zevlu načti další LT ukončeno."}},
-        {QStringLiteral("tlh"), {3, true, 2, 2, "Načtení popisů porostů z TLH textů provedeno"}},
-        {QStringLiteral("export97"), {1, false, 1, 0, "Standard exportován", TDruhExportu::Plava97}},
-        {QStringLiteral("export98z97"), {1, false, 1, 0, "Zevlu 97 exportován standard 99 ", TDruhExportu::Plava98Z97}},
-        {QStringLiteral("export98"), {1, false, 2, 0, "Standard 98 exportován", TDruhExportu::Plava98}},
-        {QStringLiteral("export2000"), {1, false, 2, 0, "Standard 2000 exportován", TDruhExportu::Plava2000}},
-        {QStringLiteral("export-gmb"), {1, false, 2, 0, "Standard 98 pro GMB exportován", TDruhExportu::Plava98Gmb}},
-    };
-    return k;
-}
-
 // The conversions of the server stores, not available in this build.
 bool JeServerovy(const QString& prevod)
 {
-    static const QStringList k{"rzm-98", "97-rzm", "plava97-rzm", "plava98-rzm", "plava2000-gmb", "lhp160-rzm",
-                               "kontrola-plava", "kontrola-lhp160"};
+    static const QStringList k{"kontrola-plava", "kontrola-lhp160"};
     return k.contains(prevod);
 }
 
 // The messages of a finished run and its closing text; answers its code.
-int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivatel, QTextStream& out)
+int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivatel, QTextStream& out,
+            const QString& posledni = {})
 {
     for (const QString& z : v.Zpravy)
         uzivatel.Zprava(z);
@@ -128,8 +144,30 @@ int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivate
         out << "Převod nebyl proveden.\n";
         return v.Kod;
     }
-    out << QString::fromUtf8(d.Konec) << '\n';
+    out << (*d.Konec ? QString::fromUtf8(d.Konec) : posledni) << '\n';
     return kHotovo;
+}
+
+// The comparison of two sets: Rozdily.DB in the program's directory, its
+// rows on the output before the closing text.
+int Porovnej(const QString& zdroj1, const QString& zdroj2, const QString& adresarProgramu, const QString& ciselnik,
+             const TDruhPrevodu& d, TDavkovyUzivatel& uzivatel, QTextStream& out)
+{
+    TNastaveniPorovnani nastaveni;
+    for (const QString& c : nastaveni.Chyby)
+        uzivatel.Zprava(c);
+    const QString ini = QDir(adresarProgramu).filePath(QStringLiteral("Porovnavat.ini"));
+    nastaveni.Nacti(ini);
+    nastaveni.Uloz(ini);
+    TTabulkaRozdilu rozdily;
+    QString chyba, nazev1, nazev2;
+    if (!rozdily.Vytvor(adresarProgramu, chyba))
+        return Dokonci(Neuspech(kSelhalo, chyba), d, uzivatel, out);
+    const TVysledek v = PorovnejZdroje({zdroj1, zdroj2, adresarProgramu, ciselnik}, nastaveni, rozdily, nazev1, nazev2);
+    if (v.Kod == kHotovo)
+        for (const TRadekRozdilu& r : rozdily.Radky)
+            out << QStringList(r.begin(), r.end()).join(QLatin1Char('\t')) << '\n';
+    return Dokonci(v, d, uzivatel, out);
 }
 
 } // namespace
@@ -140,7 +178,10 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
                                                          {"--nastaveni", true},
                                                          {"--ciselnik", true},
                                                          {"--odpoved", true},
-                                                         {"--selhat-po", true}});
+                                                         {"--selhat-po", true},
+                                                         {"--upravy", true},
+                                                         {"--kriterium", true},
+                                                         {"--revir-tabulka", true}});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
         return *konec;
     const QString nazev = prikaz.Value("--batch");
@@ -150,11 +191,11 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
         err << "ZPRAVA Server RZM/GMB není k dispozici.\n";
         return kSelhalo;
     }
-    const auto druh = Prevody().find(nazev);
-    if (druh == Prevody().end())
+    const TDruhPrevodu* druh = NajdiPrevod(nazev);
+    if (!druh)
         return platform::cli::BadUse(QStringLiteral("Neznámý převod: %1").arg(nazev), kPouziti, err);
     const QStringList& pozicni = prikaz.Positional();
-    const TDruhPrevodu& d = druh->second;
+    const TDruhPrevodu& d = *druh;
     if (pozicni.size() < d.Argumentu || (!d.Vice && pozicni.size() > d.Argumentu))
         return platform::cli::BadUse(QStringLiteral("Převod %1 potřebuje %2 parametry.").arg(nazev).arg(d.Argumentu),
                                      kPouziti, err);
@@ -163,6 +204,22 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
         const TVysledek v = ProvedExport({pozicni[0], prikaz.Value("--nastaveni", adresarProgramu), prikaz.Value("--ciselnik"), *d.Export});
         return Dokonci(v, d, uzivatel, out);
     }
+    if (nazev.startsWith(QLatin1String("katastr6"))) {
+        TDavkovyUzivatel uzivatel(err, {});
+        const QString programu = prikaz.Value("--nastaveni", adresarProgramu);
+        TKatastry6 k;
+        k.Tabulka = QFileInfo(pozicni[0]).absoluteFilePath();
+        k.P0110 = nazev == QLatin1String("katastr6-p0110");
+        k.AdresarCiselniku = prikaz.Value("--ciselnik", QDir(programu).filePath(QStringLiteral("ciselnik")));
+        platform::IniFile(QDir(programu).filePath(QStringLiteral("vzv.ini")))
+            .WriteString(QStringLiteral("DATABASE"), k.P0110 ? QStringLiteral("BRENK") : QStringLiteral("TABProOprKuNa6"), k.Tabulka);
+        return Dokonci(PrevedKatastry6(k), d, uzivatel, out, KatastryDoplneny(k.Tabulka));
+    }
+    if (nazev == QLatin1String("porovnej")) {
+        TDavkovyUzivatel uzivatel(err, {});
+        return Porovnej(pozicni[0], pozicni[1], prikaz.Value("--nastaveni", adresarProgramu), prikaz.Value("--ciselnik"), d,
+                        uzivatel, out);
+    }
     std::map<QString, QString> odpovedi;
     for (const QString& o : prikaz.Values("--odpoved")) {
         const qsizetype rovna = o.lastIndexOf(QLatin1Char('='));
@@ -170,13 +227,11 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
             return platform::cli::BadUse(QStringLiteral("Odpověď \"%1\" není ve tvaru TITULEK=TLAČÍTKO.").arg(o), kPouziti, err);
         odpovedi[o.left(rovna)] = o.mid(rovna + 1);
     }
-    TPrevod p;
+    TPrevod p = PripravPrevod(d);
     p.Zdroj = pozicni[0];
-    p.Cil = pozicni[1];
+    p.Cil = pozicni.value(1);
     p.AdresarProgramu = prikaz.Value("--nastaveni", adresarProgramu);
     p.AdresarCiselniku = prikaz.Value("--ciselnik");
-    p.GeneraceZdroje = d.GeneraceZdroje;
-    p.GeneraceCile = d.GeneraceCile;
     if (prikaz.Has("--selhat-po")) {
         bool cislo = false;
         p.SelhatPo = prikaz.Value("--selhat-po").toInt(&cislo);
@@ -200,15 +255,124 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
         p.Krok = popisy.Krok();
     }
 
+    // The unit KOD ID of the LHP database.
+    if (nazev == QLatin1String("rzm-98")) {
+        bool kod = false, id = false;
+        const qint32 k = pozicni[0].toInt(&kod);
+        const qint32 i = pozicni[1].toInt(&id);
+        if (!kod || !id)
+            return platform::cli::BadUse(QStringLiteral("KOD a ID jsou celá čísla."), kPouziti, err);
+        p.Cil = pozicni[2];
+        NastavZdrojRZM(p, k, i);
+    }
+
+    // The record files of LHP 160 follow the target; every one must exist.
+    if (nazev.startsWith(QLatin1String("lhp160-"))) {
+        const int od = d.Server ? 0 : 1; // the server has no CIL
+        p.Cil = d.Server ? QString() : pozicni[0];
+        const QStringList soubory = pozicni.mid(od);
+        QString chyba;
+        if (!ZkontrolujSouboryLHP160(soubory, chyba)) {
+            uzivatel.Zprava(chyba);
+            out << "Převod nebyl proveden.\n";
+            return kSpatnyVstup;
+        }
+        NastavPrevodLHP160(p, soubory);
+    }
+
+    // The change of the subdivision: the table read and planned first.
+    std::shared_ptr<TPlanRozdeleni> plan;
+    if (nazev.startsWith(QLatin1String("rozdeleni"))) {
+        QString chyba;
+        if (!PripravRozdeleni(p, pozicni[2], nazev == QLatin1String("rozdeleni-porostu"), plan, chyba)) {
+            uzivatel.Zprava(chyba);
+            out << "Převod nebyl proveden.\n";
+            return kSpatnyVstup;
+        }
+        platform::IniFile(QDir(p.AdresarProgramu).filePath(QStringLiteral("vzv.ini")))
+            .WriteString(QStringLiteral("DATABASE"), QStringLiteral("SouborRozdeleniNoveStare"), QFileInfo(pozicni[2]).absoluteFilePath());
+    }
+
+    // The values of a table: its structure checked before anything is read.
+    TNacteniHodnot hodnoty;
+    if (nazev == QLatin1String("hodnoty")) {
+        QStringList zpravy;
+        QString chyba;
+        const bool ok = hodnoty.Priprav(pozicni[2], zpravy, chyba);
+        for (const QString& z : zpravy)
+            uzivatel.Zprava(z);
+        if (!ok) {
+            uzivatel.Zprava(chyba);
+            out << "Převod nebyl proveden.\n";
+            return kSpatnyVstup;
+        }
+        platform::IniFile(QDir(p.AdresarProgramu).filePath(QStringLiteral("vzv.ini")))
+            .WriteString(QStringLiteral("DATABASE"), QStringLiteral("SouborNacteniHodnot"), QFileInfo(pozicni[2]).absoluteFilePath());
+        p.Krok = [&hodnoty](forest::TOddeleni& odd, QString& chyba) { return hodnoty(odd, chyba); };
+    }
+
+    // The selections: the criteria checked before anything is read.
+    TVyberDleKriterii vyber;
+    if (nazev == QLatin1String("vyber")) {
+        TKriteria kriteria;
+        for (const QString& k : prikaz.Values("--kriterium")) {
+            const qsizetype rovna = k.indexOf(QLatin1Char('='));
+            if (rovna <= 0)
+                return platform::cli::BadUse(QStringLiteral("Kritérium \"%1\" není ve tvaru JMÉNO=TEXT.").arg(k), kPouziti, err);
+            kriteria.Hodnoty[k.left(rovna)] = k.mid(rovna + 1);
+        }
+        QString chyba;
+        if (!vyber.Priprav(kriteria, prikaz.Value("--revir-tabulka"), chyba)) {
+            uzivatel.Zprava(chyba);
+            out << "Převod nebyl proveden.\n";
+            return kSpatnyVstup;
+        }
+        p.Krok = [&vyber](forest::TOddeleni& odd, QString& chyba) { return vyber(odd, chyba); };
+    } else if (nazev.startsWith(QLatin1String("vyber-"))) {
+        bool cislo = false;
+        const int trida = pozicni[2].toInt(&cislo);
+        if (!cislo || trida < 0 || trida > 4)
+            return platform::cli::BadUse(QStringLiteral("TŘÍDA je číslo 0 až 4."), kPouziti, err);
+        const bool mzd = nazev == QLatin1String("vyber-mzd");
+        p.Krok = [trida, mzd](forest::TOddeleni& odd, QString&) {
+            return mzd ? VyberDleTridyMZD(odd, trida) : VyberDleDrevin(odd, trida);
+        };
+    }
+
     TVysledek v;
+    QString posledni; // the last progress text, the closing text of a selection
+    const TPrubeh prubeh = [&posledni](const QString& t) { posledni = t; };
     try {
-        v = ProvedPrevod(p);
+        if (nazev == QLatin1String("upravy")) {
+            const QStringList upravy = prikaz.Value("--upravy").split(QLatin1Char(','), Qt::SkipEmptyParts);
+            if (const QStringList nezname = Nezname(upravy); !nezname.isEmpty()) {
+                uzivatel.Zprava(QStringLiteral("Neznámé úpravy: %1").arg(nezname.join(QStringLiteral(", "))));
+                out << "Převod nebyl proveden.\n";
+                return kSpatnyVstup;
+            }
+            ZapnuteUpravy().clear();
+            for (const QString& u : upravy)
+                Zapni(u, true);
+            TVycisteni c;
+            c.Prevod = p;
+            c.Memo = [&out](const QString& radek) { out << radek << '\n'; };
+            // The backup question is answered before anything is written.
+            if (StejnyAdresar(p.Zdroj, p.Cil)) {
+                const QString zaloha =
+                    uzivatel.Zaloha(TextyZalohy(p.Zdroj, VolnySourozenec(QFileInfo(p.Zdroj).absoluteFilePath())));
+                c.Zaloha = [zaloha](const TTextyZalohy&) { return zaloha; };
+            }
+            v = ProvedVycisteni(c);
+            storage::UkladatBezKury() = false; // the run's choice holds for this run only
+        } else {
+            v = ProvedPrevod(p, prubeh);
+        }
     } catch (const TBezOdpovedi&) {
         uzivatel.Zprava(QStringLiteral("Dotaz zůstal bez odpovědi; převod nebyl proveden."));
         out << "Převod nebyl proveden.\n";
         return kBezOdpovedi;
     }
-    return Dokonci(v, d, uzivatel, out);
+    return Dokonci(v, d, uzivatel, out, posledni);
 }
 
 } // namespace ostrapa

@@ -17,19 +17,6 @@ namespace ostrapa {
 
 namespace {
 
-// Volumes under bark for the lifetime of the object, the previous state
-// put back on every way out.
-class TBezKury {
-public:
-    TBezKury() : predtim_(forest::NastaveniModelu().ZasobyBezKury) { forest::NastaveniModelu().ZasobyBezKury = true; }
-    ~TBezKury() { forest::NastaveniModelu().ZasobyBezKury = predtim_; }
-    TBezKury(const TBezKury&) = delete;
-    TBezKury& operator=(const TBezKury&) = delete;
-
-private:
-    bool predtim_;
-};
-
 forest::TVerzeFST Verze(TDruhExportu d)
 {
     switch (d) {
@@ -55,13 +42,9 @@ TVysledek ProvedExport(const TExport& e, const TPrubeh& prubeh)
         return Neuspech(kSpatnyVstup, e.Druh == TDruhExportu::Plava98Gmb
                                        ? QStringLiteral("Standard 98 pro GMB nelze exportovat. Chybí soubor \"%1\"").arg(ini)
                                        : QStringLiteral("Chybí soubor \"%1\".").arg(ini));
-    std::optional<TBezKury> bezKury;
-    if (e.Druh == TDruhExportu::Plava2000)
-        bezKury.emplace();
-
     TVysledek neotevren;
     const std::unique_ptr<forest::TLesniCelek> otevreny =
-        OtevriZdroj(e.Zdroj, prvni ? 1 : 2, e.AdresarProgramu, e.AdresarCiselniku, prubeh, neotevren);
+        OtevriZdroj(e.Zdroj, {prvni ? forest::kZdrojParadox97 : forest::kZdrojParadox98}, e.AdresarProgramu, e.AdresarCiselniku, prubeh, neotevren);
     if (!otevreny)
         return neotevren;
     forest::TLesniCelek& celek = *otevreny;
@@ -78,6 +61,11 @@ TVysledek ProvedExport(const TExport& e, const TPrubeh& prubeh)
         return Neuspech(kSelhalo, chyba);
     TVysledek v;
     while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(v.Zpravy)) {
+        // The 2000 layout carries volumes under bark: read so while written
+        // (loaded over bark, as the set holds them).
+        std::optional<TBezKury> bezKury;
+        if (e.Druh == TDruhExportu::Plava2000)
+            bezKury.emplace();
         vystup.PridejOddeleni(*odd);
         ++v.Oddeleni;
     }

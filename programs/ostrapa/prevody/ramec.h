@@ -5,6 +5,9 @@
 // conversion's step and stored into a set built beside the target, which
 // replaces the target only when every compartment is stored. Whatever stops
 // the run, the target stays as it was.
+#include "unit/core/recognition.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,13 +24,54 @@ namespace ostrapa {
 // Exit codes of a run (also those of the headless command).
 enum TKod { kHotovo = 0, kSpatnyVstup = 1, kSelhalo = 2, kBezCelku = 3, kBezOdpovedi = 4 };
 
+struct TVysledek;
+
+// Where a transfer writes: every compartment, then the whole put in place
+// at once (a failure before leaves the target as it was).
+class TCilPrevodu {
+public:
+    virtual ~TCilPrevodu() = default;
+    virtual bool UlozOddeleni(forest::TOddeleni& oddeleni, QString& chyba) = 0;
+    virtual bool Dokonci(QString& chyba) = 0;
+};
+
 struct TPrevod {
     QString Zdroj;
     QString Cil;
     QString AdresarProgramu; // vzv.ini and PRAZDDATA beside it
     QString AdresarCiselniku; // empty: "ciselnik" beside the program
-    int GeneraceZdroje = 2;   // 1: first-generation source, 2: second
-    int GeneraceCile = 2;     // the layout of a new or emptied target
+    // The kinds of source the conversion reads (recognition.h).
+    QList<int> DruhyZdroje{forest::kZdrojParadox98};
+    int GeneraceCile = 2; // the layout of a new or emptied target
+    // A target holding compartments is added to without the question
+    // whether to empty it (the import of a 2000 exchange set).
+    bool DoplnitCil = false;
+    // The unit's code lists go into the target's management-set tables
+    // once the target is in place (the imports of exchange sets).
+    bool UlozitCiselniky = false;
+    // The vzv.ini [DATABASE] key the source's choice is written to, its
+    // value this prefix and the source's full path (no key: nothing written).
+    QString KlicZdroje = QStringLiteral("DataNacist");
+    QString PredponaZdroje = QStringLiteral("PATH=");
+    // Opens the unit instead of the source directory of `DruhyZdroje`
+    // (the chosen record files of LHP 160); nullptr with the failure.
+    std::function<std::unique_ptr<forest::TLesniCelek>(TVysledek&)> Otevri;
+    // Asks "Dotaz na kůru v datech 97" whether the first-generation data
+    // hold volumes under bark; "Ano" loads every compartment so, the
+    // switch put back after each load.
+    bool DotazNaKuru = false;
+    // A server target in place of the Paradox set `Cil`, begun on the
+    // opened unit; nullptr with the failure.
+    std::function<std::unique_ptr<TCilPrevodu>(const TPrevod&, forest::TLesniCelek&, TVysledek&)> CilServer;
+    // The compartments to store instead of the source's own, built in the
+    // unit's tree one at a time (the change of the subdivision); nullptr
+    // at the end. Messages of the build go to `zpravy`.
+    std::function<forest::TOddeleni*(forest::TLesniCelek& celek, QStringList& zpravy)> Dalsi;
+    // A compartment the step left without subcompartments is not stored
+    // (the selections).
+    bool VynechatPrazdna = false;
+    // The progress text after each stored compartment, its number appended.
+    QString TextUlozeni = QStringLiteral("Uloženo oddělení ");
     // The store fails after this many stored compartments, as on a full
     // disk (tests); negative: never.
     int SelhatPo = -1;
@@ -49,12 +93,25 @@ using TPrubeh = std::function<void(const QString&)>;
 // A failed run's result.
 TVysledek Neuspech(int kod, const QString& chyba);
 
-// The unit object opened on the Paradox set `zdroj` of generation
-// `generace` (1 or 2), settings and code lists as given; nullptr with the
-// failure in `vysledek` (kBezCelku when the directory holds no unit).
-std::unique_ptr<forest::TLesniCelek> OtevriZdroj(const QString& zdroj, int generace, const QString& adresarProgramu,
+// The unit object opened on the source `zdroj` of one of the kinds
+// `druhy`, settings and code lists as given; nullptr with the failure in
+// `vysledek` (kBezCelku when the directory holds no unit).
+std::unique_ptr<forest::TLesniCelek> OtevriZdroj(const QString& zdroj, const QList<int>& druhy, const QString& adresarProgramu,
                                                  const QString& adresarCiselniku, const TPrubeh& prubeh,
                                                  TVysledek& vysledek);
+
+// Volumes under bark for the lifetime of the object (the 2000 exchange
+// sets hold them so), the previous state put back on every way out.
+class TBezKury {
+public:
+    TBezKury();
+    ~TBezKury();
+    TBezKury(const TBezKury&) = delete;
+    TBezKury& operator=(const TBezKury&) = delete;
+
+private:
+    bool predtim_;
+};
 
 // Runs one transfer; questions go to platform::Ui().
 TVysledek ProvedPrevod(const TPrevod& prevod, const TPrubeh& prubeh = {});
@@ -62,6 +119,8 @@ TVysledek ProvedPrevod(const TPrevod& prevod, const TPrubeh& prubeh = {});
 // The message of equal source and target.
 inline const QString kStejnyAdresar =
     QStringLiteral("Zdrojový adresář musí být různý od adresáře do kterého se bude ukládat.");
+// The caption of the bark question of the first-generation data.
+inline const QString kDotazKura = QStringLiteral("Dotaz na kůru v datech 97");
 // The caption of the question whether the target is emptied.
 inline const QString kDotazVymazani = QStringLiteral("Dotaz na úplné vymazání zdroje");
 

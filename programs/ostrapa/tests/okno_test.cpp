@@ -1,6 +1,6 @@
 // A scripted run of the main window: the window's caption and buttons, a
 // re-save by its button with the directories chosen, the refusal of one
-// directory twice and a server button.
+// directory twice, a server button, an export and the comparison.
 #include "dialogs/uiscript/tests/scriptedprocess.h"
 #include "unit/core/lesnicelek.h"
 
@@ -21,16 +21,39 @@ void Kopiruj(const QString& zdroj, const QString& cil)
         QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
 }
 
-TEST(OknoOstrapy, ButtonsRunTheirTransfers)
+// Every expected text in a line of the log, in this order.
+void OcekavejVPoradi(const QStringList& log, const QStringList& ocekavane)
 {
+    int od = 0;
+    for (const QString& o : ocekavane) {
+        int i = od;
+        while (i < log.size() && !log[i].contains(o))
+            ++i;
+        EXPECT_LT(i, log.size()) << o.toStdString() << "\n" << log.join('\n').toStdString();
+        if (i < log.size())
+            od = i + 1;
+    }
+}
+
+// The program in a directory of its own, so that its vzv.ini is the
+// test's, with the template sets and the code lists beside it.
+class OknoOstrapy : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        d.mkpath(QStringLiteral("program"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRAPA_EXE), exe));
+        QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), d.filePath(QStringLiteral("program/PRAZDDATA")));
+        for (const char* ciselnik : {"program/CISELNIK", "program/ciselnik"})
+            QFile::link(kVzorky + QStringLiteral("/CISELNIK"), d.filePath(QLatin1String(ciselnik)));
+    }
     QTemporaryDir t;
-    const QDir d(t.path());
-    // The program in a directory of its own, so that its vzv.ini is the test's.
-    d.mkpath(QStringLiteral("program"));
+    const QDir d{t.path()};
     const QString exe = d.filePath(QStringLiteral("program/ostrapa"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRAPA_EXE), exe));
-    QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), d.filePath(QStringLiteral("program/PRAZDDATA")));
-    QFile::link(kVzorky + QStringLiteral("/CISELNIK"), d.filePath(QStringLiteral("program/CISELNIK")));
+};
+
+TEST_F(OknoOstrapy, ButtonsRunTheirTransfers)
+{
     QFile::copy(kVzorky + QStringLiteral("/zevlo.ini"), d.filePath(QStringLiteral("program/zevlo.ini")));
     const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
     const QString cil = d.filePath(QStringLiteral("data/CIL"));
@@ -54,6 +77,15 @@ TEST(OknoOstrapy, ButtonsRunTheirTransfers)
                               "show Edit1\n"
                               "answer %1\n"
                               "click ButExp98\n"
+                              "show Edit1\n"
+                              "click ButSrovDat\n"
+                              "answer %1\n"
+                              "answer %2\n"
+                              "click ButPorovn\n"
+                              "wait 3000\n"
+                              "show LabelTab\n"
+                              "close FZobrTable\n"
+                              "wait\n"
                               "show Edit1\n")
                               .arg(zdroj, cil);
     const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
@@ -68,18 +100,53 @@ TEST(OknoOstrapy, ButtonsRunTheirTransfers)
         QStringLiteral("Server RZM/GMB není k dispozici. | OK"),
         QStringLiteral("Edit1=Server RZM/GMB není k dispozici."),
         QStringLiteral("Edit1=Standard 98 exportován"),
+        QStringLiteral("LabelTab=Tabulka uložena v :\""),
+        QStringLiteral("Edit1=Kontrola rozdílů provedena"),
     };
-    int od = 0;
-    for (const QString& o : ocekavane) {
-        int i = od;
-        while (i < run.Log.size() && !run.Log[i].contains(o))
-            ++i;
-        EXPECT_LT(i, run.Log.size()) << o.toStdString() << "\n" << run.Log.join('\n').toStdString();
-        if (i < run.Log.size())
-            od = i + 1;
-    }
+    OcekavejVPoradi(run.Log, ocekavane);
     EXPECT_EQ(forest::CislaOddeleniParadox(cil), forest::CislaOddeleniParadox(zdroj));
     EXPECT_TRUE(QFileInfo::exists(zdroj + QStringLiteral("/PLAVA/PP.FST")));
+}
+
+// The corrections run by its button: the choices with the ORP pair, the
+// run into its own source and the backup question answered by its button.
+TEST_F(OknoOstrapy, CorrectionsRunIntoItsOwnSourceAsksTheBackupQuestion)
+{
+    const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
+    Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), zdroj);
+    Kopiruj(kVzorky + QStringLiteral("/PHS"), d.filePath(QStringLiteral("data/PHS")));
+    const QString kroky = QStringLiteral(
+                              "click Button15\n"
+                              "focus Ch_KUaORP\n"
+                              "key Space\n"
+                              "answer OK\n"
+                              "focus Ch_ORP\n"
+                              "key Space\n"
+                              "click ButStorno\n"
+                              "wait\n"
+                              "show Edit1\n"
+                              "click Button15\n"
+                              "focus Ch_SrDrDleZast\n"
+                              "key Space\n"
+                              "answer %1\n"
+                              "answer %1\n"
+                              "click ButOK\n"
+                              "wait 3000\n" // the run's progress lets the steps go on meanwhile
+                              "show ButZal1\n"
+                              "click ButZal1\n"
+                              "wait\n"
+                              "show Edit1\n")
+                              .arg(zdroj);
+    const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
+    EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
+    const QStringList ocekavane{
+        QStringLiteral("Předpokládám, že požadujete pouze doplňování ORP."),
+        QStringLiteral("Edit1=Z zevlu 2000 do zevlu 2000 nebylo provedeno."),
+        QStringLiteral("ButZal1=Původní zdroj ponechat v \"") + zdroj + QStringLiteral("(1)\""),
+        QStringLiteral("Edit1=Z zevlu 2000 do zevlu 2000 ukončeno."),
+    };
+    OcekavejVPoradi(run.Log, ocekavane);
+    EXPECT_EQ(forest::CislaOddeleniParadox(zdroj + QStringLiteral("(1)")), forest::CislaOddeleniParadox(zdroj));
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 // between the two generations. A run that does not finish leaves the
 // target as it was.
 #include "programs/ostrapa/prevody/davka.h"
+#include "programs/ostrapa/prevody/tests/sady.h"
 #include "programs/ostrapa/prevody/ramec.h"
+#include "platform/db/table.h"
 #include "platform/db/tests/pxcheck.h"
 #include "forest/model/members.h"
 #include "forest/model/sets.h"
@@ -27,60 +29,12 @@
 
 namespace {
 
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
 using dbtest::ReadWithPxlib;
+using namespace ostrapatest;
 
-struct TBeh {
-    int Kod;
-    QString Vystup;
-    QString Chyby;
-    QString Posledni() const { return Vystup.trimmed().section(QLatin1Char('\n'), -1); }
-};
-
-// Every file under a directory with the hash of its content.
-std::map<QString, QByteArray> Otisk(const QString& adresar)
-{
-    std::map<QString, QByteArray> o;
-    QDirIterator it(adresar, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        f.open(QIODevice::ReadOnly);
-        o[QDir(adresar).relativeFilePath(f.fileName())] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-    }
-    return o;
-}
-
-void Kopiruj(const QString& zdroj, const QString& cil)
-{
-    QDir().mkpath(cil);
-    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
-}
-
-class Davka : public ::testing::Test {
+class Davka : public ::testing::Test, protected TStrom {
 protected:
-    void SetUp() override
-    {
-        const QDir d(t_.path());
-        d.mkpath(QStringLiteral("program"));
-        QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), Program(QStringLiteral("PRAZDDATA")));
-        Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), Cesta(QStringLiteral("data/ZDROJ")));
-        Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), Cesta(QStringLiteral("data/ZDROJ97")));
-        Kopiruj(kVzorky + QStringLiteral("/PHS"), Cesta(QStringLiteral("data/PHS")));
-    }
-    QString Cesta(const QString& jmeno) const { return QDir(t_.path()).filePath(jmeno); }
-    QString Program(const QString& jmeno) const { return QDir(Cesta(QStringLiteral("program"))).filePath(jmeno); }
-    TBeh Spust(const QStringList& argumenty) const
-    {
-        QString vystup, chyby;
-        QTextStream out(&vystup), err(&chyby);
-        const int kod = ostrapa::SpustDavku(
-            QStringList{QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK")} + argumenty, Program({}), out, err);
-        out.flush();
-        err.flush();
-        return {kod, vystup, chyby};
-    }
-    QTemporaryDir t_;
+    void SetUp() override { Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), Cesta(QStringLiteral("data/ZDROJ97"))); }
 };
 
 TEST_F(Davka, UsageAndBadCalls)
@@ -99,7 +53,11 @@ TEST_F(Davka, UsageAndBadCalls)
         {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 1, QStringLiteral("potřebuje")},
         {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--odpoved"), QStringLiteral("bez rovnítka")}, 1, QStringLiteral("TITULEK=TLAČÍTKO")},
         {{QStringLiteral("--selhat-po"), QStringLiteral("x"), QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("--selhat-po")},
-        {{QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("c")}, 2, QStringLiteral("Server RZM/GMB není k dispozici.")},
+        {{QStringLiteral("--batch"), QStringLiteral("kontrola-plava"), QStringLiteral("1")}, 2, QStringLiteral("Server RZM/GMB není k dispozici.")},
+        {{QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("c")}, 2,
+         QStringLiteral("V databázi LHC nebudou tabulky otevřeny.")}, // no alias LHP beside the program
+        {{QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("x"), QStringLiteral("2"), QStringLiteral("c")}, 1,
+         QStringLiteral("KOD a ID jsou celá čísla.")},
         {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--neznama"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("--neznama")},
     };
     for (const Pripad& p : pripady) {
@@ -182,7 +140,8 @@ TEST_F(Davka, AFailedRunLeavesTheTargetAsItWas)
         {"98do97 fails after 1", {QStringLiteral("98do97"), zdroj, plny97, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny97, 2,
          QStringLiteral("na disku není místo")},
         {"97do98 fails after 1",
-         {QStringLiteral("97do98"), Cesta(QStringLiteral("data/ZDROJ97")), plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny, 2,
+         {QStringLiteral("97do98"), Cesta(QStringLiteral("data/ZDROJ97")), plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--odpoved"),
+          ostrapa::kDotazKura + QStringLiteral("=Ne"), QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny, 2,
          QStringLiteral("na disku není místo")},
         {"a first-generation source for znovu", {QStringLiteral("znovu"), Cesta(QStringLiteral("data/ZDROJ97")), plny}, plny, 1,
          QStringLiteral("neobsahuje data Zevlo 98")},
@@ -223,10 +182,23 @@ TEST_F(Davka, RoundTripBetweenTheGenerationsKeepsEveryCompartment)
     ASSERT_EQ(tam.Kod, 0) << tam.Chyby.toStdString();
     EXPECT_EQ(tam.Posledni(), QStringLiteral("Operace provedena"));
     EXPECT_EQ(forest::RozpoznejZdroj(cil97), 1);
-    const TBeh zpatky = Spust({QStringLiteral("--batch"), QStringLiteral("97do98"), cil97, zpet});
+    const TBeh zpatky = Spust({QStringLiteral("--batch"), QStringLiteral("97do98"), cil97, zpet, QStringLiteral("--odpoved"),
+                               ostrapa::kDotazKura + QStringLiteral("=Ne")});
     ASSERT_EQ(zpatky.Kod, 0) << zpatky.Chyby.toStdString();
     EXPECT_EQ(forest::RozpoznejZdroj(zpet), 2);
     EXPECT_EQ(forest::CislaOddeleniParadox(zpet), forest::CislaOddeleniParadox(zdroj));
+    EXPECT_TRUE(zpatky.Chyby.contains(QStringLiteral("DOTAZ ") + ostrapa::kDotazKura + QStringLiteral(" |  /  / Jsou data zevlu97 odkorněná? | Ne")))
+        << zpatky.Chyby.toStdString();
+
+    // "Ano": the stored volumes read as under bark, stored over bark (about
+    // 10 % more); the switch is off again for every later conversion.
+    const QString kura = Cesta(QStringLiteral("kola/KURA"));
+    const TBeh sKurou = Spust({QStringLiteral("--batch"), QStringLiteral("97do98"), cil97, kura, QStringLiteral("--odpoved"),
+                               ostrapa::kDotazKura + QStringLiteral("=Ano")});
+    ASSERT_EQ(sKurou.Kod, 0) << sKurou.Chyby.toStdString();
+    EXPECT_FALSE(forest::NastaveniModelu().ZasobyBezKury);
+    EXPECT_GT(Zasoba(kura), Zasoba(zpet) * 1.05);
+    EXPECT_LT(Zasoba(kura), Zasoba(zpet) * 1.2);
 }
 
 // A TLH record for the subcompartment `dil` of compartment `odd`: the

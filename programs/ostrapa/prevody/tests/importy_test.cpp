@@ -1,0 +1,117 @@
+// The imports of exchange sets: each export read back into a new set, the
+// 2000 set's volumes under bark made over bark again, a kept target given
+// no compartment twice, a failing store leaving the target as it was.
+#include "programs/ostrapa/prevody/davka.h"
+#include "programs/ostrapa/prevody/tests/sady.h"
+#include "programs/ostrapa/prevody/ramec.h"
+#include "forest/model/settings.h"
+#include "platform/db/table.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using namespace ostrapatest;
+
+class Importy : public ::testing::Test, protected TStrom {
+protected:
+    void SetUp() override
+    {
+        for (const char* ini : {"zevlo.ini", "UnivExp.ini"})
+            QFile::copy(kVzorky + QLatin1Char('/') + QLatin1String(ini), Program(QLatin1String(ini)));
+        Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), Cesta(QStringLiteral("data/ZDROJ97")));
+    }
+    int Spust(const QStringList& argumenty, QString* chyby = nullptr, QString* posledni = nullptr) const
+    {
+        const TBeh b = TStrom::Spust(QStringList{QStringLiteral("--batch")} + argumenty);
+        if (chyby)
+            *chyby = b.Chyby;
+        if (posledni)
+            *posledni = b.Posledni();
+        return b.Kod;
+    }
+    // The exchange set the export writes, moved to `kam`.
+    void Exportuj(const QString& prevod, const QString& zdroj, const QString& kam) const
+    {
+        QString chyby;
+        ASSERT_EQ(Spust({prevod, Cesta(zdroj)}, &chyby), 0) << chyby.toStdString();
+        ASSERT_TRUE(QDir().rename(Cesta(zdroj + QStringLiteral("/PLAVA")), Cesta(kam)));
+    }
+};
+
+TEST_F(Importy, EachExportReadsBackIntoANewSet)
+{
+    Exportuj(QStringLiteral("export98"), QStringLiteral("data/ZDROJ"), QStringLiteral("P98"));
+    Exportuj(QStringLiteral("export2000"), QStringLiteral("data/ZDROJ"), QStringLiteral("P2000"));
+    Exportuj(QStringLiteral("export97"), QStringLiteral("data/ZDROJ97"), QStringLiteral("P97"));
+    struct Pripad {
+        QString Prevod, Plava, Vzor;
+        int Generace;
+        QString Konec;
+    };
+    const Pripad pripady[] = {
+        {QStringLiteral("plava98"), QStringLiteral("P98"), QStringLiteral("data/ZDROJ"), 2, QStringLiteral("Operace provedena")},
+        {QStringLiteral("plava2000"), QStringLiteral("P2000"), QStringLiteral("data/ZDROJ"), 2,
+         QStringLiteral("Import ze standardu 2000 proveden.")},
+        {QStringLiteral("plava97"), QStringLiteral("P97"), QStringLiteral("data/ZDROJ97"), 1, QStringLiteral("Operace provedena")},
+    };
+    for (const Pripad& p : pripady) {
+        const QString cil = Cesta(QStringLiteral("data/N") + p.Plava);
+        QString chyby, konec;
+        ASSERT_EQ(Spust({p.Prevod, Cesta(p.Plava), cil}, &chyby, &konec), 0) << p.Prevod.toStdString() << chyby.toStdString();
+        EXPECT_EQ(konec, p.Konec);
+        EXPECT_EQ(forest::RozpoznejZdroj(cil), p.Generace);
+        EXPECT_EQ(forest::CislaOddeleniParadox(cil), forest::CislaOddeleniParadox(Cesta(p.Vzor))) << p.Prevod.toStdString();
+        EXPECT_FALSE(forest::NastaveniModelu().ZasobyBezKury) << p.Prevod.toStdString();
+    }
+    // The 2000 set holds volumes under bark: read back over bark, each
+    // species within the rounding of two conversions.
+    const double puvodni = Zasoba(Cesta(QStringLiteral("data/ZDROJ")));
+    ASSERT_GT(puvodni, 0);
+    EXPECT_NEAR(Zasoba(Cesta(QStringLiteral("data/NP2000"))), puvodni, puvodni * 0.005);
+    EXPECT_NEAR(Zasoba(Cesta(QStringLiteral("data/NP98"))), puvodni, puvodni * 0.005);
+}
+
+// Every run below is refused or fails: the target stays as it was.
+TEST_F(Importy, ARefusedOrFailedImportLeavesTheTargetAsItWas)
+{
+    Exportuj(QStringLiteral("export98"), QStringLiteral("data/ZDROJ"), QStringLiteral("P98"));
+    Exportuj(QStringLiteral("export2000"), QStringLiteral("data/ZDROJ"), QStringLiteral("P2000"));
+    const QString plny = Cesta(QStringLiteral("data/CIL"));
+    Kopiruj(Cesta(QStringLiteral("data/ZDROJ")), plny);
+    const QString ano = ostrapa::kDotazVymazani + QStringLiteral("=Ano");
+    struct Pripad {
+        const char* Nazev;
+        QStringList Argumenty;
+        int Kod;
+        QString Text;
+    };
+    const Pripad pripady[] = {
+        {"the 2000 set adds compartments the target holds", {QStringLiteral("plava2000"), Cesta(QStringLiteral("P2000")), plny}, 1,
+         QStringLiteral("již obsahuje oddělení 1, 2")},
+        {"plava98 asks first", {QStringLiteral("plava98"), Cesta(QStringLiteral("P98")), plny}, 4, QStringLiteral("DOTAZ ") + ostrapa::kDotazVymazani},
+        {"plava98 fails after 1", {QStringLiteral("plava98"), Cesta(QStringLiteral("P98")), plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, 2,
+         QStringLiteral("na disku není místo")},
+        {"a 98 set is no 2000 set", {QStringLiteral("plava2000"), Cesta(QStringLiteral("P98")), plny}, 1, QStringLiteral("neobsahuje data PLAVA 2000")},
+        {"no directory", {QStringLiteral("plava98"), Cesta(QStringLiteral("neni")), plny}, 1, QStringLiteral("Adresář PLAVA \"")},
+    };
+    const auto pred = Otisk(plny);
+    for (const Pripad& p : pripady) {
+        QString chyby;
+        EXPECT_EQ(Spust(p.Argumenty, &chyby), p.Kod) << p.Nazev << "\n" << chyby.toStdString();
+        EXPECT_TRUE(chyby.contains(p.Text)) << p.Nazev << "\n" << chyby.toStdString();
+        EXPECT_EQ(Otisk(plny), pred) << p.Nazev;
+        EXPECT_FALSE(forest::NastaveniModelu().ZasobyBezKury) << p.Nazev;
+    }
+}
+
+} // namespace

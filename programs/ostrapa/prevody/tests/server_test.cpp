@@ -1,0 +1,86 @@
+// The server transfers on a throw-away server: the sample saved into the
+// LHP database by lhcinfo and read back by its pair into a new set, and a
+// first-generation set into a fresh database and back, its pair refused
+// the second time.
+#include "programs/ostrapa/prevody/davka.h"
+#include "programs/ostrapa/prevody/tests/sady.h"
+#include "forest/model/unittree.h"
+#include "platform/db/testing/pgcluster.h"
+#include "tools/lhcinfo/lhcinfo.h"
+#include "unit/core/lesnicelek.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ostrapatest;
+
+class Server : public ::testing::Test, protected TStrom {
+protected:
+    void SetUp() override
+    {
+        QString chyba;
+        platform::db::pgtest::TPgCluster* server = platform::db::pgtest::SharedCluster(chyba);
+        ASSERT_NE(server, nullptr) << chyba.toStdString();
+        static int pocet = 0;
+        const QString databaze = QStringLiteral("ostrapa_%1").arg(++pocet);
+        ASSERT_TRUE(server->CreateDatabase(databaze, chyba)) << chyba.toStdString();
+        server->WriteAlias(Program(QStringLiteral("aliases.ini")), QStringLiteral("LHP"), databaze);
+        Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), Cesta(QStringLiteral("data/ZDROJ97")));
+        ASSERT_EQ(Lhcinfo({QStringLiteral("--zaloz-schema"), QStringLiteral("LHP")}), 0);
+    }
+    int Lhcinfo(const QStringList& a) const
+    {
+        QString o, e;
+        QTextStream out(&o), err(&e);
+        return lhcinfo::Spust(QStringList{QStringLiteral("--nastaveni"), Program({}), QStringLiteral("--ciselnik"),
+                                          kVzorky + QStringLiteral("/CISELNIK")} +
+                                  a,
+                              out, err);
+    }
+    // The pair KOD, ID of the unit of a set.
+    QStringList Par(const QString& sada) const
+    {
+        forest::TNastaveniCelku n;
+        n.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
+        forest::TLesniCelek celek(n);
+        QString chyba;
+        if (!celek.Otevri(sada, chyba))
+            return {};
+        return {QString::number(celek.LHC()->LHC_KOD), QString::number(celek.LHC()->LHC_KOD_ID)};
+    }
+};
+
+TEST_F(Server, TheUnitOfTheLhpDatabaseIntoANewSet)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
+    ASSERT_EQ(Lhcinfo({QStringLiteral("--uloz-lhp"), QStringLiteral("LHP"), zdroj}), 0);
+    const QStringList par = Par(zdroj);
+    ASSERT_EQ(par.size(), 2);
+    const QString cil = Cesta(QStringLiteral("data/CIL"));
+    const TBeh b = Spust({QStringLiteral("--batch"), QStringLiteral("rzm-98"), par[0], par[1], cil});
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    EXPECT_EQ(b.Posledni(), QStringLiteral("Operace provedena"));
+    EXPECT_EQ(forest::CislaOddeleniParadox(cil), forest::CislaOddeleniParadox(zdroj));
+
+    // A pair the database does not hold: no unit, the target not made.
+    const QString nic = Cesta(QStringLiteral("data/NIC"));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("1"), QStringLiteral("1"), nic}).Kod, 3);
+    EXPECT_FALSE(QFileInfo::exists(nic));
+}
+
+TEST_F(Server, AFirstGenerationSetIntoTheLhpDatabaseAndBack)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ97"));
+    const TBeh b = Spust({QStringLiteral("--batch"), QStringLiteral("97-rzm"), zdroj});
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), QStringLiteral("97-rzm"), zdroj}).Kod, 1); // the pair is there already
+    const QStringList par = Par(zdroj);
+    ASSERT_EQ(par.size(), 2);
+    const QString zpet = Cesta(QStringLiteral("data/ZPET"));
+    const TBeh z = Spust({QStringLiteral("--batch"), QStringLiteral("rzm-98"), par[0], par[1], zpet});
+    ASSERT_EQ(z.Kod, 0) << z.Chyby.toStdString();
+    EXPECT_EQ(forest::CislaOddeleniParadox(zpet), forest::CislaOddeleniParadox(zdroj));
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// A run whose target is its own source writes into the first free sibling
+// S(n) of the source S; afterwards the backup question decides what becomes
+// of the former data: deleted ("BEZZAL"), kept in S(1) ("ZAL1") or kept in
+// S(n) ("ZALX"). The converted data always end under the name S.
+#include <QString>
+
+namespace ostrapa {
+
+// The caption of the backup question and its answers.
+inline const QString kDotazZaloha = QStringLiteral("Dotaz na zálohování");
+inline const QString kBezZalohy = QStringLiteral("BEZZAL");
+inline const QString kZaloha1 = QStringLiteral("ZAL1");
+inline const QString kZalohaX = QStringLiteral("ZALX");
+
+// The first of D(1), D(2), … that does not exist.
+QString VolnySourozenec(const QString& adresar);
+
+// The texts of the question for the source `s` and the directory `t`
+// holding the converted data: the label, the captions of ButZal1 and
+// ButZalX (empty: the button is hidden).
+struct TTextyZalohy {
+    QString Adresar;
+    QString Zal1;
+    QString ZalX;
+};
+TTextyZalohy TextyZalohy(const QString& s, const QString& t);
+
+// Moves the directories after the answer. Every name is checked first, the
+// renames go first and are undone in reverse order when one fails, the
+// former data are deleted last (a directory that cannot be removed is
+// named in `zprava` and left beside under a name of its own). False with
+// a Czech message: the directories are then as before.
+bool PresunZalohy(const QString& s, const QString& t, const QString& odpoved, QString& chyba, QString& zprava);
+
+} // namespace ostrapa

@@ -3,6 +3,7 @@
 #include "programs/sorvek/calculation/driver.h"
 #include "programs/sorvek/documents/spreadsheet.h"
 #include "programs/sorvek/documents/word.h"
+#include "programs/sorvek/lists/reports.h"
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/entries.h"
 #include "programs/sorvek/printouts/fellingdialogs.h"
@@ -29,7 +30,8 @@ namespace {
 const platform::cli::TUsage kPouziti{
     "Použití: sorvek [--program ADRESAR] [DATA]\n"
     "        sorvek --batch DATA [--program ADRESAR] [--vypocet [--s-kurou] [--32e ano|ne] [--bez-xls] [--bez-rtf]]\n"
-    "               [--etat TO TV] [--tisk SESTAVA VYSTUP.pdf]... [--word [N,N,...] [--jeden-dokument]]\n"
+    "               [--etat TO TV] [--plochy|--vymery] [--tisk SESTAVA VYSTUP.pdf]...\n"
+    "               [--word [N,N,...] [--jeden-dokument]]\n"
     "  --batch DATA   otevře jednotku v adresáři DATA bez okna\n"
     "  --program DIR  adresář programu (vzv.ini, Ciselnik, prumzakm)\n"
     "  --vypocet      spustí \"Výpočet pro všechny sestavy\"\n"
@@ -40,7 +42,11 @@ const platform::cli::TUsage kPouziti{
     "  --etat TO TV   maximální mýtní a předmýtní těžba jako OK dialogu maximální výše těžeb\n"
     "  --tisk SESTAVA VYSTUP.pdf  vytiskne sestavu do souboru PDF (lze opakovat); SESTAVA je\n"
     "                 0 titulní list, 1, 2, 3 (SLHP), 3p (podrobné), 4, 5, 6, 7 těžební ukazatelé,\n"
-    "                 hromadne, hromadne-p (hromadný tisk s tabulkou 3 SLHP / podrobnou)\n"
+    "                 hromadne, hromadne-p (hromadný tisk s tabulkou 3 SLHP / podrobnou),\n"
+    "                 seznamy meldr, duvto, duvto-n, zalesneni, holiny, vylepseni, ztezby,\n"
+    "                 podrevinach, genkl, vychova a plochové tabulky plochy-l, plochy-p,\n"
+    "                 plochy-s, verze-a\n"
+    "  --plochy, --vymery  plochové tabulky podle ploch nebo výměr (výchozí výměry)\n"
     "  --word [N,...] \"Dokumenty Word\": výstupy N (0-17; jinak podle Sorvek.ini) do Tabulky/*.docx\n"
     "  --jeden-dokument  výstupy také spojí do Tabulky.docx\n"
     "Vypíše řádek NAZEV<TAB>řádků za každý zapsaný soubor, zprávy jako MSG: text na stderr.\n"
@@ -126,9 +132,34 @@ int Word(TRelace& relace, const std::optional<std::vector<int>>& vystupy, bool j
     }
 }
 
-// Prints one entry into one PDF: 0 done, 3 not computed (no file).
-int Tiskni(TRelace& relace, const TTisk& tisk, const std::function<void(const QString&)>& zprava)
+// A list of the plan or an area report by its name.
+bool JeSeznamNeboPlochy(const QString& nazev)
 {
+    return SestavySeznamu().contains(nazev) || SestavyPloch().contains(nazev);
+}
+
+// Prints a list or an area report into its PDF: 0 done, 3 not computed, 1 failed.
+int TiskniSeznamDavky(TRelace& relace, const TTisk& tisk, bool vymery, const std::function<void(const QString&)>& zprava)
+{
+    const TSestavy& s = relace.Sestavy();
+    TParametrySestav p;
+    p.AdresarTabulek = s.AdresarTabulek;
+    p.AdresarProgramu = s.AdresarProgramu;
+    p.JazykSestav = s.JazykSestav;
+    p.Vymery = vymery;
+    p.Celek = {s.LhcKod, s.LhcNazev, s.LhcOd, s.LhcDo};
+    QString chyba;
+    if (TiskniSeznam(tisk.Prvni, tisk.Druha, p, chyba))
+        return 0;
+    zprava(chyba);
+    return chyba == kNespocteno ? 3 : 1;
+}
+
+// Prints one entry into one PDF: 0 done, 3 not computed (no file).
+int Tiskni(TRelace& relace, const TTisk& tisk, bool vymery, const std::function<void(const QString&)>& zprava)
+{
+    if (JeSeznamNeboPlochy(tisk.Prvni))
+        return TiskniSeznamDavky(relace, tisk, vymery, zprava);
     const TTiskSestavy* sestava = NajdiTiskovouSestavu(tisk.Prvni);
     if (!sestava) {
         zprava(QStringLiteral("Neznámá sestava: %1").arg(tisk.Prvni));
@@ -204,7 +235,7 @@ int SpustDavku(const QStringList& zadane, QTextStream& out, QTextStream& err)
     if (!VyberWord(argumenty, word, vystupy, spatne))
         return platform::cli::BadUse(spatne, kPouziti, err);
     for (const TTisk& t : tisky)
-        if (!NajdiTiskovouSestavu(t.Prvni))
+        if (!NajdiTiskovouSestavu(t.Prvni) && !JeSeznamNeboPlochy(t.Prvni))
             return platform::cli::BadUse(QStringLiteral("Neznámá sestava: %1").arg(t.Prvni), kPouziti, err);
     const platform::cli::TCommandLine cmd(argumenty, {{"--batch", true},
                                                       {"--program", true},
@@ -213,7 +244,9 @@ int SpustDavku(const QStringList& zadane, QTextStream& out, QTextStream& err)
                                                       {"--32e", true},
                                                       {"--bez-xls"},
                                                       {"--bez-rtf"},
-                                                      {"--jeden-dokument"}});
+                                                      {"--jeden-dokument"},
+                                                      {"--plochy"},
+                                                      {"--vymery"}});
     if (const std::optional<int> konec = platform::cli::EarlyExit(cmd, kPouziti, out, err))
         return *konec;
     const QString e32 = cmd.Value("--32e");
@@ -238,7 +271,8 @@ int SpustDavku(const QStringList& zadane, QTextStream& out, QTextStream& err)
             return 1;
         }
     for (const TTisk& t : tisky)
-        if (const int kod = Tiskni(relace, t, zprava); kod != 0)
+        if (const int kod = Tiskni(relace, t, cmd.LastOf({"--plochy", "--vymery"}) != QLatin1String("--plochy"), zprava);
+            kod != 0)
             return kod;
     if (word)
         return Word(relace, vystupy, cmd.Has("--jeden-dokument"), zprava);

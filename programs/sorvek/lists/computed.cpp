@@ -9,7 +9,6 @@
 
 namespace sorvek {
 
-const char* const kNespocteno = "Dosud nebyl proveden výpočet !!!";
 const char* const kNovePolozky = "Sestava vyžaduje nové položky. \r\nJe nutno znovu provést výpočet.";
 
 bool SpoctenoProCelek(const TParametrySestav& p, const QString& prefix, const QString& soubor, bool orezat,

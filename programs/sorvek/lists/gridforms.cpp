@@ -1,6 +1,7 @@
 #include "programs/sorvek/lists/gridforms.h"
 
 #include "programs/sorvek/lists/reportdata.h"
+#include "programs/sorvek/printouts/context.h"
 
 #include "dialogs/forms/tablegrid.h"
 #include "platform/db/table.h"
@@ -234,7 +235,7 @@ QWidget* ZobrazSeznam(TMrizkaSeznamu seznam, const TParametrySestav& p, const QS
     const bool spocteno = vychova ? SpoctenoProCelek(p, QStringLiteral("VYCH"), tabulka, true, &vypocteny)
                                   : QFileInfo::exists(platform::ResolveInDir(p.AdresarTabulek, tabulka));
     if (!spocteno) {
-        chyba = QString::fromUtf8(kNespocteno);
+        chyba = kNespocteno;
         return nullptr;
     }
     TFormularSeznamu* f = nullptr;

@@ -3,6 +3,7 @@
 // and the area reports declared in code; all into a PDF.
 #include "programs/sorvek/lists/reportdata.h"
 #include "programs/sorvek/lists/reports.h"
+#include "programs/sorvek/printouts/context.h"
 
 #include "platform/print/report/report.h"
 #include "platform/print/report/reporttemplate.h"
@@ -95,7 +96,7 @@ bool TiskniSeznamTabulky(const TSeznam& s, const QString& pdf, const TParametryS
     const bool spocteno = vychova ? SpoctenoProCelek(p, QStringLiteral("VYCH"), QLatin1String(s.Tabulka), true, &vypocteny)
                                   : QFileInfo::exists(QDir(p.AdresarTabulek).filePath(QLatin1String(s.Tabulka)));
     if (!spocteno) {
-        chyba = QString::fromUtf8(kNespocteno);
+        chyba = kNespocteno;
         return false;
     }
     platform::print::TReport r;
@@ -140,7 +141,7 @@ bool TiskniPlochy(const TPlochy& s, const QString& pdf, const TParametrySestav& 
     TOtevrenyCelek vypocteny;
     if (!SpoctenoProCelek(p, QStringLiteral("PlT"), verzeA ? QStringLiteral("TABPLOCHA.DB") : QStringLiteral("TABPLOCH.DB"), !verzeA,
                           &vypocteny)) {
-        chyba = QString::fromUtf8(kNespocteno);
+        chyba = kNespocteno;
         return false;
     }
     platform::print::TReport r;

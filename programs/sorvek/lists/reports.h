@@ -26,7 +26,6 @@ struct TParametrySestav {
     TOtevrenyCelek Celek;
 };
 
-extern const char* const kNespocteno;   // "Dosud nebyl proveden výpočet !!!"
 extern const char* const kNovePolozky;  // a list table of an older program
 
 // The report names of the list entries: "meldr", "duvto", "duvto-n",

@@ -386,3 +386,31 @@ TEST_F(SorvekDavka, HelpPrintsTheUsage)
 }
 
 } // namespace
+
+// The area reports and the lists of the plan print through --tisk after the
+// calculation, in the variant that --plochy or --vymery chose last; before
+// it they refuse like the tables.
+TEST_F(SorvekDavka, AreaReportsPrintInTheChosenVariant)
+{
+    const QString bezVypoctu = QDir(tmp.path()).filePath(QStringLiteral("nic.pdf"));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--tisk"),
+                     QStringLiteral("plochy-l"), bezVypoctu}),
+              3);
+    EXPECT_FALSE(QFileInfo::exists(bezVypoctu));
+    EXPECT_TRUE(err.contains(QStringLiteral("Dosud nebyl proveden výpočet !!!"))) << err.toStdString();
+
+    const QString plochy = QDir(tmp.path()).filePath(QStringLiteral("plochy.pdf"));
+    const QString vymery = QDir(tmp.path()).filePath(QStringLiteral("vymery.pdf"));
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet"),
+                     QStringLiteral("--bez-xls"), QStringLiteral("--plochy"), QStringLiteral("--tisk"),
+                     QStringLiteral("plochy-l"), plochy}),
+              0)
+        << err.toStdString();
+    EXPECT_TRUE(platform::print::testing::PdfText(plochy).contains(QStringLiteral("Porostní půda - plocha")));
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--tisk"),
+                     QStringLiteral("plochy-l"), vymery}),
+              0)
+        << err.toStdString();
+    EXPECT_TRUE(platform::print::testing::PdfText(vymery).contains(QStringLiteral("Porostní půda - výměra")));
+    EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--tisk"), QStringLiteral("neznama"), vymery}), 2);
+}

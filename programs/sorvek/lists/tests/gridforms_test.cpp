@@ -2,6 +2,7 @@
 #include "programs/sorvek/lists/gridforms.h"
 
 #include "programs/sorvek/calculation/tests/calculationtest.h"
+#include "programs/sorvek/printouts/context.h"
 #include "dialogs/forms/tablegrid.h"
 
 #include <QApplication>
@@ -72,10 +73,10 @@ TEST_F(SorvekMrizky, NotComputedOpensNothing)
     QString chyba;
     p.Celek.Nazev = QStringLiteral("Jiný celek");
     EXPECT_FALSE(sorvek::ZobrazSeznam(sorvek::TMrizkaSeznamu::Vychova, p, QString(), chyba));
-    EXPECT_EQ(chyba, QString::fromUtf8(sorvek::kNespocteno));
+    EXPECT_EQ(chyba, sorvek::kNespocteno);
     p.AdresarTabulek = QDir(celek.tmp.path()).filePath(QStringLiteral("prazdne"));
     EXPECT_FALSE(sorvek::ZobrazSeznam(sorvek::TMrizkaSeznamu::GenKl, p, QString(), chyba));
-    EXPECT_EQ(chyba, QString::fromUtf8(sorvek::kNespocteno));
+    EXPECT_EQ(chyba, sorvek::kNespocteno);
     EXPECT_EQ(OtevrenychFormularu(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "programs/sorvek/lists/reports.h"
 
 #include "programs/sorvek/calculation/tests/calculationtest.h"
+#include "programs/sorvek/printouts/context.h"
 #include "platform/print/report/report.h"
 #include "platform/print/tests/pdfcheck.h"
 
@@ -163,13 +164,13 @@ TEST_F(SorvekSestavy, NotComputedEveryEntryRefuses)
     p.Celek.Nazev = QStringLiteral("Jiný celek");
     for (const QString& s : sorvek::SestavyPloch() + QStringList{QStringLiteral("vychova")}) {
         EXPECT_TRUE(Tiskni(s).isEmpty()) << s.toStdString();
-        EXPECT_EQ(chyba, QString::fromUtf8(sorvek::kNespocteno)) << s.toStdString();
+        EXPECT_EQ(chyba, sorvek::kNespocteno) << s.toStdString();
         EXPECT_FALSE(QFileInfo::exists(Pdf(s))) << s.toStdString();
     }
     p.AdresarTabulek = QDir(tmp.path()).filePath(QStringLiteral("prazdne"));
     for (const QString& s : sorvek::SestavyPloch() + sorvek::SestavySeznamu()) {
         EXPECT_TRUE(Tiskni(s).isEmpty()) << s.toStdString();
-        EXPECT_EQ(chyba, QString::fromUtf8(sorvek::kNespocteno)) << s.toStdString();
+        EXPECT_EQ(chyba, sorvek::kNespocteno) << s.toStdString();
     }
 }
 

@@ -4,10 +4,12 @@
 #include "programs/galvet/kontroly/chyby.h"
 #include "programs/galvet/kontroly/povolene.h"
 #include "programs/galvet/kontroly/prepinace.h"
+#include "programs/galvet/sestava/seznamchyb.h"
 
 #include "dialogs/utils/transferhelpers.h"
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
+#include "platform/print/report/reportpreview.h"
 #include "platform/ui/interaction.h"
 
 #include <QApplication>
@@ -70,6 +72,8 @@ TSPX_Kont::TSPX_Kont(QString zdroj, QString adresarNastaveni, QWidget* parent)
     connect(vse, &QPushButton::clicked, this, &TSPX_Kont::Kontroluj);
     auto* chyb = Tlacitko("ButChyb", "Chyby - databáze", {464, 4, 130, 24}, this);
     connect(chyb, &QPushButton::clicked, this, &TSPX_Kont::Chyby);
+    auto* sestava = Tlacitko("ButSest", "Chyby sestava", {732, 4, 130, 24}, this);
+    connect(sestava, &QPushButton::clicked, this, &TSPX_Kont::SestavaChyb);
     preruseni_ = Tlacitko("ButPrer", "Přerušení kontrol", {598, 4, 130, 24}, this);
     connect(preruseni_, &QPushButton::clicked, this, [this] {
         preruseno_ = true;
@@ -221,6 +225,17 @@ void TSPX_Kont::Chyby()
     }
     okno.resize(700, 400);
     okno.exec();
+}
+
+void TSPX_Kont::SestavaChyb()
+{
+    // The printed list previewed modally; printing is done from the
+    // preview. A table that cannot be opened is reported, no preview.
+    try {
+        SeznamChyb(zdroj_, [this](platform::print::TReport& r) { platform::print::ShowReportPreview(r, this); });
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QString::fromUtf8(e.what()));
+    }
 }
 
 void TSPX_Kont::closeEvent(QCloseEvent* event)

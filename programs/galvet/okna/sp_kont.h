@@ -43,6 +43,8 @@ private:
     void UlozNastaveniDo();
     void NactiNastaveni();
     void Chyby();
+    // "Chyby sestava".
+    void SestavaChyb();
     void Nastav(bool zaskrtnout);
 
     QString zdroj_, adresarNastaveni_;

@@ -56,7 +56,7 @@ void SestavSeznamChyb(platform::print::TReport& report)
     report.Detail.Add(poznamka);
 }
 
-void TiskniSeznamChybDoPdf(const QString& adresar, const QString& pdf)
+void SeznamChyb(const QString& adresar, const std::function<void(platform::print::TReport&)>& pouzij)
 {
     platform::db::TTable tabulka;
     OtevriTabulkuChyb(tabulka, adresar);
@@ -64,7 +64,12 @@ void TiskniSeznamChybDoPdf(const QString& adresar, const QString& pdf)
     SestavSeznamChyb(report);
     platform::print::TDataSetSource<platform::db::TTable> zdroj(tabulka);
     report.SetDataSource(&zdroj);
-    report.SaveToPdf(pdf);
+    pouzij(report);
+}
+
+void TiskniSeznamChybDoPdf(const QString& adresar, const QString& pdf)
+{
+    SeznamChyb(adresar, [&pdf](platform::print::TReport& report) { report.SaveToPdf(pdf); });
 }
 
 } // namespace galvet

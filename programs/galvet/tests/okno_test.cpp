@@ -28,13 +28,18 @@ TEST(Okno, BoardRunAndErrorList)
                                                            "click ButChyb\n"
                                                            "show Spx_Chyby\n"
                                                            "close Spx_Chyby\n"
+                                                           "click ButSest\n"
+                                                           "wait 100\n"
+                                                           "show ReportPreview\n"
+                                                           "close ReportPreview\n"
                                                            "close SPX_Kont\n");
     EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
     EXPECT_EQ(run.Log, QStringList({QString::fromUtf8("ChKontOznDil=1.Označení dílce"),
                                     QString::fromUtf8("ChKontPorostyI_CH_Q=84.Porosty i,ch,q"),
                                     "Edit1=Kontroly provedeny", QString::fromUtf8("ButPrer=Čekejte."),
                                     QString::fromUtf8("Edit1=Kontroly přerušeny"),
-                                    QString::fromUtf8("ButPrer=Přerušení kontrol"), "Spx_Chyby=Seznam chyb"}));
+                                    QString::fromUtf8("ButPrer=Přerušení kontrol"), "Spx_Chyby=Seznam chyb",
+                                    QString::fromUtf8("ReportPreview=Prohlížení sestavy před tiskem")}));
 }
 
 } // namespace

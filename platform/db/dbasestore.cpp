@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 #include <QFileInfo>
 
 #include <shapefil.h>
@@ -269,7 +270,12 @@ private:
     // one change, under the lock, right after its header was read.
     DBFHandle OpenForWrite();
     void Committed(DBFHandle h);
-    void WriteTuple(DBFHandle h, int index, std::string_view record);
+    // Writes the record at place `index` straight through the table's open
+    // file; `appended` also writes the end-of-file mark after it and the
+    // new record count into the header, the bytes shapelib writes.
+    void WriteRecordAt(int index, std::string_view record, bool appended);
+    // The record count of the header.
+    int HeaderRecordCount() const;
     QByteArray ReadMemo(int block) const;
     int WriteMemo(const QByteArray& bytes);
     QByteArray HeaderBytes() const { return lock_.ReadAt(0, 32); }
@@ -505,29 +511,49 @@ void TDBaseStore::Committed(DBFHandle h)
     header_ = HeaderBytes();
 }
 
-void TDBaseStore::WriteTuple(DBFHandle h, int index, std::string_view record)
+int TDBaseStore::HeaderRecordCount() const
 {
-    const std::string tuple = std::string(" ").append(record);
-    if (!DBFWriteTuple(h, index, const_cast<char*>(tuple.data()))) {
-        DBFClose(h);
+    const QByteArray head = lock_.ReadAt(4, 4);
+    if (head.size() < 4)
+        throw EDatabaseError(TDbErrorCode::InvalidStructure, QStringLiteral("Soubor %1 je poškozen.").arg(path_));
+    return static_cast<int>(qFromLittleEndian<quint32>(head.constData()));
+}
+
+void TDBaseStore::WriteRecordAt(int index, std::string_view record, bool appended)
+{
+    // An open, a header read and a close of a shapelib handle a post made
+    // writing many rows slow; the open table file takes the bytes at once.
+    const QByteArray head = lock_.ReadAt(8, 4);
+    if (head.size() < 4 || !lock_.Writable())
         throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Nelze zapsat tabulku %1.").arg(path_));
+    const qint64 headerLength = qFromLittleEndian<quint16>(head.constData());
+    const qint64 recordLength = qFromLittleEndian<quint16>(head.constData() + 2);
+    QByteArray bytes = QByteArray(" ").append(record.data(), static_cast<qsizetype>(record.size()));
+    if (bytes.size() != recordLength)
+        throw EDatabaseError(TDbErrorCode::InvalidStructure,
+                             QStringLiteral("Soubor %1 je poškozen: délka záznamu nesouhlasí.").arg(path_));
+    if (appended)
+        bytes.append('\x1A');
+    lock_.WriteAt(headerLength + static_cast<qint64>(index) * recordLength, bytes);
+    if (appended) {
+        char count[4];
+        qToLittleEndian<quint32>(static_cast<quint32>(index + 1), count);
+        lock_.WriteAt(4, count, 4);
     }
+    stamp_ = StampOf(path_);
+    header_ = HeaderBytes();
 }
 
 void TDBaseStore::WriteInsert(TRowId row, TRowId)
 {
-    DBFHandle h = OpenForWrite();
-    const int index = DBFGetRecordCount(h);
-    WriteTuple(h, index, records_[row]);
+    const int index = HeaderRecordCount();
+    WriteRecordAt(index, records_[row], true);
     place_[row] = static_cast<TPlace>(index);
-    Committed(h);
 }
 
 void TDBaseStore::WriteUpdate(TRowId row, const std::string&, bool, TRowId)
 {
-    DBFHandle h = OpenForWrite();
-    WriteTuple(h, static_cast<int>(place_[row]), records_[row]);
-    Committed(h);
+    WriteRecordAt(static_cast<int>(place_[row]), records_[row], false);
 }
 
 void TDBaseStore::WriteRemove(TRowId row)

@@ -167,6 +167,46 @@ TEST(Formats, DBaseTypesReadBackWithShapelib)
     EXPECT_EQ(t.FieldByName("DATUM").AsDateTime().date(), QDate(2003, 12, 31));
 }
 
+// Rows appended and edited one post at a time leave the file as shapelib
+// writes it: the records in place, the end-of-file mark right after the
+// last, the count in the header.
+TEST(Formats, DBasePostsKeepTheFileLayout)
+{
+    QTemporaryDir dir;
+    TTable t;
+    t.SetDatabaseName(dir.path());
+    t.SetTableName("chyby.dbf");
+    t.FieldDefs().Add("ODD", TFieldType::ftString, 6);
+    t.FieldDefs().Add("CISKONT", TFieldType::ftInteger);
+    t.CreateTable();
+    t.Open();
+    for (int i = 1; i <= 3; ++i) {
+        t.Append();
+        t.FieldByName("ODD").SetAsString(QString::number(i * 10));
+        t.FieldByName("CISKONT").SetAsInteger(i);
+        t.Post();
+    }
+    t.First();
+    t.Next();
+    t.Edit();
+    t.FieldByName("ODD").SetAsString(QStringLiteral("dvacet"));
+    t.Post();
+    t.Close();
+
+    QFile f(t.FilePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const auto u16 = [&bytes](int at) { return int(quint8(bytes[at])) | int(quint8(bytes[at + 1])) << 8; };
+    EXPECT_EQ(u16(4), 3);
+    EXPECT_EQ(bytes.size(), u16(8) + 3 * u16(10) + 1);
+    EXPECT_EQ(bytes.back(), '\x1A');
+    const auto rows = dbtest::ReadWithShapelib(t.FilePath());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][0], QStringLiteral("dvacet"));
+    EXPECT_EQ(rows[2][0], QStringLiteral("30"));
+    EXPECT_EQ(rows[2][1], QStringLiteral("3"));
+}
+
 TEST(Formats, TableWrittenByAnotherProgramOpens)
 {
     // written by pxlib: unkeyed, a memo partly in the memo file, BCD, text

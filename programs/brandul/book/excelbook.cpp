@@ -8,6 +8,9 @@
 #include "programs/brandul/shell/unitwalk.h"
 #include "unit/reports/excelvystup.h"
 
+#include <array>
+#include <utility>
+
 namespace brandul::book {
 
 namespace {
@@ -137,8 +140,9 @@ private:
     void PripravVzory()
     {
         if (!v_.dilecIPorost) {
-            for (auto [r, c] : v_.porostMistoDilce ? std::initializer_list<std::pair<int, int>>{{17, 1}, {4, 68}}
-                                                   : std::initializer_list<std::pair<int, int>>{{17, 5}, {4, 70}})
+            using TBunky = std::array<std::pair<int, int>, 2>;
+            const TBunky bunky = v_.porostMistoDilce ? TBunky{{{17, 1}, {4, 68}}} : TBunky{{{17, 5}, {4, 70}}};
+            for (auto [r, c] : bunky)
                 e_.zapisVExceluText(r, c, QString());
         }
         if (!v_.majitel) {

@@ -1,0 +1,222 @@
+// Sklavo's command without a window on a small set of tables written by
+// the test (fields of several types): the list lines, the chosen unit,
+// Sklavo.xlsx read back and the refusals of bad settings and tables.
+#include "programs/sklavo/davka.h"
+
+#include "platform/db/field.h"
+#include "platform/db/table.h"
+#include "platform/office/workbook.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::db::TFieldType;
+
+namespace {
+
+struct TBeh {
+    int Kod;
+    QString Vystup;
+    QString Chyby;
+};
+
+TBeh Spust(const QStringList& argumenty)
+{
+    QString vystup, chyby;
+    QTextStream out(&vystup), err(&chyby);
+    const int kod = sklavo::SpustDavku(argumenty, out, err);
+    out.flush();
+    err.flush();
+    return {kod, vystup, chyby};
+}
+
+struct TPole {
+    const char* Nazev;
+    TFieldType Typ;
+    int Velikost = 0;
+};
+
+void Tabulka(const QString& adresar, const QString& jmeno, const std::vector<TPole>& pole,
+             const std::vector<QVariantList>& radky)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName(jmeno);
+    for (const TPole& p : pole)
+        t.FieldDefs().Add(QLatin1String(p.Nazev), p.Typ, p.Velikost);
+    t.CreateTable();
+    t.Open();
+    for (const QVariantList& r : radky) {
+        t.Append();
+        for (size_t i = 0; i < pole.size(); ++i)
+            t.Fields(int(i)).SetValue(r[qsizetype(i)]);
+        t.Post();
+    }
+    t.Close();
+}
+
+constexpr TFieldType S = TFieldType::ftString;
+constexpr TFieldType F = TFieldType::ftFloat;
+constexpr TFieldType I = TFieldType::ftInteger;
+constexpr TFieldType N = TFieldType::ftSmallint;
+
+// Two units; the second (ID 2) holds one compartment with two stands:
+// 1a1 category 10a, one storey 95 years of spruce (ZAST "abc": 100 %) and
+// an empty share of beech; 1a2 category 21b (left out without the
+// inductive etat), 45 years, one proposal of thinning.
+class SklavoDavka : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        QDir().mkpath(Data());
+        QDir().mkpath(Cesta(QStringLiteral("prog/Ciselnik")));
+        ZapisIni(QStringLiteral("PATH=") + Data());
+        Tabulka(Cesta(QStringLiteral("prog/Ciselnik")), QStringLiteral("CIS_DREV.DB"), {{"CKOD", S, 6}, {"NKOD", N}},
+                {{QStringLiteral("SM"), 1}, {QStringLiteral("BK"), 41}});
+        Tabulka(Data(), QStringLiteral("LHC.DB"),
+                {{"ID", F}, {"LHC_KOD", S, 6}, {"LHC_NAZ", S, 30}, {"LHP_OD", TFieldType::ftDate}, {"LHP_DO", TFieldType::ftDate}},
+                {{1, QStringLiteral("111"), QStringLiteral("První"), QDate(2010, 1, 1), QDate(2019, 12, 31)},
+                 {2, QStringLiteral("222"), QStringLiteral("Druhý celek"), QDate(2020, 1, 1), QDate(2029, 12, 31)}});
+        Tabulka(Data(), QStringLiteral("ODDELENI.DB"), {{"ID", F}, {"VAZBA", F}, {"ODD", I}}, {{10, 2, 1}, {11, 1, 7}});
+        Tabulka(Data(), QStringLiteral("DILEC.DB"), {{"ID", F}, {"VAZBA", F}, {"DIL", S, 1}},
+                {{20, 10, QStringLiteral("a")}, {21, 11, QStringLiteral("a")}});
+        Tabulka(Data(), QStringLiteral("POROST.DB"),
+                {{"ID", F}, {"VAZBA", F}, {"POR", S, 1}, {"KATEGORIE", S, 14}, {"ZVL_STATUS", N}},
+                {{30, 20, QStringLiteral("1"), QStringLiteral("10A"), 0}, {31, 20, QStringLiteral("2"), QStringLiteral("21b"), 0},
+                 {32, 21, QStringLiteral("1"), QStringLiteral("10a"), 0}});
+        Tabulka(Data(), QStringLiteral("PREKRYV.DB"), {{"ID", F}, {"VAZBA", F}, {"Ktg_str", S, 4}}, {});
+        Tabulka(Data(), QStringLiteral("ZvlSt.DB"), {{"ID", F}, {"VAZBA", F}, {"ZVL_STATUT", S, 4}}, {});
+        Tabulka(Data(), QStringLiteral("PS.DB"), {{"ID", F}, {"VAZBA", F}, {"PSK", S, 3}, {"PSK_P", F}},
+                {{40, 30, QStringLiteral("1"), 12.5}, {41, 31, QStringLiteral("1"), 4}, {42, 32, QStringLiteral("1"), 9}});
+        Tabulka(Data(), QStringLiteral("ETAZ.DB"),
+                {{"ID", F}, {"VAZBA", F}, {"ETAZ", S, 1}, {"ETAZ_PP", S, 8}, {"ZAKM", N}, {"HS", N}, {"OBMYTI", N},
+                 {"OBN_DOBA", N}, {"VEK", N}},
+                {{50, 40, QStringLiteral("1"), QStringLiteral("3"), 10, 1, 100, 20, 95},
+                 {51, 41, QStringLiteral("1"), QString(), 10, 1, 100, 20, 45},
+                 {52, 42, QStringLiteral("1"), QString(), 10, 1, 100, 20, 95}});
+        Tabulka(Data(), QStringLiteral("DREVINA.DB"),
+                {{"ID", F}, {"VAZBA", F}, {"DR_ZKR", S, 6}, {"ZAST", S, 3}, {"BON_A", N}, {"DR_ZAS_CELK", F}},
+                {{60, 50, QStringLiteral("SM"), QStringLiteral("abc"), 24, 1000}, {61, 50, QStringLiteral("BK"), QString(), 24, 50},
+                 {62, 51, QStringLiteral("SM"), QStringLiteral("100"), 24, 100}, {63, 52, QStringLiteral("SM"), QStringLiteral("100"), 24, 777}});
+        Tabulka(Data(), QStringLiteral("NAVRH.DB"),
+                {{"ID", F}, {"Vazba", F}, {"N_Druh_vykonu", N}, {"N_Zkratka_dreviny", S, 6}, {"N_Objem", F}},
+                {{70, 51, 11, QStringLiteral("SM"), 12}});
+    }
+    QString Cesta(const QString& jmeno) const { return QDir(dir_.path()).filePath(jmeno); }
+    QString Data() const { return Cesta(QStringLiteral("data")); }
+    QString Sesit() const { return QDir(Data()).filePath(QStringLiteral("Tabulky/Sklavo.xlsx")); }
+    void ZapisIni(const QString& data) const
+    {
+        QFile ini(Cesta(QStringLiteral("prog/vzv.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[Database]\nData=" + data + "\n").toUtf8());
+    }
+    QStringList Zaklad() const { return {QStringLiteral("--batch"), QStringLiteral("--nastaveni"), Cesta(QStringLiteral("prog"))}; }
+
+    QTemporaryDir dir_;
+};
+
+QStringList Radky(const QString& vystup) { return vystup.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+} // namespace
+
+TEST_F(SklavoDavka, ZvolenyCelekSeznamASesit)
+{
+    const TBeh b = Spust(Zaklad() << QStringLiteral("--lhc") << QStringLiteral("2"));
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    const QStringList radky = Radky(b.Vystup);
+    // 10a: one storey (PSK_P 12.5 ha, one storey), 100 % spruce of 1000 m3
+    // (ZAST "abc"), beech of an empty share (0 ha, 50 m3), 67 % of both
+    // from the percentages; 21b young with 11.5 % thinning from the
+    // percentages and 12 m3 placed, its etat at the unit's 84 m3/ha; then
+    // the summaries 1, 2 and Cel.
+    ASSERT_EQ(radky.size(), 5) << b.Vystup.toStdString();
+    EXPECT_EQ(radky[0], QStringLiteral("hs\t10a\t1\t12.50\t75.76\t100\t20\t1050\t0\t704\t-100.00\t0\t0\t12.50\t1050\t105"));
+    EXPECT_EQ(radky[1], QStringLiteral("hs\t21b\t1\t4.00\t24.24\t100\t20\t100\t0\t0\t0.00\t12\t12\t0.00\t0\t34"));
+    EXPECT_TRUE(radky[2].startsWith(QStringLiteral("hs\t1\t\t12.50\t75.76\t\t\t1050\t"))) << radky[2].toStdString();
+    EXPECT_TRUE(radky[3].startsWith(QStringLiteral("hs\t2\t\t4.00\t"))) << radky[3].toStdString();
+    EXPECT_TRUE(radky[4].startsWith(QStringLiteral("hs\tCel\t\t16.50\t100.00\t"))) << radky[4].toStdString();
+
+    auto sesit = platform::office::TWorkbook::Load(Sesit());
+    ASSERT_EQ(sesit.SheetCount(), 6);
+    EXPECT_EQ(sesit.Sheet(1).Name(), QStringLiteral("Seznam HS"));
+    EXPECT_EQ(sesit.Sheet(2).Name(), QStringLiteral("HS    1"));
+    EXPECT_EQ(sesit.Sheet(3).Name(), QStringLiteral("HS    1 (2)"));
+    EXPECT_EQ(sesit.Sheet(4).Name(), QStringLiteral("Kat 1"));
+    EXPECT_EQ(sesit.Sheet(6).Name(), QStringLiteral("Celkem"));
+    auto& seznam = sesit.Sheet(1);
+    EXPECT_EQ(seznam.Text(1, 1), QStringLiteral("LHC:"));
+    EXPECT_EQ(seznam.Text(1, 2), QStringLiteral("Druhý celek"));
+    EXPECT_EQ(seznam.Text(1, 9), QStringLiteral("2020-2029"));
+    EXPECT_EQ(seznam.Text(3, 15), QStringLiteral("Norm.paseka"));
+    EXPECT_EQ(seznam.Number(4, 3), 12.5);
+    EXPECT_EQ(seznam.NumberFormat(4, 3), QStringLiteral("#0.00"));
+    EXPECT_EQ(seznam.Number(4, 10), -100);
+    EXPECT_EQ(seznam.NumberFormat(4, 10), QStringLiteral("#0.00"));
+    EXPECT_EQ(seznam.Number(4, 8), 0); // a zero keeps the default format
+    EXPECT_EQ(seznam.NumberFormat(4, 8), seznam.NumberFormat(4, 5));
+    EXPECT_EQ(seznam.NumberFormat(4, 9), QStringLiteral("#0"));
+    EXPECT_EQ(seznam.Number(4, 15), 105);
+    auto& hs = sesit.Sheet(2);
+    EXPECT_EQ(hs.Text(2, 4), QStringLiteral("Hosp. soubor:"));
+    EXPECT_EQ(hs.Text(2, 9), QStringLiteral(" 100/20"));
+    EXPECT_EQ(hs.Text(3, 2), QStringLiteral("Celkem"));
+    EXPECT_EQ(hs.Number(3, 12), 10);
+    EXPECT_EQ(hs.Number(5, 12), 12.5); // decade 10, area
+    EXPECT_EQ(hs.Number(6, 12), 1050); // stock of the conifers and broadleaves
+    EXPECT_EQ(hs.Number(13, 12), 1000);
+    EXPECT_EQ(hs.Number(20, 12), 50);
+    EXPECT_EQ(hs.Font(5, 12).Name, QStringLiteral("Arial CE"));
+    EXPECT_EQ(sesit.Sheet(6).Text(2, 3), QStringLiteral("Celkem"));
+}
+
+TEST_F(SklavoDavka, BezVolbyPrvniCelekBezInduktivnihoBezPodsouboru)
+{
+    const TBeh b = Spust(Zaklad() << QStringLiteral("--induktivni") << QStringLiteral("0"));
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    const QStringList radky = Radky(b.Vystup);
+    ASSERT_EQ(radky.size(), 3) << b.Vystup.toStdString();
+    EXPECT_TRUE(radky[0].startsWith(QStringLiteral("hs\t10a\t1\t9.00\t100.00\t100\t20\t777\t"))) << radky[0].toStdString();
+    EXPECT_EQ(platform::office::TWorkbook::Load(Sesit()).Sheet(1).Text(1, 2), QStringLiteral("První"));
+}
+
+TEST_F(SklavoDavka, OdmitnutiANapoveda)
+{
+    const TBeh napoveda = Spust({QStringLiteral("--help")});
+    EXPECT_EQ(napoveda.Kod, 0);
+    EXPECT_TRUE(napoveda.Vystup.contains(QStringLiteral("--induktivni")));
+    EXPECT_EQ(Spust(Zaklad() << QStringLiteral("--induktivni") << QStringLiteral("2")).Kod, 1);
+    EXPECT_EQ(Spust(Zaklad() << QStringLiteral("--neznama")).Kod, 1);
+
+    const TBeh lhc = Spust(Zaklad() << QStringLiteral("--lhc") << QStringLiteral("9"));
+    EXPECT_EQ(lhc.Kod, 1);
+    EXPECT_TRUE(lhc.Chyby.contains(QStringLiteral("ID 9"))) << lhc.Chyby.toStdString();
+
+    ZapisIni(QString());
+    const TBeh prazdne = Spust(Zaklad());
+    EXPECT_EQ(prazdne.Kod, 1);
+    EXPECT_TRUE(prazdne.Chyby.contains(QStringLiteral("V souboru vzv.ini chybí [Database] Data."))) << prazdne.Chyby.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Tabulky")));
+    EXPECT_FALSE(QFileInfo::exists(Sesit()));
+}
+
+TEST_F(SklavoDavka, ChybejiciTabulkaAPole)
+{
+    ASSERT_TRUE(QFile::remove(QDir(Data()).filePath(QStringLiteral("NAVRH.DB"))));
+    const TBeh bezTabulky = Spust(Zaklad());
+    EXPECT_EQ(bezTabulky.Kod, 1);
+    EXPECT_TRUE(bezTabulky.Chyby.contains(QStringLiteral("Chybí tabulka NAVRH.DB"))) << bezTabulky.Chyby.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Sesit()));
+
+    Tabulka(Data(), QStringLiteral("NAVRH.DB"), {{"ID", F}, {"Vazba", F}, {"N_Druh_vykonu", N}, {"N_Objem", F}}, {});
+    const TBeh bezPole = Spust(Zaklad());
+    EXPECT_EQ(bezPole.Kod, 1);
+    EXPECT_TRUE(bezPole.Chyby.contains(QStringLiteral("V tabulce NAVRH.DB chybí pole N_Zkratka_dreviny.")))
+        << bezPole.Chyby.toStdString();
+}

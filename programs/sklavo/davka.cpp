@@ -3,7 +3,10 @@
 #include "programs/sklavo/beh.h"
 #include "programs/sklavo/seznam.h"
 
+#include "programs/sklavo/tisk.h"
+
 #include "platform/cli/arguments.h"
+#include "platform/print/printer.h"
 
 #include <QCoreApplication>
 
@@ -67,6 +70,21 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         for (QString& s : sloupce)
             s = s.trimmed();
         out << "hs\t" << sloupce.join(QLatin1Char('\t')) << '\n';
+    }
+    const TSestava sestava{beh.Identita(), beh.Nastaveni().Nemecky};
+    platform::print::TPrinter& tiskarna = platform::print::Printer();
+    for (const char* volba : {"--seznam", "--soubory"}) {
+        if (!prikaz.Has(volba))
+            continue;
+        tiskarna.SetOutputFile(prikaz.Value(volba));
+        const bool vytisteno = volba == QLatin1String("--seznam")
+                                   ? TiskniCelySeznam(tiskarna, seznam, sestava, {}, chyba)
+                                   : TiskniVsechnySoubory(tiskarna, seznam, sestava, {}, chyba);
+        tiskarna.SetOutputFile({});
+        if (!vytisteno) {
+            err << chyba << '\n';
+            return 1;
+        }
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/office/workbook.h"
+#include "platform/print/tests/pdfcheck.h"
 
 #include <QDate>
 #include <QDir>
@@ -219,4 +220,20 @@ TEST_F(SklavoDavka, ChybejiciTabulkaAPole)
     EXPECT_EQ(bezPole.Kod, 1);
     EXPECT_TRUE(bezPole.Chyby.contains(QStringLiteral("V tabulce NAVRH.DB chybí pole N_Zkratka_dreviny.")))
         << bezPole.Chyby.toStdString();
+}
+
+TEST_F(SklavoDavka, TiskyDoPdfNemecky)
+{
+    const QString seznam = Cesta(QStringLiteral("seznam.pdf"));
+    const QString soubory = Cesta(QStringLiteral("soubory.pdf"));
+    const TBeh b = Spust(Zaklad() << QStringLiteral("--soubory") << soubory << QStringLiteral("--nemecky")
+                                  << QStringLiteral("--seznam") << seznam << QStringLiteral("--lhc") << QStringLiteral("2"));
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    EXPECT_EQ(platform::print::testing::PdfPageCount(seznam), 1);
+    EXPECT_TRUE(platform::print::testing::PdfText(seznam).contains(QStringLiteral("WK - übersicht")));
+    EXPECT_TRUE(platform::print::testing::PdfText(seznam).contains(QStringLiteral("Druhý celek")));
+    EXPECT_EQ(platform::print::testing::PdfPageCount(soubory), 10); // five entries, two pages each
+    EXPECT_TRUE(platform::print::testing::PdfText(soubory, 1).contains(QStringLiteral("Nutzungsweiser")));
+    // The workbook stays Czech.
+    EXPECT_EQ(platform::office::TWorkbook::Load(Sesit()).Sheet(1).Text(1, 8), QStringLiteral("Platnost:"));
 }

@@ -2,6 +2,7 @@
 
 #include "programs/ctenidat/cteni.h"
 #include "programs/lubrev/dokument.h"
+#include "programs/lubrev/tisk.h"
 #include "programs/lubrev/zapisnik.h"
 
 #include "forest/model/unittree.h"
@@ -17,13 +18,15 @@ namespace lubrev {
 namespace {
 
 const platform::cli::TUsage kPouziti{
-    "Použití: lubrev --batch [--nastaveni ADRESÁŘ] [--oddeleni N,…] [--poskozeni N] [--word] [ZDROJ]\n"
+    "Použití: lubrev --batch [--nastaveni ADRESÁŘ] [--oddeleni N,…] [--poskozeni N] [--word]\n"
+    "                [--tisk SOUBOR.pdf] [ZDROJ]\n"
     "Venkovní zápisník vybraných oddělení do tabulky Lubrev.DB v adresáři Tabulky dat; vypíše\n"
     "LUBREV<TAB>počet řádků.\n"
     "  --nastaveni  adresář s vzv.ini, číselníky a šablonou LBform.docx místo adresáře programu\n"
     "  --oddeleni   čísla oddělení oddělená čárkou (jinak všechna)\n"
     "  --poskozeni  nejvýše tolik druhů poškození u jedné dřeviny (2)\n"
     "  --word       též dokument Lubrev.docx ze šablony LBform.docx\n"
+    "  --tisk       tisk zápisníku (sestava lubrev.pts) do PDF\n"
     "  ZDROJ        adresář dat (jinak vzv.ini [Database] Data)\n",
     0, 1, 1};
 
@@ -32,7 +35,7 @@ const platform::cli::TUsage kPouziti{
 int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
 {
     const platform::cli::TCommandLine prikaz(
-        argumenty, {{"--batch"}, {"--nastaveni", true}, {"--oddeleni", true}, {"--poskozeni", true}, {"--word"}});
+        argumenty, {{"--batch"}, {"--nastaveni", true}, {"--oddeleni", true}, {"--poskozeni", true}, {"--word"}, {"--tisk", true}});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
         return *konec;
     bool cislo = true;
@@ -75,6 +78,10 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
             err << chyba << '\n';
             return 1;
         }
+    }
+    if (prikaz.Has("--tisk") && !TiskniZapisnik(adresarProgramu, adresare.Tabulky, prikaz.Value("--tisk"), chyba)) {
+        err << chyba << '\n';
+        return 1;
     }
     out << "LUBREV\t" << haky.Radku() << '\n';
     return 0;

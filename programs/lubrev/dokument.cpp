@@ -7,6 +7,7 @@
 #include "platform/office/docx.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace lubrev {
 
@@ -69,6 +70,10 @@ private:
 TVysledekDokumentu ZapisDoWordu(const QString& sablona, const QString& adresarTabulek, const TPrubehDokumentu& prubeh,
                                 QString& chyba)
 {
+    if (!QFileInfo::exists(sablona)) {
+        chyba = QStringLiteral("Chybí šablona %1.").arg(QDir::toNativeSeparators(sablona));
+        return TVysledekDokumentu::Chyba;
+    }
     try {
         const TDocxDocument stranka = TDocxDocument::Load(sablona);
         if (stranka.TableCount() < kTabulekStranky) {

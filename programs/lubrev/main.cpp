@@ -3,11 +3,15 @@
 
 #include "platform/cli/guard.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The notebook is printed through the GUI; a run without a window needs
+    // no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     return platform::cli::RunReportingErrors([] {
         QTextStream out(stdout);
         QTextStream err(stderr);

@@ -5,6 +5,7 @@
 #include "programs/lubrev/davka.h"
 #include "programs/lubrev/dokument.h"
 #include "programs/lubrev/sablona.h"
+#include "programs/lubrev/tisk.h"
 #include "programs/lubrev/zapisnik.h"
 
 #include "forest/model/registration.h"
@@ -14,6 +15,7 @@
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/office/docx.h"
+#include "platform/print/tests/pdfcheck.h"
 #include "programs/ctenidat/tests/vzorek.h"
 
 #include <QDir>
@@ -274,8 +276,21 @@ TEST(Lubrev, DavkaNaVzorku)
     ZapisSablonu(d.filePath(QStringLiteral("LBform.docx")));
     QString vystup, chyby;
     QTextStream out(&vystup), err(&chyby);
-    ASSERT_EQ(SpustDavku({QStringLiteral("--word"), QStringLiteral("--nastaveni"), dir.path(), QStringLiteral("--batch")}, out, err), 0)
+    // "Tisk" before any table: nothing to print.
+    const QString pdf = d.filePath(QStringLiteral("zapisnik.pdf"));
+    QString chyba;
+    EXPECT_FALSE(TiskniZapisnik(dir.path(), d.filePath(QStringLiteral("ZDROJ/Tabulky")), pdf, chyba));
+    EXPECT_EQ(chyba, QStringLiteral("Není co tisknout !"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUBREV_PTS), d.filePath(QStringLiteral("lubrev.pts"))));
+    ASSERT_EQ(SpustDavku({QStringLiteral("--word"), QStringLiteral("--nastaveni"), dir.path(), QStringLiteral("--batch"),
+                          QStringLiteral("--tisk"), pdf},
+                         out, err),
+              0)
         << chyby.toStdString();
+    EXPECT_GE(platform::print::testing::PdfPageCount(pdf), 1);
+    const QString text = platform::print::testing::PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Venkovní zápisník")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Porost 1a1"))) << text.left(2000).toStdString();
     out.flush();
     ASSERT_TRUE(vystup.startsWith(QStringLiteral("LUBREV\t")));
     const int radku = vystup.section(QLatin1Char('\t'), 1).trimmed().toInt();

@@ -6,13 +6,14 @@
 
 namespace lubrev {
 
-bool TiskniZapisnik(const QString& adresarProgramu, const QString& adresarTabulek, const QString& pdf, QString& chyba)
+bool PouzijZapisnik(const QString& adresarProgramu, const QString& adresarTabulek,
+                    const std::function<void(platform::print::TReport&)>& pouzij, QString& chyba)
 {
     platform::db::TTable t;
     t.SetDatabaseName(adresarTabulek);
     t.SetTableName(QStringLiteral("Lubrev.DB"));
     t.SetReadOnly(true);
-    if (!t.Exists()) {
+    if (adresarTabulek.isEmpty() || !t.Exists()) {
         chyba = QStringLiteral("Není co tisknout !");
         return false;
     }
@@ -23,13 +24,18 @@ bool TiskniZapisnik(const QString& adresarProgramu, const QString& adresarTabule
         platform::print::TDataSetSource<platform::db::TTable> zdroj(t);
         sestava.SetDataSource(&zdroj);
         sestava.Prepare();
-        sestava.SaveToPdf(pdf);
+        pouzij(sestava);
         t.Close();
     } catch (const std::exception& e) {
         chyba = QString::fromUtf8(e.what());
         return false;
     }
     return true;
+}
+
+bool TiskniZapisnik(const QString& adresarProgramu, const QString& adresarTabulek, const QString& pdf, QString& chyba)
+{
+    return PouzijZapisnik(adresarProgramu, adresarTabulek, [&pdf](platform::print::TReport& r) { r.SaveToPdf(pdf); }, chyba);
 }
 
 } // namespace lubrev

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,6 +102,20 @@ TEST_F(SklavoDavka, ZvolenyCelekSeznamASesit)
     EXPECT_EQ(hs.Number(20, 12), 50);
     EXPECT_EQ(hs.Font(5, 12).Name, QStringLiteral("Arial CE"));
     EXPECT_EQ(sesit.Sheet(6).Text(2, 3), QStringLiteral("Celkem"));
+
+    // An independent reader, when installed.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (!python.isEmpty()) {
+        QProcess p;
+        p.start(python, {QStringLiteral("-c"),
+                         QStringLiteral("import sys,openpyxl; b=openpyxl.load_workbook(sys.argv[1]); "
+                                        "print('|'.join(b.sheetnames)); print(b['Seznam HS']['C4'].value)"),
+                         Sesit()});
+        p.waitForFinished(20000);
+        if (p.exitCode() == 0)
+            EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                      QStringLiteral("Seznam HS|HS    1|HS    1 (2)|Kat 1|Kat 2|Celkem\n12.5"));
+    }
 }
 
 TEST_F(SklavoDavka, BezVolbyPrvniCelekBezInduktivnihoBezPodsouboru)

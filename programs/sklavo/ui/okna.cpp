@@ -92,15 +92,18 @@ TFEtHlas::TFEtHlas(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | 
     connect(zrus, &QPushButton::clicked, this, [this] { zruseno_ = true; });
 }
 
-void TFEtHlas::Zobraz(int maximum)
+void TFEtHlas::Zobraz()
 {
     zruseno_ = false;
-    Gauge1->setRange(0, std::max(maximum, 1));
     Gauge1->setValue(0);
     show();
 }
 
-void TFEtHlas::Nastav(int hodnota) { Gauge1->setValue(std::min(hodnota, Gauge1->maximum())); }
+void TFEtHlas::Nastav(int hodnota, int maximum)
+{
+    Gauge1->setRange(0, std::max(maximum, 1));
+    Gauge1->setValue(std::min(hodnota, Gauge1->maximum()));
+}
 
 TFEtHTisk::TFEtHTisk(QWidget* parent) : QDialog(parent)
 {
@@ -115,6 +118,10 @@ TFEtHTisk::TFEtHTisk(QWidget* parent) : QDialog(parent)
     strana_ = new QLabel;
     strana_->setObjectName(QStringLiteral("LStrana"));
     l->addWidget(strana_);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nove) {
+        if (isVisible() && nove && nove->window() != this)
+            activateWindow();
+    });
 }
 
 void TFEtHTisk::Strana(int strana)
@@ -149,7 +156,7 @@ TFEtSezHS::TFEtSezHS(TBehSklava& beh, QWidget* parent) : QWidget(parent, Qt::Win
     tisk_ = new TFEtHTisk(this);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { hlas_->Nastav(oddeleni_); });
+    connect(Timer1, &QTimer::timeout, this, [this] { hlas_->Nastav(oddeleni_, celkem_); });
 }
 
 TFEtSezHS::~TFEtSezHS() { ZrusSeznam(); }
@@ -170,13 +177,13 @@ void TFEtSezHS::SpoctiProcenta(bool induktivni)
     ZrusSeznam();
     setWindowTitle(beh_.TitulekSeznamu());
     oddeleni_ = 0;
-    hlas_->Zobraz(0);
+    celkem_ = 0;
+    hlas_->Zobraz();
     Timer1->start();
     TPrubehVypoctu prubeh;
     prubeh.PriOddeleni = [this](int hotovo, int celkem) {
         oddeleni_ = hotovo;
-        hlas_->Zobraz(celkem);
-        hlas_->Nastav(hotovo);
+        celkem_ = celkem;
     };
     prubeh.Zruseno = [this] {
         QApplication::processEvents();
@@ -186,6 +193,7 @@ void TFEtSezHS::SpoctiProcenta(bool induktivni)
     QString chyba;
     const bool hotovo = beh_.SpoctiProcenta(induktivni, prubeh, zpravy, chyba);
     Timer1->stop();
+    hlas_->Nastav(oddeleni_, celkem_);
     hlas_->close();
     if (!zpravy.isEmpty())
         platform::Ui().Warn(zpravy.join(QLatin1Char('\n')), kTitulek);

@@ -25,8 +25,9 @@ namespace sklavo {
 class TFEtHlas final : public QDialog {
 public:
     explicit TFEtHlas(QWidget* parent = nullptr);
-    void Zobraz(int maximum);
-    void Nastav(int hodnota);
+    // Shown with its cancel flag cleared.
+    void Zobraz();
+    void Nastav(int hodnota, int maximum);
     bool Zruseno() const { return zruseno_; }
 
 private:
@@ -34,7 +35,8 @@ private:
     bool zruseno_ = false;
 };
 
-// "Tiskárna": the page being prepared.
+// "Tiskárna": the page being prepared; while shown it takes the focus back
+// whenever it loses it.
 class TFEtHTisk final : public QDialog {
 public:
     explicit TFEtHTisk(QWidget* parent = nullptr);
@@ -76,6 +78,7 @@ private:
     TFEtHTisk* tisk_;
     QTimer* Timer1;
     int oddeleni_ = 0;
+    int celkem_ = 0;
     std::vector<QPointer<TFEtDetHS>> detaily_;
 };
 

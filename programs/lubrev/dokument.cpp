@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+#include <utility>
+
 namespace lubrev {
 
 namespace {
@@ -89,16 +92,29 @@ TVysledekDokumentu ZapisDoWordu(const QString& sablona, const QString& adresarTa
             return TVysledekDokumentu::Chyba;
         }
         t.Open();
+        // Each page is filled as a document of its own (its tables 1..4)
+        // and then appended, so that no cell is looked for through the
+        // tables of the pages before it.
         TDocxDocument dokument;
+        std::optional<TDocxDocument> aktualni;
         bool prvni = true;
-        TPlnic plnic(dokument, t);
+        auto pripojStranku = [&] {
+            if (aktualni)
+                dokument.AppendContent(*aktualni, std::exchange(prvni, false), platform::office::TDocxBreak::Page);
+            aktualni.reset();
+        };
         int tabulka = 0;
         int j = 0;
         bool preruseno = false;
         for (t.First(); !t.Eof() && !preruseno; t.Next(), ++j) {
             if (j % kRadkuStranky == 0) {
-                dokument.AppendContent(stranka, prvni, platform::office::TDocxBreak::Page);
-                prvni = false;
+                pripojStranku();
+                aktualni.emplace();
+                aktualni->AppendContent(stranka, true, platform::office::TDocxBreak::Page);
+                tabulka = 0;
+            }
+            TPlnic plnic(*aktualni, t);
+            if (tabulka == 0) {
                 if (prubeh.PriStrance)
                     prubeh.PriStrance(QStringLiteral("Porost: ") + plnic.Text(QStringLiteral("KOD_POR")));
                 plnic.Zahlavi(++tabulka);
@@ -106,6 +122,7 @@ TVysledekDokumentu ZapisDoWordu(const QString& sablona, const QString& adresarTa
             plnic.Zaznam(++tabulka);
             preruseno = prubeh.Preruseno && prubeh.Preruseno();
         }
+        pripojStranku();
         t.Close();
         dokument.Save(QDir(adresarTabulek).filePath(QStringLiteral("Lubrev.docx")));
         return preruseno ? TVysledekDokumentu::Prerusen : TVysledekDokumentu::Zapsan;

@@ -188,8 +188,12 @@ struct TDocxDocument::TImpl {
     xmlNode* BodyEnd() const
     {
         xmlNode* body = Body();
-        xmlNode* sectPr = xml::Child(body, "sectPr");
-        return sectPr;
+        // The section properties end the body: looked for there first, so
+        // that appending to a long document does not walk all of it.
+        for (xmlNode* node = xmlGetLastChild(body); node; node = node->prev)
+            if (node->type == XML_ELEMENT_NODE)
+                return Is(node, "sectPr") ? node : xml::Child(body, "sectPr");
+        return nullptr;
     }
 
     void AddBlock(xmlNode* block, xmlNode* after)

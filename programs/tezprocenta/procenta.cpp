@@ -113,11 +113,17 @@ int SkupinaProbirky(int drKod, int bonita)
 
 double ProcentoProbirky(int drKod, int vek, int zakm, int bonita)
 {
+    if (!Mezi(drKod, 0, 99))
+        return 0;
+    return ProcentoProbirkyVeSkupine(SkupinaProbirky(drKod, bonita), vek, zakm);
+}
+
+double ProcentoProbirkyVeSkupine(int skupina, int vek, int zakm)
+{
     vek = std::clamp(vek, 20, 100);
     zakm = std::min(zakm, 10);
-    if (!Mezi(zakm, 6, 10) || !Mezi(drKod, 0, 99))
+    if (!Mezi(zakm, 6, 10))
         return 0;
-    const int skupina = SkupinaProbirky(drKod, bonita);
     const int d = VekovyStupenVeku(vek) - 1;
     const double a = Probirka(skupina, zakm, 10 * d);
     const double b = Probirka(skupina, zakm, 10 * (d + 1));

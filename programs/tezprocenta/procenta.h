@@ -22,4 +22,8 @@ int SkupinaProbirky(int drKod, int bonita);
 // as 10) or a species code outside 0..99; ages are taken within 20..100.
 double ProcentoProbirky(int drKod, int vek, int zakm, int bonita);
 
+// The thinning percentage of a thinning group (0..5, as SkupinaProbirky
+// gives it) at an age and a stocking, with the same limits.
+double ProcentoProbirkyVeSkupine(int skupinaProbirky, int vek, int zakm);
+
 } // namespace tezprocenta

@@ -1,0 +1,26 @@
+#pragma once
+// Lubrev.docx: the field notebook table written page by page into copies
+// of the template page, three table rows a page (the header table from the
+// first of them, one record table from each).
+#include <QString>
+
+#include <functional>
+
+namespace lubrev {
+
+struct TPrubehDokumentu {
+    // Before each page: the stand of its first row ("Porost: " + KOD_POR).
+    std::function<void(const QString& text)> PriStrance;
+    // Asked after every row; true stops the writing (what was written is saved).
+    std::function<bool()> Preruseno;
+};
+
+enum class TVysledekDokumentu { Zapsan, Prerusen, Chyba };
+
+// Reads Lubrev.DB of `adresarTabulek`, writes `adresarTabulek`/Lubrev.docx
+// from the template `sablona`; Chyba with a Czech message in `chyba` (no
+// result file is then left half-written).
+TVysledekDokumentu ZapisDoWordu(const QString& sablona, const QString& adresarTabulek, const TPrubehDokumentu& prubeh,
+                                QString& chyba);
+
+} // namespace lubrev

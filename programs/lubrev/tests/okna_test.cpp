@@ -1,0 +1,30 @@
+// Lubrev's windows in a scripted run on a copy of the sample unit: the
+// unit loaded, the selection of compartments, the notebook run and the
+// Word document.
+#include "dialogs/uiscript/tests/scriptedprocess.h"
+#include "programs/ctenidat/tests/vzorek.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(LubrevOkna, VyberZpracovaniADokument)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ctenidattest::PripravAdresar(dir);
+    const QDir d(dir.path());
+    ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(LUBREV_EXE)).dir().filePath(QStringLiteral("LBform.docx")),
+                            d.filePath(QStringLiteral("LBform.docx"))));
+    const uiscripttest::TRun run = uiscripttest::RunScript(
+        dir.path(), QStringLiteral(LUBREV_EXE), {QStringLiteral("--nastaveni"), dir.path()},
+        QStringLiteral("show FMenu\nshow Zpracovn1\nclick Vybr1\nshow STLHC\nclick BZamen\nclick BZamen\n"
+                       "click Zpracovn1\nclick Dokumentword1\nclick Konec1\n"));
+    EXPECT_EQ(run.Code, 0) << run.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("FMenu=Venkovní zápisník")));
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("STLHC=Obecní lesy Nové Město na Moravě"))) << run.Log.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/Lubrev.DB"))));
+    EXPECT_TRUE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/Lubrev.docx"))));
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Lubrev's field notebook table Lubrev.DB: one row per storey of the chosen
+// compartments with the stand's header data and up to five species slots
+// (species, then their damages in further slots), continuation rows when
+// the slots run out, and filler rows so that every stand takes a multiple
+// of three rows.
+#include "programs/ctenidat/cteni.h"
+
+namespace forest {
+class TLHC;
+}
+
+namespace lubrev {
+
+inline constexpr int kSlotu = 5;
+inline constexpr int kRadkuStranky = 3;
+inline constexpr int kVychoziPocetPoskozeni = 2;
+
+// The columns of Lubrev.DB in their order.
+void PoleTabulky(platform::db::TFieldDefs& pole);
+
+// The damage maximum from its text: 2 when it is not a number.
+int PocetPoskozeni(const QString& text);
+
+class THakyLubrev final : public ctenidat::THaky {
+public:
+    THakyLubrev(platform::db::TTable& tabulka, forest::TLHC& lhc, int pocetPoskozeni)
+        : tabulka_(tabulka), lhc_(lhc), pocetPoskozeni_(pocetPoskozeni)
+    {
+    }
+    void PredDilcem(forest::TDilec& dilec) override;
+    void PredPorostem(forest::TPorost& porost) override;
+    void PoPorostu(forest::TPorost& porost) override;
+    void PredSkupinou(forest::TPorostniSkupina& skupina) override { skupina_ = &skupina; }
+    void PredEtazi(forest::TEtaz& etaz) override;
+    void PoEtazi(forest::TEtaz& etaz) override;
+    void ProDrevinu(forest::TDrevina& drevina) override;
+    void ProPoskozeni(forest::TPoskozeni& poskozeni) override;
+
+    int Radku() const { return radku_; }
+
+private:
+    void ZahlaviPorostu();
+    void ZacniRadek();
+    void ZapisRadek();
+    // The next slot, in a continuation row when the row is full.
+    int DalsiSlot();
+
+    platform::db::TTable& tabulka_;
+    forest::TLHC& lhc_;
+    int pocetPoskozeni_;
+    forest::TDilec* dilec_ = nullptr;
+    forest::TPorost* porost_ = nullptr;
+    forest::TPorostniSkupina* skupina_ = nullptr;
+    forest::TEtaz* etaz_ = nullptr;
+    double plochaDilce_ = 0;
+    int slot_ = 0;
+    int radkuPorostu_ = 0;
+    int poskozeniDreviny_ = 0;
+    qint64 zasoba_ = 0;
+    int radku_ = 0;
+};
+
+} // namespace lubrev

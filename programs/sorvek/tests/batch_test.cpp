@@ -328,6 +328,18 @@ TEST_F(SorvekDavka, WordOutputsReadBack)
     for (const TBunka& b : bunky)
         EXPECT_EQ(dokument(b.dokument).CellText(b.t, b.r, b.c), QString::fromUtf8(b.text))
             << b.dokument << " " << b.t << "," << b.r << "," << b.c;
+    // The same cells through python-docx, an independent reader.
+    for (const TBunka& b : bunky) {
+        QProcess p;
+        const QString adresa = QStringLiteral("%1,%2,%3").arg(b.t).arg(b.r).arg(b.c);
+        p.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(SORVEK_READDOCX), QDir(tabulky).filePath(QLatin1String(b.dokument)), adresa});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).chopped(1),
+                  adresa + QLatin1Char('\t') + QString::fromUtf8(b.text))
+            << b.dokument;
+    }
     // Table 2: one page per category with area; Tabulky.docx every table.
     EXPECT_EQ(dokument("Tabulka2.docx").TableCount(), 3 * 4);
     int tabulek = 0;

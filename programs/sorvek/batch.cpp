@@ -141,15 +141,8 @@ bool JeSeznamNeboPlochy(const QString& nazev)
 // Prints a list or an area report into its PDF: 0 done, 3 not computed, 1 failed.
 int TiskniSeznamDavky(TRelace& relace, const TTisk& tisk, bool vymery, const std::function<void(const QString&)>& zprava)
 {
-    const TSestavy& s = relace.Sestavy();
-    TParametrySestav p;
-    p.AdresarTabulek = s.AdresarTabulek;
-    p.AdresarProgramu = s.AdresarProgramu;
-    p.JazykSestav = s.JazykSestav;
-    p.Vymery = vymery;
-    p.Celek = {s.LhcKod, s.LhcNazev, s.LhcOd, s.LhcDo};
     QString chyba;
-    if (TiskniSeznam(tisk.Prvni, tisk.Druha, p, chyba))
+    if (TiskniSeznam(tisk.Prvni, tisk.Druha, ParametrySestav(relace.Sestavy(), vymery), chyba))
         return 0;
     zprava(chyba);
     return chyba == kNespocteno ? 3 : 1;

@@ -2,6 +2,7 @@
 
 #include "programs/sorvek/documents/spreadsheet.h"
 #include "programs/sorvek/documents/wordforms.h"
+#include "programs/sorvek/lists/gridforms.h"
 #include "programs/sorvek/printouts/buttons.h"
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/dataforms.h"
@@ -190,7 +191,22 @@ void TFSorvekMn::VytvorMenu()
     const auto sestavy = [this](std::function<void(TSestavy&)> akce) {
         return [this, akce] { akce(Sestavy()); };
     };
+    // The grid forms of the lists, each over its table computed for the open unit.
+    const auto seznam = [this](TMrizkaSeznamu m) {
+        return [this, m] {
+            TSestavy& s = Sestavy();
+            QString chyba;
+            if (!ZobrazSeznam(m, ParametrySestav(s, true), s.LhcNazev, chyba))
+                s.Hlas(chyba);
+        };
+    };
     const std::map<QString, std::function<void()>> obsluhy = {
+        {QStringLiteral("Meldreviny1"), seznam(TMrizkaSeznamu::MelDr)},
+        {QStringLiteral("Do80let2"), seznam(TMrizkaSeznamu::DuvTO)},
+        {QStringLiteral("Pedpotkemobnovy1"), seznam(TMrizkaSeznamu::DuvTO_N)},
+        {QStringLiteral("Zalesnn2"), seznam(TMrizkaSeznamu::Zalesneni)},
+        {QStringLiteral("Genetickklasifikace2"), seznam(TMrizkaSeznamu::GenKl)},
+        {QStringLiteral("Minimlnrozsahvchovydo40letvpis3"), seznam(TMrizkaSeznamu::Vychova)},
         {QStringLiteral("Tabulka12"), sestavy([this](TSestavy& s) { ZobrazDataTabulky1(s, this); })},
         {QStringLiteral("Tabulka22"), sestavy([this](TSestavy& s) { ZobrazDataTabulky2(s, this); })},
         {QStringLiteral("SLHP1"), sestavy([this](TSestavy& s) { ZobrazDataTabulky3(s, this, false); })},
@@ -311,6 +327,8 @@ void TFSorvekMn::Tabulka11Click()
         return;
     ZavriTabulky(this);
     ZavriDataTabulek(this);
+    // The calculation recreates the list tables their grid forms hold.
+    ZavriFormulareSeznamu();
     TVolby volby;
     volby.SKurou = !odkorneneZasoby_;
     volby.DoExcelu = ukladatDoXLS_;

@@ -1,5 +1,6 @@
 // Whether a table was computed for the open unit, by the keys of Sorvek.ini.
 #include "programs/sorvek/lists/reports.h"
+#include "programs/sorvek/printouts/context.h"
 
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
@@ -10,6 +11,17 @@
 namespace sorvek {
 
 const char* const kNovePolozky = "Sestava vyžaduje nové položky. \r\nJe nutno znovu provést výpočet.";
+
+TParametrySestav ParametrySestav(const TSestavy& s, bool vymery)
+{
+    TParametrySestav p;
+    p.AdresarTabulek = s.AdresarTabulek;
+    p.AdresarProgramu = s.AdresarProgramu;
+    p.JazykSestav = s.JazykSestav;
+    p.Vymery = vymery;
+    p.Celek = {s.LhcKod, s.LhcNazev, s.LhcOd, s.LhcDo};
+    return p;
+}
 
 bool SpoctenoProCelek(const TParametrySestav& p, const QString& prefix, const QString& soubor, bool orezat,
                       TOtevrenyCelek* vypocteny)

@@ -13,6 +13,8 @@ class TReport;
 
 namespace sorvek {
 
+class TSestavy;
+
 // The unit open now, as the program holds it.
 struct TOtevrenyCelek {
     QString Kod, Nazev, Od, Do;
@@ -27,6 +29,10 @@ struct TParametrySestav {
 };
 
 extern const char* const kNovePolozky;  // a list table of an older program
+
+// The parameters of the reports for the unit open in the printouts'
+// context; `vymery` chooses the area reports' figures.
+TParametrySestav ParametrySestav(const TSestavy& s, bool vymery);
 
 // The report names of the list entries: "meldr", "duvto", "duvto-n",
 // "zalesneni", "holiny", "vylepseni", "ztezby", "podrevinach", "genkl",

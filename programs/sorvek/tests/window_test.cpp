@@ -38,6 +38,8 @@ TEST(SorvekOkno, ShowsTheUnitAndCalculates)
                                                                           "click Nastaven91\n"
                                                                           "show LabWVersion\n"
                                                                           "click BitBtn3\n"
+                                                                          "click Meldreviny1\n"
+                                                                          "show FMelDrevD\n"
                                                                           "click Plochovtabulka1\n"
                                                                           "click Obsah1\n"));
     qunsetenv("VARDO_PRINT_DIR");
@@ -52,6 +54,7 @@ TEST(SorvekOkno, ShowsTheUnitAndCalculates)
         QStringLiteral("FSorvek1D=Zkušební celek"),
         QStringLiteral("FSorvekEt=Zkušební celek"),
         QStringLiteral("LabWVersion=Dokumenty .docx (Vardo)"),
+        QStringLiteral("FMelDrevD=Zastoupení melioračních dřevin - Zkušební celek"),
         QStringLiteral("DIALOG Sorvek | Tato funkce zatím není k dispozici. | OK"),
         QStringLiteral("DIALOG Sorvek | Nápověda není k dispozici. | OK"),
     };

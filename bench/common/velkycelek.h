@@ -28,8 +28,8 @@ inline QTemporaryDir& Dir()
 // The unit's second-generation set.
 inline QString Zdroj() { return Dir().filePath(QStringLiteral("ZDROJ")); }
 
-// Registers the entity classes and writes the unit, the first time only.
-inline void Priprav()
+// Registers the entity classes, the first time only.
+inline void RegistrujTridy()
 {
     static bool hotovo = false;
     if (hotovo)
@@ -38,6 +38,16 @@ inline void Priprav()
     forest::RegisterForestBaseClasses();
     forest::RegisterForestCodelistClasses();
     forest::RegisterForestModelClasses();
+}
+
+// Registers the entity classes and writes the unit, the first time only.
+inline void Priprav()
+{
+    static bool hotovo = false;
+    if (hotovo)
+        return;
+    hotovo = true;
+    RegistrujTridy();
     gensamples::GenerateUnit(QStringLiteral(VARDO_SAMPLE_SOURCES_DIR "/unit"), Dir().path(), kPorostu / gensamples::kPorostuVzorku);
 }
 
@@ -53,7 +63,7 @@ inline forest::TNastaveniCelku Nastaveni()
 inline QString ZdrojSPorosty(int porostu)
 {
     static std::map<int, QString> zdroje;
-    Priprav();
+    RegistrujTridy();
     if (!zdroje.count(porostu)) {
         const QString adresar = Dir().filePath(QString::number(porostu));
         gensamples::GenerateUnit(QStringLiteral(VARDO_SAMPLE_SOURCES_DIR "/unit"), adresar, porostu / gensamples::kPorostuVzorku);

@@ -6,6 +6,7 @@
 #include "programs/galvet/kontroly/beh.h"
 #include "programs/galvet/kontroly/chyby.h"
 
+#include "bench/common/velkycelek.h"
 #include "forest/model/registration.h"
 #include "platform/db/table.h"
 #include "platform/ui/scriptedinteraction.h"
@@ -21,23 +22,14 @@
 
 namespace {
 
-QTemporaryDir& Dir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
+using bench::Dir;
 
-// The unit of about `porostu` stands, written once.
+// The unit of about `porostu` stands, written once, and an empty GIS directory.
 QString Jednotka(int porostu)
 {
-    static std::map<int, QString> hotove;
-    if (auto it = hotove.find(porostu); it != hotove.end())
-        return it->second;
     forest::RegisterForestEntityClasses();
-    const QString cil = Dir().filePath(QString::number(porostu));
-    gensamples::GenerateUnit(QStringLiteral(VARDO_SAMPLE_SOURCES_DIR "/unit"), cil, porostu / gensamples::kPorostuVzorku);
     QDir().mkpath(Dir().filePath(QStringLiteral("brenk")));
-    return hotove[porostu] = QDir(cil).filePath(QStringLiteral("ZDROJ"));
+    return bench::ZdrojSPorosty(porostu);
 }
 
 void BM_RunEveryCheck(benchmark::State& state)

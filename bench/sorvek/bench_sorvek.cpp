@@ -4,6 +4,8 @@
 // baseline of the same run: the unit object
 // walking the same unit twice and reading each storey's and species row's
 // values through the same getters, without sums or tables.
+#include "bench/common/benchmain.h"
+#include "bench/common/velkycelek.h"
 #include "programs/sorvek/calculation/driver.h"
 #include "programs/sorvek/documents/word.h"
 #include "programs/sorvek/printouts/context.h"
@@ -23,7 +25,6 @@
 #include "platform/text/numbers.h"
 #include "tools/gensamples/unitgenerator.h"
 #include "unit/core/lesnicelek.h"
-#include "bench/common/benchmain.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -35,23 +36,14 @@
 
 namespace {
 
-QTemporaryDir& Dir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
+using bench::Dir;
 
 // The unit of about `porostu` stands, written once.
 QString Jednotka(int porostu)
 {
-    static std::map<int, QString> hotove;
-    if (auto it = hotove.find(porostu); it != hotove.end())
-        return it->second;
     forest::RegisterForestEntityClasses();
     platform::SetDecimalSeparator(QLatin1Char('.'));
-    const QString cil = Dir().filePath(QString::number(porostu));
-    gensamples::GenerateUnit(QStringLiteral(VARDO_SAMPLE_SOURCES_DIR "/unit"), cil, porostu / gensamples::kPorostuVzorku);
-    return hotove[porostu] = QDir(cil).filePath(QStringLiteral("ZDROJ"));
+    return bench::ZdrojSPorosty(porostu);
 }
 
 std::unique_ptr<forest::TLesniCelek> Otevri(const QString& data, benchmark::State& state)
@@ -182,8 +174,10 @@ public:
 private:
     void Strana()
     {
-        z_.Kroky.push_back({sorvek::TZaznamKresleni::TDruh::Stranka, {}, {}, {}, {},
-                            cil_.Orientace() == platform::print::TPrinterOrientation::poLandscape});
+        sorvek::TZaznamKresleni::TKrok krok{sorvek::TZaznamKresleni::TDruh::Stranka, platform::print::TFont(), {}, {}, {},
+                                            false};
+        krok.NaSirku = cil_.Orientace() == platform::print::TPrinterOrientation::poLandscape;
+        z_.Kroky.push_back(std::move(krok));
     }
     sorvek::TCilTisku& cil_;
     sorvek::TZaznamKresleni& z_;

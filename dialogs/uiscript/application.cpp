@@ -1,5 +1,6 @@
 #include "dialogs/uiscript/application.h"
 
+#include "dialogs/uiscript/uiscript.h"
 #include "framework/kernel/errors.h"
 #include "platform/cli/guard.h"
 #include "platform/db/types.h"
@@ -54,6 +55,28 @@ int RunProgram(const std::function<int()>& body)
         }
         return 1;
     }
+}
+
+int RunMainWindow(int& argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& makeWindow,
+                  const std::function<bool(QWidget&)>& prepare)
+{
+    TApplication app(argc, argv);
+    platform::QtInteraction ui;
+    platform::SetUi(&ui);
+    const int result = RunProgram([&] {
+        const std::unique_ptr<QWidget> window = makeWindow();
+        ui.SetParent(window.get());
+        if (prepare && !prepare(*window)) {
+            ui.SetParent(nullptr);
+            return 1;
+        }
+        window->show();
+        const int code = RunEventLoop();
+        ui.SetParent(nullptr);
+        return code;
+    });
+    platform::SetUi(nullptr);
+    return result;
 }
 
 } // namespace dialogs::uiscript

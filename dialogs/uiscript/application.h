@@ -9,8 +9,10 @@
 //   program with exit code 1 after its message is written to the standard
 //   error stream and, outside a scripted run, shown in a dialog.
 #include <QApplication>
+#include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace dialogs::uiscript {
 
@@ -26,5 +28,12 @@ private:
 // Runs `body` (the windows and the message loop) and answers its exit code,
 // or 1 when an exception escapes it.
 int RunProgram(const std::function<int()>& body);
+
+// The whole life of a program with one main window: the application,
+// Ui() as dialogs on the window, the window made by `makeWindow` once the
+// application stands, `prepare` (when given; false ends the program with
+// 1) before it is shown, then the message loop under RunProgram.
+int RunMainWindow(int& argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& makeWindow,
+                  const std::function<bool(QWidget&)>& prepare = {});
 
 } // namespace dialogs::uiscript

@@ -1,5 +1,7 @@
 #include "platform/cli/guard.h"
 
+#include <QCoreApplication>
+
 #include "platform/db/types.h"
 
 #include <cstdio>
@@ -33,6 +35,15 @@ int RunReportingErrors(const std::function<int()>& body)
         std::fprintf(stderr, "%s\n", ErrorMessage(std::current_exception()).toUtf8().constData());
         return 1;
     }
+}
+
+int RunCommand(const std::function<int(const QStringList& arguments, QTextStream& out, QTextStream& err)>& command)
+{
+    return RunReportingErrors([&command] {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return command(QCoreApplication::arguments().mid(1), out, err);
+    });
 }
 
 } // namespace platform::cli

@@ -7,7 +7,6 @@
 #include "dialogs/uiscript/uiscript.h"
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
-#include "platform/ui/qtinteraction.h"
 
 #include <cstring>
 
@@ -37,29 +36,17 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        return platform::cli::RunReportingErrors([] {
-            QTextStream out(stdout);
-            QTextStream err(stderr);
-            return fendrik::SpustDavku(QCoreApplication::arguments().mid(1), out, err);
-        });
+        return platform::cli::RunCommand(fendrik::SpustDavku);
     }
-    dialogs::uiscript::TApplication app(argc, argv);
-    platform::QtInteraction ui;
-    platform::SetUi(&ui);
-    const int result = dialogs::uiscript::RunProgram([&] {
-        // --nastaveni DIR replaces the program directory, as for the command.
-        const QStringList argumenty = QCoreApplication::arguments();
-        const qsizetype i = argumenty.indexOf(QStringLiteral("--nastaveni"));
-        fendrik::TFVyhMenu okno(i > 0 && i + 1 < argumenty.size() ? argumenty[i + 1]
-                                                                : QCoreApplication::applicationDirPath());
-        ui.SetParent(&okno);
-        if (!okno.Spust())
-            return 1;
-        okno.show();
-        const int code = dialogs::uiscript::RunEventLoop();
-        ui.SetParent(nullptr);
-        return code;
-    });
-    platform::SetUi(nullptr);
-    return result;
+    return dialogs::uiscript::RunMainWindow(
+        argc, argv,
+        [] {
+            // --nastaveni DIR replaces the program directory, as for the command.
+            const QStringList argumenty = QCoreApplication::arguments();
+            const qsizetype i = argumenty.indexOf(QStringLiteral("--nastaveni"));
+            return std::make_unique<fendrik::TFVyhMenu>(i > 0 && i + 1 < argumenty.size()
+                                                            ? argumenty[i + 1]
+                                                            : QCoreApplication::applicationDirPath());
+        },
+        [](QWidget& okno) { return static_cast<fendrik::TFVyhMenu&>(okno).Spust(); });
 }

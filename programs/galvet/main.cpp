@@ -11,7 +11,6 @@
 #include "platform/cli/guard.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
-#include "platform/ui/qtinteraction.h"
 
 #include <QGuiApplication>
 #include <QDir>
@@ -39,29 +38,17 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        return platform::cli::RunReportingErrors([] {
-            QTextStream out(stdout);
-            QTextStream err(stderr);
-            return galvet::SpustDavku(QCoreApplication::arguments().mid(1), out, err, galvet::TiskniSeznamChybDoPdf);
+        return platform::cli::RunCommand([](const QStringList& arguments, QTextStream& out, QTextStream& err) {
+            return galvet::SpustDavku(arguments, out, err, galvet::TiskniSeznamChybDoPdf);
         });
     }
-    dialogs::uiscript::TApplication app(argc, argv);
-    platform::QtInteraction ui;
-    platform::SetUi(&ui);
-    const int result = dialogs::uiscript::RunProgram([&] {
+    return dialogs::uiscript::RunMainWindow(argc, argv, [] {
         const QStringList argumenty = QCoreApplication::arguments().mid(1);
         const QString nastaveni = platform::ProgramDir();
         const QString zdroj = !argumenty.isEmpty()
                                   ? QDir(argumenty.first()).absolutePath()
                                   : platform::MapPath(platform::IniFile(QDir(nastaveni).filePath("vzv.ini"))
                                                           .ReadString("DATABASE", "DATA"));
-        galvet::TSPX_Kont okno(zdroj, nastaveni);
-        ui.SetParent(&okno);
-        okno.show();
-        const int code = dialogs::uiscript::RunEventLoop();
-        ui.SetParent(nullptr);
-        return code;
+        return std::make_unique<galvet::TSPX_Kont>(zdroj, nastaveni);
     });
-    platform::SetUi(nullptr);
-    return result;
 }

@@ -8,9 +8,5 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return platform::cli::RunReportingErrors([] {
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return hollim::SpustDavku(QCoreApplication::arguments().mid(1), out, err);
-    });
+    return platform::cli::RunCommand(hollim::SpustDavku);
 }

@@ -8,10 +8,8 @@
 #include "dialogs/uiscript/uiscript.h"
 #include "platform/cli/guard.h"
 #include "platform/fs/paths.h"
-#include "platform/ui/qtinteraction.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include <cstring>
 
@@ -32,24 +30,9 @@ int main(int argc, char** argv)
 {
     if (JeDavka(argc, argv)) {
         QCoreApplication app(argc, argv);
-        return platform::cli::RunReportingErrors([] {
-            QTextStream out(stdout);
-            QTextStream err(stderr);
-            return jastrel::SpustDavku(QCoreApplication::arguments().mid(1), out, err);
-        });
+        return platform::cli::RunCommand(jastrel::SpustDavku);
     }
-    dialogs::uiscript::TApplication app(argc, argv);
-    platform::QtInteraction ui;
-    platform::SetUi(&ui);
-    const int result = dialogs::uiscript::RunProgram([&] {
-        const QStringList argumenty = QCoreApplication::arguments().mid(1);
-        jastrel::TFSp_PHSW okno(argumenty.value(0), platform::ProgramDir());
-        ui.SetParent(&okno);
-        okno.show();
-        const int code = dialogs::uiscript::RunEventLoop();
-        ui.SetParent(nullptr);
-        return code;
+    return dialogs::uiscript::RunMainWindow(argc, argv, [] {
+        return std::make_unique<jastrel::TFSp_PHSW>(QCoreApplication::arguments().value(1), platform::ProgramDir());
     });
-    platform::SetUi(nullptr);
-    return result;
 }

@@ -7,7 +7,6 @@
 #include "dialogs/uiscript/uiscript.h"
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
-#include "platform/ui/qtinteraction.h"
 
 #include <cstring>
 
@@ -35,25 +34,12 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        return platform::cli::RunReportingErrors([] {
-            QTextStream out(stdout);
-            QTextStream err(stderr);
-            return lubrev::SpustDavku(QCoreApplication::arguments().mid(1), out, err);
-        });
+        return platform::cli::RunCommand(lubrev::SpustDavku);
     }
-    dialogs::uiscript::TApplication app(argc, argv);
-    platform::QtInteraction ui;
-    platform::SetUi(&ui);
-    const int result = dialogs::uiscript::RunProgram([&] {
+    return dialogs::uiscript::RunMainWindow(argc, argv, [] {
         // --nastaveni DIR replaces the program directory; ZDROJ the data directory.
         const platform::cli::TCommandLine prikaz(QCoreApplication::arguments().mid(1), {{"--nastaveni", true}});
-        lubrev::TFMenu okno(prikaz.Value("--nastaveni", QCoreApplication::applicationDirPath()), prikaz.Positional().value(0));
-        ui.SetParent(&okno);
-        okno.show();
-        const int code = dialogs::uiscript::RunEventLoop();
-        ui.SetParent(nullptr);
-        return code;
+        return std::make_unique<lubrev::TFMenu>(prikaz.Value("--nastaveni", QCoreApplication::applicationDirPath()),
+                                                prikaz.Positional().value(0));
     });
-    platform::SetUi(nullptr);
-    return result;
 }

@@ -7,11 +7,9 @@
 #include "dialogs/uiscript/application.h"
 #include "dialogs/uiscript/uiscript.h"
 #include "platform/cli/guard.h"
-#include "platform/ui/qtinteraction.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTextStream>
 
 #include <cstring>
 
@@ -32,29 +30,15 @@ int main(int argc, char** argv)
 {
     if (JeDavka(argc, argv)) {
         QCoreApplication app(argc, argv);
-        return platform::cli::RunReportingErrors([] {
-            QTextStream out(stdout);
-            QTextStream err(stderr);
-            return nivelka::SpustDavku(QCoreApplication::arguments().mid(1), out, err);
-        });
+        return platform::cli::RunCommand(nivelka::SpustDavku);
     }
-    dialogs::uiscript::TApplication app(argc, argv);
-    platform::QtInteraction ui;
-    platform::SetUi(&ui);
-    const int result = dialogs::uiscript::RunProgram([&] {
+    return dialogs::uiscript::RunMainWindow(argc, argv, [] {
         const QStringList argumenty = QCoreApplication::arguments().mid(1);
         nivelka::TVolbyModulu volby;
         if (argumenty.size() >= 2) {
             volby.Odkud = QDir(argumenty[0]).absolutePath();
             volby.Kam = QDir(argumenty[1]).absolutePath();
         }
-        nivelka::TFVyber okno(volby);
-        ui.SetParent(&okno);
-        okno.show();
-        const int code = dialogs::uiscript::RunEventLoop();
-        ui.SetParent(nullptr);
-        return code;
+        return std::make_unique<nivelka::TFVyber>(volby);
     });
-    platform::SetUi(nullptr);
-    return result;
 }

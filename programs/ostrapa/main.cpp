@@ -6,7 +6,6 @@
 #include "dialogs/uiscript/application.h"
 #include "dialogs/uiscript/uiscript.h"
 #include "platform/cli/guard.h"
-#include "platform/ui/qtinteraction.h"
 
 #include <QCoreApplication>
 
@@ -30,24 +29,10 @@ int main(int argc, char** argv)
 {
     if (Davkove(argc, argv)) {
         QCoreApplication app(argc, argv);
-        return platform::cli::RunReportingErrors([] {
-            QTextStream out(stdout);
-            QTextStream err(stderr);
-            return ostrapa::SpustDavku(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(), out,
-                                       err);
+        return platform::cli::RunCommand([](const QStringList& arguments, QTextStream& out, QTextStream& err) {
+            return ostrapa::SpustDavku(arguments, QCoreApplication::applicationDirPath(), out, err);
         });
     }
-    dialogs::uiscript::TApplication app(argc, argv);
-    platform::QtInteraction ui;
-    platform::SetUi(&ui);
-    const int vysledek = dialogs::uiscript::RunProgram([&] {
-        ostrapa::TFPrev_hl okno(QCoreApplication::applicationDirPath());
-        ui.SetParent(&okno);
-        okno.show();
-        const int kod = dialogs::uiscript::RunEventLoop();
-        ui.SetParent(nullptr);
-        return kod;
-    });
-    platform::SetUi(nullptr);
-    return vysledek;
+    return dialogs::uiscript::RunMainWindow(
+        argc, argv, [] { return std::make_unique<ostrapa::TFPrev_hl>(QCoreApplication::applicationDirPath()); });
 }

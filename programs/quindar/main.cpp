@@ -20,11 +20,8 @@ int main(int argc, char** argv)
         argumenty << QString::fromLocal8Bit(argv[i]);
     if (quindar::JePrikaz(argumenty) || platform::cli::HelpAsked(argc, argv)) {
         QCoreApplication app(argc, argv);
-        return platform::cli::RunReportingErrors([] {
-            QTextStream out(stdout);
-            QTextStream err(stderr);
-            return quindar::SpustPrikaz(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(),
-                                        out, err);
+        return platform::cli::RunCommand([](const QStringList& arguments, QTextStream& out, QTextStream& err) {
+            return quindar::SpustPrikaz(arguments, QCoreApplication::applicationDirPath(), out, err);
         });
     }
     dialogs::uiscript::TApplication app(argc, argv);

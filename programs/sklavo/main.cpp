@@ -7,7 +7,6 @@
 #include "dialogs/uiscript/uiscript.h"
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
-#include "platform/ui/qtinteraction.h"
 
 #include <QTimer>
 
@@ -37,32 +36,21 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        return platform::cli::RunReportingErrors([] {
-            QTextStream out(stdout);
-            QTextStream err(stderr);
-            return sklavo::SpustDavku(QCoreApplication::arguments().mid(1), out, err);
-        });
+        return platform::cli::RunCommand(sklavo::SpustDavku);
     }
-    dialogs::uiscript::TApplication app(argc, argv);
-    platform::QtInteraction ui;
-    platform::SetUi(&ui);
-    const int result = dialogs::uiscript::RunProgram([&] {
+    return dialogs::uiscript::RunMainWindow(argc, argv, [] {
         // --nastaveni DIR replaces the program directory, as for the command.
         const QStringList argumenty = QCoreApplication::arguments();
         const qsizetype i = argumenty.indexOf(QStringLiteral("--nastaveni"));
-        sklavo::TFEtMenu okno(i > 0 && i + 1 < argumenty.size() ? argumenty[i + 1] : QCoreApplication::applicationDirPath());
-        ui.SetParent(&okno);
-        okno.show();
+        auto okno = std::make_unique<sklavo::TFEtMenu>(i > 0 && i + 1 < argumenty.size()
+                                                           ? argumenty[i + 1]
+                                                           : QCoreApplication::applicationDirPath());
         // The unit is chosen once the message loop runs, so that the choice
         // window is a window of the running program.
-        QTimer::singleShot(0, &okno, [&okno] {
-            if (!okno.Spust())
-                okno.close();
+        QTimer::singleShot(0, okno.get(), [w = okno.get()] {
+            if (!w->Spust())
+                w->close();
         });
-        const int code = dialogs::uiscript::RunEventLoop();
-        ui.SetParent(nullptr);
-        return code;
+        return okno;
     });
-    platform::SetUi(nullptr);
-    return result;
 }

@@ -33,11 +33,7 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        return platform::cli::RunReportingErrors([&] {
-            QTextStream out(stdout);
-            QTextStream err(stderr);
-            return sorvek::SpustDavku(app.arguments().mid(1), out, err);
-        });
+        return platform::cli::RunCommand(sorvek::SpustDavku);
     }
     dialogs::uiscript::TApplication app(argc, argv);
     const platform::cli::TCommandLine cmd(app.arguments().mid(1), {{"--program", true}});

@@ -5,7 +5,6 @@
 #include "dialogs/uiscript/application.h"
 #include "dialogs/uiscript/uiscript.h"
 #include "platform/cli/arguments.h"
-#include "platform/ui/qtinteraction.h"
 
 #include <cstdio>
 
@@ -17,17 +16,6 @@ int main(int argc, char** argv)
                    stdout);
         return 0;
     }
-    dialogs::uiscript::TApplication app(argc, argv);
-    platform::QtInteraction ui;
-    platform::SetUi(&ui);
-    const int result = dialogs::uiscript::RunProgram([&] {
-        zitmar::TForm1 form(QCoreApplication::arguments().mid(1));
-        ui.SetParent(&form);
-        form.show();
-        const int code = dialogs::uiscript::RunEventLoop();
-        ui.SetParent(nullptr);
-        return code;
-    });
-    platform::SetUi(nullptr);
-    return result;
+    return dialogs::uiscript::RunMainWindow(
+        argc, argv, [] { return std::make_unique<zitmar::TForm1>(QCoreApplication::arguments().mid(1)); });
 }

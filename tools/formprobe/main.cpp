@@ -10,9 +10,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return platform::cli::RunReportingErrors([] {
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return formprobe::Spust(QCoreApplication::arguments().mid(1), out, err);
-    });
+    return platform::cli::RunCommand(formprobe::Spust);
 }

@@ -9,6 +9,7 @@
 #include "bench/common/velkycelek.h"
 #include "forest/model/registration.h"
 #include "platform/db/table.h"
+#include "platform/db/writebatch.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "tools/gensamples/unitgenerator.h"
 #include "unit/core/lesnicelek.h"
@@ -80,7 +81,8 @@ void BM_PlainWalk(benchmark::State& state)
 }
 
 // The rows of the run's error table (the run of that size went first)
-// posted anew, one by one, into an error table of their own.
+// posted anew, one by one, into an error table of their own, in one write
+// batch as the run posts them.
 void BM_PostingTheFindings(benchmark::State& state)
 {
     const QString data = Jednotka(int(state.range(0)));
@@ -93,10 +95,12 @@ void BM_PostingTheFindings(benchmark::State& state)
     for (auto _ : state) {
         platform::db::TTable t;
         galvet::VytvorTabulkuChyb(t, adresar);
+        platform::db::TWriteBatch davka(t.FilePath());
         for (int i = 0; i < pocet; ++i)
             galvet::ZapisChybu(t, {QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("1a1"),
                                    QStringLiteral(" 1")},
                                56, 4, QStringLiteral("Věk etáže 38 neodpovídá označení skupiny."));
+        davka.Commit();
     }
     state.counters["stands"] = double(state.range(0));
     state.counters["rows"] = double(pocet);

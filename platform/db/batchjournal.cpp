@@ -108,4 +108,25 @@ void RemoveBatchJournal(const QString& tablePath)
     QFile::remove(BatchJournalPath(tablePath));
 }
 
+void RecoverStoppedBatch(const QString& tablePath, TFile& db, qint64 headerBytes, const QString& pxPath, bool repairsAllowed)
+{
+    const std::optional<TBatchJournal> journal = ReadBatchJournal(tablePath);
+    if (!journal)
+        return;
+    // Its batch's program is gone: it held the lock this open holds now.
+    const bool mayWrite = db.Writable() && repairsAllowed && db.TryLock(true);
+    if (!JournalMatches(*journal, db.ReadAt(0, headerBytes))) {
+        if (mayWrite)
+            RemoveBatchJournal(tablePath); // another program wrote since: stale
+        return;
+    }
+    if (!mayWrite)
+        throw EDatabaseError(TDbErrorCode::InvalidStructure,
+                             QStringLiteral("Zápis do tabulky %1 byl přerušen a tabulka není celá; obnoví ji první program, "
+                                            "který ji otevře pro zápis, když ji nikdo jiný nečte.")
+                                 .arg(tablePath));
+    UndoFromJournal(*journal, db, pxPath);
+    RemoveBatchJournal(tablePath);
+}
+
 } // namespace platform::db::detail

@@ -1,8 +1,8 @@
 #pragma once
-// The undo journal of a write batch: before a batch writes a Paradox table
-// in place, what it overwrites (the header, the data blocks inside the old
-// file, the whole primary index) and the old sizes go into "NAME.DB.~davka"
-// beside the table, written whole and forced to the disk. The batch removes
+// The undo journal of a write batch: before a batch writes a table in
+// place, what it overwrites (the header, the data blocks or records inside
+// the old file, a Paradox table's whole primary index) and the old sizes go
+// into "NAME.DB.~davka" (or "NAME.DBF.~davka") beside the table, written whole and forced to the disk. The batch removes
 // the journal once every table of the batch is written and on the disk. A
 // journal found later belongs to a batch stopped while it wrote (its
 // program held the table's lock exclusively throughout); the next writable
@@ -45,5 +45,12 @@ bool JournalMatches(const TBatchJournal& journal, const QByteArray& header);
 // did not exist is removed), forced to the disk. EDatabaseError on failure.
 void UndoFromJournal(const TBatchJournal& journal, TFile& db, const QString& pxPath);
 void RemoveBatchJournal(const QString& tablePath);
+// At the open of a table: a journal beside it belongs to a batch stopped
+// while it wrote. The table is put back from it when this open may repair
+// it (writable, `repairsAllowed`, the lock taken exclusively), a stale
+// journal is removed; EDatabaseError when the table is not whole and this
+// open cannot put it back. `headerBytes`: how much of the file's start the
+// journal's headers hold.
+void RecoverStoppedBatch(const QString& tablePath, TFile& db, qint64 headerBytes, const QString& pxPath, bool repairsAllowed);
 
 } // namespace platform::db::detail

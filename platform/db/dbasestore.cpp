@@ -1,5 +1,6 @@
 #include "platform/db/dbasestore.h"
 
+#include "platform/db/batchjournal.h"
 #include "platform/db/convert.h"
 #include "platform/fs/atomicfile.h"
 #include "platform/fs/paths.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <unistd.h>
 
@@ -260,6 +262,11 @@ protected:
     void WriteEmpty() override;
     TFile& LockFile() override { return lock_; }
     void OpenLockFile() override;
+    void StartDeferring() override;
+    void WriteDeferred() override;
+    void ForgetBatchJournal() override { RemoveBatchJournal(path_); }
+    void UndoBatchWrites() override;
+    void DiscardDeferred() override { deferred_ = {}; }
 
 public:
     void Rewrite(const std::vector<TFieldDef>& defs, const std::vector<int>& source, int keyFields) override;
@@ -279,6 +286,23 @@ private:
     QByteArray ReadMemo(int block) const;
     int WriteMemo(const QByteArray& bytes);
     QByteArray HeaderBytes() const { return lock_.ReadAt(0, 32); }
+    // The header's lengths: of the header itself and of one record.
+    std::pair<qint64, qint64> RecordLayout() const;
+    // ' ' and the record, or '*' and it for a deleted one.
+    QByteArray FileRecord(std::string_view record, bool deleted, qint64 recordLength) const;
+
+    // A write batch's posts wait here until the batch writes them: the rows
+    // appended (their places follow the header's count at the batch's
+    // start), the last record of such a row removed again (its place is
+    // taken all the same), and the older places rewritten or deleted, with
+    // the row that held each.
+    struct TDeferred {
+        bool on = false;
+        int firstPlace = 0;
+        std::vector<TRowId> appended;
+        std::map<TRowId, std::string> removedAppended;
+        std::map<TPlace, TRowId> changed;
+    } deferred_;
 
     TFile lock_;
     TFileStamp stamp_;
@@ -301,6 +325,7 @@ void TDBaseStore::OpenLockFile()
 TLoadedRows TDBaseStore::Load()
 {
     OpenLockFile();
+    RecoverStoppedBatch(path_, lock_, 32, QString(), RepairsAllowed());
     writable_ = lock_.Writable();
     // read through a handle that never writes
     DBFHandle h = OpenDbf(path_, false);
@@ -523,15 +548,8 @@ void TDBaseStore::WriteRecordAt(int index, std::string_view record, bool appende
 {
     // An open, a header read and a close of a shapelib handle a post made
     // writing many rows slow; the open table file takes the bytes at once.
-    const QByteArray head = lock_.ReadAt(8, 4);
-    if (head.size() < 4 || !lock_.Writable())
-        throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Nelze zapsat tabulku %1.").arg(path_));
-    const qint64 headerLength = qFromLittleEndian<quint16>(head.constData());
-    const qint64 recordLength = qFromLittleEndian<quint16>(head.constData() + 2);
-    QByteArray bytes = QByteArray(" ").append(record.data(), static_cast<qsizetype>(record.size()));
-    if (bytes.size() != recordLength)
-        throw EDatabaseError(TDbErrorCode::InvalidStructure,
-                             QStringLiteral("Soubor %1 je poškozen: délka záznamu nesouhlasí.").arg(path_));
+    const auto [headerLength, recordLength] = RecordLayout();
+    QByteArray bytes = FileRecord(record, false, recordLength);
     if (appended)
         bytes.append('\x1A');
     lock_.WriteAt(headerLength + static_cast<qint64>(index) * recordLength, bytes);
@@ -546,6 +564,11 @@ void TDBaseStore::WriteRecordAt(int index, std::string_view record, bool appende
 
 void TDBaseStore::WriteInsert(TRowId row, TRowId)
 {
+    if (deferred_.on) {
+        place_[row] = static_cast<TPlace>(deferred_.firstPlace + static_cast<int>(deferred_.appended.size()));
+        deferred_.appended.push_back(row);
+        return;
+    }
     const int index = HeaderRecordCount();
     WriteRecordAt(index, records_[row], true);
     place_[row] = static_cast<TPlace>(index);
@@ -553,17 +576,116 @@ void TDBaseStore::WriteInsert(TRowId row, TRowId)
 
 void TDBaseStore::WriteUpdate(TRowId row, const std::string&, bool, TRowId)
 {
+    if (deferred_.on) {
+        if (static_cast<int>(place_[row]) < deferred_.firstPlace)
+            deferred_.changed[place_[row]] = row;
+        return;
+    }
     WriteRecordAt(static_cast<int>(place_[row]), records_[row], false);
 }
 
 void TDBaseStore::WriteRemove(TRowId row)
 {
+    if (deferred_.on) {
+        if (static_cast<int>(place_[row]) < deferred_.firstPlace)
+            deferred_.changed[place_[row]] = row;
+        else
+            deferred_.removedAppended[row] = records_[row];
+        return;
+    }
     DBFHandle h = OpenForWrite();
     if (!DBFMarkRecordDeleted(h, static_cast<int>(place_[row]), 1)) {
         DBFClose(h);
         throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Nelze zapsat tabulku %1.").arg(path_));
     }
     Committed(h);
+}
+
+std::pair<qint64, qint64> TDBaseStore::RecordLayout() const
+{
+    const QByteArray head = lock_.ReadAt(8, 4);
+    if (head.size() < 4 || !lock_.Writable())
+        throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Nelze zapsat tabulku %1.").arg(path_));
+    return {qFromLittleEndian<quint16>(head.constData()), qFromLittleEndian<quint16>(head.constData() + 2)};
+}
+
+QByteArray TDBaseStore::FileRecord(std::string_view record, bool deleted, qint64 recordLength) const
+{
+    QByteArray bytes = QByteArray(deleted ? "*" : " ").append(record.data(), static_cast<qsizetype>(record.size()));
+    if (bytes.size() != recordLength)
+        throw EDatabaseError(TDbErrorCode::InvalidStructure,
+                             QStringLiteral("Soubor %1 je poškozen: délka záznamu nesouhlasí.").arg(path_));
+    return bytes;
+}
+
+void TDBaseStore::StartDeferring()
+{
+    deferred_ = {};
+    deferred_.on = true;
+    deferred_.firstPlace = HeaderRecordCount();
+}
+
+void TDBaseStore::WriteDeferred()
+{
+    TDeferred batch = std::move(deferred_);
+    deferred_ = {};
+    if (batch.appended.empty() && batch.changed.empty())
+        return; // the batch changed nothing here
+    const auto [headerLength, recordLength] = RecordLayout();
+    const auto offsetOf = [&](qint64 place) { return headerLength + place * recordLength; };
+    // What the writing overwrites goes to the journal first: the header and
+    // the older records it rewrites, the size the appended ones extend.
+    TBatchJournal journal;
+    journal.oldHeader = HeaderBytes();
+    journal.dbSize = lock_.Size();
+    journal.pxSize = kJournalWithoutIndex;
+    for (const auto& entry : batch.changed)
+        journal.dbBlocks.emplace_back(offsetOf(entry.first), lock_.ReadAt(offsetOf(entry.first), recordLength));
+    if (!batch.appended.empty()) // the end-of-file mark the first appended record overwrites
+        journal.dbBlocks.emplace_back(offsetOf(batch.firstPlace), lock_.ReadAt(offsetOf(batch.firstPlace), 1));
+    const int count = batch.firstPlace + static_cast<int>(batch.appended.size());
+    journal.newHeader = journal.oldHeader;
+    qToLittleEndian<quint32>(static_cast<quint32>(count), journal.newHeader.data() + 4);
+    WriteBatchJournal(path_, journal);
+    try {
+        for (const auto& [place, row] : batch.changed) {
+            if (Alive(row))
+                lock_.WriteAt(offsetOf(place), FileRecord(records_[row], false, recordLength));
+            else
+                lock_.WriteAt(offsetOf(place), "*", 1);
+        }
+        if (!batch.appended.empty()) {
+            QByteArray tail;
+            tail.reserve(static_cast<qsizetype>(batch.appended.size()) * recordLength + 1);
+            for (TRowId row : batch.appended) {
+                const auto removed = batch.removedAppended.find(row);
+                tail += removed == batch.removedAppended.end() ? FileRecord(records_[row], false, recordLength)
+                                                                : FileRecord(removed->second, true, recordLength);
+            }
+            tail.append('\x1A');
+            lock_.WriteAt(offsetOf(batch.firstPlace), tail);
+            lock_.WriteAt(4, journal.newHeader.constData() + 4, 4);
+        }
+        lock_.Sync();
+        if (memo_.IsOpen())
+            memo_.Sync();
+    } catch (...) {
+        try {
+            UndoFromJournal(journal, lock_, QString());
+        } catch (const EDatabaseError&) {
+            // the journal stays: the next writable open puts the table back
+        }
+        throw;
+    }
+    stamp_ = StampOf(path_);
+    header_ = HeaderBytes();
+}
+
+void TDBaseStore::UndoBatchWrites()
+{
+    if (const std::optional<TBatchJournal> journal = ReadBatchJournal(path_))
+        UndoFromJournal(*journal, lock_, QString());
+    RemoveBatchJournal(path_);
 }
 
 void TDBaseStore::WriteEmpty()
@@ -590,6 +712,9 @@ void TDBaseStore::Rewrite(const std::vector<TFieldDef>& defs, const std::vector<
     if (keyFields > 0)
         throw EDatabaseError(TDbErrorCode::InvalidStructure,
                              QStringLiteral("Tabulka dBase %1 nemůže mít primární index.").arg(path_));
+    if (InBatch())
+        throw EDatabaseError(TDbErrorCode::General,
+                             QStringLiteral("Tabulku %1 nelze přestavět uvnitř dávky zápisů.").arg(path_));
     // the rows as they are under the lock, kept until the new file is in
     TTableLock lock(*this, true);
     ReloadIfChanged();

@@ -293,7 +293,6 @@ private:
     void SyncFiles();
     // A batch stopped while it wrote this table: the table put back as
     // before it (an open for writing), or an error (any other open).
-    void RecoverStoppedBatch();
     const IndexEntries& CurrentEntries();
     void RebuildEntries();
     // The changes of the blocks (chainChanges_, dirty_) made in tree_;
@@ -382,7 +381,7 @@ void TParadoxStore::OpenFiles()
 TLoadedRows TParadoxStore::Load()
 {
     OpenFiles();
-    RecoverStoppedBatch();
+    RecoverStoppedBatch(path_, db_, 0x58, pxPath_, RepairsAllowed());
     stamp_ = db_.Stamp();
     header_ = ParseHeader(ReadHeaderBlock(db_), path_);
     if (header_.fileType != kFileKeyed && header_.fileType != kFileUnkeyed)
@@ -1188,27 +1187,6 @@ void TParadoxStore::SyncFiles()
     db_.Sync();
     pxFile_.Sync();
     memo_.Sync();
-}
-
-void TParadoxStore::RecoverStoppedBatch()
-{
-    const std::optional<TBatchJournal> journal = ReadBatchJournal(path_);
-    if (!journal)
-        return;
-    // Its batch's program is gone: it held the lock this open holds now.
-    const bool mayWrite = db_.Writable() && RepairsAllowed() && db_.TryLock(true);
-    if (!JournalMatches(*journal, db_.ReadAt(0, 0x58))) {
-        if (mayWrite)
-            RemoveBatchJournal(path_); // another program wrote since: stale
-        return;
-    }
-    if (!mayWrite)
-        throw EDatabaseError(TDbErrorCode::InvalidStructure,
-                             QStringLiteral("Zápis do tabulky %1 byl přerušen a tabulka není celá; obnoví ji první program, "
-                                            "který ji otevře pro zápis, když ji nikdo jiný nečte.")
-                                 .arg(path_));
-    UndoFromJournal(*journal, db_, pxPath_);
-    RemoveBatchJournal(path_);
 }
 
 void TParadoxStore::WriteDeferred()

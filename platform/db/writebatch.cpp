@@ -130,7 +130,7 @@ namespace platform::db::detail {
 
 bool TTableStore::JoinBatchIfAny()
 {
-    if (inBatch_ || g_openBatches == 0 || format_ != TTableFormat::Paradox)
+    if (inBatch_ || g_openBatches == 0)
         return inBatch_;
     const quint64 seen = g_batchesGeneration;
     if (seen == batchesSeen_)

@@ -2,7 +2,7 @@
 // A write batch: one program posting many rows to a table, or to the tables
 // of a directory, in one step that other programs see whole or not at all.
 //
-// While a batch lives, each Paradox table it covers takes the table's lock
+// While a batch lives, each table it covers takes the table's lock
 // once, at its first change in the batch, reads the file again once when
 // another program changed it, and keeps the lock until the batch ends; its
 // posts change the rows, blocks, header and index in memory only. Commit
@@ -21,8 +21,9 @@
 // lost. Other programs wait for the lock (at most TableLockWait()) while a
 // batch holds it.
 //
-// dBase tables are not batched: their posts stay as outside a batch. Inside
-// a batch a table cannot be emptied or restructured.
+// dBase tables are batched the same way: their appended records are written
+// in one piece after the older records the batch changed, the header's
+// count last. Inside a batch a table cannot be emptied or restructured.
 #include <QString>
 
 #include <memory>

@@ -60,19 +60,7 @@ void Work(const QString& dir)
         Post(dreviny, i / 4, i);
     for (int i = 0; i < 50; ++i)
         Post(pozn, i, i);
-    int n = 0;
-    for (porasty.First(); !porasty.Eof(); ++n) {
-        if (n % 20 == 3) {
-            porasty.Delete();
-            continue;
-        }
-        if (n % 25 == 1) {
-            porasty.Edit();
-            porasty.FieldByName("BZL_VYUZ").SetAsString(QStringLiteral("změněno %1").arg(n));
-            porasty.Post();
-        }
-        porasty.Next();
-    }
+    dbtest::DeleteAndEditWhileWalking(porasty, 20, 3, 25, 1, QStringLiteral("změněno %1"));
     pozn.First();
     for (int i = 0; i < 5; ++i)
         pozn.Delete();

@@ -31,6 +31,23 @@ void Post(TTable& t, int vazba, int id, const QString& text)
     t.Post();
 }
 
+void DeleteAndEditWhileWalking(TTable& t, int deleteEvery, int deleteAt, int editEvery, int editAt, const QString& text)
+{
+    int n = 0;
+    for (t.First(); !t.Eof(); ++n) {
+        if (n % deleteEvery == deleteAt) {
+            t.Delete();
+            continue;
+        }
+        if (n % editEvery == editAt) {
+            t.Edit();
+            t.FieldByName("BZL_VYUZ").SetAsString(text.arg(n));
+            t.Post();
+        }
+        t.Next();
+    }
+}
+
 QSet<int> Ids(TTable& t)
 {
     QSet<int> ids;

@@ -22,6 +22,11 @@ void CreateNumbers(const QString& dir, const QString& name, bool keyed);
 void Post(platform::db::TTable& t, int vazba, int id, const QString& text = {});
 // The ID of every row.
 QSet<int> Ids(platform::db::TTable& t);
+// Walks the table from its first row: deletes the rows whose walk number n
+// has n % deleteEvery == deleteAt, sets BZL_VYUZ of those with
+// n % editEvery == editAt to `text` with n in place of %1.
+void DeleteAndEditWhileWalking(platform::db::TTable& t, int deleteEvery, int deleteAt, int editEvery, int editAt,
+                               const QString& text);
 // Every file of a directory with its bytes (to see that nothing was written).
 QMap<QString, QByteArray> FilesOf(const QString& dir);
 

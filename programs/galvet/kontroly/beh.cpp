@@ -8,6 +8,7 @@
 #include "forest/row/kolonkadotazu.h"
 #include "platform/db/sql/query.h"
 #include "platform/db/table.h"
+#include "platform/db/writebatch.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "storage/gis/brenk.h"
@@ -79,6 +80,23 @@ TVysledekBehu SpustKontroly(const TVolbyBehu& volby, const TBeh& beh, QString& c
         stav(QStringLiteral("načítám PHS"));
         platform::db::TTable tabulka;
         VytvorTabulkuChyb(tabulka, volby.Zdroj);
+        // The findings reach the error table in one write at the end of the
+        // run (a post a finding cost more than the rules themselves); what
+        // was found before a failure is written all the same.
+        platform::db::TWriteBatch zapisChyb(tabulka.FilePath());
+        struct TZapisNaKonci {
+            platform::db::TWriteBatch& Davka;
+            ~TZapisNaKonci()
+            {
+                if (std::uncaught_exceptions() == 0)
+                    return;
+                try {
+                    Davka.Commit();
+                } catch (const std::exception&) {
+                    // the run's own failure is the one reported
+                }
+            }
+        } zapisPriChybe{zapisChyb};
         QSet<QString> cislaOddeleni;
         const TBehGIS gis(volby.AdresarNastaveni);
         while (!celek->JeKonecOddeleni() && !preruseno()) {
@@ -94,6 +112,7 @@ TVysledekBehu SpustKontroly(const TVolbyBehu& volby, const TBeh& beh, QString& c
         }
         if (beh.Povolene().Obsahuje(116) && !preruseno())
             KontrolaOddeleniP0110(volby, cislaOddeleni, tabulka);
+        zapisChyb.Commit();
         tabulka.Close();
     } catch (const std::exception& e) {
         chyba = QString::fromUtf8(e.what());

@@ -364,24 +364,14 @@ bool TPrevodnik::NactiSoubor(const QString& soubor)
         return false;
     Format = UrciFormat(Vstup);
     Zaznamy.clear();
-    switch (Format) {
-    case kZakladni:
-        PrevedZakladni();
-        break;
-    case kJednotlive:
-        PrevedJednotlive();
-        break;
-    case kSouhrn:
-        PrevedSouhrn();
-        break;
-    case kSestava:
-    case kVornask:
+    if (Format == kSestava || Format == kVornask) {
         NajdiPorosty(Vstup);
         if (!Porosty.empty())
             PrevedPorost(Porosty.front());
-        break;
-    default:
-        break;
+    } else {
+        TInfoData cely;
+        cely.Druh = Format;
+        PrevedPorost(cely);
     }
     return true;
 }

@@ -56,11 +56,11 @@ QStringList JmenaDrevin(const QStringList& zaznamy, bool jedenPorost)
     return jmena;
 }
 
-QStringList PrirazeniZIni(const QStringList& jmena, const QString& ini)
+QStringList PrirazeniZIni(const QStringList& jmena, const QString& ini, bool zname)
 {
     QStringList zkratky;
     const bool existuje = QFileInfo::exists(ini);
-    const QStringList zname = DrevZkratky();
+    const QStringList znameZkratky = DrevZkratky();
     platform::IniFile f(ini);
     for (const QString& jmeno : jmena) {
         if (!existuje) {
@@ -68,7 +68,7 @@ QStringList PrirazeniZIni(const QStringList& jmena, const QString& ini)
             continue;
         }
         const QString z = f.ReadString(kSekce, jmeno).trimmed();
-        zkratky << (z.isEmpty() && zname.contains(jmeno.trimmed(), Qt::CaseInsensitive) ? jmeno.trimmed().toUpper() : z);
+        zkratky << (z.isEmpty() && zname && znameZkratky.contains(jmeno.trimmed(), Qt::CaseInsensitive) ? jmeno.trimmed().toUpper() : z);
     }
     return zkratky;
 }

@@ -25,9 +25,9 @@ struct TVrstvaTrid {
 QStringList JmenaDrevin(const QStringList& zaznamy, bool jedenPorost);
 
 // For each name its abbreviation from [KodyDrevin] of `ini` (empty when
-// missing), or the name itself when it is a known abbreviation. Without
-// the file every abbreviation is empty.
-QStringList PrirazeniZIni(const QStringList& jmena, const QString& ini);
+// missing), or, with `zname`, the name itself when it is a known
+// abbreviation. Without the file every abbreviation is empty.
+QStringList PrirazeniZIni(const QStringList& jmena, const QString& ini, bool zname = true);
 
 // [KodyDrevin] name = abbreviation for each pair of which neither is blank.
 void UlozPrirazeni(const QString& ini, const QStringList& jmena, const QStringList& zkratky);

@@ -5,6 +5,10 @@
 //   pastovcalc vyska X0 D:H...
 //   pastovcalc cti SOUBOR
 //   pastovcalc [--krivky DIR] vypocet SOUBOR [--plocha HA]
+//   pastovcalc prumerka SOUBOR
+//   pastovcalc [--mapovani INI] [--sirka W --prvni F] import SOUBOR
+//   pastovcalc dump|treelist SOUBOR [--vysky 0|1]
+//   pastovcalc mantax --port DEV [--nastaveni INI] [--cekani S] [--vysky 0|1] [--vystup DIR]
 //
 // Numbers are printed with "." and up to 10 significant digits; warnings go
 // to stderr as "MSG: line / line". Exit 0, 1 on a failed operation (Czech
@@ -17,6 +21,7 @@
 #include "programs/pastov/core/vyskovy.h"
 #include "programs/pastov/core/zapisnik.h"
 #include "programs/tabzasoba/tabzasoba.h"
+#include "tools/pastovcalc/prumerky.h"
 #include "tools/pastovcalc/vypis.h"
 
 #include "platform/cli/arguments.h"
@@ -37,6 +42,12 @@ const platform::cli::TUsage kUsage{
     "  vyska X0 D:H…             střední výška při tloušťce X0 cm z měřených stromů (D cm, H m)\n"
     "  cti SOUBOR                porost ze zápisníku *.Pastov\n"
     "  vypocet SOUBOR [--plocha HA]  porost ze zápisníku s tloušťkou a zásobou každé dřeviny\n"
+    "  prumerka SOUBOR           formát a porosty souboru průměrky s jejich záznamy\n"
+    "  import SOUBOR [--mapovani INI] [--sirka W --prvni F]  porosty souboru průměrky do zápisníku\n"
+    "  dump SOUBOR [--vysky 0|1]      záznamy výpisu paměti průměrky Mantax\n"
+    "  treelist SOUBOR [--vysky 0|1]  záznamy souboru treelist\n"
+    "  mantax --port ZAŘÍZENÍ [--nastaveni INI] [--cekani S] [--vysky 0|1] [--vystup ADRESÁŘ]\n"
+    "                            výpis paměti průměrky ze sériového portu\n"
     "--krivky: adresář souborů Pastov.KRI a Pastov.HMO (výchozí adresář programu).\n",
     1, 1000};
 
@@ -179,9 +190,55 @@ int Vypocet(const QStringList& args, const QString& krivky, const QString& ploch
     return 0;
 }
 
+// The caliper commands; none for another command.
+std::optional<int> Prumerky(const QString& prikaz, const QStringList& zbytek, const platform::cli::TCommandLine& cmd,
+                            QTextStream& out, QTextStream& err)
+{
+    pastovcalc::TVolbyPrumerky v;
+    v.Mapovani = cmd.Value("--mapovani", QCoreApplication::applicationDirPath() + QStringLiteral("/Pastov.INI"));
+    bool ok = true;
+    const auto cele = [&](const char* volba, int vychozi) {
+        if (!cmd.Has(volba))
+            return vychozi;
+        bool dobre = false;
+        const int h = cmd.Value(volba).toInt(&dobre);
+        ok = ok && dobre;
+        return h;
+    };
+    v.Sirka = cele("--sirka", 4);
+    if (cmd.Has("--prvni")) {
+        bool dobre = false;
+        v.Prvni = cmd.Value("--prvni").toDouble(&dobre);
+        ok = ok && dobre;
+    }
+    v.Vysky = cele("--vysky", 1) != 0;
+    v.Cekani = cele("--cekani", 3);
+    v.Port = cmd.Value("--port");
+    v.Nastaveni = cmd.Value("--nastaveni");
+    v.Vystup = cmd.Value("--vystup", QCoreApplication::applicationDirPath());
+    const QStringList prikazy{"prumerka", "import", "dump", "treelist", "mantax"};
+    if (!prikazy.contains(prikaz))
+        return std::nullopt;
+    if (!ok || v.Sirka < 1 || v.Cekani < 1)
+        return platform::cli::BadUse(QStringLiteral("Neplatné číslo volby"), kUsage, err);
+    if (prikaz == QLatin1String("prumerka"))
+        return pastovcalc::Prumerka(zbytek, out, err);
+    if (prikaz == QLatin1String("import"))
+        return pastovcalc::Import(zbytek, v, out, err);
+    if (prikaz == QLatin1String("dump"))
+        return pastovcalc::Dump(zbytek, v, out, err);
+    if (prikaz == QLatin1String("treelist"))
+        return pastovcalc::Treelist(zbytek, v, out, err);
+    if (v.Port.isEmpty())
+        return platform::cli::BadUse(QStringLiteral("mantax potřebuje --port ZAŘÍZENÍ"), kUsage, err);
+    return pastovcalc::Mantax(v, out, err);
+}
+
 int Run(const QStringList& args)
 {
-    const platform::cli::TCommandLine cmd(args, {{"--krivky", true}, {"--plocha", true}});
+    const platform::cli::TCommandLine cmd(args, {{"--krivky", true}, {"--plocha", true}, {"--mapovani", true},
+                                                 {"--sirka", true}, {"--prvni", true}, {"--vysky", true}, {"--port", true},
+                                                 {"--nastaveni", true}, {"--cekani", true}, {"--vystup", true}});
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
@@ -201,6 +258,8 @@ int Run(const QStringList& args)
         return Cti(zbytek, out, err);
     if (prikaz == QLatin1String("vypocet"))
         return Vypocet(zbytek, krivky, cmd.Has("--plocha") ? cmd.Value("--plocha") : QString(), out, err);
+    if (const std::optional<int> r = Prumerky(prikaz, zbytek, cmd, out, err))
+        return *r;
     return platform::cli::BadUse(QStringLiteral("Neznámý příkaz: ") + prikaz, kUsage, err);
 }
 

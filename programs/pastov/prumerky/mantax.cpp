@@ -1,9 +1,11 @@
 #include "programs/pastov/prumerky/mantax.h"
 #include "programs/pastov/prumerky/chyba.h"
 
+#include "platform/fs/atomicfile.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/numbers.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -99,6 +101,16 @@ QString TreelistRecords(const std::vector<TZaznamDumpu>& zaznamy)
         radek += QString::number(z.Kod) + QStringLiteral("%1").arg(z.Hodnota, 3, 10, QLatin1Char('0'));
     }
     return radek;
+}
+
+bool ZapisTreelist(const QString& adresar, const QByteArray& dump)
+{
+    const std::vector<TZaznamDumpu> zaznamy = ZaznamyDumpu(dump);
+    const QString radek = TreelistRecords(zaznamy);
+    if (radek.isEmpty() && !zaznamy.empty())
+        return false;
+    platform::WriteFileAtomically(QDir(adresar).filePath(QStringLiteral("treelist.dig")), radek.toLatin1());
+    return true;
 }
 
 QStringList DecodeMantaxDump(const QByteArray& dump, bool zahrnVysky)

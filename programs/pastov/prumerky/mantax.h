@@ -48,6 +48,11 @@ std::vector<TZaznamDumpu> ZaznamyDumpu(const QByteArray& dump);
 // since the line could not be read back.
 QString TreelistRecords(const std::vector<TZaznamDumpu>& zaznamy);
 
+// Writes the tree list copy of the dump ("treelist.dig") into `adresar`;
+// false, writing nothing, when a record does not fit its group.
+// platform::FileError when the file cannot be written.
+bool ZapisTreelist(const QString& adresar, const QByteArray& dump);
+
 // The "$" records of a dump. `zahrnVysky`: a tree with a height also gets
 // its "$1" record (the "$2" goes first).
 QStringList DecodeMantaxDump(const QByteArray& dump, bool zahrnVysky);

@@ -169,13 +169,14 @@ QStringList TFMantSerial::DecodeMantaxDump()
             platform::Ui().Error(QString::fromUtf8(e.what()));
         }
     };
-    const QString treelist = TreelistRecords(ZaznamyDumpu(dump_));
     // a copy that could not be read back (a code above 9, a value above
     // 999) is not written
-    if (!treelist.isEmpty() || ZaznamyDumpu(dump_).empty())
-        zapis(QStringLiteral("treelist.dig"), treelist.toLatin1());
-    else
-        platform::Ui().Warn(QStringLiteral("Kopie treelist.dig se nezapíše: záznam průměrky se nevejde do čtyř znaků."));
+    try {
+        if (!ZapisTreelist(adresar_, dump_))
+            platform::Ui().Warn(QStringLiteral("Kopie treelist.dig se nezapíše: záznam průměrky se nevejde do čtyř znaků."));
+    } catch (const platform::FileError& e) {
+        platform::Ui().Error(QString::fromUtf8(e.what()));
+    }
     if (CBUlozPrevData->isChecked())
         zapis(QStringLiteral("dataprum.txt"), platform::ToCp1250(zaznamy.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     return zaznamy;

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <optional>
+
 namespace pastovcalc {
 
 namespace {
@@ -45,13 +47,7 @@ int PrevezmiPorost(const QStringList& zaznamy, bool jedenPorost, const TVrstvaTr
     }
     // a repeated abbreviation is merged, as the window's "Ano" does
     pastov::TManualy225 porost = CtiZaznamy(zaznamy, jmena, zkratky, vrstva);
-    const pastov::TOznaceni o = pastov::RozlozOznaceni(porost.Oznaceni);
-    porost.Lhc = o.Lhc;
-    porost.Odd = o.Odd;
-    porost.Dil = o.Dil;
-    porost.Por = o.Por;
-    porost.Psk = o.Psk;
-    porost.Etaz = o.Etaz;
+    RozlozOznaceniPorostu(porost);
     int klic = 0;
     if (volby.Uloz && !volby.Uloz(porost, klic))
         return 1;
@@ -148,33 +144,40 @@ int Import(const QStringList& args, const TVolbyPrumerky& volby, QTextStream& ou
     return vysledek;
 }
 
-int Dump(const QStringList& args, const TVolbyPrumerky& volby, QTextStream& out, QTextStream& err)
+namespace {
+
+// The bytes of the one file the command names; none after the message.
+std::optional<QByteArray> CtiJedenSoubor(const QStringList& args, const char* prikaz, QTextStream& err)
 {
     if (args.size() != 1) {
-        err << "dump potřebuje SOUBOR\n";
-        return 2;
+        err << prikaz << " potřebuje SOUBOR\n";
+        return std::nullopt;
     }
     QFile f(args[0]);
     if (!f.open(QIODevice::ReadOnly)) {
         err << "Soubor " << args[0] << " nelze přečíst.\n";
-        return 1;
+        return std::nullopt;
     }
-    VypisZaznamy(DecodeMantaxDump(f.readAll(), volby.Vysky), out);
+    return f.readAll();
+}
+
+} // namespace
+
+int Dump(const QStringList& args, const TVolbyPrumerky& volby, QTextStream& out, QTextStream& err)
+{
+    const std::optional<QByteArray> data = CtiJedenSoubor(args, "dump", err);
+    if (!data)
+        return args.size() != 1 ? 2 : 1;
+    VypisZaznamy(DecodeMantaxDump(*data, volby.Vysky), out);
     return 0;
 }
 
 int Treelist(const QStringList& args, const TVolbyPrumerky& volby, QTextStream& out, QTextStream& err)
 {
-    if (args.size() != 1) {
-        err << "treelist potřebuje SOUBOR\n";
-        return 2;
-    }
-    QFile f(args[0]);
-    if (!f.open(QIODevice::ReadOnly)) {
-        err << "Soubor " << args[0] << " nelze přečíst.\n";
-        return 1;
-    }
-    VypisZaznamy(DecodeMantaxDump(DumpZTreelistu(QString::fromLatin1(f.readAll())), volby.Vysky), out);
+    const std::optional<QByteArray> data = CtiJedenSoubor(args, "treelist", err);
+    if (!data)
+        return args.size() != 1 ? 2 : 1;
+    VypisZaznamy(DecodeMantaxDump(DumpZTreelistu(QString::fromLatin1(*data)), volby.Vysky), out);
     return 0;
 }
 

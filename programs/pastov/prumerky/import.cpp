@@ -135,6 +135,17 @@ int TridaTloustky(const TManual225& d, double tloustka)
     return e >= 1 && e < static_cast<long long>(d.Stupne.size()) ? static_cast<int>(e) : -1;
 }
 
+void RozlozOznaceniPorostu(TManualy225& porost)
+{
+    const TOznaceni o = RozlozOznaceni(porost.Oznaceni);
+    porost.Lhc = o.Lhc;
+    porost.Odd = o.Odd;
+    porost.Dil = o.Dil;
+    porost.Por = o.Por;
+    porost.Psk = o.Psk;
+    porost.Etaz = o.Etaz;
+}
+
 TManualy225 CtiZaznamy(const QStringList& zaznamy, const QStringList& jmena, const QStringList& zkratky,
                        const TVrstvaTrid& vrstva)
 {

@@ -51,6 +51,10 @@ int TridaTloustky(const TManual225& d, double tloustka);
 // trees of every name mapped to it, and the measured (diameter, height)
 // pairs. Mean height and curve number come out 0 (they count the heights
 // while reading).
+// The header fields (LHC, ODD, DIL, POR, PSK, ETAZ) parsed from the stand's
+// designation text.
+void RozlozOznaceniPorostu(TManualy225& porost);
+
 TManualy225 CtiZaznamy(const QStringList& zaznamy, const QStringList& jmena, const QStringList& zkratky,
                        const TVrstvaTrid& vrstva);
 

@@ -100,13 +100,7 @@ void TPrumerka::Potvrd()
             d.Vypocteno = false;
     }
     klic_ = cil_.NovyKlic ? cil_.NovyKlic() : 0;
-    const TOznaceni o = RozlozOznaceni(porost_.Oznaceni);
-    porost_.Lhc = o.Lhc;
-    porost_.Odd = o.Odd;
-    porost_.Dil = o.Dil;
-    porost_.Por = o.Por;
-    porost_.Psk = o.Psk;
-    porost_.Etaz = o.Etaz;
+    RozlozOznaceniPorostu(porost_);
     if (cil_.UlozPorost && !cil_.UlozPorost(porost_, klic_))
         return; // the database said why; the window stays
     accept();

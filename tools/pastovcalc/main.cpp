@@ -4,15 +4,22 @@
 //   pastovcalc [--krivky DIR] krivka DRUH D H [X...]
 //   pastovcalc vyska X0 D:H...
 //   pastovcalc cti SOUBOR
-//   pastovcalc [--krivky DIR] vypocet SOUBOR [--plocha HA]
+//   pastovcalc [--krivky DIR] [--data DIR] vypocet SOUBOR [--plocha HA] [--uloz]
+//   pastovcalc --data DIR nacti KLIC | uvolni KLIC
+//
+// --data is the stand database, taken as a directory the user chose in
+// Pastov: the tables created when it is empty, then upgraded; an
+// incomplete set is refused and nothing of it dropped.
 //
 // Numbers are printed with "." and up to 10 significant digits; warnings go
 // to stderr as "MSG: line / line". Exit 0, 1 on a failed operation (Czech
 // message), 2 on bad use.
+#include "programs/pastov/core/databaze.h"
 #include "programs/pastov/core/druhy.h"
 #include "programs/pastov/core/krivky.h"
 #include "programs/pastov/core/souhrn.h"
 #include "programs/pastov/core/texty.h"
+#include "programs/pastov/core/ukladani.h"
 #include "programs/pastov/core/vypocet.h"
 #include "programs/pastov/core/vyskovy.h"
 #include "programs/pastov/core/zapisnik.h"
@@ -21,6 +28,8 @@
 
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
+#include "platform/db/types.h"
+#include "platform/ui/interaction.h"
 
 #include <QCoreApplication>
 #include <QStringConverter>
@@ -31,14 +40,42 @@
 namespace {
 
 const platform::cli::TUsage kUsage{
-    "Použití: pastovcalc [--krivky ADRESÁŘ] PŘÍKAZ …\n"
+    "Použití: pastovcalc [--krivky ADRESÁŘ] [--data ADRESÁŘ] PŘÍKAZ …\n"
     "  tabzas SKUPINA D H        tabulková zásoba (ZT, P, V1, V2) skupiny při tloušťce D cm a výšce H m\n"
     "  krivka DRUH D H [X…]      křivka Pastov dřeviny a objem jednoho stromu při tloušťkách X cm\n"
     "  vyska X0 D:H…             střední výška při tloušťce X0 cm z měřených stromů (D cm, H m)\n"
     "  cti SOUBOR                porost ze zápisníku *.Pastov\n"
-    "  vypocet SOUBOR [--plocha HA]  porost ze zápisníku s tloušťkou a zásobou každé dřeviny\n"
-    "--krivky: adresář souborů Pastov.KRI a Pastov.HMO (výchozí adresář programu).\n",
+    "  vypocet SOUBOR [--plocha HA] [--uloz]\n"
+    "                            porost ze zápisníku s tloušťkou a zásobou každé dřeviny a souhrnem;\n"
+    "                            s --uloz uložený do databáze (vypíše KLIC)\n"
+    "  nacti KLIC                porost uložený v databázi pod klíčem\n"
+    "  uvolni KLIC               zrušení porostu v databázi (klíč se použije znovu)\n"
+    "--krivky: adresář souborů Pastov.KRI a Pastov.HMO (výchozí adresář programu).\n"
+    "--data: adresář databáze porostů (prázdný se založí, neúplný se odmítne).\n",
     1, 1000};
+
+// Messages and questions of the core on stderr as "MSG: text"; a question
+// takes its default answer.
+class TZpravyNaStderr final : public platform::Interaction {
+public:
+    explicit TZpravyNaStderr(QTextStream& err) : err_(err) { platform::SetUi(this); }
+    ~TZpravyNaStderr() override { platform::SetUi(nullptr); }
+    void Inform(const QString& text, const QString&) override { Zprava(text); }
+    void Warn(const QString& text, const QString&) override { Zprava(text); }
+    void Error(const QString& text, const QString&) override { Zprava(text); }
+    platform::Answer Ask(const QString& text, platform::Buttons, platform::Answer vychozi, const QString&) override
+    {
+        Zprava(text);
+        return vychozi;
+    }
+    bool AskText(const QString&, QString&, const QString&) override { return false; }
+    QString ChooseFile(const QString&, const QString&, const QString&, bool) override { return {}; }
+    QString ChooseDirectory(const QString&, const QString&) override { return {}; }
+
+private:
+    void Zprava(const QString& text) { err_ << "MSG: " << text << '\n' << Qt::flush; }
+    QTextStream& err_;
+};
 
 using pastovcalc::Cislo;
 
@@ -153,7 +190,8 @@ int Cti(const QStringList& args, QTextStream& out, QTextStream& err)
 
 // Every species as a user does it: "Tloušťka" when its mean diameter is 0
 // or derived, "Výpočet ", "Záznam"; then the summary.
-int Vypocet(const QStringList& args, const QString& krivky, const QString& plocha, QTextStream& out, QTextStream& err)
+int Vypocet(const QStringList& args, const QString& krivky, const QString& plocha, pastov::TDatabaze* db,
+            QTextStream& out, QTextStream& err)
 {
     if (args.size() != 1)
         return platform::cli::BadUse(QStringLiteral("vypocet potřebuje SOUBOR"), kUsage, err);
@@ -172,16 +210,53 @@ int Vypocet(const QStringList& args, const QString& krivky, const QString& ploch
         for (const QStringList& z : pastov::VypocitejZasobu(krivky, d))
             VypisZpravu(z, err);
     }
-    // The summary as "Výpočet a uložení do databáze" computes it (the stand
-    // is not stored here).
+    // The summary as "Výpočet a uložení do databáze" computes it; with a
+    // database the stand is stored as a new one.
     const double zakm = pastov::VypocitejSouhrn(*porost);
-    pastovcalc::VypisPorost(*porost, out, zakm);
+    std::optional<int> klic;
+    if (db) {
+        pastov::TDrzeniPorostu drzeni{0, false};
+        if (!pastov::UlozPorostZapisniku(*db, *porost, drzeni, true))
+            return 1;
+        klic = drzeni.KlicZazn;
+    }
+    pastovcalc::VypisPorost(*porost, out, zakm, klic);
     return 0;
+}
+
+std::optional<int> CtiKlic(const QStringList& args)
+{
+    bool ok = false;
+    const int klic = args.size() == 1 ? args[0].toInt(&ok) : 0;
+    return ok && klic > 0 ? std::optional<int>(klic) : std::nullopt;
+}
+
+int Nacti(int klic, pastov::TDatabaze& db, QTextStream& out, QTextStream& err)
+{
+    const std::optional<pastov::TManualy225> porost = db.NactiPorost(klic);
+    if (!porost) {
+        err << "V databázi není porost s klíčem " << klic << ".\n";
+        return 1;
+    }
+    pastovcalc::VypisPorost(*porost, out);
+    return 0;
+}
+
+// The database of --data; none (after the message) when it is refused.
+std::optional<int> OtevriDatabazi(pastov::TDatabaze& db, const QString& slozka, QTextStream& err)
+{
+    switch (db.PrevezmiSlozku(slozka)) {
+    case pastov::TDatabaze::EPrevzeti::Prevzata: return std::nullopt;
+    case pastov::TDatabaze::EPrevzeti::Neexistuje: err << "Adresář databáze " << slozka << " neexistuje.\n"; break;
+    case pastov::TDatabaze::EPrevzeti::Neuplna: err << slozka << ": " << pastov::OtazkaNeuplneDatabaze() << '\n'; break;
+    }
+    return 1;
 }
 
 int Run(const QStringList& args)
 {
-    const platform::cli::TCommandLine cmd(args, {{"--krivky", true}, {"--plocha", true}});
+    const platform::cli::TCommandLine cmd(
+        args, {{"--krivky", true}, {"--plocha", true}, {"--data", true}, {"--sablony", true}, {"--uloz", false}});
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
@@ -191,6 +266,18 @@ int Run(const QStringList& args)
     const QString prikaz = cmd.Positional().first();
     const QStringList zbytek = cmd.Positional().mid(1);
     const QString krivky = cmd.Value("--krivky", QCoreApplication::applicationDirPath());
+    TZpravyNaStderr zpravy(err);
+    const bool sKlicem = prikaz == QLatin1String("nacti") || prikaz == QLatin1String("uvolni");
+    const bool sDatabazi = sKlicem || (prikaz == QLatin1String("vypocet") && cmd.Has("--uloz"));
+    if (sDatabazi && !cmd.Has("--data"))
+        return platform::cli::BadUse(prikaz + QStringLiteral(" potřebuje --data ADRESÁŘ"), kUsage, err);
+    const std::optional<int> klic = CtiKlic(zbytek);
+    if (sKlicem && !klic)
+        return platform::cli::BadUse(prikaz + QStringLiteral(" potřebuje KLIC (celé číslo nad 0)"), kUsage, err);
+    pastov::TDatabaze db;
+    if (sDatabazi)
+        if (const std::optional<int> chyba = OtevriDatabazi(db, cmd.Value("--data"), err))
+            return *chyba;
     if (prikaz == QLatin1String("tabzas"))
         return Tabzas(zbytek, out, err);
     if (prikaz == QLatin1String("krivka"))
@@ -200,7 +287,14 @@ int Run(const QStringList& args)
     if (prikaz == QLatin1String("cti"))
         return Cti(zbytek, out, err);
     if (prikaz == QLatin1String("vypocet"))
-        return Vypocet(zbytek, krivky, cmd.Has("--plocha") ? cmd.Value("--plocha") : QString(), out, err);
+        return Vypocet(zbytek, krivky, cmd.Has("--plocha") ? cmd.Value("--plocha") : QString(),
+                       cmd.Has("--uloz") ? &db : nullptr, out, err);
+    if (prikaz == QLatin1String("nacti"))
+        return Nacti(*klic, db, out, err);
+    if (prikaz == QLatin1String("uvolni")) {
+        db.UvolniPorost(*klic);
+        return 0;
+    }
     return platform::cli::BadUse(QStringLiteral("Neznámý příkaz: ") + prikaz, kUsage, err);
 }
 

@@ -47,10 +47,10 @@ void ZalozStopu()
 
 void Stopa(const QString& radek)
 {
-    if (!LzeZapsat())
-        return;
+    // Only into the file the program made at its start (a tool using the
+    // core leaves the program directory alone).
     QFile f(SouborStopy());
-    if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (f.exists() && f.open(QIODevice::WriteOnly | QIODevice::Append))
         f.write(radek.toLocal8Bit() + "\r\n");
 }
 

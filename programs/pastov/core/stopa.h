@@ -13,7 +13,7 @@ void NastavAdresarProgramu(const QString& adresar);
 
 // PastovLog.log created empty (at start).
 void ZalozStopu();
-// One line appended to PastovLog.log.
+// One line appended to PastovLog.log (when the program made it at start).
 void Stopa(const QString& radek);
 
 } // namespace pastov

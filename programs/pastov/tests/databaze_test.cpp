@@ -174,13 +174,18 @@ TEST(DatabazeSlozka, StartUpTakesTheIniDirectoryOrAsks)
     {
         QTemporaryDir jiny;
         pastov::NastavAdresarProgramu(jiny.path());
+        pastov::ZalozStopu();
         Dotkni(jiny.path(), QStringLiteral("PastovVys.db"));
         platform::ScriptedInteraction ui;
         TDatabaze db;
         EXPECT_FALSE(db.VyberData());
         EXPECT_EQ(QStringList{QStringLiteral("Nebyla vybrána žádná databáze, program končí !")},
                   ui.Texts(QStringLiteral("error")));
-        EXPECT_TRUE(QFile::exists(jiny.filePath(QStringLiteral("PastovLog.log"))));
+        QFile stopa(jiny.filePath(QStringLiteral("PastovLog.log")));
+        ASSERT_TRUE(stopa.open(QIODevice::ReadOnly));
+        const QByteArray radky = stopa.readAll();
+        EXPECT_TRUE(radky.startsWith("TFDatabaze.FormCreate\r\nFDatabaze.VyberData - begin\r\n")) << radky.constData();
+        EXPECT_TRUE(radky.endsWith("FDatabaze.VyberData - VyberSlozkuDat - ret\r\nFDatabaze.VyberData - end\r\n"));
     }
     pastov::NastavAdresarProgramu({});
 }

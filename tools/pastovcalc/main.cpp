@@ -6,6 +6,8 @@
 //   pastovcalc cti SOUBOR
 //   pastovcalc [--krivky DIR] [--data DIR] vypocet SOUBOR [--plocha HA] [--uloz]
 //   pastovcalc --data DIR nacti KLIC | uvolni KLIC
+//   pastovcalc --data DIR [--sablony DIR] sestava KLIC|vse OUT.pdf [--koment]
+//   pastovcalc --data DIR sesit KLIC OUT.xlsx
 //
 // --data is the stand database, taken as a directory the user chose in
 // Pastov: the tables created when it is empty, then upgraded; an
@@ -16,6 +18,8 @@
 // message), 2 on bad use.
 #include "programs/pastov/core/databaze.h"
 #include "programs/pastov/core/druhy.h"
+#include "programs/pastov/core/mrizka.h"
+#include "programs/pastov/core/strankovani.h"
 #include "programs/pastov/core/krivky.h"
 #include "programs/pastov/core/souhrn.h"
 #include "programs/pastov/core/texty.h"
@@ -23,15 +27,22 @@
 #include "programs/pastov/core/vypocet.h"
 #include "programs/pastov/core/vyskovy.h"
 #include "programs/pastov/core/zapisnik.h"
+#include "programs/pastov/vystupy/sesit.h"
+#include "programs/pastov/vystupy/sestava.h"
 #include "programs/tabzasoba/tabzasoba.h"
 #include "tools/pastovcalc/vypis.h"
 
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
 #include "platform/db/types.h"
+#include "platform/text/numbers.h"
 #include "platform/ui/interaction.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -50,7 +61,11 @@ const platform::cli::TUsage kUsage{
     "                            s --uloz uložený do databáze (vypíše KLIC)\n"
     "  nacti KLIC                porost uložený v databázi pod klíčem\n"
     "  uvolni KLIC               zrušení porostu v databázi (klíč se použije znovu)\n"
+    "  sestava KLIC|vse OUT.pdf [--koment]\n"
+    "                            sestava zásoby porostu (vse: celé databáze) do PDF, s komentářem porostu\n"
+    "  sesit KLIC OUT.xlsx       sešit se zápisníkem a souhrnem porostu\n"
     "--krivky: adresář souborů Pastov.KRI a Pastov.HMO (výchozí adresář programu).\n"
+    "--sablony: adresář sestav pastovrep.pts a pastovkom.pts (výchozí adresář programu).\n"
     "--data: adresář databáze porostů (prázdný se založí, neúplný se odmítne).\n",
     1, 1000};
 
@@ -242,6 +257,51 @@ int Nacti(int klic, pastov::TDatabaze& db, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+int Sestava(const QStringList& args, pastov::TDatabaze& db, const QString& sablony, bool koment, QTextStream& err)
+{
+    if (args.size() != 2)
+        return platform::cli::BadUse(QStringLiteral("sestava potřebuje KLIC|vse OUT.pdf"), kUsage, err);
+    const bool vse = args[0] == QLatin1String("vse");
+    const std::optional<int> klic = vse ? std::optional<int>(0) : CtiKlic(args.mid(0, 1));
+    if (!klic)
+        return platform::cli::BadUse(QStringLiteral("sestava potřebuje KLIC (celé číslo nad 0) nebo vse"), kUsage, err);
+    pastov::TRozvrhSestavy rozvrh;
+    const QString pdf = args[1];
+    pastov::PripravSestavu(db, sablony, koment, vse ? pastov::kPrvniKlic : *klic, vse ? pastov::kPosledniKlic : *klic,
+                           rozvrh, [&pdf](platform::print::TReport& r) { r.SaveToPdf(pdf); });
+    return 0;
+}
+
+int Sesit(const QStringList& args, pastov::TDatabaze& db, QTextStream& err)
+{
+    const std::optional<int> klic = CtiKlic(args.mid(0, 1));
+    if (args.size() != 2 || !klic)
+        return platform::cli::BadUse(QStringLiteral("sesit potřebuje KLIC OUT.xlsx"), kUsage, err);
+    const std::optional<pastov::TManualy225> porost = db.NactiPorost(*klic);
+    if (!porost) {
+        err << "V databázi není porost s klíčem " << *klic << ".\n";
+        return 1;
+    }
+    if (!porost->Souhrn) {
+        err << "Nejdřív je potřeba vypočítat tabulku !\n";
+        return 1;
+    }
+    // The notebook's layout follows the species loaded last.
+    pastov::TObsahSesitu obsah;
+    obsah.Porost = &*porost;
+    if (!porost->Dreviny.empty()) {
+        obsah.SirkaTlSt = porost->Dreviny.back().SirkaTlSt;
+        obsah.PrvniTlSt = porost->Dreviny.back().PrvniTlSt;
+    }
+    obsah.PocTlStForm = pastov::PocetTlStupnu(obsah.SirkaTlSt, obsah.PrvniTlSt);
+    obsah.Plocha = platform::FormatFixedWidth(porost->Plocha, 8, 2);
+    const double zakm = porost->Dreviny.empty() ? 0 : porost->Dreviny.front().Souhrn.ZAKM;
+    obsah.Zakmeneni = platform::FormatFixedWidth(10 * zakm, 5, 1);
+    obsah.Mrizka = pastov::MrizkaSouhrnu(*porost, true);
+    pastov::VyplnSesit(obsah).Save(args[1]);
+    return 0;
+}
+
 // The database of --data; none (after the message) when it is refused.
 std::optional<int> OtevriDatabazi(pastov::TDatabaze& db, const QString& slozka, QTextStream& err)
 {
@@ -256,7 +316,8 @@ std::optional<int> OtevriDatabazi(pastov::TDatabaze& db, const QString& slozka, 
 int Run(const QStringList& args)
 {
     const platform::cli::TCommandLine cmd(
-        args, {{"--krivky", true}, {"--plocha", true}, {"--data", true}, {"--sablony", true}, {"--uloz", false}});
+        args, {{"--krivky", true}, {"--plocha", true}, {"--data", true}, {"--sablony", true}, {"--uloz", false},
+                                                {"--koment", false}});
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
@@ -268,7 +329,8 @@ int Run(const QStringList& args)
     const QString krivky = cmd.Value("--krivky", QCoreApplication::applicationDirPath());
     TZpravyNaStderr zpravy(err);
     const bool sKlicem = prikaz == QLatin1String("nacti") || prikaz == QLatin1String("uvolni");
-    const bool sDatabazi = sKlicem || (prikaz == QLatin1String("vypocet") && cmd.Has("--uloz"));
+    const bool sDatabazi = sKlicem || prikaz == QLatin1String("sestava") || prikaz == QLatin1String("sesit")
+                           || (prikaz == QLatin1String("vypocet") && cmd.Has("--uloz"));
     if (sDatabazi && !cmd.Has("--data"))
         return platform::cli::BadUse(prikaz + QStringLiteral(" potřebuje --data ADRESÁŘ"), kUsage, err);
     const std::optional<int> klic = CtiKlic(zbytek);
@@ -295,6 +357,10 @@ int Run(const QStringList& args)
         db.UvolniPorost(*klic);
         return 0;
     }
+    if (prikaz == QLatin1String("sestava"))
+        return Sestava(zbytek, db, cmd.Value("--sablony", QCoreApplication::applicationDirPath()), cmd.Has("--koment"), err);
+    if (prikaz == QLatin1String("sesit"))
+        return Sesit(zbytek, db, err);
     return platform::cli::BadUse(QStringLiteral("Neznámý příkaz: ") + prikaz, kUsage, err);
 }
 
@@ -302,6 +368,12 @@ int Run(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The report draws its pages (fonts, PDF) without a screen; the other
+    // commands need no more than the core application.
+    const bool sestava = std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "sestava") == 0; });
+    if (sestava && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        sestava ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     return platform::cli::RunReportingErrors([] { return Run(QCoreApplication::arguments().mid(1)); });
 }

@@ -1,10 +1,12 @@
 #include "programs/pastov/okna/dialogy.h"
 
 #include "programs/pastov/core/druhy.h"
+#include "programs/pastov/core/prumerka.h"
 #include "programs/pastov/core/stopa.h"
 #include "programs/pastov/okna/program.h"
 
 #include "platform/ini/inifile.h"
+#include "platform/ui/interaction.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,7 +73,7 @@ QString TVyberNoveDrev::Vybrana() const
     return seznam_->currentText();
 }
 
-TLadeni::TLadeni(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+TLadeni::TLadeni(TProgram& program, std::function<void()> sestava, QWidget* parent) : QDialog(parent), program_(program)
 {
     Stopa(QStringLiteral("TLadeni.FormCreate - begin"));
     setObjectName(QStringLiteral("Ladeni"));
@@ -120,7 +122,16 @@ TLadeni::TLadeni(TProgram& program, QWidget* parent) : QDialog(parent), program_
     auto* konec = new QPushButton(QStringLiteral("Konec"), this);
     konec->setObjectName(QStringLiteral("BKonec"));
     connect(konec, &QPushButton::clicked, this, &QDialog::accept);
-    l->addWidget(konec);
+    auto* tisk = new QPushButton(QStringLiteral("Sestava"), this);
+    tisk->setObjectName(QStringLiteral("BSestava"));
+    connect(tisk, &QPushButton::clicked, this, std::move(sestava));
+    auto* prumerka = new QPushButton(QStringLiteral("Prumerka"), this);
+    prumerka->setObjectName(QStringLiteral("BPrumerka"));
+    connect(prumerka, &QPushButton::clicked, this, [] { platform::Ui().Warn(PrumerkaNedostupna()); });
+    auto* tlacitka = new QHBoxLayout;
+    for (QPushButton* b : {konec, tisk, prumerka})
+        tlacitka->addWidget(b);
+    l->addLayout(tlacitka);
 }
 
 void TLadeni::Obnov()

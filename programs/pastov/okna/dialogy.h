@@ -3,6 +3,8 @@
 // tuning window "Ladeni" and the status window "FStav".
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QCheckBox;
@@ -25,10 +27,12 @@ private:
     QComboBox* seznam_;
 };
 
-// "Ladeni": the species tables, the notebook's counts, key and flags.
+// "Ladeni": the species tables, the notebook's counts, key and flags;
+// "Sestava" shows the report window (`sestava`), "Prumerka" the caliper
+// formats (not available until the caliper readers come).
 class TLadeni final : public QDialog {
 public:
-    TLadeni(TProgram& program, QWidget* parent);
+    TLadeni(TProgram& program, std::function<void()> sestava, QWidget* parent);
     // The counts, key and flags as the notebook holds them now.
     void Obnov();
 

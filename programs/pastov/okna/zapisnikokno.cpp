@@ -107,9 +107,9 @@ TZapisnik::TZapisnik(const QString& adresarProgramu)
     Stopa(QStringLiteral("Create - Ini - free "));
     program_.Zapisnik.NastavTlStupne(sirka, prvni);
     Postav();
-    ladeni_ = new TLadeni(program_, this);
-    vyberNoveDrev_ = new TVyberNoveDrev(program_, this);
     sestava_ = new TFPastovSest(program_, this);
+    ladeni_ = new TLadeni(program_, [this] { sestava_->TiskDatabaze(); }, this);
+    vyberNoveDrev_ = new TVyberNoveDrev(program_, this);
     sesit_ = new TFFormOne(program_, this);
     vybPor_ = new TFVybPor(program_, this);
     stav_ = new TFStav(this);

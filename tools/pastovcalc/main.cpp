@@ -4,30 +4,50 @@
 //   pastovcalc [--krivky DIR] krivka DRUH D H [X...]
 //   pastovcalc vyska X0 D:H...
 //   pastovcalc cti SOUBOR
-//   pastovcalc [--krivky DIR] vypocet SOUBOR [--plocha HA]
+//   pastovcalc [--krivky DIR] [--data DIR] vypocet SOUBOR [--plocha HA] [--uloz]
+//   pastovcalc --data DIR nacti KLIC | uvolni KLIC
+//   pastovcalc --data DIR [--sablony DIR] sestava KLIC|vse OUT.pdf [--koment]
+//   pastovcalc --data DIR sesit KLIC OUT.xlsx
 //   pastovcalc prumerka SOUBOR
-//   pastovcalc [--mapovani INI] [--sirka W --prvni F] import SOUBOR
+//   pastovcalc [--mapovani INI] [--sirka W --prvni F] [--data DIR] import SOUBOR [--uloz]
 //   pastovcalc dump|treelist SOUBOR [--vysky 0|1]
 //   pastovcalc mantax --port DEV [--nastaveni INI] [--cekani S] [--vysky 0|1] [--vystup DIR]
+//
+// --data is the stand database, taken as a directory the user chose in
+// Pastov: the tables created when it is empty, then upgraded; an
+// incomplete set is refused and nothing of it dropped.
 //
 // Numbers are printed with "." and up to 10 significant digits; warnings go
 // to stderr as "MSG: line / line". Exit 0, 1 on a failed operation (Czech
 // message), 2 on bad use.
+#include "programs/pastov/core/databaze.h"
 #include "programs/pastov/core/druhy.h"
+#include "programs/pastov/core/mrizka.h"
+#include "programs/pastov/core/strankovani.h"
 #include "programs/pastov/core/krivky.h"
 #include "programs/pastov/core/souhrn.h"
 #include "programs/pastov/core/texty.h"
+#include "programs/pastov/core/ukladani.h"
 #include "programs/pastov/core/vypocet.h"
 #include "programs/pastov/core/vyskovy.h"
 #include "programs/pastov/core/zapisnik.h"
+#include "programs/pastov/vystupy/sesit.h"
+#include "programs/pastov/vystupy/sestava.h"
 #include "programs/tabzasoba/tabzasoba.h"
 #include "tools/pastovcalc/prumerky.h"
 #include "tools/pastovcalc/vypis.h"
 
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
+#include "platform/db/types.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/interaction.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -36,20 +56,53 @@
 namespace {
 
 const platform::cli::TUsage kUsage{
-    "Použití: pastovcalc [--krivky ADRESÁŘ] PŘÍKAZ …\n"
+    "Použití: pastovcalc [--krivky ADRESÁŘ] [--data ADRESÁŘ] PŘÍKAZ …\n"
     "  tabzas SKUPINA D H        tabulková zásoba (ZT, P, V1, V2) skupiny při tloušťce D cm a výšce H m\n"
     "  krivka DRUH D H [X…]      křivka Pastov dřeviny a objem jednoho stromu při tloušťkách X cm\n"
     "  vyska X0 D:H…             střední výška při tloušťce X0 cm z měřených stromů (D cm, H m)\n"
     "  cti SOUBOR                porost ze zápisníku *.Pastov\n"
-    "  vypocet SOUBOR [--plocha HA]  porost ze zápisníku s tloušťkou a zásobou každé dřeviny\n"
+    "  vypocet SOUBOR [--plocha HA] [--uloz]\n"
+    "                            porost ze zápisníku s tloušťkou a zásobou každé dřeviny a souhrnem;\n"
+    "                            s --uloz uložený do databáze (vypíše KLIC)\n"
+    "  nacti KLIC                porost uložený v databázi pod klíčem\n"
+    "  uvolni KLIC               zrušení porostu v databázi (klíč se použije znovu)\n"
+    "  sestava KLIC|vse OUT.pdf [--koment]\n"
+    "                            sestava zásoby porostu (vse: celé databáze) do PDF, s komentářem porostu\n"
+    "  sesit KLIC OUT.xlsx       sešit se zápisníkem a souhrnem porostu\n"
     "  prumerka SOUBOR           formát a porosty souboru průměrky s jejich záznamy\n"
-    "  import SOUBOR [--mapovani INI] [--sirka W --prvni F]  porosty souboru průměrky do zápisníku\n"
+    "  import SOUBOR [--mapovani INI] [--sirka W --prvni F] [--uloz]\n"
+    "                            porosty souboru průměrky do zápisníku; s --uloz do databáze\n"
     "  dump SOUBOR [--vysky 0|1]      záznamy výpisu paměti průměrky Mantax\n"
     "  treelist SOUBOR [--vysky 0|1]  záznamy souboru treelist\n"
     "  mantax --port ZAŘÍZENÍ [--nastaveni INI] [--cekani S] [--vysky 0|1] [--vystup ADRESÁŘ]\n"
     "                            výpis paměti průměrky ze sériového portu\n"
-    "--krivky: adresář souborů Pastov.KRI a Pastov.HMO (výchozí adresář programu).\n",
+    "--krivky: adresář souborů Pastov.KRI a Pastov.HMO (výchozí adresář programu).\n"
+    "--sablony: adresář sestav pastovrep.pts a pastovkom.pts (výchozí adresář programu).\n"
+    "--data: adresář databáze porostů (prázdný se založí, neúplný se odmítne).\n",
     1, 1000};
+
+// Messages and questions of the core on stderr as "MSG: text"; a question
+// takes its default answer.
+class TZpravyNaStderr final : public platform::Interaction {
+public:
+    explicit TZpravyNaStderr(QTextStream& err) : err_(err) { platform::SetUi(this); }
+    ~TZpravyNaStderr() override { platform::SetUi(nullptr); }
+    void Inform(const QString& text, const QString&) override { Zprava(text); }
+    void Warn(const QString& text, const QString&) override { Zprava(text); }
+    void Error(const QString& text, const QString&) override { Zprava(text); }
+    platform::Answer Ask(const QString& text, platform::Buttons, platform::Answer vychozi, const QString&) override
+    {
+        Zprava(text);
+        return vychozi;
+    }
+    bool AskText(const QString&, QString&, const QString&) override { return false; }
+    QString ChooseFile(const QString&, const QString&, const QString&, bool) override { return {}; }
+    QString ChooseDirectory(const QString&, const QString&) override { return {}; }
+
+private:
+    void Zprava(const QString& text) { err_ << "MSG: " << text << '\n' << Qt::flush; }
+    QTextStream& err_;
+};
 
 using pastovcalc::Cislo;
 
@@ -164,7 +217,8 @@ int Cti(const QStringList& args, QTextStream& out, QTextStream& err)
 
 // Every species as a user does it: "Tloušťka" when its mean diameter is 0
 // or derived, "Výpočet ", "Záznam"; then the summary.
-int Vypocet(const QStringList& args, const QString& krivky, const QString& plocha, QTextStream& out, QTextStream& err)
+int Vypocet(const QStringList& args, const QString& krivky, const QString& plocha, pastov::TDatabaze* db,
+            QTextStream& out, QTextStream& err)
 {
     if (args.size() != 1)
         return platform::cli::BadUse(QStringLiteral("vypocet potřebuje SOUBOR"), kUsage, err);
@@ -183,18 +237,104 @@ int Vypocet(const QStringList& args, const QString& krivky, const QString& ploch
         for (const QStringList& z : pastov::VypocitejZasobu(krivky, d))
             VypisZpravu(z, err);
     }
-    // The summary as "Výpočet a uložení do databáze" computes it (the stand
-    // is not stored here).
+    // The summary as "Výpočet a uložení do databáze" computes it; with a
+    // database the stand is stored as a new one.
     const double zakm = pastov::VypocitejSouhrn(*porost);
-    pastovcalc::VypisPorost(*porost, out, zakm);
+    std::optional<int> klic;
+    if (db) {
+        pastov::TDrzeniPorostu drzeni{0, false};
+        if (!pastov::UlozPorostZapisniku(*db, *porost, drzeni, true))
+            return 1;
+        klic = drzeni.KlicZazn;
+    }
+    pastovcalc::VypisPorost(*porost, out, zakm, klic);
     return 0;
+}
+
+std::optional<int> CtiKlic(const QStringList& args)
+{
+    bool ok = false;
+    const int klic = args.size() == 1 ? args[0].toInt(&ok) : 0;
+    return ok && klic > 0 ? std::optional<int>(klic) : std::nullopt;
+}
+
+int Nacti(int klic, pastov::TDatabaze& db, QTextStream& out, QTextStream& err)
+{
+    const std::optional<pastov::TManualy225> porost = db.NactiPorost(klic);
+    if (!porost) {
+        err << "V databázi není porost s klíčem " << klic << ".\n";
+        return 1;
+    }
+    pastovcalc::VypisPorost(*porost, out);
+    return 0;
+}
+
+int Sestava(const QStringList& args, pastov::TDatabaze& db, const QString& sablony, bool koment, QTextStream& err)
+{
+    if (args.size() != 2)
+        return platform::cli::BadUse(QStringLiteral("sestava potřebuje KLIC|vse OUT.pdf"), kUsage, err);
+    const bool vse = args[0] == QLatin1String("vse");
+    const std::optional<int> klic = vse ? std::optional<int>(0) : CtiKlic(args.mid(0, 1));
+    if (!klic)
+        return platform::cli::BadUse(QStringLiteral("sestava potřebuje KLIC (celé číslo nad 0) nebo vse"), kUsage, err);
+    pastov::TRozvrhSestavy rozvrh;
+    const QString pdf = args[1];
+    pastov::PripravSestavu(db, sablony, koment, vse ? pastov::kPrvniKlic : *klic, vse ? pastov::kPosledniKlic : *klic,
+                           rozvrh, [&pdf](platform::print::TReport& r) { r.SaveToPdf(pdf); });
+    return 0;
+}
+
+int Sesit(const QStringList& args, pastov::TDatabaze& db, QTextStream& err)
+{
+    const std::optional<int> klic = CtiKlic(args.mid(0, 1));
+    if (args.size() != 2 || !klic)
+        return platform::cli::BadUse(QStringLiteral("sesit potřebuje KLIC OUT.xlsx"), kUsage, err);
+    const std::optional<pastov::TManualy225> porost = db.NactiPorost(*klic);
+    if (!porost) {
+        err << "V databázi není porost s klíčem " << *klic << ".\n";
+        return 1;
+    }
+    if (!porost->Souhrn) {
+        err << "Nejdřív je potřeba vypočítat tabulku !\n";
+        return 1;
+    }
+    // The notebook's layout follows the species loaded last.
+    pastov::TObsahSesitu obsah;
+    obsah.Porost = &*porost;
+    if (!porost->Dreviny.empty()) {
+        obsah.SirkaTlSt = porost->Dreviny.back().SirkaTlSt;
+        obsah.PrvniTlSt = porost->Dreviny.back().PrvniTlSt;
+    }
+    obsah.PocTlStForm = pastov::PocetTlStupnu(obsah.SirkaTlSt, obsah.PrvniTlSt);
+    obsah.Plocha = platform::FormatFixedWidth(porost->Plocha, 8, 2);
+    const double zakm = porost->Dreviny.empty() ? 0 : porost->Dreviny.front().Souhrn.ZAKM;
+    obsah.Zakmeneni = platform::FormatFixedWidth(10 * zakm, 5, 1);
+    obsah.Mrizka = pastov::MrizkaSouhrnu(*porost, true);
+    pastov::VyplnSesit(obsah).Save(args[1]);
+    return 0;
+}
+
+// The database of --data; none (after the message) when it is refused.
+std::optional<int> OtevriDatabazi(pastov::TDatabaze& db, const QString& slozka, QTextStream& err)
+{
+    switch (db.PrevezmiSlozku(slozka)) {
+    case pastov::TDatabaze::EPrevzeti::Prevzata: return std::nullopt;
+    case pastov::TDatabaze::EPrevzeti::Neexistuje: err << "Adresář databáze " << slozka << " neexistuje.\n"; break;
+    case pastov::TDatabaze::EPrevzeti::Neuplna: err << slozka << ": " << pastov::OtazkaNeuplneDatabaze() << '\n'; break;
+    }
+    return 1;
 }
 
 // The caliper commands; none for another command.
 std::optional<int> Prumerky(const QString& prikaz, const QStringList& zbytek, const platform::cli::TCommandLine& cmd,
-                            QTextStream& out, QTextStream& err)
+                            pastov::TDatabaze* db, QTextStream& out, QTextStream& err)
 {
     pastovcalc::TVolbyPrumerky v;
+    if (db)
+        v.Uloz = [db](const pastov::TManualy225& porost, int& klic) {
+            klic = db->NovyKlic();
+            return db->UlozPorost(porost, klic);
+        };
     v.Mapovani = cmd.Value("--mapovani", QCoreApplication::applicationDirPath() + QStringLiteral("/Pastov.INI"));
     bool ok = true;
     const auto cele = [&](const char* volba, int vychozi) {
@@ -236,9 +376,10 @@ std::optional<int> Prumerky(const QString& prikaz, const QStringList& zbytek, co
 
 int Run(const QStringList& args)
 {
-    const platform::cli::TCommandLine cmd(args, {{"--krivky", true}, {"--plocha", true}, {"--mapovani", true},
-                                                 {"--sirka", true}, {"--prvni", true}, {"--vysky", true}, {"--port", true},
-                                                 {"--nastaveni", true}, {"--cekani", true}, {"--vystup", true}});
+    const platform::cli::TCommandLine cmd(
+        args, {{"--krivky", true}, {"--plocha", true}, {"--data", true}, {"--sablony", true}, {"--uloz", false},
+               {"--koment", false}, {"--mapovani", true}, {"--sirka", true}, {"--prvni", true}, {"--vysky", true},
+               {"--port", true}, {"--nastaveni", true}, {"--cekani", true}, {"--vystup", true}});
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
@@ -248,6 +389,19 @@ int Run(const QStringList& args)
     const QString prikaz = cmd.Positional().first();
     const QStringList zbytek = cmd.Positional().mid(1);
     const QString krivky = cmd.Value("--krivky", QCoreApplication::applicationDirPath());
+    TZpravyNaStderr zpravy(err);
+    const bool sKlicem = prikaz == QLatin1String("nacti") || prikaz == QLatin1String("uvolni");
+    const bool sDatabazi = sKlicem || prikaz == QLatin1String("sestava") || prikaz == QLatin1String("sesit")
+                           || ((prikaz == QLatin1String("vypocet") || prikaz == QLatin1String("import")) && cmd.Has("--uloz"));
+    if (sDatabazi && !cmd.Has("--data"))
+        return platform::cli::BadUse(prikaz + QStringLiteral(" potřebuje --data ADRESÁŘ"), kUsage, err);
+    const std::optional<int> klic = CtiKlic(zbytek);
+    if (sKlicem && !klic)
+        return platform::cli::BadUse(prikaz + QStringLiteral(" potřebuje KLIC (celé číslo nad 0)"), kUsage, err);
+    pastov::TDatabaze db;
+    if (sDatabazi)
+        if (const std::optional<int> chyba = OtevriDatabazi(db, cmd.Value("--data"), err))
+            return *chyba;
     if (prikaz == QLatin1String("tabzas"))
         return Tabzas(zbytek, out, err);
     if (prikaz == QLatin1String("krivka"))
@@ -257,8 +411,19 @@ int Run(const QStringList& args)
     if (prikaz == QLatin1String("cti"))
         return Cti(zbytek, out, err);
     if (prikaz == QLatin1String("vypocet"))
-        return Vypocet(zbytek, krivky, cmd.Has("--plocha") ? cmd.Value("--plocha") : QString(), out, err);
-    if (const std::optional<int> r = Prumerky(prikaz, zbytek, cmd, out, err))
+        return Vypocet(zbytek, krivky, cmd.Has("--plocha") ? cmd.Value("--plocha") : QString(),
+                       cmd.Has("--uloz") ? &db : nullptr, out, err);
+    if (prikaz == QLatin1String("nacti"))
+        return Nacti(*klic, db, out, err);
+    if (prikaz == QLatin1String("uvolni")) {
+        db.UvolniPorost(*klic);
+        return 0;
+    }
+    if (prikaz == QLatin1String("sestava"))
+        return Sestava(zbytek, db, cmd.Value("--sablony", QCoreApplication::applicationDirPath()), cmd.Has("--koment"), err);
+    if (prikaz == QLatin1String("sesit"))
+        return Sesit(zbytek, db, err);
+    if (const std::optional<int> r = Prumerky(prikaz, zbytek, cmd, cmd.Has("--uloz") ? &db : nullptr, out, err))
         return *r;
     return platform::cli::BadUse(QStringLiteral("Neznámý příkaz: ") + prikaz, kUsage, err);
 }
@@ -267,6 +432,12 @@ int Run(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The report draws its pages (fonts, PDF) without a screen; the other
+    // commands need no more than the core application.
+    const bool sestava = std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "sestava") == 0; });
+    if (sestava && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        sestava ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     return platform::cli::RunReportingErrors([] { return Run(QCoreApplication::arguments().mid(1)); });
 }

@@ -1,5 +1,7 @@
 #include "tools/pastovcalc/vypis.h"
 
+#include "programs/pastov/core/texty.h"
+
 #include <utility>
 #include <vector>
 
@@ -27,7 +29,7 @@ QString Cislo(double v)
     return QString::number(v, 'g', 10);
 }
 
-void VypisPorost(const pastov::TManualy225& p, QTextStream& out, std::optional<double> zakm)
+void VypisPorost(const pastov::TManualy225& p, QTextStream& out, std::optional<double> zakm, std::optional<int> klic)
 {
     out << "porost";
     TSloupce porost{{"LHC_KOD", QString::number(p.Lhc)},
@@ -42,17 +44,19 @@ void VypisPorost(const pastov::TManualy225& p, QTextStream& out, std::optional<d
                   {"POC_DREV", QString::number(p.Dreviny.size())},
                   {"POPIS", p.Oznaceni},
                   {"KOMENT", p.Komentar},
-                  {"KODPOROSTU", p.Klic()},
+                  {"KODPOROSTU", p.KodPorostu.isEmpty() ? p.Klic() : p.KodPorostu},
                   {"DATUM", p.Datum},
                   {"VYPOCTENO", Logicka(p.VseVypocteno())},
                   {"SOUHRN", Logicka(p.Souhrn)}};
     if (zakm)
         porost.push_back({"ZAKM", Cislo(*zakm)});
+    if (klic)
+        porost.push_back({"KLIC", QString::number(*klic)});
     VypisSloupce(porost, out);
     for (const pastov::TManual225& d : p.Dreviny) {
-        out << "drevina\t" << d.KodDreviny;
-        TSloupce drevina{{"DR_VYP", d.KodPocDle},
-                      {"DR_TAB", d.KodTabZasDle},
+        out << "drevina\t" << pastov::KodNaText(d.KodDreviny);
+        TSloupce drevina{{"DR_VYP", pastov::KodNaText(d.KodPocDle)},
+                      {"DR_TAB", pastov::KodNaText(d.KodTabZasDle)},
                       {"Pastov", QString::number(d.CisloKrivky)},
                       {"TLOUSTKA", Cislo(d.StredniTloustka)},
                       {"VYPOC_TL", Logicka(d.TloustkaOdvozena)},
@@ -82,7 +86,7 @@ void VypisPorost(const pastov::TManualy225& p, QTextStream& out, std::optional<d
         for (std::size_t k = 1; k < d.Stupne.size(); ++k) {
             const pastov::TTloustkovyStupen& s = d.Stupne[k];
             if (s.Cetnost > 0)
-                out << "trida\t" << d.KodDreviny << '\t' << Cislo(s.Tloustka) << '\t' << Cislo(s.Cetnost) << '\t'
+                out << "trida\t" << pastov::KodNaText(d.KodDreviny) << '\t' << Cislo(s.Tloustka) << '\t' << Cislo(s.Cetnost) << '\t'
                     << Cislo(s.ObjemJedn) << '\t' << Cislo(s.Objem) << '\n';
         }
 }

@@ -14,7 +14,8 @@ namespace pastovcalc {
 QString Cislo(double v);
 
 // With `zakm`, the stand line also has ZAKM and each species line the
-// columns of its summary.
-void VypisPorost(const pastov::TManualy225& porost, QTextStream& out, std::optional<double> zakm = std::nullopt);
+// columns of its summary; with `klic` the stand line ends with KLIC.
+void VypisPorost(const pastov::TManualy225& porost, QTextStream& out, std::optional<double> zakm = std::nullopt,
+                 std::optional<int> klic = std::nullopt);
 
 } // namespace pastovcalc

@@ -64,6 +64,10 @@ struct TManualy225 {
     QString Oznaceni;
     QString Datum;
     QString Komentar;
+    // The stand key text (KODPOROSTU) as stored: `Klic()` of the designation
+    // when the notebook stores the stand, the designation text when the
+    // caliper import does.
+    QString KodPorostu;
     int Lhc = 0;
     int Odd = 0;
     QString Dil, Por, Psk, Etaz;

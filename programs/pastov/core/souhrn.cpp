@@ -1,6 +1,7 @@
 #include "programs/pastov/core/souhrn.h"
 
 #include "programs/pastov/core/druhy.h"
+#include "programs/pastov/core/texty.h"
 #include "programs/tabzasoba/tabzasoba.h"
 
 #include <cmath>
@@ -14,7 +15,9 @@ double VypocitejSouhrn(TManualy225& p)
     double redukovana = 0;
     for (TManual225& d : p.Dreviny) {
         if (d.TabZasoba <= 0) {
-            const QString tab = d.KodTabZasDle.isEmpty() ? Hodnota(ETabulka::Tab, d.KodDreviny) : d.KodTabZasDle;
+            // The codes as the notebook holds them, padded to three characters.
+            const QString kod = KodNaText(d.KodTabZasDle);
+            const QString tab = kod.isEmpty() ? Hodnota(ETabulka::Tab, KodNaText(d.KodDreviny)) : kod;
             d.TabZasoba = tabzasoba::TabulkovaZasoba(tab, int(std::nearbyint(d.StredniTloustka)),
                                                      int(std::nearbyint(d.StredniVyska)))
                               .ZT;
@@ -29,13 +32,13 @@ double VypocitejSouhrn(TManualy225& p)
         const double v = d.Stupne.empty() ? 0 : d.Stupne[0].Objem;
         const double podil = d.TabZasoba * redukovana > 0 ? v / d.TabZasoba / redukovana * 100 : 0;
         s.DR_PLO = plocha * podil / 100;
-        s.DR_KOD = Hodnota(ETabulka::Kod, d.KodDreviny).toInt();
+        s.DR_KOD = Hodnota(ETabulka::Kod, KodNaText(d.KodDreviny)).toInt();
         s.DR_ZAST = podil;
         s.ZAKM = zakm;
         s.DR_ZAKM = zakm * podil / 100;
         s.DR_PLO_RHA = plocha > 0 ? s.DR_PLO_RED / plocha : 0;
         s.DR_ZAS_CEL = v;
-        s.JEHL = Hodnota(ETabulka::JL, d.KodDreviny) == QLatin1String("j");
+        s.JEHL = Hodnota(ETabulka::JL, KodNaText(d.KodDreviny)) == QLatin1String("j");
         s.ZHA = plocha != 0 ? v / plocha : 0;
         s.DR_G = 0;
         for (std::size_t k = 1; k < d.Stupne.size(); ++k)

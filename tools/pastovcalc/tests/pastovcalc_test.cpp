@@ -3,6 +3,15 @@
 #include "programs/pastov/tests/krivkysoubory.h"
 #include "programs/pastov/tests/zapisniksoubor.h"
 
+#include "platform/db/tests/pxcheck.h"
+#include "platform/office/tests/officereaders.h"
+#include "platform/print/tests/pdfcheck.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -105,6 +114,141 @@ TEST(Pastovcalc, ComputesEverySpeciesFromTheShippedCurves)
     EXPECT_TRUE(radky[1].contains(QStringLiteral("\tVYPOCTENO=1\t")));
     EXPECT_TRUE(radky[2].contains(QStringLiteral("\tVYPOCTENO=0\t")));
     EXPECT_EQ(2, Spust({QStringLiteral("vypocet"), soubor, QStringLiteral("--plocha"), QStringLiteral("1x")}).Kod);
+}
+
+// Stored with --uloz, loaded, released and the key handed out again; the
+// tables read back by pxlib.
+TEST(Pastovcalc, StoresLoadsAndReleasesStandsInTheDatabase)
+{
+    QTemporaryDir dir, data;
+    const QString soubor = dir.filePath(QStringLiteral("c.Pastov"));
+    pastovtest::Zapis(soubor, pastovtest::HlavickaZapisniku(1, 3.0, "7a1") + pastovtest::Drevina3("SM ", 4, 22));
+    const QStringList uloz{QStringLiteral("--data"), data.path(), QStringLiteral("vypocet"), soubor, QStringLiteral("--uloz")};
+    const TVysledek r1 = Spust(uloz);
+    ASSERT_EQ(0, r1.Kod) << r1.Err.toStdString();
+    const QString porost1 = r1.Out.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(porost1.contains(QStringLiteral("\tSOUHRN=1\tZAKM="))) << porost1.toStdString();
+    EXPECT_TRUE(porost1.endsWith(QStringLiteral("\tKLIC=1")));
+    // The same stand again: the duplicate key text is reported, and stored
+    // (the default answer) under the next key.
+    const TVysledek r2 = Spust(uloz);
+    EXPECT_EQ(0, r2.Kod);
+    EXPECT_EQ(QStringLiteral("MSG: Duplicitní kód porostu. Má se přesto uložit ?\n"), r2.Err);
+    EXPECT_TRUE(r2.Out.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("\tKLIC=2")));
+
+    const TVysledek n = Spust({QStringLiteral("nacti"), QStringLiteral("1"), QStringLiteral("--data"), data.path()});
+    EXPECT_EQ(0, n.Kod) << n.Err.toStdString();
+    const QStringList radky = n.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList ulozene = r1.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(ulozene.size(), radky.size());
+    EXPECT_EQ(QStringLiteral("porost\tLHC_KOD=0\tLHC_NAZ=Lesy\tODD=7\tDIL=\tPOR=a\tPSK=1\tETAZ=\tPLOCHA=0.75\tVEK=0\tPOC_DREV=1"
+                             "\tPOPIS=7a1\tKOMENT=\tKODPOROSTU=7a1\tDATUM=1.5.1998\tVYPOCTENO=1\tSOUHRN=1"),
+              radky[0]);
+    // The classes come back as stored.
+    for (int i = 2; i < radky.size(); ++i)
+        EXPECT_EQ(ulozene[i], radky[i]);
+
+    EXPECT_EQ(0, Spust({QStringLiteral("--data"), data.path(), QStringLiteral("uvolni"), QStringLiteral("1")}).Kod);
+    const TVysledek chybi = Spust({QStringLiteral("--data"), data.path(), QStringLiteral("nacti"), QStringLiteral("1")});
+    EXPECT_EQ(1, chybi.Kod);
+    EXPECT_EQ(QStringLiteral("V databázi není porost s klíčem 1.\n"), chybi.Err);
+    EXPECT_TRUE(Spust(uloz).Out.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("\tKLIC=1")));
+    const auto por = dbtest::ReadWithPxlib(data.filePath(QStringLiteral("PastovPor.db")));
+    ASSERT_EQ(2u, por.size());
+    EXPECT_EQ(1, por[0][0].toInt());
+    EXPECT_TRUE(por[0][1].toBool());
+    EXPECT_EQ(22u - 1u, dbtest::ReadWithPxlib(data.filePath(QStringLiteral("PastovTlo.db"))).size() / 2);
+}
+
+TEST(Pastovcalc, RefusesAnIncompleteDatabase)
+{
+    QTemporaryDir data;
+    QFile f(data.filePath(QStringLiteral("PastovPor.db")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    struct TPripad {
+        QStringList Args;
+        int Kod;
+        QString Zprava;
+    };
+    const TPripad pripady[] = {
+        {{QStringLiteral("--data"), data.path(), QStringLiteral("nacti"), QStringLiteral("1")}, 1,
+         QStringLiteral("Databázové soubory jsou neúplné, mají se založit nové ?")},
+        {{QStringLiteral("--data"), data.filePath(QStringLiteral("nic")), QStringLiteral("uvolni"), QStringLiteral("1")}, 1,
+         QStringLiteral("neexistuje")},
+        {{QStringLiteral("nacti"), QStringLiteral("1")}, 2, QStringLiteral("--data")},
+        {{QStringLiteral("--data"), data.path(), QStringLiteral("nacti"), QStringLiteral("x")}, 2, QStringLiteral("KLIC")},
+    };
+    for (const TPripad& p : pripady) {
+        const TVysledek r = Spust(p.Args);
+        EXPECT_EQ(p.Kod, r.Kod) << p.Args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.Err.contains(p.Zprava)) << r.Err.toStdString();
+    }
+    // Nothing dropped, nothing created.
+    EXPECT_EQ(QStringList{QStringLiteral("PastovPor.db")}, QDir(data.path()).entryList(QDir::Files));
+}
+
+// Two stored stands printed (one and all, with and without the comment) and
+// one written as a workbook, read back by pdftotext and openpyxl.
+TEST(Pastovcalc, ReportsAndWorkbookOfStoredStands)
+{
+    QTemporaryDir dir, data;
+    const QString soubor = dir.filePath(QStringLiteral("d.Pastov"));
+    pastovtest::Zapis(soubor, pastovtest::HlavickaZapisniku(2, 3.0, "12/5a") + pastovtest::Drevina3("SM ", 4, 22)
+                                  + pastovtest::Drevina3("BK ", 4, 22));
+    ASSERT_EQ(0, Spust({QStringLiteral("--data"), data.path(), QStringLiteral("vypocet"), soubor, QStringLiteral("--uloz")}).Kod);
+    ASSERT_EQ(0, Spust({QStringLiteral("--data"), data.path(), QStringLiteral("vypocet"), soubor, QStringLiteral("--uloz")}).Kod);
+    const QString jeden = dir.filePath(QStringLiteral("jeden.pdf"));
+    const TVysledek r = Spust({QStringLiteral("--data"), data.path(), QStringLiteral("sestava"), QStringLiteral("2"), jeden});
+    ASSERT_EQ(0, r.Kod) << r.Err.toStdString();
+    const QString text = platform::print::testing::PdfText(jeden);
+    EXPECT_TRUE(text.contains(QStringLiteral("Zásoba porostů podle objemových křivek Pastov"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Porost 12/5a")));
+    EXPECT_EQ(1, text.count(QStringLiteral("Porost 12/5a")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Komentář")));
+    const QString vse = dir.filePath(QStringLiteral("vse.pdf"));
+    ASSERT_EQ(0, Spust({QStringLiteral("sestava"), QStringLiteral("vse"), vse, QStringLiteral("--koment"), QStringLiteral("--data"),
+                        data.path()})
+                     .Kod);
+    const QString oba = platform::print::testing::PdfText(vse);
+    EXPECT_EQ(2, oba.count(QStringLiteral("Porost 12/5a")));
+    EXPECT_EQ(2, oba.count(QStringLiteral("Komentář")));
+    // Every summary row carries its page.
+    for (const auto& radek : dbtest::ReadWithPxlib(data.filePath(QStringLiteral("PastovSes.db"))))
+        EXPECT_EQ(1, radek.back().toInt());
+
+    const QString xlsx = dir.filePath(QStringLiteral("p.xlsx"));
+    const TVysledek s = Spust({QStringLiteral("--data"), data.path(), QStringLiteral("sesit"), QStringLiteral("1"), xlsx});
+    ASSERT_EQ(0, s.Kod) << s.Err.toStdString();
+    const QJsonObject o = platform::office::testing::RunPython(QStringLiteral(R"py(
+import sys, json, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+z, s = wb.worksheets
+def c(ws, r, k): return ws.cell(row=r, column=k).value
+print(json.dumps({"listy": wb.sheetnames, "porost": c(z, 1, 2), "druhy": [c(z, 3, 2), c(z, 3, 5)],
+  "hlavicky": [c(z, 4, k) for k in range(2, 8)], "tloustky": [c(z, 9, 1), c(z, 29, 1)], "sloupec8": c(z, 9, 8),
+  "cetnost": c(z, 9, 2), "format0": z.cell(row=9, column=4).number_format, "objem": c(z, 9, 4),
+  "souhrn": [c(s, 1, 1), c(s, 2, 1), c(s, 3, 1), c(s, 1, 2)], "mrizka": [c(s, 4, 1), c(s, 4, 11), c(s, 5, 1), c(s, 6, 1)],
+  "pismo": z.cell(row=1, column=1).font.name}))
+)py"),
+                                                               {xlsx})
+                              .object();
+    EXPECT_EQ(QJsonArray({QStringLiteral("Prumerkovaci zapisnik"), QStringLiteral("Souhrn")}), o[QStringLiteral("listy")].toArray());
+    EXPECT_EQ(QStringLiteral("12/5a"), o[QStringLiteral("porost")].toString());
+    // Loaded in the order of the species table's key.
+    EXPECT_EQ(QJsonArray({QStringLiteral("BK"), QStringLiteral("SM")}), o[QStringLiteral("druhy")].toArray());
+    EXPECT_EQ(QJsonArray({QStringLiteral("tloušťka"), QStringLiteral("výška"), QStringLiteral("Pastov"), QStringLiteral("tloušťka"),
+                          QStringLiteral("výška"), QStringLiteral("Pastov")}),
+              o[QStringLiteral("hlavicky")].toArray());
+    EXPECT_EQ(QJsonArray({10, 90}), o[QStringLiteral("tloustky")].toArray());
+    EXPECT_TRUE(o[QStringLiteral("sloupec8")].isNull());
+    EXPECT_EQ(1, o[QStringLiteral("cetnost")].toInt());
+    EXPECT_EQ(QStringLiteral("#0.00"), o[QStringLiteral("format0")].toString());
+    EXPECT_EQ(QJsonArray({QStringLiteral("Porost"), QStringLiteral("Plocha (ha)"), QStringLiteral("Zakmenění"), QStringLiteral("12/5a")}),
+              o[QStringLiteral("souhrn")].toArray());
+    EXPECT_EQ(QJsonArray({QStringLiteral("Dřev."), QStringLiteral("Zás.skut."), QStringLiteral("BK"), QStringLiteral("SM")}),
+              o[QStringLiteral("mrizka")].toArray());
+    EXPECT_EQ(QStringLiteral("Arial CE"), o[QStringLiteral("pismo")].toString());
 }
 
 TEST(Pastovcalc, MeanHeightFromMeasuredTrees)

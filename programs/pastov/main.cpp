@@ -1,0 +1,51 @@
+// Pastov: the stock of a stand from a diameter tally by uniform volume
+// curves. Asks for its stand database at start; without one it ends.
+//
+//   pastov [--nastaveni DIR]
+//
+// --nastaveni replaces the program directory (Pastov.INI, the trace files,
+// the curve files and the report templates).
+#include "programs/pastov/okna/zapisnikokno.h"
+
+#include "dialogs/uiscript/application.h"
+#include "platform/cli/arguments.h"
+
+#include <QCoreApplication>
+#include <QStringConverter>
+#include <QTextStream>
+
+namespace {
+
+const platform::cli::TUsage kUsage{
+    "Použití: pastov [--nastaveni ADRESÁŘ]\n"
+    "  Průměrkovací zápisník: zásoba porostu podle objemových křivek Pastov.\n"
+    "--nastaveni: adresář programu (Pastov.INI, soubory křivek a sestavy; výchozí adresář programu).\n",
+    0, 0};
+
+std::optional<int> PredOknem(int argc, char** argv)
+{
+    QStringList argumenty;
+    for (int i = 1; i < argc; ++i)
+        argumenty << QString::fromLocal8Bit(argv[i]);
+    const platform::cli::TCommandLine prikaz(argumenty, {{"--nastaveni", true}});
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+    return platform::cli::EarlyExit(prikaz, kUsage, out, err);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (const std::optional<int> kod = PredOknem(argc, argv))
+        return *kod;
+    return dialogs::uiscript::RunMainWindow(
+        argc, argv,
+        [] {
+            const platform::cli::TCommandLine prikaz(QCoreApplication::arguments().mid(1), {{"--nastaveni", true}});
+            return std::make_unique<pastov::TZapisnik>(prikaz.Value("--nastaveni", QCoreApplication::applicationDirPath()));
+        },
+        [](QWidget& okno) { return static_cast<pastov::TZapisnik&>(okno).VyberDatabazi(); });
+}

@@ -1,0 +1,71 @@
+// Pastov's windows in a scripted run: a new species, its tally, "Tloušťka",
+// the height, "Výpočet ", "Záznam", the closing question, the store into
+// the database and the summary.
+#include "dialogs/uiscript/tests/scriptedprocess.h"
+#include "platform/db/tests/pxcheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program directory of the run: the curve files and templates of the
+// build, and Pastov.INI pointing at an empty data directory (taken without
+// a dialog, its tables created).
+void PripravAdresar(const QDir& d)
+{
+    const QDir bin = QFileInfo(QStringLiteral(PASTOV_EXE)).dir();
+    for (const char* s : {"Pastov.KRI", "Pastov.HMO", "pastovrep.pts", "pastovkom.pts"})
+        ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(s)), d.filePath(QLatin1String(s))));
+    ASSERT_TRUE(d.mkpath(QStringLiteral("data")));
+    QFile ini(d.filePath(QStringLiteral("Pastov.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[DataBase]\r\nPath=" + d.filePath(QStringLiteral("data")).toUtf8() + "\r\n");
+}
+
+TEST(PastovOkna, ATallyComputedRecordedAndStored)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    PripravAdresar(d);
+    const uiscripttest::TRun run = uiscripttest::RunScript(
+        dir.path(), QStringLiteral(PASTOV_EXE), {QStringLiteral("--nastaveni"), dir.path()},
+        QStringLiteral("show Zapisnik\n"
+                       "click Novadrevina1\nchoose SeznVsechDrev SM\nclick BVybrat\nwait 300\n"
+                       "set ZapForm#Četnost 3 10\nset ZapForm#Četnost 4 20\nset ZapForm#Četnost 5 5\nwait 300\n"
+                       "click StrKm\nshow ETloustka\nset EVyska 22\nwait 300\n"
+                       "click VypZas\nshow EPastov\nshow ZapForm#Objem 4\nshow CelkForm# Celkem\n"
+                       "click Zaznam\nwait 300\nshow cbZaznamenano\n"
+                       "answer Ne\nclose Zapisnik\nwait 100\nshow Zapisnik\n"
+                       "click Zznamdodatabze1\nwait 300\n"
+                       "click Vypocet1\nwait 300\nshow Telegram#Dřev. 1\nshow Telegram#Zás.skut. 1\nclick Button1\n"
+                       "close Zapisnik\n"));
+    const QString log = run.Log.join(QLatin1Char('\n'));
+    EXPECT_EQ(0, run.Code) << log.toStdString();
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("Zapisnik=Pastov - průměrkovací zápisník"))) << log.toStdString();
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("ETloustka=21,58"))) << log.toStdString();
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("EPastov=24,00")));
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("ZapForm#Objem 4=7,80")));
+    // Closing with the tally not stored asks; "Ne" keeps the window.
+    EXPECT_TRUE(run.Log.contains(
+        QStringLiteral("DIALOG Dotaz | Data nejsou uložena! | Chcete přesto ukončit program? | Ne")));
+    EXPECT_EQ(2, run.Log.count(QStringLiteral("Zapisnik=Pastov - průměrkovací zápisník")));
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("Telegram#Dřev. 1=SM")));
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("Telegram#Zás.skut. 1=    13")));
+    // One stand, its classes with trees and its summary row.
+    const auto por = dbtest::ReadWithPxlib(d.filePath(QStringLiteral("data/PastovPor.db")));
+    ASSERT_EQ(1u, por.size());
+    EXPECT_TRUE(por[0][1].toBool());
+    EXPECT_EQ(3u, dbtest::ReadWithPxlib(d.filePath(QStringLiteral("data/PastovTlo.db"))).size());
+    EXPECT_EQ(1u, dbtest::ReadWithPxlib(d.filePath(QStringLiteral("data/PastovSes.db"))).size());
+    // The window wrote its settings back.
+    QFile ini(d.filePath(QStringLiteral("Pastov.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("Sirka=4"));
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "programs/pastov/okna/zapisnikokno.h"
+#include "programs/pastov/okna/vstupprumerky.h"
 
 #include "programs/pastov/core/druhy.h"
 #include "programs/pastov/core/prumerka.h"
@@ -86,6 +87,7 @@ void Vyber(QComboBox* c, const QString& text)
 TZapisnik::TZapisnik(const QString& adresarProgramu)
 {
     program_.Adresar = adresarProgramu;
+    vstupPrumerky_ = std::make_unique<TVstupPrumerkyPastov>(program_, this);
     NastavAdresarProgramu(adresarProgramu);
     // PastovTimer.log is written only where it was found at start.
     logCasovace_ = QFile::exists(QDir(adresarProgramu).filePath(QStringLiteral("PastovTimer.log")));

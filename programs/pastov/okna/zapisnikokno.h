@@ -19,6 +19,8 @@ class QTableWidget;
 
 namespace pastov {
 
+class TVstupPrumerkyPastov;
+
 class TFFormOne;
 class TFPastovSest;
 class TFPopisPor;
@@ -72,6 +74,7 @@ private:
     void PopisPorostu();
 
     TProgram program_;
+    std::unique_ptr<TVstupPrumerkyPastov> vstupPrumerky_;
     bool neniDb_ = false;
     bool ukazuji_ = false; // the widgets are being filled from the notebook
     QTimer casovac_;

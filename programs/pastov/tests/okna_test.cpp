@@ -68,4 +68,32 @@ TEST(PastovOkna, ATallyComputedRecordedAndStored)
     EXPECT_TRUE(ini.readAll().contains("Sirka=4"));
 }
 
+TEST(PastovOkna, ACaliperFileOfOneStandIntoTheNotebookAndTheDatabase)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    PripravAdresar(d);
+    {
+        QFile ini(d.filePath(QStringLiteral("Pastov.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("[KodyDrevin]\r\nsmrk=SM\r\nbuk=BK\r\n");
+        QFile prumerka(d.filePath(QStringLiteral("porost.txt")));
+        ASSERT_TRUE(prumerka.open(QIODevice::WriteOnly));
+        prumerka.write("$A Lhc\r\n$B 412 a 1\r\n$P 250\r\n$1 smrk 25,4\r\n$1 smrk 31\r\n$1 buk 40\r\n$9\r\n");
+    }
+    const uiscripttest::TRun run = uiscripttest::RunScript(
+        dir.path(), QStringLiteral(PASTOV_EXE), {QStringLiteral("--nastaveni"), dir.path()},
+        QStringLiteral("show Zapisnik\n"
+                       "answer ") + d.filePath(QStringLiteral("porost.txt")) + QStringLiteral("\n"
+                       "click Haglov1\nwait 300\nshow Prumerka\nclick OKBtn\nwait 300\n"
+                       "show VyberDrevin\nanswer Ano\nclose Zapisnik\n"));
+    const QString log = run.Log.join(QLatin1Char('\n'));
+    EXPECT_EQ(0, run.Code) << log.toStdString();
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("Prumerka=Data z registrační průměrky HAGLOV "))) << log.toStdString();
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("VyberDrevin=SM"))) << log.toStdString();
+    // the stand is stored under a new key as well
+    EXPECT_EQ(1u, dbtest::ReadWithPxlib(d.filePath(QStringLiteral("data/PastovPor.db"))).size());
+    EXPECT_EQ(2u, dbtest::ReadWithPxlib(d.filePath(QStringLiteral("data/PastovDre.db"))).size());
+}
+
 } // namespace

@@ -10,6 +10,7 @@ public:
     bool CtiSoubor(const QString&, TStavZapisniku&) override { return Zprava(); }
     bool CtiHromadne(const QString&) override { return Zprava(); }
     bool CtiSeriovyPort() override { return Zprava(); }
+    void UkazPrevodnik() override { Zprava(); }
 
 private:
     static bool Zprava()

@@ -19,6 +19,8 @@ public:
     virtual bool CtiHromadne(const QString& soubor) = 0;
     // The memory of the serial caliper into the database.
     virtual bool CtiSeriovyPort() = 0;
+    // The caliper converter's test view (from the tuning window).
+    virtual void UkazPrevodnik() = 0;
 };
 
 // The installed inputs; the one that says "not available" when none is.

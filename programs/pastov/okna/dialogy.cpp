@@ -127,7 +127,7 @@ TLadeni::TLadeni(TProgram& program, std::function<void()> sestava, QWidget* pare
     connect(tisk, &QPushButton::clicked, this, std::move(sestava));
     auto* prumerka = new QPushButton(QStringLiteral("Prumerka"), this);
     prumerka->setObjectName(QStringLiteral("BPrumerka"));
-    connect(prumerka, &QPushButton::clicked, this, [] { platform::Ui().Warn(PrumerkaNedostupna()); });
+    connect(prumerka, &QPushButton::clicked, this, [] { VstupPrumerky().UkazPrevodnik(); });
     auto* tlacitka = new QHBoxLayout;
     for (QPushButton* b : {konec, tisk, prumerka})
         tlacitka->addWidget(b);

@@ -3,6 +3,7 @@
 #include "programs/pastov/okna/program.h"
 
 #include "programs/pastov/prumerky/okna/mantserial.h"
+#include "programs/pastov/prumerky/okna/pmant.h"
 #include "programs/pastov/prumerky/okna/prumerka.h"
 #include "programs/pastov/prumerky/okna/prumvad.h"
 #include "programs/pastov/prumerky/vaduz.h"
@@ -10,6 +11,7 @@
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace pastov {
@@ -150,6 +152,13 @@ bool TVstupPrumerkyPastov::CtiSeriovyPort()
         return false;
     UlozPorosty(prumerka, okno_);
     return true;
+}
+
+void TVstupPrumerkyPastov::UkazPrevodnik()
+{
+    // cancelling the file question loads the sample caliper file beside the program
+    TFPMant okno(prevodnik_, QDir(program_.Adresar).filePath(QStringLiteral("prumerka.txt")), okno_);
+    okno.exec();
 }
 
 } // namespace pastov

@@ -4,6 +4,7 @@
 // bulk load of a caliper file and the serial caliper, through the caliper
 // windows.
 #include "programs/pastov/core/prumerka.h"
+#include "programs/pastov/prumerky/formaty.h"
 
 #include <QString>
 
@@ -22,9 +23,12 @@ public:
     bool CtiSoubor(const QString& soubor, TStavZapisniku& zapisnik) override;
     bool CtiHromadne(const QString& soubor) override;
     bool CtiSeriovyPort() override;
+    void UkazPrevodnik() override;
 
 private:
     TProgram& program_;
+    // The converter the test view works on, kept between its showings.
+    prumerky::TPrevodnik prevodnik_;
     QWidget* okno_;
 };
 

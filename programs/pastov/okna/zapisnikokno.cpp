@@ -157,13 +157,23 @@ void TZapisnik::Postav()
     QMenu* prumerka = data->addMenu(QStringLiteral("Vstup z registrační &průměrky"));
     akce(prumerka, "Mantaxtenzesriovhoportu1", QStringLiteral("Mantax - čtení ze sériového portu"),
          [] { VstupPrumerky().CtiSeriovyPort(); });
-    haglov_ = akce(prumerka, "Haglov1", QStringLiteral("&Datový soubor z průměrky"), [this] {
+    const auto vstupZPrumerky = [this] {
         const QString soubor = platform::Ui().ChooseFile(
             QStringLiteral("Výběr souboru"), program_.Adresar,
             QStringLiteral("Registrační průměrka (*.TXT);;Registrační průměrka (*.DAT);;Všechny soubory (*)"));
         if (!soubor.isEmpty() && VstupPrumerky().CtiSoubor(soubor, program_.Zapisnik))
             ZobrazPorost();
-    });
+    };
+    haglov_ = akce(prumerka, "Haglov1", QStringLiteral("&Datový soubor z průměrky"), vstupZPrumerky);
+    // two commands kept out of sight: the VADUZ road of the same input, and
+    // a caliper file's every stand straight into the database
+    akce(prumerka, "Vaduz1", QStringLiteral("&Vaduz"), vstupZPrumerky)->setVisible(false);
+    akce(prumerka, "VstupMantaxHromadne", QStringLiteral("Mantax - hromadné načítání do databáze"), [this] {
+        const QString soubor = platform::Ui().ChooseFile(QStringLiteral("Výběr souboru"), program_.Adresar,
+                                                         QStringLiteral("Registrační průměrka (*.TXT);;Všechny soubory (*)"));
+        if (!soubor.isEmpty())
+            VstupPrumerky().CtiHromadne(soubor);
+    })->setVisible(false);
     data->addSeparator();
     akce(data, "Konec1", QStringLiteral("&Konec"), &QWidget::close);
     connect(data, &QMenu::aboutToShow, this, [this] {

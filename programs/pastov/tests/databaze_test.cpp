@@ -251,6 +251,40 @@ TEST_F(Databaze, StoresLoadsAndReleasesAStand)
     EXPECT_EQ(2, db_.NovyKlic());
 }
 
+// A stand stored again with other species and classes holds exactly its
+// new rows; the stand beside it keeps its own.
+TEST_F(Databaze, StoringAgainReplacesTheStandsRows)
+{
+    const int prvni = db_.NovyKlic();
+    const int druhy = db_.NovyKlic();
+    pastov::TManualy225 p = pastovtest::Porost(1, "a", {pastovtest::Drevina("SM", 3), pastovtest::Drevina("BK", 2, false)});
+    p.Souhrn = true;
+    ASSERT_TRUE(db_.UlozPorost(p, prvni));
+    ASSERT_TRUE(db_.UlozPorost(pastovtest::Porost(2, "b", {pastovtest::Drevina("JD", 2)}), druhy));
+    pastov::TManualy225 q = pastovtest::Porost(1, "a", {pastovtest::Drevina("DB", 1, false), pastovtest::Drevina("SM", 4)});
+    q.Souhrn = false;
+    q.Dreviny[1].Vysky.resize(1);
+    ASSERT_TRUE(db_.UlozPorost(q, prvni));
+    QStringList tlo = Radky(data_.path(), ETabulkaDb::Tlo, {"KLIC", "DR_ZKR", "TLOUSTKA", "CETNOST"});
+    tlo.sort();
+    EXPECT_EQ(QStringList({QStringLiteral("KLIC=1 DR_ZKR=DB TLOUSTKA=10 CETNOST=1"), QStringLiteral("KLIC=1 DR_ZKR=SM TLOUSTKA=10 CETNOST=1"),
+                           QStringLiteral("KLIC=1 DR_ZKR=SM TLOUSTKA=14 CETNOST=2"), QStringLiteral("KLIC=1 DR_ZKR=SM TLOUSTKA=18 CETNOST=3"),
+                           QStringLiteral("KLIC=1 DR_ZKR=SM TLOUSTKA=22 CETNOST=4"), QStringLiteral("KLIC=2 DR_ZKR=JD TLOUSTKA=10 CETNOST=1"),
+                           QStringLiteral("KLIC=2 DR_ZKR=JD TLOUSTKA=14 CETNOST=2")}),
+              tlo);
+    QStringList vys = Radky(data_.path(), ETabulkaDb::Vys, {"KLIC", "DR_ZKR"});
+    vys.sort();
+    EXPECT_EQ(QStringList({QStringLiteral("KLIC=1 DR_ZKR=DB"), QStringLiteral("KLIC=1 DR_ZKR=DB"), QStringLiteral("KLIC=1 DR_ZKR=SM"),
+                           QStringLiteral("KLIC=2 DR_ZKR=JD"), QStringLiteral("KLIC=2 DR_ZKR=JD")}),
+              vys);
+    EXPECT_TRUE(Radky(data_.path(), ETabulkaDb::Ses, {"KLIC"}).isEmpty());
+    const std::optional<pastov::TManualy225> n = db_.NactiPorost(prvni);
+    ASSERT_TRUE(n);
+    ASSERT_EQ(2u, n->Dreviny.size());
+    EXPECT_DOUBLE_EQ(10, n->Dreviny[1].Stupne[0].Cetnost);
+    EXPECT_FALSE(n->Souhrn);
+}
+
 TEST_F(Databaze, KeysAndStoringEdges)
 {
     for (int k = 1; k <= 5; ++k)

@@ -330,6 +330,48 @@ TEST_F(Databaze, LoadingPlacesTallyRowsAndIgnoresTheStoredSummaryFlag)
     EXPECT_DOUBLE_EQ(20, d.Stupne[21].Objem);
 }
 
+// Species rows written elsewhere: class counts below 1 or at the top of
+// their range, a class width of 0. Loaded without a fault.
+TEST_F(Databaze, LoadsSpeciesRowsWrittenElsewhere)
+{
+    const int klic = db_.NovyKlic();
+    ASSERT_TRUE(db_.UlozPorost(pastovtest::Porost(7, "a", {}), klic));
+    platform::db::TTable& dre = db_.Tabulka(ETabulkaDb::Dre);
+    platform::db::TTable& tlo = db_.Tabulka(ETabulkaDb::Tlo);
+    struct TRadek {
+        const char* Zkr;
+        int Pocet;
+        int Sirka;
+        std::size_t Stupnu;
+    };
+    const TRadek radky[] = {{"BK", -5, 4, 1}, {"DB", 0, 0, 1}, {"SM", 32767, 0, 32767}};
+    for (const TRadek& r : radky) {
+        dre.Append();
+        dre.FieldByName(QStringLiteral("KLIC")).SetValue(klic);
+        dre.FieldByName(QStringLiteral("DR_ZKR")).SetValue(QLatin1String(r.Zkr));
+        dre.FieldByName(QStringLiteral("POCET_TL")).SetValue(r.Pocet);
+        dre.FieldByName(QStringLiteral("TL_INTERVAL")).SetValue(r.Sirka);
+        dre.Post();
+        tlo.Append();
+        tlo.FieldByName(QStringLiteral("KLIC")).SetValue(klic);
+        tlo.FieldByName(QStringLiteral("DR_ZKR")).SetValue(QLatin1String(r.Zkr));
+        tlo.FieldByName(QStringLiteral("TLOUSTKA")).SetValue(50.0);
+        tlo.FieldByName(QStringLiteral("CETNOST")).SetValue(3.0);
+        tlo.Post();
+    }
+    const std::optional<pastov::TManualy225> n = db_.NactiPorost(klic);
+    ASSERT_TRUE(n);
+    ASSERT_EQ(3u, n->Dreviny.size());
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(radky[i].Stupnu, n->Dreviny[i].Stupne.size());
+        EXPECT_EQ(4, n->Dreviny[i].SirkaTlSt);
+    }
+    // The 50 cm row in class 11 of width 4 from 10 cm, where there is one.
+    EXPECT_DOUBLE_EQ(0, n->Dreviny[0].Stupne[0].Cetnost);
+    EXPECT_DOUBLE_EQ(3, n->Dreviny[2].Stupne[11].Cetnost);
+    EXPECT_DOUBLE_EQ(3, n->Dreviny[2].Stupne[0].Cetnost);
+}
+
 // The notebook's store, load and release keep its key and saved flag.
 TEST_F(Databaze, TheNotebooksHoldOnItsStand)
 {

@@ -79,6 +79,15 @@ void SmazRozsah(TTable& t)
 
 using TRadek = std::vector<std::pair<const char*, QVariant>>;
 
+// The summary values of a species stored in its pastovses row under the
+// same names.
+const std::pair<const char*, double TSouhrnDreviny::*> kSouhrn[] = {
+    {"DR_G", &TSouhrnDreviny::DR_G},         {"DR_PLO", &TSouhrnDreviny::DR_PLO},
+    {"DR_PLO_RED", &TSouhrnDreviny::DR_PLO_RED}, {"DR_PLO_RHA", &TSouhrnDreviny::DR_PLO_RHA},
+    {"DR_ZAKM", &TSouhrnDreviny::DR_ZAKM},   {"DR_ZAS_CEL", &TSouhrnDreviny::DR_ZAS_CEL},
+    {"DR_ZAST", &TSouhrnDreviny::DR_ZAST},   {"GHA", &TSouhrnDreviny::GHA},
+    {"ZAKM", &TSouhrnDreviny::ZAKM},         {"ZHA", &TSouhrnDreviny::ZHA}};
+
 // The rows of a stand in a detail table without a key (tally, heights,
 // summary), written over the rows the stand had there, in place, the
 // surplus deleted and the rest appended: the table holds the new rows and
@@ -469,29 +478,22 @@ bool TDatabaze::UlozPorost(const TManualy225& porost, int klic)
         if (!porost.Souhrn)
             continue;
         const TSouhrnDreviny& s = d.Souhrn;
-        ses.push_back({{"KLIC", klic},
-                       {"DR_ZKR", zkr},
-                       {"DR_KOD", s.DR_KOD},
-                       {"PLOCHA", porost.Plocha},
-                       {"POR_V_ZAP", int(i + 1)},
-                       {"TLOUSTKA", d.StredniTloustka},
-                       {"VYSKA", d.StredniVyska},
-                       {"Pastov", d.CisloKrivky},
-                       {"ZT", d.TabZasoba},
-                       {"ZAKM", s.ZAKM},
-                       {"DR_PLO", s.DR_PLO},
-                       {"DR_PLO_RED", s.DR_PLO_RED},
-                       {"DR_PLO_RHA", s.DR_PLO_RHA},
-                       {"DR_ZAKM", s.DR_ZAKM},
-                       {"DR_ZAS_CEL", s.DR_ZAS_CEL},
-                       {"DR_ZAST", s.DR_ZAST},
-                       {"GHA", s.GHA},
-                       {"DR_G", s.DR_G},
-                       {"JEHL", s.JEHL},
-                       {"ZHA", s.ZHA},
-                       {s.JEHL ? "DR_ZAS_J" : "DR_ZAS_L", s.DR_ZAS_CEL},
-                       {s.JEHL ? "ZHA_JEHL" : "ZHA_LIST", s.ZHA},
-                       {s.JEHL ? "ZTJ" : "ZTL", d.TabZasoba}});
+        TRadek souhrn{{"KLIC", klic},
+                      {"DR_ZKR", zkr},
+                      {"DR_KOD", s.DR_KOD},
+                      {"PLOCHA", porost.Plocha},
+                      {"POR_V_ZAP", int(i + 1)},
+                      {"TLOUSTKA", d.StredniTloustka},
+                      {"VYSKA", d.StredniVyska},
+                      {"Pastov", d.CisloKrivky},
+                      {"ZT", d.TabZasoba},
+                      {"JEHL", s.JEHL},
+                      {s.JEHL ? "DR_ZAS_J" : "DR_ZAS_L", s.DR_ZAS_CEL},
+                      {s.JEHL ? "ZHA_JEHL" : "ZHA_LIST", s.ZHA},
+                      {s.JEHL ? "ZTJ" : "ZTL", d.TabZasoba}};
+        for (const auto& [sloupec, hodnota] : kSouhrn)
+            souhrn.push_back({sloupec, s.*hodnota});
+        ses.push_back(std::move(souhrn));
     }
     PrepisRadky(Tabulka(ETabulkaDb::Tlo), klic, tlo);
     PrepisRadky(Tabulka(ETabulkaDb::Vys), klic, vys);
@@ -580,17 +582,9 @@ std::optional<TManualy225> TDatabaze::NactiPorost(int klic)
             p.Souhrn = true;
             TSouhrnDreviny& s = d.Souhrn;
             s.DR_KOD = int(ses.FieldByName(QStringLiteral("DR_KOD")).AsInteger());
-            s.DR_G = Cislo(ses, "DR_G");
-            s.DR_PLO = Cislo(ses, "DR_PLO");
-            s.DR_PLO_RED = Cislo(ses, "DR_PLO_RED");
-            s.DR_PLO_RHA = Cislo(ses, "DR_PLO_RHA");
-            s.DR_ZAKM = Cislo(ses, "DR_ZAKM");
-            s.DR_ZAS_CEL = Cislo(ses, "DR_ZAS_CEL");
-            s.DR_ZAST = Cislo(ses, "DR_ZAST");
-            s.GHA = Cislo(ses, "GHA");
             s.JEHL = Logicka(ses, "JEHL");
-            s.ZAKM = Cislo(ses, "ZAKM");
-            s.ZHA = Cislo(ses, "ZHA");
+            for (const auto& [sloupec, hodnota] : kSouhrn)
+                s.*hodnota = Cislo(ses, sloupec);
         }
         p.Dreviny.push_back(std::move(d));
     }

@@ -143,6 +143,15 @@ void TZapisnik::Postav()
         if (!soubor.isEmpty() && VstupPrumerky().CtiSoubor(soubor, program_.Zapisnik))
             ZobrazPorost();
     });
+    // The VADUZ file and the bulk load of a caliper file into the database
+    // are kept as invisible commands.
+    akce(prumerka, "Vaduz1", QStringLiteral("&Vaduz"), [this] { haglov_->trigger(); })->setVisible(false);
+    akce(prumerka, "VstupMantaxHromadne", QStringLiteral("Mantax - hromadné načítání do databáze"), [this] {
+        const QString soubor = platform::Ui().ChooseFile(QStringLiteral("Výběr souboru"), program_.Adresar,
+                                                         QStringLiteral("Registrační průměrka (*.TXT);;Všechny soubory (*)"));
+        if (!soubor.isEmpty())
+            VstupPrumerky().CtiHromadne(soubor);
+    })->setVisible(false);
     data->addSeparator();
     akce(data, "Konec1", QStringLiteral("&Konec"), &QWidget::close);
     connect(data, &QMenu::aboutToShow, this, [this] {

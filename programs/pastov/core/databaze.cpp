@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -72,6 +75,64 @@ void SmazRozsah(TTable& t)
         t.First();
         t.Delete();
     }
+}
+
+using TRadek = std::vector<std::pair<const char*, QVariant>>;
+
+// The summary values of a species stored in its pastovses row under the
+// same names.
+const std::pair<const char*, double TSouhrnDreviny::*> kSouhrn[] = {
+    {"DR_G", &TSouhrnDreviny::DR_G},         {"DR_PLO", &TSouhrnDreviny::DR_PLO},
+    {"DR_PLO_RED", &TSouhrnDreviny::DR_PLO_RED}, {"DR_PLO_RHA", &TSouhrnDreviny::DR_PLO_RHA},
+    {"DR_ZAKM", &TSouhrnDreviny::DR_ZAKM},   {"DR_ZAS_CEL", &TSouhrnDreviny::DR_ZAS_CEL},
+    {"DR_ZAST", &TSouhrnDreviny::DR_ZAST},   {"GHA", &TSouhrnDreviny::GHA},
+    {"ZAKM", &TSouhrnDreviny::ZAKM},         {"ZHA", &TSouhrnDreviny::ZHA}};
+
+// The rows of a stand in a detail table without a key (tally, heights,
+// summary), written over the rows the stand had there, in place, the
+// surplus deleted and the rest appended: the table holds the new rows and
+// no old one, as deleting the old rows and appending the new ones leaves
+// it, without moving the rows of the other stands. A new row takes an old
+// row of its own species first, so a stand stored again keeps its rows'
+// keys and their order.
+void PrepisRadky(TTable& t, int klic, const std::vector<TRadek>& radky)
+{
+    std::map<QString, std::deque<qint64>> stare;
+    t.SetRange({klic}, {klic});
+    for (t.First(); !t.Eof(); t.Next())
+        stare[t.FieldByName(QStringLiteral("DR_ZKR")).AsString()].push_back(t.RowId());
+    std::vector<qint64> misto(radky.size(), -1);
+    for (std::size_t i = 0; i < radky.size(); ++i) {
+        std::deque<qint64>& sveho = stare[radky[i][1].second.toString()];
+        if (!sveho.empty()) {
+            misto[i] = sveho.front();
+            sveho.pop_front();
+        }
+    }
+    std::deque<qint64> zbyla;
+    for (const auto& [zkr, radkyDruhu] : stare)
+        zbyla.insert(zbyla.end(), radkyDruhu.begin(), radkyDruhu.end());
+    std::sort(zbyla.begin(), zbyla.end());
+    for (std::size_t i = 0; i < radky.size(); ++i) {
+        if (misto[i] < 0 && !zbyla.empty()) {
+            misto[i] = zbyla.front();
+            zbyla.pop_front();
+        }
+        if (misto[i] >= 0 && t.GotoRowId(misto[i])) {
+            t.Edit();
+            for (int f = 0; f < t.FieldCount(); ++f)
+                t.Fields(f).Clear();
+        } else {
+            t.Append();
+        }
+        for (const auto& [sloupec, hodnota] : radky[i])
+            Nastav(t, sloupec, hodnota);
+        t.Post();
+    }
+    for (const qint64 radek : zbyla)
+        if (t.GotoRowId(radek))
+            t.Delete();
+    t.CancelRange();
 }
 
 // The detail table limited to the rows of a stand (and of one species).
@@ -347,11 +408,16 @@ bool TDatabaze::UlozPorost(const TManualy225& porost, int klic)
 {
     // The stand is written whole or not at all.
     platform::db::TWriteBatch davka(slozka_);
-    Uvolni(klic);
     TTable& por = Tabulka(ETabulkaDb::Por);
-    if (!por.FindKey({klic}))
+    if (!por.FindKey({klic})) {
+        // Releasing a key without its row only deletes its detail rows, and
+        // nothing is stored: the batch is dropped, nothing written.
         return false;
+    }
     por.Edit();
+    for (int i = 0; i < por.FieldCount(); ++i)
+        por.Fields(i).Clear();
+    Nastav(por, "KLIC", klic);
     Nastav(por, "USED", true);
     Nastav(por, "LHC_KOD", porost.Lhc);
     Nastav(por, "ODD", porost.Odd);
@@ -375,9 +441,10 @@ bool TDatabaze::UlozPorost(const TManualy225& porost, int klic)
     por.Post();
 
     TTable& dre = Tabulka(ETabulkaDb::Dre);
-    TTable& tlo = Tabulka(ETabulkaDb::Tlo);
-    TTable& vys = Tabulka(ETabulkaDb::Vys);
-    TTable& ses = Tabulka(ETabulkaDb::Ses);
+    dre.SetRange({klic}, {klic});
+    SmazRozsah(dre);
+    dre.CancelRange();
+    std::vector<TRadek> tlo, vys, ses;
     for (std::size_t i = 0; i < porost.Dreviny.size(); ++i) {
         const TManual225& d = porost.Dreviny[i];
         const QString zkr = d.KodDreviny.trimmed();
@@ -398,54 +465,39 @@ bool TDatabaze::UlozPorost(const TManualy225& porost, int klic)
         dre.Post();
         for (std::size_t j = 1; j < d.Stupne.size(); ++j) {
             const TTloustkovyStupen& s = d.Stupne[j];
-            if (!(s.Cetnost > 0))
-                continue;
-            tlo.Append();
-            Nastav(tlo, "KLIC", klic);
-            Nastav(tlo, "DR_ZKR", zkr);
-            Nastav(tlo, "TLOUSTKA", d.PrvniTlSt + d.SirkaTlSt * double(j - 1));
-            Nastav(tlo, "CETNOST", s.Cetnost);
-            Nastav(tlo, "OBJEMJ", s.ObjemJedn);
-            Nastav(tlo, "OBJEMC", s.Objem);
-            tlo.Post();
+            if (s.Cetnost > 0)
+                tlo.push_back({{"KLIC", klic},
+                               {"DR_ZKR", zkr},
+                               {"TLOUSTKA", d.PrvniTlSt + d.SirkaTlSt * double(j - 1)},
+                               {"CETNOST", s.Cetnost},
+                               {"OBJEMJ", s.ObjemJedn},
+                               {"OBJEMC", s.Objem}});
         }
-        for (const TTloustkaVyska& v : d.Vysky) {
-            vys.Append();
-            Nastav(vys, "KLIC", klic);
-            Nastav(vys, "DR_ZKR", zkr);
-            Nastav(vys, "TLOUSTKA", v.Tloustka);
-            Nastav(vys, "VYSKA", v.Vyska);
-            vys.Post();
-        }
+        for (const TTloustkaVyska& v : d.Vysky)
+            vys.push_back({{"KLIC", klic}, {"DR_ZKR", zkr}, {"TLOUSTKA", v.Tloustka}, {"VYSKA", v.Vyska}});
         if (!porost.Souhrn)
             continue;
         const TSouhrnDreviny& s = d.Souhrn;
-        ses.Append();
-        Nastav(ses, "KLIC", klic);
-        Nastav(ses, "DR_ZKR", zkr);
-        Nastav(ses, "DR_KOD", s.DR_KOD);
-        Nastav(ses, "PLOCHA", porost.Plocha);
-        Nastav(ses, "POR_V_ZAP", int(i + 1));
-        Nastav(ses, "TLOUSTKA", d.StredniTloustka);
-        Nastav(ses, "VYSKA", d.StredniVyska);
-        Nastav(ses, "Pastov", d.CisloKrivky);
-        Nastav(ses, "ZT", d.TabZasoba);
-        Nastav(ses, "ZAKM", s.ZAKM);
-        Nastav(ses, "DR_PLO", s.DR_PLO);
-        Nastav(ses, "DR_PLO_RED", s.DR_PLO_RED);
-        Nastav(ses, "DR_PLO_RHA", s.DR_PLO_RHA);
-        Nastav(ses, "DR_ZAKM", s.DR_ZAKM);
-        Nastav(ses, "DR_ZAS_CEL", s.DR_ZAS_CEL);
-        Nastav(ses, "DR_ZAST", s.DR_ZAST);
-        Nastav(ses, "GHA", s.GHA);
-        Nastav(ses, "DR_G", s.DR_G);
-        Nastav(ses, "JEHL", s.JEHL);
-        Nastav(ses, "ZHA", s.ZHA);
-        Nastav(ses, s.JEHL ? "DR_ZAS_J" : "DR_ZAS_L", s.DR_ZAS_CEL);
-        Nastav(ses, s.JEHL ? "ZHA_JEHL" : "ZHA_LIST", s.ZHA);
-        Nastav(ses, s.JEHL ? "ZTJ" : "ZTL", d.TabZasoba);
-        ses.Post();
+        TRadek souhrn{{"KLIC", klic},
+                      {"DR_ZKR", zkr},
+                      {"DR_KOD", s.DR_KOD},
+                      {"PLOCHA", porost.Plocha},
+                      {"POR_V_ZAP", int(i + 1)},
+                      {"TLOUSTKA", d.StredniTloustka},
+                      {"VYSKA", d.StredniVyska},
+                      {"Pastov", d.CisloKrivky},
+                      {"ZT", d.TabZasoba},
+                      {"JEHL", s.JEHL},
+                      {s.JEHL ? "DR_ZAS_J" : "DR_ZAS_L", s.DR_ZAS_CEL},
+                      {s.JEHL ? "ZHA_JEHL" : "ZHA_LIST", s.ZHA},
+                      {s.JEHL ? "ZTJ" : "ZTL", d.TabZasoba}};
+        for (const auto& [sloupec, hodnota] : kSouhrn)
+            souhrn.push_back({sloupec, s.*hodnota});
+        ses.push_back(std::move(souhrn));
     }
+    PrepisRadky(Tabulka(ETabulkaDb::Tlo), klic, tlo);
+    PrepisRadky(Tabulka(ETabulkaDb::Vys), klic, vys);
+    PrepisRadky(Tabulka(ETabulkaDb::Ses), klic, ses);
     davka.Commit();
     return true;
 }
@@ -530,17 +582,9 @@ std::optional<TManualy225> TDatabaze::NactiPorost(int klic)
             p.Souhrn = true;
             TSouhrnDreviny& s = d.Souhrn;
             s.DR_KOD = int(ses.FieldByName(QStringLiteral("DR_KOD")).AsInteger());
-            s.DR_G = Cislo(ses, "DR_G");
-            s.DR_PLO = Cislo(ses, "DR_PLO");
-            s.DR_PLO_RED = Cislo(ses, "DR_PLO_RED");
-            s.DR_PLO_RHA = Cislo(ses, "DR_PLO_RHA");
-            s.DR_ZAKM = Cislo(ses, "DR_ZAKM");
-            s.DR_ZAS_CEL = Cislo(ses, "DR_ZAS_CEL");
-            s.DR_ZAST = Cislo(ses, "DR_ZAST");
-            s.GHA = Cislo(ses, "GHA");
             s.JEHL = Logicka(ses, "JEHL");
-            s.ZAKM = Cislo(ses, "ZAKM");
-            s.ZHA = Cislo(ses, "ZHA");
+            for (const auto& [sloupec, hodnota] : kSouhrn)
+                s.*hodnota = Cislo(ses, sloupec);
         }
         p.Dreviny.push_back(std::move(d));
     }

@@ -4,6 +4,7 @@
 #include "programs/pastov/core/prumerka.h"
 #include "programs/pastov/core/stopa.h"
 #include "programs/pastov/okna/program.h"
+#include "programs/pastov/okna/prvky.h"
 
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
@@ -23,11 +24,6 @@
 
 namespace pastov {
 
-QString TProgram::Ini() const
-{
-    return QDir(Adresar).filePath(QStringLiteral("Pastov.INI"));
-}
-
 TVyberNoveDrev::TVyberNoveDrev(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
 {
     Stopa(QStringLiteral("TVyberNoveDrev.AfterCreate - begin"));
@@ -36,11 +32,9 @@ TVyberNoveDrev::TVyberNoveDrev(TProgram& program, QWidget* parent) : QDialog(par
     seznam_ = new QComboBox(this);
     seznam_->setObjectName(QStringLiteral("SeznVsechDrev"));
     seznam_->addItems(DrevZkratky());
-    auto* vybrat = new QPushButton(QStringLiteral("Vybrat"), this);
-    vybrat->setObjectName(QStringLiteral("BVybrat"));
+    auto* vybrat = Tlacitko(this, "BVybrat", QStringLiteral("Vybrat"));
     vybrat->setDefault(true);
-    auto* zrusit = new QPushButton(QStringLiteral("Zrušit"), this);
-    zrusit->setObjectName(QStringLiteral("BZrusit"));
+    auto* zrusit = Tlacitko(this, "BZrusit", QStringLiteral("Zrušit"));
     connect(vybrat, &QPushButton::clicked, this, &QDialog::accept);
     connect(zrusit, &QPushButton::clicked, this, &QDialog::reject);
     auto* l = new QVBoxLayout(this);
@@ -49,23 +43,13 @@ TVyberNoveDrev::TVyberNoveDrev(TProgram& program, QWidget* parent) : QDialog(par
     tlacitka->addWidget(vybrat);
     tlacitka->addWidget(zrusit);
     l->addLayout(tlacitka);
-    if (QFile::exists(program_.Ini())) {
-        const platform::IniFile ini(program_.Ini());
-        move(int(ini.ReadInteger(QStringLiteral("PracPlo"), QStringLiteral("NovaDrevLeva"), x())),
-             int(ini.ReadInteger(QStringLiteral("PracPlo"), QStringLiteral("NovaDrevHorni"), y())));
-    }
+    NactiPolohu(*this, program_, "NovaDrevLeva", "NovaDrevHorni");
     Stopa(QStringLiteral("TVyberNoveDrev.AfterCreate - end"));
 }
 
 TVyberNoveDrev::~TVyberNoveDrev()
 {
-    try {
-        platform::IniFile ini(program_.Ini());
-        ini.WriteInteger(QStringLiteral("PracPlo"), QStringLiteral("NovaDrevLeva"), x());
-        ini.WriteInteger(QStringLiteral("PracPlo"), QStringLiteral("NovaDrevHorni"), y());
-    } catch (...) {
-        // A program directory that cannot be written keeps the old position.
-    }
+    UlozPolohu(*this, program_, "NovaDrevLeva", "NovaDrevHorni");
 }
 
 QString TVyberNoveDrev::Vybrana() const
@@ -102,9 +86,7 @@ TLadeni::TLadeni(TProgram& program, std::function<void()> sestava, QWidget* pare
     l->addWidget(seznam);
     auto* f = new QFormLayout;
     auto edit = [&](const char* jmeno, const char* popis) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(jmeno));
-        e->setReadOnly(true);
+        QLineEdit* e = Edit(this, jmeno, true);
         f->addRow(QString::fromUtf8(popis), e);
         return e;
     };
@@ -119,14 +101,11 @@ TLadeni::TLadeni(TProgram& program, std::function<void()> sestava, QWidget* pare
         priznaky_.push_back(c);
         l->addWidget(c);
     }
-    auto* konec = new QPushButton(QStringLiteral("Konec"), this);
-    konec->setObjectName(QStringLiteral("BKonec"));
+    auto* konec = Tlacitko(this, "BKonec", QStringLiteral("Konec"));
     connect(konec, &QPushButton::clicked, this, &QDialog::accept);
-    auto* tisk = new QPushButton(QStringLiteral("Sestava"), this);
-    tisk->setObjectName(QStringLiteral("BSestava"));
+    auto* tisk = Tlacitko(this, "BSestava", QStringLiteral("Sestava"));
     connect(tisk, &QPushButton::clicked, this, std::move(sestava));
-    auto* prumerka = new QPushButton(QStringLiteral("Prumerka"), this);
-    prumerka->setObjectName(QStringLiteral("BPrumerka"));
+    auto* prumerka = Tlacitko(this, "BPrumerka", QStringLiteral("Prumerka"));
     connect(prumerka, &QPushButton::clicked, this, [] { VstupPrumerky().UkazPrevodnik(); });
     auto* tlacitka = new QHBoxLayout;
     for (QPushButton* b : {konec, tisk, prumerka})
@@ -156,7 +135,7 @@ TFStav::TFStav(QWidget* parent) : QDialog(parent)
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("Memo1"));
     l->addWidget(memo);
-    auto* konec = new QPushButton(QStringLiteral("Konec"), this);
+    auto* konec = Tlacitko(this, "BKonec", QStringLiteral("Konec"));
     connect(konec, &QPushButton::clicked, this, &QDialog::accept);
     l->addWidget(konec);
 }

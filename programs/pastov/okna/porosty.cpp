@@ -4,6 +4,7 @@
 #include "programs/pastov/core/stopa.h"
 #include "programs/pastov/core/ukladani.h"
 #include "programs/pastov/okna/program.h"
+#include "programs/pastov/okna/prvky.h"
 
 #include "platform/db/table.h"
 #include "platform/text/numbers.h"
@@ -28,18 +29,9 @@
 namespace pastov {
 namespace {
 
-QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const QString& text, const QString& napoveda = {})
+QLineEdit* EditVeFormulari(QWidget* rodic, QFormLayout* f, const char* jmeno, const QString& popis)
 {
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QLatin1String(jmeno));
-    b->setToolTip(napoveda);
-    return b;
-}
-
-QLineEdit* Edit(QWidget* rodic, QFormLayout* f, const char* jmeno, const QString& popis)
-{
-    auto* e = new QLineEdit(rodic);
-    e->setObjectName(QLatin1String(jmeno));
+    QLineEdit* e = pastov::Edit(rodic, jmeno);
     f->addRow(popis, e);
     return e;
 }
@@ -193,17 +185,17 @@ TFPopisPor::TFPopisPor(TProgram& program, QWidget* parent) : QDialog(parent), pr
     setObjectName(QStringLiteral("FPopisPor"));
     setWindowTitle(QStringLiteral("Popis porostu (skupiny, etáže)"));
     auto* f = new QFormLayout;
-    lhc_ = Edit(this, f, "ELHCKod", QStringLiteral("LHC"));
-    odd_ = Edit(this, f, "EOdd", QStringLiteral("Odd"));
-    dil_ = Edit(this, f, "EDil", QStringLiteral("Dílec"));
-    por_ = Edit(this, f, "EPor", QStringLiteral("Porost"));
-    psk_ = Edit(this, f, "EPsk", QStringLiteral("Porostní skupina"));
-    etaz_ = Edit(this, f, "EEtaz", QStringLiteral("Etáž"));
-    nazev_ = Edit(this, f, "ENazev", QStringLiteral("Název"));
-    datum_ = Edit(this, f, "EDatum", QStringLiteral("Datum"));
-    ozn_ = Edit(this, f, "EOzn", QStringLiteral("Označení"));
-    vek_ = Edit(this, f, "EVek", QStringLiteral("Věk"));
-    plocha_ = Edit(this, f, "EPlocha", QStringLiteral("Plocha"));
+    lhc_ = EditVeFormulari(this, f, "ELHCKod", QStringLiteral("LHC"));
+    odd_ = EditVeFormulari(this, f, "EOdd", QStringLiteral("Odd"));
+    dil_ = EditVeFormulari(this, f, "EDil", QStringLiteral("Dílec"));
+    por_ = EditVeFormulari(this, f, "EPor", QStringLiteral("Porost"));
+    psk_ = EditVeFormulari(this, f, "EPsk", QStringLiteral("Porostní skupina"));
+    etaz_ = EditVeFormulari(this, f, "EEtaz", QStringLiteral("Etáž"));
+    nazev_ = EditVeFormulari(this, f, "ENazev", QStringLiteral("Název"));
+    datum_ = EditVeFormulari(this, f, "EDatum", QStringLiteral("Datum"));
+    ozn_ = EditVeFormulari(this, f, "EOzn", QStringLiteral("Označení"));
+    vek_ = EditVeFormulari(this, f, "EVek", QStringLiteral("Věk"));
+    plocha_ = EditVeFormulari(this, f, "EPlocha", QStringLiteral("Plocha"));
     koment_ = new QPlainTextEdit(this);
     koment_->setObjectName(QStringLiteral("Memo1"));
     f->addRow(QStringLiteral("Komentář"), koment_);

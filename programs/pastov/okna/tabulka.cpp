@@ -6,6 +6,7 @@
 #include "programs/pastov/core/texty.h"
 #include "programs/pastov/okna/porosty.h"
 #include "programs/pastov/okna/program.h"
+#include "programs/pastov/okna/prvky.h"
 #include "programs/pastov/okna/vystupy.h"
 
 #include "platform/ini/inifile.h"
@@ -27,13 +28,6 @@ namespace pastov {
 namespace {
 
 constexpr int kSloupecTabZasoby = 7;
-
-QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const QString& text)
-{
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QLatin1String(jmeno));
-    return b;
-}
 
 } // namespace
 
@@ -69,9 +63,7 @@ TTabulka::TTabulka(TProgram& program, TFPastovSest& sestava, TFFormOne& sesit, T
     const std::pair<const char*, const char*> edity[] = {{"ELHC_KOD", "LHC_KOD"}, {"EODD", "ODD"}, {"EDilec", "DIL"},
                                                          {"EPor", "POR"},          {"EPSK", "PSK"}, {"EEtaz", "ETAZ"}};
     for (const auto& [jmeno, popisek] : edity) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(jmeno));
-        e->setReadOnly(true);
+        QLineEdit* e = Edit(this, jmeno, true);
         oznaceni->addWidget(new QLabel(QLatin1String(popisek), this));
         oznaceni->addWidget(e);
         oznaceni_.push_back(e);
@@ -124,24 +116,14 @@ TTabulka::TTabulka(TProgram& program, TFPastovSest& sestava, TFFormOne& sesit, T
     for (QPushButton* b : {vypocet, tisk, excel, popisTl, navrat})
         tlacitka->addWidget(b);
     l->addLayout(tlacitka);
-    if (QFile::exists(program_.Ini())) {
-        const platform::IniFile ini(program_.Ini());
-        move(int(ini.ReadInteger(QStringLiteral("PracPlo"), QStringLiteral("TelegramLeva"), x())),
-             int(ini.ReadInteger(QStringLiteral("PracPlo"), QStringLiteral("TelegramHorni"), y())));
-    }
+    NactiPolohu(*this, program_, "TelegramLeva", "TelegramHorni");
     resize(760, 420);
     Stopa(QStringLiteral("TTabulka.AfterCreate - end"));
 }
 
 TTabulka::~TTabulka()
 {
-    try {
-        platform::IniFile ini(program_.Ini());
-        ini.WriteInteger(QStringLiteral("PracPlo"), QStringLiteral("TelegramLeva"), x());
-        ini.WriteInteger(QStringLiteral("PracPlo"), QStringLiteral("TelegramHorni"), y());
-    } catch (...) {
-        // A program directory that cannot be written keeps the old position.
-    }
+    UlozPolohu(*this, program_, "TelegramLeva", "TelegramHorni");
 }
 
 // The grid grows with the stand: its species, the totals row and at least
@@ -158,10 +140,7 @@ void TTabulka::NaplnMrizku(bool vypocteno)
 
 void TTabulka::ZobrazOznaceni()
 {
-    const TManualy225& p = program_.Zapisnik.Porost;
-    const QString hodnoty[] = {QString::number(p.Lhc), QString::number(p.Odd), p.Dil, p.Por, p.Psk, p.Etaz};
-    for (std::size_t i = 0; i < oznaceni_.size(); ++i)
-        oznaceni_[i]->setText(hodnoty[i]);
+    UkazOznaceni(program_.Zapisnik.Porost, oznaceni_);
 }
 
 void TTabulka::Zobraz()

@@ -7,6 +7,7 @@
 #include "programs/pastov/core/texty.h"
 #include "programs/pastov/okna/dialogy.h"
 #include "programs/pastov/okna/porosty.h"
+#include "programs/pastov/okna/prvky.h"
 #include "programs/pastov/okna/tabulka.h"
 #include "programs/pastov/okna/vyskgraf.h"
 #include "programs/pastov/okna/vystupy.h"
@@ -61,22 +62,6 @@ void Zpravy(const std::vector<QStringList>& zpravy, bool chyba)
         chyba ? platform::Ui().Error(z.join(QLatin1Char('\n'))) : platform::Ui().Warn(z.join(QLatin1Char('\n')));
 }
 
-QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const QString& text, const QString& napoveda = {})
-{
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QLatin1String(jmeno));
-    b->setToolTip(napoveda);
-    return b;
-}
-
-QLineEdit* Edit(QWidget* rodic, const char* jmeno, bool jenCteni = false)
-{
-    auto* e = new QLineEdit(rodic);
-    e->setObjectName(QLatin1String(jmeno));
-    e->setReadOnly(jenCteni);
-    return e;
-}
-
 void Vyber(QComboBox* c, const QString& text)
 {
     c->setCurrentIndex(c->findText(text.trimmed()));
@@ -122,11 +107,7 @@ TZapisnik::TZapisnik(const QString& adresarProgramu)
     TlStupneDoTabulky();
     NulujTab();
     Stopa(QStringLiteral("Create - Ini - PracPlo "));
-    if (QFile::exists(program_.Ini())) {
-        const platform::IniFile ini(program_.Ini());
-        move(int(ini.ReadInteger(QStringLiteral("PracPlo"), QStringLiteral("ZapisnikLeva"), x())),
-             int(ini.ReadInteger(QStringLiteral("PracPlo"), QStringLiteral("ZapisnikHorni"), y())));
-    }
+    NactiPolohu(*this, program_, "ZapisnikLeva", "ZapisnikHorni");
     Stopa(QStringLiteral("Create - Ini - PracPlo - free"));
     casovac_.setInterval(200);
     connect(&casovac_, &QTimer::timeout, this, &TZapisnik::Casovac);
@@ -508,10 +489,7 @@ void TZapisnik::ZPracNaDispl()
 
 void TZapisnik::ZobrazOznaceni()
 {
-    const TManualy225& p = program_.Zapisnik.Porost;
-    const QString hodnoty[] = {QString::number(p.Lhc), QString::number(p.Odd), p.Dil, p.Por, p.Psk, p.Etaz};
-    for (std::size_t i = 0; i < oznaceni_.size(); ++i)
-        oznaceni_[i]->setText(hodnoty[i]);
+    UkazOznaceni(program_.Zapisnik.Porost, oznaceni_);
 }
 
 void TZapisnik::ObnovSeznamDrevin()
@@ -830,10 +808,9 @@ void TZapisnik::closeEvent(QCloseEvent* e)
     }
     casovac_.stop();
     QApplication::processEvents();
+    UlozPolohu(*this, program_, "ZapisnikLeva", "ZapisnikHorni");
     try {
         platform::IniFile ini(program_.Ini());
-        ini.WriteInteger(QStringLiteral("PracPlo"), QStringLiteral("ZapisnikLeva"), x());
-        ini.WriteInteger(QStringLiteral("PracPlo"), QStringLiteral("ZapisnikHorni"), y());
         ini.WriteString(QStringLiteral("DataBase"), QStringLiteral("Path"), program_.Db.Slozka());
         ini.WriteInteger(QStringLiteral("Tloustkove_stupne"), QStringLiteral("Sirka"), program_.Zapisnik.SirkaTlSt());
         ini.WriteInteger(QStringLiteral("Tloustkove_stupne"), QStringLiteral("Pocatek"), std::lrint(program_.Zapisnik.PrvniTlSt()));

@@ -251,6 +251,40 @@ TEST_F(Databaze, StoresLoadsAndReleasesAStand)
     EXPECT_EQ(2, db_.NovyKlic());
 }
 
+// A stand stored again with other species and classes holds exactly its
+// new rows; the stand beside it keeps its own.
+TEST_F(Databaze, StoringAgainReplacesTheStandsRows)
+{
+    const int prvni = db_.NovyKlic();
+    const int druhy = db_.NovyKlic();
+    pastov::TManualy225 p = pastovtest::Porost(1, "a", {pastovtest::Drevina("SM", 3), pastovtest::Drevina("BK", 2, false)});
+    p.Souhrn = true;
+    ASSERT_TRUE(db_.UlozPorost(p, prvni));
+    ASSERT_TRUE(db_.UlozPorost(pastovtest::Porost(2, "b", {pastovtest::Drevina("JD", 2)}), druhy));
+    pastov::TManualy225 q = pastovtest::Porost(1, "a", {pastovtest::Drevina("DB", 1, false), pastovtest::Drevina("SM", 4)});
+    q.Souhrn = false;
+    q.Dreviny[1].Vysky.resize(1);
+    ASSERT_TRUE(db_.UlozPorost(q, prvni));
+    QStringList tlo = Radky(data_.path(), ETabulkaDb::Tlo, {"KLIC", "DR_ZKR", "TLOUSTKA", "CETNOST"});
+    tlo.sort();
+    EXPECT_EQ(QStringList({QStringLiteral("KLIC=1 DR_ZKR=DB TLOUSTKA=10 CETNOST=1"), QStringLiteral("KLIC=1 DR_ZKR=SM TLOUSTKA=10 CETNOST=1"),
+                           QStringLiteral("KLIC=1 DR_ZKR=SM TLOUSTKA=14 CETNOST=2"), QStringLiteral("KLIC=1 DR_ZKR=SM TLOUSTKA=18 CETNOST=3"),
+                           QStringLiteral("KLIC=1 DR_ZKR=SM TLOUSTKA=22 CETNOST=4"), QStringLiteral("KLIC=2 DR_ZKR=JD TLOUSTKA=10 CETNOST=1"),
+                           QStringLiteral("KLIC=2 DR_ZKR=JD TLOUSTKA=14 CETNOST=2")}),
+              tlo);
+    QStringList vys = Radky(data_.path(), ETabulkaDb::Vys, {"KLIC", "DR_ZKR"});
+    vys.sort();
+    EXPECT_EQ(QStringList({QStringLiteral("KLIC=1 DR_ZKR=DB"), QStringLiteral("KLIC=1 DR_ZKR=DB"), QStringLiteral("KLIC=1 DR_ZKR=SM"),
+                           QStringLiteral("KLIC=2 DR_ZKR=JD"), QStringLiteral("KLIC=2 DR_ZKR=JD")}),
+              vys);
+    EXPECT_TRUE(Radky(data_.path(), ETabulkaDb::Ses, {"KLIC"}).isEmpty());
+    const std::optional<pastov::TManualy225> n = db_.NactiPorost(prvni);
+    ASSERT_TRUE(n);
+    ASSERT_EQ(2u, n->Dreviny.size());
+    EXPECT_DOUBLE_EQ(10, n->Dreviny[1].Stupne[0].Cetnost);
+    EXPECT_FALSE(n->Souhrn);
+}
+
 TEST_F(Databaze, KeysAndStoringEdges)
 {
     for (int k = 1; k <= 5; ++k)
@@ -294,6 +328,48 @@ TEST_F(Databaze, LoadingPlacesTallyRowsAndIgnoresTheStoredSummaryFlag)
     EXPECT_DOUBLE_EQ(90, d.Stupne[21].Tloustka);
     EXPECT_DOUBLE_EQ(5, d.Stupne[21].Cetnost);
     EXPECT_DOUBLE_EQ(20, d.Stupne[21].Objem);
+}
+
+// Species rows written elsewhere: class counts below 1 or at the top of
+// their range, a class width of 0. Loaded without a fault.
+TEST_F(Databaze, LoadsSpeciesRowsWrittenElsewhere)
+{
+    const int klic = db_.NovyKlic();
+    ASSERT_TRUE(db_.UlozPorost(pastovtest::Porost(7, "a", {}), klic));
+    platform::db::TTable& dre = db_.Tabulka(ETabulkaDb::Dre);
+    platform::db::TTable& tlo = db_.Tabulka(ETabulkaDb::Tlo);
+    struct TRadek {
+        const char* Zkr;
+        int Pocet;
+        int Sirka;
+        std::size_t Stupnu;
+    };
+    const TRadek radky[] = {{"BK", -5, 4, 1}, {"DB", 0, 0, 1}, {"SM", 32767, 0, 32767}};
+    for (const TRadek& r : radky) {
+        dre.Append();
+        dre.FieldByName(QStringLiteral("KLIC")).SetValue(klic);
+        dre.FieldByName(QStringLiteral("DR_ZKR")).SetValue(QLatin1String(r.Zkr));
+        dre.FieldByName(QStringLiteral("POCET_TL")).SetValue(r.Pocet);
+        dre.FieldByName(QStringLiteral("TL_INTERVAL")).SetValue(r.Sirka);
+        dre.Post();
+        tlo.Append();
+        tlo.FieldByName(QStringLiteral("KLIC")).SetValue(klic);
+        tlo.FieldByName(QStringLiteral("DR_ZKR")).SetValue(QLatin1String(r.Zkr));
+        tlo.FieldByName(QStringLiteral("TLOUSTKA")).SetValue(50.0);
+        tlo.FieldByName(QStringLiteral("CETNOST")).SetValue(3.0);
+        tlo.Post();
+    }
+    const std::optional<pastov::TManualy225> n = db_.NactiPorost(klic);
+    ASSERT_TRUE(n);
+    ASSERT_EQ(3u, n->Dreviny.size());
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(radky[i].Stupnu, n->Dreviny[i].Stupne.size());
+        EXPECT_EQ(4, n->Dreviny[i].SirkaTlSt);
+    }
+    // The 50 cm row in class 11 of width 4 from 10 cm, where there is one.
+    EXPECT_DOUBLE_EQ(0, n->Dreviny[0].Stupne[0].Cetnost);
+    EXPECT_DOUBLE_EQ(3, n->Dreviny[2].Stupne[11].Cetnost);
+    EXPECT_DOUBLE_EQ(3, n->Dreviny[2].Stupne[0].Cetnost);
 }
 
 // The notebook's store, load and release keep its key and saved flag.

@@ -68,6 +68,36 @@ TEST(PastovOkna, ATallyComputedRecordedAndStored)
     EXPECT_TRUE(ini.readAll().contains("Sirka=4"));
 }
 
+// A stand stored, then released from the stand list while the notebook
+// holds it: the notebook is left without a key and unsaved, so closing
+// asks; a caliper file that is not there is named.
+TEST(PastovOkna, ReleasingTheNotebooksStandAndTheCaliperInput)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    PripravAdresar(d);
+    const uiscripttest::TRun run = uiscripttest::RunScript(
+        dir.path(), QStringLiteral(PASTOV_EXE), {QStringLiteral("--nastaveni"), dir.path()},
+        QStringLiteral("answer ") + d.filePath(QStringLiteral("nic.txt"))
+            + QStringLiteral("\nanswer OK\nclick Haglov1\n"
+                             "click Novadrevina1\nchoose SeznVsechDrev BK\nclick BVybrat\nwait 300\n"
+                             "set ZapForm#Četnost 2 4\nclick Zaznam\nwait 300\n"
+                             "click Zznamdodatabze1\nwait 300\nshow cbUlozeno\n"
+                             "click Vbrzdatabze2\nshow DBGrid1#ODD 1\nanswer OK\nclick SBZrus\nwait 100\nclick SBZpet\n"
+                             "wait 300\nanswer Ano\nclose Zapisnik\n"));
+    const QString log = run.Log.join(QLatin1Char('\n'));
+    EXPECT_EQ(0, run.Code) << log.toStdString();
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("DIALOG Dotaz | Opravdu si přejete zrušit záznam ? | OK"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("nebyl nalezen !"))) << log.toStdString();
+    EXPECT_TRUE(run.Log.contains(
+        QStringLiteral("DIALOG Dotaz | Data nejsou uložena! | Chcete přesto ukončit program? | Ano")));
+    // The released row stays, unused.
+    const auto por = dbtest::ReadWithPxlib(d.filePath(QStringLiteral("data/PastovPor.db")));
+    ASSERT_EQ(1u, por.size());
+    EXPECT_FALSE(por[0][1].toBool());
+    EXPECT_TRUE(dbtest::ReadWithPxlib(d.filePath(QStringLiteral("data/PastovTlo.db"))).empty());
+}
+
 TEST(PastovOkna, ACaliperFileOfOneStandIntoTheNotebookAndTheDatabase)
 {
     QTemporaryDir dir;

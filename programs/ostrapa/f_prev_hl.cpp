@@ -9,11 +9,13 @@
 #include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/katastry.h"
 #include "programs/ostrapa/prevody/lhp160.h"
+#include "programs/ostrapa/prevody/pruchody.h"
 #include "programs/ostrapa/prevody/rozdeleni.h"
 #include "programs/ostrapa/prevody/vycisteni.h"
 #include "programs/ostrapa/prevody/tlh.h"
 #include "dialogs/utils/exeversion.h"
 #include "dialogs/utils/transferhelpers.h"
+#include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
 #include "storage/fst/fstdirectory.h"
@@ -158,7 +160,15 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
     spoj("ButPrenasec", [this] { Prenos(QStringLiteral("plava97")); });
     spoj("ButISdo98", [this] { Prenos(QStringLiteral("plava98")); });
     spoj("ButImp2000", [this] { Prenos(QStringLiteral("plava2000")); });
-    spoj("Button15", [this] { Vycisteni(); });
+    spoj("Button15", [this] { Vycisteni(QStringLiteral("upravy")); });
+    spoj("Button19", [this] { Vycisteni(QStringLiteral("p0110-upravy")); });
+    spoj("Button7", [this] { Vycisteni(QStringLiteral("p0110")); });
+    spoj("Button12", [this] { Vycisteni(QStringLiteral("p0135")); });
+    spoj("Button18", [this] { Vycisteni(QStringLiteral("podminka")); });
+    spoj("ButDopMZD", [this] { Pruchod(QStringLiteral("mzd")); });
+    spoj("ButDoplnProbir", [this] { Pruchod(QStringLiteral("probirky")); });
+    spoj("Button14", [this] { Pruchod(QStringLiteral("hs")); });
+    spoj("Button16", [this] { Pruchod(QStringLiteral("texty")); });
     spoj("ButSrovDat", [this] { Porovnani(); });
     spoj("Button11", [this] {
         platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
@@ -198,6 +208,7 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
     spoj("Butoprkatp0110", [this] { Katastry(true); });
     spoj("ButStaraZevlo", [this] { StaraVeta(QStringLiteral("lhp160-97")); });
     spoj("ButLHP160Zevlo98", [this] { StaraVeta(QStringLiteral("lhp160-98")); });
+    spoj("ButzLHP160aEtaze", [this] { StaraVeta(QStringLiteral("lhp160-98"), true); });
     spoj("Button13", [this] {
         TS_UrOkr okno(this);
         okno.exec();
@@ -283,18 +294,39 @@ void TFPrev_hl::Export(const QString& nazev)
     Ukonci(ProvedExport(e, [this](const QString& t) { Stav(t); }), QString::fromUtf8(d.Konec));
 }
 
-void TFPrev_hl::Vycisteni()
+QString TFPrev_hl::VyberTabulkuPloch(const QString& nazev)
 {
-    const QString nebylo = QStringLiteral("Z zevlu 2000 do zevlu 2000 nebylo provedeno.");
-    {
+    const platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
+    const QString soubor = nazev + QStringLiteral(".DBF");
+    const QString adresar = platform::Ui().ChooseDirectory(QStringLiteral("Vyhledej %1.").arg(soubor),
+                                                           QFileInfo(vzv.ReadString(QStringLiteral("DATABASE"), QStringLiteral("BRENK"))).path());
+    return adresar.isEmpty() ? QString() : platform::ResolveInDir(adresar, soubor);
+}
+
+void TFPrev_hl::Vycisteni(const QString& nazev)
+{
+    const TDruhPrevodu& d = *NajdiPrevod(nazev);
+    const bool sUpravami = SUpravami(nazev);
+    const QString nebylo = sUpravami ? QStringLiteral("Z zevlu 2000 do zevlu 2000 nebylo provedeno.") : kNeprovedeno;
+    TParametryKroku parametry;
+    if (sUpravami) {
         TFSpOpravy volby(this);
         volby.exec();
         if (!volby.Spustit())
             return Stav(nebylo);
+        memo1_->show();
     }
-    memo1_->show();
+    if (nazev == QLatin1String("podminka")) {
+        TFSP_PodmUpr okno(this);
+        okno.exec();
+        if (!okno.Provest())
+            return Stav(QStringLiteral("Doplnění podmínek neproběhlo."));
+        parametry.Podminka = okno.Podminka();
+        if (const QString proc = ZkontrolujPodminku(parametry.Podminka); !proc.isEmpty())
+            return Stav(proc);
+    }
     TVycisteni v;
-    v.Prevod = PripravPrevod(*NajdiPrevod(QStringLiteral("upravy")));
+    v.Prevod = PripravPrevod(d);
     v.Prevod.AdresarProgramu = adresarProgramu_;
     v.Prevod.Zdroj = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
     if (v.Prevod.Zdroj.isEmpty())
@@ -302,9 +334,38 @@ void TFPrev_hl::Vycisteni()
     v.Prevod.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
     if (v.Prevod.Cil.isEmpty())
         return Stav(nebylo);
+    if (nazev.startsWith(QLatin1String("p01"))) {
+        parametry.Tabulka = VyberTabulkuPloch(nazev == QLatin1String("p0135") ? QStringLiteral("P0135") : QStringLiteral("P0110"));
+        if (parametry.Tabulka.isEmpty())
+            return Stav(nebylo);
+    }
+    const TPrubeh prubeh = [this](const QString& t) { Stav(t); };
+    TStavKroku stav;
+    QString chyba;
+    if (!NastavKrok(nazev, parametry, v.Prevod, stav, prubeh, chyba)) {
+        platform::Ui().Error(chyba);
+        return Stav(nebylo);
+    }
+    v.Upravy = sUpravami;
+    v.PoPlochach = nazev == QLatin1String("p0110-upravy");
     v.Memo = [this](const QString& radek) { memo1_->appendPlainText(radek); };
     v.Zaloha = [this](const TTextyZalohy& t) { return ZeptejSeNaZalohu(t, this); };
-    Ukonci(ProvedVycisteni(v, [this](const QString& t) { Stav(t); }), QStringLiteral("Z zevlu 2000 do zevlu 2000 ukončeno."));
+    Ukonci(ProvedVycisteni(v, prubeh), QString::fromUtf8(d.Konec));
+}
+
+void TFPrev_hl::Pruchod(const QString& nazev)
+{
+    TParametryKroku parametry;
+    if (nazev == QLatin1String("texty")) {
+        parametry.Tabulka = platform::Ui().ChooseFile(QStringLiteral("Vyhledej tabulku textů porostů."), adresarProgramu_,
+                                                      QStringLiteral("*.db *.DB"), false);
+        if (parametry.Tabulka.isEmpty())
+            return Stav(kNeprovedeno);
+    }
+    TStavKroku stav;
+    Prenos(nazev, [&](TPrevod& p, QString& chyba) {
+        return NastavKrok(nazev, parametry, p, stav, [this](const QString& t) { Stav(t); }, chyba);
+    });
 }
 
 void TFPrev_hl::Katastry(bool p0110)
@@ -329,7 +390,7 @@ void TFPrev_hl::Katastry(bool p0110)
     Ukonci(PrevedKatastry6(k, [this](const QString& t) { Stav(t); }), KatastryDoplneny(k.Tabulka));
 }
 
-void TFPrev_hl::StaraVeta(const QString& nazev)
+void TFPrev_hl::StaraVeta(const QString& nazev, bool sP0110)
 {
     const platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
     const QStringList soubory = platform::Ui().ChooseFiles(QStringLiteral("Vyhledej  soubor starých dat LHP."),
@@ -349,7 +410,19 @@ void TFPrev_hl::StaraVeta(const QString& nazev)
     p.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
     if (p.Cil.isEmpty())
         return Stav(kNeprovedeno);
-    Ukonci(ProvedPrevod(p, [this](const QString& t) { Stav(t); }), QString::fromUtf8(d.Konec));
+    TParametryKroku parametry;
+    if (sP0110) {
+        parametry.P0110 = VyberTabulkuPloch(QStringLiteral("P0110"));
+        if (parametry.P0110.isEmpty())
+            return Stav(kNeprovedeno);
+    }
+    const TPrubeh prubeh = [this](const QString& t) { Stav(t); };
+    TStavKroku stav;
+    if (!NastavKrok(nazev, parametry, p, stav, prubeh, chyba)) {
+        platform::Ui().Error(chyba);
+        return Stav(kNeprovedeno);
+    }
+    Ukonci(ProvedPrevod(p, prubeh), QString::fromUtf8(d.Konec));
 }
 
 void TFPrev_hl::Porovnani()

@@ -149,4 +149,49 @@ TEST_F(OknoOstrapy, CorrectionsRunIntoItsOwnSourceAsksTheBackupQuestion)
     EXPECT_EQ(forest::CislaOddeleniParadox(zdroj + QStringLiteral("(1)")), forest::CislaOddeleniParadox(zdroj));
 }
 
+// The areas of P0110 by their button (the table's directory chosen after
+// the two sets), then the change by condition: its dialog refused when
+// both frames are filled, run with the replacement frame alone.
+TEST_F(OknoOstrapy, AreaTableAndConditionButtonsRunTheirPasses)
+{
+    const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
+    Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), zdroj);
+    Kopiruj(kVzorky + QStringLiteral("/PHS"), d.filePath(QStringLiteral("data/PHS")));
+    QFile::copy(kVzorky + QStringLiteral("/P0110NAC.INI"), d.filePath(QStringLiteral("program/P0110NAC.INI")));
+    QDir().mkpath(d.filePath(QStringLiteral("gis")));
+    QFile::copy(kVzorky + QStringLiteral("/P0110.DBF"), d.filePath(QStringLiteral("gis/P0110.DBF")));
+    const QString plochy = d.filePath(QStringLiteral("data/PLOCHY"));
+    const QString podminky = d.filePath(QStringLiteral("data/PODM"));
+    const QString kroky = QStringLiteral(
+                              "answer %1\n"
+                              "answer %2\n"
+                              "answer %3\n"
+                              "click Button7\n"
+                              "wait 3000\n"
+                              "show Edit1\n"
+                              "click Button18\n"
+                              "set EdNahrazovany Svratky\n"
+                              "set EdPodm VEK > 1\n"
+                              "click ButOK\n"
+                              "wait\n"
+                              "show Edit1\n"
+                              "click Button18\n"
+                              "set EdNahrazovany Svratky\n"
+                              "set EdCimNahradit Jihlavy\n"
+                              "answer %1\n"
+                              "answer %4\n"
+                              "click ButOK\n"
+                              "wait 3000\n"
+                              "show Edit1\n")
+                              .arg(zdroj, plochy, d.filePath(QStringLiteral("gis")), podminky);
+    const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
+    EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
+    OcekavejVPoradi(run.Log, {QStringLiteral("Oddělení \"3\" neni v P0110."),
+                              QStringLiteral("Edit1=Z zevlu98 do zevlu98 nacteni P0110 ukončeno."),
+                              QStringLiteral("Edit1=Doplnění podmínek neproběhlo. Pokud vyplníte políčko \"Nahrazovnaný text\""),
+                              QStringLiteral("Edit1=Z zevlu98 do zevlu98 podle podminek ukončeno.")});
+    EXPECT_EQ(forest::CislaOddeleniParadox(plochy), forest::CislaOddeleniParadox(zdroj));
+    EXPECT_EQ(forest::CislaOddeleniParadox(podminky), forest::CislaOddeleniParadox(zdroj));
+}
+
 } // namespace

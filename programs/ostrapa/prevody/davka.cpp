@@ -4,6 +4,7 @@
 #include "programs/ostrapa/prevody/ramec.h"
 #include "programs/ostrapa/prevody/hodnoty.h"
 #include "programs/ostrapa/prevody/katastry.h"
+#include "programs/ostrapa/prevody/kontrola.h"
 #include "programs/ostrapa/prevody/lhp160.h"
 #include "programs/ostrapa/prevody/porovnani.h"
 #include "programs/ostrapa/prevody/pruchody.h"
@@ -44,6 +45,8 @@ const platform::cli::TUsage kPouziti{
     "  rzm-98 KOD ID CÍL         Z RZM do zevlu98 (alias LHP v aliases.ini adresáře programu)\n"
     "  97-rzm ZDROJ97, plava97-rzm PLAVA, plava98-rzm PLAVA, lhp160-rzm SOUBOR…   do RZM (alias LHP)\n"
     "  plava2000-gmb PLAVA       do GMB (alias GMB)\n"
+    "  kontrola-plava PLAVA, kontrola-lhp160 SOUBOR…   Kontroluj PLAVA, LHP 160 proti RZM (alias LHP; tabulky\n"
+    "                            NeniVRzm.DB a NeniVPlava.DB v adresáři programu, jejich řádky na výstup)\n"
     "  vyber ZDROJ CÍL [--kriterium JMÉNO=TEXT]… [--revir-tabulka TABULKA]   Výběry (JMÉNO ovládací prvek S_UrOkr)\n"
     "  p0110|p0135 ZDROJ CÍL TABULKA.DBF   načtení ploch, resp. těžeb z tabulky GIS (CÍL smí být ZDROJ)\n"
     "  p0110-upravy ZDROJ CÍL P0110.DBF --upravy Ch_…   načtení ploch a provedení úprav\n"
@@ -132,13 +135,6 @@ private:
     std::map<QString, QString> odpovedi_;
 };
 
-// The conversions of the server stores, not available in this build.
-bool JeServerovy(const QString& prevod)
-{
-    static const QStringList k{"kontrola-plava", "kontrola-lhp160"};
-    return k.contains(prevod);
-}
-
 // The messages of a finished run and its closing text; answers its code.
 int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivatel, QTextStream& out,
             const QString& posledni = {})
@@ -199,10 +195,6 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
     const QString nazev = prikaz.Value("--batch");
     if (nazev.isEmpty())
         return platform::cli::BadUse(QStringLiteral("Chybí parametr --batch PŘEVOD."), kPouziti, err);
-    if (JeServerovy(nazev)) {
-        err << "ZPRAVA Server RZM/GMB není k dispozici.\n";
-        return kSelhalo;
-    }
     const TDruhPrevodu* druh = NajdiPrevod(nazev);
     if (!druh)
         return platform::cli::BadUse(QStringLiteral("Neznámý převod: %1").arg(nazev), kPouziti, err);
@@ -226,6 +218,26 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
         platform::IniFile(QDir(programu).filePath(QStringLiteral("vzv.ini")))
             .WriteString(QStringLiteral("DATABASE"), k.P0110 ? QStringLiteral("BRENK") : QStringLiteral("TABProOprKuNa6"), k.Tabulka);
         return Dokonci(PrevedKatastry6(k), d, uzivatel, out, KatastryDoplneny(k.Tabulka));
+    }
+    if (nazev.startsWith(QLatin1String("kontrola-"))) {
+        TDavkovyUzivatel uzivatel(err, {});
+        TKontrola k;
+        k.AdresarProgramu = prikaz.Value("--nastaveni", adresarProgramu);
+        if (nazev == QLatin1String("kontrola-plava"))
+            k.Plava = pozicni[0];
+        else
+            k.Soubory = pozicni;
+        TPrunik prunik;
+        const TVysledek v = KontrolaPrunikuSRzm(k, prunik);
+        // Each window of the result: its caption, then its rows.
+        if (v.Kod == kHotovo)
+            for (const auto& [titulek, radky] : {std::pair{TitulekNeniVRzm(k), &prunik.NeniVRzm},
+                                                 std::pair{TitulekNeniVeZdroji(k), &prunik.NeniVeZdroji}}) {
+                out << titulek << '\n';
+                for (const TKlicDreviny& r : *radky)
+                    out << r.Pole().join(QLatin1Char('\t')) << '\n';
+            }
+        return Dokonci(v, d, uzivatel, out);
     }
     if (nazev == QLatin1String("porovnej")) {
         TDavkovyUzivatel uzivatel(err, {});

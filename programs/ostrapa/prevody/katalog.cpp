@@ -52,6 +52,8 @@ const TDruhPrevodu* NajdiPrevod(const QString& nazev)
         {QStringLiteral("plava2000-gmb"),
          {1, false, {kZdrojFST2000}, 0, "Operace provedena", std::nullopt, TImport{false, "Do GMB oddeleni "}, false, "GMB"}},
         {QStringLiteral("lhp160-rzm"), {1, true, {kZdrojLHP160}, 0, "Operace provedena", std::nullopt, std::nullopt, false, "LHP"}},
+        {QStringLiteral("kontrola-plava"), {1, false, {}, 0, "Operace provedena"}},
+        {QStringLiteral("kontrola-lhp160"), {1, true, {}, 0, "Kontrola provedena"}},
         {QStringLiteral("porovnej"), {2, false, {kZdrojParadox98}, 0, "Kontrola rozdílů provedena"}},
         {QStringLiteral("plava97"), {2, false, {kZdrojFST97, kZdrojFST98}, 1, "Operace provedena", std::nullopt, TImport{}}},
         {QStringLiteral("plava98"), {2, false, {kZdrojFST98}, 2, "Operace provedena", std::nullopt, TImport{}}},

@@ -53,7 +53,7 @@ TEST_F(Davka, UsageAndBadCalls)
         {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 1, QStringLiteral("potřebuje")},
         {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--odpoved"), QStringLiteral("bez rovnítka")}, 1, QStringLiteral("TITULEK=TLAČÍTKO")},
         {{QStringLiteral("--selhat-po"), QStringLiteral("x"), QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("--selhat-po")},
-        {{QStringLiteral("--batch"), QStringLiteral("kontrola-plava"), QStringLiteral("1")}, 2, QStringLiteral("Server RZM/GMB není k dispozici.")},
+        {{QStringLiteral("--batch"), QStringLiteral("kontrola-plava"), QStringLiteral("1")}, 1, QStringLiteral("Adresář PLAVA \"1\" neexistuje")},
         {{QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("c")}, 2,
          QStringLiteral("V databázi LHC nebudou tabulky otevřeny.")}, // no alias LHP beside the program
         {{QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("x"), QStringLiteral("2"), QStringLiteral("c")}, 1,

@@ -4,6 +4,7 @@
 // serve refused before anything is written), the change by condition and
 // its checks, the stand texts of a table, MZD, thinnings, management sets,
 // and the areas of the LHP 160 records from P0110.
+#include "programs/ostrapa/prevody/kontrola.h"
 #include "programs/ostrapa/prevody/tests/sady.h"
 #include "platform/db/table.h"
 #include "unit/core/lesnicelek.h"
@@ -231,6 +232,40 @@ TEST_F(Pruchody, PassesOfTheModelStoreEveryCompartment)
         EXPECT_EQ(forest::CislaOddeleniParadox(cil), forest::CislaOddeleniParadox(Zdroj())) << p.Prevod;
         // Into itself they refuse: the source stays.
         EXPECT_EQ(Beh({QLatin1String(p.Prevod), Zdroj(), Zdroj()}).Kod, 1) << p.Prevod;
+    }
+}
+
+// The walk of the key check: rows of one side only, a row twice in the
+// source and once in the database shown once as missing there.
+TEST(KontrolaKlicu, RowsOfOneSideOnly)
+{
+    using ostrapa::TKlicDreviny;
+    const auto k = [](qint32 odd, const char* psk, const char* dr, double id) {
+        return TKlicDreviny{odd, QStringLiteral("a"), QStringLiteral("1"), QLatin1String(psk), QStringLiteral("1"), QLatin1String(dr), id};
+    };
+    const auto klice = [](const std::vector<TKlicDreviny>& v) {
+        QStringList t;
+        for (const TKlicDreviny& r : v)
+            t << r.Pole().mid(0, 6).join(QLatin1Char(' '));
+        return t;
+    };
+    struct Pripad {
+        const char* Nazev;
+        std::vector<TKlicDreviny> Zdroj, Rzm;
+        QStringList NeniVRzm, NeniVeZdroji;
+    };
+    const Pripad pripady[] = {
+        {"equal sets", {k(1, "1a1", "SM", 1), k(2, "2a1", "BK", 2)}, {k(2, "2a1", "BK", 7), k(1, "1a1", "SM", 9)}, {}, {}},
+        {"twice in the source", {k(1, "1a1", "SM", 1), k(1, "1a1", "SM", 2)}, {k(1, "1a1", "SM", 5)}, {"1 a 1 1a1 1 SM"}, {}},
+        {"each side one of its own", {k(1, "1a1", "SM", 1), k(3, "3a1", "DB", 2)}, {k(1, "1a1", "SM", 1), k(2, "2a1", "BK", 2)},
+         {"3 a 1 3a1 1 DB"}, {"2 a 1 2a1 1 BK"}},
+        {"compartments as numbers", {k(10, "10a1", "SM", 1)}, {k(9, "9a1", "SM", 1)}, {"10 a 1 10a1 1 SM"}, {"9 a 1 9a1 1 SM"}},
+        {"empty source", {}, {k(1, "1a1", "", 1)}, {}, {"1 a 1 1a1 1 "}},
+    };
+    for (const Pripad& p : pripady) {
+        const ostrapa::TPrunik r = ostrapa::Prunik(p.Zdroj, p.Rzm);
+        EXPECT_EQ(klice(r.NeniVRzm), p.NeniVRzm) << p.Nazev;
+        EXPECT_EQ(klice(r.NeniVeZdroji), p.NeniVeZdroji) << p.Nazev;
     }
 }
 

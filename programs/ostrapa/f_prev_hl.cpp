@@ -8,7 +8,11 @@
 #include "programs/ostrapa/prevody/hodnoty.h"
 #include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/katastry.h"
+#include "programs/ostrapa/prevody/kontrola.h"
 #include "programs/ostrapa/prevody/lhp160.h"
+#include "programs/ostrapa/prevody/server.h"
+#include "dialogs/lhpdb/dtbles.h"
+#include "platform/db/session.h"
 #include "programs/ostrapa/prevody/pruchody.h"
 #include "programs/ostrapa/prevody/rozdeleni.h"
 #include "programs/ostrapa/prevody/vycisteni.h"
@@ -29,74 +33,72 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace ostrapa {
 
 namespace {
 
-const QString kServerNeni = QStringLiteral("Server RZM/GMB není k dispozici.");
 const QString kNeprovedeno = QStringLiteral("Převod nebyl proveden.");
 const QString kVyberZdroje = QStringLiteral("Vyhledej adresář dat zevlu ze kterého budeš načítat.");
 // The property of a button whose conversion is wired.
 constexpr const char* kSpojeno = "spojeno";
 const QString kNeniVSestaveni = QStringLiteral("Tento převod v tomto sestavení zatím není k dispozici.");
 
-// The buttons of the window in their order: object name, caption, whether
-// the conversion needs the server stores.
+// The buttons of the window in their order: object name, caption.
 struct TTlacitko {
     const char* Jmeno;
     const char* Titulek;
-    bool Server;
 };
 
 const TTlacitko kViditelna[] = {
-    {"ButExport", "Z zevlu 97 do PLAVA 97", false},
-    {"ButStaraKREB", "Z věty LHP 160 do RZM", true},
-    {"ButExp98", "Z zevlu 98 do PLAVA 98 dle GMB i státní správy", false},
-    {"Button3", "Z RZM do zevlu98", true},
-    {"ButExp2000", "Z zevlu 99 do PLAVA 2000 dle GMB i státní správy", false},
-    {"ButImp2000", "Z PLAVA 2000 do Zevlu 99", false},
-    {"ButPrenasec", "Z PLAVA 97 do zevlu97", false},
-    {"ButStaraZevlo", "Z věty LHP 160 do ZEVLU 97", false},
-    {"ButzLHP160aEtaze", "Z věty LHP 160 do ZEVLU 98 (etáže z P0110)", false},
-    {"ButISdo98", "Z PLAVA 98 do ZEVLU 98", false},
-    {"ButLHP160Zevlo98", "Z věty LHP 160 do ZEVLU 98", false},
-    {"Button9", "Z PLAVA 99 do RZM", true},
-    {"Button1", "Z ZEVLU 97 do RZM", true},
-    {"ButZ97do98", "Z ZEVLU 97 do ZEVLU 98", false},
-    {"ButzISdoKreb", "Z PLAVA 98 do RZM", true},
-    {"Button16", "TV dle Tamsay", false},
-    {"ButZ98do97", "Z ZEVLU 98 do ZEVLU 97", false},
-    {"ButExp9798", "Z zevlu 97 do plava 98", false},
-    {"ButDalsiLT", "Načti další LT", false},
-    {"Button19", "Načtení ploch a provedení úprav", false},
-    {"Button7", "Z zevlo2000 do zevlo2000 - načtení ploch", false},
-    {"Button11", "Z zevlu do Zevlu - Změna rozdělení", false},
-    {"ButNactTab", "Načtení hodnot z tabulky", false},
-    {"Button12", "Z zevlo2000 do zevlo2000 - načtení těžeb", false},
-    {"Button13", "Výběry", false},
-    {"Button6", "Výběry dle vlád.naříz. MZD", false},
-    {"Button20", "Výběry dle dřevin", false},
-    {"ButSrovDat", "Zjištění odlišností údajů ve dvou téměř stejných zdrojích.", false},
-    {"But6kuDoTab", "6-timíst.katastr do tabulky db, dbf", false},
-    {"Butoprkatp0110", "6-timíst.katastr do P0110", false},
-    {"Button15", "Z zevlu2000 do Zevlu2000  (vyčištění a provedení úprav)", false},
-    {"Button18", "Z zevlu2000 do Zevlu2000 (úpravy podle podmínky)", false},
-    {"Button17", "Načtení  textu popisu porostů ze souborů TLH", false},
+    {"ButExport", "Z zevlu 97 do PLAVA 97"},
+    {"ButStaraKREB", "Z věty LHP 160 do RZM"},
+    {"ButExp98", "Z zevlu 98 do PLAVA 98 dle GMB i státní správy"},
+    {"Button3", "Z RZM do zevlu98"},
+    {"ButExp2000", "Z zevlu 99 do PLAVA 2000 dle GMB i státní správy"},
+    {"ButImp2000", "Z PLAVA 2000 do Zevlu 99"},
+    {"ButPrenasec", "Z PLAVA 97 do zevlu97"},
+    {"ButStaraZevlo", "Z věty LHP 160 do ZEVLU 97"},
+    {"ButzLHP160aEtaze", "Z věty LHP 160 do ZEVLU 98 (etáže z P0110)"},
+    {"ButISdo98", "Z PLAVA 98 do ZEVLU 98"},
+    {"ButLHP160Zevlo98", "Z věty LHP 160 do ZEVLU 98"},
+    {"Button9", "Z PLAVA 99 do RZM"},
+    {"Button1", "Z ZEVLU 97 do RZM"},
+    {"ButZ97do98", "Z ZEVLU 97 do ZEVLU 98"},
+    {"ButzISdoKreb", "Z PLAVA 98 do RZM"},
+    {"Button16", "TV dle Tamsay"},
+    {"ButZ98do97", "Z ZEVLU 98 do ZEVLU 97"},
+    {"ButExp9798", "Z zevlu 97 do plava 98"},
+    {"ButDalsiLT", "Načti další LT"},
+    {"Button19", "Načtení ploch a provedení úprav"},
+    {"Button7", "Z zevlo2000 do zevlo2000 - načtení ploch"},
+    {"Button11", "Z zevlu do Zevlu - Změna rozdělení"},
+    {"ButNactTab", "Načtení hodnot z tabulky"},
+    {"Button12", "Z zevlo2000 do zevlo2000 - načtení těžeb"},
+    {"Button13", "Výběry"},
+    {"Button6", "Výběry dle vlád.naříz. MZD"},
+    {"Button20", "Výběry dle dřevin"},
+    {"ButSrovDat", "Zjištění odlišností údajů ve dvou téměř stejných zdrojích."},
+    {"But6kuDoTab", "6-timíst.katastr do tabulky db, dbf"},
+    {"Butoprkatp0110", "6-timíst.katastr do P0110"},
+    {"Button15", "Z zevlu2000 do Zevlu2000  (vyčištění a provedení úprav)"},
+    {"Button18", "Z zevlu2000 do Zevlu2000 (úpravy podle podmínky)"},
+    {"Button17", "Načtení  textu popisu porostů ze souborů TLH"},
 };
 
 const TTlacitko kSkryta[] = {
-    {"Button2", "Svět", false},
-    {"ButZobrKREB", "Zobraz data RZM", true},
-    {"ButSmazVse", "Smazat vše v RZM", true},
-    {"ButKont", "Kontroluj PLAVA", true},
-    {"Button5", "Kontroluj LHP 160", true},
-    {"Button8", "Export pro GMB", false},
-    {"ButDoplnProbir", "Doplň modelové probírky", false},
-    {"ButDopMZD", "Doplň % MZD ", false},
-    {"Button14", "Z zevlu2000 do Zevlu2000  ( načtení HS )", false},
-    {"ButIsDoIRzmGmb", "PLAVA do GMB", true},
+    {"Button2", "Svět"},
+    {"ButZobrKREB", "Zobraz data RZM"},
+    {"ButSmazVse", "Smazat vše v RZM"},
+    {"ButKont", "Kontroluj PLAVA"},
+    {"Button5", "Kontroluj LHP 160"},
+    {"Button8", "Export pro GMB"},
+    {"ButDoplnProbir", "Doplň modelové probírky"},
+    {"ButDopMZD", "Doplň % MZD "},
+    {"Button14", "Z zevlu2000 do Zevlu2000  ( načtení HS )"},
+    {"ButIsDoIRzmGmb", "PLAVA do GMB"},
 };
 
 } // namespace
@@ -123,21 +125,9 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
         QPushButton* b = Tlacitko(t.Jmeno, QString::fromUtf8(t.Titulek));
         mrizka->addWidget(b, i / 2, i % 2);
         ++i;
-        if (t.Server) {
-            b->setProperty(kSpojeno, true);
-            connect(b, &QPushButton::clicked, this, [this] {
-                platform::Ui().Warn(kServerNeni);
-                Stav(kServerNeni);
-            });
-        }
     }
-    for (const TTlacitko& t : kSkryta) {
-        QPushButton* b = Tlacitko(t.Jmeno, QString::fromUtf8(t.Titulek), false);
-        if (t.Server) {
-            b->setProperty(kSpojeno, true);
-            connect(b, &QPushButton::clicked, this, [this] { Stav(kServerNeni); });
-        }
-    }
+    for (const TTlacitko& t : kSkryta)
+        Tlacitko(t.Jmeno, QString::fromUtf8(t.Titulek), false);
     hlavni->addWidget(tlacitka_);
     memo1_ = new QPlainTextEdit(this);
     memo1_->setObjectName(QStringLiteral("Memo1"));
@@ -246,6 +236,17 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
             return true;
         });
     });
+    // The server stores: the alias LHP (GMB) of aliases.ini beside the program.
+    spoj("Button1", [this] { Prenos(QStringLiteral("97-rzm")); });
+    spoj("ButzISdoKreb", [this] { Prenos(QStringLiteral("plava97-rzm")); });
+    spoj("Button9", [this] { Prenos(QStringLiteral("plava98-rzm")); });
+    spoj("ButIsDoIRzmGmb", [this] { Prenos(QStringLiteral("plava2000-gmb")); });
+    spoj("ButStaraKREB", [this] { StaraVeta(QStringLiteral("lhp160-rzm")); });
+    spoj("Button3", [this] { ZRzm(); });
+    spoj("ButZobrKREB", [this] { SeznamRzm(); });
+    spoj("ButSmazVse", [this] { Ukonci(VyprazdniRzm(adresarProgramu_), QStringLiteral("Operace provedena")); });
+    spoj("ButKont", [this] { Kontrola(false); });
+    spoj("Button5", [this] { Kontrola(true); });
     spoj("ButExport", [this] { Export(QStringLiteral("export97")); });
     spoj("ButExp98", [this] { Export(QStringLiteral("export98")); });
     spoj("ButExp9798", [this] { Export(QStringLiteral("export98z97")); });
@@ -407,9 +408,11 @@ void TFPrev_hl::StaraVeta(const QString& nazev, bool sP0110)
     TPrevod p = PripravPrevod(d);
     p.AdresarProgramu = adresarProgramu_;
     NastavPrevodLHP160(p, soubory);
-    p.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
-    if (p.Cil.isEmpty())
-        return Stav(kNeprovedeno);
+    if (!d.Server) {
+        p.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
+        if (p.Cil.isEmpty())
+            return Stav(kNeprovedeno);
+    }
     TParametryKroku parametry;
     if (sP0110) {
         parametry.P0110 = VyberTabulkuPloch(QStringLiteral("P0110"));
@@ -477,9 +480,11 @@ void TFPrev_hl::Prenos(const QString& nazev, const std::function<bool(TPrevod&, 
     p.Zdroj = d.Import ? storage::VyhledejAdresarPlava(adresarProgramu_) : VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
     if (p.Zdroj.isEmpty() || p.Zdroj == QLatin1String("NicSeNavybralo"))
         return Stav(kNeprovedeno);
-    p.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
-    if (p.Cil.isEmpty())
-        return Stav(kNeprovedeno);
+    if (!d.Server) {
+        p.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
+        if (p.Cil.isEmpty())
+            return Stav(kNeprovedeno);
+    }
     TPopisyTLH popisy;
     if (nazev == QLatin1String("tlh")) {
         const QStringList soubory = storage::VyberSouboryTLH(adresarProgramu_);
@@ -507,6 +512,78 @@ void TFPrev_hl::Prenos(const QString& nazev, const std::function<bool(TPrevod&, 
     else
         for (const QString& z : v.Zpravy) // the status keeps the last progress text
             platform::Ui().Warn(z);
+}
+
+void TFPrev_hl::SeznamRzm(const std::function<void(dialogs::TFU_DTB_LES&)>& po)
+{
+    platform::db::TSession session;
+    session.SetConfigFile(QDir(adresarProgramu_).filePath(QStringLiteral("aliases.ini")));
+    dialogs::TFU_DTB_LES seznam(session, this);
+    seznam.exec();
+    if (po)
+        po(seznam);
+}
+
+void TFPrev_hl::ZRzm()
+{
+    const TDruhPrevodu& d = *NajdiPrevod(QStringLiteral("rzm-98"));
+    std::optional<storage::TPolozkaLHC> lhc;
+    SeznamRzm([&lhc](dialogs::TFU_DTB_LES& seznam) { lhc = seznam.AktualniLHC(); });
+    if (!lhc)
+        return Stav(kNeprovedeno);
+    TPrevod p = PripravPrevod(d);
+    p.AdresarProgramu = adresarProgramu_;
+    NastavZdrojRZM(p, lhc->Kod, lhc->Id);
+    p.Cil = VyberAdresar(QStringLiteral("Vyhledej adresář dat zevlu."), QStringLiteral("DATA"));
+    if (p.Cil.isEmpty())
+        return Stav(kNeprovedeno);
+    Ukonci(ProvedPrevod(p, [this](const QString& t) { Stav(t); }), QString::fromUtf8(d.Konec));
+}
+
+void TFPrev_hl::Kontrola(bool lhp160)
+{
+    TKontrola k;
+    k.AdresarProgramu = adresarProgramu_;
+    if (lhp160) {
+        const platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
+        k.Soubory = platform::Ui().ChooseFiles(QStringLiteral("Vyhledej  soubor starých dat LHP."),
+                                               vzv.ReadString(QStringLiteral("DATABASE"), QStringLiteral("Stara_Veta_LHP")),
+                                               QStringLiteral("*.*v *.*V"));
+        if (k.Soubory.isEmpty())
+            return Stav(kNeprovedeno);
+    } else {
+        k.Plava = storage::VyhledejAdresarPlava(adresarProgramu_);
+        if (k.Plava.isEmpty() || k.Plava == QLatin1String("NicSeNavybralo"))
+            return Stav(kNeprovedeno);
+    }
+    TPrunik prunik;
+    const TVysledek v = KontrolaPrunikuSRzm(k, prunik, [this](const QString& t) { Stav(t); });
+    Ukonci(v, lhp160 ? QStringLiteral("Kontrola provedena") : QStringLiteral("Operace provedena"));
+    if (v.Kod != kHotovo)
+        return;
+    // Two windows that free themselves when closed.
+    const auto okno = [this](const QString& titulek, const std::vector<TKlicDreviny>& radky, int posun) {
+        auto* f = new QDialog(this);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->setObjectName(QStringLiteral("F_Grid"));
+        f->setWindowTitle(titulek);
+        f->move(170 + posun, 170 + posun);
+        auto* mrizka = new QTableWidget(int(radky.size()), 7, f);
+        mrizka->setObjectName(QStringLiteral("DBGrid1"));
+        mrizka->setHorizontalHeaderLabels({"ODD", "DIL", "POR", "PSK", "ETAZ", "DR_ZKR", "ID"});
+        for (size_t r = 0; r < radky.size(); ++r) {
+            const QStringList pole = radky[r].Pole();
+            for (int c = 0; c < pole.size(); ++c)
+                mrizka->setItem(int(r), c, new QTableWidgetItem(pole[c]));
+        }
+        (new QVBoxLayout(f))->addWidget(mrizka);
+        f->show();
+    };
+    Stav(QStringLiteral("Připravuje se kontrolní okno 1."));
+    okno(TitulekNeniVRzm(k), prunik.NeniVRzm, 0);
+    Stav(QStringLiteral("Připravuje se kontrolní okno 2."));
+    okno(TitulekNeniVeZdroji(k), prunik.NeniVeZdroji, 30);
+    Stav(lhp160 ? QStringLiteral("Kontrola provedena") : QStringLiteral("Operace provedena"));
 }
 
 } // namespace ostrapa

@@ -8,6 +8,9 @@
 namespace forest {
 class TOddeleni;
 }
+namespace dialogs {
+class TFU_DTB_LES;
+}
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -50,6 +53,14 @@ private:
     void Pruchod(const QString& nazev);
     // The GIS area table `nazev`.DBF in a chosen directory (empty: none).
     QString VyberTabulkuPloch(const QString& nazev);
+    // The unit list of the LHP database shown modally; `po` reads it before
+    // it is released.
+    void SeznamRzm(const std::function<void(dialogs::TFU_DTB_LES&)>& po = {});
+    // The unit chosen in the list into a Paradox set.
+    void ZRzm();
+    // The key check of PLAVA (of LHP 160 records) against the database, its
+    // two result windows.
+    void Kontrola(bool lhp160);
     // The messages and closing status of a finished run.
     void Ukonci(const TVysledek& v, const QString& konec);
     // A directory chosen by the user, starting at vzv.ini [DATABASE] `klic`.

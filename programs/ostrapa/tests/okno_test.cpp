@@ -1,7 +1,10 @@
 // A scripted run of the main window: the window's caption and buttons, a
 // re-save by its button with the directories chosen, the refusal of one
-// directory twice, a server button, an export and the comparison.
+// directory twice, a server button without its database, an export and the
+// comparison.
 #include "dialogs/uiscript/tests/scriptedprocess.h"
+#include "platform/db/testing/pgcluster.h"
+#include "tools/lhcinfo/lhcinfo.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QDir>
@@ -57,7 +60,9 @@ TEST_F(OknoOstrapy, ButtonsRunTheirTransfers)
     QFile::copy(kVzorky + QStringLiteral("/zevlo.ini"), d.filePath(QStringLiteral("program/zevlo.ini")));
     const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
     const QString cil = d.filePath(QStringLiteral("data/CIL"));
+    const QString zdroj97 = d.filePath(QStringLiteral("data/ZDROJ97"));
     Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), zdroj);
+    Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), zdroj97);
     Kopiruj(kVzorky + QStringLiteral("/PHS"), d.filePath(QStringLiteral("data/PHS")));
     const QString kroky = QStringLiteral(
                               "show FPrev_hl\n"
@@ -72,8 +77,9 @@ TEST_F(OknoOstrapy, ButtonsRunTheirTransfers)
                               "answer %2\n"
                               "click ButDalsiLT\n"
                               "show Edit1\n"
+                              "answer %3\n"
                               "answer OK\n"
-                              "click Button3\n"
+                              "click Button1\n"
                               "show Edit1\n"
                               "answer %1\n"
                               "click ButExp98\n"
@@ -87,7 +93,7 @@ TEST_F(OknoOstrapy, ButtonsRunTheirTransfers)
                               "close FZobrTable\n"
                               "wait\n"
                               "show Edit1\n")
-                              .arg(zdroj, cil);
+                              .arg(zdroj, cil, zdroj97);
     const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
     EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
     const QStringList ocekavane{
@@ -97,8 +103,8 @@ TEST_F(OknoOstrapy, ButtonsRunTheirTransfers)
         QStringLiteral("Zdrojový adresář musí být různý od adresáře do kterého se bude ukládat. | OK"),
         QStringLiteral("Edit1=Převod nebyl proveden."),
         QStringLiteral("Edit1=Z zevlu do zevlu načti další LT ukončeno."),
-        QStringLiteral("Server RZM/GMB není k dispozici. | OK"),
-        QStringLiteral("Edit1=Server RZM/GMB není k dispozici."),
+        QStringLiteral("V databázi LHC nebudou tabulky otevřeny."), // no alias LHP beside the program
+        QStringLiteral("Edit1=Převod nebyl proveden."),
         QStringLiteral("Edit1=Standard 98 exportován"),
         QStringLiteral("LabelTab=Tabulka uložena v :\""),
         QStringLiteral("Edit1=Kontrola rozdílů provedena"),
@@ -192,6 +198,40 @@ TEST_F(OknoOstrapy, AreaTableAndConditionButtonsRunTheirPasses)
                               QStringLiteral("Edit1=Z zevlu98 do zevlu98 podle podminek ukončeno.")});
     EXPECT_EQ(forest::CislaOddeleniParadox(plochy), forest::CislaOddeleniParadox(zdroj));
     EXPECT_EQ(forest::CislaOddeleniParadox(podminky), forest::CislaOddeleniParadox(zdroj));
+}
+
+// A server button with the LHP database beside the program: the
+// first-generation set stored under its pair, the second run refused.
+TEST_F(OknoOstrapy, ServerButtonStoresTheUnitInTheLhpDatabase)
+{
+    QString chyba;
+    platform::db::pgtest::TPgCluster* server = platform::db::pgtest::SharedCluster(chyba);
+    ASSERT_NE(server, nullptr) << chyba.toStdString();
+    ASSERT_TRUE(server->CreateDatabase(QStringLiteral("ostrapa_okno"), chyba)) << chyba.toStdString();
+    server->WriteAlias(d.filePath(QStringLiteral("program/aliases.ini")), QStringLiteral("LHP"), QStringLiteral("ostrapa_okno"));
+    QString o, e;
+    QTextStream out(&o), err(&e);
+    ASSERT_EQ(lhcinfo::Spust({QStringLiteral("--nastaveni"), d.filePath(QStringLiteral("program")), QStringLiteral("--zaloz-schema"),
+                              QStringLiteral("LHP")},
+                             out, err),
+              0)
+        << e.toStdString();
+    const QString zdroj97 = d.filePath(QStringLiteral("data/ZDROJ97"));
+    Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), zdroj97);
+    const QString kroky = QStringLiteral(
+                              "answer %1\n"
+                              "click Button1\n"
+                              "wait 3000\n"
+                              "show Edit1\n"
+                              "answer %1\n"
+                              "answer OK\n"
+                              "click Button1\n"
+                              "wait 3000\n"
+                              "show Edit1\n")
+                              .arg(zdroj97);
+    const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
+    EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
+    OcekavejVPoradi(run.Log, {QStringLiteral("Edit1=Operace provedena"), QStringLiteral("Edit1=Převod nebyl proveden.")});
 }
 
 } // namespace

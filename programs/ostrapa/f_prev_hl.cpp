@@ -391,12 +391,17 @@ void TFPrev_hl::Katastry(bool p0110)
     Ukonci(PrevedKatastry6(k, [this](const QString& t) { Stav(t); }), KatastryDoplneny(k.Tabulka));
 }
 
-void TFPrev_hl::StaraVeta(const QString& nazev, bool sP0110)
+QStringList TFPrev_hl::VyberSouboryStareVety()
 {
     const platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
-    const QStringList soubory = platform::Ui().ChooseFiles(QStringLiteral("Vyhledej  soubor starých dat LHP."),
-                                                           vzv.ReadString(QStringLiteral("DATABASE"), QStringLiteral("Stara_Veta_LHP")),
-                                                           QStringLiteral("*.*v *.*V"));
+    return platform::Ui().ChooseFiles(QStringLiteral("Vyhledej  soubor starých dat LHP."),
+                                      vzv.ReadString(QStringLiteral("DATABASE"), QStringLiteral("Stara_Veta_LHP")),
+                                      QStringLiteral("*.*v *.*V"));
+}
+
+void TFPrev_hl::StaraVeta(const QString& nazev, bool sP0110)
+{
+    const QStringList soubory = VyberSouboryStareVety();
     if (soubory.isEmpty())
         return Stav(kNeprovedeno);
     QString chyba;
@@ -545,10 +550,7 @@ void TFPrev_hl::Kontrola(bool lhp160)
     TKontrola k;
     k.AdresarProgramu = adresarProgramu_;
     if (lhp160) {
-        const platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
-        k.Soubory = platform::Ui().ChooseFiles(QStringLiteral("Vyhledej  soubor starých dat LHP."),
-                                               vzv.ReadString(QStringLiteral("DATABASE"), QStringLiteral("Stara_Veta_LHP")),
-                                               QStringLiteral("*.*v *.*V"));
+        k.Soubory = VyberSouboryStareVety();
         if (k.Soubory.isEmpty())
             return Stav(kNeprovedeno);
     } else {

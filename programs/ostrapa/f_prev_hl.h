@@ -40,6 +40,8 @@ private:
     void Export(const QString& nazev);
     // Six-digit cadastre codes in a chosen table (a GIS area table P0110).
     void Katastry(bool p0110);
+    // The record files of LHP 160 chosen by the user (vzv.ini "Stara_Veta_LHP").
+    QStringList VyberSouboryStareVety();
     // The chosen LHP 160 record files into a Paradox set (with the stand
     // group areas of a chosen P0110).
     void StaraVeta(const QString& nazev, bool sP0110 = false);

@@ -1,5 +1,8 @@
 #include "programs/ostrapa/prevody/pruchody.h"
 
+#include "forest/codelists/ciselvardo.h"
+#include "forest/codelists/pristup.h"
+#include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
 #include "unit/core/lesnicelek.h"
@@ -8,7 +11,32 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace ostrapa {
+
+namespace {
+
+// The step after the rule sets of the management sets are read from the
+// source's PHS directory, once, before the first compartment (`jenSHs`:
+// only when the directory holds HsPhs.Vrd; otherwise a missing file is
+// reported).
+TKrok SPravidlyPHS(const QString& zdroj, bool jenSHs, TKrok krok)
+{
+    const QString phs = QDir(QFileInfo(zdroj).absolutePath()).filePath(QStringLiteral("PHS"));
+    auto nacteno = std::make_shared<bool>(false);
+    return [phs, jenSHs, krok, nacteno](forest::TOddeleni& odd, QString& chyba) {
+        if (!*nacteno) {
+            *nacteno = true;
+            forest::TCiselVardo* sady = forest::CiselVardoPrvku(odd.OwnerLHC());
+            if (sady && (!jenSHs || QFileInfo::exists(platform::ResolveInDir(phs, QStringLiteral("HsPhs.Vrd")))))
+                sady->NactiPHS(phs, !jenSHs);
+        }
+        return krok(odd, chyba);
+    };
+}
+
+} // namespace
 
 bool PiseDoSebe(const QString& nazev)
 {
@@ -35,7 +63,7 @@ bool NastavKrok(const QString& nazev, const TParametryKroku& a, TPrevod& p, TSta
             chyba = proc;
             return false;
         }
-        p.Krok = KrokPodminky(a.Podminka);
+        p.Krok = SPravidlyPHS(p.Zdroj, false, KrokPodminky(a.Podminka));
         p.TextPredUlozenim = QStringLiteral("Ukládám po podmínkách oddělení ");
     } else if (nazev == QLatin1String("mzd")) {
         p.Krok = DoplnMZDKdeChybi;
@@ -43,7 +71,7 @@ bool NastavKrok(const QString& nazev, const TParametryKroku& a, TPrevod& p, TSta
         p.Krok = KrokProbirek;
         p.TextPredUlozenim.clear();
     } else if (nazev == QLatin1String("hs")) {
-        p.Krok = KrokHS(prubeh);
+        p.Krok = SPravidlyPHS(p.Zdroj, true, KrokHS(prubeh));
     } else if (nazev == QLatin1String("texty")) {
         if (!stav.Texty.Otevri(a.Tabulka, chyba))
             return false;

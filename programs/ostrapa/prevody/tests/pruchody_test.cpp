@@ -235,6 +235,22 @@ TEST_F(Pruchody, PassesOfTheModelStoreEveryCompartment)
     }
 }
 
+// The change by condition reads the rule sets of the source's PHS and
+// names a missing file; the management-set pass reads them only when
+// HsPhs.Vrd is there, so without it nothing is reported.
+TEST_F(Pruchody, RuleSetsOfTheSourcesManagementSets)
+{
+    ASSERT_TRUE(QFile::remove(Cesta(QStringLiteral("data/PHS/LTPhs.Vrd"))));
+    TBeh b = Beh({QStringLiteral("podminka"), Zdroj(), Cesta(QStringLiteral("cil/P")), QStringLiteral("--nahradit"), QStringLiteral("x"),
+                  QStringLiteral("--cim"), QStringLiteral("y")});
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    EXPECT_TRUE(b.Chyby.contains(QStringLiteral("LTPhs.Vrd"))) << b.Chyby.toStdString();
+    ASSERT_TRUE(QFile::remove(Cesta(QStringLiteral("data/PHS/HsPhs.Vrd"))));
+    b = Beh({QStringLiteral("hs"), Zdroj(), Cesta(QStringLiteral("cil/H"))});
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    EXPECT_FALSE(b.Chyby.contains(QStringLiteral(".Vrd"))) << b.Chyby.toStdString();
+}
+
 // The walk of the key check: rows of one side only, a row twice in the
 // source and once in the database shown once as missing there.
 TEST(KontrolaKlicu, RowsOfOneSideOnly)

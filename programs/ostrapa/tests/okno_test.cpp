@@ -1,59 +1,13 @@
 // A scripted run of the main window: the window's caption and buttons, a
 // re-save by its button with the directories chosen, the refusal of one
 // directory twice, a server button without its database, an export and the
-// comparison.
-#include "dialogs/uiscript/tests/scriptedprocess.h"
-#include "platform/db/testing/pgcluster.h"
-#include "tools/lhcinfo/lhcinfo.h"
+// comparison; the corrections run; the area table and condition buttons.
+#include "programs/ostrapa/tests/okno.h"
 #include "unit/core/lesnicelek.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace {
 
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
-
-void Kopiruj(const QString& zdroj, const QString& cil)
-{
-    QDir().mkpath(cil);
-    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
-}
-
-// Every expected text in a line of the log, in this order.
-void OcekavejVPoradi(const QStringList& log, const QStringList& ocekavane)
-{
-    int od = 0;
-    for (const QString& o : ocekavane) {
-        int i = od;
-        while (i < log.size() && !log[i].contains(o))
-            ++i;
-        EXPECT_LT(i, log.size()) << o.toStdString() << "\n" << log.join('\n').toStdString();
-        if (i < log.size())
-            od = i + 1;
-    }
-}
-
-// The program in a directory of its own, so that its vzv.ini is the
-// test's, with the template sets and the code lists beside it.
-class OknoOstrapy : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        d.mkpath(QStringLiteral("program"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRAPA_EXE), exe));
-        QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), d.filePath(QStringLiteral("program/PRAZDDATA")));
-        for (const char* ciselnik : {"program/CISELNIK", "program/ciselnik"})
-            QFile::link(kVzorky + QStringLiteral("/CISELNIK"), d.filePath(QLatin1String(ciselnik)));
-    }
-    QTemporaryDir t;
-    const QDir d{t.path()};
-    const QString exe = d.filePath(QStringLiteral("program/ostrapa"));
-};
+using namespace ostrapaokno;
 
 TEST_F(OknoOstrapy, ButtonsRunTheirTransfers)
 {
@@ -198,40 +152,6 @@ TEST_F(OknoOstrapy, AreaTableAndConditionButtonsRunTheirPasses)
                               QStringLiteral("Edit1=Z zevlu98 do zevlu98 podle podminek ukončeno.")});
     EXPECT_EQ(forest::CislaOddeleniParadox(plochy), forest::CislaOddeleniParadox(zdroj));
     EXPECT_EQ(forest::CislaOddeleniParadox(podminky), forest::CislaOddeleniParadox(zdroj));
-}
-
-// A server button with the LHP database beside the program: the
-// first-generation set stored under its pair, the second run refused.
-TEST_F(OknoOstrapy, ServerButtonStoresTheUnitInTheLhpDatabase)
-{
-    QString chyba;
-    platform::db::pgtest::TPgCluster* server = platform::db::pgtest::SharedCluster(chyba);
-    ASSERT_NE(server, nullptr) << chyba.toStdString();
-    ASSERT_TRUE(server->CreateDatabase(QStringLiteral("ostrapa_okno"), chyba)) << chyba.toStdString();
-    server->WriteAlias(d.filePath(QStringLiteral("program/aliases.ini")), QStringLiteral("LHP"), QStringLiteral("ostrapa_okno"));
-    QString o, e;
-    QTextStream out(&o), err(&e);
-    ASSERT_EQ(lhcinfo::Spust({QStringLiteral("--nastaveni"), d.filePath(QStringLiteral("program")), QStringLiteral("--zaloz-schema"),
-                              QStringLiteral("LHP")},
-                             out, err),
-              0)
-        << e.toStdString();
-    const QString zdroj97 = d.filePath(QStringLiteral("data/ZDROJ97"));
-    Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), zdroj97);
-    const QString kroky = QStringLiteral(
-                              "answer %1\n"
-                              "click Button1\n"
-                              "wait 3000\n"
-                              "show Edit1\n"
-                              "answer %1\n"
-                              "answer OK\n"
-                              "click Button1\n"
-                              "wait 3000\n"
-                              "show Edit1\n")
-                              .arg(zdroj97);
-    const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
-    EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
-    OcekavejVPoradi(run.Log, {QStringLiteral("Edit1=Operace provedena"), QStringLiteral("Edit1=Převod nebyl proveden.")});
 }
 
 } // namespace

@@ -235,6 +235,36 @@ TEST_F(Pruchody, PassesOfTheModelStoreEveryCompartment)
     }
 }
 
+// Paths with apostrophes and Czech letters: the sets, the GIS table and the
+// stand-text table serve as any other.
+TEST_F(Pruchody, PathsWithApostrophesAndCzechLetters)
+{
+    const QString zdroj = Cesta(QStringLiteral("Lesy O'Neill Žďár/ZDROJ"));
+    Kopiruj(Zdroj(), zdroj);
+    Kopiruj(Cesta(QStringLiteral("data/PHS")), Cesta(QStringLiteral("Lesy O'Neill Žďár/PHS")));
+    const QString gis = Cesta(QStringLiteral("plochy d'Ořech/P0110.DBF"));
+    QDir().mkpath(QFileInfo(gis).path());
+    QFile::copy(Gis(), gis);
+    const QString texty = Cesta(QStringLiteral("plochy d'Ořech/TAMSA.DB"));
+    VytvorTabulku(texty, {"ODD", "DIL", "POR", "POR_TEXT_string"}, {{"1", "a", "1", "Popis"}}, {{"ODD", TFieldType::ftInteger}});
+    struct Pripad {
+        QStringList Argumenty;
+        QString Cil;
+    };
+    const QString cil = Cesta(QStringLiteral("cíle 'x'/"));
+    const Pripad pripady[] = {
+        {{QStringLiteral("znovu"), zdroj, cil + QStringLiteral("ZNOVU")}, cil + QStringLiteral("ZNOVU")},
+        {{QStringLiteral("p0110"), zdroj, cil + QStringLiteral("PLOCHY"), gis}, cil + QStringLiteral("PLOCHY")},
+        {{QStringLiteral("texty"), zdroj, cil + QStringLiteral("TEXTY"), texty}, cil + QStringLiteral("TEXTY")},
+    };
+    for (const Pripad& p : pripady) {
+        const TBeh b = Beh(p.Argumenty);
+        ASSERT_EQ(b.Kod, 0) << p.Argumenty.join(' ').toStdString() << "\n" << b.Chyby.toStdString();
+        EXPECT_EQ(forest::CislaOddeleniParadox(p.Cil), forest::CislaOddeleniParadox(zdroj)) << p.Cil.toStdString();
+    }
+    EXPECT_EQ(Plocha(cil + QStringLiteral("PLOCHY"), "1a1").toDouble(), 3.25);
+}
+
 // The change by condition reads the rule sets of the source's PHS and
 // names a missing file; the management-set pass reads them only when
 // HsPhs.Vrd is there, so without it nothing is reported.

@@ -8,6 +8,9 @@
 namespace forest {
 class TOddeleni;
 }
+namespace dialogs {
+class TFU_DTB_LES;
+}
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -37,12 +40,29 @@ private:
     void Export(const QString& nazev);
     // Six-digit cadastre codes in a chosen table (a GIS area table P0110).
     void Katastry(bool p0110);
-    // The chosen LHP 160 record files into a Paradox set.
-    void StaraVeta(const QString& nazev);
+    // The record files of LHP 160 chosen by the user (vzv.ini "Stara_Veta_LHP").
+    QStringList VyberSouboryStareVety();
+    // The chosen LHP 160 record files into a Paradox set (with the stand
+    // group areas of a chosen P0110).
+    void StaraVeta(const QString& nazev, bool sP0110 = false);
     // The comparison of two sets after the choice of the compared properties.
     void Porovnani();
-    // The corrections run after the choices of "Typy úprav".
-    void Vycisteni();
+    // The conversions that may write into their source (the result built in
+    // S(n), then the backup question): the corrections run after the choices
+    // of "Typy úprav", the GIS area tables, the change by condition.
+    void Vycisteni(const QString& nazev);
+    // A pass of one step into a second set (its table chosen first).
+    void Pruchod(const QString& nazev);
+    // The GIS area table `nazev`.DBF in a chosen directory (empty: none).
+    QString VyberTabulkuPloch(const QString& nazev);
+    // The unit list of the LHP database shown modally; `po` reads it before
+    // it is released.
+    void SeznamRzm(const std::function<void(dialogs::TFU_DTB_LES&)>& po = {});
+    // The unit chosen in the list into a Paradox set.
+    void ZRzm();
+    // The key check of PLAVA (of LHP 160 records) against the database, its
+    // two result windows.
+    void Kontrola(bool lhp160);
     // The messages and closing status of a finished run.
     void Ukonci(const TVysledek& v, const QString& konec);
     // A directory chosen by the user, starting at vzv.ini [DATABASE] `klic`.

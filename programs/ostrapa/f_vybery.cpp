@@ -88,6 +88,45 @@ TKriteria TS_UrOkr::Kriteria() const
     return k;
 }
 
+TFSP_PodmUpr::TFSP_PodmUpr(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FSP_PodmUpr"));
+    setWindowTitle(QStringLiteral("FSP_PodmUpr"));
+    auto* hlavni = new QVBoxLayout(this);
+    const auto ramec = [&](const QString& titulek, std::initializer_list<std::pair<const char*, const char*>> edity) {
+        auto* skupina = new QGroupBox(titulek, this);
+        auto* formular = new QFormLayout(skupina);
+        for (const auto& [jmeno, popis] : edity) {
+            auto* e = new QLineEdit(skupina);
+            e->setObjectName(QLatin1String(jmeno));
+            formular->addRow(QString::fromUtf8(popis), e);
+        }
+        hlavni->addWidget(skupina);
+    };
+    ramec(QStringLiteral("Úprava podle podmímek"), {{"EdPodm", "Podminka :"},
+                                                    {"EdProperty", "Jméno vlastnosti: "},
+                                                    {"EdHodnot", "Hodnota, kterou bude vlastnost vyplněna"}});
+    ramec(QStringLiteral("Nahrazení části textu"),
+          {{"EdNahrazovany", "Nahrazovnaný text :"}, {"EdCimNahradit", "Text, kterým bude nahrazen :"}});
+    auto* ok = new QPushButton(QStringLiteral("Provést změny"), this);
+    ok->setObjectName(QStringLiteral("ButOK"));
+    auto* storno = new QPushButton(QStringLiteral("Storno"), this);
+    storno->setObjectName(QStringLiteral("ButStor"));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        provest_ = true;
+        accept();
+    });
+    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+    hlavni->addWidget(ok);
+    hlavni->addWidget(storno);
+}
+
+TPodminka TFSP_PodmUpr::Podminka() const
+{
+    const auto text = [this](const char* jmeno) { return findChild<QLineEdit*>(QLatin1String(jmeno))->text(); };
+    return {text("EdPodm"), text("EdProperty"), text("EdHodnot"), text("EdNahrazovany"), text("EdCimNahradit")};
+}
+
 int ZvolTridu(bool dreviny, QWidget* parent)
 {
     QDialog okno(parent);

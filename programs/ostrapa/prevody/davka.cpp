@@ -4,8 +4,10 @@
 #include "programs/ostrapa/prevody/ramec.h"
 #include "programs/ostrapa/prevody/hodnoty.h"
 #include "programs/ostrapa/prevody/katastry.h"
+#include "programs/ostrapa/prevody/kontrola.h"
 #include "programs/ostrapa/prevody/lhp160.h"
 #include "programs/ostrapa/prevody/porovnani.h"
+#include "programs/ostrapa/prevody/pruchody.h"
 #include "programs/ostrapa/prevody/rozdeleni.h"
 #include "programs/ostrapa/prevody/server.h"
 #include "programs/ostrapa/prevody/tlh.h"
@@ -36,14 +38,21 @@ const platform::cli::TUsage kPouziti{
     "  znovu ZDROJ CÍL           Načti další LT\n"
     "  tlh ZDROJ CÍL SOUBOR.tlh… Načtení textu popisu porostů ze souborů TLH\n"
     "  porovnej ZDROJ1 ZDROJ2    Zjištění odlišností (Rozdily.DB v adresáři programu, řádky na výstup)\n"
-    "  lhp160-97 CÍL97 SOUBOR…, lhp160-98 CÍL SOUBOR…   Z věty LHP 160 do ZEVLU 97, 98\n"
+    "  lhp160-97 CÍL97 SOUBOR…, lhp160-98 CÍL SOUBOR… [--p0110 P0110.DBF]   Z věty LHP 160 do ZEVLU 97, 98\n"
     "  hodnoty ZDROJ CÍL TABULKA  Načtení hodnot z tabulky\n"
     "  rozdeleni|rozdeleni-porostu ZDROJ CÍL TABULKA   Změna rozdělení (skupin, resp. celých porostů)\n"
     "  katastr6 TABULKA, katastr6-p0110 P0110.DBF   6-timíst. katastr do tabulky db, dbf, resp. do P0110\n"
     "  rzm-98 KOD ID CÍL         Z RZM do zevlu98 (alias LHP v aliases.ini adresáře programu)\n"
     "  97-rzm ZDROJ97, plava97-rzm PLAVA, plava98-rzm PLAVA, lhp160-rzm SOUBOR…   do RZM (alias LHP)\n"
     "  plava2000-gmb PLAVA       do GMB (alias GMB)\n"
+    "  kontrola-plava PLAVA, kontrola-lhp160 SOUBOR…   Kontroluj PLAVA, LHP 160 proti RZM (alias LHP; tabulky\n"
+    "                            NeniVRzm.DB a NeniVPlava.DB v adresáři programu, jejich řádky na výstup)\n"
     "  vyber ZDROJ CÍL [--kriterium JMÉNO=TEXT]… [--revir-tabulka TABULKA]   Výběry (JMÉNO ovládací prvek S_UrOkr)\n"
+    "  p0110|p0135 ZDROJ CÍL TABULKA.DBF   načtení ploch, resp. těžeb z tabulky GIS (CÍL smí být ZDROJ)\n"
+    "  p0110-upravy ZDROJ CÍL P0110.DBF --upravy Ch_…   načtení ploch a provedení úprav\n"
+    "  podminka ZDROJ CÍL (--podminka T --vlastnost N --hodnota T | --nahradit T --cim T)   úpravy podle podmínky\n"
+    "  mzd|probirky|hs ZDROJ CÍL  Doplň % MZD, modelové probírky, načtení HS\n"
+    "  texty ZDROJ CÍL TABULKA   TV dle Tamsay (tabulka ODD, DIL, POR, POR_TEXT_string)\n"
     "  vyber-mzd ZDROJ CÍL TŘÍDA, vyber-dreviny ZDROJ CÍL TŘÍDA   výběry dle třídy MZD, dle dřevin\n"
     "  upravy ZDROJ CÍL --upravy Ch_…,Ch_…   vyčištění a provedení úprav (CÍL smí být ZDROJ;\n"
     "                            dotaz \"Dotaz na zálohování\" se odpovídá BEZZAL, ZAL1 nebo ZALX)\n"
@@ -126,13 +135,6 @@ private:
     std::map<QString, QString> odpovedi_;
 };
 
-// The conversions of the server stores, not available in this build.
-bool JeServerovy(const QString& prevod)
-{
-    static const QStringList k{"kontrola-plava", "kontrola-lhp160"};
-    return k.contains(prevod);
-}
-
 // The messages of a finished run and its closing text; answers its code.
 int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivatel, QTextStream& out,
             const QString& posledni = {})
@@ -181,16 +183,18 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
                                                          {"--selhat-po", true},
                                                          {"--upravy", true},
                                                          {"--kriterium", true},
-                                                         {"--revir-tabulka", true}});
+                                                         {"--revir-tabulka", true},
+                                                         {"--p0110", true},
+                                                         {"--podminka", true},
+                                                         {"--vlastnost", true},
+                                                         {"--hodnota", true},
+                                                         {"--nahradit", true},
+                                                         {"--cim", true}});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
         return *konec;
     const QString nazev = prikaz.Value("--batch");
     if (nazev.isEmpty())
         return platform::cli::BadUse(QStringLiteral("Chybí parametr --batch PŘEVOD."), kPouziti, err);
-    if (JeServerovy(nazev)) {
-        err << "ZPRAVA Server RZM/GMB není k dispozici.\n";
-        return kSelhalo;
-    }
     const TDruhPrevodu* druh = NajdiPrevod(nazev);
     if (!druh)
         return platform::cli::BadUse(QStringLiteral("Neznámý převod: %1").arg(nazev), kPouziti, err);
@@ -214,6 +218,26 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
         platform::IniFile(QDir(programu).filePath(QStringLiteral("vzv.ini")))
             .WriteString(QStringLiteral("DATABASE"), k.P0110 ? QStringLiteral("BRENK") : QStringLiteral("TABProOprKuNa6"), k.Tabulka);
         return Dokonci(PrevedKatastry6(k), d, uzivatel, out, KatastryDoplneny(k.Tabulka));
+    }
+    if (nazev.startsWith(QLatin1String("kontrola-"))) {
+        TDavkovyUzivatel uzivatel(err, {});
+        TKontrola k;
+        k.AdresarProgramu = prikaz.Value("--nastaveni", adresarProgramu);
+        if (nazev == QLatin1String("kontrola-plava"))
+            k.Plava = pozicni[0];
+        else
+            k.Soubory = pozicni;
+        TPrunik prunik;
+        const TVysledek v = KontrolaPrunikuSRzm(k, prunik);
+        // Each window of the result: its caption, then its rows.
+        if (v.Kod == kHotovo)
+            for (const auto& [titulek, radky] : {std::pair{TitulekNeniVRzm(k), &prunik.NeniVRzm},
+                                                 std::pair{TitulekNeniVeZdroji(k), &prunik.NeniVeZdroji}}) {
+                out << titulek << '\n';
+                for (const TKlicDreviny& r : *radky)
+                    out << r.Pole().join(QLatin1Char('\t')) << '\n';
+            }
+        return Dokonci(v, d, uzivatel, out);
     }
     if (nazev == QLatin1String("porovnej")) {
         TDavkovyUzivatel uzivatel(err, {});
@@ -342,8 +366,26 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
     TVysledek v;
     QString posledni; // the last progress text, the closing text of a selection
     const TPrubeh prubeh = [&posledni](const QString& t) { posledni = t; };
+
+    // The passes: their table or texts checked before anything is read.
+    if (nazev == QLatin1String("lhp160-97") && prikaz.Has("--p0110"))
+        return platform::cli::BadUse(QStringLiteral("--p0110 patří jen k převodu lhp160-98."), kPouziti, err);
+    TParametryKroku parametry;
+    parametry.Tabulka = pozicni.value(2);
+    parametry.P0110 = prikaz.Value("--p0110");
+    parametry.Podminka = {prikaz.Value("--podminka"), prikaz.Value("--vlastnost"), prikaz.Value("--hodnota"),
+                          prikaz.Value("--nahradit"), prikaz.Value("--cim")};
+    TStavKroku stav;
+    {
+        QString chyba;
+        if (!NastavKrok(nazev, parametry, p, stav, prubeh, chyba)) {
+            uzivatel.Zprava(chyba);
+            out << "Převod nebyl proveden.\n";
+            return kSpatnyVstup;
+        }
+    }
     try {
-        if (nazev == QLatin1String("upravy")) {
+        if (PiseDoSebe(nazev)) {
             const QStringList upravy = prikaz.Value("--upravy").split(QLatin1Char(','), Qt::SkipEmptyParts);
             if (const QStringList nezname = Nezname(upravy); !nezname.isEmpty()) {
                 uzivatel.Zprava(QStringLiteral("Neznámé úpravy: %1").arg(nezname.join(QStringLiteral(", "))));
@@ -355,6 +397,8 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
                 Zapni(u, true);
             TVycisteni c;
             c.Prevod = p;
+            c.Upravy = SUpravami(nazev);
+            c.PoPlochach = nazev == QLatin1String("p0110-upravy");
             c.Memo = [&out](const QString& radek) { out << radek << '\n'; };
             // The backup question is answered before anything is written.
             if (StejnyAdresar(p.Zdroj, p.Cil)) {
@@ -362,7 +406,7 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
                     uzivatel.Zaloha(TextyZalohy(p.Zdroj, VolnySourozenec(QFileInfo(p.Zdroj).absoluteFilePath())));
                 c.Zaloha = [zaloha](const TTextyZalohy&) { return zaloha; };
             }
-            v = ProvedVycisteni(c);
+            v = ProvedVycisteni(c, prubeh);
             storage::UkladatBezKury() = false; // the run's choice holds for this run only
         } else {
             v = ProvedPrevod(p, prubeh);

@@ -6,6 +6,7 @@
 #include "forest/model/registration.h"
 #include "forest/model/standrows.h"
 #include "framework/kernel/classes.h"
+#include "framework/kernel/propaccess.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "unit/core/lesnicelek.h"
@@ -192,11 +193,15 @@ void TNastaveniPorovnani::Nacti(const QString& ini)
 
 void TNastaveniPorovnani::Uloz(const QString& ini) const
 {
+    // Each write rewrites the file: only the keys whose text changes are written.
     platform::IniFile soubor(ini);
     for (int s = 0; s < kSkupin; ++s)
-        for (const TPorovnavanaVlastnost& v : Seznamy[size_t(s)])
-            soubor.WriteString(QLatin1String(PopisySkupin()[size_t(s)].Sekce), v.Jmeno,
-                               v.Porovnavat ? QStringLiteral("ANO") : QStringLiteral("NE"));
+        for (const TPorovnavanaVlastnost& v : Seznamy[size_t(s)]) {
+            const QString sekce = QLatin1String(PopisySkupin()[size_t(s)].Sekce);
+            const QString hodnota = v.Porovnavat ? QStringLiteral("ANO") : QStringLiteral("NE");
+            if (!soubor.ValueExists(sekce, v.Jmeno) || soubor.ReadString(sekce, v.Jmeno) != hodnota)
+                soubor.WriteString(sekce, v.Jmeno, hodnota);
+        }
 }
 
 TTabulkaRozdilu::TTabulkaRozdilu() = default;
@@ -296,11 +301,27 @@ void PorovnejTabulkyAdresaru(const QString& prvni, const QString& druhy, TTabulk
 void PorovnejVlastnosti(framework::TElement& e1, framework::TElement& e2, const std::vector<TPorovnavanaVlastnost>& seznam,
                         TTabulkaRozdilu& rozdily)
 {
+    const framework::TClassInfo& trida = e1.ClassInfo();
+    const bool stejnaTrida = &trida == &e2.ClassInfo();
     for (const TPorovnavanaVlastnost& v : seznam) {
         if (!v.Porovnavat)
             continue;
-        const QString h1 = e1.GetPropertyAsString(v.Jmeno);
-        const QString h2 = e2.GetPropertyAsString(v.Jmeno);
+        if (v.Trida != &trida) {
+            v.Trida = &trida;
+            v.Info = trida.FindPropInfo(v.Jmeno);
+        }
+        // Equal raw values give equal texts: only a difference is formatted.
+        if (stejnaTrida && v.Info && v.Info->CanRead()) {
+            try {
+                if (framework::GetPropValue(e1, *v.Info) == framework::GetPropValue(e2, *v.Info))
+                    continue;
+            } catch (...) {
+                // the texts below tell the error as the property shows it
+            }
+        }
+        const QString h1 = v.Info ? framework::GetPropInfoText(&e1, *v.Info) : QString();
+        const QString h2 = stejnaTrida ? (v.Info ? framework::GetPropInfoText(&e2, *v.Info) : QString())
+                                       : e2.GetPropertyAsString(v.Jmeno);
         if (h1 == h2)
             continue;
         TRadekRozdilu r = Misto(e1);

@@ -13,6 +13,11 @@
 #include <vector>
 
 namespace framework {
+class TClassInfo;
+struct TPropInfo;
+} // namespace framework
+
+namespace framework {
 class TElement;
 class TVardoClass;
 } // namespace framework
@@ -41,6 +46,10 @@ const std::array<TPopisSkupiny, kSkupin>& PopisySkupin();
 struct TPorovnavanaVlastnost {
     QString Jmeno;
     bool Porovnavat = false;
+    // The property looked up in the class last compared (a walk compares
+    // element after element of one class).
+    mutable const framework::TClassInfo* Trida = nullptr;
+    mutable const framework::TPropInfo* Info = nullptr;
 };
 
 // The comparable properties of a class: the stored ones after the ID,

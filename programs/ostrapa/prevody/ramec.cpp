@@ -210,7 +210,8 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
                 return Neuspech(kSelhalo, chyba);
             if (p.VynechatPrazdna && odd->DilecMN()->Count() == 0)
                 continue;
-            pis(QStringLiteral("Ukládám oddělení ") + cislo);
+            if (!p.TextPredUlozenim.isEmpty())
+                pis(p.TextPredUlozenim + cislo);
             if (p.SelhatPo >= 0 && v.Oddeleni >= p.SelhatPo)
                 return Neuspech(kSelhalo, QStringLiteral("Oddělení %1 nelze uložit do %2: na disku není místo.").arg(cislo, kam));
             if (!cil.UlozOddeleni(*odd, chyba))

@@ -70,7 +70,9 @@ struct TPrevod {
     // A compartment the step left without subcompartments is not stored
     // (the selections).
     bool VynechatPrazdna = false;
-    // The progress text after each stored compartment, its number appended.
+    // The progress text before each compartment is stored (empty: none) and
+    // after it is stored, its number appended.
+    QString TextPredUlozenim = QStringLiteral("Ukládám oddělení ");
     QString TextUlozeni = QStringLiteral("Uloženo oddělení ");
     // The store fails after this many stored compartments, as on a full
     // disk (tests); negative: never.

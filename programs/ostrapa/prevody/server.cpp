@@ -93,4 +93,16 @@ void NastavZdrojRZM(TPrevod& p, qint32 kod, qint32 id)
     };
 }
 
+TVysledek VyprazdniRzm(const QString& adresarProgramu)
+{
+    QString chyba;
+    auto db = lhcinfo::Pripoj(adresarProgramu, QStringLiteral("LHP"), storage::TSchema::Lhp, chyba);
+    if (!db)
+        return Neuspech(kSelhalo, QStringLiteral("V databázi LHC nebudou tabulky otevřeny.\n") + chyba);
+    storage::TLhpDatabaze lhp(*db);
+    if (!lhp.VyprazdniTabulky(chyba))
+        return Neuspech(kSelhalo, chyba);
+    return {};
+}
+
 } // namespace ostrapa

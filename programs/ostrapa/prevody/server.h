@@ -14,4 +14,8 @@ void NastavZdrojRZM(TPrevod& p, qint32 kod, qint32 id);
 // the database already holds is refused.
 void NastavCilServer(TPrevod& p, bool gmb);
 
+// Empties every table of units' rows of the LHP database (the units stay
+// listed), in one transaction.
+TVysledek VyprazdniRzm(const QString& adresarProgramu);
+
 } // namespace ostrapa

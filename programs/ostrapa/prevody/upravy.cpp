@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <map>
 #include <QFileInfo>
 
 namespace ostrapa {
@@ -230,25 +231,43 @@ forest::TTabulka* TBehUprav::Tabulka(const QString& jmeno)
 }
 
 void TBehUprav::Proved(TOddeleni& odd, const std::function<void(const QString&)>& prubeh,
-                       const std::function<void(TOddeleni&)>& souhrn)
+                       const std::function<void(TOddeleni&)>& souhrn, bool poPlochach)
 {
     const QString cislo = QString::number(odd.ODD);
+    // After the GIS areas some corrections show other progress texts.
+    static const std::map<QString, const char*> kTextyPoPlochach{
+        {QStringLiteral("Ch_SmazKubProbNad40"), "Mažu kubíky probirky nad 40 let. Oddělení "},
+        {QStringLiteral("Ch_DOPMzdModr"), "Doplňuju MZD "},
+        {QStringLiteral("Ch_Vymldub"), nullptr}};
+    const auto najdi = [](const char* jmeno) {
+        return *std::find_if(Upravy().begin(), Upravy().end(),
+                             [jmeno](const TUprava& b) { return QLatin1String(b.Jmeno) == QLatin1String(jmeno); });
+    };
     const auto proved = [&](const TUprava& u) {
-        if (!JeZapnuta(QLatin1String(u.Jmeno)))
+        const QString jmeno = QLatin1String(u.Jmeno);
+        if (!JeZapnuta(jmeno))
             return;
-        if (u.Prubeh && prubeh)
-            prubeh(QString::fromUtf8(u.Prubeh) + cislo);
+        const char* text = u.Prubeh;
+        if (const auto t = kTextyPoPlochach.find(jmeno); poPlochach && t != kTextyPoPlochach.end())
+            text = t->second;
+        if (text && prubeh)
+            prubeh(QString::fromUtf8(text) + cislo);
         u.Proved(*this, odd);
     };
     for (const TUprava& u : Upravy()) {
-        proved(u);
         const QLatin1String jmeno(u.Jmeno);
-        if (jmeno == QLatin1String("Ch_DopMZD1") && souhrn)
+        const bool mzd = jmeno == QLatin1String("Ch_DopMZD1");
+        if (poPlochach && jmeno == QLatin1String("Ch_TVkromeInduktivnichATezeb"))
+            continue; // runs before "Navrhni probírky všude"
+        if (poPlochach && jmeno == QLatin1String("Ch_DopProb"))
+            proved(najdi("Ch_TVkromeInduktivnichATezeb"));
+        if (mzd && poPlochach && souhrn)
             souhrn(odd);
-        if (jmeno == QLatin1String("Ch_DanDleKat"))
-            proved(*std::find_if(Upravy().begin(), Upravy().end(), [](const TUprava& b) {
-                return QLatin1String(b.Jmeno) == QLatin1String("Ch_barDleMZjZas"); // the colours by the stock entry mode once more
-            }));
+        proved(u);
+        if (mzd && !poPlochach && souhrn)
+            souhrn(odd);
+        if (jmeno == QLatin1String("Ch_DanDleKat") && !poPlochach)
+            proved(najdi("Ch_barDleMZjZas")); // the colours by the stock entry mode once more
     }
 }
 

@@ -55,9 +55,12 @@ public:
     // `prubeh` gets each progress text with the compartment's number.
     // `souhrn` is called after "Doplň MZD" (the memo's summary line, also
     // when nothing is switched on), and "Doplň barvy dle M_Z_Zasob" runs a
-    // second time after "Daň do lesů ochran. a zvl. určení.".
+    // second time after "Daň do lesů ochran. a zvl. určení.". After the GIS
+    // areas (`poPlochach`) the colours run once, the summary comes before
+    // "Doplň MZD", the thinnings in inductive stands before those everywhere
+    // and three progress texts differ.
     void Proved(forest::TOddeleni& odd, const std::function<void(const QString&)>& prubeh,
-                const std::function<void(forest::TOddeleni&)>& souhrn);
+                const std::function<void(forest::TOddeleni&)>& souhrn, bool poPlochach = false);
 
     // The table of that name of the code-list directory; nullptr (the
     // correction then does nothing) when it cannot be opened.

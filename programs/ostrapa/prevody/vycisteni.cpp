@@ -25,7 +25,8 @@ TVysledek ProvedVycisteni(const TVycisteni& v, const TPrubeh& prubeh)
     p.Krok = [&, krok](forest::TOddeleni& odd, QString& chyba) {
         if (krok && !krok(odd, chyba))
             return false;
-        beh.Proved(odd, prubeh, memo);
+        if (v.Upravy)
+            beh.Proved(odd, prubeh, memo, v.PoPlochach);
         return true;
     };
     TVysledek vysledek = ProvedPrevod(p, prubeh);

@@ -16,6 +16,10 @@ struct TVycisteni {
     TPrevod Prevod; // the source, the target (may be the source) and the settings
     // The memo of the main window: one summary line per compartment.
     std::function<void(const QString&)> Memo;
+    // Whether the switched-on corrections run (a pass of its own step only
+    // uses the frame), and in the order of the run after the GIS areas.
+    bool Upravy = true;
+    bool PoPlochach = false;
     // The backup question: one of kBezZalohy, kZaloha1, kZalohaX.
     std::function<QString(const TTextyZalohy&)> Zaloha;
 };

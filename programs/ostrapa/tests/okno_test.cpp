@@ -1,63 +1,22 @@
 // A scripted run of the main window: the window's caption and buttons, a
 // re-save by its button with the directories chosen, the refusal of one
-// directory twice, a server button, an export and the comparison.
-#include "dialogs/uiscript/tests/scriptedprocess.h"
+// directory twice, a server button without its database, an export and the
+// comparison; the corrections run; the area table and condition buttons.
+#include "programs/ostrapa/tests/okno.h"
 #include "unit/core/lesnicelek.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace {
 
-const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
-
-void Kopiruj(const QString& zdroj, const QString& cil)
-{
-    QDir().mkpath(cil);
-    for (const QFileInfo& f : QDir(zdroj).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
-}
-
-// Every expected text in a line of the log, in this order.
-void OcekavejVPoradi(const QStringList& log, const QStringList& ocekavane)
-{
-    int od = 0;
-    for (const QString& o : ocekavane) {
-        int i = od;
-        while (i < log.size() && !log[i].contains(o))
-            ++i;
-        EXPECT_LT(i, log.size()) << o.toStdString() << "\n" << log.join('\n').toStdString();
-        if (i < log.size())
-            od = i + 1;
-    }
-}
-
-// The program in a directory of its own, so that its vzv.ini is the
-// test's, with the template sets and the code lists beside it.
-class OknoOstrapy : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        d.mkpath(QStringLiteral("program"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRAPA_EXE), exe));
-        QFile::link(kVzorky + QStringLiteral("/PRAZDDATA"), d.filePath(QStringLiteral("program/PRAZDDATA")));
-        for (const char* ciselnik : {"program/CISELNIK", "program/ciselnik"})
-            QFile::link(kVzorky + QStringLiteral("/CISELNIK"), d.filePath(QLatin1String(ciselnik)));
-    }
-    QTemporaryDir t;
-    const QDir d{t.path()};
-    const QString exe = d.filePath(QStringLiteral("program/ostrapa"));
-};
+using namespace ostrapaokno;
 
 TEST_F(OknoOstrapy, ButtonsRunTheirTransfers)
 {
     QFile::copy(kVzorky + QStringLiteral("/zevlo.ini"), d.filePath(QStringLiteral("program/zevlo.ini")));
     const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
     const QString cil = d.filePath(QStringLiteral("data/CIL"));
+    const QString zdroj97 = d.filePath(QStringLiteral("data/ZDROJ97"));
     Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), zdroj);
+    Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), zdroj97);
     Kopiruj(kVzorky + QStringLiteral("/PHS"), d.filePath(QStringLiteral("data/PHS")));
     const QString kroky = QStringLiteral(
                               "show FPrev_hl\n"
@@ -72,8 +31,9 @@ TEST_F(OknoOstrapy, ButtonsRunTheirTransfers)
                               "answer %2\n"
                               "click ButDalsiLT\n"
                               "show Edit1\n"
+                              "answer %3\n"
                               "answer OK\n"
-                              "click Button3\n"
+                              "click Button1\n"
                               "show Edit1\n"
                               "answer %1\n"
                               "click ButExp98\n"
@@ -87,7 +47,7 @@ TEST_F(OknoOstrapy, ButtonsRunTheirTransfers)
                               "close FZobrTable\n"
                               "wait\n"
                               "show Edit1\n")
-                              .arg(zdroj, cil);
+                              .arg(zdroj, cil, zdroj97);
     const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
     EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
     const QStringList ocekavane{
@@ -97,8 +57,8 @@ TEST_F(OknoOstrapy, ButtonsRunTheirTransfers)
         QStringLiteral("Zdrojový adresář musí být různý od adresáře do kterého se bude ukládat. | OK"),
         QStringLiteral("Edit1=Převod nebyl proveden."),
         QStringLiteral("Edit1=Z zevlu do zevlu načti další LT ukončeno."),
-        QStringLiteral("Server RZM/GMB není k dispozici. | OK"),
-        QStringLiteral("Edit1=Server RZM/GMB není k dispozici."),
+        QStringLiteral("V databázi LHC nebudou tabulky otevřeny."), // no alias LHP beside the program
+        QStringLiteral("Edit1=Převod nebyl proveden."),
         QStringLiteral("Edit1=Standard 98 exportován"),
         QStringLiteral("LabelTab=Tabulka uložena v :\""),
         QStringLiteral("Edit1=Kontrola rozdílů provedena"),
@@ -147,6 +107,51 @@ TEST_F(OknoOstrapy, CorrectionsRunIntoItsOwnSourceAsksTheBackupQuestion)
     };
     OcekavejVPoradi(run.Log, ocekavane);
     EXPECT_EQ(forest::CislaOddeleniParadox(zdroj + QStringLiteral("(1)")), forest::CislaOddeleniParadox(zdroj));
+}
+
+// The areas of P0110 by their button (the table's directory chosen after
+// the two sets), then the change by condition: its dialog refused when
+// both frames are filled, run with the replacement frame alone.
+TEST_F(OknoOstrapy, AreaTableAndConditionButtonsRunTheirPasses)
+{
+    const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
+    Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), zdroj);
+    Kopiruj(kVzorky + QStringLiteral("/PHS"), d.filePath(QStringLiteral("data/PHS")));
+    QFile::copy(kVzorky + QStringLiteral("/P0110NAC.INI"), d.filePath(QStringLiteral("program/P0110NAC.INI")));
+    QDir().mkpath(d.filePath(QStringLiteral("gis")));
+    QFile::copy(kVzorky + QStringLiteral("/P0110.DBF"), d.filePath(QStringLiteral("gis/P0110.DBF")));
+    const QString plochy = d.filePath(QStringLiteral("data/PLOCHY"));
+    const QString podminky = d.filePath(QStringLiteral("data/PODM"));
+    const QString kroky = QStringLiteral(
+                              "answer %1\n"
+                              "answer %2\n"
+                              "answer %3\n"
+                              "click Button7\n"
+                              "wait 3000\n"
+                              "show Edit1\n"
+                              "click Button18\n"
+                              "set EdNahrazovany Svratky\n"
+                              "set EdPodm VEK > 1\n"
+                              "click ButOK\n"
+                              "wait\n"
+                              "show Edit1\n"
+                              "click Button18\n"
+                              "set EdNahrazovany Svratky\n"
+                              "set EdCimNahradit Jihlavy\n"
+                              "answer %1\n"
+                              "answer %4\n"
+                              "click ButOK\n"
+                              "wait 3000\n"
+                              "show Edit1\n")
+                              .arg(zdroj, plochy, d.filePath(QStringLiteral("gis")), podminky);
+    const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
+    EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
+    OcekavejVPoradi(run.Log, {QStringLiteral("Oddělení \"3\" neni v P0110."),
+                              QStringLiteral("Edit1=Z zevlu98 do zevlu98 nacteni P0110 ukončeno."),
+                              QStringLiteral("Edit1=Doplnění podmínek neproběhlo. Pokud vyplníte políčko \"Nahrazovnaný text\""),
+                              QStringLiteral("Edit1=Z zevlu98 do zevlu98 podle podminek ukončeno.")});
+    EXPECT_EQ(forest::CislaOddeleniParadox(plochy), forest::CislaOddeleniParadox(zdroj));
+    EXPECT_EQ(forest::CislaOddeleniParadox(podminky), forest::CislaOddeleniParadox(zdroj));
 }
 
 } // namespace

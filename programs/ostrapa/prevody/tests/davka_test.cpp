@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <QSet>
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(Davka, UsageAndBadCalls)
         {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 1, QStringLiteral("potřebuje")},
         {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--odpoved"), QStringLiteral("bez rovnítka")}, 1, QStringLiteral("TITULEK=TLAČÍTKO")},
         {{QStringLiteral("--selhat-po"), QStringLiteral("x"), QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("--selhat-po")},
-        {{QStringLiteral("--batch"), QStringLiteral("kontrola-plava"), QStringLiteral("1")}, 2, QStringLiteral("Server RZM/GMB není k dispozici.")},
+        {{QStringLiteral("--batch"), QStringLiteral("kontrola-plava"), QStringLiteral("1")}, 1, QStringLiteral("Adresář PLAVA \"1\" neexistuje")},
         {{QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("c")}, 2,
          QStringLiteral("V databázi LHC nebudou tabulky otevřeny.")}, // no alias LHP beside the program
         {{QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("x"), QStringLiteral("2"), QStringLiteral("c")}, 1,
@@ -199,6 +200,78 @@ TEST_F(Davka, RoundTripBetweenTheGenerationsKeepsEveryCompartment)
     EXPECT_FALSE(forest::NastaveniModelu().ZasobyBezKury);
     EXPECT_GT(Zasoba(kura), Zasoba(zpet) * 1.05);
     EXPECT_LT(Zasoba(kura), Zasoba(zpet) * 1.2);
+}
+
+// 98do97 then 97do98, table by table and row by row read with pxlib: every
+// column the first generation holds comes back equal but what cannot
+// travel through it (the table below). The savers write an empty number
+// as 0, so an empty value equals 0.
+TEST_F(Davka, RoundTripBetweenTheGenerationsComparedTableByTable)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
+    const QString cil97 = Cesta(QStringLiteral("kola/CIL97"));
+    const QString zpet = Cesta(QStringLiteral("kola/ZPET"));
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), QStringLiteral("98do97"), zdroj, cil97}).Kod, 0);
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), QStringLiteral("97do98"), cil97, zpet, QStringLiteral("--odpoved"),
+                     ostrapa::kDotazKura + QStringLiteral("=Ne")})
+                  .Kod,
+              0);
+    // What cannot travel: table → columns ("*": the table's rows).
+    const std::map<QString, QStringList> kNecestuje{
+        {QStringLiteral("PS.DB"), {QStringLiteral("OLH"), QStringLiteral("MAJ_KOD")}}, // the second generation's only
+        {QStringLiteral("ID.DB"), {QStringLiteral("ID")}},                              // IDs are given anew
+        {QStringLiteral("LHC.DB"), {QStringLiteral("Puv_Dat")}},                        // the origin: "Zevlo 97"
+        // Derived by the loader where the source left them empty.
+        {QStringLiteral("DREVINA.DB"), {QStringLiteral("BON_R"), QStringLiteral("DR_CBP"), QStringLiteral("GEN_KLAS")}},
+        // The thinning entry mode: the first generation holds no mode, the
+        // proposal is computed again.
+        {QStringLiteral("NAVRH.DB"),
+         {QStringLiteral("N_Objem"), QStringLiteral("N_ObjemHa"), QStringLiteral("N_Procento"), QStringLiteral("ZpZadTV")}},
+        // Notes beyond the first, special statuses beyond the first.
+        {QStringLiteral("POR_POZN.DB"), {QStringLiteral("*")}},
+        {QStringLiteral("ZvlSt.DB"), {QStringLiteral("*")}},
+    };
+    // The columns the first generation holds (by name, in any of its tables).
+    QSet<QString> sloupce97;
+    const auto sloupceTabulky = [](const QString& soubor) {
+        platform::db::TTable tabulka;
+        tabulka.SetTableName(soubor);
+        tabulka.SetReadOnly(true);
+        tabulka.Open();
+        QStringList sloupce;
+        for (int i = 0; i < tabulka.FieldCount(); ++i)
+            sloupce << tabulka.Fields(i).FieldName();
+        return sloupce;
+    };
+    for (const QFileInfo& t : QDir(cil97).entryInfoList({QStringLiteral("*.DB"), QStringLiteral("*.db")}, QDir::Files))
+        for (const QString& s : sloupceTabulky(t.filePath()))
+            sloupce97.insert(s.toUpper());
+    const auto stejne = [](const QVariant& a, const QVariant& b) {
+        const auto nula = [](const QVariant& v) { return v.isNull() || v.toString().isEmpty() ? QVariant(0) : v; };
+        return a == b || (a.isNull() != b.isNull() && nula(a).toString() == nula(b).toString());
+    };
+    int porovnano = 0;
+    for (const QFileInfo& t : QDir(zdroj).entryInfoList({QStringLiteral("*.DB")}, QDir::Files)) {
+        const QStringList necestuje = kNecestuje.count(t.fileName()) ? kNecestuje.at(t.fileName()) : QStringList();
+        if (necestuje.contains(QStringLiteral("*")))
+            continue;
+        const QStringList sloupce = sloupceTabulky(t.filePath());
+        const auto a = ReadWithPxlib(t.filePath());
+        const auto b = ReadWithPxlib(QDir(zpet).filePath(t.fileName()));
+        ASSERT_EQ(a.size(), b.size()) << t.fileName().toStdString();
+        for (int c = 0; c < sloupce.size(); ++c) {
+            if (!sloupce97.contains(sloupce[c].toUpper()) || sloupce[c].endsWith(QLatin1String("_br"), Qt::CaseInsensitive) ||
+                necestuje.contains(sloupce[c]))
+                continue;
+            for (size_t r = 0; r < a.size(); ++r) {
+                EXPECT_TRUE(stejne(a[r].at(c), b[r].at(c)))
+                    << t.fileName().toStdString() << "." << sloupce[c].toStdString() << " row " << r << ": "
+                    << a[r].at(c).toString().toStdString() << " | " << b[r].at(c).toString().toStdString();
+                ++porovnano;
+            }
+        }
+    }
+    EXPECT_GT(porovnano, 1000);
 }
 
 // A TLH record for the subcompartment `dil` of compartment `odd`: the

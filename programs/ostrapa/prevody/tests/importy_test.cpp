@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <QSet>
+#include "platform/ini/inifile.h"
+#include "platform/db/tests/pxcheck.h"
 
 namespace {
 
@@ -112,6 +115,79 @@ TEST_F(Importy, ARefusedOrFailedImportLeavesTheTargetAsItWas)
         EXPECT_EQ(Otisk(plny), pred) << p.Nazev;
         EXPECT_FALSE(forest::NastaveniModelu().ZasobyBezKury) << p.Nazev;
     }
+}
+
+// export2000 then plava2000, table by table and row by row read with pxlib:
+// every column of the standard's lists (zevlo.ini) comes back, numbers
+// within 1 (stocks and volumes through two bark conversions, shares made
+// whole), an empty value equal to 0; not what the table below names.
+TEST_F(Importy, RoundTripThroughThe2000SetComparedTableByTable)
+{
+    Exportuj(QStringLiteral("export2000"), QStringLiteral("data/ZDROJ"), QStringLiteral("P2000"));
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
+    const QString zpet = Cesta(QStringLiteral("data/ZPET"));
+    QString chyby;
+    ASSERT_EQ(Spust({QStringLiteral("plava2000"), Cesta(QStringLiteral("P2000")), zpet}, &chyby), 0) << chyby.toStdString();
+    // What does not come back: table → columns ("*": the table's rows).
+    const std::map<QString, QStringList> kNecestuje{
+        {QStringLiteral("ID.DB"), {QStringLiteral("*")}},    // IDs are given anew
+        {QStringLiteral("OST_POZ.DB"), {QStringLiteral("*")}}, // the import reads PP, BZL and JP only
+        // Derived by the loader where the source left them empty.
+        {QStringLiteral("DREVINA.DB"), {QStringLiteral("BON_R"), QStringLiteral("GEN_KLAS")}},
+        {QStringLiteral("ETAZ.DB"), {QStringLiteral("PROC_HS")}},
+        // The set carries OLH with the stand: it comes back on the stand.
+        {QStringLiteral("PS.DB"), {QStringLiteral("OLH")}},
+        {QStringLiteral("POROST.DB"), {QStringLiteral("OLH")}},
+        // Found not to come back (named in the notes of this work): the
+        // unit's felling total, the second special status and the second
+        // stand note; a solitary species row comes back as "SOL".
+        {QStringLiteral("LHC.DB"), {QStringLiteral("ETAT")}},
+        {QStringLiteral("ZvlSt.DB"), {QStringLiteral("*")}},
+        {QStringLiteral("POR_POZN.DB"), {QStringLiteral("*")}},
+    };
+    // The columns of the standard's lists (zevlo.ini beside the program).
+    QSet<QString> seznamy;
+    {
+        const platform::IniFile ini(Program(QStringLiteral("zevlo.ini")));
+        for (const QString& sekce : ini.ReadSections())
+            for (const QString& k : ini.ReadSection(sekce))
+                if (ini.ReadString(sekce, k).toUpper() == QLatin1String("ANO"))
+                    seznamy.insert(k.toUpper());
+    }
+    const auto prazdne = [](const QVariant& v) { return v.isNull() || v.toString().isEmpty() || v.toString() == QLatin1String("0"); };
+    int porovnano = 0;
+    for (const QFileInfo& t : QDir(zdroj).entryInfoList({QStringLiteral("*.DB")}, QDir::Files)) {
+        const QStringList necestuje = kNecestuje.count(t.fileName()) ? kNecestuje.at(t.fileName()) : QStringList();
+        if (necestuje.contains(QStringLiteral("*")))
+            continue;
+        platform::db::TTable tabulka;
+        tabulka.SetTableName(t.filePath());
+        tabulka.SetReadOnly(true);
+        tabulka.Open();
+        QStringList sloupce;
+        for (int i = 0; i < tabulka.FieldCount(); ++i)
+            sloupce << tabulka.Fields(i).FieldName();
+        tabulka.Close();
+        const auto a = dbtest::ReadWithPxlib(t.filePath());
+        const auto b = dbtest::ReadWithPxlib(QDir(zpet).filePath(t.fileName()));
+        ASSERT_EQ(a.size(), b.size()) << t.fileName().toStdString();
+        for (int c = 0; c < sloupce.size(); ++c) {
+            if (!seznamy.contains(sloupce[c].toUpper()) || necestuje.contains(sloupce[c]))
+                continue;
+            for (size_t r = 0; r < a.size(); ++r) {
+                const QVariant& x = a[r].at(c);
+                const QVariant& y = b[r].at(c);
+                bool cx = false, cy = false;
+                const double dx = x.toDouble(&cx), dy = y.toDouble(&cy);
+                const bool solitera = sloupce[c] == QLatin1String("DR_ZKR") && y.toString() == QLatin1String("SOL");
+                EXPECT_TRUE(x == y || (cx && cy && std::abs(dx - dy) <= 1.0) || (prazdne(x) && prazdne(y)) || solitera)
+                    << t.fileName().toStdString() << "." << sloupce[c].toStdString() << " row " << r << ": "
+                    << x.toString().toStdString() << " | " << y.toString().toStdString();
+                ++porovnano;
+            }
+        }
+    }
+    EXPECT_GT(porovnano, 1000);
 }
 
 } // namespace

@@ -78,6 +78,34 @@ TEST(Lhp160, TwoFilesOfOneUnitGiveTheCompartmentsOfBoth)
             c = c.trimmed();
         EXPECT_EQ(cisla, (QStringList{"1", "2", "3"})) << p.Prevod.toStdString();
     }
+    // With P0110 the stand groups take the areas of the polygons of their
+    // subcompartment; the compartments the table lacks are reported.
+    const auto skupina = [](const QString& sada) {
+        platform::db::TTable ps;
+        ps.SetTableName(QDir(sada).filePath(QStringLiteral("PS.DB")));
+        ps.SetReadOnly(true);
+        ps.Open();
+        ps.First();
+        return std::make_pair(ps.FieldByName(QStringLiteral("PSK")).AsString().trimmed(),
+                              ps.FieldByName(QStringLiteral("PSK_P")).AsFloat());
+    };
+    const QString psk = skupina(t.filePath(QStringLiteral("data/lhp160-98"))).first;
+    const QString p0110 = t.filePath(QStringLiteral("gis/P0110.DBF"));
+    QDir().mkpath(t.filePath(QStringLiteral("gis")));
+    VytvorTabulku(p0110, {"ODDELENI", "DILEC", "POROST", "SKUPINA", "PLOCHA"}, {{"1", "x", "a", psk, "1.5"}, {"1", "x", "a", psk, "2"}},
+                  {{"ODDELENI", platform::db::TFieldType::ftInteger}, {"PLOCHA", platform::db::TFieldType::ftFloat}});
+    {
+        QString chyby, vystup;
+        const QString cil = t.filePath(QStringLiteral("data/sp0110"));
+        ASSERT_EQ(spust({QStringLiteral("lhp160-98"), cil, prvni, druhy, QStringLiteral("--p0110"), p0110}, chyby, vystup), 0)
+            << chyby.toStdString();
+        EXPECT_DOUBLE_EQ(skupina(cil).second, 3.5);
+        EXPECT_TRUE(chyby.contains(QStringLiteral("ZPRAVA Oddělení \"2\" neni v P0110."))) << chyby.toStdString();
+        EXPECT_EQ(spust({QStringLiteral("lhp160-97"), t.filePath(QStringLiteral("data/x97")), prvni, QStringLiteral("--p0110"), p0110},
+                        chyby, vystup),
+                  1);
+    }
+
     // A file not there: refused before anything is written.
     QString chyby, vystup;
     const QString cil = t.filePath(QStringLiteral("data/nic"));

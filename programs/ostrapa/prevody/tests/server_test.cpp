@@ -83,4 +83,31 @@ TEST_F(Server, AFirstGenerationSetIntoTheLhpDatabaseAndBack)
     EXPECT_EQ(forest::CislaOddeleniParadox(zpet), forest::CislaOddeleniParadox(zdroj));
 }
 
+// The key check of PLAVA against the database: the export of the unit
+// saved there leaves no row of the source missing in the database; a unit
+// the database lacks is named.
+TEST_F(Server, KeyCheckOfPlavaAgainstTheLhpDatabase)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
+    for (const char* ini : {"zevlo.ini", "UnivExp.ini"})
+        QFile::copy(kVzorky + QLatin1Char('/') + QLatin1String(ini), Program(QLatin1String(ini)));
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), QStringLiteral("export98"), zdroj}).Kod, 0);
+    const QString plava = zdroj + QStringLiteral("/PLAVA");
+    const TBeh pred = Spust({QStringLiteral("--batch"), QStringLiteral("kontrola-plava"), plava});
+    EXPECT_EQ(pred.Kod, 1) << pred.Chyby.toStdString();
+    EXPECT_TRUE(pred.Chyby.contains(QStringLiteral("ZPRAVA hledam lhc :"))) << pred.Chyby.toStdString();
+
+    ASSERT_EQ(Lhcinfo({QStringLiteral("--uloz-lhp"), QStringLiteral("LHP"), zdroj}), 0);
+    const TBeh b = Spust({QStringLiteral("--batch"), QStringLiteral("kontrola-plava"), plava});
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    EXPECT_EQ(b.Posledni(), QStringLiteral("Operace provedena"));
+    const QStringList radky = b.Vystup.trimmed().split(QLatin1Char('\n'));
+    const qsizetype druhe = radky.indexOf(QStringLiteral("Zobrazené řádky jsou v RZM, ale nejsou v PLAVA"));
+    ASSERT_EQ(radky.value(0), QStringLiteral("Zobrazené řádky jsou v PLAVA, ale nejsou v RZM"));
+    ASSERT_GT(druhe, 0);
+    EXPECT_EQ(druhe, 1) << "every species row of PLAVA is in the database\n" << b.Vystup.toStdString();
+    for (const char* t : {"TBKonPLAVA.DB", "TBKoRZM1.DB", "NeniVRzm.DB", "NeniVPlava.DB"})
+        EXPECT_TRUE(QFileInfo::exists(Program(QLatin1String(t)))) << t;
+}
+
 } // namespace

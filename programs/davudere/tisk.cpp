@@ -1,0 +1,55 @@
+#include "programs/davudere/tisk.h"
+
+#include "programs/davudere/core/program.h"
+#include "programs/davudere/core/vystupy.h"
+
+#include "platform/db/sql/query.h"
+#include "platform/db/table.h"
+#include "platform/print/report/report.h"
+#include "platform/print/report/reporttemplate.h"
+
+namespace davudere {
+
+QString SablonaSestavy(const TDavudere& program, bool komentar)
+{
+    return platform::print::FindReportTemplate(program.AdresarProgramu(),
+                                                komentar ? QStringLiteral("Relaskom.pts") : QStringLiteral("Davudere.pts"));
+}
+
+void PouzijSestavu(TDavudere& program, bool komentar, int od, int do_,
+                   const std::function<void(platform::print::TReport&)>& pouzij)
+{
+    platform::print::TReport sestava;
+    platform::print::LoadReportTemplate(sestava, SablonaSestavy(program, komentar));
+    program.Tabulky.RelPor().CheckBrowseMode();
+    platform::db::TQuery q;
+    q.SetDatabaseName(QString::fromLatin1(kDBRelData));
+    q.SQL() << QStringLiteral("select RelPor.KLIC, LHC_KOD, LHC_NAZ, ODD, DIL, POR, PSK, ETAZ, VEK, POPIS, RelSest.PLOCHA,")
+            << QStringLiteral("ZAKM, DR_ZKR, DR_KOD, DR_ZAKM, DR_PLO, DR_PLO_RED, DR_PLO_RHA, DR_ZAST, JEHL, ZAUJATO, VYSKA,")
+            << QStringLiteral("TLOUSTKA, JVT, GHA, ZTJ, ZTL, ZT, ZHA, ZHA_JEHL, ZHA_LIST, DR_ZAS_J, DR_ZAS_L, DR_ZAS_CEL,")
+            << QStringLiteral("KOMENT, STRANKA from RelSest, RelPor")
+            << QStringLiteral("where RelSest.KLIC = RelPor.KLIC and RelPor.KLIC between :PKlic1 and :PKlic2")
+            << QStringLiteral("and RelPor.USED = TRUE")
+            << QStringLiteral("order by LHC_KOD, ODD, DIL, POR, PSK, ETAZ, RelPor.KLIC, DR_KOD");
+    q.ParamByName(QStringLiteral("PKlic1")).SetAsInteger(od);
+    q.ParamByName(QStringLiteral("PKlic2")).SetAsInteger(do_);
+    q.Open();
+    platform::print::TDataSetSource<platform::db::TQuery> zdroj(q);
+    sestava.SetDataSource(&zdroj);
+    sestava.Prepare();
+    pouzij(sestava);
+    q.Close();
+}
+
+void PrintStand(TDavudere& program, bool komentar, int klic, const std::function<void(platform::print::TReport&)>& pouzij)
+{
+    PouzijSestavu(program, komentar, klic, klic, pouzij);
+}
+
+void PrintAllStands(TDavudere& program, bool komentar, const std::function<void(platform::print::TReport&)>& pouzij)
+{
+    NumberPages(program.Tabulky, SablonaSestavy(program, komentar));
+    PouzijSestavu(program, komentar, 0, kVsechnyKlice, pouzij);
+}
+
+} // namespace davudere

@@ -1,11 +1,27 @@
 #pragma once
 // The automation object's results of a stand and of its species, read
 // from RelSest, and the stores behind its properties (one set a process).
+#include "programs/davudere/core/porosty.h"
+
 #include <QString>
 
 namespace davudere {
 
 class TTabulkyZapisniku;
+
+// What the automation members ask of the program's windows.
+class TOknaAutomatu {
+public:
+    virtual ~TOknaAutomatu() = default;
+    // The stand list moved to the stand of the code, the notebook opened on it.
+    virtual void VyberPorost(const QString& kodPorostu) = 0;
+    // The program closed.
+    virtual void Konec() = 0;
+    // The stand list shown.
+    virtual void Start() = 0;
+    // "Nový porost" and the header's edits set.
+    virtual void ZalozPorost(const THlavickaPorostu& hlavicka) = 0;
+};
 
 struct TVysledekPorostu {
     int Value = 0;        // the key (0: no used stand has the code)

@@ -54,6 +54,7 @@ T TRelasOleSluzba::Proved(const std::function<T()>& clen)
 void TRelasOleSluzba::VyberPorost(const QString& KodPorostu)
 {
     Proved<int>([&] {
+        OverUlozeno(program_.Zapisnik);
         okna_.VyberPorost(KodPorostu);
         return 0;
     });
@@ -82,6 +83,7 @@ void TRelasOleSluzba::ZalozPorost(const QString& Lhc_kod, const QString& Odd, co
                                   const QString& Lhc_naz)
 {
     Proved<int>([&] {
+        OverUlozeno(program_.Zapisnik);
         okna_.ZalozPorost({Lhc_kod, Odd, Dil, Por, PSK, Etaz, Plocha, Vek, Lhc_naz});
         return 0;
     });

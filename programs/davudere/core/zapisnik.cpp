@@ -49,6 +49,58 @@ int SloupecHlavicky(const TMrizka& m, const QString& hlavicka)
 
 void NastavCislo(TMrizka& m, int sloupec, int radek, double hodnota) { m.NastavBunku(sloupec, radek, TextCisla(hodnota)); }
 
+// Writes a key's rows anew: the rows it had are written over one by one
+// (every field cleared first), further rows appended, rows left over
+// deleted. The table ends as after deleting the key's rows and appending
+// the new ones; only the file's order of the rows may differ. A table
+// without a key removes a row at the cost of its length, so rewriting
+// keeps storing one stand independent of the size of the set.
+class TPrepisRadku {
+public:
+    TPrepisRadku(TTable& t, int klic) : t_(t), klic_(klic)
+    {
+        RozsahKlice(t_, klic_);
+        for (t_.First(); !t_.Eof(); t_.Next())
+            stare_.push_back(t_.GetBookmark());
+    }
+    ~TPrepisRadku() { t_.CancelRange(); }
+
+    // A row to fill, its KLIC set.
+    void Dalsi()
+    {
+        if (pouzito_ < stare_.size()) {
+            t_.GotoBookmark(stare_[pouzito_++]);
+            t_.Edit();
+            for (int i = 0; i < t_.FieldCount(); ++i)
+                t_.Fields(i).Clear();
+        } else {
+            t_.Append();
+        }
+        t_.FieldByName(QStringLiteral("KLIC")).SetAsInteger(klic_);
+    }
+    void Uloz()
+    {
+        t_.Post();
+        t_.FlushBuffers();
+    }
+    // The rows not written over are deleted.
+    void Dokonci()
+    {
+        for (size_t i = pouzito_; i < stare_.size(); ++i) {
+            t_.GotoBookmark(stare_[i]);
+            t_.Delete();
+        }
+        stare_.resize(pouzito_);
+        t_.FlushBuffers();
+    }
+
+private:
+    TTable& t_;
+    int klic_;
+    std::vector<platform::db::TBookmark> stare_;
+    size_t pouzito_ = 0;
+};
+
 } // namespace
 
 TCisloStanoviska OverCisloStanoviska(const QString& text, const TMrizka& zaujKm)
@@ -406,14 +458,17 @@ void TZapisnik::VypocitejAUloz()
 {
     UpravPopisky();
     Prepocti();
-    DeleteNotebook(tabulky_, klic_);
     bool nejakyPocet = false;
     for (int r = 1; r < ZaujKm.Radku() && !nejakyPocet; ++r)
         for (int c = 2; c < ZaujKm.Sloupcu() && !nejakyPocet; ++c)
             nejakyPocet = !ZaujKm.Bunka(c, r).trimmed().isEmpty();
+    // The stored notebook is replaced: written over in place when there is
+    // something to store, else deleted.
     if (nejakyPocet) {
         UlozMereni();
         SpoctiZasobu();
+    } else {
+        DeleteNotebook(tabulky_, klic_);
     }
     zmeneno_ = false;
 }
@@ -431,57 +486,52 @@ void TZapisnik::UlozMereni()
         return cislo ? s : r;
     };
     TTable& zap = tabulky_.RelZap();
+    TPrepisRadku noveZap(zap, klic_);
     for (int r = 1; r < ZaujKm.Radku(); ++r) {
         const double svah = CtiCislo(ZaujKm.Bunka(1, r));
         for (int i = 1; i <= n; ++i) {
             const double pocet = CtiCislo(ZaujKm.Bunka(i + 1, r));
             if (pocet <= 0)
                 continue;
-            zap.Append();
-            zap.FieldByName(Pole("KLIC")).SetAsInteger(klic_);
+            noveZap.Dalsi();
             zap.FieldByName(Pole("STANOVISKO")).SetAsInteger(stanovisko(r));
             zap.FieldByName(Pole("SVAH")).SetAsFloat(svah);
             zap.FieldByName(Pole("OPRAVNY_KOEF")).SetAsFloat(k);
             zap.FieldByName(Pole("POR_V_ZAP")).SetAsInteger(i);
             zap.FieldByName(Pole("DR_ZKR")).SetAsString(KodDreviny(i));
             zap.FieldByName(Pole("ZAUJATO")).SetAsFloat(pocet);
-            zap.Post();
-            zap.FlushBuffers();
+            noveZap.Uloz();
         }
     }
+    noveZap.Dokonci();
     TTable& vys = tabulky_.RelVys();
+    TPrepisRadku noveVys(vys, klic_);
     for (int r = 1; r < VysTlou.Radku(); ++r)
         for (int i = 1; i <= n; ++i) {
             const QString h = VysTlou.Bunka(2 * i, r).trimmed();
             const QString d = VysTlou.Bunka(2 * i - 1, r).trimmed();
             if (h.isEmpty() || d.isEmpty())
                 continue;
-            vys.Append();
-            vys.FieldByName(Pole("KLIC")).SetAsInteger(klic_);
+            noveVys.Dalsi();
             vys.FieldByName(Pole("STANOVISKO")).SetAsInteger(stanovisko(r));
             vys.FieldByName(Pole("DR_ZKR")).SetAsString(KodDreviny(i));
             vys.FieldByName(Pole("VYSKA")).SetAsFloat(CtiCislo(h));
             vys.FieldByName(Pole("TLOUSTKA")).SetAsFloat(CtiCislo(d));
-            vys.Post();
-            vys.FlushBuffers();
+            noveVys.Uloz();
         }
+    noveVys.Dokonci();
 }
 
 void TZapisnik::SpoctiZasobu()
 {
     TTable& sest = tabulky_.RelSest();
-    RozsahKlice(sest, klic_);
-    for (sest.First(); !sest.Eof();)
-        sest.Delete();
-    sest.CancelRange();
+    TPrepisRadku noveSest(sest, klic_);
 
     TTable& por = tabulky_.RelPor();
     double plocha = por.FindKey({klic_}) ? por.FieldByName(Pole("PLOCHA")).AsFloat() : 0;
     if (!(plocha > 0))
         plocha = 1;
     const int n = PocetDrevin();
-    if (n == 0)
-        return;
     for (int i = 1; i <= n; ++i) {
         const double g = CtiCislo(ZaujKmCel.Bunka(i + 1, 0));
         if (g <= 0)
@@ -496,9 +546,8 @@ void TZapisnik::SpoctiZasobu()
         const double jvt = CtiCislo(VysTlCel.Bunka(2 * i, 1));
         const double zha = CtiCislo(ZaujKmCel.Bunka(i + 1, 1));
         const double rha = zt > 0 ? zha / zt : 0;
-        sest.Append();
+        noveSest.Dalsi();
         auto nastav = [&sest](const char* jmeno, double hodnota) { sest.FieldByName(Pole(jmeno)).SetAsFloat(hodnota); };
-        sest.FieldByName(Pole("KLIC")).SetAsInteger(klic_);
         nastav("PLOCHA", plocha);
         sest.FieldByName(Pole("DR_ZKR")).SetAsString(kod);
         sest.FieldByName(Pole("DR_KOD")).SetAsInteger(nkod);
@@ -518,9 +567,9 @@ void TZapisnik::SpoctiZasobu()
         nastav("DR_PLO_RED", rha * plocha);
         nastav("DR_ZAS_CEL", zha * plocha);
         nastav(jehl ? "DR_ZAS_J" : "DR_ZAS_L", zha * plocha);
-        sest.Post();
-        sest.FlushBuffers();
+        noveSest.Uloz();
     }
+    noveSest.Dokonci();
 
     RozsahKlice(sest, klic_);
     double sZakm = 0;

@@ -392,3 +392,45 @@ TEST_F(Zapisnik, ZmenaVekuUlozeHlavickuAPrepocteJvt)
 
 } // namespace
 } // namespace davudere
+
+namespace davudere {
+namespace {
+
+TEST_F(Zapisnik, UlozeniPrepiseJenRadkyPorostu)
+{
+    // A second stand stored beside the first.
+    int druhy = NovyPorost(program->Tabulky, {});
+    Z().Otevri(druhy);
+    Nacti({"dreviny\tBK", "stanovisko\t1\t0\t7", "vyska\t1\tBK\t30\t25"});
+    Z().VypocitejAUloz();
+    Z().Otevri(klic);
+    Nacti({"dreviny\tSM\tBK", "stanovisko\t1\t0\t12\t4", "stanovisko\t2\t0\t8\t3", "vyska\t1\tSM\t30\t24",
+           "vyska\t2\tSM\t32\t26"});
+    Z().VypocitejAUloz();
+    platform::db::TTable& sest = program->Tabulky.RelSest();
+    sest.SetRange({klic}, {klic});
+    for (sest.First(); !sest.Eof(); sest.Next()) {
+        sest.Edit();
+        sest.FieldByName("STRANKA").SetAsInteger(9);
+        sest.Post();
+    }
+    sest.CancelRange();
+    // Stored again with fewer rows: the surplus goes, nothing old stays in the rows kept.
+    Z().Otevri(klic);
+    Nacti({"dreviny\tJD", "stanovisko\t1\t0\t5"});
+    Z().VypocitejAUloz();
+    EXPECT_EQ(Radku(program->Tabulky.RelZap()), 1);
+    EXPECT_EQ(Radku(program->Tabulky.RelVys()), 0);
+    EXPECT_EQ(Radku(program->Tabulky.RelSest()), 1);
+    EXPECT_EQ(Sest("JD", "STRANKA"), "");
+    EXPECT_EQ(Sest("JD", "DR_KOD"), "10");
+    EXPECT_EQ(Sest("SM", "KLIC"), "-");
+    // The other stand's rows are untouched.
+    std::swap(klic, druhy);
+    EXPECT_EQ(Radku(program->Tabulky.RelZap()), 1);
+    EXPECT_EQ(Radku(program->Tabulky.RelVys()), 1);
+    EXPECT_EQ(Sest("BK", "GHA"), "7");
+}
+
+} // namespace
+} // namespace davudere

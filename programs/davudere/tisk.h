@@ -27,4 +27,13 @@ void PrintAllStands(TDavudere& program, bool komentar, const std::function<void(
 
 QString SablonaSestavy(const TDavudere& program, bool komentar);
 
+// The heights page numbering reads from a template's layout lines ("I,…").
+struct TRozvrhStranky;
+TRozvrhStranky CtiRozvrh(const QString& textSablony);
+
+// NumberPages: STRANKA from the template file. A template without group 1
+// cannot be paged: std::runtime_error with a Czech message.
+class TTabulkyZapisniku;
+void NumberPages(TTabulkyZapisniku& tabulky, const QString& souborSablony);
+
 } // namespace davudere

@@ -9,11 +9,9 @@
 #include "platform/office/workbook.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 
 namespace davudere {
 
@@ -148,43 +146,6 @@ QString SouborExportu(const QString& adresarDat, int cislo)
     return QDir(adresarDat).filePath(QStringLiteral("Relas%1.xlsx").arg(cislo, 3, 10, QLatin1Char('0')));
 }
 
-// One comma-separated template line, quotes as the templates write them.
-QStringList PoleRadku(const QString& radek)
-{
-    QStringList pole;
-    QString bunka;
-    bool vUvozovkach = false;
-    for (qsizetype i = 0; i < radek.size(); ++i) {
-        const QChar ch = radek[i];
-        if (vUvozovkach) {
-            if (ch == QLatin1Char('"') && i + 1 < radek.size() && radek[i + 1] == QLatin1Char('"')) {
-                bunka += ch;
-                ++i;
-            } else if (ch == QLatin1Char('"')) {
-                vUvozovkach = false;
-            } else {
-                bunka += ch;
-            }
-        } else if (ch == QLatin1Char('"')) {
-            vUvozovkach = true;
-        } else if (ch == QLatin1Char(',')) {
-            pole << bunka;
-            bunka.clear();
-        } else {
-            bunka += ch;
-        }
-    }
-    pole << bunka;
-    return pole;
-}
-
-int CeleCislo(const QStringList& pole, int i, int vychozi)
-{
-    bool ok = false;
-    const int n = pole.value(i).trimmed().toInt(&ok);
-    return ok ? n : vychozi;
-}
-
 } // namespace
 
 void ZapisCislo(TWorksheet& list, int radek, int sloupec, double hodnota, int desetin)
@@ -282,37 +243,6 @@ TVysledekExportu ExportToSpreadsheet(TTabulkyZapisniku& tabulky, const QString& 
     return vysledek;
 }
 
-TRozvrhStranky CtiRozvrh(const QString& textSablony, TRozvrhStranky r)
-{
-    for (int b = 0; b < 5; ++b)
-        r.Pasy[b] = 0;
-    for (const QString& radek : textSablony.split(QLatin1Char('\n'))) {
-        const QStringList pole = PoleRadku(radek.trimmed());
-        if (pole.value(0).trimmed() != QLatin1String("I"))
-            continue;
-        const QString druh = pole.value(1).trimmed();
-        if (druh == QLatin1String("2")) {
-            r.VyskaStranky = CeleCislo(pole, 4, 1200);
-            r.HorniOkraj = CeleCislo(pole, 7, 0);
-            r.DolniOkraj = CeleCislo(pole, 8, 0);
-        } else if (druh == QLatin1String("3")) {
-            const int pas = CeleCislo(pole, 2, -1);
-            if (pas >= 0 && pas <= 4 && pole.value(3).trimmed() != QLatin1String("0"))
-                r.Pasy[pas] = CeleCislo(pole, 4, 0);
-        } else if (druh == QLatin1String("4")) {
-            const int skupina = CeleCislo(pole, 2, -1);
-            if (skupina == 1) {
-                r.MaSkupinu1 = true;
-                if (CeleCislo(pole, 4, 0) > 0)
-                    r.Skupina1Hlavicka = CeleCislo(pole, 5, 0);
-                if (CeleCislo(pole, 6, 0) > 0)
-                    r.Skupina1Paticka = CeleCislo(pole, 7, 0);
-            }
-        }
-    }
-    return r;
-}
-
 std::vector<int> Stranky(const TRozvrhStranky& r, const std::vector<int>& drevinPorostu)
 {
     std::vector<int> stranky;
@@ -344,15 +274,8 @@ std::vector<int> KlicePoradiTisku(TTabulkyZapisniku& tabulky)
     return klice;
 }
 
-void NumberPages(TTabulkyZapisniku& tabulky, const QString& souborSablony)
+void ZapisStranky(TTabulkyZapisniku& tabulky, const TRozvrhStranky& rozvrh)
 {
-    QFile soubor(souborSablony);
-    if (!soubor.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Šablonu sestavy %1 nelze přečíst.").arg(souborSablony).toStdString());
-    const TRozvrhStranky rozvrh = CtiRozvrh(QString::fromUtf8(soubor.readAll()));
-    if (!rozvrh.MaSkupinu1)
-        throw std::runtime_error(
-            QStringLiteral("Šablona sestavy %1 nemá skupinu 1, stránky nelze očíslovat.").arg(souborSablony).toStdString());
     const std::vector<int> klice = KlicePoradiTisku(tabulky);
     TTable& sest = tabulky.RelSest();
     std::vector<int> drevin;

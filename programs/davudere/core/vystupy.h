@@ -41,17 +41,12 @@ struct TRozvrhStranky {
     int Skupina1Hlavicka = 0;
     int Skupina1Paticka = 0;
 };
-// Reads the layout lines ("I,…") of a template's text.
-TRozvrhStranky CtiRozvrh(const QString& textSablony, TRozvrhStranky vychozi = {});
-
 // The page of each stand from the stands' species counts, in list order.
 std::vector<int> Stranky(const TRozvrhStranky& rozvrh, const std::vector<int>& drevinPorostu);
 
-// NumberPages: STRANKA of every RelSest row of the used stands (ordered by
-// LHC_KOD, ODD, DIL, POR, PSK, ETAZ, KLIC) from the template file. A
-// template without group 1 cannot be paged: EDatabaseError-free failure as
-// std::runtime_error with a Czech message.
-void NumberPages(TTabulkyZapisniku& tabulky, const QString& souborSablony);
+// STRANKA of every RelSest row of the used stands (ordered by LHC_KOD, ODD,
+// DIL, POR, PSK, ETAZ, KLIC) by the heights of a template.
+void ZapisStranky(TTabulkyZapisniku& tabulky, const TRozvrhStranky& rozvrh);
 
 // The used stands' keys in the order of the printed list.
 std::vector<int> KlicePoradiTisku(TTabulkyZapisniku& tabulky);

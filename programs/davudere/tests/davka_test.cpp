@@ -35,15 +35,7 @@ protected:
         platform::SetDecimalSeparator(QLatin1Char(','));
         return b;
     }
-    QString Soubor(const QStringList& radky)
-    {
-        const QString s = QDir(p.Koren.path()).filePath("z.txt");
-        QFile f(s);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (const QString& r : radky)
-            f.write(r.toUtf8() + "\n");
-        return s;
-    }
+    QString Soubor(const QStringList& radky) { return p.Soubor("z.txt", radky); }
     test::TPracoviste p;
 };
 

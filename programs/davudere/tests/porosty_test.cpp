@@ -3,7 +3,7 @@
 #include "programs/davudere/core/porosty.h"
 #include "programs/davudere/core/program.h"
 #include "programs/davudere/davka.h"
-#include "programs/davudere/tests/pracoviste.h"
+#include "programs/davudere/tests/spusteny.h"
 
 #include "platform/db/table.h"
 
@@ -12,14 +12,7 @@
 namespace davudere {
 namespace {
 
-struct TProgram {
-    test::TPracoviste P;
-    TDavudere Program{P.Program};
-    TProgram()
-    {
-        QString chyba;
-        EXPECT_TRUE(Program.Spust(nullptr, {}, chyba));
-    }
+struct TProgram : test::TSpusteny {
     platform::db::TTable& Por() { return Program.Tabulky.RelPor(); }
 };
 

@@ -25,6 +25,14 @@ TPracoviste::TPracoviste(bool sIni)
     }
 }
 
-QString RadekSouboru(const QStringList& pole) { return pole.join(QLatin1Char('\t')) + QLatin1Char('\n'); }
+QString TPracoviste::Soubor(const QString& jmeno, const QStringList& radky) const
+{
+    const QString cesta = QDir(Koren.path()).filePath(jmeno);
+    QFile f(cesta);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const QString& r : radky)
+        f.write(r.toUtf8() + '\n');
+    return cesta;
+}
 
 } // namespace davudere::test

@@ -2,6 +2,7 @@
 // A program directory (Davudere.ini, the reference tables, the templates)
 // and a data directory in a temporary directory, for the tests.
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace davudere::test {
@@ -13,9 +14,9 @@ struct TPracoviste {
 
     // `sIni`: Davudere.ini pointing at the data directory.
     explicit TPracoviste(bool sIni = true);
-};
 
-// One line of a notebook file for the command.
-QString RadekSouboru(const QStringList& pole);
+    // A text file of these lines in the temporary directory; its path.
+    QString Soubor(const QString& jmeno, const QStringList& radky) const;
+};
 
 } // namespace davudere::test

@@ -33,11 +33,8 @@ void PripravData(const test::TPracoviste& p)
     const int klic = NovyPorost(program.Tabulky, {});
     program.Zapisnik.Otevri(klic);
     NastavHlavicku(program.Zapisnik, {"1", "1", "a", "1", "", "1", "2", "80", "Les"});
-    const QString soubor = QDir(p.Koren.path()).filePath("z.txt");
-    QFile f(soubor);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("dreviny\tSM\tBK\nstanovisko\t1\t0\t12\t4\nvyska\t1\tSM\t30\t24\nvyska\t1\tBK\t28\t26\n");
-    f.close();
+    const QString soubor = p.Soubor("z.txt", {"dreviny\tSM\tBK", "stanovisko\t1\t0\t12\t4", "vyska\t1\tSM\t30\t24",
+                                              "vyska\t1\tBK\t28\t26"});
     ASSERT_TRUE(NactiSouborZapisniku(soubor, program.Zapisnik, chyba));
     program.Zapisnik.VypocitejAUloz();
     program.Zapisnik.ZavriBezOhledu();

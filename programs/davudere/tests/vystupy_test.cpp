@@ -3,7 +3,8 @@
 #include "programs/davudere/core/porosty.h"
 #include "programs/davudere/core/program.h"
 #include "programs/davudere/core/vystupy.h"
-#include "programs/davudere/tests/pracoviste.h"
+#include "programs/davudere/tisk.h"
+#include "programs/davudere/tests/spusteny.h"
 
 #include "platform/db/table.h"
 #include "platform/db/writebatch.h"
@@ -19,14 +20,7 @@ namespace {
 
 using platform::office::TWorkbook;
 
-struct TProgram {
-    test::TPracoviste P;
-    TDavudere Program{P.Program};
-    TProgram()
-    {
-        QString chyba;
-        EXPECT_TRUE(Program.Spust(nullptr, {}, chyba));
-    }
+struct TProgram : test::TSpusteny {
     // A stand with its header and stored rows: species codes by position.
     int Porost(const QString& odd, const QString& psk, const QStringList& dreviny)
     {

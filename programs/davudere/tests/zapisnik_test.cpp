@@ -20,8 +20,6 @@
 namespace davudere {
 namespace {
 
-using test::RadekSouboru;
-
 class Zapisnik : public ::testing::Test {
 protected:
     void SetUp() override
@@ -40,12 +38,7 @@ protected:
 
     void Nacti(const QStringList& radky)
     {
-        const QString soubor = QDir(p.Koren.path()).filePath("zapisnik.txt");
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (const QString& r : radky)
-            f.write(r.toUtf8() + '\n');
-        f.close();
+        const QString soubor = p.Soubor("zapisnik.txt", radky);
         QString chyba;
         ASSERT_TRUE(NactiSouborZapisniku(soubor, Z(), chyba)) << chyba.toStdString();
     }

@@ -6,6 +6,7 @@
 #include "programs/davudere/tisk.h"
 
 #include "platform/cli/arguments.h"
+#include "platform/cli/guard.h"
 #include "platform/db/table.h"
 #include "platform/print/report/report.h"
 #include "platform/text/numbers.h"
@@ -93,6 +94,10 @@ int Klic(const QString& text, TDavudere& program, QString& chyba)
 }
 
 } // namespace
+
+namespace {
+int Proved(const platform::cli::TCommandLine& prikaz, QTextStream& out, QTextStream& err);
+}
 
 bool NactiSouborZapisniku(const QString& soubor, TZapisnik& zapisnik, QString& chyba)
 {
@@ -192,6 +197,20 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
 
     // Numbers in and out with a decimal point.
     platform::SetDecimalSeparator(QLatin1Char('.'));
+    try {
+        return Proved(prikaz, out, err);
+    } catch (const std::exception&) {
+        // A table that cannot be read or written: its message, nothing more done.
+        err << platform::cli::ErrorMessage(std::current_exception()) << '\n';
+        return 1;
+    }
+}
+
+namespace {
+
+int Proved(const platform::cli::TCommandLine& prikaz, QTextStream& out, QTextStream& err)
+{
+    const QStringList& poz = prikaz.Positional();
     TDavudere program(prikaz.Value("--nastaveni", QCoreApplication::applicationDirPath()));
     QString chyba;
     if (!program.Spust(nullptr, prikaz.Value("--data"), chyba)) {
@@ -251,5 +270,7 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     VypisVysledky(program, klic, out);
     return 0;
 }
+
+} // namespace
 
 } // namespace davudere

@@ -81,6 +81,14 @@ TEST_F(Davka, BezDatabazeKonci)
     EXPECT_TRUE(c.Err.contains("neúplné")) << c.Err.toStdString();
 }
 
+TEST_F(Davka, ChybejiciReferencniTabulka)
+{
+    ASSERT_TRUE(QFile::remove(QDir(p.Program).filePath("Rel_Koef.DB")));
+    const TBeh b = Spust({"export"});
+    EXPECT_EQ(b.Kod, 1);
+    EXPECT_TRUE(b.Err.contains("Rel_Koef")) << b.Err.toStdString();
+}
+
 TEST_F(Davka, PorostOdZalozeniPoTisk)
 {
     const TBeh novy = Spust({"novy", "123", "4", "a", "1", "", "1", "2.5", "80", "Dolní les"});

@@ -164,10 +164,11 @@ TEST(Automatizace, ClenyAVlastnostiPresSbernici)
     EXPECT_EQ(r.errorName(), kChyba);
     EXPECT_FALSE(r.errorMessage().isEmpty());
 
-    // A new stand with its header; opening another stand closes it, and Konec ends the program.
-    r = o.call("ZalozPorost", "7", "9", "c", "2", "", "1", "3.5", "60", "Nový les");
-    ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
+    // A stand opened, then a new stand with its header (the first notebook
+    // closed on the way); Konec ends the program and posts the header.
     r = o.call("VyberPorost", "12b11");
+    ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
+    r = o.call("ZalozPorost", "7", "9", "c", "2", "", "1", "3.5", "60", "Nový les");
     ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
     r = o.call("Konec");
     ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();

@@ -399,6 +399,9 @@ TVolbyTiskuHK TFVybTisk::Volby() const
     v.sloupce.dilecIPorost = on("ChiDiliPor");
     forest::TLHC* lhc = predani_.celek ? predani_.celek->LHC() : nullptr;
     v.sloupce.verzeProPark1 = lhc && lhc->VerzeProPark1;
+    v.verzeProMirtal = lhc && lhc->VerzeProMirtal;
+    v.verzeProKravnik1 = lhc && lhc->VerzeProKravnik1;
+    v.nulaVImisich = on("Ch0VImisich");
     return v;
 }
 

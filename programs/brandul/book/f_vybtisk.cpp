@@ -229,6 +229,7 @@ void TFVybTisk::VytvorOvladace()
             return;
         auto kniha = KnihaNaTiskarnu();
         VsechnaData(*kniha);
+        Zapocti(*kniha);
         DokonciTisk();
     });
     na("ButDleTabCislov", [this] { TiskDleTabulky(); });
@@ -429,6 +430,13 @@ std::unique_ptr<TKnihaHK> TFVybTisk::KnihaNaTiskarnu()
     return kniha;
 }
 
+void TFVybTisk::Zapocti(const TKnihaHK& kniha)
+{
+    nakresleno_.texty += kniha.Pocitadla().texty;
+    nakresleno_.cary += kniha.Pocitadla().cary;
+    nakreslenoStran_ += kniha.NakreslenychStran();
+}
+
 forest::TOddeleni* TFVybTisk::NactiOddeleni(const QString& cislo)
 {
     return NactiAktualniOddeleni(*predani_.celek, cislo);
@@ -539,6 +547,7 @@ void TFVybTisk::TiskniRadky(TRozsahRadku rozsah, bool souvisle, bool zapsat)
         if (TiskniRadek(*kniha, y, souvisle) == 1)
             break;
     }
+    Zapocti(*kniha);
     DokonciTisk();
 }
 
@@ -572,6 +581,7 @@ void TFVybTisk::TiskDleTabulky()
     {
         auto kniha = KnihaNaTiskarnu();
         VsechnaData(*kniha);
+        Zapocti(*kniha);
     }
     EndOpenPrintJob();
     edit1_->setText(QString::number(zacatek));
@@ -580,6 +590,7 @@ void TFVybTisk::TiskDleTabulky()
     if (ZacniTisk()) {
         auto kniha = KnihaNaTiskarnu();
         VsechnaData(*kniha);
+        Zapocti(*kniha);
         DokonciTisk();
     }
     seznam_ = nullptr;

@@ -41,6 +41,9 @@ public:
     int Pocitadlo() const { return pocitadlo_; }
     int JenStrana() const { return jenStrana_; }
     int Rezim() const { return rezim_; }
+    // What the print runs drew so far: texts, lines and pages.
+    const TPocitadlaHK& Nakresleno() const { return nakresleno_; }
+    int NakreslenoStran() const { return nakreslenoStran_; }
     // PHS.ini of the management-set directory.
     QString PhsIni() const;
     void NactiNastaveni();
@@ -88,9 +91,12 @@ private:
     void DoSesitu(TRozsahRadku rozsah, const QString& jmenoSablony, const TVytvorKnihu& vytvor,
                   const std::function<void(TKnihaVSesitu&)>& zaver = {});
     std::unique_ptr<book::TKnihaHK> KnihaNaTiskarnu();
+    void Zapocti(const book::TKnihaHK& kniha);
     forest::TOddeleni* NactiOddeleni(const QString& cislo);
 
     TPredaniFormulari predani_;
+    TPocitadlaHK nakresleno_;
+    int nakreslenoStran_ = 0;
     int pocitadlo_ = 1;
     int jenStrana_ = 0;
     int odStranky_ = 0;

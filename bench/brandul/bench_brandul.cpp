@@ -80,12 +80,7 @@ void BM_WalkAndPostSameRows(benchmark::State& state)
     QTemporaryDir cil;
     long radku = 0;
     for (auto _ : state) {
-        QStringList zpravy;
-        forest::TLesniCelek& celek = *o.okno->Celek();
-        long oddeleni = 0;
-        for (forest::TOddeleni* odd = celek.ZacniProchazeni(zpravy); odd; odd = celek.NactiDalsiOddeleni(zpravy))
-            ++oddeleni;
-        benchmark::DoNotOptimize(oddeleni);
+        benchmark::DoNotOptimize(benchbrandul::ProjdiOddeleni(o));
         radku = 0;
         for (const TTabulka& tabulka : tabulky) {
             platform::db::TTable t;

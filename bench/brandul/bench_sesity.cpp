@@ -72,31 +72,39 @@ void Citace(benchmark::State& state, long bunek, int radku)
     state.counters["rows"] = radku;
 }
 
+// The unit of 2,000 stands in the main window, questions answered and
+// files handed to the desktop dropped, for as long as a benchmark runs.
+struct TBezPlochy {
+    TBezPlochy() { brandul::SetDesktopOpener([](const QString&) {}); }
+    ~TBezPlochy() { brandul::SetDesktopOpener({}); }
+};
+struct TProstredi {
+    platform::ScriptedInteraction ui;
+    TBezPlochy plocha;
+    TOkno o;
+    explicit TProstredi(benchmark::State& state) : o(2000, state) {}
+};
+
 // range(0): 0 "XLS-sestava", 1 "Od řádku do XLS".
 void BM_SesitFormulare(benchmark::State& state)
 {
-    platform::ScriptedInteraction ui;
-    brandul::SetDesktopOpener([](const QString&) {});
-    TOkno o(2000, state);
-    if (!o.okno)
+    TProstredi p(state);
+    if (!p.o.okno)
         return;
-    TSesitBeh beh = Beh(int(state.range(0)), o);
+    TSesitBeh beh = Beh(int(state.range(0)), p.o);
     for (auto _ : state)
         beh.Spust();
     const platform::office::TWorkbook kniha = platform::office::TWorkbook::Load(beh.vysledek);
     const auto& list = const_cast<platform::office::TWorkbook&>(kniha).Sheet(1);
     Citace(state, long(list.UsedCells().size()), list.LastUsedCell().Row);
-    brandul::SetDesktopOpener({});
 }
 
 void BM_SesitSamotny(benchmark::State& state)
 {
-    platform::ScriptedInteraction ui;
-    brandul::SetDesktopOpener([](const QString&) {});
-    TOkno o(2000, state);
-    if (!o.okno)
+    TProstredi p(state);
+    if (!p.o.okno)
         return;
-    TSesitBeh beh = Beh(int(state.range(0)), o);
+    TSesitBeh beh = Beh(int(state.range(0)), p.o);
     beh.Spust(); // untimed: the cells to write
     std::vector<TBunka> bunky;
     int radku = 0;
@@ -130,7 +138,6 @@ void BM_SesitSamotny(benchmark::State& state)
         kniha.Save(soubor);
     }
     Citace(state, long(bunky.size()), radku);
-    brandul::SetDesktopOpener({});
 }
 
 BENCHMARK(BM_SesitFormulare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);

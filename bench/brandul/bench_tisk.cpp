@@ -124,12 +124,7 @@ void BM_NacteniAPdfSamotne(benchmark::State& state)
     }
     const int stran = std::max(1, n.stran);
     for (auto _ : state) {
-        QStringList zpravy;
-        forest::TLesniCelek& celek = *o.okno->Celek();
-        long oddeleni = 0;
-        for (forest::TOddeleni* odd = celek.ZacniProchazeni(zpravy); odd; odd = celek.NactiDalsiOddeleni(zpravy))
-            ++oddeleni;
-        benchmark::DoNotOptimize(oddeleni);
+        benchmark::DoNotOptimize(benchbrandul::ProjdiOddeleni(o));
         platform::print::TPrinter& printer = platform::print::Printer();
         printer.SetOutputFile(pdf);
         brandul::BeginPrintJob(platform::print::TPrinterOrientation::poLandscape);

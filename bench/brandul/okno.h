@@ -26,4 +26,16 @@ struct TOkno {
     }
 };
 
+// The unit walking every compartment, nothing drawn or computed: the walk
+// of the baselines.
+inline long ProjdiOddeleni(TOkno& o)
+{
+    QStringList zpravy;
+    forest::TLesniCelek& celek = *o.okno->Celek();
+    long oddeleni = 0;
+    for (forest::TOddeleni* odd = celek.ZacniProchazeni(zpravy); odd; odd = celek.NactiDalsiOddeleni(zpravy))
+        ++oddeleni;
+    return oddeleni;
+}
+
 } // namespace benchbrandul

@@ -111,28 +111,28 @@ TWorkbook KnihaParku()
     return kniha;
 }
 
-// One page on rows 1 to 21 twice, the second from column 16: the right
-// half of a row of pages; the output begins at row 69.
-TWorkbook KnihaParku2()
+namespace {
+
+// The second layout's left page on rows 1 to 21 and a second page from
+// (`radek`, `sloupec`); the model rows up to `radkuVzoru` a row high.
+TWorkbook Kniha2(int radek, int sloupec, int radkuVzoru)
 {
     TWorkbook kniha;
     TWorksheet& list = kniha.Sheet(1);
     Strana2(list, 1, 0);
-    Strana2(list, 1, 15);
-    Vysky(list, 1, 68);
+    Strana2(list, radek, sloupec);
+    Vysky(list, 1, radkuVzoru);
     return kniha;
 }
 
-// The left page on rows 1 to 21, the right one on rows 35 to 55 ten
-// columns further right; the output begins below them, at row 57.
-TWorkbook KnihaParku2SeZaznamy()
-{
-    TWorkbook kniha;
-    TWorksheet& list = kniha.Sheet(1);
-    Strana2(list, 1, 0);
-    Strana2(list, 35, 10);
-    Vysky(list, 1, 56);
-    return kniha;
-}
+} // namespace
+
+// The second page beside the first, from column 16: the right half of a
+// row of pages; the output begins at row 69.
+TWorkbook KnihaParku2() { return Kniha2(1, 15, 68); }
+
+// The right page on rows 35 to 55 ten columns further right; the output
+// begins below them, at row 57.
+TWorkbook KnihaParku2SeZaznamy() { return Kniha2(35, 10, 56); }
 
 } // namespace gensablonybrandul

@@ -1,6 +1,6 @@
 #include "programs/brandul/book/excelbook.h"
 
-#include "programs/brandul/book/excelcells.h"
+#include "programs/brandul/book/propertyvalues.h"
 
 #include "forest/model/lookups.h"
 #include "forest/model/protectiontexts.h"

@@ -2,6 +2,7 @@
 
 #include "programs/brandul/book/canvastext.h"
 #include "programs/brandul/book/labels.h"
+#include "programs/brandul/book/propertyvalues.h"
 #include "programs/brandul/book/records.h"
 
 #include "forest/model/standgroup.h"
@@ -25,16 +26,6 @@ using brandul::Prvky;
 using platform::print::TCanvas;
 
 constexpr platform::print::TColor kBarvaHlavicky = 0x00FFFF; // yellow
-
-// A property's text; empty when the element has no such property.
-QString Hodnota(framework::TElement& e, const char* jmeno)
-{
-    try {
-        return forest::Text(e, jmeno).trimmed();
-    } catch (...) {
-        return {};
-    }
-}
 
 // The text unchanged when its trimmed value is a non-zero number, else empty.
 QString CisloNeboPrazdne(const QString& text)

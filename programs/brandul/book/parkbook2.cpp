@@ -3,7 +3,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
-#include "programs/brandul/book/excelcells.h"
+#include "programs/brandul/book/propertyvalues.h"
 #include "programs/brandul/book/parkexcel.h"
 #include "programs/brandul/shell/unitwalk.h"
 #include "unit/reports/excelvystup.h"

@@ -4,7 +4,7 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "platform/office/workbook.h"
-#include "programs/brandul/book/excelcells.h"
+#include "programs/brandul/book/propertyvalues.h"
 #include "programs/brandul/shell/unitwalk.h"
 #include "unit/reports/excelvystup.h"
 

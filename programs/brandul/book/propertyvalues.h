@@ -1,7 +1,8 @@
 #pragma once
-// What the book's workbook layouts share: property values read by name
-// (nothing when the element lacks the property), whole numbers that stay
-// empty when 0, and the areas of a compartment or subcompartment.
+// What the book's pages, its workbook layouts and the KORV book share:
+// property values read by name (nothing when the element lacks the
+// property), whole numbers that stay empty when 0, and the areas of a
+// compartment or subcompartment.
 #include <QString>
 
 namespace framework {

@@ -1,4 +1,4 @@
-#include "programs/brandul/book/excelcells.h"
+#include "programs/brandul/book/propertyvalues.h"
 
 #include "forest/model/lookups.h"
 #include "forest/model/sets.h"

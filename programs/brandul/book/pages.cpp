@@ -1060,7 +1060,10 @@ private:
                 return;
             framework::TElement& z = *zalesneni[dalsiZalesneni++];
             NaStred(s.zalDruh, s.zalDrevina, radek, Hodnota(z, "ZAL_DRUH"));
-            NaStred(s.zalDrevina, s.zalPodil, radek, Hodnota(z, "ZAL_DR"));
+            if (v_.jazyk == TJazyk::Nemecky)
+                NemeckyNazev(s.zalDrevina, s.zalPodil, radek, y_, Hodnota(z, "ZAL_DR_zkratka_nebo_nazev_nemecky"));
+            else
+                NaStred(s.zalDrevina, s.zalPodil, radek, Hodnota(z, "ZAL_DR"));
             Vpravo(s.zalPlocha - q_, radek, Hodnota(z, "ZAL_DR_P"));
             if (v_.plochaZalesneni)
                 Vpravo(s.pravy - q_, radek, DveDesetinna(Hodnota(z, "ZAL_P")));
@@ -1089,14 +1092,56 @@ private:
             CaryRadku();
     }
 
+    // A text centred into a cell of the row at y, wrapped at blanks from
+    // y + a fifteenth of a line down to a tenth of a line above the row's
+    // bottom; the font shrinks by a point while the lines do not fit, not
+    // below 7 points. Lines that would start below the cell are left out.
+    void DoBunky(int x1, int x2, int y, const QString& text)
+    {
+        if (!Kreslit() || text.isEmpty())
+            return;
+        const int horni = y + lh_ / 15;
+        const int dolni = y + lh_ - lh_ / 10;
+        const int puvodni = c_->Font().Size();
+        QStringList radky;
+        for (int velikost = puvodni;; --velikost) {
+            c_->Font().SetSize(velikost);
+            radky = Zalom(text, x2 - x1 - 1);
+            if (velikost <= 7 || radky.size() * c_->TextHeight(QStringLiteral("I")) <= dolni - horni)
+                break;
+        }
+        int yr = horni;
+        for (const QString& r : radky) {
+            if (yr > dolni)
+                break;
+            NaStred(x1, x2, yr, r);
+            yr += c_->TextHeight(r);
+        }
+        c_->Font().SetSize(puvodni);
+    }
+    // A German name: centred when shorter than 5 characters, else wrapped
+    // into the cell at the base size.
+    void NemeckyNazev(int x1, int x2, int radek, int y, const QString& nazev)
+    {
+        if (nazev.size() < 5) {
+            NaStred(x1, x2, radek, nazev);
+            return;
+        }
+        Pismo(zakladni_, true);
+        DoBunky(x1, x2, y, nazev);
+        Pismo(9, true);
+    }
+
     // A species row's values (its first damage and afforestation aside).
     void DrevinaRadku(forest::TDrevina& dr, int radek)
     {
         const TSloupceTabulky& s = s_.tabulka;
         const TVolbySloupcu& o = v_.sloupce;
         const int d = s_.X(0.05);
-        NaStred(s.drevina, s.podil, radek,
-                v_.jazyk == TJazyk::Nemecky ? Hodnota(dr, "Zkratka_nebo_Nazev_nemecky") : Hodnota(dr, "DR_ZKR"));
+        if (v_.jazyk == TJazyk::Nemecky)
+            NemeckyNazev(s.drevina, s.podil, radek, y_, Hodnota(dr, "Zkratka_nebo_Nazev_nemecky"));
+        else
+            NaStred(s.drevina, s.podil, radek, Hodnota(dr, "DR_ZKR"));
         Vpravo(s.tloustka - q_, radek, Hodnota(dr, "ZAST"));
         NaStred(s.tloustka, s.vyska, radek, CisloNeboPrazdne(Hodnota(dr, "TLOUSTKA")));
         NaStred(s.vyska, s.hmotnatost, radek, CisloNeboPrazdne(Hodnota(dr, "VYSKA")));
@@ -1108,8 +1153,8 @@ private:
         if (o.genPuvod) {
             NaStred(s.fenotyp, s.genPuvod, radek, Hodnota(dr, "GEN_KLAS"));
             NaStred(s.genPuvod, s.oblastPuvodu, radek, CisloNeboPrazdne(Hodnota(dr, "GEN_PUVOD")));
-            NaStred(s.oblastPuvodu, s.klon, radek, Hodnota(dr, "GEN_PUVOD_OBLAST_ZKR"));
-            NaStred(s.klon, s.druhPoskozeni, radek, CisloNeboPrazdne(Hodnota(dr, "RS_KLON")));
+            DoBunky(s.oblastPuvodu, s.klon, y_, Hodnota(dr, "GEN_PUVOD_OBLAST_ZKR"));
+            DoBunky(s.klon, s.druhPoskozeni, y_, CisloNeboPrazdne(Hodnota(dr, "RS_KLON")));
         } else {
             NaStred(s.fenotyp, s.druhPoskozeni, radek, Hodnota(dr, "GEN_KLAS"));
         }

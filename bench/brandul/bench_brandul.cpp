@@ -2,6 +2,7 @@
 // 1,000 and 10,000 stands, against its baseline in the same run: the unit
 // walking the same compartments with every report set off, plus the
 // dataset layer posting the same rows into tables of the same layouts.
+#include "bench/brandul/okno.h"
 #include "bench/common/benchmain.h"
 #include "bench/common/velkycelek.h"
 #include "forest/reports/registrace.h"
@@ -29,22 +30,7 @@ struct TTabulka {
     std::vector<QVariantList> radky;
 };
 
-// The program's directory with the code lists, and the main window over
-// the unit of `porostu` stands.
-struct TOkno {
-    QTemporaryDir program;
-    std::unique_ptr<brandul::TFVybHkPt> okno;
-    explicit TOkno(int porostu, benchmark::State& state)
-    {
-        QFile::link(QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK"), program.filePath(QStringLiteral("ciselnik")));
-        okno = std::make_unique<brandul::TFVybHkPt>(program.path());
-        QString chyba;
-        if (!okno->OtevriData(bench::ZdrojSPorosty(porostu), chyba)) {
-            state.SkipWithError(qPrintable(chyba));
-            okno.reset();
-        }
-    }
-};
+using benchbrandul::TOkno;
 
 void ProvedVypocty(brandul::TFVybHkPt& okno) { brandul::RunMainCommand(okno, QStringLiteral("Provevpoty1")); }
 
@@ -94,12 +80,7 @@ void BM_WalkAndPostSameRows(benchmark::State& state)
     QTemporaryDir cil;
     long radku = 0;
     for (auto _ : state) {
-        QStringList zpravy;
-        forest::TLesniCelek& celek = *o.okno->Celek();
-        long oddeleni = 0;
-        for (forest::TOddeleni* odd = celek.ZacniProchazeni(zpravy); odd; odd = celek.NactiDalsiOddeleni(zpravy))
-            ++oddeleni;
-        benchmark::DoNotOptimize(oddeleni);
+        benchmark::DoNotOptimize(benchbrandul::ProjdiOddeleni(o));
         radku = 0;
         for (const TTabulka& tabulka : tabulky) {
             platform::db::TTable t;

@@ -12,8 +12,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout), err(stderr);
     const platform::cli::TUsage pouziti{"Použití: gensablonybrandul ADRESÁŘ\n"
-                                        "Zapíše šablony sešitů Brandulu (Prazdny, ProcMZD do sablony, PlochTab do\n"
-                                        "sablonyKnih) pod ADRESÁŘ.\n",
+                                        "Zapíše šablony sešitů Brandulu (Prazdny, ProcMZD do sablony, PlochTab,\n"
+                                        "HK_NPD, HK_NPDo, HK_NPD2008B a HK_NPD2008E do sablonyKnih) pod ADRESÁŘ.\n",
                                         1, 1};
     const platform::cli::TCommandLine prikaz(app.arguments().mid(1), {});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, pouziti, out, err))

@@ -1,6 +1,7 @@
 #include "tools/gensablonybrandul/sablony.h"
 
 #include "tools/gensablony/bunky.h"
+#include "tools/gensablonybrandul/knihyparku.h"
 
 #include "platform/office/officeerror.h"
 #include "platform/office/workbook.h"
@@ -97,6 +98,10 @@ const std::vector<TSablona>& Sablony()
         {"sablony", "Prazdny", Prazdny},
         {"sablony", "ProcMZD", ProcMZD},
         {"sablonyKnih", "PlochTab", PlochTab},
+        {"sablonyKnih", "HK_NPD", KnihaParkuSeZaznamy},
+        {"sablonyKnih", "HK_NPDo", KnihaParku},
+        {"sablonyKnih", "HK_NPD2008B", KnihaParku2},
+        {"sablonyKnih", "HK_NPD2008E", KnihaParku2SeZaznamy},
     };
     return sablony;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The workbook templates of Brandul's own commands: "Prazdny" (an empty
 // sheet for a table dump) and "ProcMZD" (the average MZD shares) in
-// "sablony", "PlochTab" (the area table with parcels) in "sablonyKnih".
+// "sablony", "PlochTab" (the area table with parcels) and the national-park
+// book's HK_NPD, HK_NPDo, HK_NPD2008B and HK_NPD2008E in "sablonyKnih".
 #include <QString>
 #include <QStringList>
 

@@ -527,6 +527,7 @@ void TFVybPT::Tisk(const std::function<void(TPlochovaTabulka&, int&)>& kresli, b
 {
     platform::print::TPrinter& printer = platform::print::Printer();
     platform::print::ExecutePrinterSetup(printer, this); // the run goes on whatever the answer
+    const bool novaUloha = !printer.Printing();
     if (!BeginPrintJob(platform::print::TPrinterOrientation::poLandscape))
         return;
     const TVolbyTabulky volby = Volby(true);
@@ -538,7 +539,11 @@ void TFVybPT::Tisk(const std::function<void(TPlochovaTabulka&, int&)>& kresli, b
     plocha.novaStranka = [] { platform::print::Printer().NewPage(); };
     TPlochovaTabulka tabulka(plocha, volby);
     int strana = 0;
+    const int stranDriv = printer.PageNumber();
     kresli(tabulka, strana);
+    nakresleno_.texty += tabulka.Texty();
+    nakresleno_.cary += tabulka.Cary();
+    nakresleno_.stran += printer.PageNumber() - stranDriv + (novaUloha ? 1 : 0);
     FinishPrintAction(predani_.ukoncovatTisk);
     if (hlasitVytisteno)
         platform::Ui().Inform(QStringLiteral("Vytištěno"), kCaption);

@@ -31,6 +31,14 @@ public:
     void Priprav(const TPredaniFormulari& predani) override;
     bool NastavRadek(int radek, QString& chyba) override;
 
+    // What the print runs drew so far.
+    struct TNakresleno {
+        long texty = 0;
+        long cary = 0;
+        int stran = 0;
+    };
+    const TNakresleno& Nakresleno() const { return nakresleno_; }
+
 private:
     TVolbyTabulky Volby(bool naTiskarnu) const;
     // The print runs: set-up, a landscape job when none is open, the
@@ -76,6 +84,7 @@ private:
     QString AdresarXls() const;
 
     TPredaniFormulari predani_;
+    TNakresleno nakresleno_;
     platform::office::TRtfDocument rtf_; // RichEdit1 of TFRichEd
     class TFRichEd* richEd_ = nullptr;
     int jazyk_ = 0;

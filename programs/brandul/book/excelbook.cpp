@@ -1,5 +1,7 @@
 #include "programs/brandul/book/excelbook.h"
 
+#include "programs/brandul/book/propertyvalues.h"
+
 #include "forest/model/lookups.h"
 #include "forest/model/protectiontexts.h"
 #include "forest/model/sets.h"
@@ -32,32 +34,6 @@ constexpr TBlok kHlavicka{2, 6, 15, 19};
 constexpr TBlok kSkupina{7, 8, 20, 21};
 constexpr TBlok kEtaz{9, 12, 22, 25};
 constexpr TBlok kRadek{13, 13, 26, 26};
-
-QString Hodnota(framework::TElement& e, const char* jmeno)
-{
-    try {
-        return forest::Text(e, jmeno).trimmed();
-    } catch (...) {
-        return {};
-    }
-}
-
-double CisloVlastnosti(framework::TElement& e, const char* jmeno)
-{
-    try {
-        return forest::Realne(e, jmeno);
-    } catch (...) {
-        return 0;
-    }
-}
-
-// The text when it reads as a non-zero whole number, else nothing.
-QString NenulovaCela(const QString& text)
-{
-    bool ok = false;
-    const qint64 x = text.trimmed().toLongLong(&ok);
-    return ok && x != 0 ? text.trimmed() : QString();
-}
 
 } // namespace
 

@@ -5,6 +5,8 @@
 // of the rows of a page are summed, and a manual page break (with the
 // stand heading again) comes wherever the next stand group would
 // overflow the page height.
+#include "programs/brandul/book/bookworkbook.h"
+
 #include <QString>
 
 #include <functional>
@@ -38,14 +40,14 @@ struct TVolbyExcelu {
 // The first row of the output and the rows the closing step deletes.
 constexpr int kPrvniRadekExcelu = 28;
 
-class TKnihaDoExcelu {
+class TKnihaDoExcelu final : public TKnihaVSesitu {
 public:
     TKnihaDoExcelu(forest::TExcelVystup& excel, TVolbyExcelu volby);
     // Appends the stand's pages at the first free row; `strana` grows by
     // the pages begun. `info` shows the group being written.
-    void ZapisPorost(forest::TPorost& porost, int& strana, const std::function<void(const QString&)>& info = {});
+    void ZapisPorost(forest::TPorost& porost, int& strana, const std::function<void(const QString&)>& info = {}) override;
     // Deletes the template rows 1 to 28, so that the sheet begins with the first stand.
-    void Zaver();
+    void Zaver() override;
     int PrvniVolnyRadek() const { return radek_; }
 
 private:

@@ -17,6 +17,8 @@
 #include "programs/brandul/shell/selection.h"
 #include "programs/brandul/shell/unitwalk.h"
 #include "programs/brandul/book/excelbook.h"
+#include "programs/brandul/book/parkbook1.h"
+#include "programs/brandul/book/parkbook2.h"
 #include "unit/reports/excelvystup.h"
 #include "storage/paradox98/ovr98.h"
 #include "unit/core/lesnicelek.h"
@@ -227,6 +229,7 @@ void TFVybTisk::VytvorOvladace()
             return;
         auto kniha = KnihaNaTiskarnu();
         VsechnaData(*kniha);
+        Zapocti(*kniha);
         DokonciTisk();
     });
     na("ButDleTabCislov", [this] { TiskDleTabulky(); });
@@ -234,8 +237,8 @@ void TFVybTisk::VytvorOvladace()
     na("ButPrazdStr", [this] { PrazdnaStranka(); });
     na("Button5", [this] { DoExcelu(TRozsahRadku::Aktualni); });
     na("Button8", [this] { DoExcelu(TRozsahRadku::OdAktualniho); });
-    for (const char* excel : {"ButXLSDOR", "ButXLSDOR2"})
-        na(excel, [] { platform::Ui().Inform(NotAvailableMessage(), kCaption); });
+    na("ButXLSDOR", [this] { ProPark(false); });
+    na("ButXLSDOR2", [this] { ProPark(true); });
     na("Button4", [this] {
         // The characters 20 to 255 into a test file.
         QByteArray znaky;
@@ -397,6 +400,9 @@ TVolbyTiskuHK TFVybTisk::Volby() const
     v.sloupce.dilecIPorost = on("ChiDiliPor");
     forest::TLHC* lhc = predani_.celek ? predani_.celek->LHC() : nullptr;
     v.sloupce.verzeProPark1 = lhc && lhc->VerzeProPark1;
+    v.verzeProMirtal = lhc && lhc->VerzeProMirtal;
+    v.verzeProKravnik1 = lhc && lhc->VerzeProKravnik1;
+    v.nulaVImisich = on("Ch0VImisich");
     return v;
 }
 
@@ -422,6 +428,13 @@ std::unique_ptr<TKnihaHK> TFVybTisk::KnihaNaTiskarnu()
     auto kniha = std::make_unique<TKnihaHK>(plocha, Volby());
     kniha->TiskniTitulniStranu(pocitadlo_);
     return kniha;
+}
+
+void TFVybTisk::Zapocti(const TKnihaHK& kniha)
+{
+    nakresleno_.texty += kniha.Pocitadla().texty;
+    nakresleno_.cary += kniha.Pocitadla().cary;
+    nakreslenoStran_ += kniha.NakreslenychStran();
 }
 
 forest::TOddeleni* TFVybTisk::NactiOddeleni(const QString& cislo)
@@ -534,6 +547,7 @@ void TFVybTisk::TiskniRadky(TRozsahRadku rozsah, bool souvisle, bool zapsat)
         if (TiskniRadek(*kniha, y, souvisle) == 1)
             break;
     }
+    Zapocti(*kniha);
     DokonciTisk();
 }
 
@@ -567,6 +581,7 @@ void TFVybTisk::TiskDleTabulky()
     {
         auto kniha = KnihaNaTiskarnu();
         VsechnaData(*kniha);
+        Zapocti(*kniha);
     }
     EndOpenPrintJob();
     edit1_->setText(QString::number(zacatek));
@@ -575,6 +590,7 @@ void TFVybTisk::TiskDleTabulky()
     if (ZacniTisk()) {
         auto kniha = KnihaNaTiskarnu();
         VsechnaData(*kniha);
+        Zapocti(*kniha);
         DokonciTisk();
     }
     seznam_ = nullptr;
@@ -649,34 +665,8 @@ std::vector<forest::TPorost*> TFVybTisk::PorostyRadku(bool& stop)
     return porosty;
 }
 
-void TFVybTisk::DoExcelu(TRozsahRadku rozsah)
+TVolbyExcelu TFVybTisk::VolbyExcelu() const
 {
-    int pocet = 1;
-    if (rozsah == TRozsahRadku::OdAktualniho && !PocetRadku(pocet))
-        return;
-    if (!predani_.celek)
-        return;
-    const QString adresar = platform::ResolveInDir(predani_.celek->adresarObecnychDatLHP(), QStringLiteral("XLS"));
-    QDir().mkpath(adresar);
-    const QString sablony = QDir(platform::ProgramDir()).filePath(QStringLiteral("sablonyKnih"));
-    const QString sablona = forest::NajdiSablonu(sablony, QStringLiteral("vzorPok1"));
-    if (sablona.isEmpty()) {
-        platform::Ui().Error(QStringLiteral("Chybí šablona vzorPok1.xltx v adresáři ") + sablony, kCaption);
-        return;
-    }
-    forest::TExcelVystup excel;
-    excel.otevriVExcelu(sablona, true);
-    const QString zzz = QDir(adresar).filePath(QStringLiteral("zzz.xlsx"));
-    auto uloz = [&] {
-        try {
-            excel.ulozVExcelu(zzz);
-            return true;
-        } catch (const forest::EChybaSestavy&) {
-            platform::Ui().Error(QStringLiteral("Nepodařilo se uložení do souboru ** ") + zzz, kCaption);
-            return false;
-        }
-    };
-    uloz();
     TVolbyExcelu v;
     auto on = [this](const char* jmeno) { return volby_.value(QString::fromLatin1(jmeno))->isChecked(); };
     v.majitel = on("ChMajitel");
@@ -695,18 +685,80 @@ void TFVybTisk::DoExcelu(TRozsahRadku rozsah)
     v.polesi = on("Ch_misto_Rev_polesi");
     v.rezim = rezim_;
     v.vyskaStranky = CisloTeckouNeboCarkou(findChild<QLineEdit*>(QStringLiteral("EdVyskaStrankyVmm"))->text());
-    TKnihaDoExcelu kniha(excel, v);
+    return v;
+}
+
+void TFVybTisk::DoExcelu(TRozsahRadku rozsah)
+{
+    DoSesitu(rozsah, QStringLiteral("vzorPok1"),
+             [this](forest::TExcelVystup& excel) { return std::make_unique<TKnihaDoExcelu>(excel, VolbyExcelu()); });
+}
+
+void TFVybTisk::ProPark(bool druhe)
+{
+    seznam_ = nullptr;
+    const bool zaznamy = rbDor_->isChecked();
+    const double vyska = CisloTeckouNeboCarkou(findChild<QLineEdit*>(QStringLiteral("EdVyskaStrankyVmm"))->text());
+    if (!druhe) {
+        DoSesitu(TRozsahRadku::OdAktualniho, TKnihaProPark1::Sablona(zaznamy), [=, this](forest::TExcelVystup& excel) {
+            return std::make_unique<TKnihaProPark1>(excel, TKnihaProPark1::TVolby{zaznamy, vyska, jenStrana_, rezim_});
+        });
+        return;
+    }
+    DoSesitu(
+        TRozsahRadku::OdAktualniho, TKnihaProPark2::Sablona(zaznamy),
+        [=, this](forest::TExcelVystup& excel) { return std::make_unique<TKnihaProPark2>(excel, zaznamy, rezim_); },
+        [this](TKnihaVSesitu& kniha) {
+            editInfo_->setText(QStringLiteral("cau pred Smazanim"));
+            kniha.Zaver();
+            editInfo_->setText(QStringLiteral("za Smazanim"));
+        });
+}
+
+void TFVybTisk::DoSesitu(TRozsahRadku rozsah, const QString& jmenoSablony, const TVytvorKnihu& vytvor,
+                         const std::function<void(TKnihaVSesitu&)>& zaver)
+{
+    int pocet = 1;
+    if (rozsah == TRozsahRadku::OdAktualniho && !PocetRadku(pocet))
+        return;
+    if (!predani_.celek)
+        return;
+    const QString adresar = platform::ResolveInDir(predani_.celek->adresarObecnychDatLHP(), QStringLiteral("XLS"));
+    QDir().mkpath(adresar);
+    const QString sablony = QDir(platform::ProgramDir()).filePath(QStringLiteral("sablonyKnih"));
+    const QString sablona = forest::NajdiSablonu(sablony, jmenoSablony);
+    if (sablona.isEmpty()) {
+        platform::Ui().Error(QStringLiteral("Chybí šablona %1.xltx v adresáři %2").arg(jmenoSablony, sablony), kCaption);
+        return;
+    }
+    forest::TExcelVystup excel;
+    excel.otevriVExcelu(sablona, true);
+    const QString zzz = QDir(adresar).filePath(QStringLiteral("zzz.xlsx"));
+    auto uloz = [&] {
+        try {
+            excel.ulozVExcelu(zzz);
+            return true;
+        } catch (const forest::EChybaSestavy&) {
+            platform::Ui().Error(QStringLiteral("Nepodařilo se uložení do souboru ** ") + zzz, kCaption);
+            return false;
+        }
+    };
+    uloz();
+    const std::unique_ptr<TKnihaVSesitu> kniha = vytvor(excel);
     try {
         int radek = vyber_->Radek() > 0 ? vyber_->Radek() : 1;
         for (int n = 0; radek <= vyber_->Pocet() && (pocet == 0 || n < pocet); ++n, ++radek) {
             vyber_->NastavRadek(radek);
             bool stop = false;
             for (forest::TPorost* porost : PorostyRadku(stop))
-                kniha.ZapisPorost(*porost, pocitadlo_, [this](const QString& text) { editInfo_->setText(text); });
+                kniha->ZapisPorost(*porost, pocitadlo_, [this](const QString& text) { editInfo_->setText(text); });
             if (stop)
                 break;
         }
-        kniha.Zaver();
+        if (zaver)
+            zaver(*kniha);
+        else
+            kniha->Zaver();
     } catch (const forest::EChybaSestavy& e) {
         platform::Ui().Error(e.Zprava(), kCaption);
         return;

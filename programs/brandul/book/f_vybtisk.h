@@ -4,6 +4,7 @@
 // which optional texts and columns the pages carry, and where the book
 // goes (the printer or the screen). Its options live in PHS.ini
 // [Hosp_Kniha] of the management-set directory.
+#include "programs/brandul/book/excelbook.h"
 #include "programs/brandul/book/pages.h"
 #include "programs/brandul/shell/selectionforms.h"
 
@@ -21,6 +22,7 @@ namespace brandul {
 class TVyber;
 }
 namespace forest {
+class TExcelVystup;
 class TOddeleni;
 class TPorost;
 }
@@ -39,6 +41,9 @@ public:
     int Pocitadlo() const { return pocitadlo_; }
     int JenStrana() const { return jenStrana_; }
     int Rezim() const { return rezim_; }
+    // What the print runs drew so far: texts, lines and pages.
+    const TPocitadlaHK& Nakresleno() const { return nakresleno_; }
+    int NakreslenoStran() const { return nakreslenoStran_; }
     // PHS.ini of the management-set directory.
     QString PhsIni() const;
     void NactiNastaveni();
@@ -74,10 +79,24 @@ private:
     // "Porost dle radku do XLS" and "Od řádku do XLS": the stands into the
     // workbook of vzorPok1, saved as <data>/XLS/zzz.xlsx.
     void DoExcelu(TRozsahRadku rozsah);
+    TVolbyExcelu VolbyExcelu() const;
+    // "XLS pro Dorlanyu" and "XLS pro Dorlanyu 2": `Edit3` rows in the
+    // park's layout, with its records part when "Dorlanya" is chosen.
+    void ProPark(bool druhe);
+    // The stands of the rows into a workbook of the template of
+    // "sablonyKnih" through the layout that `vytvor` makes; `zaver` (the
+    // layout's closing step by default) ends it; the workbook is saved as
+    // <data>/XLS/zzz.xlsx and handed to the desktop.
+    using TVytvorKnihu = std::function<std::unique_ptr<TKnihaVSesitu>(forest::TExcelVystup&)>;
+    void DoSesitu(TRozsahRadku rozsah, const QString& jmenoSablony, const TVytvorKnihu& vytvor,
+                  const std::function<void(TKnihaVSesitu&)>& zaver = {});
     std::unique_ptr<book::TKnihaHK> KnihaNaTiskarnu();
+    void Zapocti(const book::TKnihaHK& kniha);
     forest::TOddeleni* NactiOddeleni(const QString& cislo);
 
     TPredaniFormulari predani_;
+    TPocitadlaHK nakresleno_;
+    int nakreslenoStran_ = 0;
     int pocitadlo_ = 1;
     int jenStrana_ = 0;
     int odStranky_ = 0;

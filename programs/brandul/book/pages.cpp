@@ -2,6 +2,7 @@
 
 #include "programs/brandul/book/canvastext.h"
 #include "programs/brandul/book/labels.h"
+#include "programs/brandul/book/propertyvalues.h"
 #include "programs/brandul/book/records.h"
 
 #include "forest/model/standgroup.h"
@@ -25,16 +26,6 @@ using brandul::Prvky;
 using platform::print::TCanvas;
 
 constexpr platform::print::TColor kBarvaHlavicky = 0x00FFFF; // yellow
-
-// A property's text; empty when the element has no such property.
-QString Hodnota(framework::TElement& e, const char* jmeno)
-{
-    try {
-        return forest::Text(e, jmeno).trimmed();
-    } catch (...) {
-        return {};
-    }
-}
 
 // The text unchanged when its trimmed value is a non-zero number, else empty.
 QString CisloNeboPrazdne(const QString& text)
@@ -802,6 +793,8 @@ private:
             vyska += lh_ + Zaokrouhli(ochrana * lh_ * 0.8);
         if (v_.listVlastnictvi)
             vyska += lh_;
+        if ((v_.verzeProMirtal || v_.verzeProKravnik1) && Prvky<forest::TEtaz>(psk.GetEtazMN()).size() > 1)
+            vyska += lh_;
         for (auto* etaz : Prvky<forest::TEtaz>(psk.GetEtazMN()))
             vyska += (RadkyEtaze(*etaz) + 4) * lh_;
         return vyska;
@@ -906,6 +899,12 @@ private:
         Cara(g[7], horni, g[7], y_, tlusta_);
         Cara(g[0], y_, g[7], y_, tlusta_);
         const auto etaze = Prvky<forest::TEtaz>(psk.GetEtazMN());
+        if (etaze.size() > 1 && RadekEdice(psk, RadekTextu(y_))) {
+            // The edition's line of a group with several storeys, between thick edges.
+            Cara(s_.tabulka.hs, y_, s_.tabulka.hs, y_ + lh_, tlusta_);
+            Cara(s_.etaz.back(), y_, s_.etaz.back(), y_ + lh_, tlusta_);
+            y_ += lh_;
+        }
         bool prvniNaStrane = true;
         for (forest::TEtaz* etaz : etaze) {
             Etaz(*etaz, psk, etaze.size() > 1, prvniNaStrane);
@@ -916,44 +915,122 @@ private:
         y_ += lh_;
     }
 
+    // The storey line's edges S0 to S6 and, in the national-park layout
+    // with the rotation option, P1 to P3 (0 without).
+    struct THranyEtaze {
+        int s[7] = {};
+        int p[3] = {};
+    };
+    THranyEtaze HranyEtaze() const
+    {
+        const std::vector<int>& e = s_.etaz;
+        THranyEtaze h;
+        if (e.size() == 10) {
+            const int poradi[] = {0, 1, 2, 3, 4, 6, 8};
+            for (int i = 0; i < 7; ++i)
+                h.s[i] = e[poradi[i]];
+            h.p[0] = e[5], h.p[1] = e[7], h.p[2] = e[9];
+        } else {
+            for (int i = 0; i < 7 && i < int(e.size()); ++i)
+                h.s[i] = e[i];
+        }
+        return h;
+    }
+
+    // The line of the editions for Mirtal (botanical locality, face,
+    // development segment) and Kravnik (management type); false for
+    // another edition.
+    bool RadekEdice(forest::TPorostniSkupina& psk, int radek)
+    {
+        const TSloupceTabulky& t = s_.tabulka;
+        const int s3 = HranyEtaze().s[3];
+        if (v_.verzeProKravnik1) {
+            Pismo(zakladni_, false);
+            Popisek(t.hs + q_, radek, QStringLiteral("Typ managementu:"));
+            Pismo(9, true);
+            Vpravo(s3 - q_, radek, Hodnota(psk, "TypManag_Nazev"));
+            return true;
+        }
+        if (!v_.verzeProMirtal)
+            return false;
+        const std::pair<int, const char*> popisky[] = {{t.hs, "Botan.lok.:"}, {t.vyska, "Face:"}, {t.absBon, "Segm. vývoje:"}};
+        const int konce[] = {t.vyska, t.absBon, s3};
+        const char* hodnoty[] = {"BotanLok", "Face", "SegmVyv"};
+        for (int i = 0; i < 3; ++i) {
+            Pismo(zakladni_, false);
+            Popisek(popisky[i].first + q_, radek, QString::fromUtf8(popisky[i].second));
+            Pismo(9, true);
+            Vpravo(konce[i] - q_, radek, Hodnota(psk, hodnoty[i]));
+        }
+        return true;
+    }
+
     void Etaz(forest::TEtaz& etaz, forest::TPorostniSkupina& psk, bool viceEtazi, bool prvniNaStrane)
     {
         if (y_ + (RadkyEtaze(etaz) + 1) * lh_ > bottom_ && !prvniNaStrane)
             NovaStrankaVSkupine();
         const std::vector<int>& e = s_.etaz;
+        const THranyEtaze h = HranyEtaze();
+        const TSloupceTabulky& t = s_.tabulka;
         const TJazyk j = v_.jazyk;
         const bool obmyti = v_.sloupce.obmenaObnova;
+        // The national-park layout moves the Czech labels and their values.
+        const bool park = v_.sloupce.verzeProPark1 && j == TJazyk::Cesky;
+        const int stredSousi = (t.sousi + t.zasobaCelkem) / 2;
         const int radek = RadekTextu(y_);
         Pismo(zakladni_, false);
         if (viceEtazi) {
-            Text(e[0] + q_, radek, kEtaz.V(j));
-            Popisek(e[1] + q_, radek, kParcPlochaEtaze.V(j));
-            Popisek(e[2] + q_, radek, kSkutPlochaEtaze.V(j));
+            Text(h.s[0] + q_, radek, kEtaz.V(j));
+            Popisek(h.s[1] + q_, radek, kParcPlochaEtaze.V(j));
+            Popisek(h.s[2] + q_, radek, kSkutPlochaEtaze.V(j));
+        } else {
+            RadekEdice(psk, radek);
+            Pismo(zakladni_, false);
         }
         if (v_.potencialniVlastnik)
-            Popisek(e[3] + q_, radek, kKodMajetku.V(j));
-        Popisek(e[4] + q_, radek,
-                obmyti && j == TJazyk::Cesky ? QStringLiteral("Model.těž.%:") : kModelTezba.V(j));
-        if (obmyti)
-            Popisek(e[5] + q_, radek, kObmytiObnDoba.V(j));
-        Popisek(e[6] + q_, radek,
-                obmyti && j == TJazyk::Cesky ? QStringLiteral("% mel. a zpevň.dřevin:") : kMelDreviny.V(j));
+            Popisek(h.s[3] + q_, radek, kKodMajetku.V(j));
+        // Where the percentage, the rotation and the MZD share go (0: not printed).
+        int xProcenta = 0, xObmyti = 0, xVrstvy = 0, xVlastnika = h.s[4];
+        if (park) {
+            xVlastnika = stredSousi;
+            Popisek(stredSousi + q_, radek, obmyti ? QStringLiteral("Str.vrst.:") : QStringLiteral("Stromová vrstva:"));
+            if (obmyti) {
+                Popisek(h.p[0] + q_, radek, QStringLiteral("Model.těž.%:"));
+                Popisek(h.p[1] + q_, radek, QStringLiteral("Obmýtí / Obn.doba:"));
+                Popisek(h.p[2] + q_, radek, QStringLiteral("% mel. a zpevň.dřev:"));
+                xVrstvy = h.p[0], xProcenta = h.p[1], xObmyti = h.p[2];
+            } else {
+                Popisek(t.probNaHa + q_, radek, QStringLiteral("Model.těž.procento:"));
+                Popisek(t.prorPlocha + q_, radek, QStringLiteral("Podíl mel. a zpevň. dřevin:"));
+                xVrstvy = t.probNaHa, xProcenta = t.prorPlocha;
+            }
+        } else {
+            Popisek(h.s[4] + q_, radek, obmyti && j == TJazyk::Cesky ? QStringLiteral("Model.těž.%:") : kModelTezba.V(j));
+            if (obmyti)
+                Popisek(h.s[5] + q_, radek, kObmytiObnDoba.V(j));
+            Popisek(h.s[6] + q_, radek,
+                    obmyti && j == TJazyk::Cesky ? QStringLiteral("% mel. a zpevň.dřevin:") : kMelDreviny.V(j));
+            xProcenta = obmyti ? h.s[5] : h.s[6];
+            xObmyti = obmyti ? h.s[6] : 0;
+        }
         Pismo(9, true);
         if (viceEtazi) {
-            Vpravo(e[1] - q_, radek, Hodnota(etaz, "ETAZ"));
-            Vpravo(e[2] - q_, radek, DveDesetinna(Hodnota(etaz, "ETAZ_PP")));
-            Vpravo(e[3] - q_, radek, DveDesetinna(Hodnota(etaz, "ETAZ_PS")));
+            Vpravo(h.s[1] - q_, radek, Hodnota(etaz, "ETAZ"));
+            Vpravo(h.s[2] - q_, radek, DveDesetinna(Hodnota(etaz, "ETAZ_PP")));
+            Vpravo(h.s[3] - q_, radek, DveDesetinna(Hodnota(etaz, "ETAZ_PS")));
         }
         if (v_.potencialniVlastnik)
-            Vpravo(e[4] - q_, radek, Hodnota(psk, "POT_VLAST"));
+            Vpravo(xVlastnika - q_, radek, Hodnota(psk, "POT_VLAST"));
+        if (xVrstvy)
+            Vpravo(xVrstvy - q_, radek, Hodnota(etaz, "STR_VRS"));
         const QString proc = Hodnota(etaz, "PROC_HS");
         if (proc.toDouble() > 0 && Hodnota(etaz, "ODVOZ_TEZ") == QLatin1String("D"))
-            Vpravo((obmyti ? e[5] : e[6]) - q_, radek, proc + QLatin1Char('%'));
-        if (obmyti)
-            Vpravo(e[6] - q_, radek, Hodnota(etaz, "OBMYTI") + QLatin1Char('/') + Hodnota(etaz, "OBN_DOBA"));
+            Vpravo(xProcenta - q_, radek, proc + QLatin1Char('%'));
+        if (obmyti && xObmyti)
+            Vpravo(xObmyti - q_, radek, Hodnota(etaz, "OBMYTI") + QLatin1Char('/') + Hodnota(etaz, "OBN_DOBA"));
         const QString mzd = Hodnota(etaz, "MZDs");
         if (!QString(mzd).remove(QLatin1Char(' ')).isEmpty())
-            Vpravo(s_.tabulka.pravy - q_, radek, mzd + QLatin1Char('%'));
+            Vpravo(t.pravy - q_, radek, mzd + QLatin1Char('%'));
         Cara(e[0], y_, e.back(), y_, tlusta_);
         y_ += lh_;
         if (kreslitZahlavi_)
@@ -983,7 +1060,10 @@ private:
                 return;
             framework::TElement& z = *zalesneni[dalsiZalesneni++];
             NaStred(s.zalDruh, s.zalDrevina, radek, Hodnota(z, "ZAL_DRUH"));
-            NaStred(s.zalDrevina, s.zalPodil, radek, Hodnota(z, "ZAL_DR"));
+            if (v_.jazyk == TJazyk::Nemecky)
+                NemeckyNazev(s.zalDrevina, s.zalPodil, radek, y_, Hodnota(z, "ZAL_DR_zkratka_nebo_nazev_nemecky"));
+            else
+                NaStred(s.zalDrevina, s.zalPodil, radek, Hodnota(z, "ZAL_DR"));
             Vpravo(s.zalPlocha - q_, radek, Hodnota(z, "ZAL_DR_P"));
             if (v_.plochaZalesneni)
                 Vpravo(s.pravy - q_, radek, DveDesetinna(Hodnota(z, "ZAL_P")));
@@ -991,21 +1071,7 @@ private:
         for (forest::TDrevina* dr : dreviny) {
             const int radek = RadekTextu(y_);
             Pismo(9, true);
-            NaStred(s.drevina, s.podil, radek,
-                    v_.jazyk == TJazyk::Nemecky ? Hodnota(*dr, "Zkratka_nebo_Nazev_nemecky") : Hodnota(*dr, "DR_ZKR"));
-            Vpravo(s.tloustka - q_, radek, Hodnota(*dr, "ZAST"));
-            NaStred(s.tloustka, s.vyska, radek, CisloNeboPrazdne(Hodnota(*dr, "TLOUSTKA")));
-            NaStred(s.vyska, s.hmotnatost, radek, CisloNeboPrazdne(Hodnota(*dr, "VYSKA")));
-            Vpravo(s.absBon - d, radek, CisloNeboPrazdne(DveDesetinna(Hodnota(*dr, "HMOT"))));
-            NaStred(s.absBon, s.relBon, radek, Hodnota(*dr, "BON_A"));
-            NaStred(s.relBon, s.rocnikyJehlic, radek, Hodnota(*dr, "BON_R_XML"));
-            NaStred(s.fenotyp, s.druhPoskozeni, radek, Hodnota(*dr, "GEN_KLAS"));
-            NaStred(s.imise, s.zasobaNaHa, radek, CisloNeboPrazdne(Hodnota(*dr, "IMISE")));
-            Vpravo(s.sousi - q_, radek, CisloNeboPrazdne(Hodnota(*dr, "DR_ZAS_HA")));
-            Vpravo(s.zasobaCelkem - q_, radek, CisloNeboPrazdne(Hodnota(*dr, "OBJ_SOUS")));
-            Vpravo(s.probNalehavost - q_, radek, CisloNeboPrazdne(Hodnota(*dr, "DR_ZAS_CEL")));
-            Vpravo(s.obnPlocha - d, radek, CisloNeboPrazdne(Hodnota(*dr, "DR_TV")));
-            Vpravo(s.prorNalehavost - d, radek, CisloNeboPrazdne(Hodnota(*dr, "DR_TO")));
+            DrevinaRadku(*dr, radek);
             const auto poskozeni = Prvky<framework::TElement>(dr->PoskozeniMN());
             for (size_t i = 0; i < poskozeni.size() || i == 0; ++i) {
                 const int r = RadekTextu(y_);
@@ -1024,6 +1090,91 @@ private:
         }
         if (dreviny.empty() && zalesneni.empty())
             CaryRadku();
+    }
+
+    // A text centred into a cell of the row at y, wrapped at blanks from
+    // y + a fifteenth of a line down to a tenth of a line above the row's
+    // bottom; the font shrinks by a point while the lines do not fit, not
+    // below 7 points. Lines that would start below the cell are left out.
+    void DoBunky(int x1, int x2, int y, const QString& text)
+    {
+        if (!Kreslit() || text.isEmpty())
+            return;
+        const int horni = y + lh_ / 15;
+        const int dolni = y + lh_ - lh_ / 10;
+        const int puvodni = c_->Font().Size();
+        QStringList radky;
+        for (int velikost = puvodni;; --velikost) {
+            c_->Font().SetSize(velikost);
+            radky = Zalom(text, x2 - x1 - 1);
+            if (velikost <= 7 || radky.size() * c_->TextHeight(QStringLiteral("I")) <= dolni - horni)
+                break;
+        }
+        int yr = horni;
+        for (const QString& r : radky) {
+            if (yr > dolni)
+                break;
+            NaStred(x1, x2, yr, r);
+            yr += c_->TextHeight(r);
+        }
+        c_->Font().SetSize(puvodni);
+    }
+    // A German name: centred when shorter than 5 characters, else wrapped
+    // into the cell at the base size.
+    void NemeckyNazev(int x1, int x2, int radek, int y, const QString& nazev)
+    {
+        if (nazev.size() < 5) {
+            NaStred(x1, x2, radek, nazev);
+            return;
+        }
+        Pismo(zakladni_, true);
+        DoBunky(x1, x2, y, nazev);
+        Pismo(9, true);
+    }
+
+    // A species row's values (its first damage and afforestation aside).
+    void DrevinaRadku(forest::TDrevina& dr, int radek)
+    {
+        const TSloupceTabulky& s = s_.tabulka;
+        const TVolbySloupcu& o = v_.sloupce;
+        const int d = s_.X(0.05);
+        if (v_.jazyk == TJazyk::Nemecky)
+            NemeckyNazev(s.drevina, s.podil, radek, y_, Hodnota(dr, "Zkratka_nebo_Nazev_nemecky"));
+        else
+            NaStred(s.drevina, s.podil, radek, Hodnota(dr, "DR_ZKR"));
+        Vpravo(s.tloustka - q_, radek, Hodnota(dr, "ZAST"));
+        NaStred(s.tloustka, s.vyska, radek, CisloNeboPrazdne(Hodnota(dr, "TLOUSTKA")));
+        NaStred(s.vyska, s.hmotnatost, radek, CisloNeboPrazdne(Hodnota(dr, "VYSKA")));
+        Vpravo(s.absBon - d, radek, CisloNeboPrazdne(DveDesetinna(Hodnota(dr, "HMOT"))));
+        NaStred(s.absBon, s.relBon, radek, Hodnota(dr, "BON_A"));
+        NaStred(s.relBon, s.rocnikyJehlic, radek, Hodnota(dr, "BON_R_XML"));
+        if (o.verzeProPark1)
+            NaStred(s.rocnikyJehlic, s.fenotyp, radek, Hodnota(dr, "ROCNIKY_JEHLIC"));
+        if (o.genPuvod) {
+            NaStred(s.fenotyp, s.genPuvod, radek, Hodnota(dr, "GEN_KLAS"));
+            NaStred(s.genPuvod, s.oblastPuvodu, radek, CisloNeboPrazdne(Hodnota(dr, "GEN_PUVOD")));
+            DoBunky(s.oblastPuvodu, s.klon, y_, Hodnota(dr, "GEN_PUVOD_OBLAST_ZKR"));
+            DoBunky(s.klon, s.druhPoskozeni, y_, CisloNeboPrazdne(Hodnota(dr, "RS_KLON")));
+        } else {
+            NaStred(s.fenotyp, s.druhPoskozeni, radek, Hodnota(dr, "GEN_KLAS"));
+        }
+        const QString imise = CisloNeboPrazdne(Hodnota(dr, "IMISE"));
+        NaStred(s.imise, o.kvalitaDreva ? s.kvalita : s.zasobaNaHa, radek,
+                imise.isEmpty() && v_.nulaVImisich ? QStringLiteral("0") : imise);
+        if (o.kvalitaDreva)
+            NaStred(s.kvalita, s.zasobaNaHa, radek, Hodnota(dr, "DR_KVAL"));
+        Vpravo(s.sousi - q_, radek, CisloNeboPrazdne(Hodnota(dr, "DR_ZAS_HA")));
+        if (!o.kvalitaDreva) {
+            const QString souse = v_.verzeProMirtal      ? Hodnota(dr, "PROC_SOUS")
+                                  : v_.sousePlochaDreviny ? DveDesetinna(Hodnota(dr, "PLOCHA_DREVINY"))
+                                                          : CisloNeboPrazdne(Hodnota(dr, "OBJ_SOUS"));
+            Vpravo(s.zasobaCelkem - q_, radek, souse);
+        }
+        Vpravo(s.probNalehavost - q_, radek, CisloNeboPrazdne(Hodnota(dr, "DR_ZAS_CEL")));
+        Vpravo(s.obnPlocha - d, radek, CisloNeboPrazdne(Hodnota(dr, "DR_TV")));
+        if (o.probirkaPoHa)
+            Vpravo(s.probObjem - q_, radek, CisloNeboPrazdne(Hodnota(dr, "N_ObjemHaTV")));
+        Vpravo(s.prorNalehavost - d, radek, CisloNeboPrazdne(Hodnota(dr, "DR_TO")));
     }
 
     void CaryRadku()
@@ -1052,12 +1203,30 @@ private:
         PopisekNaStred(s.hs, s.drevina, radek, label);
         Pismo(9, true);
         Vpravo(s.sousi - q_, radek, CisloNeboPrazdne(Hodnota(prvek, naHa)));
-        Vpravo(s.zasobaCelkem - q_, radek, CisloNeboPrazdne(Hodnota(prvek, souse)));
+        Vpravo(s.zasobaCelkem - q_, radek, CisloNeboPrazdne(v_.verzeProMirtal ? QString::number(SouseMirtal(prvek)) : Hodnota(prvek, souse)));
         Vpravo(s.probNalehavost - q_, radek, CisloNeboPrazdne(Hodnota(prvek, celkem)));
         if (auto* etaz = dynamic_cast<forest::TEtaz*>(&prvek))
             ZasahyEtaze(*etaz, radek);
         CaryRadku();
         Cara(s.hs, y_, s.pravy, y_, tlusta_);
+    }
+
+    // The dead trees of a total in the edition for Mirtal: a storey's the
+    // rounded sum of its species' shares of dead trees, a group's the sum of
+    // its storeys'.
+    static long SouseMirtal(framework::TElement& prvek)
+    {
+        if (auto* etaz = dynamic_cast<forest::TEtaz*>(&prvek)) {
+            double suma = 0;
+            for (auto* dr : Prvky<forest::TDrevina>(etaz->GetDrevinaMN()))
+                suma += forest::Realne(*dr, "PROC_SOUS");
+            return std::lround(suma);
+        }
+        long suma = 0;
+        if (auto* psk = dynamic_cast<forest::TPorostniSkupina*>(&prvek))
+            for (auto* etaz : Prvky<forest::TEtaz>(psk->GetEtazMN()))
+                suma += SouseMirtal(*etaz);
+        return suma;
     }
 
     // The storey total's share, interventions and afforestation.

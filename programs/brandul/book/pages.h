@@ -62,6 +62,9 @@ struct TVolbyTiskuHK {
     bool listVlastnictvi = false;   // Ch_TiskLV: the title-deed number of the group
     bool potencialniVlastnik = false; // Ch_tisknoutPOT_VLAST: the property code in the storey line
     bool jenPrvniSkupina = false;  // the screen preview: the stand's first group only
+    bool nulaVImisich = false;     // Ch0VImisich: "0" where a species has no pollution zone
+    bool verzeProMirtal = false;   // the unit's editions: the botanical, face and segment
+    bool verzeProKravnik1 = false; // line, or the management type line, of a group
     TVolbySloupcu sloupce;
 };
 

@@ -1,4 +1,5 @@
 #include "programs/brandul/korv/description.h"
+#include "programs/brandul/book/propertyvalues.h"
 
 #include "forest/model/areas.h"
 #include "forest/model/lookups.h"
@@ -12,30 +13,12 @@ namespace brandul::korv {
 
 using platform::print::TPenStyle;
 
-QString HodnotaKORV(framework::TElement& e, const char* jmeno)
-{
-    try {
-        return forest::Text(e, jmeno).trimmed();
-    } catch (...) {
-        return {};
-    }
-}
-
-double RealneKORV(framework::TElement& e, const char* jmeno)
-{
-    try {
-        return forest::Realne(e, jmeno);
-    } catch (...) {
-        return 0;
-    }
-}
-
 namespace {
 
 // A whole number above 0 as its text, else nothing.
 QString KladneCislo(framework::TElement& e, const char* jmeno)
 {
-    const double x = RealneKORV(e, jmeno);
+    const double x = book::CisloVlastnosti(e, jmeno);
     return x > 0 ? QString::number(static_cast<qint64>(std::llround(x))) : QString();
 }
 
@@ -70,8 +53,8 @@ void TextDoBunky(TRamecStranyKORV& r, int x, int pravy, const QString& text, int
 void PopisSkupiny(forest::TPorostniSkupina& skupina, TRamecStranyKORV& r, int y, bool viceEtazi)
 {
     const int m = r.volby.minRadku;
-    const QString psk = HodnotaKORV(skupina, "PSK");
-    const QString d = HodnotaKORV(skupina, "PSK_TEXT");
+    const QString psk = book::Hodnota(skupina, "PSK");
+    const QString d = book::Hodnota(skupina, "PSK_TEXT");
     r.Pismo(kPismoHodnot, false);
     if (r.volby.planUSkupin) {
         const qsizetype zavinac = d.lastIndexOf(QLatin1Char('@'));
@@ -106,7 +89,7 @@ int PocetRadkuSkupinyKORV(forest::TPorostniSkupina& skupina, const TRamecStranyK
     return radku;
 }
 
-double PlochaSkupinPod(forest::TPorost& porost) { return RealneKORV(porost, "POR_P"); }
+double PlochaSkupinPod(forest::TPorost& porost) { return book::CisloVlastnosti(porost, "POR_P"); }
 
 double PlochaSkupinPod(forest::TDilec& dilec)
 {
@@ -152,7 +135,7 @@ void HlavickaPopisuKORV(const TPorostKORV& p, TRamecStranyKORV& r)
     const int sirkaPopisu = r.SirkaTextu(QStringLiteral("Popis porostu:"));
 
     r.Pismo(kPismoOznaceni, true);
-    r.Vpravo(r.E1 - 4 * g, radek(0), HodnotaKORV(*p.oddeleni, "ODD"));
+    r.Vpravo(r.E1 - 4 * g, radek(0), book::Hodnota(*p.oddeleni, "ODD"));
     if (dilec)
         r.Vpravo(r.E1 - 4 * g, radek(1), p.dilec->DIL.trimmed());
     if (porost)
@@ -165,11 +148,11 @@ void HlavickaPopisuKORV(const TPorostKORV& p, TRamecStranyKORV& r)
     if (porost)
         r.Vpravo(r.E2 - g, radek(2), Plocha(PlochaSkupinPod(*p.porost), 7));
     r.Text(r.E2 + sirkaKategorie + 2 * g, radek(2),
-           p.porost->GetKategorie1MN() ? HodnotaKORV(*p.porost->GetKategorie1MN(), "KategorieVcetnePrekryvu")
+           p.porost->GetKategorie1MN() ? book::Hodnota(*p.porost->GetKategorie1MN(), "KategorieVcetnePrekryvu")
                                        : QString());
-    r.Vpravo(r.C[16] - g, radek(0), HodnotaKORV(*p.porost, "MAJ_KOD"));
-    r.Vpravo(r.C[16] - g, radek(1), HodnotaKORV(*p.porost, "PAS_OHR"));
-    r.Vpravo(r.C[16] - g, radek(2), HodnotaKORV(*p.porost, "LES_OBL"));
+    r.Vpravo(r.C[16] - g, radek(0), book::Hodnota(*p.porost, "MAJ_KOD"));
+    r.Vpravo(r.C[16] - g, radek(1), book::Hodnota(*p.porost, "PAS_OHR"));
+    r.Vpravo(r.C[16] - g, radek(2), book::Hodnota(*p.porost, "LES_OBL"));
 
     // The first line of the stand's description, wrapped from line 3 on.
     r.Pismo(kPismoHodnot, false);
@@ -242,17 +225,17 @@ void SkupinaPopisKORV(forest::TPorostniSkupina& skupina, TRamecStranyKORV& r)
         const int y = r.y;
         const int ty = y + r.t;
         r.Pismo(kPismoHodnot, true);
-        naStred(0, ty, HodnotaKORV(etaz, "ETAZ"));
-        vpravo(1, ty, Plocha(RealneKORV(skupina, "Plocha")));
-        naStred(2, ty, HodnotaKORV(etaz, "VEK"));
-        naStred(3, ty, HodnotaKORV(etaz, "ZAKM"));
-        naStred(4, ty, HodnotaKORV(skupina, "LT"));
-        naStred(5, ty, HodnotaKORV(etaz, "HS"));
-        vpravo(8, ty, Plocha(RealneKORV(etaz, "ETAZ_PS")));
+        naStred(0, ty, book::Hodnota(etaz, "ETAZ"));
+        vpravo(1, ty, Plocha(book::CisloVlastnosti(skupina, "Plocha")));
+        naStred(2, ty, book::Hodnota(etaz, "VEK"));
+        naStred(3, ty, book::Hodnota(etaz, "ZAKM"));
+        naStred(4, ty, book::Hodnota(skupina, "LT"));
+        naStred(5, ty, book::Hodnota(etaz, "HS"));
+        vpravo(8, ty, Plocha(book::CisloVlastnosti(etaz, "ETAZ_PS")));
         vpravo(13, ty, KladneCislo(etaz, "Etaz_ZAS_HA"));
         vpravo(14, ty, KladneCislo(etaz, "Etaz_ZAS_CELK"));
         if (viceEtazi)
-            r.Text(r.X0 + 2 * r.g, y + r.R + r.t, HodnotaKORV(skupina, "PSK"));
+            r.Text(r.X0 + 2 * r.g, y + r.R + r.t, book::Hodnota(skupina, "PSK"));
         if (e == 0)
             PopisSkupiny(skupina, r, y, viceEtazi);
 
@@ -268,13 +251,13 @@ void SkupinaPopisKORV(forest::TPorostniSkupina& skupina, TRamecStranyKORV& r)
         r.Pismo(kPismoHodnot, true);
         for (forest::TDrevina* dr : Prvky<forest::TDrevina>(etaz.GetDrevinaMN())) {
             const int dy = r.y + r.t;
-            naStred(6, dy, HodnotaKORV(*dr, "DR_ZKR"));
-            naStred(7, dy, HodnotaKORV(*dr, "ZAST"));
-            vpravo(8, dy, Plocha(RealneKORV(*dr, "PLOCHA_DREVINY")));
-            naStred(9, dy, HodnotaKORV(*dr, "VYSKA"));
-            naStred(10, dy, HodnotaKORV(*dr, "TLOUSTKA"));
-            naStred(11, dy, HodnotaKORV(*dr, "BON_A"));
-            naStred(12, dy, HodnotaKORV(*dr, "GEN_KLAS"));
+            naStred(6, dy, book::Hodnota(*dr, "DR_ZKR"));
+            naStred(7, dy, book::Hodnota(*dr, "ZAST"));
+            vpravo(8, dy, Plocha(book::CisloVlastnosti(*dr, "PLOCHA_DREVINY")));
+            naStred(9, dy, book::Hodnota(*dr, "VYSKA"));
+            naStred(10, dy, book::Hodnota(*dr, "TLOUSTKA"));
+            naStred(11, dy, book::Hodnota(*dr, "BON_A"));
+            naStred(12, dy, book::Hodnota(*dr, "GEN_KLAS"));
             const QString zasobaHa = KladneCislo(*dr, "DR_ZAS_HA");
             vpravo(13, dy, zasobaHa);
             if (!zasobaHa.isEmpty())

@@ -43,9 +43,4 @@ double PlochaSkupinPod(forest::TPorost& porost);
 double PlochaSkupinPod(forest::TDilec& dilec);
 double PlochaSkupinPod(forest::TOddeleni& oddeleni);
 
-// A property's text, trimmed; empty when the element has no such property.
-QString HodnotaKORV(framework::TElement& e, const char* jmeno);
-// A property's number; 0 when it has none or is no number.
-double RealneKORV(framework::TElement& e, const char* jmeno);
-
 } // namespace brandul::korv

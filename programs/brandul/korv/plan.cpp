@@ -1,4 +1,5 @@
 #include "programs/brandul/korv/plan.h"
+#include "programs/brandul/book/propertyvalues.h"
 
 #include "forest/model/lookups.h"
 #include "forest/model/sets.h"
@@ -12,7 +13,7 @@ using platform::print::TPenStyle;
 
 namespace {
 
-int Cele(framework::TElement& e, const char* jmeno) { return static_cast<int>(std::lround(RealneKORV(e, jmeno))); }
+int Cele(framework::TElement& e, const char* jmeno) { return static_cast<int>(std::lround(book::CisloVlastnosti(e, jmeno))); }
 
 // The member of the code made current (by the code, else by the code and
 // one blank); nullptr when there is none.
@@ -91,7 +92,7 @@ void HlavickaPlanuKORV(const TPorostKORV& p, TRamecStranyKORV& r)
     if (r.RadekPorostu())
         r.Text(s.PD + g, radek(2), QStringLiteral("Porost:"));
     r.Pismo(kPismoOznaceni, true);
-    r.Vpravo(P[21] - 4 * g, radek(0), HodnotaKORV(*p.oddeleni, "ODD"));
+    r.Vpravo(P[21] - 4 * g, radek(0), book::Hodnota(*p.oddeleni, "ODD"));
     if (r.RadekDilce())
         r.Vpravo(P[21] - 4 * g, radek(1), p.dilec->DIL.trimmed());
     if (r.RadekPorostu())
@@ -173,23 +174,23 @@ void SkupinaPlanKORV(forest::TPorostniSkupina& skupina, TRamecStranyKORV& r)
             vpravo(5 + i, ty, objem(tezba.druh[i]));
         vpravo(9, ty, objem(tezba.ostatniListnate));
         if (druhVykonu == 11 && Cele(*etaz, "TV_NALi") > 0)
-            naStred(10, ty, HodnotaKORV(*etaz, "TV_NAL"));
+            naStred(10, ty, book::Hodnota(*etaz, "TV_NAL"));
         else if (druhVykonu == 12 && Cele(*etaz, "PRO_NALi") > 0)
-            naStred(10, ty, HodnotaKORV(*etaz, "PRO_NAL"));
-        vpravo(11, ty, plocha(RealneKORV(*etaz, "TV_P")));
-        vpravo(12, ty, plocha(RealneKORV(*etaz, "PRO_P")));
+            naStred(10, ty, book::Hodnota(*etaz, "PRO_NAL"));
+        vpravo(11, ty, plocha(book::CisloVlastnosti(*etaz, "TV_P")));
+        vpravo(12, ty, plocha(book::CisloVlastnosti(*etaz, "PRO_P")));
         forest::TZalesneniMN* zalesneni = etaz->GetZalesneniMN();
-        const double plochaZalesneni = zalesneni ? RealneKORV(*zalesneni, "PlochaZalesneni") : 0;
+        const double plochaZalesneni = zalesneni ? book::CisloVlastnosti(*zalesneni, "PlochaZalesneni") : 0;
         if (plochaZalesneni > 0.005) {
             vpravo(14, ty, Plocha(plochaZalesneni));
             const auto radky = Prvky<forest::TZalesneni>(zalesneni);
             if (!radky.empty())
                 naStred(13, ty, radky.front()->ZAL_DRUH.trimmed());
             auto skupinaDrevin = [&](const char* celkem, int prvni, int sloupec) {
-                double ostatni = RealneKORV(*zalesneni, celkem);
+                double ostatni = book::CisloVlastnosti(*zalesneni, celkem);
                 for (int i = prvni; i < prvni + 2; ++i)
                     if (framework::TElement* zal = AktualniDleKodu(zalesneni, Kod(d, i))) {
-                        const double p = RealneKORV(*zal, "ZAL_P");
+                        const double p = book::CisloVlastnosti(*zal, "ZAL_P");
                         vpravo(sloupec - 2 + (i - prvni), ty, Plocha(p));
                         ostatni -= p;
                     }
@@ -198,7 +199,7 @@ void SkupinaPlanKORV(forest::TPorostniSkupina& skupina, TRamecStranyKORV& r)
             skupinaDrevin("Pl_Jehlicnata", 0, 17);
             skupinaDrevin("Pl_Listnata", 2, 20);
         }
-        naStred(21, ty, HodnotaKORV(*etaz, "MZDs"));
+        naStred(21, ty, book::Hodnota(*etaz, "MZDs"));
         r.Cara(P[0], r.y, P[21], r.y, 3);
         CaryPlanu(r, s, r.y, TPenStyle::psSolid);
         r.y += r.R;

@@ -1,4 +1,5 @@
 #include "programs/brandul/korv/standlist.h"
+#include "programs/brandul/book/propertyvalues.h"
 
 #include "forest/model/lookups.h"
 #include "forest/model/sets.h"
@@ -65,27 +66,27 @@ void SkupinaVypisu(const TPorostKORV& p, forest::TPorostniSkupina& skupina, TRam
     auto sloupec = [&](int i, const QString& text) { r.NaStred(g.C[i - 1], g.C[i], a + g.t, text); };
     const auto etaze = EtazeSkupiny(skupina);
     for (forest::TEtaz* etaz : etaze) {
-        sloupec(1, HodnotaKORV(*p.oddeleni, "ODD"));
+        sloupec(1, book::Hodnota(*p.oddeleni, "ODD"));
         sloupec(2, p.dilec->DIL.trimmed());
         sloupec(3, p.porost->POR.trimmed());
-        sloupec(4, HodnotaKORV(skupina, "PSK"));
+        sloupec(4, book::Hodnota(skupina, "PSK"));
         sloupec(5, skupina.StareOzn.trimmed());
         if (etaze.size() > 1)
-            sloupec(6, HodnotaKORV(*etaz, "ETAZ"));
-        sloupec(7, HodnotaKORV(*etaz, "VEK"));
-        sloupec(8, HodnotaKORV(*etaz, "ZAKM"));
-        sloupec(9, HodnotaKORV(skupina, "LT"));
-        sloupec(10, Plocha(RealneKORV(skupina, "Plocha")));
+            sloupec(6, book::Hodnota(*etaz, "ETAZ"));
+        sloupec(7, book::Hodnota(*etaz, "VEK"));
+        sloupec(8, book::Hodnota(*etaz, "ZAKM"));
+        sloupec(9, book::Hodnota(skupina, "LT"));
+        sloupec(10, Plocha(book::CisloVlastnosti(skupina, "Plocha")));
         bool prvni = true;
         for (forest::TDrevina* dr : Prvky<forest::TDrevina>(etaz->GetDrevinaMN())) {
             if (!prvni)
                 a += g.R;
             prvni = false;
-            sloupec(11, HodnotaKORV(*dr, "DR_ZKR"));
-            sloupec(12, HodnotaKORV(*dr, "ZAST"));
-            sloupec(13, HodnotaKORV(*dr, "TLOUSTKA"));
-            sloupec(14, HodnotaKORV(*dr, "VYSKA"));
-            sloupec(15, HodnotaKORV(*dr, "GEN_KLAS"));
+            sloupec(11, book::Hodnota(*dr, "DR_ZKR"));
+            sloupec(12, book::Hodnota(*dr, "ZAST"));
+            sloupec(13, book::Hodnota(*dr, "TLOUSTKA"));
+            sloupec(14, book::Hodnota(*dr, "VYSKA"));
+            sloupec(15, book::Hodnota(*dr, "GEN_KLAS"));
         }
         a += g.R;
     }
@@ -101,14 +102,14 @@ TStavVypisu& StavVypisu()
 
 void PrirazNovaOznaceni(const TPorostKORV& p, const TPrekryvP0444& prekryv)
 {
-    const QString odd = HodnotaKORV(*p.oddeleni, "ODD");
+    const QString odd = book::Hodnota(*p.oddeleni, "ODD");
     forest::TPorostniSkupinaMN* mnozina = p.porost->GetPorostniSkupinaMN();
     for (forest::TPorostniSkupina* skupina : Prvky<forest::TPorostniSkupina>(mnozina)) {
         const TPrekryvP0444::TRadek* nalezeny = nullptr;
         for (const TPrekryvP0444::TRadek& radek : prekryv.radky)
             if (StejneOznaceni(radek.oddeleni, odd) && StejneOznaceni(radek.dilec, p.dilec->DIL) &&
                 StejneOznaceni(radek.porost, p.porost->POR) &&
-                StejneOznaceni(radek.skupina, HodnotaKORV(*skupina, "PSK"))) {
+                StejneOznaceni(radek.skupina, book::Hodnota(*skupina, "PSK"))) {
                 nalezeny = &radek;
                 break;
             }
@@ -133,7 +134,7 @@ bool TiskniVypisPorostu(const TPorostKORV& p, int& strana, TRamecStranyKORV& r, 
     if (vstup.prekryv)
         PrirazNovaOznaceni(p, *vstup.prekryv);
     const auto skupiny = Prvky<forest::TPorostniSkupina>(p.porost->GetPorostniSkupinaMN());
-    QString oznaceni = HodnotaKORV(*p.porost, "CeleOznaceni");
+    QString oznaceni = book::Hodnota(*p.porost, "CeleOznaceni");
     if (!skupiny.empty())
         if (auto* aktualni = p.porost->GetPorostniSkupinaMN()->Aktualni<forest::TPorostniSkupina>())
             oznaceni += QStringLiteral(" nové: ") + aktualni->StareOzn.trimmed();
@@ -144,7 +145,7 @@ bool TiskniVypisPorostu(const TPorostKORV& p, int& strana, TRamecStranyKORV& r, 
     r.stranTohotoVolani = 0;
     TGeometrieVypisu g = Geometrie(r);
     TStavVypisu& stav = StavVypisu();
-    const QString odd = HodnotaKORV(*p.oddeleni, "ODD");
+    const QString odd = book::Hodnota(*p.oddeleni, "ODD");
     if (!vstup.prvniPorost && !vstup.prekryv && odd != stav.posledniOddeleni) {
         if (vstup.novaUloha)
             vstup.novaUloha();

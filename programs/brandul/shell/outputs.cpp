@@ -1,12 +1,10 @@
 #include "programs/brandul/shell/outputs.h"
 
+#include "programs/brandul/shell/previewforms.h"
+
 #include <QDesktopServices>
-#include <QDialog>
 #include <QFileInfo>
-#include <QLabel>
-#include <QScrollArea>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace brandul {
 
@@ -26,21 +24,6 @@ TOutputs& Outputs()
 {
     static TOutputs outputs;
     return outputs;
-}
-
-void ShowInScrollWindow(const QImage& picture, const QString& caption)
-{
-    QDialog window;
-    window.setObjectName(QStringLiteral("FCanvOR"));
-    window.setWindowTitle(caption);
-    auto* label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(picture));
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(label);
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(scroll);
-    window.resize(900, 700);
-    window.exec();
 }
 
 } // namespace
@@ -94,7 +77,7 @@ void ShowPreview(const QImage& picture, const QString& caption)
     if (out.preview)
         out.preview(picture, caption);
     else
-        ShowInScrollWindow(picture, caption);
+        PreviewForm(picture, caption)->exec();
 }
 
 void SetPreviewWindow(std::function<void(const QImage&, const QString&)> show) { Outputs().preview = std::move(show); }

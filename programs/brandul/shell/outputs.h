@@ -27,8 +27,8 @@ void EndOpenPrintJob();
 // A screen preview picture: shown in a window interactively, saved as the
 // next PNG in a batch run.
 void ShowPreview(const QImage& picture, const QString& caption);
-// Installs the preview window (the book's image form); without one the
-// picture is shown in a plain scroll window.
+// Installs another preview window (the tests' recorder); without one the
+// picture is shown in its image form (PreviewForm).
 void SetPreviewWindow(std::function<void(const QImage&, const QString&)> show);
 
 // A batch run's outputs: job k to NumberedOutput(pdf, k), preview k to

@@ -30,6 +30,40 @@ TEST_F(BookForm, TheBookCarriesItsLabelsInEachLanguage)
     }
 }
 
+TEST_F(BookForm, EachEditionPrintsItsStoreyAndGroupLines)
+{
+    struct TCase {
+        const char* name;
+        const char* edice;   // the key of phs.ini [ObecneParametry] set to ANO
+        const char* obmyti;  // Tisk_Obmyti_Obnovni_Dobu
+        QStringList ma;      // texts of the first page
+        QStringList nema;
+    };
+    const QString vrstva = QStringLiteral("Stromová vrstva:"), strVrst = QStringLiteral("Str.vrst.:");
+    const QString typ = QStringLiteral("Typ managementu:"), botan = QStringLiteral("Botan.lok.:");
+    const TCase cases[] = {
+        {"standard", nullptr, "TRUE", {QStringLiteral("Obmýtí / Obn.doba:")}, {vrstva, strVrst, typ, botan}},
+        {"park", "VerzeProNarodniPark", "TRUE", {strVrst, QStringLiteral("% mel. a zpevň.dřev:"), QStringLiteral("Typ vývoje")}, {typ, botan}},
+        {"park, no rotation", "VerzeProNarodniPark", "FALSE", {vrstva, QStringLiteral("Model.těž.procento:")}, {strVrst}},
+        {"Kravnik", "VerzeProKravnik", "TRUE", {typ}, {vrstva, botan}},
+        {"Mirtal", "VerzeProMirtal", "TRUE", {botan, QStringLiteral("Face:"), QStringLiteral("Segm. vývoje:")}, {vrstva, typ}},
+    };
+    for (const TCase& c : cases) {
+        QFile::remove(PhsIni());
+        if (c.edice)
+            platform::IniFile(PhsIni()).WriteString(QStringLiteral("ObecneParametry"), QString::fromLatin1(c.edice),
+                                                    QStringLiteral("ANO"));
+        Ini(QStringLiteral("Tisk_Obmyti_Obnovni_Dobu"), QString::fromLatin1(c.obmyti));
+        const QStringList pages = BookText({QStringLiteral("ComboBox1=0"), QStringLiteral("Edit1=1"), QStringLiteral("ButVse")});
+        ASSERT_FALSE(pages.isEmpty()) << c.name;
+        const QString prvni = QString(pages.front()).simplified();
+        for (const QString& text : c.ma)
+            EXPECT_TRUE(prvni.contains(text)) << c.name << ": " << text.toStdString();
+        for (const QString& text : c.nema)
+            EXPECT_FALSE(prvni.contains(text)) << c.name << ": " << text.toStdString();
+    }
+}
+
 TEST_F(BookForm, AllDataFromAPageOnPrintsTheRestOfTheBook)
 {
     const QStringList whole = BookText({QStringLiteral("ComboBox1=0"), QStringLiteral("Edit1=1"), QStringLiteral("ButVse")});

@@ -3,6 +3,7 @@
 // group, the species columns of the plan page, and the loop over a group
 // that no page can hold.
 #include "programs/brandul/korv/korvbook.h"
+#include "programs/brandul/book/propertyvalues.h"
 #include "programs/brandul/shell/tests/sampleunit.h"
 
 #include "forest/model/sets.h"
@@ -136,7 +137,7 @@ TEST_F(KorvBook, SpeciesWithoutARowLeaveTheWholeFellingToTheRest)
                 if (dreviny.empty())
                     continue;
                 // Naming a species moves its felling out of the rest.
-                const QString kod = HodnotaKORV(*dreviny.front(), "DR_ZKR");
+                const QString kod = book::Hodnota(*dreviny.front(), "DR_ZKR");
                 const TTezbaDrevin jedna = TezbaDrevin(*etaz, {kod, QStringLiteral("Q2"), kod, QStringLiteral("Q4")});
                 EXPECT_EQ(jedna.druh[0] + jedna.ostatniJehlicnate, nic.ostatniJehlicnate);
                 EXPECT_EQ(jedna.druh[2] + jedna.ostatniListnate, nic.ostatniListnate);

@@ -2,6 +2,7 @@
 // one another, a new compartment splits the job, the renumbering overlay
 // keeps the groups it names with their new designation.
 #include "programs/brandul/korv/standlist.h"
+#include "programs/brandul/book/propertyvalues.h"
 #include "programs/brandul/shell/tests/sampleunit.h"
 
 #include "forest/model/sets.h"
@@ -82,14 +83,14 @@ TEST_F(StandList, TheOverlayKeepsTheGroupsItNamesWithTheirNewDesignation)
 {
     const TPorostKORV& p = porosty_[0];
     auto skupiny = Prvky<forest::TPorostniSkupina>(p.porost->GetPorostniSkupinaMN());
-    const QString psk = HodnotaKORV(*skupiny.front(), "PSK");
+    const QString psk = book::Hodnota(*skupiny.front(), "PSK");
     TPrekryvP0444 prekryv;
-    prekryv.radky.push_back({QStringLiteral("7"), HodnotaKORV(*p.oddeleni, "ODD"), p.dilec->DIL, p.porost->POR, psk,
+    prekryv.radky.push_back({QStringLiteral("7"), book::Hodnota(*p.oddeleni, "ODD"), p.dilec->DIL, p.porost->POR, psk,
                              QStringLiteral("b"), QStringLiteral("3")});
     PrirazNovaOznaceni(p, prekryv);
     skupiny = Prvky<forest::TPorostniSkupina>(p.porost->GetPorostniSkupinaMN());
     ASSERT_EQ(skupiny.size(), 1u);
-    EXPECT_EQ(HodnotaKORV(*skupiny.front(), "PSK"), psk);
+    EXPECT_EQ(book::Hodnota(*skupiny.front(), "PSK"), psk);
     EXPECT_EQ(skupiny.front()->StareOzn, QStringLiteral("7b3"));
 }
 

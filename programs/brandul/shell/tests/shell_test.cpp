@@ -2,6 +2,7 @@
 // opening of the unit and the font it keeps, and the numbering of outputs.
 #include "programs/brandul/shell/f_vybhkpt.h"
 #include "programs/brandul/shell/outputs.h"
+#include "programs/brandul/shell/previewforms.h"
 #include "programs/brandul/shell/tests/sampleunit.h"
 
 #include "forest/model/settings.h"
@@ -50,6 +51,36 @@ TEST(NumberedOutput, JobKGetsItsNumberBeforeTheExtension)
     };
     for (const TCase& c : cases)
         EXPECT_EQ(NumberedOutput(QString::fromUtf8(c.base), c.k), QString::fromUtf8(c.name));
+}
+
+TEST(PreviewForms, EachPreviewHasItsImageForm)
+{
+    QImage obraz(2000, 900, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    struct TCase {
+        const char* caption;
+        const char* form;
+        QSize image;       // the size of Image1
+        bool stretches;    // the picture stretched to the image
+        bool maximised;
+    };
+    const TCase cases[] = {
+        {"Výběr tisku hospodářské  knihy  pro  GMB", "FCanvOR", QSize(2000, 900), false, true},
+        {"FCanvOR", "FCanvOR", QSize(2000, 900), false, true},
+        {"FPTCanvas", "FPTCanvas", QSize(1500, 1500), true, false},
+    };
+    for (const TCase& c : cases) {
+        const auto form = PreviewForm(obraz, QString::fromUtf8(c.caption));
+        EXPECT_EQ(form->objectName(), QString::fromLatin1(c.form)) << c.caption;
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.caption)) << c.caption;
+        EXPECT_EQ(form->palette().color(QPalette::Window), QColor(Qt::white)) << c.caption;
+        EXPECT_EQ(form->windowState().testFlag(Qt::WindowMaximized), c.maximised) << c.caption;
+        auto* image = form->findChild<QLabel*>(QStringLiteral("Image1"));
+        ASSERT_NE(image, nullptr) << c.caption;
+        EXPECT_EQ(image->size(), c.image) << c.caption;
+        EXPECT_EQ(image->hasScaledContents(), c.stretches) << c.caption;
+        EXPECT_EQ(image->pixmap().size(), obraz.size()) << c.caption;
+    }
 }
 
 TEST(FVybHkPt, ControlsAndMenuTreeByName)

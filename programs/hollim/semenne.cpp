@@ -3,6 +3,7 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "platform/db/table.h"
+#include "unit/core/lesnicelek.h"
 
 namespace hollim {
 
@@ -109,6 +110,21 @@ void THakyHollim::ProDrevinu(forest::TDrevina& d)
     text("LT", lt.left(3));
     t.Post();
     ++radku_;
+}
+
+int ZpracujCelek(forest::TLesniCelek& celek, const QString& adresarTabulek, ctenidat::TCteniDat& cteni,
+                 QStringList& zpravy)
+{
+    if (cteni.Bezi()) {
+        zpravy << QStringLiteral("Čtení dat již probíhá.");
+        return -1;
+    }
+    ctenidat::TVysledkovaTabulka tabulka(adresarTabulek, QStringLiteral("TGENKL.DB"), PoleTabulky);
+    THakyHollim haky(tabulka.Tabulka(), *celek.LHC());
+    if (!cteni.ProjdiCelek(celek, haky, zpravy))
+        return -1;
+    tabulka.Dokonci();
+    return haky.Radku();
 }
 
 } // namespace hollim

@@ -1,0 +1,40 @@
+// Speed of Hollim's command on the sample unit repeated to 1,000 and 10,000
+// stands (TGENKL.DB) beside the
+// baseline of the same sizes: the frame's walk with empty hooks and the
+// run's rows appended with the same columns.
+#include "programs/hollim/davka.h"
+#include "programs/hollim/semenne.h"
+
+#include "bench/common/benchmain.h"
+#include "bench/common/cteniprazdne.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+void BM_Hollim(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (!bench::SpustPrikaz(state, hollim::SpustDavku, int(state.range(0))))
+            return;
+    state.counters["stands"] = double(state.range(0));
+}
+
+void BM_WalkAndAppend(benchmark::State& state)
+{
+    const int porostu = int(state.range(0));
+    if (!bench::SpustPrikaz(state, hollim::SpustDavku, porostu))
+        return;
+    const int radku = bench::RadkuVysledku(porostu, QStringLiteral("TGENKL.DB"));
+    for (auto _ : state)
+        bench::CteniAZapis(state, porostu, true, radku, hollim::PoleTabulky);
+    state.counters["stands"] = double(porostu);
+    state.counters["rows"] = double(radku);
+}
+
+} // namespace
+
+BENCHMARK(BM_WalkAndAppend)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Hollim)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) { return bench::SpustBenchmarky<QGuiApplication>(argc, argv); }

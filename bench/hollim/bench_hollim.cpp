@@ -1,5 +1,6 @@
 // Speed of Hollim's command on the sample unit repeated to 1,000 and 10,000
-// stands (TGENKL.DB) beside the
+// stands (TGENKL.DB; every third species row of the generated unit is
+// made genetic class A first, once) beside the
 // baseline of the same sizes: the frame's walk with empty hooks and the
 // run's rows appended with the same columns.
 #include "programs/hollim/davka.h"
@@ -12,17 +13,38 @@
 
 namespace {
 
+// Every third species row of the unit of `porostu` stands of class A, once.
+int Pripravit(int porostu)
+{
+    static std::map<int, bool> hotovo;
+    if (!hotovo[porostu]) {
+        hotovo[porostu] = true;
+        platform::db::TTable dr;
+        dr.SetDatabaseName(bench::ZdrojSPorosty(porostu));
+        dr.SetTableName(QStringLiteral("DREVINA.DB"));
+        dr.Open();
+        int i = 0;
+        for (dr.First(); !dr.Eof(); dr.Next())
+            if (i++ % 3 == 0) {
+                dr.Edit();
+                dr.FieldByName(QStringLiteral("GEN_KLAS")).SetAsString(QStringLiteral("A"));
+                dr.Post();
+            }
+    }
+    return porostu;
+}
+
 void BM_Hollim(benchmark::State& state)
 {
     for (auto _ : state)
-        if (!bench::SpustPrikaz(state, hollim::SpustDavku, int(state.range(0))))
+        if (!bench::SpustPrikaz(state, hollim::SpustDavku, Pripravit(int(state.range(0)))))
             return;
     state.counters["stands"] = double(state.range(0));
 }
 
 void BM_WalkAndAppend(benchmark::State& state)
 {
-    const int porostu = int(state.range(0));
+    const int porostu = Pripravit(int(state.range(0)));
     if (!bench::SpustPrikaz(state, hollim::SpustDavku, porostu))
         return;
     const int radku = bench::RadkuVysledku(porostu, QStringLiteral("TGENKL.DB"));

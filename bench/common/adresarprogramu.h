@@ -39,4 +39,14 @@ bool SpustPrikaz(benchmark::State& state, Davka davka, int porostu, const QStrin
     return false;
 }
 
+// The command on the unit of state.range(0) stands in every iteration.
+template <class Davka>
+void BehPrikazu(benchmark::State& state, Davka davka, const QStringList& volby = {})
+{
+    for (auto _ : state)
+        if (!SpustPrikaz(state, davka, int(state.range(0)), volby))
+            return;
+    state.counters["stands"] = double(state.range(0));
+}
+
 } // namespace bench

@@ -53,4 +53,21 @@ inline void CteniAZapis(benchmark::State& state, int porostu, bool bezKury, int 
     tabulka.Dokonci();
 }
 
+// The baseline of a program whose command writes `tabulka`: its run once
+// on the unit of state.range(0) stands, then in every iteration the walk
+// and as many rows appended.
+template <class Davka>
+void ZakladCteni(benchmark::State& state, Davka davka, const QString& tabulka, bool bezKury,
+                 const std::function<void(platform::db::TFieldDefs&)>& pole)
+{
+    const int porostu = int(state.range(0));
+    if (!SpustPrikaz(state, davka, porostu))
+        return;
+    const int radku = RadkuVysledku(porostu, tabulka);
+    for (auto _ : state)
+        CteniAZapis(state, porostu, bezKury, radku, pole);
+    state.counters["stands"] = double(porostu);
+    state.counters["rows"] = double(radku);
+}
+
 } // namespace bench

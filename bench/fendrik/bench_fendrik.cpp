@@ -21,10 +21,7 @@ void BM_Fendrik(benchmark::State& state)
     const QStringList volby = state.range(1) ? QStringList{QStringLiteral("--obnovni"), QStringLiteral("etat"),
                                                            QStringLiteral("--vychovna"), QStringLiteral("etat")}
                                              : QStringList{};
-    for (auto _ : state)
-        if (!bench::SpustPrikaz(state, fendrik::SpustDavku, int(state.range(0)), QStringList{QStringLiteral("--dekad"), QStringLiteral("4")} + volby))
-            return;
-    state.counters["stands"] = double(state.range(0));
+    bench::BehPrikazu(state, fendrik::SpustDavku, QStringList{QStringLiteral("--dekad"), QStringLiteral("4")} + volby);
 }
 
 void BM_WalkReadingRows(benchmark::State& state)

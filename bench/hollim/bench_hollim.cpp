@@ -14,7 +14,7 @@
 namespace {
 
 // Every third species row of the unit of `porostu` stands of class A, once.
-int Pripravit(int porostu)
+void Pripravit(int porostu)
 {
     static std::map<int, bool> hotovo;
     if (!hotovo[porostu]) {
@@ -31,27 +31,18 @@ int Pripravit(int porostu)
                 dr.Post();
             }
     }
-    return porostu;
 }
 
 void BM_Hollim(benchmark::State& state)
 {
-    for (auto _ : state)
-        if (!bench::SpustPrikaz(state, hollim::SpustDavku, Pripravit(int(state.range(0)))))
-            return;
-    state.counters["stands"] = double(state.range(0));
+    Pripravit(int(state.range(0)));
+    bench::BehPrikazu(state, hollim::SpustDavku);
 }
 
 void BM_WalkAndAppend(benchmark::State& state)
 {
-    const int porostu = Pripravit(int(state.range(0)));
-    if (!bench::SpustPrikaz(state, hollim::SpustDavku, porostu))
-        return;
-    const int radku = bench::RadkuVysledku(porostu, QStringLiteral("TGENKL.DB"));
-    for (auto _ : state)
-        bench::CteniAZapis(state, porostu, true, radku, hollim::PoleTabulky);
-    state.counters["stands"] = double(porostu);
-    state.counters["rows"] = double(radku);
+    Pripravit(int(state.range(0)));
+    bench::ZakladCteni(state, hollim::SpustDavku, QStringLiteral("TGENKL.DB"), true, hollim::PoleTabulky);
 }
 
 } // namespace

@@ -12,24 +12,11 @@
 
 namespace {
 
-void BM_Lubrev(benchmark::State& state)
-{
-    for (auto _ : state)
-        if (!bench::SpustPrikaz(state, lubrev::SpustDavku, int(state.range(0))))
-            return;
-    state.counters["stands"] = double(state.range(0));
-}
+void BM_Lubrev(benchmark::State& state) { bench::BehPrikazu(state, lubrev::SpustDavku); }
 
 void BM_WalkAndAppend(benchmark::State& state)
 {
-    const int porostu = int(state.range(0));
-    if (!bench::SpustPrikaz(state, lubrev::SpustDavku, porostu))
-        return;
-    const int radku = bench::RadkuVysledku(porostu, QStringLiteral("Lubrev.DB"));
-    for (auto _ : state)
-        bench::CteniAZapis(state, porostu, false, radku, lubrev::PoleTabulky);
-    state.counters["stands"] = double(porostu);
-    state.counters["rows"] = double(radku);
+    bench::ZakladCteni(state, lubrev::SpustDavku, QStringLiteral("Lubrev.DB"), false, lubrev::PoleTabulky);
 }
 
 } // namespace

@@ -13,24 +13,11 @@
 
 namespace {
 
-void BM_Mordan(benchmark::State& state)
-{
-    for (auto _ : state)
-        if (!bench::SpustPrikaz(state, mordan::SpustDavku, int(state.range(0))))
-            return;
-    state.counters["stands"] = double(state.range(0));
-}
+void BM_Mordan(benchmark::State& state) { bench::BehPrikazu(state, mordan::SpustDavku); }
 
 void BM_WalkAndAppend(benchmark::State& state)
 {
-    const int porostu = int(state.range(0));
-    if (!bench::SpustPrikaz(state, mordan::SpustDavku, porostu))
-        return;
-    const int radku = bench::RadkuVysledku(porostu, QStringLiteral("TMORDAN.DB"));
-    for (auto _ : state)
-        bench::CteniAZapis(state, porostu, true, radku, mordan::PoleTabulky);
-    state.counters["stands"] = double(porostu);
-    state.counters["rows"] = double(radku);
+    bench::ZakladCteni(state, mordan::SpustDavku, QStringLiteral("TMORDAN.DB"), true, mordan::PoleTabulky);
 }
 
 // The workbook alone from the run's TMORDAN.DB: built and saved.

@@ -31,13 +31,7 @@ const TCtenaTabulka kTabulky[] = {
     {"NAVRH.DB", {"Vazba", "N_Druh_Vykonu", "N_Zkratka_dreviny", "N_Objem"}},
 };
 
-void BM_Sklavo(benchmark::State& state)
-{
-    for (auto _ : state)
-        if (!bench::SpustPrikaz(state, sklavo::SpustDavku, int(state.range(0))))
-            return;
-    state.counters["stands"] = double(state.range(0));
-}
+void BM_Sklavo(benchmark::State& state) { bench::BehPrikazu(state, sklavo::SpustDavku); }
 
 void BM_LayerReadingTheColumns(benchmark::State& state)
 {

@@ -3,9 +3,12 @@
 #include "dialogs/uiscript/application.h"
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
+#include "platform/ui/interaction.h"
+#include "unit/core/lesnicelek.h"
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -19,7 +22,7 @@ platform::cli::TCommandLine PrikazOkna(const QStringList& argumenty)
     return platform::cli::TCommandLine(argumenty, {{"--nastaveni", true}});
 }
 
-bool Davka(int argc, char** argv)
+bool Davka(int argc, char** argv, int zdrojuOkna)
 {
     QStringList argumenty;
     for (int i = 1; i < argc; ++i) {
@@ -28,7 +31,7 @@ bool Davka(int argc, char** argv)
         argumenty << QString::fromLocal8Bit(argv[i]);
     }
     const platform::cli::TCommandLine prikaz = PrikazOkna(argumenty);
-    return prikaz.HelpAsked() || !prikaz.Ok() || prikaz.Positional().size() > 1;
+    return prikaz.HelpAsked() || !prikaz.Ok() || prikaz.Positional().size() > zdrojuOkna;
 }
 
 } // namespace
@@ -66,10 +69,50 @@ void TFRData::Behem(TCteniDat& cteni, const std::function<void()>& beh)
     beh();
 }
 
-int SpustProgram(int argc, char** argv, const TDavka& davka, const TOkno& okno,
-                 const std::function<bool(QWidget&)>& priprav)
+QPushButton* Tlacitko(const QString& text, const char* jmeno)
 {
-    if (Davka(argc, argv)) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(QLatin1String(jmeno));
+    return b;
+}
+
+TOknoCteni::TOknoCteni(QString adresarProgramu, QString zdroj, bool bezKury, QWidget* parent)
+    : QMainWindow(parent), adresarProgramu_(std::move(adresarProgramu)), zdroj_(std::move(zdroj)), bezKury_(bezKury),
+      FRData(new TFRData(this))
+{
+}
+
+TOknoCteni::~TOknoCteni() = default;
+
+bool TOknoCteni::NactiCelek()
+{
+    QString chyba;
+    celek_ = OtevriCelek(adresarProgramu_, zdroj_, bezKury_, adresare_, chyba);
+    if (!celek_) {
+        platform::Ui().Error(chyba, windowTitle());
+        return false;
+    }
+    PoNacteni();
+    return true;
+}
+
+bool TOknoCteni::Spust(QWidget* tlacitko, const std::function<void()>& beh)
+{
+    if (!celek_ || cteni_.Bezi())
+        return false;
+    tlacitko->setEnabled(false);
+    struct TZnovu {
+        QWidget* t;
+        ~TZnovu() { t->setEnabled(true); }
+    } znovu{tlacitko};
+    FRData->Behem(cteni_, beh);
+    return true;
+}
+
+int SpustProgram(int argc, char** argv, const TDavka& davka, const TOkno& okno,
+                 const std::function<bool(QWidget&)>& priprav, int zdrojuOkna)
+{
+    if (Davka(argc, argv, zdrojuOkna)) {
         // Reports and fonts go through the GUI; a run without a window
         // needs no display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

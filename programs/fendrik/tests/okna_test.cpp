@@ -18,6 +18,16 @@ void Kopiruj(const QString& zdroj, const QString& cil)
         QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
 }
 
+// The program directory: the code lists, the sample unit and vzv.ini.
+void PripravAdresar(const QDir& d)
+{
+    Kopiruj(QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK"), d.filePath(QStringLiteral("CISELNIK")));
+    Kopiruj(QStringLiteral(VARDO_SAMPLES_DIR "/ZDROJ"), d.filePath(QStringLiteral("ZDROJ")));
+    QFile ini(d.filePath(QStringLiteral("vzv.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[Database]\nData=PATH=" + d.filePath(QStringLiteral("ZDROJ")) + "\n").toUtf8());
+}
+
 } // namespace
 
 TEST(FendrikOkna, VypocetAGraf)
@@ -25,12 +35,7 @@ TEST(FendrikOkna, VypocetAGraf)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QDir d(dir.path());
-    Kopiruj(QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK"), d.filePath(QStringLiteral("CISELNIK")));
-    Kopiruj(QStringLiteral(VARDO_SAMPLES_DIR "/ZDROJ"), d.filePath(QStringLiteral("ZDROJ")));
-    QFile ini(d.filePath(QStringLiteral("vzv.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(("[Database]\nData=PATH=" + d.filePath(QStringLiteral("ZDROJ")) + "\n").toUtf8());
-    ini.close();
+    PripravAdresar(d);
     const uiscripttest::TRun run = uiscripttest::RunScript(
         dir.path(), QStringLiteral(FENDRIK_EXE), {QStringLiteral("--nastaveni"), dir.path()},
         QStringLiteral("show FVyhMenu\nshow ELHCKod\nclick Button1\nclick RBEtat\nchoose CBPocDec 3\nclick BitBtn1\n"
@@ -52,13 +57,8 @@ TEST(FendrikOkna, Ladeni)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QDir d(dir.path());
-    Kopiruj(QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK"), d.filePath(QStringLiteral("CISELNIK")));
-    Kopiruj(QStringLiteral(VARDO_SAMPLES_DIR "/ZDROJ"), d.filePath(QStringLiteral("ZDROJ")));
+    PripravAdresar(d);
     ASSERT_TRUE(d.mkpath(QStringLiteral("LadVyst")));
-    QFile ini(d.filePath(QStringLiteral("vzv.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(("[Database]\nData=PATH=" + d.filePath(QStringLiteral("ZDROJ")) + "\n").toUtf8());
-    ini.close();
     const uiscripttest::TRun run = uiscripttest::RunScript(
         dir.path(), QStringLiteral(FENDRIK_EXE), {QStringLiteral("--nastaveni"), dir.path()},
         QStringLiteral("show FVyhMenu\nkey Ctrl+Alt+L\nclick Vypocet\nshow FLadeni\nshow Edit1\nclick BPokracuj\n"

@@ -3,6 +3,7 @@
 // the overwrite question answered No.
 #include "dialogs/uiscript/tests/scriptedprocess.h"
 #include "programs/ctenidat/tests/vzorek.h"
+#include "programs/hollim/tests/genklas.h"
 
 #include "platform/db/table.h"
 
@@ -18,17 +19,7 @@ TEST(HollimOkna, VypocetSeznamARtf)
     ASSERT_TRUE(dir.isValid());
     ctenidattest::PripravAdresar(dir);
     const QDir d(dir.path());
-    {
-        platform::db::TTable dr;
-        dr.SetDatabaseName(d.filePath(QStringLiteral("ZDROJ")));
-        dr.SetTableName(QStringLiteral("DREVINA.DB"));
-        dr.Open();
-        dr.First();
-        dr.Edit();
-        dr.FieldByName(QStringLiteral("GEN_KLAS")).SetAsString(QStringLiteral("A"));
-        dr.Post();
-        dr.Close();
-    }
+    hollimtest::NastavGenKlas(d.filePath(QStringLiteral("ZDROJ")), {"A"});
     const uiscripttest::TRun run = uiscripttest::RunScript(
         dir.path(), QStringLiteral(HOLLIM_EXE), {QStringLiteral("--nastaveni"), dir.path()},
         QStringLiteral("show FGenKl\nclick BVypocet\nshow FGKDB\nshow EFenotyp\nshow DLHC_KOD\nset ENAJEMCE Lesy Vysočina\n"

@@ -9,6 +9,7 @@
 #include "platform/print/tests/pdfcheck.h"
 #include "platform/text/numbers.h"
 #include "programs/ctenidat/tests/vzorek.h"
+#include "programs/hollim/tests/genklas.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -149,17 +150,7 @@ TEST(HollimRtf, DavkaSRtfATiskem)
     ctenidattest::PripravAdresar(dir);
     const QDir d(dir.path());
     ASSERT_TRUE(QFile::copy(QStringLiteral(HOLLIM_PTS), d.filePath(QStringLiteral("hollim.pts"))));
-    {
-        platform::db::TTable dr;
-        dr.SetDatabaseName(d.filePath(QStringLiteral("ZDROJ")));
-        dr.SetTableName(QStringLiteral("DREVINA.DB"));
-        dr.Open();
-        dr.First();
-        dr.Edit();
-        dr.FieldByName(QStringLiteral("GEN_KLAS")).SetAsString(QStringLiteral("B"));
-        dr.Post();
-        dr.Close();
-    }
+    hollimtest::NastavGenKlas(d.filePath(QStringLiteral("ZDROJ")), {"B"});
     const QString pdf = d.filePath(QStringLiteral("hollim.pdf"));
     QString vystup, chyby;
     QTextStream out(&vystup), err(&chyby);

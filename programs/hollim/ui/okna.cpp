@@ -1,6 +1,5 @@
 #include "programs/hollim/ui/okna.h"
 
-#include "programs/ctenidat/ui/okno.h"
 #include "programs/hollim/seznam.h"
 #include "programs/hollim/semenne.h"
 
@@ -29,12 +28,7 @@ namespace {
 const QString kTitulek = QStringLiteral("Uznamé porosty");
 const QString kTabulka = QStringLiteral("TGENKL.DB");
 
-QPushButton* Tlacitko(const QString& text, const char* jmeno)
-{
-    auto* b = new QPushButton(text);
-    b->setObjectName(QLatin1String(jmeno));
-    return b;
-}
+using ctenidat::Tlacitko;
 
 bool TabulkaExistuje(const QString& adresarTabulek)
 {
@@ -239,7 +233,7 @@ void TFGKDB::UlozitRtf()
 }
 
 TFGenKl::TFGenKl(QString adresarProgramu, QString zdroj, QWidget* parent)
-    : QMainWindow(parent), adresarProgramu_(std::move(adresarProgramu)), zdroj_(std::move(zdroj))
+    : TOknoCteni(std::move(adresarProgramu), std::move(zdroj), true, parent)
 {
     setObjectName(QStringLiteral("FGenKl"));
     setWindowTitle(kTitulek);
@@ -256,40 +250,21 @@ TFGenKl::TFGenKl(QString adresarProgramu, QString zdroj, QWidget* parent)
     connect(BVypis, &QPushButton::clicked, this, &TFGenKl::VypisAUpravy);
     connect(konec, &QPushButton::clicked, this, &QWidget::close);
     connect(oProgramu, &QPushButton::clicked, this, [] { dialogs::SpustZitmar(); });
-    FRData = new ctenidat::TFRData(this);
 }
 
-TFGenKl::~TFGenKl() = default;
-
-bool TFGenKl::NactiCelek()
-{
-    QString chyba;
-    celek_ = ctenidat::OtevriCelek(adresarProgramu_, zdroj_, true, adresare_, chyba);
-    if (!celek_) {
-        platform::Ui().Error(chyba, kTitulek);
-        return false;
-    }
-    BVypis->setEnabled(TabulkaExistuje(adresare_.Tabulky));
-    return true;
-}
+void TFGenKl::PoNacteni() { BVypis->setEnabled(TabulkaExistuje(adresare_.Tabulky)); }
 
 void TFGenKl::Vypocet()
 {
-    // One run at a time: a second would delete the table being filled.
     if (!celek_ || cteni_.Bezi())
         return;
     if (TabulkaExistuje(adresare_.Tabulky) &&
         !platform::Ui().AskYesNo(QStringLiteral("Pro tato data již byl proveden výpočet.\n\nMá se výsledek přepsat novým "
                                                 "výpočtem \na zrušit tímto programem provedené\ndodatečné opravy ?")))
         return;
-    BVypocet->setEnabled(false);
-    struct TZnovu {
-        QPushButton* b;
-        ~TZnovu() { b->setEnabled(true); }
-    } znovu{BVypocet};
     QStringList zpravy;
     int radku = -1;
-    FRData->Behem(cteni_, [&] { radku = ZpracujCelek(*celek_, adresare_.Tabulky, cteni_, zpravy); });
+    Spust(BVypocet, [&] { radku = ZpracujCelek(*celek_, adresare_.Tabulky, cteni_, zpravy); });
     if (!zpravy.isEmpty())
         platform::Ui().Warn(zpravy.join(QLatin1Char('\n')), kTitulek);
     if (radku < 0)

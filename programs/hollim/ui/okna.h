@@ -2,10 +2,9 @@
 // Hollim's windows: the main window "Uznamé porosty" (the run and the
 // list) and the list "Seznam uznaných porostů" (the rows of TGENKL.DB, the
 // columns the user completes, the printed report and the RTF list).
-#include "programs/ctenidat/cteni.h"
+#include "programs/ctenidat/ui/okno.h"
 
 #include <QDialog>
-#include <QMainWindow>
 
 #include <map>
 #include <memory>
@@ -17,14 +16,8 @@ class QPushButton;
 namespace dialogs {
 class TTableGrid;
 }
-namespace forest {
-class TLesniCelek;
-}
 namespace platform::db {
 class TTable;
-}
-namespace ctenidat {
-class TFRData;
 }
 
 namespace hollim {
@@ -59,27 +52,19 @@ private:
     bool zmeneno_ = false;
 };
 
-class TFGenKl final : public QMainWindow {
+class TFGenKl final : public ctenidat::TOknoCteni {
 public:
     // `zdroj`: the data directory (empty: vzv.ini [Database] Data).
     TFGenKl(QString adresarProgramu, QString zdroj, QWidget* parent = nullptr);
-    ~TFGenKl() override;
-    // The unit and the directories, once before the window is shown; false
-    // after the Czech message when either fails (the program then ends).
-    bool NactiCelek();
 
 private:
+    // "Výpis a úpravy" only when a table of an earlier run stands.
+    void PoNacteni() override;
     void Vypocet();
     void VypisAUpravy();
 
-    QString adresarProgramu_;
-    QString zdroj_;
-    ctenidat::TAdresareCteni adresare_;
-    std::unique_ptr<forest::TLesniCelek> celek_;
-    ctenidat::TCteniDat cteni_;
     QPushButton* BVypocet;
     QPushButton* BVypis;
-    ctenidat::TFRData* FRData;
 };
 
 } // namespace hollim

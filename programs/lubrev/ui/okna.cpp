@@ -27,12 +27,7 @@ namespace {
 
 const QString kTitulek = QStringLiteral("Venkovní zápisník");
 
-QPushButton* Tlacitko(const QString& text, const char* jmeno)
-{
-    auto* b = new QPushButton(text);
-    b->setObjectName(QLatin1String(jmeno));
-    return b;
-}
+using ctenidat::Tlacitko;
 
 QAction* Polozka(QMenu* menu, const QString& text, const char* jmeno)
 {

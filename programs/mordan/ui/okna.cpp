@@ -1,6 +1,5 @@
 #include "programs/mordan/ui/okna.h"
 
-#include "programs/ctenidat/ui/okno.h"
 #include "programs/mordan/rekapitulace.h"
 
 #include "dialogs/launch/launch.h"
@@ -22,12 +21,7 @@ namespace {
 
 const QString kTitulek = QStringLiteral("Mordanitulace hospodářské knihy");
 
-QPushButton* Tlacitko(const QString& text, const char* jmeno)
-{
-    auto* b = new QPushButton(text);
-    b->setObjectName(QLatin1String(jmeno));
-    return b;
-}
+using ctenidat::Tlacitko;
 
 } // namespace
 
@@ -49,7 +43,7 @@ TFRVystup::TFRVystup(TSestavy sestavy, QWidget* parent) : QDialog(parent), sesit
 }
 
 TFMMordan::TFMMordan(QString adresarProgramu, QString zdroj, QWidget* parent)
-    : QMainWindow(parent), adresarProgramu_(std::move(adresarProgramu)), zdroj_(std::move(zdroj))
+    : TOknoCteni(std::move(adresarProgramu), std::move(zdroj), true, parent)
 {
     setObjectName(QStringLiteral("FMMordan"));
     setWindowTitle(kTitulek);
@@ -64,39 +58,21 @@ TFMMordan::TFMMordan(QString adresarProgramu, QString zdroj, QWidget* parent)
     connect(BVypocet, &QPushButton::clicked, this, &TFMMordan::Vypocet);
     connect(konec, &QPushButton::clicked, this, &QWidget::close);
     connect(oProgramu, &QPushButton::clicked, this, [] { dialogs::SpustZitmar(); });
-    FRData = new ctenidat::TFRData(this);
-}
-
-TFMMordan::~TFMMordan() = default;
-
-bool TFMMordan::NactiCelek()
-{
-    QString chyba;
-    celek_ = ctenidat::OtevriCelek(adresarProgramu_, zdroj_, true, adresare_, chyba);
-    if (!celek_)
-        platform::Ui().Error(chyba, kTitulek);
-    return celek_ != nullptr;
 }
 
 void TFMMordan::Vypocet()
 {
-    // One run at a time: a second would delete the table being filled.
-    if (!celek_ || cteni_.Bezi())
-        return;
-    BVypocet->setEnabled(false);
-    struct TZnovu {
-        QPushButton* b;
-        ~TZnovu() { b->setEnabled(true); }
-    } znovu{BVypocet};
     QStringList zpravy;
     std::optional<TSestavy> sestavy;
-    FRData->Behem(cteni_, [&] {
+    const bool spusten = Spust(BVypocet, [&] {
         ctenidat::TVysledkovaTabulka tabulka(adresare_.Tabulky, QStringLiteral("TMORDAN.DB"), PoleTabulky);
         THakyMordan haky(tabulka.Tabulka(), celek_->LHC()->LHC_KOD, celek_->LHC()->LHC_NAZ);
         cteni_.ProjdiCelek(*celek_, haky, zpravy);
         tabulka.Dokonci();
         sestavy = ZapisSestavy(haky);
     });
+    if (!spusten)
+        return;
     if (!zpravy.isEmpty())
         platform::Ui().Warn(zpravy.join(QLatin1Char('\n')), kTitulek);
     TFRVystup(std::move(*sestavy), this).exec();

@@ -3,6 +3,7 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "platform/db/table.h"
+#include "platform/text/numbers.h"
 #include "unit/core/lesnicelek.h"
 
 namespace hollim {
@@ -40,7 +41,7 @@ QString Text(framework::TElement* e, const char* vlastnost)
 {
     return e ? e->GetPropertyAsString(QLatin1String(vlastnost)) : QString();
 }
-double Cislo(framework::TElement* e, const char* vlastnost) { return Text(e, vlastnost).trimmed().toDouble(); }
+double Cislo(framework::TElement* e, const char* vlastnost) { return platform::ParseNumber(Text(e, vlastnost)); }
 QString BezMezer(QString text) { return text.remove(QLatin1Char(' ')); }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "platform/db/table.h"
+#include "platform/text/numbers.h"
 
 namespace mordan {
 
@@ -10,9 +11,10 @@ using platform::db::TFieldType;
 
 namespace {
 
+// A real property, whichever decimal separator its text has.
 double Realne(framework::TElement& e, const char* vlastnost)
 {
-    return e.GetPropertyAsString(QLatin1String(vlastnost)).trimmed().toDouble();
+    return platform::ParseNumber(e.GetPropertyAsString(QLatin1String(vlastnost)));
 }
 
 } // namespace

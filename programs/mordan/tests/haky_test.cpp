@@ -4,6 +4,7 @@
 #include "programs/mordan/rekapitulace.h"
 
 #include "forest/model/members.h"
+#include "forest/model/settings.h"
 #include "forest/model/tests/modeltree.h"
 #include "platform/db/table.h"
 
@@ -82,8 +83,12 @@ TEST_F(MordanHaky, PorostAVychova)
         Probirka(Group(dalsi, QLatin1String(cislo) + QStringLiteral("a"), 1.0), " 1", 60, 1.0, 1, "");
     }
 
+    // the volumes as stored (the frame turns the switch on for the run)
+    const bool bezKury = NastaveniModelu().ZasobyBezKury;
+    NastaveniModelu().ZasobyBezKury = false;
     mordan::THakyMordan haky(t, 601, QStringLiteral("Celek"));
     Projdi(*lhc, haky);
+    NastaveniModelu().ZasobyBezKury = bezKury;
     ASSERT_EQ(t.RecordCount(), 3);
     t.First();
     const std::pair<const char*, double> sloupce[] = {{"Plocha", 3.5}, {"PloTV", 3.0}, {"ProRez", 0.5}, {"Zasoba", 250},

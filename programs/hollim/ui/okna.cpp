@@ -8,6 +8,7 @@
 #include "platform/db/table.h"
 #include "platform/print/report/report.h"
 #include "platform/print/report/reportpreview.h"
+#include "platform/text/numbers.h"
 #include "platform/ui/interaction.h"
 #include "unit/core/lesnicelek.h"
 
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace hollim {
@@ -39,6 +41,18 @@ const char* const kSloupceMrizky[] = {"ODD",    "DIL",     "POR",    "PSK",     
                                       "DR_ZKR", "VEK",     "PSK_P",  "ETAZ_PP",    "Plocha", "LVS",      "HS",
                                       "DR_ZAS_CEL", "DR_TO", "TO_PROC", "OBMYTI", "OBN_DOBA"};
 
+// The areas of the grid with two decimals ("0.00").
+class TDveDesetiny final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& hodnota, const QLocale&) const override
+    {
+        bool cislo = false;
+        const double x = platform::ParseNumber(hodnota.toString(), &cislo);
+        return cislo ? platform::FormatFixed(x, 2) : hodnota.toString();
+    }
+};
+
 } // namespace
 
 TFGKDB::TFGKDB(QString adresarProgramu, QString adresarTabulek, QWidget* parent)
@@ -58,6 +72,12 @@ TFGKDB::TFGKDB(QString adresarProgramu, QString adresarTabulek, QWidget* parent)
         sloupce.push_back({QLatin1String(s), {}, 0});
     DBGrid1->SetTable(tabulka_.get(), sloupce);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers); // the grid only shows; the panel edits
+    auto* plochy = new TDveDesetiny(DBGrid1);
+    for (const char* pole : {"PSK_P", "ETAZ_PP", "Plocha"})
+        DBGrid1->setItemDelegateForColumn(int(std::find_if(std::begin(kSloupceMrizky), std::end(kSloupceMrizky),
+                                                           [pole](const char* s) { return qstrcmp(s, pole) == 0; }) -
+                                              std::begin(kSloupceMrizky)),
+                                          plochy);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& i) { Prejdi(i.row()); });

@@ -1,5 +1,7 @@
 #include "platform/office/workbook.h"
 
+#include <map>
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -146,7 +148,14 @@ QString TWorksheet::NumberFormat(int row, int column) const { return book_->Styl
 
 void TWorksheet::SetFont(const TRange& range, const TFontSpec& font)
 {
-    ForEachCell(range, [&](TCell& cell) { cell.Style = book_->Styles().WithFont(cell.Style, font); });
+    // A range's cells share few styles: each is given the font once.
+    std::map<int, int> sFontem;
+    ForEachCell(range, [&](TCell& cell) {
+        const auto [styl, novy] = sFontem.try_emplace(cell.Style, 0);
+        if (novy)
+            styl->second = book_->Styles().WithFont(cell.Style, font);
+        cell.Style = styl->second;
+    });
 }
 
 TFontSpec TWorksheet::Font(int row, int column) const { return book_->Styles().Font(Style(row, column)); }

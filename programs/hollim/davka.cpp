@@ -1,26 +1,62 @@
 #include "programs/hollim/davka.h"
 
-#include "programs/ctenidat/davka.h"
+#include "programs/ctenidat/cteni.h"
+#include "programs/hollim/seznam.h"
 #include "programs/hollim/semenne.h"
+
+#include "platform/cli/arguments.h"
+#include "platform/print/report/report.h"
+#include "unit/core/lesnicelek.h"
+
+#include <QCoreApplication>
 
 namespace hollim {
 
+namespace {
+
+const platform::cli::TUsage kPouziti{
+    "Použití: hollim --batch [--nastaveni ADRESÁŘ] [--rtf] [--tisk SOUBOR.pdf] [ZDROJ]\n"
+    "Uznané zdroje reprodukčního materiálu (dřeviny genetické klasifikace A a B) do tabulky TGENKL.DB\n"
+    "v adresáři Tabulky dat; vypíše TGENKL<TAB>počet řádků.\n"
+    "  --nastaveni  adresář s vzv.ini, číselníky a sestavou hollim.pts místo adresáře programu\n"
+    "  --rtf        též seznam SHollim.rtf v adresáři Tabulky\n"
+    "  --tisk       tisková sestava (hollim.pts) do PDF\n"
+    "  ZDROJ        adresář dat (jinak vzv.ini [Database] Data)\n",
+    0, 1, 1};
+
+} // namespace
+
 int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
 {
-    ctenidat::TProgramCteni program;
-    program.Pouziti =
-        "Použití: hollim --batch [--nastaveni ADRESÁŘ] [ZDROJ]\n"
-        "Uznané zdroje reprodukčního materiálu (dřeviny genetické klasifikace A a B) do tabulky TGENKL.DB\n"
-        "v adresáři Tabulky dat; vypíše počet řádků.\n"
-        "  --nastaveni  adresář s vzv.ini a číselníky místo adresáře programu\n"
-        "  ZDROJ        adresář dat (jinak vzv.ini [Database] Data)\n";
-    program.Tabulka = QStringLiteral("TGENKL.DB");
-    program.Pole = PoleTabulky;
-    program.Haky = [](platform::db::TTable& t, forest::TLHC& lhc) { return std::make_unique<THakyHollim>(t, lhc); };
-    program.Vypis = [](ctenidat::THaky& haky, QTextStream& o) {
-        o << "TGENKL\t" << static_cast<THakyHollim&>(haky).Radku() << '\n';
-    };
-    return ctenidat::SpustDavku(program, argumenty, out, err);
+    const platform::cli::TCommandLine prikaz(argumenty, {{"--batch"}, {"--nastaveni", true}, {"--rtf"}, {"--tisk", true}});
+    if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
+        return *konec;
+    const QString adresarProgramu = prikaz.Value("--nastaveni", QCoreApplication::applicationDirPath());
+    ctenidat::TAdresareCteni adresare;
+    QString chyba;
+    const std::unique_ptr<forest::TLesniCelek> celek =
+        ctenidat::OtevriCelek(adresarProgramu, prikaz.Positional().value(0), true, adresare, chyba);
+    if (!celek) {
+        err << chyba << '\n';
+        return 1;
+    }
+    ctenidat::TCteniDat cteni;
+    QStringList zpravy;
+    const int radku = ZpracujCelek(*celek, adresare.Tabulky, cteni, zpravy);
+    for (const QString& z : zpravy)
+        err << z << '\n';
+    if (prikaz.Has("--rtf") && UlozRtf(adresare.Tabulky, QDate::currentDate(), chyba).isEmpty()) {
+        err << chyba << '\n';
+        return 1;
+    }
+    if (prikaz.Has("--tisk") &&
+        !PouzijSestavu(adresarProgramu, adresare.Tabulky,
+                       [&prikaz](platform::print::TReport& r) { r.SaveToPdf(prikaz.Value("--tisk")); }, chyba)) {
+        err << chyba << '\n';
+        return 1;
+    }
+    out << "TGENKL\t" << radku << '\n';
+    return 0;
 }
 
 } // namespace hollim

@@ -1,12 +1,15 @@
-// Hollim: the list of recognised seed stands of a unit.
+// Hollim: the recognised seed stands of a unit; with --batch (or --help,
+// or a wrong command line) its command without a window.
+#include "programs/ctenidat/ui/okno.h"
 #include "programs/hollim/davka.h"
-
-#include "platform/cli/guard.h"
-
-#include <QCoreApplication>
+#include "programs/hollim/ui/okna.h"
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    return platform::cli::RunCommand(hollim::SpustDavku);
+    return ctenidat::SpustProgram(
+        argc, argv, hollim::SpustDavku,
+        [](const QString& adresarProgramu, const QString& zdroj) {
+            return std::make_unique<hollim::TFGenKl>(adresarProgramu, zdroj);
+        },
+        [](QWidget& okno) { return static_cast<hollim::TFGenKl&>(okno).NactiCelek(); });
 }

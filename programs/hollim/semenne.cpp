@@ -3,6 +3,8 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "platform/db/table.h"
+#include "platform/text/numbers.h"
+#include "unit/core/lesnicelek.h"
 
 namespace hollim {
 
@@ -39,7 +41,7 @@ QString Text(framework::TElement* e, const char* vlastnost)
 {
     return e ? e->GetPropertyAsString(QLatin1String(vlastnost)) : QString();
 }
-double Cislo(framework::TElement* e, const char* vlastnost) { return Text(e, vlastnost).trimmed().toDouble(); }
+double Cislo(framework::TElement* e, const char* vlastnost) { return platform::ParseNumber(Text(e, vlastnost)); }
 QString BezMezer(QString text) { return text.remove(QLatin1Char(' ')); }
 
 } // namespace
@@ -109,6 +111,21 @@ void THakyHollim::ProDrevinu(forest::TDrevina& d)
     text("LT", lt.left(3));
     t.Post();
     ++radku_;
+}
+
+int ZpracujCelek(forest::TLesniCelek& celek, const QString& adresarTabulek, ctenidat::TCteniDat& cteni,
+                 QStringList& zpravy)
+{
+    if (cteni.Bezi()) {
+        zpravy << QStringLiteral("Čtení dat již probíhá.");
+        return -1;
+    }
+    ctenidat::TVysledkovaTabulka tabulka(adresarTabulek, QStringLiteral("TGENKL.DB"), PoleTabulky);
+    THakyHollim haky(tabulka.Tabulka(), *celek.LHC());
+    if (!cteni.ProjdiCelek(celek, haky, zpravy))
+        return -1;
+    tabulka.Dokonci();
+    return haky.Radku();
 }
 
 } // namespace hollim

@@ -4,8 +4,9 @@
 #include "programs/ctenidat/cteni.h"
 
 namespace forest {
+class TLesniCelek;
 class TLHC;
-}
+} // namespace forest
 
 namespace hollim {
 
@@ -39,5 +40,11 @@ private:
     forest::TEtaz* etaz_ = nullptr;
     int radku_ = 0;
 };
+
+// TGENKL.DB of `adresarTabulek` made anew from the whole unit (filled
+// beside and put in place when complete); the rows written, -1 when a run
+// is already going on (its message in `zpravy`).
+int ZpracujCelek(forest::TLesniCelek& celek, const QString& adresarTabulek, ctenidat::TCteniDat& cteni,
+                 QStringList& zpravy);
 
 } // namespace hollim

@@ -7,6 +7,7 @@
 #include "framework/kernel/stringlist.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
+#include "platform/text/numbers.h"
 
 namespace lubrev {
 
@@ -63,7 +64,7 @@ void THakyLubrev::PredDilcem(forest::TDilec& dilec)
     plochaDilce_ = 0;
     for (forest::TPorost* por : forest::Cleny<forest::TPorost>(dilec.GetPorostMN()))
         for (forest::TPorostniSkupina* psk : forest::Cleny<forest::TPorostniSkupina>(por->GetPorostniSkupinaMN()))
-            plochaDilce_ += psk->GetPropertyAsString(QStringLiteral("Plocha")).toDouble();
+            plochaDilce_ += platform::ParseNumber(psk->GetPropertyAsString(QStringLiteral("Plocha")));
 }
 
 void THakyLubrev::PredPorostem(forest::TPorost& porost)
@@ -99,7 +100,7 @@ void THakyLubrev::ZacniRadek()
     t.Append();
     ZahlaviPorostu();
     t.FieldByName(QStringLiteral("PSK")).SetAsString(skupina_->PSK.left(16));
-    t.FieldByName(QStringLiteral("PSK_P")).SetAsFloat(skupina_->GetPropertyAsString(QStringLiteral("Plocha")).toDouble());
+    t.FieldByName(QStringLiteral("PSK_P")).SetAsFloat(platform::ParseNumber(skupina_->GetPropertyAsString(QStringLiteral("Plocha"))));
     t.FieldByName(QStringLiteral("VEK")).SetAsInteger(etaz_->VEK);
     t.FieldByName(QStringLiteral("LT")).SetAsString(Text(*skupina_, "LT").left(3));
     t.FieldByName(QStringLiteral("ZAKM")).SetAsInteger(Cele(*etaz_, "ZAKM"));

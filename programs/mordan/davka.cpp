@@ -2,6 +2,7 @@
 
 #include "programs/ctenidat/davka.h"
 #include "programs/mordan/rekapitulace.h"
+#include "programs/mordan/sesit.h"
 
 #include "forest/model/unittree.h"
 
@@ -11,9 +12,8 @@ namespace {
 
 const char* const kKategorie[] = {"celkem", "les hospodářský", "les ochranný", "les zvl. určení"};
 
-void VypisVychovy(TVychova& vychova, QTextStream& out)
+void VypisVychovy(const TVychova& vychova, QTextStream& out)
 {
-    vychova.Secti();
     for (int r = 0; r < kRadkuVychovy; ++r) {
         out << r << '\t' << QString::fromUtf8(kKategorie[r]);
         for (int b = 0; b < kBlokuVychovy; ++b) {
@@ -32,7 +32,8 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     ctenidat::TProgramCteni program;
     program.Pouziti =
         "Použití: mordan --batch [--nastaveni ADRESÁŘ] [ZDROJ]\n"
-        "Rekapitulace lesního celku do tabulky TMORDAN.DB v adresáři Tabulky dat; vypíše tabulku výchovy:\n"
+        "Rekapitulace lesního celku do tabulky TMORDAN.DB a sešitu TMordan.xlsx v adresáři Tabulky dat;\n"
+        "vypíše tabulku výchovy:\n"
         "radek<TAB>kategorie<TAB>plochy prořezávek (plocha, násobná, naléhavá), probírek a probírek do 40 let.\n"
         "  --nastaveni  adresář s vzv.ini a číselníky místo adresáře programu\n"
         "  ZDROJ        adresář dat (jinak vzv.ini [Database] Data)\n";
@@ -41,7 +42,11 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     program.Haky = [](platform::db::TTable& t, forest::TLHC& lhc) {
         return std::make_unique<THakyMordan>(t, lhc.LHC_KOD, lhc.LHC_NAZ);
     };
-    program.Vypis = [](ctenidat::THaky& haky, QTextStream& o) { VypisVychovy(static_cast<THakyMordan&>(haky).Vychova(), o); };
+    program.Vypis = [](ctenidat::THaky& haky, QTextStream& o) {
+        auto& mordan = static_cast<THakyMordan&>(haky);
+        ZapisSestavy(mordan);
+        VypisVychovy(mordan.Vychova(), o);
+    };
     return ctenidat::SpustDavku(program, argumenty, out, err);
 }
 

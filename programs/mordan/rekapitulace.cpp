@@ -3,6 +3,7 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "platform/db/table.h"
+#include "platform/text/numbers.h"
 
 namespace mordan {
 
@@ -10,12 +11,10 @@ using platform::db::TFieldType;
 
 namespace {
 
-const char* const kReal[] = {"Plocha", "Zasoba", "ObjTV", "PloTV", "ObjTO", "PloTO", "ProRez",
-                             "Zal1",   "Zal2",   "Zal3",  "Zal4",  "Zal5"};
-
+// A real property, whichever decimal separator its text has.
 double Realne(framework::TElement& e, const char* vlastnost)
 {
-    return e.GetPropertyAsString(QLatin1String(vlastnost)).trimmed().toDouble();
+    return platform::ParseNumber(e.GetPropertyAsString(QLatin1String(vlastnost)));
 }
 
 } // namespace
@@ -55,12 +54,12 @@ void PoleTabulky(platform::db::TFieldDefs& pole)
     pole.Add(QStringLiteral("ODD"), TFieldType::ftInteger);
     pole.Add(QStringLiteral("DIL"), TFieldType::ftString, 1);
     pole.Add(QStringLiteral("POR"), TFieldType::ftString, 1);
-    for (const char* jmeno : kReal)
+    for (const char* jmeno : kHodnoty)
         pole.Add(QLatin1String(jmeno), TFieldType::ftFloat);
 }
 
 THakyMordan::THakyMordan(platform::db::TTable& tabulka, qint32 lhcKod, QString lhcNazev)
-    : tabulka_(tabulka), lhcKod_(lhcKod), lhcNazev_(std::move(lhcNazev))
+    : tabulka_(tabulka), adresarTabulek_(tabulka.DatabaseName()), lhcKod_(lhcKod), lhcNazev_(std::move(lhcNazev))
 {
 }
 
@@ -123,8 +122,8 @@ void THakyMordan::PoOddeleni(forest::TOddeleni& oddeleni)
         tabulka_.FieldByName(QStringLiteral("POR")).SetAsString(z.POR.left(1));
         const double hodnoty[] = {z.Plocha, z.Zasoba, z.ObjTV, z.PloTV, z.ObjTO, z.PloTO, z.ProRez,
                                   z.Zal[0], z.Zal[1],  z.Zal[2], z.Zal[3], z.Zal[4]};
-        for (size_t i = 0; i < std::size(kReal); ++i)
-            tabulka_.FieldByName(QLatin1String(kReal[i])).SetAsFloat(hodnoty[i]);
+        for (size_t i = 0; i < std::size(kHodnoty); ++i)
+            tabulka_.FieldByName(QLatin1String(kHodnoty[i])).SetAsFloat(hodnoty[i]);
         tabulka_.Post();
     }
     porosty_.clear();

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -62,9 +63,15 @@ public:
     void PoOddeleni(forest::TOddeleni& oddeleni) override;
 
     TVychova& Vychova() { return vychova_; }
+    // The result directory of the table (kept: the table is renamed into
+    // place and closed before the workbook is written).
+    const QString& AdresarTabulek() const { return adresarTabulek_; }
+    qint32 LhcKod() const { return lhcKod_; }
+    const QString& LhcNazev() const { return lhcNazev_; }
 
 private:
     platform::db::TTable& tabulka_;
+    QString adresarTabulek_;
     qint32 lhcKod_;
     QString lhcNazev_;
     std::vector<TZaznPorost> porosty_;
@@ -75,5 +82,10 @@ private:
 
 // The columns of TMORDAN.DB in their order.
 void PoleTabulky(platform::db::TFieldDefs& pole);
+
+// The twelve real columns of TMORDAN.DB after LHC, LHCNaz, ODD, DIL, POR.
+inline constexpr const char* kHodnoty[] = {"Plocha", "Zasoba", "ObjTV", "PloTV", "ObjTO", "PloTO", "ProRez",
+                                           "Zal1",   "Zal2",   "Zal3",  "Zal4",  "Zal5"};
+inline constexpr int kPocetHodnot = int(std::size(kHodnoty));
 
 } // namespace mordan

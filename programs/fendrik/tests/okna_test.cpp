@@ -18,6 +18,16 @@ void Kopiruj(const QString& zdroj, const QString& cil)
         QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
 }
 
+// The program directory: the code lists, the sample unit and vzv.ini.
+void PripravAdresar(const QDir& d)
+{
+    Kopiruj(QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK"), d.filePath(QStringLiteral("CISELNIK")));
+    Kopiruj(QStringLiteral(VARDO_SAMPLES_DIR "/ZDROJ"), d.filePath(QStringLiteral("ZDROJ")));
+    QFile ini(d.filePath(QStringLiteral("vzv.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[Database]\nData=PATH=" + d.filePath(QStringLiteral("ZDROJ")) + "\n").toUtf8());
+}
+
 } // namespace
 
 TEST(FendrikOkna, VypocetAGraf)
@@ -25,12 +35,7 @@ TEST(FendrikOkna, VypocetAGraf)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QDir d(dir.path());
-    Kopiruj(QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK"), d.filePath(QStringLiteral("CISELNIK")));
-    Kopiruj(QStringLiteral(VARDO_SAMPLES_DIR "/ZDROJ"), d.filePath(QStringLiteral("ZDROJ")));
-    QFile ini(d.filePath(QStringLiteral("vzv.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(("[Database]\nData=PATH=" + d.filePath(QStringLiteral("ZDROJ")) + "\n").toUtf8());
-    ini.close();
+    PripravAdresar(d);
     const uiscripttest::TRun run = uiscripttest::RunScript(
         dir.path(), QStringLiteral(FENDRIK_EXE), {QStringLiteral("--nastaveni"), dir.path()},
         QStringLiteral("show FVyhMenu\nshow ELHCKod\nclick Button1\nclick RBEtat\nchoose CBPocDec 3\nclick BitBtn1\n"
@@ -43,4 +48,26 @@ TEST(FendrikOkna, VypocetAGraf)
     EXPECT_TRUE(run.Log.contains(QStringLiteral("Memo1=Výpočet ukončen !")));
     EXPECT_TRUE(run.Log.contains(QStringLiteral("CBPocDec=3")));
     EXPECT_TRUE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/VyhlCelk.xlsx"))));
+}
+
+// The hidden "L" (from the keyboard): the debug window for every species
+// row until "Konec ladeni"; the debug table where LadVyst stands.
+TEST(FendrikOkna, Ladeni)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir d(dir.path());
+    PripravAdresar(d);
+    ASSERT_TRUE(d.mkpath(QStringLiteral("LadVyst")));
+    const uiscripttest::TRun run = uiscripttest::RunScript(
+        dir.path(), QStringLiteral(FENDRIK_EXE), {QStringLiteral("--nastaveni"), dir.path()},
+        QStringLiteral("show FVyhMenu\nkey Ctrl+Alt+L\nclick Vypocet\nshow FLadeni\nshow Edit1\nclick BPokracuj\n"
+                       "show FLadeni\nclick BKonecLadeni\n"
+                       // the step after a modal dialog's closing click may run before the run goes on
+                       "show FVyhMenu\nshow Memo1\nclick BKonecGrafu\nclick BKonec\n"));
+    EXPECT_EQ(run.Code, 0) << run.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(run.Log.count(QStringLiteral("FLadeni=Ladici vystup")), 2) << run.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("Edit1=1")));
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("Memo1=Výpočet ukončen !"))) << run.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(d.filePath(QStringLiteral("LadVyst/pracdatT.db"))));
 }

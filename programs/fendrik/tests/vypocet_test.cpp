@@ -1,7 +1,10 @@
 // The felling outlook on species rows built by the test, followed decade by
 // decade by hand over a small growth table.
 #include "programs/fendrik/beh.h"
+#include "programs/fendrik/ladicilist.h"
 #include "programs/fendrik/vypocet.h"
+
+#include "platform/office/workbook.h"
 
 #include <gtest/gtest.h>
 
@@ -242,4 +245,39 @@ TEST(Vypocet, NeznamaDrevinaNahradniTabulka)
     p.V.PromitniDrevinu(r);
     EXPECT_FALSE(p.V.Decennia()[0].Kohorty[0].Mlada); // bk: no table here
     EXPECT_EQ(p.Mapa.Nezname(), QStringList{QStringLiteral("XX")});
+}
+
+// The debug sheet of a projected row: the labels, the row's values and each
+// state's first cohort in its column, the further cohorts below row 27.
+TEST(Vypocet, LadiciList)
+{
+    TPripravenyVypocet p(DveDekady());
+    for (const auto& [vek, obnDoba] : {std::pair{115, 10}, std::pair{95, 30}}) {
+        p.V.PromitniDrevinu(Radek(1, vek, obnDoba, 300));
+        platform::office::TWorkbook sesit;
+        platform::office::TWorksheet& list = sesit.Sheet(1);
+        VyplnLadiciList(list, Radek(1, vek, obnDoba, 300), 7, p.V);
+        EXPECT_EQ(list.Text(1, 1), QStringLiteral("CisRec"));
+        EXPECT_EQ(list.Text(20, 1), QStringLiteral("ProcTezObn"));
+        EXPECT_EQ(list.Text(27, 1), QStringLiteral("LVekKon"));
+        const auto& stavy = p.V.Decennia();
+        for (size_t k = 0; k < stavy.size(); ++k) {
+            const int s = int(k) + 2;
+            const TKohorta& prvni = stavy[k].Kohorty.front();
+            EXPECT_EQ(list.Number(1, s), p.V.PocetRadku());
+            EXPECT_EQ(list.Text(9, s), QStringLiteral("SM"));
+            EXPECT_EQ(list.Number(11, s), 7);
+            EXPECT_EQ(list.Number(15, s), prvni.Zasoba);
+            EXPECT_EQ(list.Number(19, s), prvni.TezObn);
+            EXPECT_DOUBLE_EQ(list.Number(20, s).value_or(-1), prvni.Zasoba > 0 ? prvni.TezObn / prvni.Zasoba * 100 : 0);
+            EXPECT_EQ(list.Number(27, s), stavy[k].LVekKon);
+            for (size_t i = 1; i < stavy[k].Kohorty.size(); ++i) {
+                const int r = 28 + 5 * int(i - 1);
+                EXPECT_EQ(list.Text(r, 1), QStringLiteral("Vek %1").arg(i));
+                EXPECT_EQ(list.Text(r + 4, 1), QStringLiteral("Prirust %1").arg(i));
+                EXPECT_EQ(list.Number(r + 3, s), stavy[k].Kohorty[i].Zasoba);
+            }
+        }
+        EXPECT_EQ(list.Number(19, 2), vek == 115 ? std::optional<double>(300) : list.Number(19, 2)); // felled whole at rotation
+    }
 }

@@ -2,7 +2,9 @@
 
 #include "programs/fendrik/beh.h"
 #include "programs/fendrik/graf.h"
+#include "programs/fendrik/ladeni.h"
 #include "programs/fendrik/sesity.h"
+#include "programs/fendrik/ui/f_ladeni.h"
 #include "programs/fendrik/ui/f_options.h"
 #include "programs/fendrik/ui/f_vyhgraf.h"
 
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -76,6 +79,10 @@ TFVyhMenu::TFVyhMenu(QString adresarProgramu, QWidget* parent)
     auto* konec = Tlacitko(QStringLiteral("Konec"), "BKonec");
     auto* ladeni = Tlacitko(QStringLiteral("L"), "BLadeni");
     ladeni->setVisible(false);
+    // The hidden button is reached from the keyboard only.
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+L")), this), &QShortcut::activated, ladeni,
+            &QPushButton::click);
+    connect(ladeni, &QPushButton::clicked, this, [this] { ladeni_ = true; });
     auto* tlacitka = new QHBoxLayout;
     for (QPushButton* b : {Vypocet, nastaveni, konec, ladeni})
         tlacitka->addWidget(b);
@@ -105,6 +112,7 @@ TFVyhMenu::TFVyhMenu(QString adresarProgramu, QWidget* parent)
 
     options_ = new TFOptions(this);
     graf_ = new TFVyhGraf(this);
+    ladeniOkno_ = new TFLadeni(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);
@@ -152,7 +160,20 @@ void TFVyhMenu::VypocetClick()
     tezprocenta::TMapaDrevin mapa;
     TVysledekBehu vysledek;
     QStringList zpravy;
+    // The debug table only where its directory stands beside the program.
+    TLadiciTabulka tabulkaLadeni;
+    if (const QString adresar = QDir(adresarProgramu_).filePath(QStringLiteral("LadVyst")); QDir(adresar).exists() &&
+                                                                                           !tabulkaLadeni.Otevri(adresar, chyba))
+        zpravy << chyba;
+    if (ladeni_)
+        ladeniOkno_->Zacni();
     TSledovaniBehu sledovani;
+    sledovani.PriDrevine = [&](const TVstupDreviny& r, const TVypocet& v) {
+        const int drevTab = mapa.TabulkaRadku(r.DrevZkr, r.DrevKod);
+        tabulkaLadeni.Pridej(r, drevTab, v);
+        if (ladeni_)
+            ladeni_ = ladeniOkno_->Ukaz(r, drevTab, v);
+    };
     int pruchodu = 0;
     sledovani.PriOddeleni = [&](int pruchod, qint32) {
         if (pruchod == 1)
@@ -166,6 +187,8 @@ void TFVyhMenu::VypocetClick()
     };
     oddeleni_ = 0;
     const bool hotovo = SpustVypocet(*celek_, tabulky, mapa, volby, vysledek, zpravy, sledovani);
+    tabulkaLadeni.Zavri();
+    ladeniOkno_->close();
     bezi_ = false;
     pruchod_.clear();
     if (const QString nezname = tezprocenta::ZpravaONeznamych(mapa.Nezname()); !nezname.isEmpty())

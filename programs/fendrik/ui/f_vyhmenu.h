@@ -20,6 +20,7 @@ class TLesniCelek;
 
 namespace fendrik {
 
+class TFLadeni;
 class TFOptions;
 class TFVyhGraf;
 
@@ -43,6 +44,8 @@ private:
     QString hlaska_;
     QString pruchod_;
     int oddeleni_ = 0;
+    // Switched on by the hidden "L" until the debug window's "Konec ladeni".
+    bool ladeni_ = false;
 
     QLineEdit* ECestaData;
     QLineEdit* ELHCNaz;
@@ -56,6 +59,7 @@ private:
     QTimer* Timer1;
     TFOptions* options_;
     TFVyhGraf* graf_;
+    TFLadeni* ladeniOkno_;
 };
 
 } // namespace fendrik

@@ -5,6 +5,7 @@
 
 #include "platform/db/table.h"
 #include "programs/ctenidat/tests/vzorek.h"
+#include "programs/hollim/tests/genklas.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,20 +37,7 @@ TEST(Hollim, DavkaNaVzorku)
     ctenidattest::PripravAdresar(dir);
     const QDir d(dir.path());
     // the first three species rows of classes A, B and C
-    {
-        platform::db::TTable dr;
-        dr.SetDatabaseName(d.filePath(QStringLiteral("ZDROJ")));
-        dr.SetTableName(QStringLiteral("DREVINA.DB"));
-        dr.Open();
-        dr.First();
-        for (const char* klas : {"A", "B", "C"}) {
-            dr.Edit();
-            dr.FieldByName(QStringLiteral("GEN_KLAS")).SetAsString(QLatin1String(klas));
-            dr.Post();
-            dr.Next();
-        }
-        dr.Close();
-    }
+    hollimtest::NastavGenKlas(d.filePath(QStringLiteral("ZDROJ")), {"A", "B", "C"});
     QString vystup, chyby;
     QTextStream out(&vystup), err(&chyby);
     ASSERT_EQ(SpustDavku({d.filePath(QStringLiteral("ZDROJ")), QStringLiteral("--nastaveni"), dir.path()}, out, err), 0)

@@ -1,5 +1,6 @@
 #include "programs/lubrev/ui/okna.h"
 
+#include "programs/ctenidat/ui/okno.h"
 #include "programs/lubrev/dokument.h"
 #include "programs/lubrev/tisk.h"
 #include "programs/lubrev/zapisnik.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,12 +27,7 @@ namespace {
 
 const QString kTitulek = QStringLiteral("Venkovní zápisník");
 
-QPushButton* Tlacitko(const QString& text, const char* jmeno)
-{
-    auto* b = new QPushButton(text);
-    b->setObjectName(QLatin1String(jmeno));
-    return b;
-}
+using ctenidat::Tlacitko;
 
 QAction* Polozka(QMenu* menu, const QString& text, const char* jmeno)
 {
@@ -161,12 +156,7 @@ TFMenu::TFMenu(QString adresarProgramu, QString zdroj, QWidget* parent)
     connect(konec, &QAction::triggered, this, &QWidget::close);
     connect(oProgramu, &QAction::triggered, this, [] { dialogs::SpustZitmar(); });
 
-    FRData = new QDialog(this);
-    FRData->setObjectName(QStringLiteral("FRData"));
-    FRData->setWindowTitle(QStringLiteral("Čtení dat"));
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    (new QVBoxLayout(FRData))->addWidget(ProgressBar1);
+    FRData = new ctenidat::TFRData(this);
     options_ = new TFOptions(this);
     resize(520, 360);
 }
@@ -203,24 +193,18 @@ void TFMenu::Zpracovani()
             const int n = LBOdd->item(i)->text().trimmed().toInt(&ok);
             cisla << QString::number(ok ? n : 1);
         }
-    ProgressBar1->setRange(0, std::max(1, int(cisla.size())));
-    ProgressBar1->setValue(0);
-    FRData->show();
-    cteni_.PriOddeleni = [this](int hotovo, int) {
-        ProgressBar1->setValue(hotovo);
-        QApplication::processEvents();
-    };
     QStringList zpravy;
     try {
-        ctenidat::TVysledkovaTabulka tabulka(adresare_.Tabulky, QStringLiteral("Lubrev.DB"), PoleTabulky);
-        THakyLubrev haky(tabulka.Tabulka(), *celek_->LHC(), options_->PocetPoskozeni());
-        cteni_.ProjdiOddeleni(*celek_, cisla, haky, zpravy);
-        tabulka.Dokonci();
+        FRData->Behem(cteni_, [&] {
+            ctenidat::TVysledkovaTabulka tabulka(adresare_.Tabulky, QStringLiteral("Lubrev.DB"), PoleTabulky);
+            THakyLubrev haky(tabulka.Tabulka(), *celek_->LHC(), options_->PocetPoskozeni());
+            cteni_.ProjdiOddeleni(*celek_, cisla, haky, zpravy);
+            tabulka.Dokonci();
+        });
         sestavy_->setEnabled(true);
     } catch (const std::exception& e) {
         zpravy << QString::fromUtf8(e.what());
     }
-    FRData->close();
     zpracovani_->setEnabled(true);
     if (!zpravy.isEmpty())
         platform::Ui().Warn(zpravy.join(QLatin1Char('\n')), kTitulek);

@@ -14,10 +14,12 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QProgressBar;
 
 namespace forest {
 class TLesniCelek;
+}
+namespace ctenidat {
+class TFRData;
 }
 
 namespace lubrev {
@@ -70,8 +72,7 @@ private:
     QAction* vyber_;
     QAction* zpracovani_;
     QMenu* sestavy_;
-    QDialog* FRData;
-    QProgressBar* ProgressBar1;
+    ctenidat::TFRData* FRData;
     TFOptions* options_;
 };
 

@@ -1,0 +1,22 @@
+#include "programs/quindar/map/model/mapmodel.h"
+
+#include "programs/quindar/map/model/wcs.h"
+
+#include "framework/kernel/classes.h"
+#include "framework/kernel/kernel.h"
+
+namespace quindar::map {
+
+void RegisterMapModelClasses()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    framework::RegisterKernelClasses();
+    for (const framework::TClassInfo* cls : {&TWCS::StaticClass(), &TGeographic_WCS::StaticClass(),
+                                             &TJTSK::StaticClass(), &TWCSLibrary::StaticClass()})
+        framework::RegisterElementClass(*cls);
+}
+
+} // namespace quindar::map

@@ -247,6 +247,17 @@ void TVardoClasses::AddClassDescription(TVardoClass* description)
 
 TVardoClass* TVardoClasses::RegisterClassRef(TClassRef cls)
 {
+    // A name registered again maps to the later class (a program's own class
+    // of a name that a shared module registered first), in the same place.
+    int index = -1;
+    int insertAt = -1;
+    if (cls && FindClassIndex(cls->Name(), index, insertAt)) {
+        TVardoClass* existing = Description(index);
+        if (existing->ElementClass() != cls)
+            existing->SetElementClass(cls);
+        recent_ = existing;
+        return existing;
+    }
     auto* description = new TVardoClass;
     description->SetElementClass(cls);
     description->SetID(nextNumber_++);

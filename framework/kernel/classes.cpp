@@ -247,14 +247,14 @@ void TVardoClasses::AddClassDescription(TVardoClass* description)
 
 TVardoClass* TVardoClasses::RegisterClassRef(TClassRef cls)
 {
-    // A name registered again maps to the later class (a program's own class
-    // of a name that a shared module registered first), in the same place.
+    // A name that another class registered first maps to the later class (a
+    // program's own class of a name that a shared module registers), in the
+    // same place; the same class registered again gets a description beside.
     int index = -1;
     int insertAt = -1;
-    if (cls && FindClassIndex(cls->Name(), index, insertAt)) {
+    if (cls && FindClassIndex(cls->Name(), index, insertAt) && Description(index)->ElementClass() != cls) {
         TVardoClass* existing = Description(index);
-        if (existing->ElementClass() != cls)
-            existing->SetElementClass(cls);
+        existing->SetElementClass(cls);
         recent_ = existing;
         return existing;
     }

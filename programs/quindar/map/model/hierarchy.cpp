@@ -1,7 +1,9 @@
 #include "programs/quindar/map/model/hierarchy.h"
 
+#include "programs/quindar/gisimport/gisimport.h"
 #include "programs/quindar/gisimport/layerscript.h"
 #include "programs/quindar/gisimport/modelcreator.h"
+#include "programs/quindar/map/model/mapmodel.h"
 #include "programs/quindar/map/model/wcs.h"
 
 #include "framework/interpret/interpret.h"
@@ -401,6 +403,14 @@ void RegisterMapHierarchyTools()
     for (const TClassInfo* cls : {&TBlockLayersTool::StaticClass(), &TFindBlockLayer::StaticClass(),
                                   &TGordBasic::StaticClass(), &TGordNacti::StaticClass()})
         RegisterElementClass(*cls);
+}
+
+void RegisterMapClasses()
+{
+    quindar::gis::RegisterGisImportClasses();
+    RegisterMapModelClasses();
+    RegisterMapHierarchyTools();
+    nodes::RegisterMapNodeClasses();
 }
 
 } // namespace quindar::map

@@ -142,5 +142,9 @@ private:
 
 // Registers the block-layer tools and the hierarchy reader (once).
 void RegisterMapHierarchyTools();
+// Everything of the map side a program with the map registers after the
+// forest classes: the GIS import, the map model, the tools and the node
+// classes (these last under the forest model's names).
+void RegisterMapClasses();
 
 } // namespace quindar::map

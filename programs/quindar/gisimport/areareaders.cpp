@@ -146,11 +146,13 @@ bool TBrenkAreaBoundaryReader::WalkChain(TPolyLineAreaElement* chain, const TAre
     const bool firstForward = forward;
     double startX = 0, startY = 0;
     for (int i = 0;; ++i) {
-        if (i >= kMaxBoundaryLines) {
+        const auto cannotGoOn = [&] {
             ReportMessage(BlockName + QStringLiteral(":Pro plochu č.") + N(area.cislo) + QStringLiteral(" a linii č.") +
                           N(lineNo) + QStringLiteral(" nelze načíst další linii vlevo"));
             return false;
-        }
+        };
+        if (i >= kMaxBoundaryLines)
+            return cannotGoOn();
         TPolyLineElement* element = lines_->ReadLineAt(lineNo);
         if (!element) {
             ReportMessage(QStringLiteral("Pro plochu č.") + N(area.cislo) + QStringLiteral(" se nepodařilo nalézt linii č.") +
@@ -165,11 +167,8 @@ bool TBrenkAreaBoundaryReader::WalkChain(TPolyLineAreaElement* chain, const TAre
             element->GetVertexXY(0, !forward, endX, endY);
         TLineRecord next;
         const qint32 nextNo = forward ? line.nextForwardLine : line.nextBackwardLine;
-        if (!lines_->NextLinkedLine(line, forward, next)) {
-            ReportMessage(BlockName + QStringLiteral(":Pro plochu č.") + N(area.cislo) + QStringLiteral(" a linii č.") +
-                          N(lineNo) + QStringLiteral(" nelze načíst další linii vlevo"));
-            return false;
-        }
+        if (!lines_->NextLinkedLine(line, forward, next))
+            return cannotGoOn();
         const bool closed = island ? endX == startX && endY == startY && nextNo == firstNo
                                    : nextNo == firstNo && forward == firstForward;
         if (closed)

@@ -135,6 +135,13 @@ TRecordFile::TRecordFile(const QString& path, int recordSize) : size_(recordSize
         return;
     const qint64 count = file->size() / recordSize;
     count_ = count > INT32_MAX ? INT32_MAX : qint32(count);
+    if (file->size() <= kWholeFileLimit) {
+        whole_ = file->readAll();
+        inMemory_ = true;
+        // A file cut short meanwhile has fewer records.
+        count_ = qint32(std::min<qint64>(count_, whole_.size() / recordSize));
+        return;
+    }
     file_ = std::move(file);
 }
 
@@ -142,6 +149,11 @@ bool TRecordFile::ReadAt(qint32 n, char* buffer)
 {
     if (!IsOpen() || n < 0 || n >= count_)
         return false;
+    if (inMemory_) {
+        std::memcpy(buffer, whole_.constData() + qint64(n) * size_, size_t(size_));
+        next_ = n + 1;
+        return true;
+    }
     const qint64 at = qint64(n) * size_;
     if (at != position_ && !file_->seek(at))
         return false;

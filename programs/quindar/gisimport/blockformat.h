@@ -104,12 +104,16 @@ void DecodePoint(const char* r, TPointRecord& out);
 void DecodeText(const char* r, TTextRecord& out);
 void DecodeCoord(const char* r, double& first, double& second);
 
-// A file of fixed-size records, read through a buffered stream; a missing
-// file has no records. Nothing is read outside the file.
+// A file of fixed-size records; a missing file has no records. A file up
+// to kWholeFileLimit bytes is read whole when opened (a block's files are
+// read at random: boundary walks, vertex ranges), a larger one through a
+// buffered stream. Nothing is read outside the file.
+inline constexpr qint64 kWholeFileLimit = 512LL << 20;
+
 class TRecordFile {
 public:
     TRecordFile(const QString& path, int recordSize);
-    bool IsOpen() const { return file_ && file_->isOpen(); }
+    bool IsOpen() const { return inMemory_ || (file_ && file_->isOpen()); }
     qint32 RecordCount() const { return count_; }
     int RecordSize() const { return size_; }
     // The record at N (0 to count - 1) into the buffer; false outside the file.
@@ -121,6 +125,8 @@ public:
 
 private:
     std::unique_ptr<QFile> file_;
+    QByteArray whole_;
+    bool inMemory_ = false;
     int size_;
     qint32 count_ = 0;
     qint32 next_ = 0;

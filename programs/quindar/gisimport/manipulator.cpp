@@ -273,10 +273,12 @@ bool TBrenKReader::ReadRecord(char* buffer)
 {
     if (!file_ || !file_->ReadNext(buffer))
         return false;
+    // Progress and pending messages every 50 records of the layer's own
+    // loop; the readers a record read calls upon (vertices, boundary lines)
+    // leave it to that loop.
     const qint32 next = file_->NextRecord();
-    if (next % 50 == 0) {
-        if (reading_)
-            ShowProgress(next);
+    if (reading_ && next % 50 == 0) {
+        ShowProgress(next);
         Application().ProcessMessages();
     }
     return true;

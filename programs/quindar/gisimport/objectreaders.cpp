@@ -117,9 +117,12 @@ TPolyLineElement* TBrenkLinReader::LineOf(const TLineRecord& record)
     };
     if (size >= MinSize) {
         coords_->SeekRecord(record.firstVertex);
+        TRectangle* rect = line->GetRectangle();
         for (qint32 i = record.firstVertex; i <= record.lastVertex; ++i)
-            if (T2DCoordinate* c = coords_->ReadCoordinate())
-                line->AddElementAndInclude(c);
+            if (T2DCoordinate* c = coords_->ReadCoordinate()) {
+                line->SetNextElement(c);
+                rect->IncludePoint(c->GetX(), c->GetY());
+            }
     } else {
         append(record.firstVertex);
         append(record.lastVertex);

@@ -15,7 +15,9 @@
 #include <QVariant>
 #include <QtEndian>
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -178,17 +180,20 @@ public:
             r.Real(85, ref.first).Real(91, ref.second).Real(97, l.angle);
             lin += r.Bytes();
         }
+        // The box of the lines that name each area.
+        std::map<qint32, std::array<double, 4>> areaBoxes;
+        for (size_t i = 0; i < lines.size(); ++i)
+            for (qint32 side : {lines[i].leftArea, lines[i].rightArea}) {
+                auto [it, added] = areaBoxes.try_emplace(side, std::array<double, 4>{1e300, 1e300, -1e300, -1e300});
+                for (int k = 0; k < 4; ++k)
+                    it->second[size_t(k)] = k < 2 ? std::min(it->second[size_t(k)], boxes[i][size_t(k)])
+                                                  : std::max(it->second[size_t(k)], boxes[i][size_t(k)]);
+            }
         for (const TArea& a : areas) {
             double box[4] = {a.box[0], a.box[1], a.box[2], a.box[3]};
-            if (box[0] == 0 && box[2] == 0) {
-                double b[4] = {1e300, 1e300, -1e300, -1e300};
-                for (size_t i = 0; i < lines.size(); ++i)
-                    if (lines[i].leftArea == a.cislo || lines[i].rightArea == a.cislo)
-                        for (int k = 0; k < 4; ++k)
-                            b[k] = k < 2 ? std::min(b[k], boxes[i][k]) : std::max(b[k], boxes[i][k]);
-                if (b[0] < 1e300)
-                    std::memcpy(box, b, sizeof box);
-            }
+            if (box[0] == 0 && box[2] == 0)
+                if (auto it = areaBoxes.find(a.cislo); it != areaBoxes.end())
+                    std::memcpy(box, it->second.data(), sizeof box);
             TRecord r(71);
             r.I32(0, a.cislo).I16(4, a.druh).U8(6, a.flags).I16(8, a.barva).I16(10, a.znacka).I32(16, a.lineNo);
             r.U8(24, a.hasChildren).I32(25, a.paterNo).Real(29, a.reference.first).Real(35, a.reference.second);

@@ -196,7 +196,14 @@ void TBrenkDBFTable::SetReadOnly(bool readOnly)
 
 bool TBrenkDBFTable::OpenTableFile(const QString& fileName)
 {
-    const QString path = platform::MapPath(fileName);
+    // Mapping a Windows path looks up each of its parts: done once per name.
+    if (fileName != mappedFrom_) {
+        mappedFrom_ = fileName;
+        mapped_ = platform::MapPath(fileName);
+    }
+    const QString& path = mapped_;
+    if (path == fileName_ && table_->Active())
+        return true;
     if (path != fileName_) {
         Close();
         table_->SetReadOnly(true);
@@ -329,6 +336,9 @@ qint32 TBrenkDBFTable::ReadEntry(qint32 n)
 
 bool TBrenkDBFTable::LocateCislo(qint32 n)
 {
+    // The row found last is still the current one: nothing to look up.
+    if (n == lastAsked_ && lastRecNo_ > 0 && table_->Active() && table_->RecNo() == lastRecNo_ && CurrentCislo() == n)
+        return true;
     lastAsked_ = n;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!OpenIndex() || !EnsureOpen())

@@ -94,6 +94,8 @@ private:
     std::unique_ptr<platform::db::TTable> table_;
     std::unique_ptr<QFile> index_;
     QString fileName_;
+    QString mappedFrom_;
+    QString mapped_;
     qint32 lastRecNo_ = 0;
     qint32 lastAsked_ = 0;
     bool rebuilt_ = false;

@@ -95,6 +95,16 @@ QString TBrenkProps::GetDBFName()
     return AttributeTableName(block, QString(QLatin1Char(GetObjectType())), first->Druh);
 }
 
+qint32 TBrenkProps::GetOrigNo()
+{
+    TEntity* reg = GetObjectRegister();
+    TSpaceEntity* entity = SpaceEntity();
+    if (reg && entity && Cislo >= 0 && Cislo < reg->GetCount())
+        if (auto* owner = dynamic_cast<TEntity*>(reg->GetElement(Cislo)); owner && entity->IsOwnedBy(owner))
+            return Cislo;
+    return inherited::GetOrigNo();
+}
+
 TBrenkDBFTable* TBrenkProps::GetDBFTable()
 {
     auto* reg = dynamic_cast<TBrenkObjectRegister*>(GetObjectRegister());

@@ -33,6 +33,8 @@ public:
     framework::TPersistent* GetDBFTableObject();
 
     qint32 GetSpaceID() override { return Cislo; }
+    // The register holds an object at its number: looked at there first.
+    qint32 GetOrigNo() override;
     bool HasAttribute(const QString& name) override;
     bool HasAttributeData() override;
     QString GetAttribute(const QString& name) override;

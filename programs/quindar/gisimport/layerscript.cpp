@@ -2,6 +2,7 @@
 
 #include "framework/kernel/strutils.h"
 #include "framework/kernel/typedvalues.h"
+#include "platform/fs/filenames.h"
 #include "platform/fs/paths.h"
 #include "platform/text/codepage.h"
 
@@ -231,8 +232,12 @@ void TModelScriptCreator::DoIt()
         SetLayers(list);
     if (!script_)
         return;
-    if (!DataDirectory.endsWith(QLatin1Char('\\')) && !DataDirectory.endsWith(QLatin1Char('/')))
-        DataDirectory += QLatin1Char('\\');
+    // A trailing separator: "\\" for a Windows path (and for none), "/" for a
+    // path of this file system.
+    if (DataDirectory.isEmpty())
+        DataDirectory = QStringLiteral("\\");
+    else if (!DataDirectory.endsWith(QLatin1Char('\\')) && !DataDirectory.endsWith(QLatin1Char('/')))
+        DataDirectory = platform::IncludeTrailingSeparator(DataDirectory);
     try {
         ExpandScript(script_, DataDirectory);
     } catch (const std::exception&) {

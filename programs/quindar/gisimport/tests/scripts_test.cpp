@@ -47,7 +47,7 @@ TEST_F(Scripts, LinesMakeLayersWithTheirProperties)
     ASSERT_NE(points->Properties(), nullptr);
     EXPECT_EQ(points->Properties()->GetCount(), 2);
     EXPECT_EQ(points->Properties()->GetValueByName(QStringLiteral("@COLOR")), QStringLiteral("5"));
-    EXPECT_EQ(points->Paths(), QStringList{dir.path() + QStringLiteral("\\B.BLK")});
+    EXPECT_EQ(points->Paths(), QStringList{dir.path() + QStringLiteral("/B.BLK")});
     EXPECT_TRUE(Layer(script.get(), 2)->Paths().isEmpty());
 
     TStringListFromModelScript back;
@@ -94,7 +94,7 @@ TEST_F(Scripts, PathsExpandedInTreeOrder)
         {"RAS=*.SHP", {QStringLiteral("plain.shp")}},
         {"ARE=*.SHP", {}},
         {"ARE=+NOTHING*", {}},
-        {"ARE=MISSING.BLK", {QStringLiteral("DATA\\MISSING.BLK")}},
+        {"ARE=MISSING.BLK", {QStringLiteral("MISSING.BLK")}},
     };
     for (const auto& c : cases) {
         auto script = Build({QString::fromLatin1(c.line)}, data);

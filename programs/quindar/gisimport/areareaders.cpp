@@ -236,26 +236,25 @@ TPolyLineAreaElement* TBrenkAreaBoundaryReader::ReadIslandRing(const TAreaRecord
     return island;
 }
 
-TAreaElement* TBrenkAreaBoundaryReader::ReadArea()
+bool TBrenkAreaBoundaryReader::ReadNextArea(TAreaRecord& area)
 {
     char r[kAreaRecordSize];
     if (!ReadRecord(r))
-        return nullptr;
-    TAreaRecord area;
+        return false;
     DecodeArea(r, area);
-    if (!area.Valid() || CurrentRecord() == 0 || !BoxInCutRectangle(area.box))
-        return nullptr;
-    return ReadAreaRing(area);
+    return area.Valid() && CurrentRecord() != 0 && BoxInCutRectangle(area.box);
+}
+
+TAreaElement* TBrenkAreaBoundaryReader::ReadArea()
+{
+    TAreaRecord area;
+    return ReadNextArea(area) ? ReadAreaRing(area) : nullptr;
 }
 
 TAreaElement* TBrenkAreaReader::ReadArea()
 {
-    char r[kAreaRecordSize];
-    if (!ReadRecord(r))
-        return nullptr;
     TAreaRecord area;
-    DecodeArea(r, area);
-    if (!area.Valid() || CurrentRecord() == 0 || !BoxInCutRectangle(area.box))
+    if (!ReadNextArea(area))
         return nullptr;
     TPolyLineAreaElement* chain = ReadAreaAsLineChain(area);
     if (chain && !PassesAsNew(chain)) {

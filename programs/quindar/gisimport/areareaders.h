@@ -34,6 +34,8 @@ public:
 
 protected:
     bool PassesAsNew(framework::TElement* area);
+    // The next record when it is valid, not the header and in the cut rectangle.
+    bool ReadNextArea(TAreaRecord& area);
 
 private:
     // Walks a chain of line elements from `line`; false after reporting.

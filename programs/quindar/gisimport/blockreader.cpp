@@ -3,6 +3,8 @@
 #include "framework/kernel/application.h"
 #include "script/gis/brenkprops.h"
 
+#include <climits>
+
 namespace quindar::gis {
 
 using namespace framework;
@@ -103,6 +105,19 @@ bool TBrenKBlokReader::InCutRectangle(TElement* object)
     return true;
 }
 
+void TBrenKBlokReader::FilePoint(TPointString* layer, TPointElement* point, int keptFromOwners)
+{
+    if (!point)
+        return;
+    if (InCutRectangle(point)) {
+        layer->AddElementAndInclude(point);
+        if (!PassesCondition(point))
+            layer->FreeElement(point);
+    } else if (point->GetOwnersCount() < keptFromOwners) {
+        Free(point);
+    }
+}
+
 template <class Layer, class Reader>
 Layer* TBrenKBlokReader::ReadLayer(const QString& kind, const QString& word, const QString& readError,
                                    bool allSettings, const std::function<void(Layer*, Reader*, qint32)>& read)
@@ -143,18 +158,8 @@ TPointString* TBrenKBlokReader::ReadPoints()
     return ReadLayer<TPointString, TBrenkPointReader>(
         QStringLiteral("PNT"), QStringLiteral("Bodů"), QStringLiteral("Chyba čtení Bodů -"), true,
         [this](TPointString* layer, TBrenkPointReader* reader, qint32 count) {
-            for (qint32 i = 0; i < count; ++i) {
-                TPointElement* point = reader->ReadPoint();
-                if (!point)
-                    continue;
-                if (InCutRectangle(point)) {
-                    layer->AddElementAndInclude(point);
-                    if (!PassesCondition(point))
-                        layer->FreeElement(point);
-                } else if (point->GetOwnersCount() < 2) {
-                    Free(point);
-                }
-            }
+            for (qint32 i = 0; i < count; ++i)
+                FilePoint(layer, reader->ReadPoint(), 2);
         });
 }
 
@@ -174,18 +179,8 @@ TPointString* TBrenKBlokReader::ReadLineSymbols()
     return ReadLayer<TPointString, TBrenkLinReader>(
         QStringLiteral("LINSYM"), QStringLiteral("Linií"), QStringLiteral("Chyba čtení liniových symbolů -"), false,
         [this](TPointString* layer, TBrenkLinReader* reader, qint32 count) {
-            for (qint32 i = 0; i < count; ++i) {
-                TPointElement* point = reader->ReadLineSymbol();
-                if (!point)
-                    continue;
-                if (InCutRectangle(point)) {
-                    layer->AddElementAndInclude(point);
-                    if (!PassesCondition(point))
-                        layer->FreeElement(point);
-                } else {
-                    Free(point);
-                }
-            }
+            for (qint32 i = 0; i < count; ++i)
+                FilePoint(layer, reader->ReadLineSymbol(), INT_MAX);
         });
 }
 

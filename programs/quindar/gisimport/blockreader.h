@@ -53,6 +53,10 @@ private:
     Layer* ReadLayer(const QString& kind, const QString& word, const QString& readError, bool allSettings,
                      const std::function<void(Layer*, Reader*, qint32 count)>& read);
     void ConfigureReader(TBrenKReader* reader, bool allSettings);
+    // A point in the cut rectangle joins the layer (and leaves it again when
+    // it fails the condition); one outside is freed unless it has at least
+    // `keptFromOwners` owners (a point of the register is held elsewhere too).
+    void FilePoint(framework::TPointString* layer, framework::TPointElement* point, int keptFromOwners);
     void NameLayer(framework::TEntity* layer, const QString& kind);
     // Reports a parent that cannot be read (itself, a cycle, too long a chain).
     bool ParentToRead(const TAreaRecord& record);

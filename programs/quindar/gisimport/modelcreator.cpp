@@ -1,6 +1,7 @@
 #include "programs/quindar/gisimport/modelcreator.h"
 
 #include "programs/quindar/gisimport/blockreader.h"
+#include "programs/quindar/gisimport/shapereader.h"
 
 #include "framework/interpret/interpret.h"
 #include "framework/kernel/classes.h"
@@ -81,7 +82,9 @@ TElement* TModelByScriptCreator::CreateLayerFromPath(const QString& kind, const 
     if (info.isDir())
         return platform::ExtractFileExt(path).toUpper() == QLatin1String(".BLK") ? ReadBlockLayer(kind, path, properties)
                                                                                   : nullptr;
-    // Files (Shape, DGN, ASC, rasters) have no reader.
+    if (info.isFile() && platform::ExtractFileExt(path).toUpper() == QLatin1String(".SHP"))
+        return ReadShapeLayer(kind, path, properties);
+    // DGN, ASC and raster files have no reader.
     return nullptr;
 }
 

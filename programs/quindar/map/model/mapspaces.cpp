@@ -84,6 +84,21 @@ T* FindIndexed(TSpaceTree* tree, qint32 col, qint32 row)
     return nullptr;
 }
 
+// The 1:50000 sheet of the system at the point, with the point's column and row in it.
+TSMO_50* Sheet50At(TMapSpace* space, double x, double y, qint32& c, qint32& r)
+{
+    auto* sheet = dynamic_cast<TSMO_50*>(FindAtDepth(space->GetSheetSystem(), 1, x, y));
+    if (sheet)
+        ColRowIn(sheet, x, y, c, r);
+    return sheet;
+}
+
+// A neighbour's name: the 1:50000 sheet's abbreviation (or full name) and the tail.
+QString SheetName(TSMO_50* sheet, const QString& tail, bool full)
+{
+    return full ? sheet->GetFullName() + QStringLiteral("  ") + tail : sheet->GetZkratka() + QLatin1Char(' ') + tail;
+}
+
 qint32 Quarter2000(qint32 a, qint32 b)
 {
     if (a == 0)
@@ -240,15 +255,13 @@ TMapSpace* TSMO_2::SheetAt(double x, double y) { return dynamic_cast<TMapSpace*>
 
 QString TSMO_2::NameAt(double x, double y, bool full)
 {
-    auto* sheet = dynamic_cast<TSMO_50*>(FindAtDepth(GetSheetSystem(), 1, x, y));
+    qint32 c = 0, r = 0;
+    TSMO_50* sheet = Sheet50At(this, x, y, c, r);
     if (!sheet)
         return {};
-    qint32 c = 0, r = 0;
-    ColRowIn(sheet, x, y, c, r);
     const qint32 a = Whole((sheet->GetMaxX() - 2500.0 * c) - x) / 1250;
     const qint32 b = Whole((sheet->GetMaxY() - 2000.0 * r) - y) / 1000;
-    const QString tail = N(c) + QLatin1Char('-') + N(r) + QStringLiteral(" / ") + N(Quarter2000(a, b));
-    return full ? sheet->GetFullName() + QStringLiteral("  ") + tail : sheet->GetZkratka() + QLatin1Char(' ') + tail;
+    return SheetName(sheet, N(c) + QLatin1Char('-') + N(r) + QStringLiteral(" / ") + N(Quarter2000(a, b)), full);
 }
 
 QString TSMO_5::GetColRowText() { return N(Col) + QLatin1Char('-') + N(Row); }
@@ -282,13 +295,9 @@ TMapSpace* TSMO_5::SheetAt(double x, double y) { return dynamic_cast<TMapSpace*>
 
 QString TSMO_5::NameAt(double x, double y, bool full)
 {
-    auto* sheet = dynamic_cast<TSMO_50*>(FindAtDepth(GetSheetSystem(), 1, x, y));
-    if (!sheet)
-        return {};
     qint32 c = 0, r = 0;
-    ColRowIn(sheet, x, y, c, r);
-    const QString tail = N(c) + QLatin1Char('-') + N(r);
-    return full ? sheet->GetFullName() + QStringLiteral("  ") + tail : sheet->GetZkratka() + QLatin1Char(' ') + tail;
+    TSMO_50* sheet = Sheet50At(this, x, y, c, r);
+    return sheet ? SheetName(sheet, N(c) + QLatin1Char('-') + N(r), full) : QString();
 }
 
 void TSMO_10::CreateDetail()
@@ -313,13 +322,9 @@ TMapSpace* TSMO_10::SheetAt(double x, double y) { return dynamic_cast<TMapSpace*
 
 QString TSMO_10::NameAt(double x, double y, bool full)
 {
-    auto* sheet = dynamic_cast<TSMO_50*>(FindAtDepth(GetSheetSystem(), 1, x, y));
-    if (!sheet)
-        return {};
     qint32 c = 0, r = 0;
-    ColRowIn(sheet, x, y, c, r);
-    const QString tail = N(Even(c)) + QLatin1Char('-') + N(Even(r));
-    return full ? sheet->GetFullName() + QStringLiteral("  ") + tail : sheet->GetZkratka() + QLatin1Char(' ') + tail;
+    TSMO_50* sheet = Sheet50At(this, x, y, c, r);
+    return sheet ? SheetName(sheet, N(Even(c)) + QLatin1Char('-') + N(Even(r)), full) : QString();
 }
 
 QString TSMO_25::GetColRowText() { return QStringLiteral("25-") + N(Cislo); }
@@ -350,11 +355,10 @@ TElement* TSMO_25::GetSelfCopyWithDetail()
 
 TMapSpace* TSMO_25::SheetAt(double x, double y)
 {
-    auto* sheet = dynamic_cast<TSMO_50*>(FindAtDepth(GetSheetSystem(), 1, x, y));
+    qint32 c = 0, r = 0;
+    TSMO_50* sheet = Sheet50At(this, x, y, c, r);
     if (!sheet)
         return nullptr;
-    qint32 c = 0, r = 0;
-    ColRowIn(sheet, x, y, c, r);
     const qint32 n = Sheet25Number(c, r);
     for (int i = 0; i < sheet->GetCount(); ++i)
         if (auto* s = dynamic_cast<TSMO_25*>(sheet->GetElement(i)); s && s->Cislo == n)
@@ -364,11 +368,10 @@ TMapSpace* TSMO_25::SheetAt(double x, double y)
 
 QString TSMO_25::NameAt(double x, double y, bool full)
 {
-    auto* sheet = dynamic_cast<TSMO_50*>(FindAtDepth(GetSheetSystem(), 1, x, y));
+    qint32 c = 0, r = 0;
+    TSMO_50* sheet = Sheet50At(this, x, y, c, r);
     if (!sheet)
         return {};
-    qint32 c = 0, r = 0;
-    ColRowIn(sheet, x, y, c, r);
     const QString tail = QStringLiteral("25-") + N(Sheet25Number(c, r));
     return (full ? sheet->GetFullName() : sheet->GetZkratka()) + tail;
 }

@@ -468,6 +468,16 @@ TWCS* TSMO::CoordinateSystem()
     return wcs_.Get();
 }
 
+TElement* TSMO::CreateEnvelope()
+{
+    auto* copy = new TSMO;
+    copy->Assign(this);
+    copy->SetName(OwnName());
+    copy->SetZkratka(GetZkratka());
+    copy->Cislo = Cislo;
+    return copy;
+}
+
 TSMO_50* TSMO::CreateSheet50(qint32 col, qint32 row, const QString& zkratka, const QString& name)
 {
     TSMO_50* sheet = NewSheet50();

@@ -194,7 +194,8 @@ public:
     virtual void AddSheet(TMapSpace* sheet) { InsertSpace(sheet); }
     // Creates, names and indexes the 1:50000 sheet of an S-JTSK column and row.
     virtual TSMO_50* CreateSheet50(qint32 col, qint32 row, const QString& zkratka, const QString& name);
-    framework::TElement* CreateEnvelope() override { return nullptr; }
+    // A copy of the root (rectangle, names) without its sheets.
+    framework::TElement* CreateEnvelope() override;
 
 private:
     framework::TWeakRef<TWCS> wcs_;

@@ -105,6 +105,11 @@ TEST_F(Sheets, SheetGeometryAndNames)
     EXPECT_EQ(kolin->GetLeftMSName(), QStringLiteral("West"));
     EXPECT_EQ(west->GetRightSheet(), kolin);
     EXPECT_EQ(holder->GetLeftMSName(), QStringLiteral("KOLI 8-2"));
+    TOwned<TElement> envelope(system->CreateEnvelope());
+    auto* empty = dynamic_cast<TSMO*>(envelope.get());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->IsIndexEmpty());
+    EXPECT_DOUBLE_EQ(empty->GetMinX(), system->GetMinX());
 }
 
 TEST_F(Sheets, DetailCopies)

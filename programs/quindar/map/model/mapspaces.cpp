@@ -14,18 +14,17 @@ using namespace framework;
 namespace {
 QString N(qint32 n) { return QString::number(n); }
 
-// The element itself or the first owner upwards of the class.
-template <class T>
-T* Upward(TElement* element)
+// The element itself or the first owner upwards (breadth first) that the test accepts.
+template <class T, class F>
+T* Upward(TElement* element, F&& accepts)
 {
     std::unordered_set<TElement*> seen;
     std::vector<TElement*> pending{element};
-    while (!pending.empty()) {
-        TElement* e = pending.front();
-        pending.erase(pending.begin());
+    for (size_t next = 0; next < pending.size(); ++next) {
+        TElement* e = pending[next];
         if (!e || !seen.insert(e).second)
             continue;
-        if (auto* hit = dynamic_cast<T*>(e))
+        if (auto* hit = dynamic_cast<T*>(e); hit && accepts(hit))
             return hit;
         for (int i = 0; i < e->GetOwnersCount(); ++i)
             pending.push_back(e->GetOwner(i));
@@ -33,22 +32,16 @@ T* Upward(TElement* element)
     return nullptr;
 }
 
+template <class T>
+T* Upward(TElement* element)
+{
+    return Upward<T>(element, [](T*) { return true; });
+}
+
+// The 1:50000 sheet upwards; the system root is none.
 TSMO_50* Sheet50Upward(TElement* element)
 {
-    std::unordered_set<TElement*> seen;
-    std::vector<TElement*> pending{element};
-    while (!pending.empty()) {
-        TElement* e = pending.front();
-        pending.erase(pending.begin());
-        if (!e || !seen.insert(e).second)
-            continue;
-        auto* hit = dynamic_cast<TSMO_50*>(e);
-        if (hit && !dynamic_cast<TSMO*>(e))
-            return hit;
-        for (int i = 0; i < e->GetOwnersCount(); ++i)
-            pending.push_back(e->GetOwner(i));
-    }
-    return nullptr;
+    return Upward<TSMO_50>(element, [](TSMO_50* sheet) { return !dynamic_cast<TSMO*>(sheet); });
 }
 
 // Halves to the even number, as the sheet arithmetic rounds.

@@ -9,12 +9,24 @@
 
 namespace framework {
 namespace {
-TEntity* FirstOwnerOfClassNamed(TElement* element, const char* className)
+// The class of that name, looked up until it is registered and then kept
+// (class descriptions are static).
+template <const char* ClassName>
+TClassRef ClassNamed()
 {
-    if (!element)
-        return nullptr;
-    TClassRef cls = FindElementClass(QString::fromLatin1(className));
-    return cls ? element->FindOwnerByClass(cls) : nullptr;
+    static TClassRef found = nullptr;
+    if (!found)
+        found = FindElementClass(QString::fromLatin1(ClassName));
+    return found;
+}
+
+constexpr char kObjectOwner[] = "TObjectOwner";
+constexpr char kObjectRegister[] = "TObjectRegister";
+constexpr char kBlockRegister[] = "TBlockRegister";
+
+TEntity* FirstOwnerOfClass(TElement* element, TClassRef cls)
+{
+    return element && cls ? element->FindOwnerByClass(cls) : nullptr;
 }
 } // namespace
 
@@ -29,11 +41,11 @@ VARDO_DESCRIBE(TSpaceEntityProps)
     c.String("BlockName", &Self::GetBlockName).NotStored();
 }
 
-TEntity* TSpaceEntityProps::ObjectOwner() { return FirstOwnerOfClassNamed(entity_.Get(), "TObjectOwner"); }
+TEntity* TSpaceEntityProps::ObjectOwner() { return FirstOwnerOfClass(entity_.Get(), ClassNamed<kObjectOwner>()); }
 
-TEntity* TSpaceEntityProps::GetObjectRegister() { return FirstOwnerOfClassNamed(ObjectOwner(), "TObjectRegister"); }
+TEntity* TSpaceEntityProps::GetObjectRegister() { return FirstOwnerOfClass(ObjectOwner(), ClassNamed<kObjectRegister>()); }
 
-TEntity* TSpaceEntityProps::GetBlockRegister() { return FirstOwnerOfClassNamed(GetObjectRegister(), "TBlockRegister"); }
+TEntity* TSpaceEntityProps::GetBlockRegister() { return FirstOwnerOfClass(GetObjectRegister(), ClassNamed<kBlockRegister>()); }
 
 QString TSpaceEntityProps::GetBlockName()
 {
@@ -44,7 +56,7 @@ QString TSpaceEntityProps::GetBlockName()
 qint32 TSpaceEntityProps::GetOrigNo()
 {
     TEntity* owner = ObjectOwner();
-    TEntity* reg = FirstOwnerOfClassNamed(owner, "TObjectRegister");
+    TEntity* reg = FirstOwnerOfClass(owner, ClassNamed<kObjectRegister>());
     return owner && reg ? reg->IndexOfElement(owner) : -1;
 }
 

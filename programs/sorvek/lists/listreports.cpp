@@ -4,9 +4,9 @@
 #include "programs/sorvek/lists/reportdata.h"
 #include "programs/sorvek/lists/reports.h"
 #include "programs/sorvek/printouts/context.h"
+#include "programs/sorvek/printouts/reports.h"
 
 #include "platform/print/report/report.h"
-#include "platform/print/report/reporttemplate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,13 +63,13 @@ const TSeznam* NajdiSeznam(const QString& jmeno)
     return nullptr;
 }
 
-// The directory of a template: the list with unplaced felling keeps its
-// own beside the program's.
-QString AdresarSablony(const TSeznam& s, const TParametrySestav& p)
+// The directories of a template: the list with unplaced felling keeps its
+// own beside the program's directory, found there first.
+QStringList AdresareSablony(const TSeznam& s, const TParametrySestav& p)
 {
     if (QLatin1String(s.Jmeno) == QLatin1String("duvto-n"))
-        return QDir::cleanPath(QDir(p.AdresarProgramu).filePath(QStringLiteral("../SestM")));
-    return p.AdresarProgramu;
+        return {QDir::cleanPath(QDir(p.AdresarProgramu).filePath(QStringLiteral("../SestM"))), p.AdresarProgramu};
+    return {p.AdresarProgramu};
 }
 
 bool Vytiskni(platform::print::TReport& r, TDataSestavy& data, const QString& pdf, QString& chyba)
@@ -102,7 +102,7 @@ bool TiskniSeznamTabulky(const TSeznam& s, const QString& pdf, const TParametryS
     platform::print::TReport r;
     const QString sablona = QLatin1String(p.JazykSestav == 1 ? s.SablonaDe : s.SablonaCs);
     try {
-        platform::print::LoadReportTemplate(r, platform::print::FindReportTemplate(AdresarSablony(s, p), sablona));
+        NactiSablonu(r, AdresareSablony(s, p), sablona);
     } catch (const std::exception& e) {
         chyba = QString::fromUtf8(e.what());
         return false;

@@ -1,5 +1,6 @@
-// The list reports in Word over the list unit's tables, through templates
-// made with python-docx and read back with it cell by cell.
+// The list reports in Word over the list unit's tables, through the
+// templates the build writes beside the program, read back with
+// python-docx cell by cell.
 #include "programs/sorvek/lists/word.h"
 
 #include "programs/sorvek/calculation/tests/calculationtest.h"
@@ -14,10 +15,11 @@
 
 namespace {
 
-QString Python(const QStringList& argumenty)
+// The document's tables and paragraphs as JSON, read by python-docx.
+QString Precti(const QString& dokument)
 {
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(SORVEK_WORDTABLES)} + argumenty);
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(SORVEK_DOCXDUMP), dokument});
     p.waitForFinished(30000);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -30,8 +32,7 @@ public:
 protected:
     void SetUp() override
     {
-        Python({QStringLiteral("make"), sablony.path()});
-        w.AdresarSablon = sablony.path();
+        w.AdresarSablon = QStringLiteral(SORVEK_TEMPLATES);
         w.AdresarTabulek = celek_->nastaveni.AdresarTabulek;
         w.NazevLHC = QStringLiteral("Seznamový celek");
         w.Od = QStringLiteral("2021");
@@ -44,7 +45,7 @@ protected:
         QString chyba;
         EXPECT_TRUE(sorvek::ZapisSeznamDoWordu(polozka, w, chyba)) << chyba.toStdString();
         const QString dokument = QDir(w.AdresarTabulek).filePath(sorvek::DokumentPolozky(polozka));
-        return QJsonDocument::fromJson(Python({QStringLiteral("dump"), dokument}).toUtf8()).object();
+        return QJsonDocument::fromJson(Precti(dokument).toUtf8()).object();
     }
     static QString Bunka(const QJsonObject& d, int t, int r, int c)
     {
@@ -74,7 +75,7 @@ protected:
         t.Close();
     }
 
-    QTemporaryDir sablony, vlastni;
+    QTemporaryDir vlastni;
     sorvek::TWordSeznamu w;
 };
 
@@ -224,7 +225,8 @@ TEST_F(SorvekWord, ThinningListGroupsCancelAndEmpty)
 // A missing template is named and nothing is written.
 TEST_F(SorvekWord, MissingTemplate)
 {
-    QFile::remove(QDir(sablony.path()).filePath(QStringLiteral("fZalDr.docx")));
+    const QTemporaryDir prazdny;
+    w.AdresarSablon = prazdny.path();
     QFile::remove(QDir(w.AdresarTabulek).filePath(QStringLiteral("SZalDr.docx")));
     QString chyba;
     EXPECT_FALSE(sorvek::ZapisSeznamDoWordu(15, w, chyba));

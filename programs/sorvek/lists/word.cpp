@@ -24,6 +24,7 @@ const char* const kDokumenty[] = {"SMelDr.docx", "SDuvTO.docx", "SDuvTO_N.docx",
 // A failure of the writer with its Czech message.
 struct EZapis {
     QString Zprava;
+    bool Preskocit = false; // only this item is left out
 };
 
 // The rows of a work table and the writer's view of its values.
@@ -288,11 +289,11 @@ void FenotypoveTridy(const TWordSeznamu& w)
     try {
         d = std::make_unique<TZdroj>(w.AdresarTabulek, QStringLiteral("TBGenKl.DB"));
     } catch (const EZapis&) {
-        throw EZapis{nove};
+        throw EZapis{nove, true};
     }
     for (const char* p : kPole)
         if (!d->Ma(p) || !d->Ma("LHC_NAZ") || !d->Ma("Platnost"))
-            throw EZapis{nove};
+            throw EZapis{nove, true};
     TZapisovac z(16, w, "fGenKl.docx");
     const int n = int(d->Radky().size());
     z.Dokument().AppendBody(z.Sablona());
@@ -387,9 +388,11 @@ QString DokumentPolozky(int polozka)
     return polozka >= 8 && polozka <= 17 ? QLatin1String(kDokumenty[polozka - 8]) : QString();
 }
 
-bool ZapisSeznamDoWordu(int polozka, const TWordSeznamu& w, QString& chyba)
+bool ZapisSeznamDoWordu(int polozka, const TWordSeznamu& w, QString& chyba, bool* preskocit)
 {
     chyba.clear();
+    if (preskocit)
+        *preskocit = false;
     try {
         switch (polozka) {
         case 8: MelioracniDreviny(w); break;
@@ -406,6 +409,8 @@ bool ZapisSeznamDoWordu(int polozka, const TWordSeznamu& w, QString& chyba)
         }
     } catch (const EZapis& e) {
         chyba = e.Zprava;
+        if (preskocit)
+            *preskocit = e.Preskocit;
         return false;
     } catch (const std::exception& e) {
         chyba = QStringLiteral("Dokument %1 nelze sestavit: %2").arg(DokumentPolozky(polozka), QString::fromUtf8(e.what()));

@@ -182,7 +182,9 @@ TEST_F(SorvekWord, PhenotypeClassesAndAnOlderTable)
     EXPECT_EQ(Bunka(d, 1, 7, 13).trimmed(), Cislo("3.40"));
     Tabulka(QStringLiteral("TBGenKl.DB"), {{"Okres", TFieldType::ftInteger}, {"Drev", TFieldType::ftString}}, {{1, QStringLiteral("SM")}});
     QString chyba;
-    EXPECT_FALSE(sorvek::ZapisSeznamDoWordu(16, w, chyba));
+    bool preskocit = false;
+    EXPECT_FALSE(sorvek::ZapisSeznamDoWordu(16, w, chyba, &preskocit));
+    EXPECT_TRUE(preskocit);
     EXPECT_TRUE(chyba.startsWith(QStringLiteral("Sestava Fenotypově hodnotné porosty\r\nvyžaduje nové položky."))) << chyba.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(w.AdresarTabulek).filePath(QStringLiteral("SGenKl.docx"))));
 }
@@ -229,7 +231,9 @@ TEST_F(SorvekWord, MissingTemplate)
     w.AdresarSablon = prazdny.path();
     QFile::remove(QDir(w.AdresarTabulek).filePath(QStringLiteral("SZalDr.docx")));
     QString chyba;
-    EXPECT_FALSE(sorvek::ZapisSeznamDoWordu(15, w, chyba));
+    bool preskocit = true;
+    EXPECT_FALSE(sorvek::ZapisSeznamDoWordu(15, w, chyba, &preskocit));
+    EXPECT_FALSE(preskocit);
     EXPECT_TRUE(chyba.contains(QStringLiteral("fZalDr.docx"))) << chyba.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(w.AdresarTabulek).filePath(QStringLiteral("SZalDr.docx"))));
 }

@@ -407,15 +407,20 @@ TEST_F(SorvekDavka, WordListsReadBack)
         {"SVychova.docx", 1, 1, 1, "Seznamový celek"}, {"SVychova.docx", 1, 9, 1, "Celkem za oddělení:"},
         {"SVychova.docx", 1, 14, 1, "Celkem:"},
     };
+    // One reading a document: its cells asked, their lines compared.
+    QMap<QString, QStringList> adresy, ocekavane;
     for (const TBunka& b : bunky) {
-        QProcess p;
         const QString adresa = QStringLiteral("%1,%2,%3").arg(b.t).arg(b.r).arg(b.c);
-        p.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(SORVEK_READDOCX), QDir(tabulky).filePath(QLatin1String(b.dokument)), adresa});
+        adresy[QLatin1String(b.dokument)] << adresa;
+        ocekavane[QLatin1String(b.dokument)] << adresa + QLatin1Char('\t') + QString::fromUtf8(b.text);
+    }
+    for (auto d = adresy.cbegin(); d != adresy.cend(); ++d) {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(SORVEK_READDOCX), QDir(tabulky).filePath(d.key())} + d.value());
         ASSERT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitCode(), 0) << b.dokument << p.readAllStandardError().toStdString();
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).chopped(1), adresa + QLatin1Char('\t') + QString::fromUtf8(b.text))
-            << b.dokument;
+        EXPECT_EQ(p.exitCode(), 0) << d.key().toStdString() << p.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), ocekavane[d.key()])
+            << d.key().toStdString();
     }
     const auto tabulek = [&](const char* jmeno) {
         return platform::office::TDocxDocument::Load(QDir(tabulky).filePath(QLatin1String(jmeno))).TableCount();

@@ -146,6 +146,30 @@ TEST_F(SorvekWord, AfforestationOfOneKind)
     EXPECT_EQ(Bunka(Zapis(11), 1, 2, 1), QStringLiteral("Plánované zalesnění"));
 }
 
+// A long list: every record in its own row, in order, however many rows
+// the table has grown by; the table ends with the one empty row.
+TEST_F(SorvekWord, LongListsKeepEveryRowInPlace)
+{
+    std::vector<QVariantList> radky;
+    for (int i = 1; i <= 12; ++i)
+        radky.push_back({QStringLiteral("Celek"), QStringLiteral("2021-2030"), i, QStringLiteral("a"), QStringLiteral("1"),
+                         QStringLiteral("%1a1").arg(i), QStringLiteral("x%1").arg(i), 1, 0.5 * i, QStringLiteral("SM"), 100, 0.5 * i});
+    Tabulka(QStringLiteral("TBHolina.DB"),
+            {{"LHC_NAZ", TFieldType::ftString}, {"Platnost", TFieldType::ftString}, {"Odd", TFieldType::ftInteger},
+             {"Dil", TFieldType::ftString}, {"Por", TFieldType::ftString}, {"Skup", TFieldType::ftString},
+             {"StareOzn", TFieldType::ftString}, {"Zp_zal", TFieldType::ftInteger}, {"PlochZal", TFieldType::ftFloat},
+             {"Drev", TFieldType::ftString}, {"Procento", TFieldType::ftInteger}, {"PlochDrev", TFieldType::ftFloat}},
+            radky);
+    const QJsonObject d = Zapis(11);
+    ASSERT_EQ(Radku(d, 1), 4 + 12 + 1);
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(Bunka(d, 1, 4 + i, 1), QString::number(i));
+        EXPECT_EQ(Bunka(d, 1, 4 + i, 4), QStringLiteral("%1a1").arg(i));
+        EXPECT_EQ(Bunka(d, 1, 4 + i, 7).trimmed(), platform::FormatFixed(0.5 * i, 2)) << i;
+    }
+    EXPECT_TRUE(Bunka(d, 1, 17, 4).isEmpty());
+}
+
 // By species in the order of their codes, the totals and the shares of
 // conifers and broadleaves; an empty list inserts no rows and writes zeros.
 TEST_F(SorvekWord, AfforestationBySpeciesAndTheEmptyList)

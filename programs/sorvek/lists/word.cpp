@@ -97,6 +97,14 @@ public:
     // later, so that filling a row of a long table never walks its rows.
     void PridejRadky(int tabulka, int prvni, int cil, int radek)
     {
+        // Rows that follow the last piece's grow it, up to a few dozen.
+        if (!kusy_.empty() && kusy_.back().Cil == cil && kusy_.back().Od + kusy_.back().Pocet == radek &&
+            kusy_.back().Pocet < kRadkuKusu) {
+            TKus& k = kusy_.back();
+            k.Radky.AppendRows(sablona_, tabulka, prvni);
+            k.Pocet = k.Radky.RowCount(1);
+            return;
+        }
         TKus k;
         k.Radky.AppendRows(sablona_, tabulka, prvni);
         k.Cil = cil;
@@ -141,13 +149,15 @@ public:
 
 private:
     struct TKus {
-        TDocxDocument Radky; // its table 1
+        TDocxDocument Radky; // its table 1: the rows from `Od` of table `Cil`
         int Cil = 0, Od = 0, Pocet = 0;
     };
     static constexpr size_t kDrzenychKusu = 4;
+    static constexpr int kRadkuKusu = 32;
 
     // Where row `r` of table `t` is now: a piece pending (t and r then name
-    // its table and row), else the document, every piece appended first.
+    // its table and row), else the document; the pieces pending are
+    // appended first unless the row lies above them.
     TDocxDocument& Misto(int& t, int& r)
     {
         for (auto k = kusy_.rbegin(); k != kusy_.rend(); ++k)
@@ -156,7 +166,9 @@ private:
                 t = 1;
                 return k->Radky;
             }
-        Vyprazdni(0);
+        const bool nad = std::all_of(kusy_.begin(), kusy_.end(), [&](const TKus& k) { return k.Cil != t || r < k.Od; });
+        if (!nad)
+            Vyprazdni(0);
         return dokument_;
     }
     // Appends the pieces pending but the last `ponechat`, in order.

@@ -5,11 +5,14 @@ import json
 import sys
 
 import docx
+from docx.table import _Cell
 
 
 def dump(path):
+    # The cells of each row as Word numbers them (python-docx's row.cells
+    # lays out the whole table for every row).
     d = docx.Document(path)
-    tables = [[[c.text for c in row.cells] for row in t.rows] for t in d.tables]
+    tables = [[[_Cell(tc, t).text for tc in row._tr.tc_lst] for row in t.rows] for t in d.tables]
     print(json.dumps({'tables': tables, 'paragraphs': [p.text for p in d.paragraphs]}, ensure_ascii=False))
 
 

@@ -4,6 +4,7 @@
 #include "programs/sorvek/lists/word.h"
 
 #include "programs/sorvek/calculation/tests/calculationtest.h"
+#include "platform/db/writebatch.h"
 #include "platform/text/numbers.h"
 
 #include <QJsonArray>
@@ -66,11 +67,16 @@ protected:
             t.FieldDefs().Add(QLatin1String(jmeno), typ, typ == platform::db::TFieldType::ftString ? 40 : 0);
         t.CreateTable();
         t.Open();
-        for (const QVariantList& r : radky) {
-            t.Append();
-            for (int i = 0; i < r.size(); ++i)
-                t.Fields(i).SetValue(r[i]);
-            t.Post();
+        {
+            // The rows written once, not a post at a time.
+            platform::db::TWriteBatch davka(t.FilePath());
+            for (const QVariantList& r : radky) {
+                t.Append();
+                for (int i = 0; i < r.size(); ++i)
+                    t.Fields(i).SetValue(r[i]);
+                t.Post();
+            }
+            davka.Commit();
         }
         t.Close();
     }
@@ -146,12 +152,14 @@ TEST_F(SorvekWord, AfforestationOfOneKind)
     EXPECT_EQ(Bunka(Zapis(11), 1, 2, 1), QStringLiteral("Plánované zalesnění"));
 }
 
-// A long list: every record in its own row, in order, however many rows
-// the table has grown by; the table ends with the one empty row.
+// A long list (rows filled in pieces of a few dozen, the older pieces
+// joined while the newer are filled): every record in its own row, in
+// order; the table ends with the one empty row.
 TEST_F(SorvekWord, LongListsKeepEveryRowInPlace)
 {
+    constexpr int kZaznamu = 150;
     std::vector<QVariantList> radky;
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; i <= kZaznamu; ++i)
         radky.push_back({QStringLiteral("Celek"), QStringLiteral("2021-2030"), i, QStringLiteral("a"), QStringLiteral("1"),
                          QStringLiteral("%1a1").arg(i), QStringLiteral("x%1").arg(i), 1, 0.5 * i, QStringLiteral("SM"), 100, 0.5 * i});
     Tabulka(QStringLiteral("TBHolina.DB"),
@@ -161,13 +169,15 @@ TEST_F(SorvekWord, LongListsKeepEveryRowInPlace)
              {"Drev", TFieldType::ftString}, {"Procento", TFieldType::ftInteger}, {"PlochDrev", TFieldType::ftFloat}},
             radky);
     const QJsonObject d = Zapis(11);
-    ASSERT_EQ(Radku(d, 1), 4 + 12 + 1);
-    for (int i = 1; i <= 12; ++i) {
-        EXPECT_EQ(Bunka(d, 1, 4 + i, 1), QString::number(i));
-        EXPECT_EQ(Bunka(d, 1, 4 + i, 4), QStringLiteral("%1a1").arg(i));
-        EXPECT_EQ(Bunka(d, 1, 4 + i, 7).trimmed(), platform::FormatFixed(0.5 * i, 2)) << i;
+    ASSERT_EQ(Radku(d, 1), 4 + kZaznamu + 1);
+    const QJsonArray tabulka = d[QStringLiteral("tables")].toArray()[0].toArray();
+    for (int i = 1; i <= kZaznamu; ++i) {
+        const QJsonArray radek = tabulka[3 + i].toArray();
+        EXPECT_EQ(radek[0].toString(), QString::number(i));
+        EXPECT_EQ(radek[3].toString(), QStringLiteral("%1a1").arg(i));
+        EXPECT_EQ(radek[6].toString().trimmed(), platform::FormatFixed(0.5 * i, 2)) << i;
     }
-    EXPECT_TRUE(Bunka(d, 1, 17, 4).isEmpty());
+    EXPECT_TRUE(Bunka(d, 1, 4 + kZaznamu + 1, 4).isEmpty());
 }
 
 // By species in the order of their codes, the totals and the shares of

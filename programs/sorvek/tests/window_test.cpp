@@ -14,37 +14,52 @@
 
 namespace {
 
+// The test unit with the code lists in a program directory of its own,
+// the window run on it with `kroky`; the printed pages go to `tisky`.
+struct TOkno {
+    QTemporaryDir tmp;
+    QString program = QDir(tmp.path()).filePath(QStringLiteral("program"));
+    QString data = QDir(tmp.path()).filePath(QStringLiteral("ZDROJ"));
+    QString tisky = QDir(tmp.path()).filePath(QStringLiteral("tisky"));
+
+    TOkno()
+    {
+        gensamples::GenerateUnit(QStringLiteral(SORVEK_TEST_UNIT), tmp.path());
+        storagetest::Kopiruj(storagetest::Ciselnik(), QDir(program).filePath(QStringLiteral("CISELNIK")));
+    }
+    uiscripttest::TRun Spust(const QString& kroky) const
+    {
+        qputenv("VARDO_PRINT_DIR", tisky.toUtf8());
+        const uiscripttest::TRun beh =
+            uiscripttest::RunScript(tmp.path(), QStringLiteral(SORVEK_EXE), {QStringLiteral("--program"), program, data}, kroky);
+        qunsetenv("VARDO_PRINT_DIR");
+        return beh;
+    }
+};
+
 TEST(SorvekOkno, ShowsTheUnitAndCalculates)
 {
-    QTemporaryDir tmp;
-    gensamples::GenerateUnit(QStringLiteral(SORVEK_TEST_UNIT), tmp.path());
-    const QString program = QDir(tmp.path()).filePath(QStringLiteral("program"));
-    storagetest::Kopiruj(storagetest::Ciselnik(), QDir(program).filePath(QStringLiteral("CISELNIK")));
-    const QString data = QDir(tmp.path()).filePath(QStringLiteral("ZDROJ"));
-    const QString tisky = QDir(tmp.path()).filePath(QStringLiteral("tisky"));
-    qputenv("VARDO_PRINT_DIR", tisky.toUtf8());
-    const uiscripttest::TRun beh = uiscripttest::RunScript(tmp.path(), QStringLiteral(SORVEK_EXE),
-                                                           {QStringLiteral("--program"), program, data},
-                                                           QStringLiteral("show MainForm\n"
-                                                                          "show ELHCNaz\n"
-                                                                          "show ELHCKod\n"
-                                                                          "show ELHPOD\n"
-                                                                          "click Tabulka11\n"
-                                                                          "click Tabulka13\n"
-                                                                          "show FSorvek1\n"
-                                                                          "click Tisk\n"
-                                                                          "click Tabulka12\n"
-                                                                          "show FSorvek1D\n"
-                                                                          "click T1\n"
-                                                                          "show FSorvekEt\n"
-                                                                          "click Nastaven91\n"
-                                                                          "show LabWVersion\n"
-                                                                          "click BitBtn3\n"
-                                                                          "click Meldreviny1\n"
-                                                                          "show FMelDrevD\n"
-                                                                          "click Plochovtabulka1\n"
-                                                                          "click Obsah1\n"));
-    qunsetenv("VARDO_PRINT_DIR");
+    const TOkno okno;
+    const QString &data = okno.data, &tisky = okno.tisky;
+    const uiscripttest::TRun beh = okno.Spust(QStringLiteral("show MainForm\n"
+                                                             "show ELHCNaz\n"
+                                                             "show ELHCKod\n"
+                                                             "show ELHPOD\n"
+                                                             "click Tabulka11\n"
+                                                             "click Tabulka13\n"
+                                                             "show FSorvek1\n"
+                                                             "click Tisk\n"
+                                                             "click Tabulka12\n"
+                                                             "show FSorvek1D\n"
+                                                             "click T1\n"
+                                                             "show FSorvekEt\n"
+                                                             "click Nastaven91\n"
+                                                             "show LabWVersion\n"
+                                                             "click BitBtn3\n"
+                                                             "click Meldreviny1\n"
+                                                             "show FMelDrevD\n"
+                                                             "click Plochovtabulka1\n"
+                                                             "click Obsah1\n"));
     EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
     const QStringList ocekavane = {
         QStringLiteral("MainForm=LHP - Sorvek"),
@@ -71,41 +86,33 @@ TEST(SorvekOkno, ShowsTheUnitAndCalculates)
 // variant decides the printed figures' caption, version A carries its own.
 TEST(SorvekOkno, ListAndAreaReportsFromTheMenu)
 {
-    QTemporaryDir tmp;
-    gensamples::GenerateUnit(QStringLiteral(SORVEK_TEST_UNIT), tmp.path());
-    const QString program = QDir(tmp.path()).filePath(QStringLiteral("program"));
-    storagetest::Kopiruj(storagetest::Ciselnik(), QDir(program).filePath(QStringLiteral("CISELNIK")));
-    const QString data = QDir(tmp.path()).filePath(QStringLiteral("ZDROJ"));
-    const QString tisky = QDir(tmp.path()).filePath(QStringLiteral("tisky"));
-    qputenv("VARDO_PRINT_DIR", tisky.toUtf8());
-    const uiscripttest::TRun beh = uiscripttest::RunScript(tmp.path(), QStringLiteral(SORVEK_EXE),
-                                                           {QStringLiteral("--program"), program, data},
-                                                           QStringLiteral("click Sum1\n"
-                                                                          "click Meliorandeviny1\n"
-                                                                          "click Tabulka11\n"
-                                                                          "click levstrana2\n"
-                                                                          "show FPloRep1\n"
-                                                                          "click PrintButton\n"
-                                                                          "close FPloRep1\n"
-                                                                          "click levstrana1\n"
-                                                                          "click PrintButton\n"
-                                                                          "close FPloRep1\n"
-                                                                          "click PlochovtabulkaverzeAplochy1\n"
-                                                                          "show FPloRep2\n"
-                                                                          "click PrintButton\n"
-                                                                          "close FPloRep2\n"
-                                                                          "click Sum2\n"
-                                                                          "close FPloRep1\n"
-                                                                          "click Meliorandeviny1\n"
-                                                                          "show FMelDrev\n"
-                                                                          "close FMelDrev\n"
-                                                                          "click Holiny1\n"
-                                                                          "close FMelDrev\n"
-                                                                          "click Minimlnrozsahvchovydo40letvpis2\n"
-                                                                          "show FTVychov\n"
-                                                                          "close FTVychov\n"
-                                                                          "click Plochovtabulka1\n"));
-    qunsetenv("VARDO_PRINT_DIR");
+    const TOkno okno;
+    const QString& tisky = okno.tisky;
+    const uiscripttest::TRun beh = okno.Spust(QStringLiteral("click Sum1\n"
+                                                             "click Meliorandeviny1\n"
+                                                             "click Tabulka11\n"
+                                                             "click levstrana2\n"
+                                                             "show FPloRep1\n"
+                                                             "click PrintButton\n"
+                                                             "close FPloRep1\n"
+                                                             "click levstrana1\n"
+                                                             "click PrintButton\n"
+                                                             "close FPloRep1\n"
+                                                             "click PlochovtabulkaverzeAplochy1\n"
+                                                             "show FPloRep2\n"
+                                                             "click PrintButton\n"
+                                                             "close FPloRep2\n"
+                                                             "click Sum2\n"
+                                                             "close FPloRep1\n"
+                                                             "click Meliorandeviny1\n"
+                                                             "show FMelDrev\n"
+                                                             "close FMelDrev\n"
+                                                             "click Holiny1\n"
+                                                             "close FMelDrev\n"
+                                                             "click Minimlnrozsahvchovydo40letvpis2\n"
+                                                             "show FTVychov\n"
+                                                             "close FTVychov\n"
+                                                             "click Plochovtabulka1\n"));
     EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
     const QStringList nespocteno = beh.Log.filter(QStringLiteral("Dosud nebyl proveden výpočet !!!"));
     EXPECT_EQ(nespocteno.size(), 2) << beh.Log.join('\n').toStdString();

@@ -27,6 +27,10 @@ struct TSeznam {
     const char *SoucetCz, *SoucetDe; // the caption of the group's sums
 };
 
+// The unit and validity heading the lists without groups.
+const std::vector<TSloupec> kCelek = {
+    {"LHC:", "FBE:", "LHC_KOD", 200, ""}, {"", "", "LHC_NAZ", 900, ""}, {"Platnost:", "Gültigkeit:", "Platnost", 300, ""}};
+
 const TSeznam kMelDr{
     "Zastoupení melioračních a zpevňujících dřevin",
     "Anteil der Meliorations- und Festigungsbaumarten",
@@ -96,7 +100,7 @@ const TSeznam kZalesneni{
     "Aufforstung ({P1})",
     true,
     nullptr,
-    {{"LHC:", "FBE:", "LHC_KOD", 200, ""}, {"", "", "LHC_NAZ", 900, ""}, {"Platnost:", "Gültigkeit:", "Platnost", 300, ""}},
+    kCelek,
     {{"Odd", "Abt", "Odd", 110, ""},
      {"Díl", "Uabt", "Dil", 90, ""},
      {"Por", "Best", "Por", 90, ""},
@@ -116,7 +120,7 @@ const TSeznam kZalesneniPoDrevinach{
     "Aufforstung nach Baumarten",
     true,
     nullptr,
-    {{"LHC:", "FBE:", "LHC_KOD", 200, ""}, {"", "", "LHC_NAZ", 900, ""}, {"Platnost:", "Gültigkeit:", "Platnost", 300, ""}},
+    kCelek,
     {{"Kód", "Kode", "Kod", 110, ""},
      {"Dřevina", "Baumart", "DREV", 160, ""},
      {"Jehl.", "Nadelh.", "Jehl", 140, ""},
@@ -137,7 +141,7 @@ const TSeznam kGenKl{
     "Phänotypisch wertvolle Bestände",
     true,
     nullptr,
-    {{"LHC:", "FBE:", "LHC_KOD", 200, ""}, {"", "", "LHC_NAZ", 900, ""}, {"Platnost:", "Gültigkeit:", "Platnost", 300, ""}},
+    kCelek,
     {{"Okres", "Bezirk", "Okres", 110, ""},
      {"Majetek", "Eigent.", "Majetek", 130, ""},
      {"Obl.", "Geb.", "LesObl", 90, ""},

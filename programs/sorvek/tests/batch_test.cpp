@@ -17,6 +17,33 @@
 
 namespace {
 
+// A cell of a written Word document and its expected text.
+struct TBunka {
+    const char* dokument;
+    int t, r, c;
+    const char* text;
+};
+
+// The cells read back through python-docx, an independent reader, one
+// reading a document.
+void PorovnejBunky(const QString& adresar, const std::vector<TBunka>& bunky)
+{
+    QMap<QString, QStringList> adresy, ocekavane;
+    for (const TBunka& b : bunky) {
+        const QString adresa = QStringLiteral("%1,%2,%3").arg(b.t).arg(b.r).arg(b.c);
+        adresy[QLatin1String(b.dokument)] << adresa;
+        ocekavane[QLatin1String(b.dokument)] << adresa + QLatin1Char('\t') + QString::fromUtf8(b.text);
+    }
+    for (auto d = adresy.cbegin(); d != adresy.cend(); ++d) {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(SORVEK_READDOCX), QDir(adresar).filePath(d.key())} + d.value());
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << d.key().toStdString() << p.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), ocekavane[d.key()])
+            << d.key().toStdString();
+    }
+}
+
 class SorvekDavka : public ::testing::Test {
 protected:
     void SetUp() override
@@ -305,12 +332,7 @@ TEST_F(SorvekDavka, WordOutputsReadBack)
     const auto dokument = [&](const char* jmeno) {
         return platform::office::TDocxDocument::Load(QDir(tabulky).filePath(QLatin1String(jmeno)));
     };
-    struct TBunka {
-        const char* dokument;
-        int t, r, c;
-        const char* text;
-    };
-    const TBunka bunky[] = {
+    const std::vector<TBunka> bunky = {
         {"Tabulka0.docx", 1, 1, 2, "Zkušební celek"}, {"Tabulka0.docx", 2, 1, 1, "LESNÍ HOSPODÁŘSKÝ PLÁN"},
         {"Tabulka0.docx", 3, 1, 2, "2021-2030"},      {"Tabulka0.docx", 4, 2, 3, "      2,00"},
         {"Tabulka0.docx", 5, 5, 2, "4,50"},           {"Tabulka0.docx", 5, 5, 3, "700"},
@@ -329,17 +351,7 @@ TEST_F(SorvekDavka, WordOutputsReadBack)
         EXPECT_EQ(dokument(b.dokument).CellText(b.t, b.r, b.c), QString::fromUtf8(b.text))
             << b.dokument << " " << b.t << "," << b.r << "," << b.c;
     // The same cells through python-docx, an independent reader.
-    for (const TBunka& b : bunky) {
-        QProcess p;
-        const QString adresa = QStringLiteral("%1,%2,%3").arg(b.t).arg(b.r).arg(b.c);
-        p.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(SORVEK_READDOCX), QDir(tabulky).filePath(QLatin1String(b.dokument)), adresa});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).chopped(1),
-                  adresa + QLatin1Char('\t') + QString::fromUtf8(b.text))
-            << b.dokument;
-    }
+    PorovnejBunky(tabulky, bunky);
     // Table 2: one page per category with area; Tabulky.docx every table.
     EXPECT_EQ(dokument("Tabulka2.docx").TableCount(), 3 * 4);
     int tabulek = 0;
@@ -390,12 +402,7 @@ TEST_F(SorvekDavka, WordListsReadBack)
         << err.toStdString();
     ASSERT_EQ(Spust(word + QStringList{QStringLiteral("--jeden-dokument")}), 0) << err.toStdString();
     const QString tabulky = QDir(zdroj).filePath(QStringLiteral("Tabulky"));
-    struct TBunka {
-        const char* dokument;
-        int t, r, c;
-        const char* text;
-    };
-    const TBunka bunky[] = {
+    PorovnejBunky(tabulky, {
         {"SMelDr.docx", 1, 1, 1, "Seznamový celek"},   {"SMelDr.docx", 1, 1, 3, "2021-2030"},
         {"SMelDr.docx", 1, 6, 4, "7a1"},               {"SDuvTO.docx", 2, 7, 4, "8b1"},
         {"SDuvTO.docx", 2, 8, 1, "Důvod:"},            {"SDuvTO_N.docx", 1, 1, 1, "Seznamový celek"},
@@ -406,22 +413,7 @@ TEST_F(SorvekDavka, WordListsReadBack)
         {"SGenKl.docx", 1, 7, 9, "SM"},                {"SGenKl.docx", 1, 7, 10, "A"},
         {"SVychova.docx", 1, 1, 1, "Seznamový celek"}, {"SVychova.docx", 1, 9, 1, "Celkem za oddělení:"},
         {"SVychova.docx", 1, 14, 1, "Celkem:"},
-    };
-    // One reading a document: its cells asked, their lines compared.
-    QMap<QString, QStringList> adresy, ocekavane;
-    for (const TBunka& b : bunky) {
-        const QString adresa = QStringLiteral("%1,%2,%3").arg(b.t).arg(b.r).arg(b.c);
-        adresy[QLatin1String(b.dokument)] << adresa;
-        ocekavane[QLatin1String(b.dokument)] << adresa + QLatin1Char('\t') + QString::fromUtf8(b.text);
-    }
-    for (auto d = adresy.cbegin(); d != adresy.cend(); ++d) {
-        QProcess p;
-        p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(SORVEK_READDOCX), QDir(tabulky).filePath(d.key())} + d.value());
-        ASSERT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitCode(), 0) << d.key().toStdString() << p.readAllStandardError().toStdString();
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), ocekavane[d.key()])
-            << d.key().toStdString();
-    }
+    });
     const auto tabulek = [&](const char* jmeno) {
         return platform::office::TDocxDocument::Load(QDir(tabulky).filePath(QLatin1String(jmeno))).TableCount();
     };

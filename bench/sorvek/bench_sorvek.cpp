@@ -1,18 +1,26 @@
 // Speed of the output-table calculation: the sample unit repeated to 2,500,
 // 10,000 and 40,000 stands, the whole calculation (both walks, the sums and
-// every work table, the lists and area tables with or without) beside the
+// every work table, the lists and area tables with or without; their rows
+// appended by the dataset layer alone; the left page of the area table and
+// the band report layer alone; the Word and RTF list reports) beside the
 // baseline of the same run: the unit object
 // walking the same unit twice and reading each storey's and species row's
 // values through the same getters, without sums or tables.
 #include "bench/common/benchmain.h"
 #include "bench/common/velkycelek.h"
 #include "programs/sorvek/calculation/driver.h"
+#include "programs/sorvek/calculation/rtfreports.h"
 #include "programs/sorvek/documents/word.h"
+#include "programs/sorvek/lists/reports.h"
+#include "programs/sorvek/lists/word.h"
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/entries.h"
 #include "programs/sorvek/printouts/grid.h"
 #include "programs/sorvek/printouts/printjob.h"
+#include "platform/db/table.h"
+#include "platform/db/writebatch.h"
 #include "platform/office/docx.h"
+#include "platform/print/report/report.h"
 #include "platform/print/surfaces.h"
 
 #include "forest/model/lookups.h"
@@ -29,6 +37,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -126,27 +136,34 @@ void BM_TwoWalksReadingTheValues(benchmark::State& state)
     state.counters["stands"] = double(state.range(0));
 }
 
-// The unit of 10,000 stands calculated once, and the printout context of it.
-sorvek::TSestavy& Spocteno()
+// The unit of `porostu` stands calculated once, and the printout context of it.
+sorvek::TSestavy& Spocteno(int porostu = 10000)
 {
-    static sorvek::TSestavy s;
-    static std::unique_ptr<forest::TLesniCelek> celek;
-    if (celek)
-        return s;
-    const QString data = Jednotka(10000);
+    struct TSpocteny {
+        sorvek::TSestavy Sestavy;
+        std::unique_ptr<forest::TLesniCelek> Celek;
+    };
+    static std::map<int, std::unique_ptr<TSpocteny>> spoctene;
+    std::unique_ptr<TSpocteny>& x = spoctene[porostu];
+    if (x)
+        return x->Sestavy;
+    x = std::make_unique<TSpocteny>();
+    sorvek::TSestavy& s = x->Sestavy;
+    const QString data = Jednotka(porostu);
     forest::TNastaveniCelku n;
     n.AdresarCiselniku = QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK");
     n.AdresarNastaveni = Dir().path();
-    celek = std::make_unique<forest::TLesniCelek>(n);
+    x->Celek = std::make_unique<forest::TLesniCelek>(n);
+    forest::TLesniCelek& celek = *x->Celek;
     QString chyba;
-    celek->Otevri(data, chyba);
+    celek.Otevri(data, chyba);
     forest::NastaveniModelu().ZasobyBezKury = true;
     sorvek::TNastaveniVypoctu nv;
     nv.AdresarTabulek = QDir(data).filePath(QStringLiteral("Tabulky"));
     nv.AdresarCiselniku = n.AdresarCiselniku;
-    sorvek::TVypocet(nv, {}).VypocetVsechSestav(*celek, chyba);
+    sorvek::TVypocet(nv, {}).VypocetVsechSestav(celek, chyba);
     platform::SetDecimalSeparator(QLatin1Char(','));
-    const forest::TLHC& lhc = *celek->LHC();
+    const forest::TLHC& lhc = *celek.LHC();
     const auto rok = [](const QString& datum) { return datum.section(QLatin1Char('.'), -1).trimmed(); };
     s.AdresarTabulek = nv.AdresarTabulek;
     s.AdresarProgramu = QCoreApplication::applicationDirPath();
@@ -154,7 +171,7 @@ sorvek::TSestavy& Spocteno()
     s.LhcNazev = lhc.LHC_NAZ;
     s.LhcOd = rok(lhc.LHP_OD);
     s.LhcDo = rok(lhc.LHP_DO);
-    s.Celek = celek.get();
+    s.Celek = &celek;
     return s;
 }
 
@@ -276,6 +293,162 @@ void BM_DocxLayerAlone(benchmark::State& state)
     state.counters["steps"] = double(z.Kroky.size());
 }
 
+// The list and area tables the calculation writes.
+const char* const kSeznamy[] = {"TABVYCHO.DB", "TBMelDr1.DB", "TBDuvTO.DB", "TBDuvTO_N.DB", "TBHolina.DB",
+                                "TBZalDre.DB", "TBGenKl.DB",  "TABPLOCH.DB", "TABPLOSU.DB", "TABPLOCHA.DB"};
+
+// One work table as the calculation left it: its layout, key and rows.
+struct TObsahTabulky {
+    QString Soubor;
+    platform::db::TFieldDefs Pole;
+    QString Klic; // the primary index's fields, empty for none
+    std::vector<QVariantList> Radky;
+};
+
+std::vector<TObsahTabulky> ObsahSeznamu(const sorvek::TSestavy& s)
+{
+    std::vector<TObsahTabulky> v;
+    for (const char* soubor : kSeznamy) {
+        TObsahTabulky o;
+        o.Soubor = QLatin1String(soubor);
+        platform::db::TTable t;
+        t.SetTableName(QDir(s.AdresarTabulek).filePath(o.Soubor));
+        t.Open();
+        for (int i = 0; i < t.FieldCount(); ++i)
+            o.Pole.Add(t.Fields(i).FieldName(), t.Fields(i).DataType(), t.Fields(i).Size());
+        if (const platform::db::TIndexDef* k = t.IndexDefs().Primary())
+            o.Klic = k->Fields;
+        for (; !t.Eof(); t.Next()) {
+            QVariantList r;
+            for (int i = 0; i < t.FieldCount(); ++i)
+                r << t.Fields(i).Value();
+            o.Radky.push_back(std::move(r));
+        }
+        v.push_back(std::move(o));
+    }
+    return v;
+}
+
+// The dataset layer alone appending the rows of the calculated unit's list
+// and area tables into tables of the same layouts, as the calculation
+// writes them: each created anew, held exclusively, its rows posted in one
+// write batch, its key (when it has one) added after.
+void BM_ListRowsLayerAlone(benchmark::State& state)
+{
+    static const std::vector<TObsahTabulky> obsah = ObsahSeznamu(Spocteno());
+    const QString cil = Dir().filePath(QStringLiteral("vrstva"));
+    QDir().mkpath(cil);
+    size_t radku = 0;
+    for (auto _ : state) {
+        radku = 0;
+        for (const TObsahTabulky& o : obsah) {
+            platform::db::TTable t;
+            t.SetTableName(QDir(cil).filePath(o.Soubor));
+            QFile::remove(t.FilePath());
+            QFile::remove(QDir(cil).filePath(QFileInfo(o.Soubor).completeBaseName() + QStringLiteral(".PX")));
+            t.FieldDefs() = o.Pole;
+            t.CreateTable();
+            t.SetExclusive(true);
+            t.Open();
+            {
+                platform::db::TWriteBatch davka(t.FilePath());
+                for (const QVariantList& r : o.Radky) {
+                    t.Append();
+                    for (int i = 0; i < r.size(); ++i)
+                        t.Fields(i).SetValue(r[i]);
+                    t.Post();
+                }
+                davka.Commit();
+            }
+            t.Close();
+            if (!o.Klic.isEmpty())
+                t.AddIndex(QString(), o.Klic, platform::db::ixPrimary);
+            radku += o.Radky.size();
+        }
+    }
+    state.counters["rows"] = double(radku);
+}
+
+// The left page of the area table (by areas) into a PDF, as `--tisk
+// plochy-l` prints it: the computed check, the rows read, the variant's
+// figures chosen, the report laid out and written.
+void BM_AreaLeftPage(benchmark::State& state)
+{
+    sorvek::TSestavy& s = Spocteno();
+    const sorvek::TParametrySestav p = sorvek::ParametrySestav(s, false);
+    for (auto _ : state) {
+        QString chyba;
+        if (!sorvek::TiskniSeznam(QStringLiteral("plochy-l"), Dir().filePath(QStringLiteral("plochy-l.pdf")), p, chyba)) {
+            state.SkipWithError(qPrintable(chyba));
+            return;
+        }
+    }
+}
+
+// The band report layer alone: the same report declaration over
+// TABPLOCH.DB opened as a dataset, into a PDF.
+void BM_AreaLeftPageLayerAlone(benchmark::State& state)
+{
+    sorvek::TSestavy& s = Spocteno();
+    int radku = 0;
+    for (auto _ : state) {
+        platform::db::TTable t;
+        t.SetTableName(QDir(s.AdresarTabulek).filePath(QStringLiteral("TABPLOCH.DB")));
+        t.Open();
+        radku = t.RecordCount();
+        platform::print::TDataSetSource<platform::db::TTable> zdroj(t);
+        platform::print::TReport r;
+        sorvek::SestavLevouStranu(r, false);
+        r.Parameters = QStringList{s.LhcKod, s.LhcNazev, s.LhcOd + QLatin1Char('-') + s.LhcDo};
+        r.SetDataSource(&zdroj);
+        r.SaveToPdf(Dir().filePath(QStringLiteral("plochy-vrstva.pdf")));
+    }
+    state.counters["rows"] = radku;
+}
+
+// The rows of the list tables the Word and RTF reports read.
+int RadkuSeznamu(const sorvek::TSestavy& s)
+{
+    int radku = 0;
+    for (const char* soubor : {"TABVYCHO.DB", "TBMelDr1.DB", "TBDuvTO.DB", "TBDuvTO_N.DB", "TBHolina.DB", "TBZalDre.DB", "TBGenKl.DB"}) {
+        platform::db::TTable t;
+        t.SetTableName(QDir(s.AdresarTabulek).filePath(QLatin1String(soubor)));
+        t.Open();
+        radku += t.RecordCount();
+    }
+    return radku;
+}
+
+// The Word list reports 8 to 17 of the unit of N stands.
+void BM_WordLists(benchmark::State& state)
+{
+    sorvek::TSestavy& s = Spocteno(int(state.range(0)));
+    sorvek::TWordSeznamu w;
+    w.AdresarSablon = s.AdresarProgramu;
+    w.AdresarTabulek = s.AdresarTabulek;
+    w.NazevLHC = s.LhcNazev;
+    w.Od = s.LhcOd;
+    w.Do = s.LhcDo;
+    for (auto _ : state)
+        for (int i = 8; i <= 17; ++i) {
+            QString chyba;
+            if (!sorvek::ZapisSeznamDoWordu(i, w, chyba)) {
+                state.SkipWithError(qPrintable(chyba));
+                return;
+            }
+        }
+    state.counters["rows"] = RadkuSeznamu(s);
+}
+
+// The ten RTF reports of the unit of N stands.
+void BM_RtfReports(benchmark::State& state)
+{
+    sorvek::TSestavy& s = Spocteno(int(state.range(0)));
+    for (auto _ : state)
+        sorvek::UlozSestavyRTF(s.AdresarTabulek, s.LhcNazev, s.LhcOd + QLatin1Char('-') + s.LhcDo);
+    state.counters["rows"] = RadkuSeznamu(s);
+}
+
 } // namespace
 
 BENCHMARK(BM_PrintBatch)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -285,6 +458,11 @@ BENCHMARK(BM_DocxLayerAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_TwoWalksReadingTheValues)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Calculation)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CalculationWithoutLists)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ListRowsLayerAlone)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AreaLeftPage)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AreaLeftPageLayerAlone)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WordLists)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RtfReports)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The printouts measure their texts with the fonts.
 int main(int argc, char** argv) { return bench::SpustBenchmarky<QGuiApplication>(argc, argv); }

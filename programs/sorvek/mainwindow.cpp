@@ -3,6 +3,7 @@
 #include "programs/sorvek/documents/spreadsheet.h"
 #include "programs/sorvek/documents/wordforms.h"
 #include "programs/sorvek/lists/gridforms.h"
+#include "programs/sorvek/lists/preview.h"
 #include "programs/sorvek/printouts/buttons.h"
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/dataforms.h"
@@ -33,8 +34,6 @@
 namespace sorvek {
 namespace {
 
-const QString kNeniKDispozici = QStringLiteral("Tato funkce zatím není k dispozici.");
-
 QCheckBox* Box(QWidget* rodic, QLayout* layout, const char* jmeno, const QString& text, bool stav)
 {
     auto* b = new QCheckBox(text, rodic);
@@ -51,7 +50,7 @@ struct TPolozka {
     const char* Text;
 };
 
-// Every command of the menu that the later parts of the program carry out.
+// The commands of the menu's submenus, each carried out by its handler below.
 const TPolozka kPolozky[] = {
     {"Databáze", "Tabulka12", "1. Základní údaje podle kategorií lesa"},
     {"Databáze", "Tabulka22", "2. Základní údaje podle kategorií a věkových stupňů"},
@@ -186,7 +185,7 @@ void TFSorvekMn::VytvorMenu()
             this, [this] { Tabulka11Click(); });
     connect(polozka(QStringLiteral("Výpočet"), "Volitelnnastaven1", QStringLiteral("Volitelná nastavení")), &QAction::triggered,
             this, [this] { Volitelnnastaven1Click(); });
-    // The commands built so far, by the item's name; each works on the
+    // The commands by the item's name; the tables' entries work on the
     // printout context of the open unit.
     const auto sestavy = [this](std::function<void(TSestavy&)> akce) {
         return [this, akce] { akce(Sestavy()); };
@@ -200,7 +199,46 @@ void TFSorvekMn::VytvorMenu()
                 s.Hlas(chyba);
         };
     };
+    // The printed lists and area reports in their previews; `vymery` is the
+    // area reports' variant.
+    const auto nahled = [this](const char* sestava, bool vymery) {
+        TSestavy& s = Sestavy();
+        QString chyba;
+        if (!NahledSestavy(QLatin1String(sestava), ParametrySestav(s, vymery), this, chyba))
+            s.Hlas(chyba);
+    };
+    const auto seznamTisk = [nahled](const char* sestava) { return [nahled, sestava] { nahled(sestava, true); }; };
+    // An entry of the submenus "- plochy" and "- výměry" sets the variant
+    // that opening its submenu sets, so it holds however the entry is reached.
+    const auto plochy = [this, nahled](const char* sestava, bool vymery) {
+        return [this, nahled, sestava, vymery] {
+            plochovaTabulkaVymery_ = vymery;
+            nahled(sestava, plochovaTabulkaVymery_);
+        };
+    };
+    // Version A carries its variant and leaves the submenus' one alone.
+    const auto verzeA = [nahled](bool vymery) { return [nahled, vymery] { nahled("verze-a", vymery); }; };
     const std::map<QString, std::function<void()>> obsluhy = {
+        {QStringLiteral("Meliorandeviny1"), seznamTisk("meldr")},
+        {QStringLiteral("Do80let1"), seznamTisk("duvto")},
+        {QStringLiteral("Pedpotkemobnovy2"), seznamTisk("duvto-n")},
+        {QStringLiteral("Zalesnn3"), seznamTisk("zalesneni")},
+        {QStringLiteral("Holiny1"), seznamTisk("holiny")},
+        {QStringLiteral("Vylepen1"), seznamTisk("vylepseni")},
+        {QStringLiteral("Ztby1"), seznamTisk("ztezby")},
+        {QStringLiteral("Podevinch1"), seznamTisk("podrevinach")},
+        {QStringLiteral("Genetickklasifikace3"), seznamTisk("genkl")},
+        {QStringLiteral("Minimlnrozsahvchovydo40letvpis2"), seznamTisk("vychova")},
+        {QStringLiteral("levstrana2"), plochy("plochy-l", false)},
+        {QStringLiteral("pravstrana2"), plochy("plochy-p", false)},
+        {QStringLiteral("Sum2"), plochy("plochy-s", false)},
+        {QStringLiteral("levstrana1"), plochy("plochy-l", true)},
+        {QStringLiteral("pravstrana1"), plochy("plochy-p", true)},
+        {QStringLiteral("Sum1"), plochy("plochy-s", true)},
+        {QStringLiteral("PlochovtabulkaverzeAplochy1"), verzeA(false)},
+        {QStringLiteral("PlochovtabulkaverzeAvmry1"), verzeA(true)},
+        // "Plochová tabulka" of "Databáze" has no action.
+        {QStringLiteral("Plochovtabulka1"), [] {}},
         {QStringLiteral("Meldreviny1"), seznam(TMrizkaSeznamu::MelDr)},
         {QStringLiteral("Do80let2"), seznam(TMrizkaSeznamu::DuvTO)},
         {QStringLiteral("Pedpotkemobnovy1"), seznam(TMrizkaSeznamu::DuvTO_N)},
@@ -234,11 +272,13 @@ void TFSorvekMn::VytvorMenu()
         const QString cesta = QString::fromUtf8(p.Cesta);
         if (cesta.contains(QLatin1Char('/')))
             podmenu(cesta.left(cesta.indexOf(QLatin1Char('/'))));
-        const auto obsluha = obsluhy.find(QLatin1String(p.Jmeno));
-        connect(polozka(cesta, p.Jmeno, QString::fromUtf8(p.Text)), &QAction::triggered, this,
-                obsluha != obsluhy.end() ? obsluha->second
-                                         : std::function<void()>([] { platform::Ui().Inform(kNeniKDispozici, QStringLiteral("Sorvek")); }));
+        connect(polozka(cesta, p.Jmeno, QString::fromUtf8(p.Text)), &QAction::triggered, this, obsluhy.at(QLatin1String(p.Jmeno)));
     }
+    // Opening the submenus of the area table chooses its variant.
+    connect(podmenu(QStringLiteral("Sestava/Plochová tabulka - plochy")), &QMenu::aboutToShow, this,
+            [this] { plochovaTabulkaVymery_ = false; });
+    connect(podmenu(QStringLiteral("Sestava/Plochová tabulka - výměry")), &QMenu::aboutToShow, this,
+            [this] { plochovaTabulkaVymery_ = true; });
     QAction* zps = polozka(QStringLiteral("Databáze"), "ZPS", QStringLiteral("Zrušit pracovní soubory"));
     zps->setCheckable(true);
     connect(polozka(QStringLiteral("Výstupy"), "Nastaven91", QStringLiteral("Nastavení")), &QAction::triggered, this,

@@ -62,6 +62,7 @@ private:
     TFHlaska1* hlaska_;
     TFWordOle* word_;
     bool odkorneneZasoby_ = true, ukladatDoXLS_ = true, ukladatDoRTF_ = true;
+    bool plochovaTabulkaVymery_ = true; // the area reports' variant: výměry at start
 };
 
 } // namespace sorvek

@@ -1,4 +1,5 @@
 #include "tools/gensorvek/sablony.h"
+#include "tools/gensorvek/ptslines.h"
 
 #include "platform/fs/atomicfile.h"
 
@@ -7,37 +8,6 @@
 namespace gensorvek {
 
 namespace {
-
-// One line of a template: its fields joined, those with commas quoted.
-QString Radek(const QStringList& pole)
-{
-    QStringList p;
-    for (const QString& x : pole)
-        p << (x.contains(QLatin1Char(',')) || x.contains(QLatin1Char('"'))
-                  ? QLatin1Char('"') + QString(x).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"')
-                  : x);
-    return p.join(QLatin1Char(',')) + QLatin1Char('\n');
-}
-
-QString Text(const QString& pasmo, int x, int y, int sirka, const QString& text, const QString& styl = {},
-             int velikost = 0, const QString& zarovnani = QStringLiteral("L"))
-{
-    return Radek({QStringLiteral("T"), pasmo, QString::number(x), QString::number(y), QString::number(sirka),
-                  QStringLiteral("50"), zarovnani, QString(), velikost ? QString::number(velikost) : QString(), styl,
-                  text});
-}
-
-QString Pole(const QString& pasmo, int x, int y, int sirka, const QString& vyraz, const QString& maska)
-{
-    return Radek({QStringLiteral("F"), pasmo, QString::number(x), QString::number(y), QString::number(sirka),
-                  QStringLiteral("50"), QStringLiteral("R"), QString(), QString(), QString(), vyraz, maska});
-}
-
-QString Cara(const QString& pasmo, int x, int y, int sirka)
-{
-    return Radek({QStringLiteral("L"), pasmo, QString::number(x), QString::number(y), QString::number(sirka),
-                  QStringLiteral("0"), QStringLiteral("2")});
-}
 
 // The title sheet: the twelve parameters and the total row of table 1.
 QString TitulniList(bool nemecky)
@@ -153,12 +123,8 @@ QString Tabulka6(bool nemecky)
     s += Cara(QStringLiteral("1"), 0, 250, x);
     x = 0;
     for (const TSloupec& c : sloupce) {
-        if (x == 0)
-            s += Radek({QStringLiteral("F"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0"),
-                        QString::number(c.sirka), QStringLiteral("50"), QStringLiteral("L"), QString(), QString(), QString(),
-                        QLatin1String(c.pole), QString()});
-        else
-            s += Pole(QStringLiteral("2"), x, 0, c.sirka, QLatin1String(c.pole), QLatin1String(c.maska));
+        s += x == 0 ? Pole(QStringLiteral("2"), 0, 0, c.sirka, QLatin1String(c.pole), QString(), QStringLiteral("L"))
+                    : Pole(QStringLiteral("2"), x, 0, c.sirka, QLatin1String(c.pole), QLatin1String(c.maska));
         x += c.sirka;
     }
     s += Cara(QStringLiteral("3"), 0, 10, x);
@@ -177,12 +143,15 @@ QString Tabulka6(bool nemecky)
 
 QStringList Sablony()
 {
-    return {QStringLiteral("ssorvek0.pts"), QStringLiteral("ssorvek0_d.pts"), QStringLiteral("ssorvek6.pts"),
-            QStringLiteral("ssorvek6_d.pts")};
+    return QStringList{QStringLiteral("ssorvek0.pts"), QStringLiteral("ssorvek0_d.pts"), QStringLiteral("ssorvek6.pts"),
+                       QStringLiteral("ssorvek6_d.pts")} +
+           SablonySeznamu();
 }
 
 QString TextSablony(const QString& jmeno)
 {
+    if (SablonySeznamu().contains(jmeno))
+        return TextSablonySeznamu(jmeno);
     const bool nemecky = jmeno.contains(QLatin1String("_d"));
     return jmeno.startsWith(QLatin1String("ssorvek0")) ? TitulniList(nemecky) : Tabulka6(nemecky);
 }

@@ -1,6 +1,6 @@
 // The Word templates of Sorvek's documents: each a sequence of tables of
-// plain rows and cells (no merged cells), the captions in their first
-// cells, a paragraph between two tables.
+// plain rows and cells (no merged cells), the captions in the cells the
+// writers leave alone, a paragraph between two tables.
 #include "tools/gensorvek/sablony.h"
 
 #include "platform/office/docx.h"
@@ -18,7 +18,37 @@ namespace {
 struct TTab {
     int Radku, Bunek;
     std::vector<std::vector<const char*>> Popisy; // the texts of the first rows
+    bool Soucet = false; // a sum row: its cells ruled above and below in a heavier line
 };
+
+struct TBunka {
+    int R, C; // from 1
+    const char* Text;
+};
+
+// A table of `radku` × `bunek` with texts in the cells named.
+TTab Rozmisti(int radku, int bunek, const std::vector<TBunka>& texty, bool soucet = false)
+{
+    TTab t{radku, bunek, {}, soucet};
+    for (const TBunka& b : texty) {
+        if (t.Popisy.size() < size_t(b.R))
+            t.Popisy.resize(size_t(b.R));
+        std::vector<const char*>& r = t.Popisy[size_t(b.R - 1)];
+        if (r.size() < size_t(b.C))
+            r.resize(size_t(b.C), "");
+        r[size_t(b.C - 1)] = b.Text;
+    }
+    return t;
+}
+
+// The texts named and the captions of row `r` from its first cell on.
+std::vector<TBunka> SPopisy(std::vector<TBunka> texty, int r, std::initializer_list<const char*> popisy)
+{
+    int c = 1;
+    for (const char* p : popisy)
+        texty.push_back({r, c++, p});
+    return texty;
+}
 
 QByteArray Escape(const QString& text) { return text.toHtmlEscaped().toUtf8(); }
 
@@ -35,8 +65,11 @@ QByteArray Tabulka(const TTab& t)
         x += "<w:tr>";
         for (int c = 0; c < t.Bunek; ++c) {
             const char* text = size_t(r) < t.Popisy.size() && size_t(c) < t.Popisy[size_t(r)].size() ? t.Popisy[size_t(r)][size_t(c)] : "";
-            x += "<w:tc><w:tcPr><w:tcW w:w=\"" + QByteArray::number(9000 / t.Bunek) +
-                 "\" w:type=\"dxa\"/></w:tcPr><w:p><w:r><w:rPr><w:sz w:val=\"16\"/></w:rPr><w:t xml:space=\"preserve\">" +
+            x += "<w:tc><w:tcPr><w:tcW w:w=\"" + QByteArray::number(9000 / t.Bunek) + "\" w:type=\"dxa\"/>" +
+                 (t.Soucet ? QByteArray("<w:tcBorders><w:top w:val=\"single\" w:sz=\"12\" w:space=\"0\" w:color=\"000000\"/>"
+                                        "<w:bottom w:val=\"single\" w:sz=\"12\" w:space=\"0\" w:color=\"000000\"/></w:tcBorders>")
+                           : QByteArray()) +
+                 "</w:tcPr><w:p><w:r><w:rPr><w:sz w:val=\"16\"/></w:rPr><w:t xml:space=\"preserve\">" +
                  Escape(QString::fromUtf8(text)) + "</w:t></w:r></w:p></w:tc>";
         }
         x += "</w:tr>";
@@ -73,6 +106,29 @@ std::vector<TTab> Tabulky(const QString& jmeno)
     if (jmeno == QLatin1String("ftab6.docx"))
         return {{10, 8, {{"Tabulka 6"}, {}, {}, {}, {"Katastrální území", "Kód", "Porostní v.", "Bezlesí v.", "Jiné v.",
                                                    "Porostní", "Bezlesí", "Jiné"}}}};
+    if (jmeno == QLatin1String("fMelDr.docx"))
+        return {Rozmisti(7, 10, SPopisy({{1, 2, "Platnost:"}, {1, 4, "Okres:"},
+                                         {2, 1, "Seznam jednotek prostorového rozdělení lesa s nedodrženým podílem MZD"},
+                                         {7, 1, "Důvod nedodržení:"}},
+                                        4, {"Odd", "Díl", "Por", "Skup", "Etáž", "Plocha", "HS", "LT", "MZD dle HS", "MZD"}))};
+    if (jmeno == QLatin1String("fDuvTO.docx"))
+        return {Rozmisti(6, 9, SPopisy({{1, 2, "Platnost:"}, {1, 4, "Okres:"}, {2, 1, "Mýtní těžby podle §33 odstavec 4 lesního zákona"}},
+                                       4, {"Odd", "Díl", "Por", "Skup", "Etáž", "HS", "Věk", "Důvod", "Plocha"}))};
+    if (jmeno == QLatin1String("fZales.docx"))
+        return {Rozmisti(5, 10, SPopisy({{1, 2, "Platnost:"}, {2, 1, "Plánované zalesnění"}}, 4,
+                                        {"Odd", "Díl", "Por", "Skup", "Staré ozn.", "Způsob", "Plocha", "Dřevina", "%", "Plocha dř."}))};
+    if (jmeno == QLatin1String("fZalDr.docx"))
+        return {Rozmisti(10, 6, SPopisy({{1, 2, "Platnost:"}, {2, 1, "Zalesnění po dřevinách"}, {8, 1, "Celkem"},
+                                         {9, 4, "Jehličnaté"}, {10, 4, "Listnaté"}},
+                                        4, {"Dřevina", "Holiny", "Vylepšení", "Z těžby", "Celkem", "%"}))};
+    if (jmeno == QLatin1String("fGenKl.docx"))
+        return {Rozmisti(5, 18, SPopisy({{1, 2, "Platnost:"}, {2, 1, "Fenotypově hodnotné porosty"}}, 4,
+                                        {"Okres", "Majetek", "Obl.", "Odd", "Díl", "Por", "Skup", "Staré ozn.", "Dřev", "Fenot.tř",
+                                         "Věk", "Plocha", "Pl. dřev.", "LVS", "LT", "HS", "Zásoba", "Obn. těž."}))};
+    if (jmeno == QLatin1String("fVychova.docx"))
+        return {Rozmisti(5, 10, SPopisy({{1, 2, "Platnost:"}, {2, 1, "Minimální plošný rozsah výchovy do 40 let"}}, 4,
+                                        {"Odd", "Díl", "Por", "Skup", "Etáž", "Pl. por.", "Probírky", "Prořezávky", "Nal.", "Zás."})),
+                Rozmisti(1, 10, {{1, 1, "Celkem za oddělení:"}}, true)};
     return {nazev, {1, 1, {{"Tabulka 7"}}}, {18, 9, {{"", "Plocha", "TV umíst.", "TV dle %", "TO umíst.", "TO dle %",
                                                      "Norm. paseka", "Mýtní plocha", "Mýtní zásoba"}}}};
 }
@@ -84,7 +140,8 @@ QStringList SablonyWordu()
     QStringList s;
     for (int i = 0; i <= 7; ++i)
         s << QStringLiteral("ftab%1.docx").arg(i);
-    return s;
+    return s + QStringList{QStringLiteral("fMelDr.docx"), QStringLiteral("fDuvTO.docx"), QStringLiteral("fZales.docx"),
+                           QStringLiteral("fZalDr.docx"), QStringLiteral("fGenKl.docx"), QStringLiteral("fVychova.docx")};
 }
 
 void ZapisSablonuWordu(const QString& jmeno, const QString& soubor)

@@ -133,29 +133,37 @@ int PrevedNaVerziA(const QString& adresar)
         throw EVypocet(QStringLiteral("Tabulku TABPLOCH.DB nelze přečíst z %1: %2")
                            .arg(QDir::toNativeSeparators(adresar), QString::fromUtf8(e.what())));
     }
+    // The columns found once, before the rows.
     const auto sloupec = [&](const QString& jmeno) { return int(jmena.indexOf(jmeno)); };
     const int cPodtrz = sloupec(QStringLiteral("Podtrz")), cOdd = sloupec(QStringLiteral("Odd"));
+    std::vector<int> cSkupiny, cKat, cPlo, cVymera;
+    for (const char* p : {"Vlastnik", "Katastr", "Odd", "Dil", "Por"})
+        cSkupiny.push_back(sloupec(QLatin1String(p)));
+    for (int j = 1; j <= 7; ++j) {
+        cKat.push_back(sloupec(QStringLiteral("Kat%1").arg(j)));
+        cPlo.push_back(sloupec(QStringLiteral("Plo%1").arg(j)));
+        cVymera.push_back(sloupec(QStringLiteral("Vymera%1").arg(j)));
+    }
     const auto hodnota = [](const std::vector<QVariant>& r, int c) { return c >= 0 ? r[size_t(c)] : QVariant(); };
     const auto klicSkupiny = [&](const std::vector<QVariant>& r) {
         QString k;
-        for (const char* p : {"Vlastnik", "Katastr", "Odd", "Dil", "Por"})
-            k += hodnota(r, sloupec(QLatin1String(p))).toString() + QLatin1Char('\x1f');
+        for (const int c : cSkupiny)
+            k += hodnota(r, c).toString() + QLatin1Char('\x1f');
         return k;
     };
     const auto cekajici = [&](const std::vector<QVariant>& r) {
         std::vector<TKategorieRadku> v;
-        for (int j = 1; j <= 7; ++j) {
-            const QVariant plo = hodnota(r, sloupec(QStringLiteral("Plo%1").arg(j)));
+        for (size_t j = 0; j < 7; ++j) {
+            const QVariant plo = hodnota(r, cPlo[j]);
             if (plo.isValid())
-                v.push_back({hodnota(r, sloupec(QStringLiteral("Kat%1").arg(j))), plo,
-                             hodnota(r, sloupec(QStringLiteral("Vymera%1").arg(j)))});
+                v.push_back({hodnota(r, cKat[j]), plo, hodnota(r, cVymera[j])});
         }
         return v;
     };
     const auto zahlavi = [&](const std::vector<QVariant>& r) {
         std::vector<QVariant> v;
-        for (int j = 1; j <= 7; ++j)
-            if (const QVariant k = hodnota(r, sloupec(QStringLiteral("Kat%1").arg(j))); k.isValid())
+        for (const int c : cKat)
+            if (const QVariant k = hodnota(r, c); k.isValid())
                 v.push_back(k);
         return v;
     };

@@ -1,5 +1,6 @@
 #include "programs/sorvek/documents/word.h"
 
+#include "programs/sorvek/lists/word.h"
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/grid.h"
 #include "programs/sorvek/printouts/tables.h"
@@ -398,6 +399,33 @@ void ZapisTabulku7(TSestavy& s)
     d.Uloz();
 }
 
+// A list report (items 8 to 17) through its writer: the templates in the
+// program's directory, else beside the executable; the unit of the
+// thinning list's heading as table 1's check loaded it. An older
+// phenotype table is reported and skipped; any other failure ends the run.
+void ZapisSeznam(TSestavy& s, int polozka, const TUdalostiWordu& u)
+{
+    TWordSeznamu w;
+    const QString sablona = QLatin1String(TabulkaVystupu()[size_t(polozka)].Sablona);
+    w.AdresarSablon = QFileInfo(platform::ResolveInDir(s.AdresarProgramu, sablona)).isFile() ? s.AdresarProgramu
+                                                                                            : QCoreApplication::applicationDirPath();
+    w.AdresarTabulek = s.AdresarTabulek;
+    w.NazevLHC = s.VypLHC_NAZ;
+    w.Od = s.VypLHC_OD;
+    w.Do = s.VypLHC_DO;
+    w.Preruseno = u.Prerusit;
+    w.Postup = u.Postup;
+    QString chyba;
+    bool preskocit = false;
+    if (ZapisSeznamDoWordu(polozka, w, chyba, &preskocit))
+        return;
+    if (preskocit) {
+        s.Hlas(chyba);
+        return;
+    }
+    throw EWord(chyba.toStdString());
+}
+
 } // namespace
 
 void NahravejWord(TZaznamWordu* zaznam) { nahravani = zaznam; }
@@ -476,12 +504,11 @@ bool ZapisDoWordu(TSestavy& s, const TNastaveniWordu& n, const TUdalostiWordu& u
             continue;
         if (u.Postup)
             u.Postup((i <= 7 ? QStringLiteral("Zapisuji tabulku %1.") : QStringLiteral("Zapisuji sestavu %1.")).arg(i));
-        if (i > 7) {
-            s.Hlas(QStringLiteral("Výstup „%1“ zatím není k dispozici.").arg(QString::fromUtf8(TabulkaVystupu()[size_t(i)].Popis).trimmed()));
-            continue;
-        }
         try {
-            zapisy[i](s);
+            if (i > 7)
+                ZapisSeznam(s, i, u);
+            else
+                zapisy[i](s);
         } catch (const std::exception& e) {
             throw EWord(QStringLiteral("Výstup %1 (%2) nelze zapsat: %3")
                             .arg(i)

@@ -4,9 +4,9 @@
 #include "programs/sorvek/lists/reportdata.h"
 #include "programs/sorvek/lists/reports.h"
 #include "programs/sorvek/printouts/context.h"
+#include "programs/sorvek/printouts/reports.h"
 
 #include "platform/print/report/report.h"
-#include "platform/print/report/reporttemplate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,16 +63,20 @@ const TSeznam* NajdiSeznam(const QString& jmeno)
     return nullptr;
 }
 
-// The directory of a template: the list with unplaced felling keeps its
-// own beside the program's.
-QString AdresarSablony(const TSeznam& s, const TParametrySestav& p)
+// The directories of a template: the list with unplaced felling keeps its
+// own beside the program's directory, found there first.
+QStringList AdresareSablony(const TSeznam& s, const TParametrySestav& p)
 {
     if (QLatin1String(s.Jmeno) == QLatin1String("duvto-n"))
-        return QDir::cleanPath(QDir(p.AdresarProgramu).filePath(QStringLiteral("../SestM")));
-    return p.AdresarProgramu;
+        return {QDir::cleanPath(QDir(p.AdresarProgramu).filePath(QStringLiteral("../SestM"))), p.AdresarProgramu};
+    return {p.AdresarProgramu};
 }
 
-bool Vytiskni(platform::print::TReport& r, TDataSestavy& data, const QString& pdf, QString& chyba)
+using TUkaz = std::function<void(platform::print::TReport&)>;
+
+// Hands the report over its rows to `ukaz`; a template that reads fields
+// the table lacks asks for a new calculation.
+bool Ukaz(platform::print::TReport& r, TDataSestavy& data, const TUkaz& ukaz, QString& chyba)
 {
     if (const QStringList chybi = ChybejiciPole(r, data); !chybi.isEmpty()) {
         chyba = QString::fromUtf8(kNovePolozky);
@@ -80,16 +84,12 @@ bool Vytiskni(platform::print::TReport& r, TDataSestavy& data, const QString& pd
     }
     platform::print::TRowSource zdroj(data.Pole, std::move(data.Radky));
     r.SetDataSource(&zdroj);
-    try {
-        r.SaveToPdf(pdf);
-    } catch (const std::exception& e) {
-        chyba = QStringLiteral("Sestavu nelze zapsat do %1: %2").arg(QDir::toNativeSeparators(pdf), QString::fromUtf8(e.what()));
-        return false;
-    }
+    ukaz(r);
+    r.SetDataSource(nullptr);
     return true;
 }
 
-bool TiskniSeznamTabulky(const TSeznam& s, const QString& pdf, const TParametrySestav& p, QString& chyba)
+bool SestavSeznamTabulky(const TSeznam& s, const TParametrySestav& p, const TUkaz& ukaz, QString& chyba)
 {
     TOtevrenyCelek vypocteny;
     const bool vychova = QLatin1String(s.Jmeno) == QLatin1String("vychova");
@@ -102,7 +102,7 @@ bool TiskniSeznamTabulky(const TSeznam& s, const QString& pdf, const TParametryS
     platform::print::TReport r;
     const QString sablona = QLatin1String(p.JazykSestav == 1 ? s.SablonaDe : s.SablonaCs);
     try {
-        platform::print::LoadReportTemplate(r, platform::print::FindReportTemplate(AdresarSablony(s, p), sablona));
+        NactiSablonu(r, AdresareSablony(s, p), sablona);
     } catch (const std::exception& e) {
         chyba = QString::fromUtf8(e.what());
         return false;
@@ -120,7 +120,7 @@ bool TiskniSeznamTabulky(const TSeznam& s, const QString& pdf, const TParametryS
     }
     if (QLatin1String(s.Jmeno) == QLatin1String("podrevinach"))
         SeradPodleKodu(data);
-    return Vytiskni(r, data, pdf, chyba);
+    return Ukaz(r, data, ukaz, chyba);
 }
 
 struct TPlochy {
@@ -134,7 +134,7 @@ const TPlochy kPlochy[] = {{"plochy-l", "TABPLOCH.DB", SestavLevouStranu},
                            {"plochy-s", "TABPLOSU.DB", SestavSumar},
                            {"verze-a", "TABPLOCHA.DB", SestavVerziA}};
 
-bool TiskniPlochy(const TPlochy& s, const QString& pdf, const TParametrySestav& p, QString& chyba)
+bool SestavPlochy(const TPlochy& s, const TParametrySestav& p, const TUkaz& ukaz, QString& chyba)
 {
     // Version A compares the open unit's values as they are, the others trimmed.
     const bool verzeA = QLatin1String(s.Jmeno) == QLatin1String("verze-a");
@@ -156,7 +156,7 @@ bool TiskniPlochy(const TPlochy& s, const QString& pdf, const TParametrySestav& 
         return false;
     }
     VyberVariantu(data, p.Vymery);
-    return Vytiskni(r, data, pdf, chyba);
+    return Ukaz(r, data, ukaz, chyba);
 }
 
 } // namespace
@@ -177,16 +177,44 @@ QStringList SestavyPloch()
     return v;
 }
 
-bool TiskniSeznam(const QString& sestava, const QString& pdf, const TParametrySestav& p, QString& chyba)
+bool SestavSestavu(const QString& sestava, const TParametrySestav& p, const TUkaz& ukaz, QString& chyba)
 {
     chyba.clear();
     if (const TSeznam* s = NajdiSeznam(sestava))
-        return TiskniSeznamTabulky(*s, pdf, p, chyba);
+        return SestavSeznamTabulky(*s, p, ukaz, chyba);
     for (const TPlochy& s : kPlochy)
         if (sestava == QLatin1String(s.Jmeno))
-            return TiskniPlochy(s, pdf, p, chyba);
+            return SestavPlochy(s, p, ukaz, chyba);
     chyba = QStringLiteral("Neznámá sestava %1.").arg(sestava);
     return false;
+}
+
+bool TiskniSeznam(const QString& sestava, const QString& pdf, const TParametrySestav& p, QString& chyba)
+{
+    bool zapsano = true;
+    const bool sestaveno = SestavSestavu(
+        sestava, p,
+        [&](platform::print::TReport& r) {
+            try {
+                r.SaveToPdf(pdf);
+            } catch (const std::exception& e) {
+                chyba = QStringLiteral("Sestavu nelze zapsat do %1: %2").arg(QDir::toNativeSeparators(pdf), QString::fromUtf8(e.what()));
+                zapsano = false;
+            }
+        },
+        chyba);
+    return sestaveno && zapsano;
+}
+
+TFormularSestavy FormularSestavy(const QString& sestava)
+{
+    if (sestava == QLatin1String("vychova"))
+        return {QStringLiteral("FTVychov"), QStringLiteral("FTVychov")};
+    if (sestava == QLatin1String("verze-a"))
+        return {QStringLiteral("FPloRep2"), QStringLiteral("PLochová tabulka")};
+    if (SestavyPloch().contains(sestava))
+        return {QStringLiteral("FPloRep1"), QStringLiteral("PLochová tabulka")};
+    return {QStringLiteral("FMelDrev"), QStringLiteral("Zastoupení melioračních dřevin")};
 }
 
 } // namespace sorvek

@@ -74,24 +74,30 @@ void VyberVariantu(TDataSestavy& data, bool vymery)
         if (v.isValid() && v.toDouble() <= 0)
             v = QVariant();
     };
+    // The columns found once, before the rows.
+    std::vector<std::pair<int, int>> sloupce; // the area column, its measured twin (-1: none)
+    for (const auto& [plocha, vymera] : dvojice)
+        if (const int cil = data.Sloupec(plocha); cil >= 0)
+            sloupce.emplace_back(cil, vymery ? data.Sloupec(vymera) : -1);
+    std::vector<int> kody;
+    for (const char* kod : {"KodJOP", "KultJOP"})
+        if (const int c = data.Sloupec(QLatin1String(kod)); c >= 0)
+            kody.push_back(c);
+    const int kodBe = data.Sloupec(QStringLiteral("KodBe")), ploBe = data.Sloupec(QStringLiteral("PloBe")),
+              pozBe = data.Sloupec(QStringLiteral("PozBe"));
     for (QVariantList& r : data.Radky) {
-        for (const auto& [plocha, vymera] : dvojice) {
-            const int cil = data.Sloupec(plocha), zdroj = data.Sloupec(vymera);
-            if (cil < 0)
-                continue;
-            if (vymery && zdroj >= 0)
+        for (const auto& [cil, zdroj] : sloupce) {
+            if (zdroj >= 0)
                 r[cil] = r[zdroj];
             kladne(r[cil]);
         }
-        for (const char* kod : {"KodJOP", "KultJOP"})
-            if (const int c = data.Sloupec(QLatin1String(kod)); c >= 0)
-                kladne(r[c]);
-        if (const int c = data.Sloupec(QStringLiteral("KodBe")), p = data.Sloupec(QStringLiteral("PloBe")); c >= 0 && p >= 0)
-            if (!r[p].isValid()) {
-                r[c] = QVariant();
-                if (const int poz = data.Sloupec(QStringLiteral("PozBe")); poz >= 0)
-                    r[poz] = QVariant();
-            }
+        for (const int c : kody)
+            kladne(r[c]);
+        if (kodBe >= 0 && ploBe >= 0 && !r[ploBe].isValid()) {
+            r[kodBe] = QVariant();
+            if (pozBe >= 0)
+                r[pozBe] = QVariant();
+        }
     }
 }
 

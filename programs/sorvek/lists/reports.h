@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform::print {
 class TReport;
 }
@@ -46,6 +48,16 @@ QStringList SestavyPloch();
 // computed for the open unit, lacks fields, the template is missing or the
 // file cannot be written.
 bool TiskniSeznam(const QString& sestava, const QString& pdf, const TParametrySestav& p, QString& chyba);
+// The same report handed, over its rows, to `ukaz` (a preview or a print).
+bool SestavSestavu(const QString& sestava, const TParametrySestav& p, const std::function<void(platform::print::TReport&)>& ukaz,
+                   QString& chyba);
+// The form whose report `sestava` is, by its instance name and caption:
+// "FMelDrev" for the lists, "FTVychov" for the thinning list, "FPloRep1"
+// for the area pages and the summary, "FPloRep2" for version A.
+struct TFormularSestavy {
+    QString Jmeno, Titulek;
+};
+TFormularSestavy FormularSestavy(const QString& sestava);
 
 // Whether the tables of `prefix` ("PlT", "VYCH") in Sorvek.ini name the
 // open unit and `soubor` exists; `orezat` compares the open unit's values

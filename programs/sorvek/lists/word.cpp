@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <deque>
 
 namespace sorvek {
 
@@ -24,6 +25,7 @@ const char* const kDokumenty[] = {"SMelDr.docx", "SDuvTO.docx", "SDuvTO_N.docx",
 // A failure of the writer with its Czech message.
 struct EZapis {
     QString Zprava;
+    bool Preskocit = false; // only this item is left out
 };
 
 // The rows of a work table and the writer's view of its values.
@@ -83,7 +85,35 @@ public:
         }
     }
     TDocxDocument& Sablona() { return sablona_; }
-    TDocxDocument& Dokument() { return dokument_; }
+    // The document, every piece pending appended first.
+    TDocxDocument& Dokument()
+    {
+        Vyprazdni(0);
+        return dokument_;
+    }
+    // The rows of the template's table `tabulka` from `prvni` on, appended
+    // to the document's table `cil`, where they are rows from `radek` on.
+    // They are filled as a piece of their own and joined to the document
+    // later, so that filling a row of a long table never walks its rows.
+    void PridejRadky(int tabulka, int prvni, int cil, int radek)
+    {
+        // Rows that follow the last piece's grow it, up to a few dozen.
+        if (!kusy_.empty() && kusy_.back().Cil == cil && kusy_.back().Od + kusy_.back().Pocet == radek &&
+            kusy_.back().Pocet < kRadkuKusu) {
+            TKus& k = kusy_.back();
+            k.Radky.AppendRows(sablona_, tabulka, prvni);
+            k.Pocet = k.Radky.RowCount(1);
+            return;
+        }
+        TKus k;
+        k.Radky.AppendRows(sablona_, tabulka, prvni);
+        k.Cil = cil;
+        k.Od = radek;
+        k.Pocet = k.Radky.RowCount(1);
+        kusy_.push_back(std::move(k));
+        // The writers fill only the last rows; the older pieces join the document.
+        Vyprazdni(kDrzenychKusu);
+    }
     // After a record: the progress line; true when "Přeruš" was pressed.
     bool Zaznam(int hotovo, int celkem)
     {
@@ -95,6 +125,7 @@ public:
     bool Preruseno() const { return preruseno_; }
     void Uloz()
     {
+        Vyprazdni(0);
         if (preruseno_)
             dokument_.AppendText(QStringLiteral("Sestava je nedokončená."));
         const QString cesta = QDir(w_.AdresarTabulek).filePath(DokumentPolozky(polozka_));
@@ -104,17 +135,57 @@ public:
             throw EZapis{QStringLiteral("Dokument %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(cesta), QString::fromUtf8(e.what()))};
         }
     }
-    void Bunka(int t, int r, int c, const QString& text) { dokument_.SetCellText(t, r, c, text); }
+    void Bunka(int t, int r, int c, const QString& text) { Misto(t, r).SetCellText(t, r, c, text); }
     void Bunka(int t, int r, int c, const QString& text, const platform::office::TDocxTextFormat& f)
     {
-        dokument_.SetCellText(t, r, c, QString());
-        dokument_.AppendToCell(t, r, c, text, f);
+        TDocxDocument& d = Misto(t, r);
+        d.SetCellText(t, r, c, QString());
+        d.AppendToCell(t, r, c, text, f);
+    }
+    void OkrajRadku(int t, int r, platform::office::TDocxEdge e, const platform::office::TDocxBorder& b)
+    {
+        Misto(t, r).SetRowBorder(t, r, e, b);
     }
 
 private:
+    struct TKus {
+        TDocxDocument Radky; // its table 1: the rows from `Od` of table `Cil`
+        int Cil = 0, Od = 0, Pocet = 0;
+    };
+    static constexpr size_t kDrzenychKusu = 4;
+    static constexpr int kRadkuKusu = 32;
+
+    // Where row `r` of table `t` is now: a piece pending (t and r then name
+    // its table and row), else the document; the pieces pending are
+    // appended first unless the row lies above them.
+    TDocxDocument& Misto(int& t, int& r)
+    {
+        for (auto k = kusy_.rbegin(); k != kusy_.rend(); ++k)
+            if (k->Cil == t && r >= k->Od && r < k->Od + k->Pocet) {
+                r -= k->Od - 1;
+                t = 1;
+                return k->Radky;
+            }
+        const bool nad = std::all_of(kusy_.begin(), kusy_.end(), [&](const TKus& k) { return k.Cil != t || r < k.Od; });
+        if (!nad)
+            Vyprazdni(0);
+        return dokument_;
+    }
+    // Appends the pieces pending but the last `ponechat`, in order.
+    void Vyprazdni(size_t ponechat)
+    {
+        if (kusy_.size() <= ponechat)
+            return;
+        const auto konec = kusy_.end() - std::ptrdiff_t(ponechat);
+        for (auto k = kusy_.begin(); k != konec; ++k)
+            dokument_.AppendRows(k->Radky, 1, 1, TDocxPlace::After(k->Cil));
+        kusy_.erase(kusy_.begin(), konec);
+    }
+
     const TWordSeznamu& w_;
     int polozka_;
     TDocxDocument sablona_, dokument_;
+    std::deque<TKus> kusy_;
     bool preruseno_ = false;
 };
 
@@ -140,7 +211,7 @@ void MelioracniDreviny(const TWordSeznamu& w)
             r = 6;
         }
         if (r > 7)
-            z.Dokument().AppendRows(z.Sablona(), 1, 6, TDocxPlace::After(g));
+            z.PridejRadky(1, 6, g, r);
         int c = 1;
         for (const char* p : {"Odd", "Dil", "Por", "Skup", "Etaz"})
             z.Bunka(g, r, c++, d.Text(z1, p));
@@ -186,12 +257,12 @@ void OdchylkyTezby(const TWordSeznamu& w, bool vcetneNeumistenych)
                 z.Dokument().AppendToCell(u, 2, 1, QStringLiteral(" (včetně neumístěných těžeb)"), {false, 10, std::nullopt});
         }
         if (v > 6)
-            z.Dokument().AppendRows(z.Sablona(), 1, 5, TDocxPlace::After(u));
+            z.PridejRadky(1, 5, u, v);
         int c = 1;
         for (const char* p : {"Odd", "Dil", "Por", "Skup", "Etaz", "HS", "VEK", "DuvTO"})
             z.Bunka(u, v, c++, d.Text(r, p));
         z.Bunka(u, v, 9, F(d.Realne(r, "PlochTO")));
-        z.Dokument().SetRowBorder(u, v, platform::office::TDocxEdge::Top, {});
+        z.OkrajRadku(u, v, platform::office::TDocxEdge::Top, {});
         ++v;
         z.Bunka(u, v, 1, QStringLiteral("Důvod:"), {false, 8, std::nullopt});
         z.Bunka(u, v, 2, d.Ulozeny(r, "Poznamka"), {false, 8, platform::office::TDocxAlignment::Left});
@@ -219,7 +290,7 @@ void Zalesneni(const TWordSeznamu& w, int druh)
     for (int i = 0; i < n; ++i) {
         const QVariantList& r = d.Radky()[size_t(i)];
         if (druh == 0 || d.Hodnota(r, "Zp_zal").toInt() == druh) {
-            z.Dokument().AppendRows(z.Sablona(), 1, 5, TDocxPlace::After(1));
+            z.PridejRadky(1, 5, 1, radek + 1);
             int c = 1;
             for (const char* p : {"Odd", "Dil", "Por", "Skup", "StareOzn", "Zp_zal"})
                 z.Bunka(1, radek, c++, d.Text(r, p));
@@ -288,11 +359,11 @@ void FenotypoveTridy(const TWordSeznamu& w)
     try {
         d = std::make_unique<TZdroj>(w.AdresarTabulek, QStringLiteral("TBGenKl.DB"));
     } catch (const EZapis&) {
-        throw EZapis{nove};
+        throw EZapis{nove, true};
     }
     for (const char* p : kPole)
         if (!d->Ma(p) || !d->Ma("LHC_NAZ") || !d->Ma("Platnost"))
-            throw EZapis{nove};
+            throw EZapis{nove, true};
     TZapisovac z(16, w, "fGenKl.docx");
     const int n = int(d->Radky().size());
     z.Dokument().AppendBody(z.Sablona());
@@ -302,7 +373,7 @@ void FenotypoveTridy(const TWordSeznamu& w)
     }
     for (int i = 0; i < n; ++i) {
         const QVariantList& r = d->Radky()[size_t(i)];
-        z.Dokument().AppendRows(z.Sablona(), 1, 5, TDocxPlace::After(1));
+        z.PridejRadky(1, 5, 1, 6 + i);
         for (int c = 0; c < 18; ++c) {
             const char* p = kPole[c];
             const bool plocha = c == 11 || c == 12;
@@ -320,12 +391,12 @@ void Vychova(const TWordSeznamu& w)
 {
     TZapisovac z(17, w, "fVychova.docx");
     TZdroj d(w.AdresarTabulek, QStringLiteral("TABVYCHO.DB"));
-    TDocxDocument& doc = z.Dokument();
     TDocxDocument& sablona = z.Sablona();
-    const auto data = [&] { doc.AppendRows(sablona, 1, 5, TDocxPlace::After(1)); };
-    const auto mezisoucet = [&] { doc.AppendRows(sablona, 2, 1, TDocxPlace::After(1)); };
-    const auto okraj = [&](int r, platform::office::TDocxEdge e) { doc.SetRowBorder(1, r, e, sablona.RowBorder(2, 1, e)); };
-    doc.AppendTable(sablona, 1);
+    // The data row and the subtotal row of the template, landing at row `radek`.
+    const auto data = [&](int radek) { z.PridejRadky(1, 5, 1, radek); };
+    const auto mezisoucet = [&](int radek) { z.PridejRadky(2, 1, 1, radek); };
+    const auto okraj = [&](int r, platform::office::TDocxEdge e) { z.OkrajRadku(1, r, e, sablona.RowBorder(2, 1, e)); };
+    z.Dokument().AppendTable(sablona, 1);
     z.Bunka(1, 1, 1, w.NazevLHC);
     z.Bunka(1, 1, 3, w.Od + QLatin1Char('-') + w.Do);
     const auto& radky = d.Radky();
@@ -336,7 +407,7 @@ void Vychova(const TWordSeznamu& w)
     QString klic = n > 0 ? d.Text(radky[0], "POddel") : QString();
     for (int i = 0; i < n;) {
         if (r > 5)
-            data();
+            data(r);
         const QVariantList& x = radky[size_t(i)];
         int c = 1;
         for (const char* p : {"Oddel", "Dilec", "Porost", "PorSk", "Etaz"})
@@ -353,8 +424,8 @@ void Vychova(const TWordSeznamu& w)
         const QString dalsi = i < n ? d.Text(radky[size_t(i)], "POddel") : QString();
         if (i < n && dalsi == klic)
             continue;
-        mezisoucet();
-        data();
+        mezisoucet(r);
+        data(r + 1);
         okraj(r, platform::office::TDocxEdge::Bottom);
         okraj(r, platform::office::TDocxEdge::Top);
         z.Bunka(1, r, 2, klic);
@@ -368,11 +439,11 @@ void Vychova(const TWordSeznamu& w)
         if (z.Preruseno())
             break;
     }
-    mezisoucet();
-    if (n > 0)
-        data();
-    else
+    if (n == 0)
         r = 6; // the template's data row stays empty above the total
+    mezisoucet(r);
+    if (n > 0)
+        data(r + 1);
     okraj(r, platform::office::TDocxEdge::Bottom);
     z.Bunka(1, r, 1, z.Preruseno() ? QStringLiteral("Mezisoučet:") : QStringLiteral("Celkem:"));
     for (int k = 0; k < 3; ++k)
@@ -387,9 +458,11 @@ QString DokumentPolozky(int polozka)
     return polozka >= 8 && polozka <= 17 ? QLatin1String(kDokumenty[polozka - 8]) : QString();
 }
 
-bool ZapisSeznamDoWordu(int polozka, const TWordSeznamu& w, QString& chyba)
+bool ZapisSeznamDoWordu(int polozka, const TWordSeznamu& w, QString& chyba, bool* preskocit)
 {
     chyba.clear();
+    if (preskocit)
+        *preskocit = false;
     try {
         switch (polozka) {
         case 8: MelioracniDreviny(w); break;
@@ -406,6 +479,8 @@ bool ZapisSeznamDoWordu(int polozka, const TWordSeznamu& w, QString& chyba)
         }
     } catch (const EZapis& e) {
         chyba = e.Zprava;
+        if (preskocit)
+            *preskocit = e.Preskocit;
         return false;
     } catch (const std::exception& e) {
         chyba = QStringLiteral("Dokument %1 nelze sestavit: %2").arg(DokumentPolozky(polozka), QString::fromUtf8(e.what()));

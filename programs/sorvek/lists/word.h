@@ -28,7 +28,9 @@ QString DokumentPolozky(int polozka);
 // deviations, 11 to 14 the afforestation lists, 15 by species, 16 the
 // phenotype classes, 17 the thinning list). False with the Czech message
 // in `chyba` when a template or table is missing or the document cannot be
-// written; nothing half-written is left.
-bool ZapisSeznamDoWordu(int polozka, const TWordSeznamu& w, QString& chyba);
+// written; nothing half-written is left. `preskocit` (when given) tells a
+// failure that only skips this item (a phenotype table of an older layout)
+// from one that ends the run.
+bool ZapisSeznamDoWordu(int polozka, const TWordSeznamu& w, QString& chyba, bool* preskocit = nullptr);
 
 } // namespace sorvek

@@ -13,24 +13,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace sorvek {
 
 using platform::print::TReport;
 
 namespace {
-
-// The template in the program's directory, else found by its name beside
-// the executable; a template in neither is named in the error.
-void NactiSablonu(const TSestavy& s, TReport& r, const QString& jmeno)
-{
-    QString soubor;
-    try {
-        soubor = platform::print::FindReportTemplate(s.AdresarProgramu, jmeno);
-    } catch (const platform::print::TPrintError&) {
-        soubor = platform::print::FindReportTemplate(QCoreApplication::applicationDirPath(), jmeno);
-    }
-    platform::print::LoadReportTemplate(r, soubor);
-}
 
 // The records of a work table as rows: every field, the rows chosen.
 std::unique_ptr<platform::print::TRowSource> Radky(const TSestavy& s, const QString& tabulka,
@@ -64,7 +53,7 @@ bool TitulniList(TSestavy& s, const std::function<void(TReport&)>& ukaz)
         return false;
     }
     TReport r;
-    NactiSablonu(s, r, s.Nemecky() ? QStringLiteral("ssorvek0_d.pts") : QStringLiteral("ssorvek0.pts"));
+    NactiSablonu(r, {s.AdresarProgramu}, s.Nemecky() ? QStringLiteral("ssorvek0_d.pts") : QStringLiteral("ssorvek0.pts"));
     // The maximum fellings of the unit held: binding again would drop what
     // the felling dialog entered and the calculation set.
     if (!s.Celek && s.PripojCelek)
@@ -106,7 +95,7 @@ bool ZobrazTabulku6(TSestavy& s, const std::function<void(TReport&)>& ukaz)
         return false;
     }
     TReport r;
-    NactiSablonu(s, r, s.Nemecky() ? QStringLiteral("ssorvek6_d.pts") : QStringLiteral("ssorvek6.pts"));
+    NactiSablonu(r, {s.AdresarProgramu}, s.Nemecky() ? QStringLiteral("ssorvek6_d.pts") : QStringLiteral("ssorvek6.pts"));
     r.Parameters = {s.VypLHC_NAZ, s.Platnost()};
     const auto zdroj = Radky(s, QStringLiteral("TABULKA6.DB"), [](platform::db::TTable&) { return true; });
     r.SetDataSource(zdroj.get());
@@ -126,6 +115,25 @@ void TiskniSestavu(TSestavy& s, TReport& sestava)
             sestava.PaintPage(i, c);
         }
     });
+}
+
+void NactiSablonu(TReport& r, const QStringList& adresare, const QString& jmeno)
+{
+    // Only a missing template sends the search on; a broken one is reported as it is.
+    std::optional<platform::print::TPrintError> prvni;
+    for (const QString& adresar : adresare + QStringList{QCoreApplication::applicationDirPath()}) {
+        QString soubor;
+        try {
+            soubor = platform::print::FindReportTemplate(adresar, jmeno);
+        } catch (const platform::print::TPrintError& e) {
+            if (!prvni)
+                prvni = e;
+            continue;
+        }
+        platform::print::LoadReportTemplate(r, soubor);
+        return;
+    }
+    throw *prvni;
 }
 
 } // namespace sorvek

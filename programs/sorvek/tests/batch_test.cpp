@@ -17,6 +17,33 @@
 
 namespace {
 
+// A cell of a written Word document and its expected text.
+struct TBunka {
+    const char* dokument;
+    int t, r, c;
+    const char* text;
+};
+
+// The cells read back through python-docx, an independent reader, one
+// reading a document.
+void PorovnejBunky(const QString& adresar, const std::vector<TBunka>& bunky)
+{
+    QMap<QString, QStringList> adresy, ocekavane;
+    for (const TBunka& b : bunky) {
+        const QString adresa = QStringLiteral("%1,%2,%3").arg(b.t).arg(b.r).arg(b.c);
+        adresy[QLatin1String(b.dokument)] << adresa;
+        ocekavane[QLatin1String(b.dokument)] << adresa + QLatin1Char('\t') + QString::fromUtf8(b.text);
+    }
+    for (auto d = adresy.cbegin(); d != adresy.cend(); ++d) {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(SORVEK_READDOCX), QDir(adresar).filePath(d.key())} + d.value());
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << d.key().toStdString() << p.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), ocekavane[d.key()])
+            << d.key().toStdString();
+    }
+}
+
 class SorvekDavka : public ::testing::Test {
 protected:
     void SetUp() override
@@ -305,12 +332,7 @@ TEST_F(SorvekDavka, WordOutputsReadBack)
     const auto dokument = [&](const char* jmeno) {
         return platform::office::TDocxDocument::Load(QDir(tabulky).filePath(QLatin1String(jmeno)));
     };
-    struct TBunka {
-        const char* dokument;
-        int t, r, c;
-        const char* text;
-    };
-    const TBunka bunky[] = {
+    const std::vector<TBunka> bunky = {
         {"Tabulka0.docx", 1, 1, 2, "Zkušební celek"}, {"Tabulka0.docx", 2, 1, 1, "LESNÍ HOSPODÁŘSKÝ PLÁN"},
         {"Tabulka0.docx", 3, 1, 2, "2021-2030"},      {"Tabulka0.docx", 4, 2, 3, "      2,00"},
         {"Tabulka0.docx", 5, 5, 2, "4,50"},           {"Tabulka0.docx", 5, 5, 3, "700"},
@@ -329,17 +351,7 @@ TEST_F(SorvekDavka, WordOutputsReadBack)
         EXPECT_EQ(dokument(b.dokument).CellText(b.t, b.r, b.c), QString::fromUtf8(b.text))
             << b.dokument << " " << b.t << "," << b.r << "," << b.c;
     // The same cells through python-docx, an independent reader.
-    for (const TBunka& b : bunky) {
-        QProcess p;
-        const QString adresa = QStringLiteral("%1,%2,%3").arg(b.t).arg(b.r).arg(b.c);
-        p.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(SORVEK_READDOCX), QDir(tabulky).filePath(QLatin1String(b.dokument)), adresa});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).chopped(1),
-                  adresa + QLatin1Char('\t') + QString::fromUtf8(b.text))
-            << b.dokument;
-    }
+    PorovnejBunky(tabulky, bunky);
     // Table 2: one page per category with area; Tabulky.docx every table.
     EXPECT_EQ(dokument("Tabulka2.docx").TableCount(), 3 * 4);
     int tabulek = 0;
@@ -371,6 +383,65 @@ TEST_F(SorvekDavka, WordOutputsReadBack)
                      QStringLiteral("0")}),
               3);
     EXPECT_TRUE(err.contains(QStringLiteral("MSG: Dosud nebyl proveden výpočet !!!"))) << err.toStdString();
+}
+
+// --word 8 to 17 on the list unit: each list written from the templates
+// beside the program, read back by python-docx; an older phenotype table
+// is reported and skipped while the run goes on.
+TEST_F(SorvekDavka, WordListsReadBack)
+{
+    const QString seznamy = QDir(tmp.path()).filePath(QStringLiteral("seznamy"));
+    gensamples::GenerateUnit(QStringLiteral(SORVEK_LISTS_UNIT), seznamy);
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PHS"), QDir(seznamy).filePath(QStringLiteral("PHS")));
+    const QString zdroj = QDir(seznamy).filePath(QStringLiteral("ZDROJ"));
+    const QStringList word = {QStringLiteral("--batch"), zdroj, QStringLiteral("--program"), program, QStringLiteral("--word"),
+                              QStringLiteral("8,9,10,11,12,13,14,15,16,17")};
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), zdroj, QStringLiteral("--program"), program, QStringLiteral("--vypocet"),
+                     QStringLiteral("--bez-xls"), QStringLiteral("--bez-rtf")}),
+              0)
+        << err.toStdString();
+    ASSERT_EQ(Spust(word + QStringList{QStringLiteral("--jeden-dokument")}), 0) << err.toStdString();
+    const QString tabulky = QDir(zdroj).filePath(QStringLiteral("Tabulky"));
+    PorovnejBunky(tabulky, {
+        {"SMelDr.docx", 1, 1, 1, "Seznamový celek"},   {"SMelDr.docx", 1, 1, 3, "2021-2030"},
+        {"SMelDr.docx", 1, 6, 4, "7a1"},               {"SDuvTO.docx", 2, 7, 4, "8b1"},
+        {"SDuvTO.docx", 2, 8, 1, "Důvod:"},            {"SDuvTO_N.docx", 1, 1, 1, "Seznamový celek"},
+        {"SZales.docx", 1, 2, 1, "Plánované zalesnění"}, {"SHolina.docx", 1, 2, 1, "Zalesnění holin"},
+        {"SHolina.docx", 1, 5, 4, "7a2"},              {"SHolina.docx", 1, 6, 8, "SM"},
+        {"SVyleps.docx", 1, 2, 1, "Plánované vylepšení"}, {"SZTezby.docx", 1, 2, 1, "Zalesnění z umístěné těžby"},
+        {"SZalDr.docx", 1, 5, 1, "SM"},                {"SZalDr.docx", 1, 11, 6, "100,0"},
+        {"SGenKl.docx", 1, 7, 9, "SM"},                {"SGenKl.docx", 1, 7, 10, "A"},
+        {"SVychova.docx", 1, 1, 1, "Seznamový celek"}, {"SVychova.docx", 1, 9, 1, "Celkem za oddělení:"},
+        {"SVychova.docx", 1, 14, 1, "Celkem:"},
+    });
+    const auto tabulek = [&](const char* jmeno) {
+        return platform::office::TDocxDocument::Load(QDir(tabulky).filePath(QLatin1String(jmeno))).TableCount();
+    };
+    int vsech = 0;
+    for (const char* d : {"SMelDr.docx", "SDuvTO.docx", "SDuvTO_N.docx", "SZales.docx", "SHolina.docx", "SVyleps.docx",
+                          "SZTezby.docx", "SZalDr.docx", "SGenKl.docx", "SVychova.docx"})
+        vsech += tabulek(d);
+    EXPECT_EQ(tabulek("Tabulky.docx"), vsech);
+
+    // A phenotype table of an older layout: its message, no document, the thinning list still written.
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("SGenKl.docx")));
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("SVychova.docx")));
+    {
+        platform::db::TTable t;
+        t.SetTableName(QDir(tabulky).filePath(QStringLiteral("TBGenKl.DB")));
+        t.DeleteTable();
+        t.FieldDefs().Add(QStringLiteral("Drev"), platform::db::TFieldType::ftString, 3);
+        t.CreateTable();
+    }
+    EXPECT_EQ(Spust(word), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Sestava Fenotypově hodnotné porosty"))) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(tabulky).filePath(QStringLiteral("SGenKl.docx"))));
+    EXPECT_TRUE(QFile::exists(QDir(tabulky).filePath(QStringLiteral("SVychova.docx"))));
+    // A document that cannot be written ends the run, named.
+    QFile::remove(QDir(tabulky).filePath(QStringLiteral("SMelDr.docx")));
+    ASSERT_TRUE(QDir(tabulky).mkpath(QStringLiteral("SMelDr.docx/x")));
+    EXPECT_EQ(Spust(word), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("MSG: Výstup 8 (SMelDr.docx) nelze zapsat"))) << err.toStdString();
 }
 
 // In German the normal-area row is "Norm.Fläche": recognised by its code,

@@ -1,6 +1,8 @@
 // The window in a scripted run: the unit's header, the calculation from the
-// menu with its messages, a table shown and printed, a command not built yet.
+// menu with its messages, a table shown and printed, the previews of the
+// lists and area reports.
 #include "dialogs/uiscript/tests/scriptedprocess.h"
+#include "platform/print/tests/pdfcheck.h"
 #include "storage/paradox98/tests/fixture.h"
 #include "tools/gensamples/unitgenerator.h"
 
@@ -12,37 +14,52 @@
 
 namespace {
 
+// The test unit with the code lists in a program directory of its own,
+// the window run on it with `kroky`; the printed pages go to `tisky`.
+struct TOkno {
+    QTemporaryDir tmp;
+    QString program = QDir(tmp.path()).filePath(QStringLiteral("program"));
+    QString data = QDir(tmp.path()).filePath(QStringLiteral("ZDROJ"));
+    QString tisky = QDir(tmp.path()).filePath(QStringLiteral("tisky"));
+
+    TOkno()
+    {
+        gensamples::GenerateUnit(QStringLiteral(SORVEK_TEST_UNIT), tmp.path());
+        storagetest::Kopiruj(storagetest::Ciselnik(), QDir(program).filePath(QStringLiteral("CISELNIK")));
+    }
+    uiscripttest::TRun Spust(const QString& kroky) const
+    {
+        qputenv("VARDO_PRINT_DIR", tisky.toUtf8());
+        const uiscripttest::TRun beh =
+            uiscripttest::RunScript(tmp.path(), QStringLiteral(SORVEK_EXE), {QStringLiteral("--program"), program, data}, kroky);
+        qunsetenv("VARDO_PRINT_DIR");
+        return beh;
+    }
+};
+
 TEST(SorvekOkno, ShowsTheUnitAndCalculates)
 {
-    QTemporaryDir tmp;
-    gensamples::GenerateUnit(QStringLiteral(SORVEK_TEST_UNIT), tmp.path());
-    const QString program = QDir(tmp.path()).filePath(QStringLiteral("program"));
-    storagetest::Kopiruj(storagetest::Ciselnik(), QDir(program).filePath(QStringLiteral("CISELNIK")));
-    const QString data = QDir(tmp.path()).filePath(QStringLiteral("ZDROJ"));
-    const QString tisky = QDir(tmp.path()).filePath(QStringLiteral("tisky"));
-    qputenv("VARDO_PRINT_DIR", tisky.toUtf8());
-    const uiscripttest::TRun beh = uiscripttest::RunScript(tmp.path(), QStringLiteral(SORVEK_EXE),
-                                                           {QStringLiteral("--program"), program, data},
-                                                           QStringLiteral("show MainForm\n"
-                                                                          "show ELHCNaz\n"
-                                                                          "show ELHCKod\n"
-                                                                          "show ELHPOD\n"
-                                                                          "click Tabulka11\n"
-                                                                          "click Tabulka13\n"
-                                                                          "show FSorvek1\n"
-                                                                          "click Tisk\n"
-                                                                          "click Tabulka12\n"
-                                                                          "show FSorvek1D\n"
-                                                                          "click T1\n"
-                                                                          "show FSorvekEt\n"
-                                                                          "click Nastaven91\n"
-                                                                          "show LabWVersion\n"
-                                                                          "click BitBtn3\n"
-                                                                          "click Meldreviny1\n"
-                                                                          "show FMelDrevD\n"
-                                                                          "click Plochovtabulka1\n"
-                                                                          "click Obsah1\n"));
-    qunsetenv("VARDO_PRINT_DIR");
+    const TOkno okno;
+    const QString &data = okno.data, &tisky = okno.tisky;
+    const uiscripttest::TRun beh = okno.Spust(QStringLiteral("show MainForm\n"
+                                                             "show ELHCNaz\n"
+                                                             "show ELHCKod\n"
+                                                             "show ELHPOD\n"
+                                                             "click Tabulka11\n"
+                                                             "click Tabulka13\n"
+                                                             "show FSorvek1\n"
+                                                             "click Tisk\n"
+                                                             "click Tabulka12\n"
+                                                             "show FSorvek1D\n"
+                                                             "click T1\n"
+                                                             "show FSorvekEt\n"
+                                                             "click Nastaven91\n"
+                                                             "show LabWVersion\n"
+                                                             "click BitBtn3\n"
+                                                             "click Meldreviny1\n"
+                                                             "show FMelDrevD\n"
+                                                             "click Plochovtabulka1\n"
+                                                             "click Obsah1\n"));
     EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
     const QStringList ocekavane = {
         QStringLiteral("MainForm=LHP - Sorvek"),
@@ -55,7 +72,6 @@ TEST(SorvekOkno, ShowsTheUnitAndCalculates)
         QStringLiteral("FSorvekEt=Zkušební celek"),
         QStringLiteral("LabWVersion=Dokumenty .docx (Vardo)"),
         QStringLiteral("FMelDrevD=Zastoupení melioračních dřevin - Zkušební celek"),
-        QStringLiteral("DIALOG Sorvek | Tato funkce zatím není k dispozici. | OK"),
         QStringLiteral("DIALOG Sorvek | Nápověda není k dispozici. | OK"),
     };
     EXPECT_EQ(beh.Log, ocekavane) << beh.Log.join('\n').toStdString();
@@ -63,6 +79,53 @@ TEST(SorvekOkno, ShowsTheUnitAndCalculates)
     EXPECT_TRUE(QFile::exists(QDir(data).filePath(QStringLiteral("Tabulky/Tabulky.xlsx"))));
     // The print button of the preview: one job.
     EXPECT_EQ(QDir(tisky).entryList(QDir::Files), QStringList({QStringLiteral("001.pdf")}));
+}
+
+// The "Sestava" entries of the lists and the area table: refused before a
+// calculation, then each preview under its form's name; the submenus'
+// variant decides the printed figures' caption, version A carries its own.
+TEST(SorvekOkno, ListAndAreaReportsFromTheMenu)
+{
+    const TOkno okno;
+    const QString& tisky = okno.tisky;
+    const uiscripttest::TRun beh = okno.Spust(QStringLiteral("click Sum1\n"
+                                                             "click Meliorandeviny1\n"
+                                                             "click Tabulka11\n"
+                                                             "click levstrana2\n"
+                                                             "show FPloRep1\n"
+                                                             "click PrintButton\n"
+                                                             "close FPloRep1\n"
+                                                             "click levstrana1\n"
+                                                             "click PrintButton\n"
+                                                             "close FPloRep1\n"
+                                                             "click PlochovtabulkaverzeAplochy1\n"
+                                                             "show FPloRep2\n"
+                                                             "click PrintButton\n"
+                                                             "close FPloRep2\n"
+                                                             "click Sum2\n"
+                                                             "close FPloRep1\n"
+                                                             "click Meliorandeviny1\n"
+                                                             "show FMelDrev\n"
+                                                             "close FMelDrev\n"
+                                                             "click Holiny1\n"
+                                                             "close FMelDrev\n"
+                                                             "click Minimlnrozsahvchovydo40letvpis2\n"
+                                                             "show FTVychov\n"
+                                                             "close FTVychov\n"
+                                                             "click Plochovtabulka1\n"));
+    EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
+    const QStringList nespocteno = beh.Log.filter(QStringLiteral("Dosud nebyl proveden výpočet !!!"));
+    EXPECT_EQ(nespocteno.size(), 2) << beh.Log.join('\n').toStdString();
+    for (const char* radek : {"FPloRep1=PLochová tabulka", "FPloRep2=PLochová tabulka", "FMelDrev=Zastoupení melioračních dřevin",
+                              "FTVychov=FTVychov"})
+        EXPECT_TRUE(beh.Log.contains(QString::fromUtf8(radek))) << radek << "\n" << beh.Log.join('\n').toStdString();
+    const QStringList pdf = QDir(tisky).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(pdf.size(), 3) << pdf.join(' ').toStdString();
+    const auto text = [&](int i) { return platform::print::testing::PdfText(QDir(tisky).filePath(pdf[i])); };
+    EXPECT_TRUE(text(0).contains(QStringLiteral("Porostní půda - plocha"))) << text(0).toStdString();
+    EXPECT_TRUE(text(1).contains(QStringLiteral("Porostní půda - výměra"))) << text(1).toStdString();
+    EXPECT_TRUE(text(2).contains(QStringLiteral("Tabulka: 8 a"))) << text(2).toStdString();
+    EXPECT_TRUE(text(2).contains(QStringLiteral("plocha"))) << text(2).toStdString();
 }
 
 TEST(SorvekOkno, NoUnitEndsTheStart)

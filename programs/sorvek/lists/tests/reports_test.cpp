@@ -6,6 +6,7 @@
 #include "programs/sorvek/printouts/context.h"
 #include "platform/print/report/report.h"
 #include "platform/print/tests/pdfcheck.h"
+#include "platform/text/numbers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -198,6 +199,44 @@ TEST_F(SorvekSestavy, ListReportsThroughTheirTemplates)
     Sablona(QStringLiteral("drevzal"), QStringLiteral("DREV,Kod"));
     const QString poDrevinach = Tiskni(QStringLiteral("podrevinach"));
     EXPECT_LT(poDrevinach.indexOf(QStringLiteral("SM")), poDrevinach.indexOf(QStringLiteral("BK")));
+}
+
+// Every list through the templates the build writes beside the program, in
+// both languages: the rows, the unit, the parameters passed and the sums.
+TEST_F(SorvekSestavy, ListsThroughTheGeneratedTemplates)
+{
+    p.AdresarProgramu = QStringLiteral(SORVEK_TEMPLATES);
+    const struct {
+        const char* Sestava;
+        int Jazyk;
+        std::vector<const char*> Texty;
+    } pripady[] = {
+        {"meldr", 0, {"Zastoupení melioračních", "Okres:", "Seznamový celek", "2021-2030", "7a1", "Důvod nedodržení:", "Strana 1"}},
+        {"meldr", 1, {"Meliorations", "Bezirk:", "7a1", "Seite 1"}},
+        {"duvto", 0, {"Odchylky těžby obnovní", "§31 odstavec 2", "§33 odstavec 4", "8b1", "Důvod:", "Celkem:"}},
+        {"duvto", 1, {"Abweichungen", "8b1", "Summe:"}},
+        {"duvto-n", 1, {"včetně neumístěných těžeb", "neu"}},
+        {"zalesneni", 0, {"Plánované zalesnění", "7a2", "SM", "Celkem:"}},
+        {"zalesneni", 1, {"Aufforstung (Plánované zalesnění)", "7a2"}},
+        {"holiny", 0, {"Zalesnění holin", "7a2"}},
+        {"holiny", 1, {"Aufforstung der Blößen (Zalesnění holin)", "7a2"}},
+        {"vylepseni", 0, {"Plánované vylepšení", "neu"}},
+        {"ztezby", 1, {"Aufforstung nach Nutzung (Zalesnění z umístěné těžby)"}},
+        {"podrevinach", 0, {"Zalesnění po dřevinách", "SM", "BK", "100.0"}},
+        {"podrevinach", 1, {"Aufforstung nach Baumarten", "BK"}},
+        {"genkl", 0, {"Fenotypově hodnotné porosty", "SM", "3.40"}},
+        {"genkl", 1, {"Fenotypově hodnotné porosty", "SM"}},
+        {"vychova", 0, {"Minimální plošný rozsah výchovy do 40 let", "Seznamový celek", "2021-2030", "8b1", "Celkem za oddělení:", "3.00"}},
+        {"vychova", 1, {"Minimaler Flächenumfang", "Seznamový celek", "Summe Abteilung:"}},
+    };
+    for (const auto& c : pripady) {
+        p.JazykSestav = c.Jazyk;
+        const QString text = Tiskni(QLatin1String(c.Sestava));
+        ASSERT_TRUE(chyba.isEmpty()) << c.Sestava << " " << c.Jazyk << ": " << chyba.toStdString();
+        for (const char* t : c.Texty)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(t).replace(QLatin1Char('.'), platform::DecimalSeparator())))
+                << c.Sestava << " " << c.Jazyk << ": " << t << "\n" << text.toStdString();
+    }
 }
 
 // A missing template is named; a table of an older program that lacks what

@@ -1,8 +1,10 @@
-// The list reports in Word over the list unit's tables, through templates
-// made with python-docx and read back with it cell by cell.
+// The list reports in Word over the list unit's tables, through the
+// templates the build writes beside the program, read back with
+// python-docx cell by cell.
 #include "programs/sorvek/lists/word.h"
 
 #include "programs/sorvek/calculation/tests/calculationtest.h"
+#include "platform/db/writebatch.h"
 #include "platform/text/numbers.h"
 
 #include <QJsonArray>
@@ -14,10 +16,11 @@
 
 namespace {
 
-QString Python(const QStringList& argumenty)
+// The document's tables and paragraphs as JSON, read by python-docx.
+QString Precti(const QString& dokument)
 {
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(SORVEK_WORDTABLES)} + argumenty);
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(SORVEK_DOCXDUMP), dokument});
     p.waitForFinished(30000);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -30,8 +33,7 @@ public:
 protected:
     void SetUp() override
     {
-        Python({QStringLiteral("make"), sablony.path()});
-        w.AdresarSablon = sablony.path();
+        w.AdresarSablon = QStringLiteral(SORVEK_TEMPLATES);
         w.AdresarTabulek = celek_->nastaveni.AdresarTabulek;
         w.NazevLHC = QStringLiteral("Seznamový celek");
         w.Od = QStringLiteral("2021");
@@ -44,7 +46,7 @@ protected:
         QString chyba;
         EXPECT_TRUE(sorvek::ZapisSeznamDoWordu(polozka, w, chyba)) << chyba.toStdString();
         const QString dokument = QDir(w.AdresarTabulek).filePath(sorvek::DokumentPolozky(polozka));
-        return QJsonDocument::fromJson(Python({QStringLiteral("dump"), dokument}).toUtf8()).object();
+        return QJsonDocument::fromJson(Precti(dokument).toUtf8()).object();
     }
     static QString Bunka(const QJsonObject& d, int t, int r, int c)
     {
@@ -65,16 +67,21 @@ protected:
             t.FieldDefs().Add(QLatin1String(jmeno), typ, typ == platform::db::TFieldType::ftString ? 40 : 0);
         t.CreateTable();
         t.Open();
-        for (const QVariantList& r : radky) {
-            t.Append();
-            for (int i = 0; i < r.size(); ++i)
-                t.Fields(i).SetValue(r[i]);
-            t.Post();
+        {
+            // The rows written once, not a post at a time.
+            platform::db::TWriteBatch davka(t.FilePath());
+            for (const QVariantList& r : radky) {
+                t.Append();
+                for (int i = 0; i < r.size(); ++i)
+                    t.Fields(i).SetValue(r[i]);
+                t.Post();
+            }
+            davka.Commit();
         }
         t.Close();
     }
 
-    QTemporaryDir sablony, vlastni;
+    QTemporaryDir vlastni;
     sorvek::TWordSeznamu w;
 };
 
@@ -145,6 +152,34 @@ TEST_F(SorvekWord, AfforestationOfOneKind)
     EXPECT_EQ(Bunka(Zapis(11), 1, 2, 1), QStringLiteral("Plánované zalesnění"));
 }
 
+// A long list (rows filled in pieces of a few dozen, the older pieces
+// joined while the newer are filled): every record in its own row, in
+// order; the table ends with the one empty row.
+TEST_F(SorvekWord, LongListsKeepEveryRowInPlace)
+{
+    constexpr int kZaznamu = 150;
+    std::vector<QVariantList> radky;
+    for (int i = 1; i <= kZaznamu; ++i)
+        radky.push_back({QStringLiteral("Celek"), QStringLiteral("2021-2030"), i, QStringLiteral("a"), QStringLiteral("1"),
+                         QStringLiteral("%1a1").arg(i), QStringLiteral("x%1").arg(i), 1, 0.5 * i, QStringLiteral("SM"), 100, 0.5 * i});
+    Tabulka(QStringLiteral("TBHolina.DB"),
+            {{"LHC_NAZ", TFieldType::ftString}, {"Platnost", TFieldType::ftString}, {"Odd", TFieldType::ftInteger},
+             {"Dil", TFieldType::ftString}, {"Por", TFieldType::ftString}, {"Skup", TFieldType::ftString},
+             {"StareOzn", TFieldType::ftString}, {"Zp_zal", TFieldType::ftInteger}, {"PlochZal", TFieldType::ftFloat},
+             {"Drev", TFieldType::ftString}, {"Procento", TFieldType::ftInteger}, {"PlochDrev", TFieldType::ftFloat}},
+            radky);
+    const QJsonObject d = Zapis(11);
+    ASSERT_EQ(Radku(d, 1), 4 + kZaznamu + 1);
+    const QJsonArray tabulka = d[QStringLiteral("tables")].toArray()[0].toArray();
+    for (int i = 1; i <= kZaznamu; ++i) {
+        const QJsonArray radek = tabulka[3 + i].toArray();
+        EXPECT_EQ(radek[0].toString(), QString::number(i));
+        EXPECT_EQ(radek[3].toString(), QStringLiteral("%1a1").arg(i));
+        EXPECT_EQ(radek[6].toString().trimmed(), platform::FormatFixed(0.5 * i, 2)) << i;
+    }
+    EXPECT_TRUE(Bunka(d, 1, 4 + kZaznamu + 1, 4).isEmpty());
+}
+
 // By species in the order of their codes, the totals and the shares of
 // conifers and broadleaves; an empty list inserts no rows and writes zeros.
 TEST_F(SorvekWord, AfforestationBySpeciesAndTheEmptyList)
@@ -181,7 +216,9 @@ TEST_F(SorvekWord, PhenotypeClassesAndAnOlderTable)
     EXPECT_EQ(Bunka(d, 1, 7, 13).trimmed(), Cislo("3.40"));
     Tabulka(QStringLiteral("TBGenKl.DB"), {{"Okres", TFieldType::ftInteger}, {"Drev", TFieldType::ftString}}, {{1, QStringLiteral("SM")}});
     QString chyba;
-    EXPECT_FALSE(sorvek::ZapisSeznamDoWordu(16, w, chyba));
+    bool preskocit = false;
+    EXPECT_FALSE(sorvek::ZapisSeznamDoWordu(16, w, chyba, &preskocit));
+    EXPECT_TRUE(preskocit);
     EXPECT_TRUE(chyba.startsWith(QStringLiteral("Sestava Fenotypově hodnotné porosty\r\nvyžaduje nové položky."))) << chyba.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(w.AdresarTabulek).filePath(QStringLiteral("SGenKl.docx"))));
 }
@@ -224,10 +261,13 @@ TEST_F(SorvekWord, ThinningListGroupsCancelAndEmpty)
 // A missing template is named and nothing is written.
 TEST_F(SorvekWord, MissingTemplate)
 {
-    QFile::remove(QDir(sablony.path()).filePath(QStringLiteral("fZalDr.docx")));
+    const QTemporaryDir prazdny;
+    w.AdresarSablon = prazdny.path();
     QFile::remove(QDir(w.AdresarTabulek).filePath(QStringLiteral("SZalDr.docx")));
     QString chyba;
-    EXPECT_FALSE(sorvek::ZapisSeznamDoWordu(15, w, chyba));
+    bool preskocit = true;
+    EXPECT_FALSE(sorvek::ZapisSeznamDoWordu(15, w, chyba, &preskocit));
+    EXPECT_FALSE(preskocit);
     EXPECT_TRUE(chyba.contains(QStringLiteral("fZalDr.docx"))) << chyba.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(w.AdresarTabulek).filePath(QStringLiteral("SZalDr.docx"))));
 }

@@ -31,7 +31,19 @@ QString FontFileName(int fontNumber, TCodePage codePage)
     return QString::fromLatin1(name) + QString::fromLatin1(extension);
 }
 
-TBGIFont::TBGIFont() : styles_(new TTextStyles)
+namespace {
+
+const std::shared_ptr<const TStrokeFontData>& NoFontData()
+{
+    static const auto none = std::make_shared<const TStrokeFontData>();
+    return none;
+}
+
+} // namespace
+
+TBGIFont::TBGIFont(TWithoutStyles) : data_(NoFontData()) {}
+
+TBGIFont::TBGIFont() : data_(NoFontData()), styles_(new TTextStyles)
 {
     styles_->SetFileName(FileInDirectory(ServiceDirectory(), QStringLiteral("Styly.txt")));
 }
@@ -102,19 +114,28 @@ void TBGIFont::ReportFontError(int code, const QString& text)
 
 void TBGIFont::DropFont()
 {
-    data_.Clear();
+    data_ = NoFontData();
     hasFont_ = false;
     loadedNumber_ = 0;
 }
 
-bool TBGIFont::ReadFontFile(const QString& path)
+void TBGIFont::UseFontData(std::shared_ptr<const TStrokeFontData> data)
 {
-    bool damaged = false;
-    if (data_.LoadFile(path, &damaged)) {
+    data_ = data ? std::move(data) : NoFontData();
+    hasFont_ = !data_->IsEmpty();
+}
+
+bool TBGIFont::ReadFontFile(const QString& path, bool symbolFont)
+{
+    auto data = std::make_shared<TStrokeFontData>();
+    const TStrokeFontData::TLoad result = data->LoadFile(path, symbolFont);
+    if (result == TStrokeFontData::TLoad::Loaded) {
         fontPath_ = path;
+        UseFontData(std::move(data));
         return true;
     }
-    ReportFontError(damaged ? 4 : 2, path);
+    if (result != TStrokeFontData::TLoad::WrongSignature)
+        ReportFontError(result == TStrokeFontData::TLoad::Damaged ? 4 : 2, path);
     loaded_ = false;
     return false;
 }
@@ -127,7 +148,6 @@ bool TBGIFont::LoadFont(int fontNumber, TCodePage codePage)
     DropFont();
     if (!ReadFontFile(FileInDirectory(FontDirectory(), FontFileName(fontNumber, codePage))))
         return false;
-    hasFont_ = true;
     loadedNumber_ = fontNumber;
     loadedPage_ = codePage;
     if (text_)
@@ -138,7 +158,7 @@ bool TBGIFont::LoadFont(int fontNumber, TCodePage codePage)
 TBGIFont::TUnits TBGIFont::Units()
 {
     const TBGIText& t = *text_;
-    const int c = data_.CapHeight();
+    const int c = data_->CapHeight();
     auto perCapital = [&](double worldHeight, double spacing) -> TUnits {
         if (c == 0) {
             ReportFontError(4, fontPath_.isEmpty() ? QString() : fontPath_);
@@ -170,7 +190,7 @@ double TBGIFont::TextHeight()
         default: return t.Height;
         }
     }
-    return t.TextMode == textmode::MapUnits ? t.Height * data_.CapHeight() : PointsToWorld(t.Height);
+    return t.TextMode == textmode::MapUnits ? t.Height * data_->CapHeight() : PointsToWorld(t.Height);
 }
 
 double TBGIFont::TextLength(const QString& text)
@@ -183,7 +203,7 @@ double TBGIFont::TextLength(const QString& text)
         return 0;
     qint64 widths = 0;
     for (QChar ch : text)
-        widths += data_.Width(ch.unicode());
+        widths += data_->Width(ch.unicode());
     const TUnits units = Units();
     return double(widths) * units.u * text_->WidthCoef + double(text.size() - 1) * units.s;
 }
@@ -214,8 +234,8 @@ void TBGIFont::DrawString(const QString& text)
     const double slant = slanted ? std::sin(t.Slope) / std::cos(t.Slope) : 0;
     const double ds = turned ? std::sin(t.Direction) : 0, dc = turned ? std::cos(t.Direction) : 1;
     for (QChar ch : text) {
-        const TStrokeOp* op = data_.Begin(ch.unicode());
-        const TStrokeOp* end = data_.End(ch.unicode());
+        const TStrokeOp* op = data_->Begin(ch.unicode());
+        const TStrokeOp* end = data_->End(ch.unicode());
         if (!op)
             continue; // outside the font: nothing drawn, no advance
         double lx = ox, ly = oy;

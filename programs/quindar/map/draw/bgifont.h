@@ -12,6 +12,8 @@
 #include "framework/geometry/worldrect.h"
 #include "framework/kernel/element.h"
 
+#include <memory>
+
 namespace quindar::map {
 
 // The file name of a font number ("Simp" for the numbers without a name of
@@ -23,6 +25,9 @@ class TBGIFont : public framework::TOwnerElement {
 public:
     // Creates the styles and loads them from the service directory.
     TBGIFont();
+    // A font without styles (symbol fonts).
+    struct TWithoutStyles {};
+    explicit TBGIFont(TWithoutStyles);
     ~TBGIFont() override;
 
     void SetDevice(framework::TDevice* device) { device_ = device; }
@@ -34,7 +39,7 @@ public:
 
     bool LoadFont(int fontNumber, TCodePage codePage);
     bool IsLoaded() const { return loaded_; }
-    const TStrokeFontData& Data() const { return data_; }
+    const TStrokeFontData& Data() const { return *data_; }
 
     void DrawText();
     void DrawString(const QString& text);
@@ -54,8 +59,12 @@ public:
 
 protected:
     // Takes a font file into memory: false, reported, when it does not open
-    // or is damaged.
-    bool ReadFontFile(const QString& path);
+    // or is damaged; a symbol font must also begin with its signature (a
+    // wrong one: false without a message).
+    bool ReadFontFile(const QString& path, bool symbolFont = false);
+    // Draws from font data read before.
+    void UseFontData(std::shared_ptr<const TStrokeFontData> data);
+    std::shared_ptr<const TStrokeFontData> SharedData() const { return data_; }
     void DropFont();
     void SetLoadedFlag(bool loaded) { loaded_ = loaded; }
 
@@ -72,7 +81,7 @@ private:
     void SetDevicePenWidth(qint32 width);
     qint32 WorldDXToDevice(double d);
 
-    TStrokeFontData data_;
+    std::shared_ptr<const TStrokeFontData> data_;
     int loadedNumber_ = 0;
     TCodePage loadedPage_ = TCodePage::cpIBM;
     bool hasFont_ = false;

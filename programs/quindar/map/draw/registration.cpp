@@ -1,6 +1,7 @@
 #include "programs/quindar/map/draw/registration.h"
 
 #include "programs/quindar/map/draw/bgifont.h"
+#include "programs/quindar/map/draw/pointsymbols.h"
 
 #include "framework/kernel/classes.h"
 
@@ -10,7 +11,8 @@ void RegisterMapDrawClasses()
 {
     for (const framework::TClassInfo* cls :
          {&TBGIBaseElement::StaticClass(), &TRectBGIElement::StaticClass(), &TBGIText::StaticClass(),
-          &TTextStyle::StaticClass(), &TTextStyles::StaticClass(), &TBGIFont::StaticClass()})
+          &TTextStyle::StaticClass(), &TTextStyles::StaticClass(), &TBGIFont::StaticClass(),
+          &TBGIFontFile::StaticClass(), &TBGISymbol::StaticClass(), &TBrenKSymbols::StaticClass()})
         framework::RegisterElementClass(*cls);
 }
 

@@ -65,19 +65,18 @@ bool TStrokeFontData::Assign(const QByteArray& data)
     return true;
 }
 
-bool TStrokeFontData::LoadFile(const QString& path, bool* damaged)
+TStrokeFontData::TLoad TStrokeFontData::LoadFile(const QString& path, bool requireSignature)
 {
     Clear();
-    if (damaged)
-        *damaged = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return TLoad::NotOpened;
     const QByteArray all = file.readAll();
-    const bool ok = all.size() >= kBgiFileHeader + kFontHeader && Assign(all.mid(kBgiFileHeader));
-    if (!ok && damaged)
-        *damaged = true;
-    return ok;
+    if (requireSignature && !all.startsWith(QByteArray("PK\x08\x08", 4)))
+        return TLoad::WrongSignature;
+    if (all.size() >= kBgiFileHeader + kFontHeader && Assign(all.mid(kBgiFileHeader)))
+        return TLoad::Loaded;
+    return TLoad::Damaged;
 }
 
 const TStrokeOp* TStrokeFontData::Begin(uint code) const

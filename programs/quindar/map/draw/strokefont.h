@@ -22,9 +22,11 @@ public:
     // The bytes after the 128-byte file header; false (and nothing held)
     // when they are damaged.
     bool Assign(const QByteArray& data);
-    // Reads a font file; false when it is shorter than its headers or
-    // damaged (`damaged` tells it apart from a file that does not open).
-    bool LoadFile(const QString& path, bool* damaged = nullptr);
+    // Reads a font file: it loads, does not open, is shorter than its
+    // headers or damaged, or (when the signature is asked for) does not
+    // begin with "PK", 8, 8.
+    enum class TLoad { Loaded, NotOpened, Damaged, WrongSignature };
+    TLoad LoadFile(const QString& path, bool requireSignature = false);
     void Clear();
 
     bool IsEmpty() const { return count_ == 0; }

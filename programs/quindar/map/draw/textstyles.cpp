@@ -1,6 +1,7 @@
 #include "programs/quindar/map/draw/textstyles.h"
 
 #include "programs/quindar/map/draw/mapfiles.h"
+#include "programs/quindar/map/draw/valuescan.h"
 
 #include "framework/kernel/classbuilder.h"
 #include "platform/text/codepage.h"
@@ -35,17 +36,6 @@ VARDO_DESCRIBE(TTextStyles)
 }
 
 namespace {
-
-QString TrimBlanks(const QString& s)
-{
-    qsizetype from = 0, to = s.size();
-    auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == QChar(0) || c == u'\r'; };
-    while (from < to && blank(s[from]))
-        ++from;
-    while (to > from && blank(s[to - 1]))
-        --to;
-    return s.mid(from, to - from);
-}
 
 // A real with a decimal point or comma; 0 when it does not read.
 double StyleReal(const QString& value)
@@ -123,7 +113,7 @@ void TTextStyles::SetFileName(const QString& fileName)
         ++lineNo;
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) {
-            const QString marker = TrimBlanks(line).toUpper();
+            const QString marker = TrimValue(line).toUpper();
             if (marker == u"[STYL]") {
                 open.reset(new TTextStyle);
                 broken = false;
@@ -137,7 +127,7 @@ void TTextStyles::SetFileName(const QString& fileName)
         if (!open || broken)
             continue;
         try {
-            SetStyleValue(*open, TrimBlanks(line.left(eq)).toUpper(), TrimBlanks(line.mid(eq + 1)));
+            SetStyleValue(*open, TrimValue(line.left(eq)).toUpper(), TrimValue(line.mid(eq + 1)));
         } catch (const TBadInteger& bad) {
             broken = true;
             ReportErrorOnce(QStringLiteral("%1, řádek %2: hodnota \"%3\" klíče %4 není celé číslo, styl se vynechá.")

@@ -13,6 +13,7 @@ TPicture::TPicture(int width, int height) : device_(new TBitmapDevice())
     image->fill(Qt::white);
     device_->SetBitmap(image);
     device_->Page()->SetResolution(1000, 1000);
+    device_->Page()->SetBackgroundColor(0xFFFFFF);
     TPageProjection* p = device_->Projection();
     p->Setup({width / 2.0, height / 2.0}, device_->Page(), 1000);
     p->SetVirtualScale(1000);

@@ -1,7 +1,12 @@
 #include "programs/quindar/map/draw/registration.h"
 
+#include "programs/quindar/map/draw/areasymbols.h"
 #include "programs/quindar/map/draw/bgifont.h"
+#include "programs/quindar/map/draw/linesymbols.h"
+#include "programs/quindar/map/draw/pagelayout.h"
+#include "programs/quindar/map/draw/parallel.h"
 #include "programs/quindar/map/draw/pointsymbols.h"
+#include "programs/quindar/map/draw/printpages.h"
 
 #include "framework/kernel/classes.h"
 
@@ -12,7 +17,14 @@ void RegisterMapDrawClasses()
     for (const framework::TClassInfo* cls :
          {&TBGIBaseElement::StaticClass(), &TRectBGIElement::StaticClass(), &TBGIText::StaticClass(),
           &TTextStyle::StaticClass(), &TTextStyles::StaticClass(), &TBGIFont::StaticClass(),
-          &TBGIFontFile::StaticClass(), &TBGISymbol::StaticClass(), &TBrenKSymbols::StaticClass()})
+          &TBGIFontFile::StaticClass(), &TBGISymbol::StaticClass(), &TBrenKSymbols::StaticClass(),
+          &TParalel::StaticClass(), &TLinZnacka::StaticClass(), &TPetrklicZn::StaticClass(),
+          &TRetezovaZnacka::StaticClass(), &TLiniovaZnacka::StaticClass(), &TPaklicNaPetrklic::StaticClass(),
+          &TSouborLinZn::StaticClass(), &TLinZnLibrary::StaticClass(), &TLinioveZnacky::StaticClass(),
+          &TSrafa::StaticClass(), &TPlosnaZnacka::StaticClass(), &TPlosneZnacky::StaticClass(),
+          &TGraphicFileElement::StaticClass(), &TBMPFileElement::StaticClass(), &TTextBlock::StaticClass(),
+          &TDesktop::StaticClass(), &TDeskTopFile::StaticClass(), &TMultiPageDesktop::StaticClass(),
+          &TPrintPages::StaticClass()})
         framework::RegisterElementClass(*cls);
 }
 

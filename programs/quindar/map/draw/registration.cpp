@@ -7,6 +7,7 @@
 #include "programs/quindar/map/draw/parallel.h"
 #include "programs/quindar/map/draw/pointsymbols.h"
 #include "programs/quindar/map/draw/printpages.h"
+#include "programs/quindar/map/draw/views.h"
 
 #include "framework/kernel/classes.h"
 
@@ -24,7 +25,7 @@ void RegisterMapDrawClasses()
           &TSrafa::StaticClass(), &TPlosnaZnacka::StaticClass(), &TPlosneZnacky::StaticClass(),
           &TGraphicFileElement::StaticClass(), &TBMPFileElement::StaticClass(), &TTextBlock::StaticClass(),
           &TDesktop::StaticClass(), &TDeskTopFile::StaticClass(), &TMultiPageDesktop::StaticClass(),
-          &TPrintPages::StaticClass()})
+          &TPrintPages::StaticClass(), &TView::StaticClass(), &TViewProjection::StaticClass()})
         framework::RegisterElementClass(*cls);
 }
 

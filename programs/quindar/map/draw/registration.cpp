@@ -2,11 +2,13 @@
 
 #include "programs/quindar/map/draw/areasymbols.h"
 #include "programs/quindar/map/draw/bgifont.h"
+#include "programs/quindar/map/draw/desktopinterpreters.h"
 #include "programs/quindar/map/draw/linesymbols.h"
 #include "programs/quindar/map/draw/pagelayout.h"
 #include "programs/quindar/map/draw/parallel.h"
 #include "programs/quindar/map/draw/pointsymbols.h"
 #include "programs/quindar/map/draw/printpages.h"
+#include "programs/quindar/map/draw/scriptcreator.h"
 #include "programs/quindar/map/draw/views.h"
 
 #include "framework/kernel/classes.h"
@@ -25,7 +27,9 @@ void RegisterMapDrawClasses()
           &TSrafa::StaticClass(), &TPlosnaZnacka::StaticClass(), &TPlosneZnacky::StaticClass(),
           &TGraphicFileElement::StaticClass(), &TBMPFileElement::StaticClass(), &TTextBlock::StaticClass(),
           &TDesktop::StaticClass(), &TDeskTopFile::StaticClass(), &TMultiPageDesktop::StaticClass(),
-          &TPrintPages::StaticClass(), &TView::StaticClass(), &TViewProjection::StaticClass()})
+          &TPrintPages::StaticClass(), &TView::StaticClass(), &TViewProjection::StaticClass(),
+          &TDesktopInterpret::StaticClass(), &TDrawRectInterpret::StaticClass(), &TViewInterpret::StaticClass(),
+          &TUniversalBrenkScriptCreator::StaticClass()})
         framework::RegisterElementClass(*cls);
 }
 

@@ -33,6 +33,12 @@ TReported& Reported()
     return reported;
 }
 
+QString& IniFile()
+{
+    static QString file;
+    return file;
+}
+
 QString OrProgramDir(const QString& dir) { return dir.isEmpty() ? platform::ProgramDir() : dir; }
 
 } // namespace
@@ -41,6 +47,9 @@ QString ServiceDirectory() { return OrProgramDir(ServiceDir()); }
 void SetServiceDirectory(const QString& dir) { ServiceDir() = dir; }
 QString FontDirectory() { return OrProgramDir(FontDir()); }
 void SetFontDirectory(const QString& dir) { FontDir() = dir; }
+
+QString MapIniFile() { return IniFile(); }
+void SetMapIniFile(const QString& path) { IniFile() = path; }
 
 QString FileInDirectory(const QString& dir, const QString& name)
 {

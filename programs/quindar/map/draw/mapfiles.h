@@ -14,6 +14,11 @@ void SetServiceDirectory(const QString& dir);
 QString FontDirectory();
 void SetFontDirectory(const QString& dir);
 
+// The INI file of the map's main tool (its options and the print
+// settings); empty until the main tool loads its options.
+QString MapIniFile();
+void SetMapIniFile(const QString& path);
+
 // The file `name` in `dir` (a Windows path from the settings or a path of
 // this system), found whatever its letter case.
 QString FileInDirectory(const QString& dir, const QString& name);

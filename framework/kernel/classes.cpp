@@ -247,6 +247,17 @@ void TVardoClasses::AddClassDescription(TVardoClass* description)
 
 TVardoClass* TVardoClasses::RegisterClassRef(TClassRef cls)
 {
+    // A name that another class registered first maps to the later class (a
+    // program's own class of a name that a shared module registers), in the
+    // same place; the same class registered again gets a description beside.
+    int index = -1;
+    int insertAt = -1;
+    if (cls && FindClassIndex(cls->Name(), index, insertAt) && Description(index)->ElementClass() != cls) {
+        TVardoClass* existing = Description(index);
+        existing->SetElementClass(cls);
+        recent_ = existing;
+        return existing;
+    }
     auto* description = new TVardoClass;
     description->SetElementClass(cls);
     description->SetID(nextNumber_++);

@@ -1,5 +1,7 @@
 #include "programs/quindar/f_main.h"
 
+#include "programs/quindar/map/model/hierarchy.h"
+
 #include "dialogs/utils/exeversion.h"
 #include "dialogs/utils/transferhelpers.h"
 #include "forest/model/registration.h"
@@ -61,6 +63,8 @@ TMainForm::TMainForm(const QString& programDirectory, script::TOldMainTool* tool
 {
     forest::RegisterForestEntityClasses();
     RegisterQuindarClasses();
+    // After the forest classes: the map's node classes take their names.
+    map::RegisterMapClasses();
     setObjectName(QStringLiteral("MainForm"));
     resize(872, 227);
     Vytvor();

@@ -19,6 +19,9 @@
 #include "framework/textdevice/textfiledevice.h"
 #include "framework/version/fileversion.h"
 #include "platform/text/codepage.h"
+#include "programs/quindar/gisimport/gisimport.h"
+#include "programs/quindar/map/model/hierarchy.h"
+#include "programs/quindar/map/model/mapmodel.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -44,6 +47,11 @@ void RegisterEveryClass()
     forest::RegisterForestBaseClasses();
     forest::RegisterForestCodelistClasses();
     forest::RegisterForestModelClasses();
+    // The GIS import and the map's model; the map's node classes stay out,
+    // their names belong here to the forest model.
+    quindar::gis::RegisterGisImportClasses();
+    quindar::map::RegisterMapModelClasses();
+    quindar::map::RegisterMapHierarchyTools();
 }
 
 QStringList RunLines(const QStringList& lines)

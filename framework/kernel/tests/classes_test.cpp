@@ -55,6 +55,22 @@ TEST_F(Classes, RegistryStaysSortedAndNumbersInRegistrationOrder)
     EXPECT_EQ(registry->GetPropertyAsString(QStringLiteral("SortByName")), "True");
 }
 
+// Another class of a registered name: the name makes the later class.
+class TOtherA : public TEntity {
+    VARDO_CLASS(TOtherA, TEntity)
+};
+VARDO_DESCRIBE_AS(TOtherA, "TA") {}
+
+TEST_F(Classes, ANameRegisteredByAnotherClassMapsToTheLaterOne)
+{
+    TOwned<TVardoClasses> registry(new TVardoClasses);
+    for (const TClassInfo* cls : {&TB::StaticClass(), &TA::StaticClass(), &TOtherA::StaticClass()})
+        registry->RegisterClassRef(cls);
+    EXPECT_EQ(registry->GetCount(), 2);
+    EXPECT_EQ(registry->FindClassRef(QStringLiteral("TA")), &TOtherA::StaticClass());
+    EXPECT_EQ(registry->FindClassRef(QStringLiteral("TB")), &TB::StaticClass());
+}
+
 TEST_F(Classes, FindAndCreateByName)
 {
     EXPECT_EQ(FindElementClass(QStringLiteral("tentity")), &TEntity::StaticClass());

@@ -131,6 +131,30 @@ TEST_F(CmdrunTest, CreatesAndQueriesTheClassesByName)
     EXPECT_EQ(QFile(root + "/b.txt").size(), 1);
 }
 
+TEST_F(CmdrunTest, GisImportAndMapClassesByName)
+{
+    const QStringList out = cmdrun::RunLines({"ActiveElement = WORLD.ObjectModel",
+                                              "NextElement = CREATE(TBrenKImportSource, Zdroje)",
+                                              "Zdroje.NewBlock = 'DET.BLK'",
+                                              "Zdroje.Count",
+                                              "NextElement = CREATE(TGordNacti, Gord)",
+                                              "Gord.Directory = 'mapy'",
+                                              "NextElement = CREATE(TWCSLibrary, Systemy)",
+                                              "Systemy.Count",
+                                              "NextElement = CREATE(TModelByScriptCreator, Mapa)",
+                                              "Mapa.MinX = '5'",
+                                              "Mapa.Width = '10'",
+                                              "Mapa.MaxX",
+                                              "NextElement = CREATE(TLHC, Celek)",
+                                              "Celek.ClassName"});
+    ASSERT_EQ(out.size(), 14);
+    EXPECT_EQ(out[3], "4\t1");
+    EXPECT_EQ(out[5], "6\tmapy");
+    EXPECT_EQ(out[7], "8\t0");
+    EXPECT_EQ(out[11], "12\t15");
+    EXPECT_FALSE(out[13].contains("ERROR")) << out[13].toStdString();
+}
+
 TEST_F(CmdrunTest, TheProgramPrintsOneLinePerScriptLine)
 {
     const QString script = dir.filePath("pokus.kem");

@@ -39,6 +39,8 @@ public:
 
     bool LoadFont(int fontNumber, TCodePage codePage);
     bool IsLoaded() const { return loaded_; }
+    // A font file of this font did not open (reported once).
+    bool FontErrorShown() const { return errorShown_; }
     const TStrokeFontData& Data() const { return *data_; }
 
     void DrawText();

@@ -59,7 +59,9 @@ bool SegmentVisible(TWorldPoint a, TWorldPoint b, const TWorldRect& clip)
            std::min(a.Y, b.Y) <= clip.MaxY;
 }
 
-std::vector<TWorldPoint> LinePoints(TElement* line)
+} // namespace
+
+std::vector<TWorldPoint> PolylinePoints(TElement* line)
 {
     std::vector<TWorldPoint> points;
     if (TEntity* e = line ? line->AsEntity() : nullptr)
@@ -69,9 +71,12 @@ std::vector<TWorldPoint> LinePoints(TElement* line)
     return points;
 }
 
+namespace {
+
 qint32 LineColorNumber(TElement* line)
 {
-    return line && line->HasProperty(QStringLiteral("Barva")) ? line->GetPropertyAsInteger(QStringLiteral("Barva")) : 0;
+    return line && line->HasProperty(QStringLiteral("Barva")) ? line->GetPropertyAsString(QStringLiteral("Barva")).toInt()
+                                                              : 0;
 }
 
 } // namespace
@@ -275,7 +280,7 @@ void TRetezovaZnacka::DrawPlain(TDevice& device, qint32 color, const std::vector
 
 void TRetezovaZnacka::DrawChain(TDevice& device, qint32 color, const TWorldRect& clip, bool useClip, TElement* line)
 {
-    DrawPath(device, color, clip, useClip, LinePoints(line), LineColorNumber(line));
+    DrawPath(device, color, clip, useClip, PolylinePoints(line), LineColorNumber(line));
 }
 
 namespace {
@@ -473,7 +478,7 @@ void TLiniovaZnacka::AddChain(TRetezovaZnacka* chain) { chains_.emplace(chains_.
 
 void TLiniovaZnacka::DrawOnLine(TDevice& device, qint32 color, const TWorldRect& clip, bool useClip, TElement* line)
 {
-    DrawOnPoints(device, color, clip, useClip, LinePoints(line), LineColorNumber(line));
+    DrawOnPoints(device, color, clip, useClip, PolylinePoints(line), LineColorNumber(line));
 }
 
 void TLiniovaZnacka::DrawOnPoints(TDevice& device, qint32 color, const TWorldRect& clip, bool useClip,

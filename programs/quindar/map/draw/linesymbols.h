@@ -138,6 +138,9 @@ private:
     std::vector<framework::TOwned<TRetezovaZnacka>> chains_;
 };
 
+// The vertices of a poly-line element (its coordinate elements).
+std::vector<framework::TWorldPoint> PolylinePoints(framework::TElement* line);
+
 // Marks the links (and the chain) too fine for the device.
 void MarkSmall(TRetezovaZnacka& chain, framework::TDevice& device);
 

@@ -3,6 +3,9 @@
 #include "programs/quindar/map/draw/areasymbols.h"
 #include "programs/quindar/map/draw/bgifont.h"
 #include "programs/quindar/map/draw/desktopinterpreters.h"
+#include "programs/quindar/map/draw/gisinterpreters.h"
+#include "programs/quindar/map/draw/imagetools.h"
+#include "programs/quindar/map/draw/printing.h"
 #include "programs/quindar/map/draw/linesymbols.h"
 #include "programs/quindar/map/draw/pagelayout.h"
 #include "programs/quindar/map/draw/parallel.h"
@@ -29,7 +32,12 @@ void RegisterMapDrawClasses()
           &TDesktop::StaticClass(), &TDeskTopFile::StaticClass(), &TMultiPageDesktop::StaticClass(),
           &TPrintPages::StaticClass(), &TView::StaticClass(), &TViewProjection::StaticClass(),
           &TDesktopInterpret::StaticClass(), &TDrawRectInterpret::StaticClass(), &TViewInterpret::StaticClass(),
-          &TUniversalBrenkScriptCreator::StaticClass()})
+          &TUniversalBrenkScriptCreator::StaticClass(), &TInterpretBrenkObject::StaticClass(),
+          &TInterpretBrenkBodu::StaticClass(), &TInterpretBrenkTextu::StaticClass(), &TInterpretBrenkPloch::StaticClass(),
+          &TInterpretBrenkLinii::StaticClass(), &TDeviceTool::StaticClass(), &TInteractiveTool::StaticClass(),
+          &TFormToolManager::StaticClass(), &TViewer::StaticClass(), &TImageToolManager::StaticClass(),
+          &TShiftImage::StaticClass(), &TImageCanvasDevice::StaticClass(), &TPrintDialogTool::StaticClass(),
+          &TPrint::StaticClass()})
         framework::RegisterElementClass(*cls);
 }
 

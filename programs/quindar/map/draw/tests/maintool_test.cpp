@@ -122,12 +122,8 @@ TEST_F(MainTool, AMapOfABlockIsDrawnIntoThePicture)
     tool_->ShowMap(QStringLiteral("Mapa"));
     Pump();
     EXPECT_EQ((picture.Bitmap()->pixel(60, 60) & 0xFFFFFF), 0xFF0000u);
-    // The map fills the picture; its outline is black.
-    int black = 0;
-    for (int x = 0; x < 120; ++x)
-        for (int y = 0; y < 120; ++y)
-            black += (picture.Bitmap()->pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
-    EXPECT_GT(black, 100);
+    // The map is fitted to the picture (an area of boundary lines: no outline).
+    EXPECT_EQ((picture.Bitmap()->pixel(5, 5) & 0xFFFFFF), 0xFF0000u);
 }
 
 TEST_F(MainTool, TextMessagesOnlyWithTheProtocol)

@@ -1,5 +1,7 @@
 #include "tools/gisinfo/gisinfo.h"
 
+#include "tools/gisinfo/drawing.h"
+
 #include "programs/quindar/gisimport/gisimport.h"
 #include "programs/quindar/gisimport/layerscript.h"
 #include "programs/quindar/gisimport/modelcreator.h"
@@ -174,6 +176,8 @@ TEntity* Named(TEntity* parent, const QString& name, TEntity* made)
 
 int Spust(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    if (IsDrawingCommand(arguments))
+        return RunDrawing(arguments, out, err);
     const platform::cli::TCommandLine cmd(arguments, {{"--data", true},
                                                       {"--vyrez", true},
                                                       {"--orezat"},

@@ -1,6 +1,11 @@
 // gisinfo's drawing and printing commands, run as a process over a small
 // written block: PNG read back by pixel, PDF pages counted.
 #include "programs/quindar/gisimport/tests/blockwriter.h"
+#include "programs/quindar/map/draw/pagelayout.h"
+#include "programs/quindar/map/draw/registration.h"
+
+#include "framework/model/modeltools.h"
+#include "framework/model/saver.h"
 #include "platform/print/tests/pdfcheck.h"
 
 #include <QImage>
@@ -71,6 +76,48 @@ TEST_F(Drawing, AMapIntoAPdf)
     const QString pdf = dir_.filePath("mapa.pdf");
     ASSERT_EQ(Run({QStringLiteral("--kresli"), pdf, dir_.filePath("mapa.txt")}), 0) << err_.toStdString();
     EXPECT_EQ(platform::print::testing::PdfPageCount(pdf), 1);
+}
+
+// A model file of one desktop of 0.5 × 0.1 page units.
+QString DesktopModel(const QString& path)
+{
+    quindar::map::RegisterMapDrawClasses();
+    framework::RegisterModelClasses();
+    framework::TOwned<quindar::map::TDesktop> desk(new quindar::map::TDesktop);
+    desk->GetRectangle()->Reset();
+    desk->GetRectangle()->IncludePoint(0, 0);
+    desk->GetRectangle()->IncludePoint(0.5, 0.1);
+    framework::TSave save;
+    save.FileName = path;
+    save.SetInput(desk.get());
+    save.DoIt();
+    return path;
+}
+
+TEST_F(Drawing, PrintingADesktopOfAModelFile)
+{
+    const QString model = DesktopModel(dir_.filePath("plocha.vrd"));
+    const QString pdf = dir_.filePath("tisk.pdf");
+    const struct {
+        QStringList options;
+        int code;
+        int sheets;
+    } cases[] = {{{}, 0, 3},
+                 {{QStringLiteral("--meritko"), QStringLiteral("10")}, 0, 1},
+                 {{QStringLiteral("--presah"), QStringLiteral("5"), QStringLiteral("--stred")}, 0, 3},
+                 {{QStringLiteral("--presah"), QStringLiteral("500")}, 1, 0}};
+    for (const auto& c : cases) {
+        QFile::remove(pdf);
+        EXPECT_EQ(Run(QStringList{QStringLiteral("--tisk"), pdf} + c.options + QStringList{model}), c.code)
+            << err_.toStdString();
+        if (c.code == 0) {
+            EXPECT_EQ(out_.trimmed(), QStringLiteral("LISTY %1").arg(c.sheets));
+            EXPECT_EQ(platform::print::testing::PdfPageCount(pdf), c.sheets);
+        } else {
+            EXPECT_TRUE(err_.contains(QStringLiteral("Přesah je větší než stránka."))) << err_.toStdString();
+            EXPECT_FALSE(QFile::exists(pdf));
+        }
+    }
 }
 
 TEST_F(Drawing, BadCalls)

@@ -3,6 +3,7 @@
 #include "programs/quindar/map/draw/areasymbols.h"
 #include "programs/quindar/map/draw/bgifont.h"
 #include "programs/quindar/map/draw/desktopinterpreters.h"
+#include "programs/quindar/map/draw/forestfinders.h"
 #include "programs/quindar/map/draw/gisinterpreters.h"
 #include "programs/quindar/map/draw/imagetools.h"
 #include "programs/quindar/map/draw/printing.h"
@@ -37,7 +38,8 @@ void RegisterMapDrawClasses()
           &TInterpretBrenkLinii::StaticClass(), &TDeviceTool::StaticClass(), &TInteractiveTool::StaticClass(),
           &TFormToolManager::StaticClass(), &TViewer::StaticClass(), &TImageToolManager::StaticClass(),
           &TShiftImage::StaticClass(), &TImageCanvasDevice::StaticClass(), &TPrintDialogTool::StaticClass(),
-          &TPrint::StaticClass()})
+          &TPrint::StaticClass(), &TGordHier::StaticClass(), &TGordSkupina::StaticClass(),
+          &TDrawAreasRecursor::StaticClass()})
         framework::RegisterElementClass(*cls);
 }
 

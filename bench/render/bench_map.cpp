@@ -14,6 +14,7 @@
 #include "programs/quindar/map/model/hierarchy.h"
 
 #include "framework/canvasdevices/bitmapdevice.h"
+#include "framework/interpret/interpret.h"
 #include "framework/spatial/spatial.h"
 #include "script/gis/brenkprops.h"
 #include "script/gis/brenkregisters.h"

@@ -162,7 +162,8 @@ double TView::GetModelCenterX()
         Projection()->SetCenter_X(x);
         return x;
     }
-    return Projection()->Center_X + ModelDeltaX;
+    // Without a control view the delta is not added, so reading never moves the centre.
+    return Projection()->Center_X;
 }
 
 double TView::GetModelCenterY()
@@ -172,7 +173,7 @@ double TView::GetModelCenterY()
         Projection()->SetCenter_Y(y);
         return y;
     }
-    return Projection()->Center_Y + ModelDeltaY;
+    return Projection()->Center_Y;
 }
 
 TWorldRect TView::ModelRect()

@@ -56,6 +56,11 @@ TEST(Views, ControlViewAndDelta)
     EXPECT_DOUBLE_EQ(follower->Projection()->Center_X, 110);
     follower->ControlViewName = QStringLiteral("neni");
     EXPECT_EQ(follower->ControlView(), nullptr);
+    // Without a control view reading the model rectangle leaves the centre.
+    follower->SetScale(1);
+    for (int i = 0; i < 3; ++i)
+        follower->GetModelMinX();
+    EXPECT_DOUBLE_EQ(follower->GetModelCenterX(), 110);
     auto* text = new framework::TText;
     text->SetName(QStringLiteral("Text"));
     desk->SetNextElement(text);

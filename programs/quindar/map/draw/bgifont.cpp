@@ -2,9 +2,12 @@
 
 #include "programs/quindar/map/draw/mapfiles.h"
 
+#include "framework/canvasdevices/bitmapdevice.h"
 #include "framework/geometry/measuring.h"
 #include "framework/kernel/classbuilder.h"
 #include "platform/ui/interaction.h"
+
+#include "platform/print/canvas.h"
 
 #include <QFileInfo>
 
@@ -219,17 +222,80 @@ TWorldPoint TBGIFont::Transform(TWorldPoint origin, double dx, double dy, bool a
     return {origin.X + dx * c - dy * s, origin.Y + dx * s + dy * c};
 }
 
+namespace {
+
+// Strokes of a picture without clipping go to its canvas as poly-lines,
+// one a run of drawn strokes; any other device takes MoveTo and LineTo.
+class TStrokeSink {
+public:
+    explicit TStrokeSink(TDevice& device) : device_(device)
+    {
+        auto* bitmap = dynamic_cast<TBitmapDevice*>(&device);
+        const T_Page* page = device.Page();
+        canvas_ = bitmap && page && !page->UseClipRect && bitmap->GetPen() ? bitmap->Canvas() : nullptr;
+        if (canvas_) {
+            const TDevicePen& pen = *bitmap->GetPen();
+            platform::print::TPen& p = canvas_->Pen();
+            p.Color = pen.Color;
+            p.Width = pen.Width;
+            p.Style = pen.Style == TPenStyle::psInsideFrame ? platform::print::TPenStyle::psSolid
+                                                             : platform::print::TPenStyle(int(pen.Style));
+            projection_ = device.Projection();
+        }
+    }
+    ~TStrokeSink() { Flush(); }
+    void MoveTo(double x, double y)
+    {
+        if (!canvas_) {
+            device_.MoveTo(x, y);
+            return;
+        }
+        Flush();
+        run_.push_back(ToDevice(x, y));
+    }
+    void LineTo(double x, double y)
+    {
+        if (!canvas_) {
+            device_.LineTo(x, y);
+            return;
+        }
+        const QPoint p = ToDevice(x, y);
+        if (run_.empty() || run_.back() != p)
+            run_.push_back(p);
+    }
+
+private:
+    QPoint ToDevice(double x, double y)
+    {
+        device_.RotatePoint(x, y);
+        return {projection_->WorldXToDevice(x), projection_->WorldYToDevice(y)};
+    }
+    void Flush()
+    {
+        if (run_.size() >= 2)
+            canvas_->Polyline(run_);
+        run_.clear();
+    }
+    TDevice& device_;
+    platform::print::TCanvas* canvas_ = nullptr;
+    TPageProjection* projection_ = nullptr;
+    std::vector<QPoint> run_;
+};
+
+} // namespace
+
 void TBGIFont::DrawString(const QString& text)
 {
     TDevice* device = device_.Get();
     if (!text_ || !hasFont_ || text.isEmpty() || !device)
         return;
+    TStrokeSink sink(*device);
     const TUnits units = Units();
     const TBGIText& t = *text_;
     const double sx = units.u * t.WidthCoef, sy = units.u;
     T2DCoordinate* start = text_->StartPoint();
     double ox = start->GetX(), oy = start->GetY();
-    device->MoveTo(ox, oy);
+    sink.MoveTo(ox, oy);
     const bool slanted = t.Slope != 0, turned = t.Direction != 0;
     const double slant = slanted ? std::sin(t.Slope) / std::cos(t.Slope) : 0;
     const double ds = turned ? std::sin(t.Direction) : 0, dc = turned ? std::cos(t.Direction) : 1;
@@ -247,9 +313,9 @@ void TBGIFont::DrawString(const QString& text)
             lx = ox + dx * dc - dy * ds;
             ly = oy + dx * ds + dy * dc;
             if (op->draw)
-                device->LineTo(lx, ly);
+                sink.LineTo(lx, ly);
             else
-                device->MoveTo(lx, ly);
+                sink.MoveTo(lx, ly);
         }
         ox = lx + units.s * dc;
         oy = ly + units.s * ds;

@@ -8,6 +8,7 @@
 #include "programs/quindar/map/draw/imagetools.h"
 #include "programs/quindar/map/draw/printing.h"
 #include "programs/quindar/map/draw/linesymbols.h"
+#include "programs/quindar/map/draw/mapgrids.h"
 #include "programs/quindar/map/draw/pagelayout.h"
 #include "programs/quindar/map/draw/parallel.h"
 #include "programs/quindar/map/draw/pointsymbols.h"
@@ -39,7 +40,8 @@ void RegisterMapDrawClasses()
           &TFormToolManager::StaticClass(), &TViewer::StaticClass(), &TImageToolManager::StaticClass(),
           &TShiftImage::StaticClass(), &TImageCanvasDevice::StaticClass(), &TPrintDialogTool::StaticClass(),
           &TPrint::StaticClass(), &TGordHier::StaticClass(), &TGordSkupina::StaticClass(),
-          &TDrawAreasRecursor::StaticClass()})
+          &TDrawAreasRecursor::StaticClass(), &TCross::StaticClass(), &TLines::StaticClass(),
+          &TInterpretKrizku::StaticClass(), &TLinesInterpret::StaticClass(), &TSMO_Interpret::StaticClass()})
         framework::RegisterElementClass(*cls);
 }
 

@@ -62,20 +62,11 @@ qint32 TCteniPlosnychZnacek::Pixels(double mm, bool horizontal)
 
 TPlosnaZnacka* TCteniPlosnychZnacek::ReadSymbol(qint32 code)
 {
-    TOwned<TPlosnaZnacka> symbol;
-    for (bool found = false; !found;) {
-        TLine line = ReadLine();
-        if (line.IsSection && line.Value == u"PLOSNAZNACKA" && !line.Eof) {
-            line = ReadLine();
-            if (line.IsValue && line.Key == u"KOD" && ValueAsInteger() == code && !line.Eof) {
-                found = true;
-                symbol.reset(new TPlosnaZnacka);
-                symbol->Kod = code;
-            }
-        }
-        if (!found && line.Eof)
-            return nullptr;
-    }
+    // Found on the file's last line counts as not found.
+    if (!FindBlock(QStringLiteral("PLOSNAZNACKA"), code, true))
+        return nullptr;
+    TOwned<TPlosnaZnacka> symbol(new TPlosnaZnacka);
+    symbol->Kod = code;
     background_ = -1;
     allBackground_ = true;
     for (bool eof = false; !eof;) {
@@ -222,16 +213,6 @@ public:
             device_.LineToDevice(b, line);
         }
     }
-    void Flat(qint32 a1, qint32 a2, qint32 line)
-    {
-        if (columns_) {
-            device_.MoveToDevice(line, a1);
-            device_.LineToDevice(line, a2);
-        } else {
-            device_.MoveToDevice(a1, line);
-            device_.LineToDevice(a2, line);
-        }
-    }
 
 private:
     TDevice& device_;
@@ -264,7 +245,7 @@ void StraightHatching(TDevice& device, const TVrstvaSraf& layer, const TPolyPoly
 {
     const bool columns = layer.AngleClass == 2;
     TSpanPen pen(device, columns);
-    const TEdgeTable table(rings, columns, [&](qint32 a1, qint32 a2, qint32 c) { pen.Flat(a1, a2, c); });
+    const TEdgeTable table(rings, columns, [&](qint32 a1, qint32 a2, qint32 c) { pen.Span(a1, a2, c); });
     if (table.EdgeCount() == 0)
         return;
     size_t current = 0;
@@ -299,7 +280,7 @@ void StraightHatching(TDevice& device, const TVrstvaSraf& layer, const TPolyPoly
 void DiagonalHatching(TDevice& device, const TVrstvaSraf& layer, const TPolyPolygon& rings)
 {
     TSpanPen pen(device, false);
-    const TEdgeTable table(rings, false, [&](qint32 a1, qint32 a2, qint32 c) { pen.Flat(a1, a2, c); });
+    const TEdgeTable table(rings, false, [&](qint32 a1, qint32 a2, qint32 c) { pen.Span(a1, a2, c); });
     if (table.EdgeCount() < 2)
         return;
     qint64 total = 0;
@@ -350,7 +331,7 @@ void FillBackgroundSpans(TDevice& device, const TPolyPolygon& rings, qint32 colo
 {
     TSpanPen pen(device, false);
     pen.SetColor(color);
-    const TEdgeTable table(rings, false, [&](qint32 a1, qint32 a2, qint32 c) { pen.Flat(a1, a2, c); });
+    const TEdgeTable table(rings, false, [&](qint32 a1, qint32 a2, qint32 c) { pen.Span(a1, a2, c); });
     table.Scan([&](qint32 line, const std::vector<std::pair<qint32, qint32>>& spans) {
         for (const auto& [a, b] : spans)
             pen.Span(a, b, line);

@@ -38,25 +38,9 @@ bool TRectBGIElement::IntersectsWorldRect(double minX, double minY, double maxX,
     return r->GetMaxX() >= minX && r->GetMinX() <= maxX && r->GetMaxY() >= minY && r->GetMinY() <= maxY;
 }
 
-const TEnumInfo& CodePageEnum()
-{
-    static const TEnumInfo info{QStringLiteral("TCodePage"),
-                                {QStringLiteral("cpIBM"), QStringLiteral("cpLatin2"), QStringLiteral("cpKamenickych"),
-                                 QStringLiteral("cpWindows")}};
-    return info;
-}
-
-const TEnumInfo& TextAtribEnum()
-{
-    static const TEnumInfo info{QStringLiteral("TTextAtrib"),
-                                {QStringLiteral("ZrusenT"), QStringLiteral("OkT"), QStringLiteral("txtZmena"),
-                                 QStringLiteral("T30")}};
-    return info;
-}
-
 VARDO_DESCRIBE(TBGIText)
 {
-    c.Enum("CodePage", CodePageEnum(), &Self::CodePage);
+    c.Enum("CodePage", script::gis::CodePageEnum(), &Self::CodePage);
     c.String("Veta", &Self::Veta);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/geometry/coordinate.h"
 #include "framework/geometry/rectangle.h"
 #include "framework/kernel/persistent.h"
+#include "script/gis/brenkprops.h"
 
 namespace quindar::map {
 
@@ -34,17 +35,16 @@ private:
     framework::TOwned<framework::TRectangle> rectangle_;
 };
 
-enum class TCodePage : quint8 { cpIBM, cpLatin2, cpKamenickych, cpWindows };
-const framework::TEnumInfo& CodePageEnum();
+// The code pages and text attributes of the GIS texts.
+using script::gis::TCodePage;
 
 // The bits of TextAtrib.
 namespace textatrib {
-constexpr quint8 ZrusenT = 1 << 0;
-constexpr quint8 OkT = 1 << 1;
-constexpr quint8 txtZmena = 1 << 2;
-constexpr quint8 T30 = 1 << 3;
+constexpr quint8 ZrusenT = script::gis::ZrusenT;
+constexpr quint8 OkT = script::gis::OkT;
+constexpr quint8 txtZmena = script::gis::txtZmena;
+constexpr quint8 T30 = script::gis::T30;
 } // namespace textatrib
-const framework::TEnumInfo& TextAtribEnum();
 
 // Size modes of texts, styles and symbol fonts.
 namespace textmode {

@@ -276,7 +276,7 @@ void TInterpretBrenkTextu::Process(TElement* element)
             t.CodePage = TCodePage::cpLatin2;
             t.Veta = WindowsTextTo852(text->Text);
         } else {
-            t.CodePage = TCodePage(quint8(props->CodePage));
+            t.CodePage = props->CodePage;
             t.Veta = text->Text;
         }
         font_->UpdateTextRect();

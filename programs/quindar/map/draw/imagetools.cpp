@@ -60,19 +60,6 @@ void TImageToolManager::SetImage(TMapPicture* picture)
         device->SetBitmap(picture->Bitmap());
 }
 
-void TImageToolManager::SetNextTool(TElement* element)
-{
-    auto* tool = dynamic_cast<TInteractiveTool*>(element);
-    if (!tool)
-        return;
-    tool->SetDevice(GetDevice());
-    tool->SetManager(this);
-    AddTool(tool);
-    SetActiveTool(tool);
-}
-
-TTool* TImageToolManager::AddTool(TTool* tool) { return TInteractiveTool::AddTool(tool); }
-
 void TImageToolManager::SetActiveTool(TTool* tool)
 {
     if (!tool) {

@@ -62,8 +62,6 @@ public:
     TMapPicture* Image() const { return picture_; }
     // Taken only while no picture is set (not owned).
     void SetImage(TMapPicture* picture);
-    void SetNextTool(framework::TElement* tool);
-    framework::TTool* AddTool(framework::TTool* tool) override;
     void SetActiveTool(framework::TTool* tool) override;
     bool GetVisible() override;
     void SetVisible(bool visible) override;

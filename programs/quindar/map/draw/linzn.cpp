@@ -73,21 +73,11 @@ double TCteniLiniovychZnacek::Millimetres(double v)
 
 TLiniovaZnacka* TCteniLiniovychZnacek::ReadSymbol(qint32 code)
 {
-    // Find the symbol: its "KOD" must follow the section line at once.
-    TOwned<TLiniovaZnacka> symbol;
-    for (bool found = false; !found;) {
-        TLine line = ReadLine();
-        if (line.IsSection && line.Value == u"LINIOVAZNACKA" && !line.Eof) {
-            line = ReadLine();
-            if (line.IsValue && line.Key == u"KOD" && ValueAsInteger() == code) {
-                found = true;
-                symbol.reset(new TLiniovaZnacka);
-                symbol->Kod = code;
-            }
-        }
-        if (!found && line.Eof)
-            return nullptr;
-    }
+    // The symbol's "KOD" must follow its section line at once.
+    if (!FindBlock(QStringLiteral("LINIOVAZNACKA"), code, false))
+        return nullptr;
+    TOwned<TLiniovaZnacka> symbol(new TLiniovaZnacka);
+    symbol->Kod = code;
     for (bool eof = false; !eof;) {
         const TLine line = ReadLine();
         eof = line.Eof;

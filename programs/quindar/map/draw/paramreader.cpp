@@ -81,6 +81,20 @@ TCteniParametru::TLine TCteniParametru::ReadLine()
     return line;
 }
 
+bool TCteniParametru::FindBlock(const QString& section, qint32 code, bool needsMore)
+{
+    for (;;) {
+        TLine line = ReadLine();
+        if (line.IsSection && line.Value == section && !line.Eof) {
+            line = ReadLine();
+            if (line.IsValue && line.Key == u"KOD" && ValueAsInteger() == code && !(needsMore && line.Eof))
+                return true;
+        }
+        if (line.Eof)
+            return false;
+    }
+}
+
 qint32 TCteniParametru::ValueAsInteger()
 {
     bool ok = false;

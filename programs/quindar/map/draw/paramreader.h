@@ -31,6 +31,11 @@ public:
     const QString& LastValue() const { return lastValue_; }
     bool ConvError() const { return convError_; }
 
+    // Reads on to the section line `section` whose next line is "KOD" with
+    // the value `code`; with `needsMore` that line must not be the last.
+    // False at the end of the file.
+    bool FindBlock(const QString& section, qint32 code, bool needsMore);
+
     qint32 ValueAsInteger();
     double ValueAsReal();
     // 1, A, T (ANO, TRUE) true; 0, F, N (NE, FALSE) and an empty value false;

@@ -47,6 +47,16 @@ struct TTestStroke {
     bool draw;
 };
 QByteArray MakeFontFile(int firstChar, int capHeight, const std::vector<std::vector<TTestStroke>>& chars);
+// The rectangle of a rectangle entity set to the two corners.
+template <class T>
+T* Placed(T* e, double minX, double minY, double maxX, double maxY)
+{
+    e->GetRectangle()->Reset();
+    e->GetRectangle()->IncludePoint(minX, minY);
+    e->GetRectangle()->IncludePoint(maxX, maxY);
+    return e;
+}
+
 // Writes bytes to a file (the test's temporary folder).
 void WriteFile(const QString& path, const QByteArray& bytes);
 

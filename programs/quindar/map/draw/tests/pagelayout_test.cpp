@@ -14,14 +14,7 @@ using framework::TOwned;
 
 namespace {
 
-template <class T>
-T* Rect(T* e, double minX, double minY, double maxX, double maxY)
-{
-    e->GetRectangle()->Reset();
-    e->GetRectangle()->IncludePoint(minX, minY);
-    e->GetRectangle()->IncludePoint(maxX, maxY);
-    return e;
-}
+using maptest::Placed;
 
 TEST(PageLayout, PicturePath)
 {
@@ -67,7 +60,7 @@ protected:
         desk_->TopNumberTextName = QStringLiteral("Nahore");
         desk_->NoNumberText = QStringLiteral("-");
         for (int i = 0; i < 3; ++i) {
-            TDesktop* page = Rect(new TDesktop, i * 10, 0, i * 10 + 10, 10);
+            TDesktop* page = Placed(new TDesktop, i * 10, 0, i * 10 + 10, 10);
             for (const char* name : {"Cislo", "Vlevo", "Vpravo", "Nahore"}) {
                 auto* t = new framework::TText;
                 t->SetName(QString::fromLatin1(name));
@@ -141,14 +134,14 @@ TEST_F(PrintPages, ColumnsRowsAndOverlap)
         int columns;
     } cases[] = {{0.4, 2}, {0.4001, 2}, {0.4004, 3}, {0.1, 1}};
     for (const auto& c : cases) {
-        pages_->SetPrinted(Rect(desk_.get(), 0, 0, c.width, 0.05));
+        pages_->SetPrinted(Placed(desk_.get(), 0, 0, c.width, 0.05));
         EXPECT_EQ(pages_->Columns(), c.columns) << c.width;
         EXPECT_EQ(pages_->Rows(), 1) << c.width;
         EXPECT_EQ(pages_->PageCount(), c.columns) << c.width;
     }
     pages_->SetScale(2);
     pages_->SetOverlap(0.01);
-    pages_->SetPrinted(Rect(desk_.get(), 0, 0, 1, 0.1));
+    pages_->SetPrinted(Placed(desk_.get(), 0, 0, 1, 0.1));
     framework::TDrawRectangle* second = pages_->Page(1);
     ASSERT_NE(second, nullptr);
     EXPECT_NEAR(second->GetWidth(), 0.39, 1e-12);
@@ -162,11 +155,11 @@ TEST_F(PrintPages, ColumnsRowsAndOverlap)
 TEST_F(PrintPages, OnePageCentreAndNoPrinter)
 {
     pages_->SetOnePage(true);
-    pages_->SetPrinted(Rect(desk_.get(), 1, 1, 5, 5));
+    pages_->SetPrinted(Placed(desk_.get(), 1, 1, 5, 5));
     ASSERT_EQ(pages_->PageCount(), 1);
     EXPECT_DOUBLE_EQ(pages_->Page(0)->GetMinX(), 1);
     pages_->SetOnePage(false);
-    pages_->SetPrinted(Rect(desk_.get(), 0, 0, 0.3, 0.05));
+    pages_->SetPrinted(Placed(desk_.get(), 0, 0, 0.3, 0.05));
     pages_->SetCenter(true);
     EXPECT_NEAR(pages_->GetCenterX(), 0.15, 1e-12);
     EXPECT_NEAR(pages_->Page(0)->GetMinX(), 0.15 - 0.2, 1e-12);
@@ -176,7 +169,7 @@ TEST_F(PrintPages, OnePageCentreAndNoPrinter)
 
 TEST_F(PrintPages, OverlapAsLargeAsTheSheetIsRefused)
 {
-    pages_->SetPrinted(Rect(desk_.get(), 0, 0, 1, 1));
+    pages_->SetPrinted(Placed(desk_.get(), 0, 0, 1, 1));
     for (double overlap : {0.1, 0.15, 0.3}) {
         ui_.Clear();
         pages_->SetOverlap(overlap);

@@ -19,14 +19,7 @@ using namespace framework;
 
 namespace {
 
-template <class T>
-T* Placed(T* e, double minX, double minY, double maxX, double maxY)
-{
-    e->GetRectangle()->Reset();
-    e->GetRectangle()->IncludePoint(minX, minY);
-    e->GetRectangle()->IncludePoint(maxX, maxY);
-    return e;
-}
+using maptest::Placed;
 
 class Printing : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // a PDF page, and the point-in-polygon test of areas; each beside a
 // baseline measured in the same run.
 #include "bench/common/benchmain.h"
+#include "bench/render/rings.h"
 #include "framework/canvasdevices/bitmapdevice.h"
 #include "framework/canvasdevices/printdevice.h"
 #include "framework/spatial/spatial.h"
@@ -25,25 +26,8 @@ constexpr int kWidth = 7000;
 constexpr int kHeight = 5000;
 constexpr double kPpm = 1000; // with scale 1000: one world metre a pixel
 
-T2DCoordinate* Point(double x, double y)
-{
-    auto* c = new T2DCoordinate();
-    c->SetX(x);
-    c->SetY(y);
-    return c;
-}
-
-// A ring of n vertices around (cx, cy), radius r, clockwise.
-template <class T>
-T* Ring(double cx, double cy, double r, int n)
-{
-    auto* e = new T();
-    for (int i = 0; i < n; ++i) {
-        const double a = -2 * std::numbers::pi * i / n;
-        e->AddElementAndInclude(Point(cx + r * std::cos(a), cy + r * std::sin(a)));
-    }
-    return e;
-}
+using benchrender::Point;
+using benchrender::Ring;
 
 // 50,000 areas of 40 vertices (one in ten with a hole) and 50,000
 // polylines of 10 vertices over 7000 x 5000 world metres.

@@ -20,6 +20,7 @@
 #include "framework/version/fileversion.h"
 #include "platform/text/codepage.h"
 #include "programs/quindar/gisimport/gisimport.h"
+#include "programs/quindar/map/draw/registration.h"
 #include "programs/quindar/map/model/hierarchy.h"
 #include "programs/quindar/map/model/mapmodel.h"
 
@@ -52,6 +53,9 @@ void RegisterEveryClass()
     quindar::gis::RegisterGisImportClasses();
     quindar::map::RegisterMapModelClasses();
     quindar::map::RegisterMapHierarchyTools();
+    // The map's drawing: fonts, symbols, interpreters, desktops, tools
+    // (no widgets).
+    quindar::map::RegisterMapDrawClasses();
 }
 
 QStringList RunLines(const QStringList& lines)

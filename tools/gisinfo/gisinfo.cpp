@@ -1,5 +1,8 @@
 #include "tools/gisinfo/gisinfo.h"
 
+#include "tools/gisinfo/drawing.h"
+#include "programs/quindar/map/draw/forestfinders.h"
+
 #include "programs/quindar/gisimport/gisimport.h"
 #include "programs/quindar/gisimport/layerscript.h"
 #include "programs/quindar/gisimport/modelcreator.h"
@@ -32,7 +35,8 @@ namespace {
 
 const platform::cli::TUsage kPouziti{
     "Použití: gisinfo [--data ADRESÁŘ] [--vyrez MINX,MINY,MAXX,MAXY [--orezat]] [--objekty]\n"
-    "                 [--sloupce A,B,...] [--hierarchie] [--uloz SOUBOR.vrd] SKRIPT\n"
+    "                 [--sloupce A,B,...] [--hierarchie [--najdi X,Y]...] [--uloz SOUBOR.vrd] SKRIPT\n"
+    "       gisinfo --kresli … | --tisk … (gisinfo --kresli --help)\n"
     "  SKRIPT        vrstvový skript (Windows-1250, řádky KLÍČ=hodnota: ARE, LIN, PNT, TXT, LINSYM, ELEMENT)\n"
     "  --data        adresář, od něhož se čtou relativní cesty skriptu (jinak adresář skriptu)\n"
     "  --vyrez       zájmová oblast v mapových souřadnicích; bloky mimo ni se nečtou\n"
@@ -40,6 +44,7 @@ const platform::cli::TUsage kPouziti{
     "  --objekty     po každé vrstvě bloku jeden řádek za objekt\n"
     "  --sloupce     na konci řádku objektu sloupce A=hodnota (i sloupce atributové tabulky)\n"
     "  --hierarchie  lesnická hierarchie z plošné vrstvy bloku DET (UZEL úroveň třída jméno obdélník)\n"
+    "  --najdi       porostní skupina v bodě X,Y mapy (NAJDI X Y, kódy nebo -); lze opakovat\n"
     "  --uloz        model se uloží jako modelový soubor (.vrd)\n"
     "Výstup UTF-8, pole oddělená tabulátorem; zprávy protokolu na chybovém výstupu jako \"MSG: text\".\n",
     1, 1};
@@ -170,16 +175,41 @@ TEntity* Named(TEntity* parent, const QString& name, TEntity* made)
     return made;
 }
 
+// NAJDI X Y and the stand group found at each point ("-" for none).
+void FindStandGroups(TRectEntity* hierarchy, const QStringList& points, QTextStream& out)
+{
+    TOwned<quindar::map::TGordSkupina> finder(new quindar::map::TGordSkupina);
+    finder->SetInput(hierarchy);
+    for (const QString& point : points) {
+        const QStringList xy = point.split(QLatin1Char(','));
+        bool okX = false, okY = false;
+        const double x = xy.value(0).trimmed().toDouble(&okX), y = xy.value(1).trimmed().toDouble(&okY);
+        out << "NAJDI " << Num(x) << ' ' << Num(y) << '\t';
+        if (!okX || !okY || xy.size() != 2) {
+            out << "-\n";
+            continue;
+        }
+        finder->X = x;
+        finder->Y = y;
+        finder->Found = false;
+        finder->DoIt();
+        out << (finder->Found ? finder->GetOutString() : QStringLiteral("-")) << '\n';
+    }
+}
+
 } // namespace
 
 int Spust(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    if (IsDrawingCommand(arguments))
+        return RunDrawing(arguments, out, err);
     const platform::cli::TCommandLine cmd(arguments, {{"--data", true},
                                                       {"--vyrez", true},
                                                       {"--orezat"},
                                                       {"--objekty"},
                                                       {"--sloupce", true},
                                                       {"--hierarchie"},
+                                                      {"--najdi", true},
                                                       {"--uloz", true}});
     if (auto early = platform::cli::EarlyExit(cmd, kPouziti, out, err))
         return *early;
@@ -246,6 +276,9 @@ int Spust(const QStringList& arguments, QTextStream& out, QTextStream& err)
         reader.Directory = dataDir;
         reader.DoIt();
         writer.Tree(hierarchy, 1);
+        FindStandGroups(hierarchy, cmd.Values("--najdi"), out);
+    } else if (cmd.Has("--najdi")) {
+        return platform::cli::BadUse(QStringLiteral("--najdi patří k --hierarchie"), kPouziti, err);
     }
     if (cmd.Has("--uloz")) {
         TSave save;

@@ -155,6 +155,23 @@ TEST_F(CmdrunTest, GisImportAndMapClassesByName)
     EXPECT_FALSE(out[13].contains("ERROR")) << out[13].toStdString();
 }
 
+TEST_F(CmdrunTest, MapDrawingClassesByName)
+{
+    const QStringList out = cmdrun::RunLines({"ActiveElement = WORLD.ObjectModel",
+                                              "NextElement = CREATE(TMultiPageDesktop, Listy)",
+                                              "Listy.NoNumberText = '-'",
+                                              "Listy.NoNumberText",
+                                              "NextElement = CREATE(TTextStyle, Styl)",
+                                              "Styl.Druh = '5'",
+                                              "Styl.Druh",
+                                              "NextElement = CREATE(TUniversalBrenkScriptCreator, Skript)",
+                                              "Skript.ClassName"});
+    ASSERT_EQ(out.size(), 9);
+    EXPECT_EQ(out[3], "4	-");
+    EXPECT_EQ(out[6], QStringLiteral("7\t5"));
+    EXPECT_FALSE(out[8].contains("ERROR")) << out[8].toStdString();
+}
+
 TEST_F(CmdrunTest, TheProgramPrintsOneLinePerScriptLine)
 {
     const QString script = dir.filePath("pokus.kem");

@@ -92,6 +92,21 @@ TEST_F(GisInfo, HierarchyOfTheDetBlock)
     EXPECT_EQ(Lines(QStringLiteral("GEOMETRY")), (QStringList{QStringLiteral("GEOMETRY\t1"), QStringLiteral("GEOMETRY\t2")}));
 }
 
+TEST_F(GisInfo, StandGroupsAtPoints)
+{
+    ASSERT_EQ(Run({QStringLiteral("--hierarchie"), QStringLiteral("--najdi"), QStringLiteral("-1010,-1010"),
+                   QStringLiteral("--najdi"), QStringLiteral("-1050,-1050"), QStringLiteral("--najdi"),
+                   QStringLiteral("-1012,-1012"), QStringLiteral("--najdi"), QStringLiteral("-500,-500"),
+                   QStringLiteral("--najdi"), QStringLiteral("x"), script, QStringLiteral("--data"), dir.path()}),
+              0)
+        << err.toStdString();
+    EXPECT_EQ(Lines(QStringLiteral("NAJDI")),
+              (QStringList{QStringLiteral("NAJDI -1010 -1010\t123 7a1 2"), QStringLiteral("NAJDI -1050 -1050\t123 7b1 1"),
+                           QStringLiteral("NAJDI -1012 -1012\t123 7a1 2"), QStringLiteral("NAJDI -500 -500\t-"),
+                           QStringLiteral("NAJDI 0 0\t-")}));
+    EXPECT_EQ(Run({QStringLiteral("--najdi"), QStringLiteral("1,1"), script}), 2);
+}
+
 TEST_F(GisInfo, AreaOfInterestSkipsAndCuts)
 {
     script = Script("PNT=DET.BLK\r\n");

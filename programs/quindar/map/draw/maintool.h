@@ -1,0 +1,102 @@
+#pragma once
+// The map's main tool: the map engine's options (INI section "Options"),
+// the roots of the object model (DATA, LAYERS, THEMATIC, SOURCE), layers
+// built from one-line layer scripts, maps of layers, the image tool manager
+// that draws a map into the host's picture, and the messages addressed to
+// the main tool. Closing writes the options and saves SOURCE to SOURCE.VRD.
+#include "programs/quindar/map/draw/imagetools.h"
+
+#include "framework/interpret/interpret.h"
+#include "script/shell/maintool.h"
+
+#include <functional>
+
+namespace framework {
+class TCommandLine;
+}
+
+namespace quindar::map {
+
+class TBaseOptions : public framework::TOwnerEntity {
+    VARDO_CLASS(TBaseOptions, TOwnerEntity)
+};
+
+class TOptions : public TBaseOptions {
+    VARDO_CLASS(TOptions, TBaseOptions)
+public:
+    QString StartScript;
+    QString EndScript;
+    QString WorkingDirectory;
+    QString GetServiceDirectory() const { return serviceDirectory_; }
+    // Also the shared service directory of the symbol files; empty means
+    // the program's folder.
+    void SetServiceDirectory(const QString& dir);
+    QString DataDirectory;
+    QString ScriptDirectory;
+
+private:
+    QString serviceDirectory_;
+};
+
+class TMainTool : public script::TOldMainTool {
+    VARDO_CLASS(TMainTool, TOldMainTool)
+public:
+    using TNameEvent = std::function<void(const QString& toolName)>;
+
+    TOptions* GetOptionsObject();
+    void SetOptionsObject(framework::TElement* options);
+    framework::TElement* GetOptions() override { return GetOptionsObject(); }
+    framework::TCommandLine* GetCommandLine();
+    void SetCommandLine(framework::TElement* commandLine);
+    void SetExecuteScript(const QString& fileName);
+    framework::TElement* GetProjection();
+    bool UseProtocol = false;
+    std::function<void()> OnSelect;
+    TNameEvent OnToolDone;
+    TNameEvent OnToolChange;
+    // Protocol texts go here instead of the protocol window when set.
+    std::function<void(const QString&)> OnText;
+
+    // The INI file's folder: WorkingDirectory, or the program's folder
+    // when it is empty.
+    QString GetIniDirectory() override;
+    void LoadOptions() override;
+    void DoIt() override;
+    void Close() override;
+    // Writes the options and saves SOURCE (a save that fails is reported
+    // in the protocol and closing goes on).
+    void SaveOnClose();
+    void HandleMessage(framework::TVardoMessage*& message, bool& handled) override;
+    void ShowText(const QString& text) override;
+
+    void AddToLayer(const QString& layerName, const QString& layerType, const QString& path);
+    void ClearMap(const QString& mapName);
+    void AddToMap(const QString& mapName, const QString& layerName);
+    void ShowMap(const QString& mapName);
+    void ReView();
+
+    TImageToolManager* GetImageToolManager();
+    void SetImage(TMapPicture* picture);
+    framework::TEntity* GetDataEntity();
+    framework::TRectEntity* GetLayersEntity();
+    framework::TRectEntity* GetMapsEntity();
+    framework::TEntity* GetSourceEntity();
+    framework::TInterpretLayer* FindOrCreateLayer(const QString& name);
+    framework::TRectEntity* FindOrCreateMap(const QString& name);
+    void SetUniversalScript();
+    framework::TElement* Selected() const { return selected_.Get(); }
+    // The message of a run-time package that cannot be loaded.
+    void LoadToolPackage(const QString& name);
+
+private:
+    template <class T>
+    T* Root(framework::TEntity* parent, const QString& name);
+    TMapPicture* picture_ = nullptr;
+    framework::TWeakRef<framework::TElement> selected_;
+    bool scriptLinesArmed_ = false;
+};
+
+// Registers the main tool in place of the shell's.
+void RegisterMapMainTool();
+
+} // namespace quindar::map

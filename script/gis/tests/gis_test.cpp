@@ -5,6 +5,7 @@
 
 #include "programs/quindar/gisimport/tests/blockwriter.h"
 
+#include "framework/kernel/persistent.h"
 #include "framework/spatial/polyelements.h"
 #include "platform/db/table.h"
 
@@ -255,7 +256,9 @@ TEST_F(GisRecords, TransferScriptPairs)
 
 TEST_F(GisRecords, StartPointMadeOnFirstRead)
 {
-    TBrenkTextProps props;
+    // freed as an element is, so the point it made goes with it
+    framework::TOwned<TBrenkTextProps> holder(new TBrenkTextProps);
+    TBrenkTextProps& props = *holder;
     TCoordinate* made = props.GetStartPoint();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(props.GetStartPoint(), made);

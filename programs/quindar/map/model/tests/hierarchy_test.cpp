@@ -166,7 +166,6 @@ TEST_F(Hierarchy, BlockLayersFiledByKindAndBlock)
     find.SetOutput(found.get());
     find.DoIt();
     EXPECT_EQ(found->GetCount(), 2);
-    found->ClearList();
 }
 
 TEST_F(Hierarchy, NodeClassesFollowTheForestOnes)

@@ -1,5 +1,7 @@
 #include "programs/quindar/map/ui/selectdir.h"
 
+#include "programs/quindar/map/ui/recordwindow.h"
+
 #include "framework/kernel/application.h"
 #include "framework/kernel/classbuilder.h"
 #include "framework/kernel/classes.h"
@@ -111,6 +113,10 @@ void TSelectDirDialog::DoIt()
         Directory = dialog.Folder();
 }
 
-void RegisterMapUiClasses() { RegisterElementClass(TSelectDirDialog::StaticClass()); }
+void RegisterMapUiClasses()
+{
+    RegisterElementClass(TSelectDirDialog::StaticClass());
+    InstallRecordWindows();
+}
 
 } // namespace quindar::map

@@ -1,5 +1,6 @@
 #include "programs/quindar/map/ui/selectdir.h"
 
+#include "programs/quindar/map/ui/layerimport.h"
 #include "programs/quindar/map/ui/recordwindow.h"
 
 #include "framework/kernel/application.h"
@@ -117,6 +118,7 @@ void RegisterMapUiClasses()
 {
     RegisterElementClass(TSelectDirDialog::StaticClass());
     InstallRecordWindows();
+    RegisterLayerImportClasses();
 }
 
 } // namespace quindar::map

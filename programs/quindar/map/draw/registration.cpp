@@ -11,9 +11,12 @@
 #include "programs/quindar/map/draw/mapgrids.h"
 #include "programs/quindar/map/draw/pagelayout.h"
 #include "programs/quindar/map/draw/parallel.h"
+#include "programs/quindar/map/draw/pickers.h"
 #include "programs/quindar/map/draw/pointsymbols.h"
 #include "programs/quindar/map/draw/printpages.h"
+#include "programs/quindar/map/draw/recordview.h"
 #include "programs/quindar/map/draw/scriptcreator.h"
+#include "programs/quindar/map/draw/selectors.h"
 #include "programs/quindar/map/draw/views.h"
 
 #include "framework/kernel/classes.h"
@@ -41,7 +44,11 @@ void RegisterMapDrawClasses()
           &TShiftImage::StaticClass(), &TImageCanvasDevice::StaticClass(), &TPrintDialogTool::StaticClass(),
           &TPrint::StaticClass(), &TGordHier::StaticClass(), &TGordSkupina::StaticClass(),
           &TDrawAreasRecursor::StaticClass(), &TCross::StaticClass(), &TLines::StaticClass(),
-          &TInterpretKrizku::StaticClass(), &TLinesInterpret::StaticClass(), &TSMO_Interpret::StaticClass()})
+          &TInterpretKrizku::StaticClass(), &TLinesInterpret::StaticClass(), &TSMO_Interpret::StaticClass(),
+          &TPickUper::StaticClass(), &TPickUpPoint::StaticClass(), &TPickUpPolyLine::StaticClass(),
+          &TPickUpArea::StaticClass(), &TObjectSelector::StaticClass(), &TPointSelector::StaticClass(),
+          &TLineSelector::StaticClass(), &TAreaSelector::StaticClass(), &TPointCollector::StaticClass(),
+          &TChoicedElementInterpret::StaticClass()})
         framework::RegisterElementClass(*cls);
 }
 

@@ -1,5 +1,8 @@
 #include "programs/quindar/map/ui/selectdir.h"
 
+#include "programs/quindar/map/ui/layerimport.h"
+#include "programs/quindar/map/ui/recordwindow.h"
+
 #include "framework/kernel/application.h"
 #include "framework/kernel/classbuilder.h"
 #include "framework/kernel/classes.h"
@@ -111,6 +114,11 @@ void TSelectDirDialog::DoIt()
         Directory = dialog.Folder();
 }
 
-void RegisterMapUiClasses() { RegisterElementClass(TSelectDirDialog::StaticClass()); }
+void RegisterMapUiClasses()
+{
+    RegisterElementClass(TSelectDirDialog::StaticClass());
+    InstallRecordWindows();
+    RegisterLayerImportClasses();
+}
 
 } // namespace quindar::map

@@ -37,7 +37,7 @@ TWorldRect RectOf(TRectEntity* entity)
 
 TGordanoPanel::TGordanoPanel(QWidget* parent) : TVardoPanel(parent) {}
 
-TGordanoPanel::~TGordanoPanel() { Free(finder_); }
+TGordanoPanel::~TGordanoPanel() { DiscardFinder(); }
 
 // Codes ---------------------------------------------------------------------------------
 
@@ -80,10 +80,15 @@ void TGordanoPanel::Init()
         finder_ = new TGordSkupina;
 }
 
-void TGordanoPanel::Done()
+void TGordanoPanel::DiscardFinder()
 {
     Free(finder_);
     finder_ = nullptr;
+}
+
+void TGordanoPanel::Done()
+{
+    DiscardFinder();
     HierarchyRef = nullptr;
     TVardoPanel::Done();
 }

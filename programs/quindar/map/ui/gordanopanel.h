@@ -45,6 +45,8 @@ public:
 
     // Frees the stand-group finder and makes a new one (only when one exists).
     void RenewFinder();
+    // Frees the stand-group finder (picking by the pointer stops).
+    void DiscardFinder();
     // The deepest node below HierarchyRef reached by the five codes.
     framework::TElement* FindSelected();
     TGordSkupina* Finder() const { return finder_; }

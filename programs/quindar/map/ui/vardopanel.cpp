@@ -80,6 +80,8 @@ TPageProjection* TVardoPanel::Projection() const
 
 bool TVardoPanel::Initialized() const { return script::World() != nullptr; }
 
+bool TVardoPanel::CanInit() const { return !Initialized() || MainTool() != nullptr; }
+
 // Starting and stopping --------------------------------------------------------------
 
 void TVardoPanel::Init()
@@ -92,7 +94,7 @@ void TVardoPanel::Init()
     }
     TMainTool* tool = MainTool();
     if (!tool)
-        throw Exception(QStringLiteral("Mapu nelze spustit."));
+        throw Exception(QStringLiteral("Mapu nelze spustit: svět nemá mapový hlavní nástroj."));
     tool->SetImage(this);
     tool->DoIt();
     tool->OnSelect = OnSelect;

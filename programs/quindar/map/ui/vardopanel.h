@@ -37,6 +37,9 @@ public:
     virtual void ReView();
 
     bool Initialized() const;
+    // Init can bind the world: there is none yet, or its main tool is the
+    // map's main tool.
+    bool CanInit() const;
     void SetScriptName(const QString& fileName);
     QString Layers();
     QString Maps();

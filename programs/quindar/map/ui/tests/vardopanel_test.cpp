@@ -81,6 +81,35 @@ TEST(QuotedNames, EachNameQuotedAndJoinedByCommas)
         EXPECT_EQ(QuotedNames(c.names), QString::fromUtf8(c.text));
 }
 
+// The picture's events reach the hook first, then the handler; a drag
+// asked for starts after the pointer moved 2 pixels.
+TEST(ImagePanel, EventsGoThroughTheHookAndADragFollowsTheMouse)
+{
+    struct TRecorder : TImagePanel {
+        QStringList seen;
+        void MouseEventHook(qint32 kind, quint8 button, quint8, qint32 x, qint32 y) override
+        {
+            seen << QStringLiteral("%1:%2:%3,%4").arg(kind).arg(button).arg(x).arg(y);
+        }
+    } panel;
+    panel.resize(100, 80);
+    panel.show();
+    int moves = 0;
+    panel.OnMouseMove = [&](quint8, quint8, qint32, qint32) { ++moves; };
+    QWidget* picture = panel.Picture();
+    QTest::mouseMove(picture, QPoint(10, 10));
+    QTest::mousePress(picture, Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(picture, Qt::RightButton, {}, QPoint(10, 10));
+    panel.BeginDrag();
+    QTest::mouseMove(picture, QPoint(11, 10)); // under 2 pixels: a plain move
+    QTest::mouseMove(picture, QPoint(14, 12));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(15, 12));
+    EXPECT_EQ(panel.seen, (QStringList{"0:0:10,10", "1:1:10,10", "2:1:10,10", "0:0:11,10", "3:0:0,0", "4:0:14,12",
+                                       "5:0:15,12", "6:0:15,12"}));
+    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(panel.PixelX, 14);
+}
+
 TEST_F(VardoPanel, WithoutAWorldEverythingIsInert)
 {
     EXPECT_FALSE(panel_.Initialized());

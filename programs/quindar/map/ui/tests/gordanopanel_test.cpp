@@ -1,12 +1,12 @@
-// The forest map panel and the stand-group picker over a small hierarchy:
-// one unit "123", compartment "7", subcompartment "a", stand "1" and two
-// stand groups, squares of 100 m side by side (the first with a hole).
+// The forest map panel and the stand-group picker over a small hierarchy
+// (two stand groups of 100 m from (1000, 1000), the first with a hole).
 #include "programs/quindar/map/ui/gordanopanel.h"
 #include "programs/quindar/map/ui/pskselector.h"
 
 #include "programs/quindar/map/draw/forestfinders.h"
 #include "programs/quindar/map/draw/maintool.h"
 #include "programs/quindar/map/draw/registration.h"
+#include "programs/quindar/map/draw/tests/standgroups.h"
 #include "programs/quindar/map/model/hierarchy.h"
 
 #include "framework/devices/projection.h"
@@ -24,18 +24,6 @@ using namespace quindar::map;
 using namespace framework;
 
 namespace {
-
-TAreaElement* Square(double x1, double y1, double side)
-{
-    auto* a = new TAreaElement;
-    for (auto [x, y] : {std::pair{x1, y1}, {x1 + side, y1}, {x1 + side, y1 + side}, {x1, y1 + side}}) {
-        auto* c = new T2DCoordinate;
-        c->SetX(x);
-        c->SetY(y);
-        a->AddElementAndInclude(c);
-    }
-    return a;
-}
 
 class GordanoPanel : public ::testing::Test {
 protected:
@@ -63,31 +51,7 @@ protected:
         auto* hierarchy = new TRectEntity;
         hierarchy->SetName(QStringLiteral("HIERARCHY"));
         data->SetNextElement(hierarchy);
-        TRectEntity* parent = hierarchy;
-        const char* names[] = {"123", "7", "a", "1"};
-        TRectEntity* levels[] = {new nodes::TLHC, new nodes::TOddeleni, new nodes::TDilec, new nodes::TPorost};
-        for (int i = 0; i < 4; ++i) {
-            levels[i]->SetName(QString::fromLatin1(names[i]));
-            parent->SetNextElement(levels[i]);
-            parent = levels[i];
-        }
-        for (int g = 0; g < 2; ++g) {
-            auto* group = new nodes::TPorostniSkupina;
-            group->SetName(QString::number(g + 1));
-            TAreaElement* area = Square(1000 + g * 100, 1000, 100);
-            if (g == 0)
-                area->AddHole(Square(1040, 1040, 20));
-            area->SetProperties(new script::TDynamicProperties);
-            for (auto [k, v] : {std::pair{"LHC", "123"}, {"ODDELENI", "7"}, {"DILEC", "a"}, {"POROST", "1"}})
-                area->SetPropertyAsString(QString::fromLatin1(k), QString::fromLatin1(v));
-            area->SetPropertyAsString(QStringLiteral("SKUPINA"), QString::number(g + 1));
-            group->GetGeometry()->AddElementAndInclude(area);
-            group->AddElementAndInclude(group->GetGeometry());
-            parent->AddElementAndInclude(group);
-        }
-        for (int i = 3; i >= 0; --i)
-            levels[i]->RecalcRectangle();
-        hierarchy->RecalcRectangle();
+        maptest::FillForest(hierarchy, 1000, 1000);
         return hierarchy;
     }
     TPageProjection* Projection() { return panel_.Manager()->GetDevice()->Projection(); }

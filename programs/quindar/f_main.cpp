@@ -1,11 +1,13 @@
 #include "programs/quindar/f_main.h"
 
 #include "programs/quindar/map/model/hierarchy.h"
+#include "programs/quindar/map/ui/gordanopanel.h"
 
 #include "dialogs/utils/exeversion.h"
 #include "dialogs/utils/transferhelpers.h"
 #include "forest/model/registration.h"
 #include "forest/model/settings.h"
+#include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace quindar {
 
@@ -46,6 +49,26 @@ QLabel* Popisek(QWidget* rodic, const char* jmeno, const QString& text, const QP
     l->adjustSize();
     return l;
 }
+
+// The forest map panel as the XML writer sees it: the five codes, the stand
+// group they select and the map layers.
+class TMapaPanelu final : public TMapaExportu {
+public:
+    explicit TMapaPanelu(map::TGordanoPanel& panel) : panel_(panel) {}
+    void SetLHC(qint32 lhc) override { panel_.SetLHC(QString::number(lhc)); }
+    void SetODDELENI(qint32 oddeleni) override { panel_.SetODDELENI(QString::number(oddeleni)); }
+    void SetDILEC(const QString& dilec) override { panel_.SetDILEC(dilec); }
+    void SetPOROST(const QString& porost) override { panel_.SetPOROST(porost); }
+    void SetSKUPINA(const QString& skupina) override { panel_.SetSKUPINA(skupina); }
+    framework::TEntity* FindSelected() override
+    {
+        return dynamic_cast<map::nodes::TPorostniSkupina*>(panel_.FindSelected());
+    }
+    framework::TEntity* LayersRoot() override { return panel_.LayersRoot(); }
+
+private:
+    map::TGordanoPanel& panel_;
+};
 
 QCheckBox* Zaskrtavatko(QWidget* rodic, const char* jmeno, const QString& text, bool zaskrtnuto, const QRect& misto)
 {
@@ -79,10 +102,17 @@ void TMainForm::Vytvor()
     Popisek(this, "Label3", QStringLiteral("Datum vydání číselníku KÚ"), {160, 150});
     Popisek(this, "LPopisVerze", dialogs::PopisVerzeProgramu(), {700, 190});
     Popisek(this, "LFileVersion", QStringLiteral("Verze:") + dialogs::GetExeFileVersion(), {700, 205});
-    // The forest map panel's place; the map waits for the map tool.
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelProHel"));
     panel->setGeometry(500, 150, 361, 33);
+    auto* vypln = new QVBoxLayout(panel);
+    vypln->setContentsMargins(0, 0, 0, 0);
+    gordano_ = new map::TGordanoPanel(panel);
+    gordano_->setObjectName(QStringLiteral("Gordano"));
+    gordano_->resize(685, 491);
+    gordano_->Busy = true;
+    gordano_->NoReviewOnResize = true;
+    vypln->addWidget(gordano_);
     connect(Tlacitko(this, "ButSvet", QStringLiteral("Svět"), {8, 8, 60, 25}), &QPushButton::clicked, this,
             [this] { ButSvetClick(); });
     connect(Tlacitko(this, "ButExpNumer", QStringLiteral("XML Export numerika"), {76, 8, 200, 25}), &QPushButton::clicked,
@@ -205,9 +235,82 @@ void TMainForm::FormShow()
 
 void TMainForm::NactiMapu()
 {
-    // The map model of the unit comes from the GIS blocks, which the map
-    // tool reads; until it does there is no hierarchy.
-    platform::Ui().Inform(QStringLiteral("Mapa nebude exportována."));
+    // The panel drives the map through the map's main tool; a world made
+    // by another main tool has no map to read.
+    if (!gordano_->CanInit()) {
+        platform::Ui().Inform(QStringLiteral("Mapa nebude exportována."));
+        return;
+    }
+    try {
+        gordano_->Init();
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QString::fromUtf8(e.what()));
+        platform::Ui().Inform(QStringLiteral("Mapa nebude exportována."));
+        return;
+    }
+    gordano_->SetUseProtocol(false);
+    gordano_->DiscardFinder();
+    const QString vzv = platform::ResolveInDir(programDir_, QStringLiteral("vzv.ini"));
+    const QString start = platform::IniFile(vzv).ReadString(QStringLiteral("DATABASE"), QStringLiteral("BRENKExport"),
+                                                            QStringLiteral("C:"));
+    QString bloky = platform::Ui().ChooseDirectory(QStringLiteral("Vyhledej data brenku."), platform::MapPath(start));
+    if (bloky.isEmpty())
+        bloky = QStringLiteral("NicSeNavybralo");
+    gordano_->SetLHCDir(bloky);
+    if (celek_) {
+        forest::TLHC& lhc = *celek_->LHC();
+        gordano_->SetLHC(QString::number(lhc.LHC_KOD));
+        if (forest::TOddeleni* odd = lhc.AktualniOddeleniVzdy())
+            gordano_->SetODDELENI(QString::number(odd->ODD));
+        if (forest::TDilec* dil = lhc.AktualniDilecVzdy())
+            gordano_->SetDILEC(dil->DIL);
+        if (forest::TPorost* por = lhc.AktualniPorostVzdy())
+            gordano_->SetPOROST(por->POR);
+        if (forest::TPorostniSkupina* psk = lhc.AktualniPorostniSkupinaVzdy())
+            gordano_->SetSKUPINA(psk->GetPropertyAsString(QStringLiteral("PSK")).remove(QLatin1Char(' ')));
+    }
+    auto nacti = [this] {
+        if (!MaHierarchii()) {
+            gordano_->ReadForest();
+            NajdiHierarchii();
+        }
+    };
+    try {
+        nacti();
+    } catch (const std::exception&) {
+        gordano_->HierarchyRef = nullptr;
+        try {
+            nacti();
+        } catch (const std::exception& e) {
+            platform::Ui().Error(QString::fromUtf8(e.what()));
+        }
+    }
+    if (!MaHierarchii()) {
+        platform::Ui().Inform(QStringLiteral("Mapa nebude exportována."));
+        return;
+    }
+    platform::IniFile(vzv).WriteString(QStringLiteral("DATABASE"), QStringLiteral("BRENKExport"), bloky);
+    gordano_->SetScriptName(QDir(programDir_).filePath(QStringLiteral("Model_Uprava.Kem")));
+    mapa_ = std::make_unique<TMapaPanelu>(*gordano_);
+}
+
+bool TMainForm::MaHierarchii() const
+{
+    framework::TRectEntity* hierarchie = gordano_->HierarchyRef.Get();
+    return hierarchie && hierarchie->Count() > 0;
+}
+
+void TMainForm::NajdiHierarchii()
+{
+    framework::TWorld* svet = script::World();
+    auto* data = svet ? dynamic_cast<framework::TEntity*>(svet->GetObjectModel()->FindElementByName(QStringLiteral("DATA")))
+                      : nullptr;
+    if (!data) {
+        platform::Ui().Inform(QStringLiteral("Není nalezen objekt DATA"));
+        gordano_->HierarchyRef = nullptr;
+        return;
+    }
+    gordano_->HierarchyRef = dynamic_cast<framework::TRectEntity*>(data->FindElementByName(QStringLiteral("HIERARCHY")));
 }
 
 bool TMainForm::DotazNaKuru()

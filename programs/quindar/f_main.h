@@ -19,6 +19,10 @@ namespace script {
 class TOldMainTool;
 }
 
+namespace quindar::map {
+class TGordanoPanel;
+}
+
 namespace quindar {
 
 enum class TVarianta;
@@ -55,6 +59,9 @@ private:
     void Vytvor();
     bool OtevriCelek();
     void NactiMapu();
+    void NajdiHierarchii();
+    // The panel holds a hierarchy with at least one unit.
+    bool MaHierarchii() const;
     bool DotazNaKuru();
     void ExportNumeriky(bool proGMB);
     void ExportSOstatnimi(bool proGMB);
@@ -66,6 +73,7 @@ private:
     script::TOldMainTool* tool_;
     std::unique_ptr<forest::TLesniCelek> celek_;
     std::unique_ptr<TMapaExportu> mapa_;
+    map::TGordanoPanel* gordano_ = nullptr;
     QLineEdit* edit1_ = nullptr;
     QComboBox* combTypIS_ = nullptr;
     QComboBox* combKU_DATUM_ = nullptr;

@@ -1,4 +1,5 @@
 #include "programs/quindar/map/ui/mapwindow.h"
+#include "programs/quindar/map/ui/panelevents.h"
 
 #include "framework/canvasdevices/bitmapdevice.h"
 #include "framework/kernel/application.h"
@@ -23,26 +24,6 @@ using namespace framework;
 namespace {
 
 constexpr qint32 kExplore = 36;
-
-quint8 ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
-{
-    quint8 shift = 0;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= shiftstate::Shift;
-    if (modifiers & Qt::AltModifier)
-        shift |= shiftstate::Alt;
-    if (modifiers & Qt::ControlModifier)
-        shift |= shiftstate::Ctrl;
-    if (buttons & Qt::LeftButton)
-        shift |= shiftstate::Left;
-    if (buttons & Qt::RightButton)
-        shift |= shiftstate::Right;
-    if (buttons & Qt::MiddleButton)
-        shift |= shiftstate::Middle;
-    return shift;
-}
-
-quint8 ButtonOf(Qt::MouseButton button) { return button == Qt::RightButton ? 1 : button == Qt::MiddleButton ? 2 : 0; }
 
 quint16 KeyOf(int qtKey)
 {
@@ -73,16 +54,16 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override
     {
-        form_->Mouse(mapmsg::MouseDown, ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), e->pos().x(),
+        form_->Mouse(mapmsg::MouseDown, MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()), e->pos().x(),
                      e->pos().y());
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
-        form_->Mouse(mapmsg::MouseMove, 0, ShiftOf(e->modifiers(), e->buttons()), e->pos().x(), e->pos().y());
+        form_->Mouse(mapmsg::MouseMove, 0, ShiftStateOf(e->modifiers(), e->buttons()), e->pos().x(), e->pos().y());
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        form_->Mouse(mapmsg::MouseUp, ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), e->pos().x(),
+        form_->Mouse(mapmsg::MouseUp, MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()), e->pos().x(),
                      e->pos().y());
     }
 
@@ -232,7 +213,7 @@ QString TStandardImageForm::AskScale(const QString& current)
 
 void TStandardImageForm::keyPressEvent(QKeyEvent* event)
 {
-    Key(KeyOf(event->key()), ShiftOf(event->modifiers(), Qt::NoButton));
+    Key(KeyOf(event->key()), ShiftStateOf(event->modifiers(), Qt::NoButton));
 }
 
 void TStandardImageForm::closeEvent(QCloseEvent* event)

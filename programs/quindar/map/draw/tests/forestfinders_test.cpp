@@ -1,6 +1,7 @@
 // Finding stand groups in the forest hierarchy by codes and by a point.
 #include "programs/quindar/map/draw/forestfinders.h"
 
+#include "programs/quindar/map/draw/tests/standgroups.h"
 #include "programs/quindar/map/model/hierarchy.h"
 
 #include "script/props/properties.h"
@@ -12,18 +13,6 @@ using namespace framework;
 
 namespace {
 
-TAreaElement* Square(double x1, double y1, double x2, double y2)
-{
-    auto* a = new TAreaElement;
-    for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}) {
-        auto* c = new T2DCoordinate;
-        c->SetX(x);
-        c->SetY(y);
-        a->AddElementAndInclude(c);
-    }
-    return a;
-}
-
 class Finders : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -34,33 +23,7 @@ protected:
     void SetUp() override
     {
         hierarchy_.reset(new TRectEntity);
-        TRectEntity* parent = hierarchy_.get();
-        const char* names[] = {"123", "7", "a", "1"};
-        TRectEntity* levels[] = {new nodes::TLHC, new nodes::TOddeleni, new nodes::TDilec, new nodes::TPorost};
-        for (int i = 0; i < 4; ++i) {
-            levels[i]->SetName(QString::fromLatin1(names[i]));
-            parent->SetNextElement(levels[i]);
-            parent = levels[i];
-        }
-        chain_ = levels;
-        for (int g = 0; g < 2; ++g) {
-            auto* group = new nodes::TPorostniSkupina;
-            group->SetName(QString::number(g + 1));
-            TAreaElement* area = Square(g * 100, 0, g * 100 + 100, 100);
-            if (g == 0)
-                area->AddHole(Square(40, 40, 60, 60));
-            auto* props = new script::TDynamicProperties;
-            area->SetProperties(props);
-            for (auto [k, v] : {std::pair{"LHC", "123"}, {"ODDELENI", "7"}, {"DILEC", "a"}, {"POROST", "1"}})
-                area->SetPropertyAsString(QString::fromLatin1(k), QString::fromLatin1(v));
-            area->SetPropertyAsString(QStringLiteral("SKUPINA"), QString::number(g + 1));
-            group->GetGeometry()->AddElementAndInclude(area);
-            group->AddElementAndInclude(group->GetGeometry());
-            parent->AddElementAndInclude(group);
-        }
-        for (int i = 3; i >= 0; --i)
-            levels[i]->RecalcRectangle();
-        hierarchy_->RecalcRectangle();
+        maptest::FillForest(hierarchy_.get(), 0, 0);
     }
     QString FindAt(TGordSkupina& finder, double x, double y)
     {
@@ -71,7 +34,6 @@ protected:
         return finder.Found ? finder.GetOutString() : QStringLiteral("-");
     }
     TOwned<TRectEntity> hierarchy_;
-    TRectEntity* const* chain_ = nullptr;
 };
 
 TEST_F(Finders, ByPointWithHolesAndTheQuickTest)

@@ -69,7 +69,7 @@ const QHash<QString, TPrevod>& SloupceHlavicky()
         QHash<QString, TPrevod> t;
         for (const char* j : {"LHP_OD", "LHP_DO", "LHP_Z_OD", "LHP_Z_DO", "LHP_Z_Zevlo", "LHP_Zevlo", "LHP_LIC", "LHP_Z_LIC", "LHC_NAZ"})
             t.insert(QString::fromLatin1(j).toUpper(), TPrevod::Text);
-        for (const char* j : {"ETAT_TV", "ETAT_TO", "ETAT_TVYB"})
+        for (const char* j : {"ETAT_TV", "ETAT_TO", "ETAT", "ETAT_TVYB"})
             t.insert(QLatin1String(j), TPrevod::Dig);
         for (const char* j : {"TEZ_PROC", "NOR_PAS", "LHC_PN_PRO", "LHC_IND", "LHC_MAX"})
             t.insert(QLatin1String(j), TPrevod::Int);

@@ -139,9 +139,8 @@ TEST_F(Importy, RoundTripThroughThe2000SetComparedTableByTable)
         {QStringLiteral("PS.DB"), {QStringLiteral("OLH")}},
         {QStringLiteral("POROST.DB"), {QStringLiteral("OLH")}},
         // Found not to come back (named in the notes of this work): the
-        // unit's felling total, the second special status and the second
-        // stand note; a solitary species row comes back as "SOL".
-        {QStringLiteral("LHC.DB"), {QStringLiteral("ETAT")}},
+        // second special status and the second stand note; a solitary
+        // species row comes back as "SOL".
         {QStringLiteral("ZvlSt.DB"), {QStringLiteral("*")}},
         {QStringLiteral("POR_POZN.DB"), {QStringLiteral("*")}},
     };

@@ -183,8 +183,8 @@ TEST_F(FstImport, ConversionErrorsAreCollectedAndTheRestIsImported)
 
 TEST_F(FstImport, UnitFileSetsTheHeader)
 {
-    Importuj("LHC.FST", {"LHC_KOD", "LHC_NAZ", "LHP_OD", "ETAT_TO", "TEZ_PROC", "MVYCH_DO40", "LHP_ZEVLO"},
-             {"601@Žďárské vrchy@2001@12 345@15@1.25@x"});
+    Importuj("LHC.FST", {"LHC_KOD", "LHC_NAZ", "LHP_OD", "ETAT_TO", "TEZ_PROC", "MVYCH_DO40", "LHP_ZEVLO", "ETAT"},
+             {"601@Žďárské vrchy@2001@12 345@15@1.25@x@5620"});
     EXPECT_EQ(lhc_->LHC_KOD, 601);
     EXPECT_EQ(lhc_->LHC_NAZ, QStringLiteral("Žďárské vrchy"));
     EXPECT_EQ(lhc_->LHP_OD, QStringLiteral("2001"));
@@ -192,6 +192,7 @@ TEST_F(FstImport, UnitFileSetsTheHeader)
     EXPECT_EQ(lhc_->TEZ_PROC, 15);
     EXPECT_DOUBLE_EQ(lhc_->MVYCH_DO40, 1.25);
     EXPECT_EQ(lhc_->LHP_Zevlo, QStringLiteral("x"));
+    EXPECT_EQ(lhc_->ETAT, 5620);
 }
 
 } // namespace

@@ -307,8 +307,13 @@ void TImportStandardPP_FST::Hodnota(const QString& sloupec, const QString& hodno
     }
     if (sloupec == QLatin1String("POR_TEXT")) {
         framework::TStringList* popis = Porost()->PorText();
-        if (popis && popis->Lines.isEmpty() && !hodnota.isEmpty())
-            popis->Lines << hodnota; // only the first line of a stand that carries it
+        if (!popis || !popis->Lines.isEmpty())
+            return; // only the first line of a stand that carries it
+        // The writer joins the text's lines, each trimmed, with two blanks:
+        // they become lines again (one long line would not fit a note row).
+        for (const QString& radek : hodnota.split(QStringLiteral("  "), Qt::SkipEmptyParts))
+            if (!radek.trimmed().isEmpty())
+                popis->Lines << radek.trimmed();
         return;
     }
     if (sloupec == QLatin1String("ETAZ_TEXT")) {

@@ -59,7 +59,7 @@ TEST_F(FstImport, StandLinesBuildTheTree)
 {
     Importuj("PP.FST",
              {"LHC_KOD", "ODD", "DIL", "POR", "PSK", "ETAZ", "DR_ZKR", "MAJ_KOD", "PSK_P", "VEK", "ZAST", "MZD", "POR_TEXT"},
-             {"601@12@a@1@1a@1@SM@3@2.5@ 85 @70@2 0@první", "601@12@a@1@1a@1@BK@3@2.5@85@30@@druhý",
+             {"601@12@a@1@1a@1@SM@3@2.5@ 85 @70@2 0@první  řádek dva", "601@12@a@1@1a@1@BK@3@2.5@85@30@@druhý",
               "601@12@a@1@1a@1@BK@3@2.5@85@10@@", "601@12@a@1@1a@2@@3@2.5@20@99@@"});
     EXPECT_EQ(lhc_->LHC_KOD, 601);
     EXPECT_EQ(lhc_->PUVOD_DAT, QStringLiteral("IS 98"));
@@ -68,7 +68,8 @@ TEST_F(FstImport, StandLinesBuildTheTree)
     TPorost* por = Porost(QStringLiteral("a"), QStringLiteral("1"));
     ASSERT_NE(por, nullptr);
     EXPECT_EQ(por->MAJ_KOD, 3);
-    EXPECT_EQ(por->PorText()->Lines, QStringList({QStringLiteral("první")})); // the first line only
+    // The lines of the first stand line that carries a text, two blanks apart.
+    EXPECT_EQ(por->PorText()->Lines, QStringList({QStringLiteral("první"), QStringLiteral("řádek dva")}));
     ASSERT_EQ(por->GetPorostniSkupinaMN()->PocetPrvku(), 1);
     auto* skupina = por->GetPorostniSkupinaMN()->Aktualni<TPorostniSkupina>();
     EXPECT_EQ(Get(skupina, "PSK_P").replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 2.5);

@@ -25,20 +25,6 @@ namespace {
 
 using namespace ostrapatest;
 
-// The column names of a table, in the order of its fields.
-QStringList JmenaSloupcu(const QString& cesta)
-{
-    platform::db::TTable tabulka;
-    tabulka.SetTableName(cesta);
-    tabulka.SetReadOnly(true);
-    tabulka.Open();
-    QStringList sloupce;
-    for (int i = 0; i < tabulka.FieldCount(); ++i)
-        sloupce << tabulka.Fields(i).FieldName();
-    tabulka.Close();
-    return sloupce;
-}
-
 // One column of a table, row by row as pxlib reads it.
 QVariantList Sloupec(const QString& cesta, const QString& jmeno)
 {
@@ -165,7 +151,8 @@ TEST_F(Importy, RoundTripThroughThe2000SetComparedTableByTable)
         {QStringLiteral("PS.DB"), {QStringLiteral("OLH")}},
         {QStringLiteral("POROST.DB"), {QStringLiteral("OLH")}},
         // The stand line has one ZVL_STATUT, a single value: a stand's
-        // first special status travels, those after it have no place.
+        // first special status travels (checked below), those after it
+        // have no place.
         {QStringLiteral("ZvlSt.DB"), {QStringLiteral("*")}},
         // A solitary species row (PROC_SOUS 100) is written as the class
         // "SOL" or "SOJ", its DR_KOD that of the class: the species itself
@@ -220,6 +207,21 @@ TEST_F(Importy, RoundTripThroughThe2000SetComparedTableByTable)
     };
     EXPECT_GT(poznamky(zdroj).size(), 1);
     EXPECT_EQ(poznamky(zpet), poznamky(zdroj));
+
+    // Each stand's first special status comes back (stands in the same order).
+    const auto prvniStatuty = [](const QString& adresar) {
+        const QDir d(adresar);
+        const QVariantList vazby = Sloupec(d.filePath(QStringLiteral("ZvlSt.DB")), QStringLiteral("VAZBA"));
+        const QVariantList statuty = Sloupec(d.filePath(QStringLiteral("ZvlSt.DB")), QStringLiteral("ZVL_STATUT"));
+        QStringList prvni;
+        for (const QVariant& id : Sloupec(d.filePath(QStringLiteral("POROST.DB")), QStringLiteral("ID"))) {
+            const qsizetype i = vazby.indexOf(id);
+            prvni << (i < 0 ? QString() : statuty[i].toString());
+        }
+        return prvni;
+    };
+    EXPECT_GT(prvniStatuty(zdroj).size() - prvniStatuty(zdroj).count(QString()), 0);
+    EXPECT_EQ(prvniStatuty(zpet), prvniStatuty(zdroj));
 
 }
 

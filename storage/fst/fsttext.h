@@ -1,7 +1,10 @@
 #pragma once
 // Text in an exchange file: the program's Windows-1250 text with only the 38
 // Czech accented letters in their DOS 852 bytes. Every other byte passes
-// unchanged both ways, so "–", „ “ and § keep their Windows-1250 bytes.
+// unchanged both ways, so "„" and "×" keep their Windows-1250 bytes; a
+// character whose byte is one of those letters' DOS bytes ("–", "“", "§")
+// would read back as that letter and is written in a plain form ("-", "\"",
+// "?") instead.
 #include <QByteArray>
 #include <QString>
 

@@ -69,7 +69,7 @@ const QHash<QString, TPrevod>& SloupceHlavicky()
         QHash<QString, TPrevod> t;
         for (const char* j : {"LHP_OD", "LHP_DO", "LHP_Z_OD", "LHP_Z_DO", "LHP_Z_Zevlo", "LHP_Zevlo", "LHP_LIC", "LHP_Z_LIC", "LHC_NAZ"})
             t.insert(QString::fromLatin1(j).toUpper(), TPrevod::Text);
-        for (const char* j : {"ETAT_TV", "ETAT_TO", "ETAT_TVYB"})
+        for (const char* j : {"ETAT_TV", "ETAT_TO", "ETAT", "ETAT_TVYB"})
             t.insert(QLatin1String(j), TPrevod::Dig);
         for (const char* j : {"TEZ_PROC", "NOR_PAS", "LHC_PN_PRO", "LHC_IND", "LHC_MAX"})
             t.insert(QLatin1String(j), TPrevod::Int);
@@ -307,8 +307,13 @@ void TImportStandardPP_FST::Hodnota(const QString& sloupec, const QString& hodno
     }
     if (sloupec == QLatin1String("POR_TEXT")) {
         framework::TStringList* popis = Porost()->PorText();
-        if (popis && popis->Lines.isEmpty() && !hodnota.isEmpty())
-            popis->Lines << hodnota; // only the first line of a stand that carries it
+        if (!popis || !popis->Lines.isEmpty())
+            return; // only the first line of a stand that carries it
+        // The writer joins the text's lines, each trimmed, with two blanks:
+        // they become lines again (one long line would not fit a note row).
+        for (const QString& radek : hodnota.split(QStringLiteral("  "), Qt::SkipEmptyParts))
+            if (!radek.trimmed().isEmpty())
+                popis->Lines << radek.trimmed();
         return;
     }
     if (sloupec == QLatin1String("ETAZ_TEXT")) {

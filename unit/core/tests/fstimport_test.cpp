@@ -59,7 +59,7 @@ TEST_F(FstImport, StandLinesBuildTheTree)
 {
     Importuj("PP.FST",
              {"LHC_KOD", "ODD", "DIL", "POR", "PSK", "ETAZ", "DR_ZKR", "MAJ_KOD", "PSK_P", "VEK", "ZAST", "MZD", "POR_TEXT"},
-             {"601@12@a@1@1a@1@SM@3@2.5@ 85 @70@2 0@první", "601@12@a@1@1a@1@BK@3@2.5@85@30@@druhý",
+             {"601@12@a@1@1a@1@SM@3@2.5@ 85 @70@2 0@první  řádek dva", "601@12@a@1@1a@1@BK@3@2.5@85@30@@druhý",
               "601@12@a@1@1a@1@BK@3@2.5@85@10@@", "601@12@a@1@1a@2@@3@2.5@20@99@@"});
     EXPECT_EQ(lhc_->LHC_KOD, 601);
     EXPECT_EQ(lhc_->PUVOD_DAT, QStringLiteral("IS 98"));
@@ -68,7 +68,8 @@ TEST_F(FstImport, StandLinesBuildTheTree)
     TPorost* por = Porost(QStringLiteral("a"), QStringLiteral("1"));
     ASSERT_NE(por, nullptr);
     EXPECT_EQ(por->MAJ_KOD, 3);
-    EXPECT_EQ(por->PorText()->Lines, QStringList({QStringLiteral("první")})); // the first line only
+    // The lines of the first stand line that carries a text, two blanks apart.
+    EXPECT_EQ(por->PorText()->Lines, QStringList({QStringLiteral("první"), QStringLiteral("řádek dva")}));
     ASSERT_EQ(por->GetPorostniSkupinaMN()->PocetPrvku(), 1);
     auto* skupina = por->GetPorostniSkupinaMN()->Aktualni<TPorostniSkupina>();
     EXPECT_EQ(Get(skupina, "PSK_P").replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 2.5);
@@ -183,8 +184,8 @@ TEST_F(FstImport, ConversionErrorsAreCollectedAndTheRestIsImported)
 
 TEST_F(FstImport, UnitFileSetsTheHeader)
 {
-    Importuj("LHC.FST", {"LHC_KOD", "LHC_NAZ", "LHP_OD", "ETAT_TO", "TEZ_PROC", "MVYCH_DO40", "LHP_ZEVLO"},
-             {"601@Žďárské vrchy@2001@12 345@15@1.25@x"});
+    Importuj("LHC.FST", {"LHC_KOD", "LHC_NAZ", "LHP_OD", "ETAT_TO", "TEZ_PROC", "MVYCH_DO40", "LHP_ZEVLO", "ETAT"},
+             {"601@Žďárské vrchy@2001@12 345@15@1.25@x@5620"});
     EXPECT_EQ(lhc_->LHC_KOD, 601);
     EXPECT_EQ(lhc_->LHC_NAZ, QStringLiteral("Žďárské vrchy"));
     EXPECT_EQ(lhc_->LHP_OD, QStringLiteral("2001"));
@@ -192,6 +193,7 @@ TEST_F(FstImport, UnitFileSetsTheHeader)
     EXPECT_EQ(lhc_->TEZ_PROC, 15);
     EXPECT_DOUBLE_EQ(lhc_->MVYCH_DO40, 1.25);
     EXPECT_EQ(lhc_->LHP_Zevlo, QStringLiteral("x"));
+    EXPECT_EQ(lhc_->ETAT, 5620);
 }
 
 } // namespace

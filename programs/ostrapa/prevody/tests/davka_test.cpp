@@ -227,24 +227,15 @@ TEST_F(Davka, RoundTripBetweenTheGenerationsComparedTableByTable)
         // proposal is computed again.
         {QStringLiteral("NAVRH.DB"),
          {QStringLiteral("N_Objem"), QStringLiteral("N_ObjemHa"), QStringLiteral("N_Procento"), QStringLiteral("ZpZadTV")}},
-        // Notes beyond the first, special statuses beyond the first.
+        // Notes beyond the first, special statuses beyond the first: the
+        // first generation holds one of each per stand.
         {QStringLiteral("POR_POZN.DB"), {QStringLiteral("*")}},
         {QStringLiteral("ZvlSt.DB"), {QStringLiteral("*")}},
     };
     // The columns the first generation holds (by name, in any of its tables).
     QSet<QString> sloupce97;
-    const auto sloupceTabulky = [](const QString& soubor) {
-        platform::db::TTable tabulka;
-        tabulka.SetTableName(soubor);
-        tabulka.SetReadOnly(true);
-        tabulka.Open();
-        QStringList sloupce;
-        for (int i = 0; i < tabulka.FieldCount(); ++i)
-            sloupce << tabulka.Fields(i).FieldName();
-        return sloupce;
-    };
     for (const QFileInfo& t : QDir(cil97).entryInfoList({QStringLiteral("*.DB"), QStringLiteral("*.db")}, QDir::Files))
-        for (const QString& s : sloupceTabulky(t.filePath()))
+        for (const QString& s : JmenaSloupcu(t.filePath()))
             sloupce97.insert(s.toUpper());
     const auto stejne = [](const QVariant& a, const QVariant& b) {
         const auto nula = [](const QVariant& v) { return v.isNull() || v.toString().isEmpty() ? QVariant(0) : v; };
@@ -255,7 +246,7 @@ TEST_F(Davka, RoundTripBetweenTheGenerationsComparedTableByTable)
         const QStringList necestuje = kNecestuje.count(t.fileName()) ? kNecestuje.at(t.fileName()) : QStringList();
         if (necestuje.contains(QStringLiteral("*")))
             continue;
-        const QStringList sloupce = sloupceTabulky(t.filePath());
+        const QStringList sloupce = JmenaSloupcu(t.filePath());
         const auto a = ReadWithPxlib(t.filePath());
         const auto b = ReadWithPxlib(QDir(zpet).filePath(t.fileName()));
         ASSERT_EQ(a.size(), b.size()) << t.fileName().toStdString();

@@ -25,6 +25,16 @@ namespace {
 
 using namespace ostrapatest;
 
+// One column of a table, row by row as pxlib reads it.
+QVariantList Sloupec(const QString& cesta, const QString& jmeno)
+{
+    const qsizetype c = JmenaSloupcu(cesta).indexOf(jmeno);
+    QVariantList hodnoty;
+    for (const auto& radek : dbtest::ReadWithPxlib(cesta))
+        hodnoty << radek.at(size_t(c));
+    return hodnoty;
+}
+
 class Importy : public ::testing::Test, protected TStrom {
 protected:
     void SetUp() override
@@ -135,15 +145,18 @@ TEST_F(Importy, RoundTripThroughThe2000SetComparedTableByTable)
         // Derived by the loader where the source left them empty.
         {QStringLiteral("DREVINA.DB"), {QStringLiteral("BON_R"), QStringLiteral("GEN_KLAS")}},
         {QStringLiteral("ETAZ.DB"), {QStringLiteral("PROC_HS")}},
-        // The set carries OLH with the stand: it comes back on the stand.
+        // The set has one OLH, on the stand line: the stand's forest manager
+        // as the owner lists give it. A stand group's OLH has no column; the
+        // stand's comes back from the set's value.
         {QStringLiteral("PS.DB"), {QStringLiteral("OLH")}},
         {QStringLiteral("POROST.DB"), {QStringLiteral("OLH")}},
-        // Found not to come back (named in the notes of this work): the
-        // unit's felling total, the second special status and the second
-        // stand note; a solitary species row comes back as "SOL".
-        {QStringLiteral("LHC.DB"), {QStringLiteral("ETAT")}},
+        // The stand line has one ZVL_STATUT, a single value: a stand's
+        // first special status travels (checked below), those after it
+        // have no place.
         {QStringLiteral("ZvlSt.DB"), {QStringLiteral("*")}},
-        {QStringLiteral("POR_POZN.DB"), {QStringLiteral("*")}},
+        // A solitary species row (PROC_SOUS 100) is written as the class
+        // "SOL" or "SOJ", its DR_KOD that of the class: the species itself
+        // has no place in the set (allowed in the comparison below).
     };
     // The columns of the standard's lists (zevlo.ini beside the program).
     QSet<QString> seznamy;
@@ -160,17 +173,11 @@ TEST_F(Importy, RoundTripThroughThe2000SetComparedTableByTable)
         const QStringList necestuje = kNecestuje.count(t.fileName()) ? kNecestuje.at(t.fileName()) : QStringList();
         if (necestuje.contains(QStringLiteral("*")))
             continue;
-        platform::db::TTable tabulka;
-        tabulka.SetTableName(t.filePath());
-        tabulka.SetReadOnly(true);
-        tabulka.Open();
-        QStringList sloupce;
-        for (int i = 0; i < tabulka.FieldCount(); ++i)
-            sloupce << tabulka.Fields(i).FieldName();
-        tabulka.Close();
+        const QStringList sloupce = JmenaSloupcu(t.filePath());
         const auto a = dbtest::ReadWithPxlib(t.filePath());
         const auto b = dbtest::ReadWithPxlib(QDir(zpet).filePath(t.fileName()));
         ASSERT_EQ(a.size(), b.size()) << t.fileName().toStdString();
+        const qsizetype procSous = sloupce.indexOf(QStringLiteral("PROC_SOUS"));
         for (int c = 0; c < sloupce.size(); ++c) {
             if (!seznamy.contains(sloupce[c].toUpper()) || necestuje.contains(sloupce[c]))
                 continue;
@@ -179,7 +186,8 @@ TEST_F(Importy, RoundTripThroughThe2000SetComparedTableByTable)
                 const QVariant& y = b[r].at(c);
                 bool cx = false, cy = false;
                 const double dx = x.toDouble(&cx), dy = y.toDouble(&cy);
-                const bool solitera = sloupce[c] == QLatin1String("DR_ZKR") && y.toString() == QLatin1String("SOL");
+                const bool solitera = sloupce[c] == QLatin1String("DR_ZKR") && a[r].at(size_t(procSous)).toInt() == 100 &&
+                                      (y.toString() == QLatin1String("SOL") || y.toString() == QLatin1String("SOJ"));
                 EXPECT_TRUE(x == y || (cx && cy && std::abs(dx - dy) <= 1.0) || (prazdne(x) && prazdne(y)) || solitera)
                     << t.fileName().toStdString() << "." << sloupce[c].toStdString() << " row " << r << ": "
                     << x.toString().toStdString() << " | " << y.toString().toStdString();
@@ -188,6 +196,33 @@ TEST_F(Importy, RoundTripThroughThe2000SetComparedTableByTable)
         }
     }
     EXPECT_GT(porovnano, 1000);
+
+    // The stand notes come back line by line (the set joins a stand's lines
+    // with two blanks); "–", which the set cannot carry, as "-".
+    const auto poznamky = [](const QString& adresar) {
+        QStringList texty;
+        for (const QVariant& v : Sloupec(QDir(adresar).filePath(QStringLiteral("POR_POZN.DB")), QStringLiteral("POZNAMKA")))
+            texty << v.toString().trimmed().replace(QChar(0x2013), QLatin1Char('-'));
+        return texty;
+    };
+    EXPECT_GT(poznamky(zdroj).size(), 1);
+    EXPECT_EQ(poznamky(zpet), poznamky(zdroj));
+
+    // Each stand's first special status comes back (stands in the same order).
+    const auto prvniStatuty = [](const QString& adresar) {
+        const QDir d(adresar);
+        const QVariantList vazby = Sloupec(d.filePath(QStringLiteral("ZvlSt.DB")), QStringLiteral("VAZBA"));
+        const QVariantList statuty = Sloupec(d.filePath(QStringLiteral("ZvlSt.DB")), QStringLiteral("ZVL_STATUT"));
+        QStringList prvni;
+        for (const QVariant& id : Sloupec(d.filePath(QStringLiteral("POROST.DB")), QStringLiteral("ID"))) {
+            const qsizetype i = vazby.indexOf(id);
+            prvni << (i < 0 ? QString() : statuty[i].toString());
+        }
+        return prvni;
+    };
+    EXPECT_GT(prvniStatuty(zdroj).size() - prvniStatuty(zdroj).count(QString()), 0);
+    EXPECT_EQ(prvniStatuty(zpet), prvniStatuty(zdroj));
+
 }
 
 } // namespace

@@ -19,6 +19,20 @@ namespace ostrapatest {
 
 inline const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
 
+// The column names of a table, in the order of its fields.
+inline QStringList JmenaSloupcu(const QString& cesta)
+{
+    platform::db::TTable tabulka;
+    tabulka.SetTableName(cesta);
+    tabulka.SetReadOnly(true);
+    tabulka.Open();
+    QStringList sloupce;
+    for (int i = 0; i < tabulka.FieldCount(); ++i)
+        sloupce << tabulka.Fields(i).FieldName();
+    tabulka.Close();
+    return sloupce;
+}
+
 // The files of a directory (not its subdirectories) copied into another.
 inline void Kopiruj(const QString& zdroj, const QString& cil)
 {

@@ -1,6 +1,9 @@
 #include "programs/quindar/f_main.h"
 
+#include "programs/quindar/map/draw/registration.h"
 #include "programs/quindar/map/model/hierarchy.h"
+#include "programs/quindar/map/ui/pskselector.h"
+#include "programs/quindar/map/ui/selectdir.h"
 #include "programs/quindar/map/ui/gordanopanel.h"
 
 #include "dialogs/utils/exeversion.h"
@@ -88,6 +91,15 @@ TMainForm::TMainForm(const QString& programDirectory, script::TOldMainTool* tool
     RegisterQuindarClasses();
     // After the forest classes: the map's node classes take their names.
     map::RegisterMapClasses();
+    // The map's drawing, windows and panel classes, for the scripts and
+    // model files the map runs (once for the process).
+    static const bool mapoveTridy = [] {
+        map::RegisterMapDrawClasses();
+        map::RegisterMapUiClasses();
+        map::RegisterMapPanelClasses();
+        return true;
+    }();
+    (void)mapoveTridy;
     setObjectName(QStringLiteral("MainForm"));
     resize(872, 227);
     Vytvor();

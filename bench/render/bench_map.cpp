@@ -43,6 +43,7 @@ constexpr int kHeight = 5000;
 constexpr double kPpm = 1000;
 
 using benchrender::Point;
+using benchrender::RandomWalk;
 using benchrender::Ring;
 
 // Areas (kind `areaCode`, colour 11) and lines (kind `lineCode`, colour 13).
@@ -67,13 +68,8 @@ TRectEntity* BuildMap(bool areas, bool lines, qint16 areaCode, qint16 lineCode)
             Free(area);
     }
     for (int i = 0; i < kObjects; ++i) {
-        auto* line = new TPolyLineElement();
-        double px = x(random), py = y(random);
-        for (int k = 0; k < 10; ++k) {
-            line->AddElementAndInclude(Point(px, py));
-            px += d(random);
-            py += d(random);
-        }
+        const double px = x(random), py = y(random);
+        auto* line = RandomWalk<TPolyLineElement>(px, py, 10, random, d);
         auto* props = new script::gis::TBrenkLineProps;
         props->Barva = 13;
         props->Znacka = lineCode;

@@ -26,7 +26,7 @@ constexpr int kWidth = 7000;
 constexpr int kHeight = 5000;
 constexpr double kPpm = 1000; // with scale 1000: one world metre a pixel
 
-using benchrender::Point;
+using benchrender::RandomWalk;
 using benchrender::Ring;
 
 // 50,000 areas of 40 vertices (one in ten with a hole) and 50,000
@@ -43,13 +43,8 @@ TOwnerEntity* BuildMap()
         map->AddElementAndInclude(area);
     }
     for (int i = 0; i < kLines; ++i) {
-        auto* line = new TPolyLineElement();
-        double px = x(random), py = y(random);
-        for (int k = 0; k < 10; ++k) {
-            line->AddElementAndInclude(Point(px, py));
-            px += d(random);
-            py += d(random);
-        }
+        const double px = x(random), py = y(random);
+        auto* line = RandomWalk<TPolyLineElement>(px, py, 10, random, d);
         map->AddElementAndInclude(line);
     }
     return map;

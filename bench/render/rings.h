@@ -1,5 +1,6 @@
 #pragma once
-// The shapes of the generated benchmark maps: points and rings of points.
+// The shapes of the generated benchmark maps: points, rings of points and
+// random walks.
 #include "framework/geometry/coordinate.h"
 
 #include <cmath>
@@ -25,6 +26,20 @@ T* Ring(double cx, double cy, double r, int n)
         e->AddElementAndInclude(Point(cx + r * std::cos(a), cy + r * std::sin(a)));
     }
     return e;
+}
+
+// A poly-line of `vertices` points from (x, y), each a random step of `step`
+// from the one before.
+template <class Line, class Random, class Step>
+Line* RandomWalk(double x, double y, int vertices, Random& random, Step& step)
+{
+    auto* line = new Line();
+    for (int k = 0; k < vertices; ++k) {
+        line->AddElementAndInclude(Point(x, y));
+        x += step(random);
+        y += step(random);
+    }
+    return line;
 }
 
 } // namespace benchrender

@@ -1,6 +1,7 @@
 #include "programs/quindar/map/ui/selectdir.h"
 
 #include "programs/quindar/map/ui/layerimport.h"
+#include "programs/quindar/map/ui/maintoolwindows.h"
 #include "programs/quindar/map/ui/recordwindow.h"
 
 #include "framework/kernel/application.h"
@@ -119,6 +120,7 @@ void RegisterMapUiClasses()
     RegisterElementClass(TSelectDirDialog::StaticClass());
     InstallRecordWindows();
     RegisterLayerImportClasses();
+    InstallMainToolWindows();
 }
 
 } // namespace quindar::map

@@ -1,6 +1,7 @@
 #include "programs/quindar/map/ui/maintoolwindows.h"
 
 #include "programs/quindar/map/draw/maintool.h"
+#include "programs/quindar/map/ui/optionsdialog.h"
 
 #include "forest/codelists/databaseclass.h"
 #include "script/dataview/viewdata.h"
@@ -30,6 +31,7 @@ void InstallMainToolWindows()
         viewer->exec();
         return true;
     };
+    windows.EditOptions = &EditMainToolOptions;
     TMainTool::SetWindows(std::move(windows));
 }
 

@@ -2,6 +2,8 @@
 
 #include "programs/quindar/map/ui/layerimport.h"
 #include "programs/quindar/map/ui/maintoolwindows.h"
+#include "programs/quindar/map/ui/mapwindow.h"
+#include "programs/quindar/map/ui/printdialog.h"
 #include "programs/quindar/map/ui/recordwindow.h"
 
 #include "framework/kernel/application.h"
@@ -121,6 +123,8 @@ void RegisterMapUiClasses()
     InstallRecordWindows();
     RegisterLayerImportClasses();
     InstallMainToolWindows();
+    InstallMapWindows();
+    InstallPrintDialog();
 }
 
 } // namespace quindar::map

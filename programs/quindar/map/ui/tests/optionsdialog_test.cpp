@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "programs/quindar/map/ui/tests/whenshown.h"
+
 #include <gtest/gtest.h>
 
 using namespace quindar::map;
@@ -24,23 +26,7 @@ using namespace framework;
 
 namespace {
 
-// Runs `step` on the first visible top-level window of that class once it
-// is shown (looked for every 10 ms).
-template <class W>
-void WhenShown(std::function<void(W&)> step)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, step] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<W*>(w); window && window->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                step(*window);
-                return;
-            }
-    });
-    timer->start(10);
-}
+using maptest::WhenShown;
 
 QLineEdit* Edit(QWidget& form, const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name)); }
 void Press(QWidget& form, const char* name) { form.findChild<QPushButton*>(QString::fromLatin1(name))->click(); }

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "programs/quindar/map/ui/tests/whenshown.h"
+
 #include <gtest/gtest.h>
 
 using namespace quindar::map;
@@ -27,20 +29,10 @@ using namespace framework;
 
 namespace {
 
-// Runs `step` on the dialog once it is shown (looked for every 10 ms).
+// Runs `step` on the print dialog once it is shown.
 void WhenShown(const std::function<void(QDialog&)>& step)
 {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, step] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = dynamic_cast<QDialog*>(w); d && d->objectName() == u"PrnDlg" && d->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                step(*d);
-                return;
-            }
-    });
-    timer->start(10);
+    maptest::WhenShown<TPrnDlg>([step](TPrnDlg& d) { step(d); });
 }
 
 class PrintDialog : public ::testing::Test {

@@ -117,9 +117,9 @@ TPrnDlg::TPrnDlg(TPrintDialogTool& tool, QWidget* parent) : QDialog(parent), too
     connect(scale_, &QLineEdit::editingFinished, this, &TPrnDlg::ScaleLeft);
     connect(overlap_, &QLineEdit::editingFinished, this, &TPrnDlg::OverlapLeft);
     connect(allPages_, &QRadioButton::toggled, this, [this](bool on) { pageList_->setEnabled(!on); });
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(ok, &QPushButton::clicked, this, [this, ok] {
         setWindowTitle(windowTitle() + QStringLiteral(" ... tiskne se"));
-        for (QWidget* w : std::initializer_list<QWidget*>{fit_, rasterLines_, center_, scale_, overlap_})
+        for (QWidget* w : std::initializer_list<QWidget*>{ok, fit_, cutMark_, rasterLines_, center_, scale_, overlap_})
             w->setEnabled(false);
         tool_.OnlyPages = onlyPages_->isChecked();
         tool_.PagesText = pageList_->text();
@@ -194,7 +194,8 @@ void TPrnDlg::closeEvent(QCloseEvent* event)
         return;
     timer_->stop();
     printing_ = false;
-    if (!StillPrinting())
+    // A tool freed meanwhile (its world went) leaves nothing to report.
+    if (held_ && !StillPrinting())
         platform::Ui().Inform(QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy H:mm:ss")) +
                               QStringLiteral("\n\nUkončen tisk na \"%1\"\n\nTrvání: %2").arg(printerName_, Elapsed()));
     if (TPrintDialogTool* tool = held_.Get()) {

@@ -122,6 +122,9 @@ TEST_F(PrintDialog, TiskShowsTheWindowAgainWhileTheJobPrintsAndStornoClosesIt)
     EXPECT_TRUE(window->Timer()->isActive());
     EXPECT_EQ(window->Timer()->interval(), 500);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tiskový dialog ... tiskne se"));
+    for (const char* name : {"OKBtn", "b_FitToPage", "b_CutMark", "b_RasterLines", "b_CenterPage", "ed_Scale", "ed_Overlap"})
+        EXPECT_FALSE(window->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("CancelBtn"))->isEnabled());
 
     const QDateTime start = QDateTime::currentDateTime().addSecs(-65);
     held->SetStart(start);
@@ -138,6 +141,18 @@ TEST_F(PrintDialog, TiskShowsTheWindowAgainWhileTheJobPrintsAndStornoClosesIt)
     EXPECT_EQ(PrintingWindow(), nullptr);
     EXPECT_FALSE(held) << "the window frees the tool";
     EXPECT_TRUE(ui_.Events().isEmpty()) << "no end message while the printer prints";
+}
+
+TEST_F(PrintDialog, ATiskWindowWhoseToolWasFreedClosesSilently)
+{
+    WhenShown([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click(); });
+    tool_->DoIt();
+    ASSERT_TRUE(tool_->HeldByWindow());
+    ASSERT_NE(PrintingWindow(), nullptr);
+    tool_.reset(); // its world freed it
+    Pump(3000, [] { return PrintingWindow() == nullptr; });
+    EXPECT_EQ(PrintingWindow(), nullptr);
+    EXPECT_TRUE(ui_.Events().isEmpty());
 }
 
 TEST_F(PrintDialog, APrintedDesktopClosesTheWindowWithTheEndMessage)

@@ -308,7 +308,7 @@ void TMainTool::ImportLayers()
     TOwned<quindar::gis::TModelScriptCreator> creator(new quindar::gis::TModelScriptCreator);
     TOwned<quindar::gis::TModelByScriptCreator> builder(new quindar::gis::TModelByScriptCreator);
     TOwned<TElement> lines;
-    TOwned<TElement> script;
+    TOwned<TElement> layerScript;
     try {
         const QString dataDirectory = GetOptionsObject()->DataDirectory;
         dialog->SetPropertyAsString(QStringLiteral("InitialDir"), dataDirectory);
@@ -319,8 +319,8 @@ void TMainTool::ImportLayers()
         creator->DataDirectory = dataDirectory;
         creator->SetInput(lines.get());
         creator->DoIt();
-        script.reset(creator->Output());
-        builder->SetInput(script.get());
+        layerScript.reset(creator->Output());
+        builder->SetInput(layerScript.get());
         builder->DoIt();
         TElement* model = builder->Output();
         TWorld* world = script::World();

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -136,9 +137,10 @@ TEST_F(PrintDialog, TiskShowsTheWindowAgainWhileTheJobPrintsAndStornoClosesIt)
     EXPECT_TRUE(elapsed->text().startsWith(QStringLiteral("0:01:0"))) << elapsed->text().toStdString();
     EXPECT_TRUE(window->isVisible()) << "the job still prints";
 
+    QPointer<TPrnDlg> closed(window);
     window->findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
     Pump(0);
-    EXPECT_EQ(PrintingWindow(), nullptr);
+    EXPECT_TRUE(closed.isNull()) << "the window frees itself";
     EXPECT_FALSE(held) << "the window frees the tool";
     EXPECT_TRUE(ui_.Events().isEmpty()) << "no end message while the printer prints";
 }

@@ -2,6 +2,7 @@
 // window for shown data, the explorers, the property editor, the layer
 // import into a new DATA, and script lines handed over by the host.
 #include "programs/quindar/map/ui/maintoolwindows.h"
+#include "programs/quindar/map/draw/tests/maintoolclasses.h"
 #include "programs/quindar/map/ui/layerimport.h"
 #include "programs/quindar/map/ui/mapwindow.h"
 #include "programs/quindar/map/ui/selectdir.h"
@@ -43,11 +44,7 @@ class MainToolMessages : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        script::RegisterPropertyClasses();
-        script::gis::RegisterGisClasses();
-        quindar::gis::RegisterGisImportClasses();
-        RegisterMapDrawClasses();
-        RegisterMapMainTool();
+        maptest::RegisterMainToolClasses();
         RegisterMapUiClasses();
         InstallMapWindows();
     }

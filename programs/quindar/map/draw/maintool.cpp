@@ -50,10 +50,17 @@ namespace {
 
 constexpr qint32 kShowData = 30;
 constexpr qint32 kShowElement = 31;
+constexpr qint32 kScriptLinesRun = 21;
 constexpr qint32 kToolChange = 27;
 constexpr qint32 kSelect = 164;
-constexpr qint32 kEditProperties = 56;
-constexpr qint32 kExplore = 36;
+constexpr qint32 kImportLayers = 84;
+constexpr qint32 kOptions = 88;
+
+TMainTool::TWindows& Windows()
+{
+    static TMainTool::TWindows windows;
+    return windows;
+}
 
 QString ProgramFolder()
 {
@@ -221,6 +228,117 @@ void TMainTool::LoadToolPackage(const QString& name)
     entry();
 }
 
+void TMainTool::RunScriptLines(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    if (!scriptLinesArmed_) {
+        scriptLinesArmed_ = lines.first().toUpper() == u"SCRIPT";
+        return;
+    }
+    TCommandLine* line = GetCommandLine();
+    line->SetLine(QString());
+    line->GetScriptLines() = lines;
+    line->DoIt();
+    PostMsg(kScriptLinesRun, this, nullptr);
+}
+
+// Windows and sub-tools ------------------------------------------------------------
+
+void TMainTool::SetWindows(TWindows windows) { Windows() = std::move(windows); }
+
+TTool* TMainTool::NewSubTool(const QString& className)
+{
+    if (!FindElementClass(className))
+        return nullptr;
+    auto* tool = dynamic_cast<TTool*>(CreateElementByName(className));
+    if (tool)
+        AddTool(tool);
+    return tool;
+}
+
+void TMainTool::ShowData(TElement* data)
+{
+    if (!data || (Windows().ShowTable && Windows().ShowTable(data)))
+        return;
+    auto* manager = new TFormToolManager;
+    manager->Initialize();
+    manager->SetPageColor(0xFFFFFF);
+    manager->SetInterpretScript(CreateMapScript());
+    AddTool(manager);
+    manager->SetInput(data);
+    manager->DoIt();
+}
+
+void TMainTool::ExploreElement(TElement* element)
+{
+    if (TTool* explorer = NewSubTool(QStringLiteral("TExplorer"))) {
+        explorer->SetInput(element);
+        explorer->SetPropertyAsBoolean(QStringLiteral("Modal"), true);
+        explorer->DoIt();
+    }
+}
+
+void TMainTool::ExploreOwners(TElement* element)
+{
+    if (TTool* explorer = NewSubTool(QStringLiteral("TExplorer"))) {
+        explorer->SetInput(element);
+        explorer->SetPropertyAsBoolean(QStringLiteral("ShowOwners"), true);
+        explorer->SetPropertyAsString(QStringLiteral("Caption"), QStringLiteral("Model vlastníků"));
+        explorer->DoIt();
+    }
+}
+
+void TMainTool::EditProperties(TElement* element)
+{
+    if (TTool* editor = NewSubTool(QStringLiteral("TObjectPropertyEditor"))) {
+        editor->SetInput(element);
+        editor->DoIt();
+    }
+}
+
+void TMainTool::ImportLayers()
+{
+    if (!FindElementClass(QStringLiteral("TLayerImportDialog")))
+        return;
+    TOwned<TElement> made(CreateElementByName(QStringLiteral("TLayerImportDialog")));
+    auto* dialog = dynamic_cast<TTool*>(made.get());
+    if (!dialog)
+        return;
+    TOwned<quindar::gis::TModelScriptCreator> creator(new quindar::gis::TModelScriptCreator);
+    TOwned<quindar::gis::TModelByScriptCreator> builder(new quindar::gis::TModelByScriptCreator);
+    TOwned<TElement> lines;
+    TOwned<TElement> layerScript;
+    try {
+        const QString dataDirectory = GetOptionsObject()->DataDirectory;
+        dialog->SetPropertyAsString(QStringLiteral("InitialDir"), dataDirectory);
+        dialog->DoIt();
+        lines.reset(dialog->Output());
+        if (!lines)
+            return;
+        creator->DataDirectory = dataDirectory;
+        creator->SetInput(lines.get());
+        creator->DoIt();
+        layerScript.reset(creator->Output());
+        builder->SetInput(layerScript.get());
+        builder->DoIt();
+        TElement* model = builder->Output();
+        TWorld* world = script::World();
+        if (!model || !world)
+            return;
+        model->SetName(QStringLiteral("DATA"));
+        world->GetObjectModel()->SetNextElement(model);
+    } catch (...) {
+        // The import reports nothing: a failed chain adds nothing.
+    }
+}
+
+void TMainTool::EditOptions()
+{
+    if (Windows().EditOptions)
+        Windows().EditOptions(*this);
+}
+
 // Messages ---------------------------------------------------------------------
 
 void TMainTool::HandleMessage(TVardoMessage*& message, bool& handled)
@@ -248,24 +366,17 @@ void TMainTool::HandleMessage(TVardoMessage*& message, bool& handled)
             OnToolChange(tool->GetName());
         break;
     case kShowData:
-    case kShowElement:
-        if (TElement* data = message->Data()) {
-            auto* manager = new TFormToolManager;
-            manager->Initialize();
-            manager->SetPageColor(0xFFFFFF);
-            manager->SetInterpretScript(CreateMapScript());
-            AddTool(manager);
-            manager->SetInput(data);
-            manager->DoIt();
-        }
-        break;
+    case kShowElement: ShowData(message->Data()); break;
+    case script::shellmsg::Explore: ExploreElement(message->Data()); break;
+    case script::shellmsg::ExploreOwners: ExploreOwners(message->Data()); break;
+    case script::shellmsg::EditProperties: EditProperties(message->Data()); break;
+    case kImportLayers: ImportLayers(); break;
+    case kOptions: EditOptions(); break;
     case kSelect:
         selected_ = message->Data();
         if (OnSelect)
             OnSelect();
         break;
-    case kExplore:
-    case kEditProperties:
     case 17:
     case 25:
     case 26:

@@ -43,6 +43,18 @@ class TMainTool : public script::TOldMainTool {
 public:
     using TNameEvent = std::function<void(const QString& toolName)>;
 
+    // The windows of the main tool's messages that are no tools of their
+    // own, installed by the map's window layer; without them the messages
+    // open nothing.
+    struct TWindows {
+        // Shows the records of the table that the data stands for in the
+        // data viewer, modally; false when it stands for no table.
+        std::function<bool(framework::TElement* data)> ShowTable;
+        // The options dialog on the tool's options.
+        std::function<void(TMainTool& tool)> EditOptions;
+    };
+    static void SetWindows(TWindows windows);
+
     TOptions* GetOptionsObject();
     void SetOptionsObject(framework::TElement* options);
     framework::TElement* GetOptions() override { return GetOptionsObject(); }
@@ -85,10 +97,31 @@ public:
     framework::TRectEntity* FindOrCreateMap(const QString& name);
     void SetUniversalScript();
     framework::TElement* Selected() const { return selected_.Get(); }
-    // The message of a run-time package that cannot be loaded.
+    // Loads NAME.BPL (relative names beside the program), a plug-in that
+    // registers further tool classes; raises a Czech error when the file
+    // cannot be loaded or registers nothing.
     void LoadToolPackage(const QString& name);
 
+    // What the messages do (the tools come by class name, so the window
+    // layer registers them).
+    // A table in the data viewer, any other element in a new map window.
+    void ShowData(framework::TElement* data);
+    // The explorer on the element, modal.
+    void ExploreElement(framework::TElement* element);
+    // The explorer on the element's owners "Model vlastníků", not modal.
+    void ExploreOwners(framework::TElement* element);
+    void EditProperties(framework::TElement* element);
+    // The layer import dialog in DataDirectory; the chosen layers are read
+    // into a new "DATA" of the object model. Failures are swallowed.
+    void ImportLayers();
+    void EditOptions();
+    // Lines handed over by the host: a list whose first line is "SCRIPT"
+    // arms the tool; once armed, every non-empty list runs as a script
+    // (then message 21 goes to the tool).
+    void RunScriptLines(const QStringList& lines);
+
 private:
+    framework::TTool* NewSubTool(const QString& className);
     template <class T>
     T* Root(framework::TEntity* parent, const QString& name);
     TMapPicture* picture_ = nullptr;

@@ -59,11 +59,53 @@ void CentreOn(TPrintDevice& printer, double x, double y, double scale)
     printer.Projection()->Setup({x, y}, printer.Page(), scale);
 }
 
+// Runs the dialog tool; a tool that its printing window took over is let
+// go (the window frees it), any other is freed with the handle. The caller
+// reaches the tool through the answer only while it lives.
+TWeakRef<TPrintDialogTool> RunDialog(TOwned<TPrintDialogTool>& dialog)
+{
+    dialog->DoIt();
+    TWeakRef<TPrintDialogTool> ref = dialog.get();
+    if (dialog->HeldByWindow())
+        (void)dialog.release();
+    return ref;
+}
+
+// The centres of the sheets, taken before printing: the pages go with the
+// tool, which its window may free while the job prints.
+QList<QPointF> SheetCentres(TPrintPages& pages)
+{
+    QList<QPointF> centres;
+    for (int i = 0; i < pages.PageCount(); ++i)
+        centres << QPointF(pages.Page(i)->GetCenterX(), pages.Page(i)->GetCenterY());
+    return centres;
+}
+
+void ShowCaption(const TWeakRef<TPrintDialogTool>& dialog, const QString& caption)
+{
+    if (TPrintDialogTool* tool = dialog.Get())
+        tool->SetCaption(caption);
+}
+
 } // namespace
 
 // The dialog tool --------------------------------------------------------------
 
 void TPrintDialogTool::SetRunner(TRunner runner) { Runner() = std::move(runner); }
+
+void TPrintDialogTool::SetStart(const QDateTime& start)
+{
+    start_ = start;
+    if (OnShownChanged)
+        OnShownChanged();
+}
+
+void TPrintDialogTool::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    if (OnShownChanged)
+        OnShownChanged();
+}
 
 void TPrintDialogTool::SetPrinter(TPrintDevice* printer) { printer_ = printer; }
 
@@ -273,22 +315,23 @@ void TPrint::DoIt()
 
 void TPrint::PrintDesktop(TInterpret& interpret, TDesktop& desk, TPrintDevice& printer)
 {
-    TOwned<TPrintDialogTool> dialog(new TPrintDialogTool);
-    dialog->SetPrinter(&printer);
-    dialog->SetInput(&desk);
-    dialog->DoIt();
-    auto* pages = dynamic_cast<TPrintPages*>(dialog->Output());
+    TOwned<TPrintDialogTool> owned(new TPrintDialogTool);
+    owned->SetPrinter(&printer);
+    owned->SetInput(&desk);
+    const TWeakRef<TPrintDialogTool> dialog = RunDialog(owned);
+    auto* pages = dialog ? dynamic_cast<TPrintPages*>(dialog->Output()) : nullptr;
     if (!pages || pages->PageCount() == 0) {
         printer.Printer().Abort();
         return;
     }
-    dialog->Start = QDateTime::currentDateTime();
-    const int count = pages->PageCount();
+    const QList<QPointF> sheets = SheetCentres(*pages);
+    const double scale = pages->GetScale();
+    dialog->SetStart(QDateTime::currentDateTime());
+    const int count = int(sheets.size());
     for (int i = 0; i < count; ++i) {
         if (count >= 2)
-            dialog->Caption = QStringLiteral("Tisk strany č. %1 (%2)").arg(printer.Printer().PageNumber()).arg(count);
-        TDrawRectangle* sheet = pages->Page(i);
-        CentreOn(printer, sheet->GetCenterX(), sheet->GetCenterY(), pages->GetScale());
+            ShowCaption(dialog, QStringLiteral("Tisk strany č. %1 (%2)").arg(printer.Printer().PageNumber()).arg(count));
+        CentreOn(printer, sheets[i].x(), sheets[i].y(), scale);
         interpret.DoIt();
         ++sheets_;
         if (i + 1 < count)
@@ -301,14 +344,14 @@ void TPrint::PrintMultiPage(TInterpret& interpret, TMultiPageDesktop& desk, TPri
     auto* first = dynamic_cast<TDesktop*>(desk.GetCount() > 0 ? desk.GetElement(0) : nullptr);
     if (!first)
         return;
-    TOwned<TPrintDialogTool> dialog(new TPrintDialogTool);
-    dialog->SetOnePage(true);
-    dialog->SetPrinter(&printer);
-    dialog->SetInput(first);
-    dialog->DoIt();
-    auto* pages = dynamic_cast<TPrintPages*>(dialog->Output());
+    TOwned<TPrintDialogTool> owned(new TPrintDialogTool);
+    owned->SetOnePage(true);
+    owned->SetPrinter(&printer);
+    owned->SetInput(first);
+    const TWeakRef<TPrintDialogTool> dialog = RunDialog(owned);
+    auto* pages = dialog ? dynamic_cast<TPrintPages*>(dialog->Output()) : nullptr;
     TOwned<TIntegerListElement> chosen;
-    if (dialog->OnlyPages) {
+    if (dialog && dialog->OnlyPages) {
         chosen.reset(new TIntegerListElement);
         chosen->AddValuesFromText(dialog->PagesText);
     }
@@ -316,10 +359,11 @@ void TPrint::PrintMultiPage(TInterpret& interpret, TMultiPageDesktop& desk, TPri
         printer.Printer().Abort();
         return;
     }
-    TDrawRectangle* sheet = pages->Page(0);
-    const double offsetX = sheet->GetCenterX() - first->GetCenterX();
-    const double offsetY = sheet->GetCenterY() - first->GetCenterY();
-    dialog->Start = QDateTime::currentDateTime();
+    const QPointF sheet = SheetCentres(*pages).first();
+    const double scale = pages->GetScale();
+    const double offsetX = sheet.x() - first->GetCenterX();
+    const double offsetY = sheet.y() - first->GetCenterY();
+    dialog->SetStart(QDateTime::currentDateTime());
     bool printedOne = false;
     for (int i = 0; i < desk.GetCount(); ++i) {
         auto* page = dynamic_cast<TDesktop*>(desk.GetElement(i));
@@ -330,8 +374,8 @@ void TPrint::PrintMultiPage(TInterpret& interpret, TMultiPageDesktop& desk, TPri
             continue;
         if (printedOne)
             printer.Printer().NewPage();
-        dialog->Caption = QStringLiteral("Tisk strany č. %1 (%2)").arg(i + 1).arg(desk.GetCount());
-        CentreOn(printer, page->GetCenterX() + offsetX, page->GetCenterY() + offsetY, pages->GetScale());
+        ShowCaption(dialog, QStringLiteral("Tisk strany č. %1 (%2)").arg(i + 1).arg(desk.GetCount()));
+        CentreOn(printer, page->GetCenterX() + offsetX, page->GetCenterY() + offsetY, scale);
         interpret.SetInput(page);
         interpret.DoIt();
         printedOne = true;

@@ -53,8 +53,17 @@ public:
     bool RasterLinesDown = false;
     bool OnlyPages = false;
     QString PagesText;
-    QDateTime Start;
-    QString Caption = QStringLiteral("Tiskový dialog");
+    // The start of the printing and the window's caption while it prints;
+    // the window hears of their changes through OnShownChanged.
+    void SetStart(const QDateTime& start);
+    QDateTime Start() const { return start_; }
+    void SetCaption(const QString& caption);
+    QString Caption() const { return caption_; }
+    std::function<void()> OnShownChanged;
+    // The window that stays open while the job prints now owns the tool
+    // and frees it when it closes.
+    void HandOverToWindow() { heldByWindow_ = true; }
+    bool HeldByWindow() const { return heldByWindow_; }
     void FitToPage();
     // False when the text is not a number (the field keeps the focus).
     bool ScaleChanged();
@@ -69,6 +78,9 @@ private:
     framework::TWeakRef<TPrintPages> pages_;
     framework::TWeakRef<TDesktop> preview_;
     bool onePage_ = false;
+    bool heldByWindow_ = false;
+    QDateTime start_;
+    QString caption_ = QStringLiteral("Tiskový dialog");
 };
 
 class TPrint : public framework::TTool {

@@ -3,6 +3,8 @@
 #include "programs/quindar/map/draw/desktopinterpreters.h"
 
 #include "framework/canvasdevices/bitmapdevice.h"
+#include "platform/print/printer.h"
+#include "platform/ui/interaction.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTime>
+#include <QTimer>
 #include <QToolButton>
 
 namespace quindar::map {
@@ -74,15 +78,26 @@ TPrnDlg::TPrnDlg(TPrintDialogTool& tool, QWidget* parent) : QDialog(parent), too
     pagesRow->addWidget(onlyPages_, 0, 1);
     pagesRow->addWidget(pageList_, 0, 2);
     grid->addWidget(pages_, 3, 0, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Start:"), this), 4, 0);
+    lbStart_ = new QLabel(this);
+    lbStart_->setObjectName(QStringLiteral("lbStart"));
+    grid->addWidget(lbStart_, 4, 1);
+    lbTime_ = new QLabel(this);
+    lbTime_->setObjectName(QStringLiteral("lbTime"));
+    grid->addWidget(lbTime_, 4, 2);
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(500);
+    connect(timer_, &QTimer::timeout, this, &TPrnDlg::Tick);
     auto* ok = new QPushButton(QStringLiteral("Tisk"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
     auto* cancel = new QPushButton(QStringLiteral("Storno"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     auto* help = new QPushButton(QStringLiteral("&Nápověda"), this);
     help->setObjectName(QStringLiteral("HelpBtn"));
-    grid->addWidget(ok, 4, 1);
-    grid->addWidget(cancel, 4, 2);
-    grid->addWidget(help, 4, 3);
+    grid->addWidget(ok, 5, 1);
+    grid->addWidget(cancel, 5, 2);
+    grid->addWidget(help, 5, 3);
 
     connect(fit_, &QToolButton::clicked, this, [this] {
         tool_.FitDown = fit_->isChecked();
@@ -102,15 +117,92 @@ TPrnDlg::TPrnDlg(TPrintDialogTool& tool, QWidget* parent) : QDialog(parent), too
     connect(scale_, &QLineEdit::editingFinished, this, &TPrnDlg::ScaleLeft);
     connect(overlap_, &QLineEdit::editingFinished, this, &TPrnDlg::OverlapLeft);
     connect(allPages_, &QRadioButton::toggled, this, [this](bool on) { pageList_->setEnabled(!on); });
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(ok, &QPushButton::clicked, this, [this, ok] {
         setWindowTitle(windowTitle() + QStringLiteral(" ... tiskne se"));
-        for (QWidget* w : std::initializer_list<QWidget*>{fit_, rasterLines_, center_, scale_, overlap_})
+        for (QWidget* w : std::initializer_list<QWidget*>{ok, fit_, cutMark_, rasterLines_, center_, scale_, overlap_})
             w->setEnabled(false);
         tool_.OnlyPages = onlyPages_->isChecked();
         tool_.PagesText = pageList_->text();
         accept();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, &TPrnDlg::Cancel);
+}
+
+void TPrnDlg::Cancel()
+{
+    timer_->stop();
+    if (printing_)
+        close();
+    else
+        reject();
+}
+
+void TPrnDlg::StartPrinting()
+{
+    printing_ = true;
+    held_ = &tool_;
+    tool_.HandOverToWindow();
+    tool_.OnShownChanged = [this] { ShowPrintingState(); };
+    if (TPrintDevice* printer = tool_.Printer()) {
+        printerName_ = printer->Printer().PrinterName();
+        if (printerName_.isEmpty()) // printing into a file
+            printerName_ = printer->Printer().OutputFile();
+    }
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    show();
+    timer_->start();
+}
+
+void TPrnDlg::ShowPrintingState()
+{
+    TPrintDialogTool* tool = held_.Get();
+    if (!tool)
+        return;
+    start_ = tool->Start();
+    lbStart_->setText(start_.time().toString(QStringLiteral("H:mm:ss")));
+    setWindowTitle(tool->Caption());
+}
+
+bool TPrnDlg::StillPrinting() const
+{
+    TPrintDialogTool* tool = held_.Get();
+    TPrintDevice* printer = tool ? tool->Printer() : nullptr;
+    return printer && printer->Printer().Printing();
+}
+
+QString TPrnDlg::Elapsed() const
+{
+    const qint64 ms = start_.isValid() ? std::max<qint64>(0, start_.msecsTo(QDateTime::currentDateTime())) : 0;
+    return QTime(0, 0).addMSecs(int(ms % (24 * 3600 * 1000))).toString(QStringLiteral("H:mm:ss"));
+}
+
+void TPrnDlg::Tick()
+{
+    if (StillPrinting()) {
+        lbTime_->setText(Elapsed());
+        return;
+    }
+    timer_->stop();
+    close();
+}
+
+void TPrnDlg::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    if (!printing_)
+        return;
+    timer_->stop();
+    printing_ = false;
+    // A tool freed meanwhile (its world went) leaves nothing to report.
+    if (held_ && !StillPrinting())
+        platform::Ui().Inform(QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy H:mm:ss")) +
+                              QStringLiteral("\n\nUkončen tisk na \"%1\"\n\nTrvání: %2").arg(printerName_, Elapsed()));
+    if (TPrintDialogTool* tool = held_.Get()) {
+        held_ = nullptr;
+        tool->OnShownChanged = nullptr;
+        framework::Free(tool);
+    }
 }
 
 void TPrnDlg::ScaleLeft()
@@ -168,8 +260,13 @@ bool TPrnDlg::Run()
 void InstallPrintDialog()
 {
     TPrintDialogTool::SetRunner([](TPrintDialogTool& tool) {
-        TPrnDlg dialog(tool);
-        return dialog.Run();
+        auto* dialog = new TPrnDlg(tool);
+        if (!dialog->Run()) {
+            delete dialog;
+            return false;
+        }
+        dialog->StartPrinting();
+        return true;
     });
 }
 

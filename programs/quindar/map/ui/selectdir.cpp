@@ -1,6 +1,9 @@
 #include "programs/quindar/map/ui/selectdir.h"
 
 #include "programs/quindar/map/ui/layerimport.h"
+#include "programs/quindar/map/ui/maintoolwindows.h"
+#include "programs/quindar/map/ui/mapwindow.h"
+#include "programs/quindar/map/ui/printdialog.h"
 #include "programs/quindar/map/ui/recordwindow.h"
 
 #include "framework/kernel/application.h"
@@ -119,6 +122,9 @@ void RegisterMapUiClasses()
     RegisterElementClass(TSelectDirDialog::StaticClass());
     InstallRecordWindows();
     RegisterLayerImportClasses();
+    InstallMainToolWindows();
+    InstallMapWindows();
+    InstallPrintDialog();
 }
 
 } // namespace quindar::map

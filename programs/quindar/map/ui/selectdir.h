@@ -43,7 +43,9 @@ public:
     void DoIt() override;
 };
 
-// Registers the map's window tools by name.
+// Registers the map's window tools by name and installs the map's windows:
+// the map window of form tool managers, the print dialog and the windows of
+// the main tool's messages.
 void RegisterMapUiClasses();
 
 } // namespace quindar::map

@@ -1,6 +1,7 @@
 // The map's main tool: its options file, roots, layers built from GIS
 // blocks, maps drawn through its image tool manager.
 #include "programs/quindar/map/draw/maintool.h"
+#include "programs/quindar/map/draw/tests/maintoolclasses.h"
 #include "programs/quindar/map/draw/mapfiles.h"
 #include "programs/quindar/map/draw/registration.h"
 #include "programs/quindar/map/draw/tests/drawtesting.h"
@@ -28,11 +29,7 @@ class MainTool : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        script::RegisterPropertyClasses();
-        script::gis::RegisterGisClasses();
-        quindar::gis::RegisterGisImportClasses();
-        RegisterMapDrawClasses();
-        RegisterMapMainTool();
+        maptest::RegisterMainToolClasses();
     }
     void SetUp() override
     {

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "programs/quindar/map/ui/tests/whenshown.h"
+
 #include <gtest/gtest.h>
 
 using namespace quindar::map;
@@ -48,20 +50,7 @@ TStringListElement* ScriptLines(const QStringList& lines)
 QString Row(TF_layimpForm& form, int row) { return form.OutLayers()->item(row, 0)->text(); }
 
 // Runs `steps` on the dialog once it is shown.
-void WhenShown(std::function<void(TF_layimpForm&)> steps)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, steps] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* form = dynamic_cast<TF_layimpForm*>(w); form && form->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                steps(*form);
-                return;
-            }
-    });
-    timer->start(10);
-}
+void WhenShown(std::function<void(TF_layimpForm&)> steps) { maptest::WhenShown<TF_layimpForm>(std::move(steps)); }
 
 class LayerImport : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // world coordinates, a redraw on resize, the active tool and the picture
 // exports read back.
 #include "programs/quindar/map/ui/vardopanel.h"
+#include "programs/quindar/map/draw/tests/maintoolclasses.h"
 
 #include "programs/quindar/map/draw/maintool.h"
 #include "programs/quindar/map/draw/registration.h"
@@ -31,11 +32,7 @@ class VardoPanel : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        script::RegisterPropertyClasses();
-        script::gis::RegisterGisClasses();
-        quindar::gis::RegisterGisImportClasses();
-        RegisterMapDrawClasses();
-        RegisterMapMainTool();
+        maptest::RegisterMainToolClasses();
     }
     void SetUp() override
     {

@@ -1,0 +1,2 @@
+// A shared library that exports no registration function: no tool package.
+extern "C" int VardoNothingToRegister() { return 0; }

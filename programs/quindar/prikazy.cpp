@@ -180,8 +180,14 @@ int Import(const platform::cli::TCommandLine& prikaz, const QString& adresarProg
 
 bool JePrikaz(const QStringList& argumenty)
 {
-    // The window takes no arguments: any is a command (or a fault of one).
-    return !argumenty.isEmpty();
+    // The window takes only its options file (.INI) and its start script
+    // (.KEM); any other argument is a command (or a fault of one).
+    for (const QString& a : argumenty) {
+        const QString pripona = QFileInfo(a).suffix().toUpper();
+        if (pripona != QLatin1String("INI") && pripona != QLatin1String("KEM"))
+            return true;
+    }
+    return false;
 }
 
 int SpustPrikaz(const QStringList& argumenty, const QString& adresarProgramu, QTextStream& out, QTextStream& err)

@@ -155,6 +155,16 @@ TElement* TLesniMapa::FindSelected()
     return finder->Output();
 }
 
+void TMapovyNastrojBezOken::HandleMessage(TVardoMessage*& message, bool& handled)
+{
+    const qint32 code = message ? message->Message() : 0;
+    if (code >= 10 && code <= 13) {
+        handled = true;
+        return;
+    }
+    TMainTool::HandleMessage(message, handled);
+}
+
 bool ReadHierarchy(TLesniMapa& map)
 {
     const auto read = [&map] {

@@ -6,6 +6,7 @@
 // scripts run by the map's main tool. The forest map panel of the window
 // is one; the headless export uses it alone. All of it acts only while
 // the world exists.
+#include "programs/quindar/map/draw/maintool.h"
 #include "programs/quindar/xml/mapa.h"
 
 #include "framework/kernel/element.h"
@@ -17,8 +18,6 @@ class TRectEntity;
 }
 
 namespace quindar::map {
-
-class TMainTool;
 
 class TLesniMapa {
 public:
@@ -68,6 +67,13 @@ private:
     // Sets the code of a level; a different value clears the levels below
     // it from `clearsFrom` on.
     void SetCode(int level, const QString& code, int clearsFrom);
+};
+
+// The map's main tool of a run without windows: progress reports have no
+// monitor to show them.
+class TMapovyNastrojBezOken final : public TMainTool {
+public:
+    void HandleMessage(framework::TVardoMessage*& message, bool& handled) override;
 };
 
 // The hierarchy of the map's blocks, read when the map holds none or an

@@ -118,20 +118,6 @@ int SCelkem(const platform::cli::TCommandLine& prikaz, const QString& adresar, p
     return kod;
 }
 
-// The map's main tool without windows: progress reports have no monitor.
-class TMapovyNastrojBezOken final : public map::TMainTool {
-public:
-    void HandleMessage(framework::TVardoMessage*& message, bool& handled) override
-    {
-        const qint32 kod = message ? message->Message() : 0;
-        if (kod >= 10 && kod <= 13) {
-            handled = true;
-            return;
-        }
-        map::TMainTool::HandleMessage(message, handled);
-    }
-};
-
 // The map of a headless export: the world with the map's main tool, the
 // start scripts of the program's folder and the forest hierarchy of the
 // blocks, as the window's forest map panel makes them. Without a hierarchy
@@ -141,7 +127,7 @@ public:
     TMapaZBloku(const QString& bloky, const QString& adresarProgramu)
     {
         map::RegisterForestMapClasses();
-        auto* nastroj = new TMapovyNastrojBezOken;
+        auto* nastroj = new map::TMapovyNastrojBezOken;
         svet_.reset(script::World());
         nastroj->DoIt();
         lesniMapa_.RunStartScripts(adresarProgramu);

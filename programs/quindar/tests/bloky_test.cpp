@@ -1,0 +1,220 @@
+// The export's map variants over the GIS blocks, headless (--bloky): the
+// map's main tool runs the start scripts beside the program, reads the
+// forest hierarchy from the stand map DET.BLK and the writer takes every
+// stand group's polygons from it. Read back with libxml2.
+#include "programs/quindar/tests/beh.h"
+#include "programs/quindar/tests/blokcelku.h"
+
+#include "programs/quindar/lesnimapa.h"
+
+#include "framework/geometry/rectentity.h"
+#include "framework/kernel/stringlist.h"
+#include "platform/ui/scriptedinteraction.h"
+#include "script/shell/maintool.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+#include <libxml/tree.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace quindartest;
+
+QString Atribut(xmlNode* uzel, const char* jmeno)
+{
+    xmlChar* hodnota = xmlGetProp(uzel, reinterpret_cast<const xmlChar*>(jmeno));
+    const QString text = hodnota ? QString::fromUtf8(reinterpret_cast<const char*>(hodnota)) : QString();
+    xmlFree(hodnota);
+    return text;
+}
+
+QList<xmlNode*> Deti(xmlNode* uzel, const char* jmeno)
+{
+    QList<xmlNode*> deti;
+    for (xmlNode* d = uzel ? uzel->children : nullptr; d; d = d->next)
+        if (d->type == XML_ELEMENT_NODE && xmlStrcmp(d->name, reinterpret_cast<const xmlChar*>(jmeno)) == 0)
+            deti << d;
+    return deti;
+}
+
+// Each stand group's polygons as the file holds them: per polygon its
+// rings, per ring the values S of its vertices.
+using TPolygony = QList<QList<QStringList>>;
+
+void Sbirej(xmlNode* uzel, QMap<QString, TPolygony>& skupiny)
+{
+    for (xmlNode* d = uzel; d; d = d->next) {
+        if (d->type != XML_ELEMENT_NODE)
+            continue;
+        if (xmlStrcmp(d->name, reinterpret_cast<const xmlChar*>("PSK")) == 0) {
+            TPolygony& polygony = skupiny[Atribut(d, "PSK")];
+            for (xmlNode* obraz : Deti(d, "PSK_OBRAZ"))
+                for (xmlNode* mp : Deti(obraz, "MP"))
+                    for (xmlNode* p : Deti(mp, "P")) {
+                        QList<QStringList> kruhy;
+                        for (xmlNode* l : Deti(p, "L")) {
+                            QStringList body;
+                            for (xmlNode* b : Deti(l, "B"))
+                                body << Atribut(b, "S");
+                            kruhy << body;
+                        }
+                        polygony << kruhy;
+                    }
+        }
+        Sbirej(d->children, skupiny);
+    }
+}
+
+QMap<QString, TPolygony> SkupinySGeometrii(const QString& xml)
+{
+    QMap<QString, TPolygony> skupiny;
+    xmlDoc* doc = xmlReadFile(xml.toUtf8().constData(), nullptr, XML_PARSE_NONET);
+    EXPECT_TRUE(doc) << xml.toStdString();
+    if (doc)
+        Sbirej(xmlDocGetRootElement(doc), skupiny);
+    xmlFreeDoc(doc);
+    return skupiny;
+}
+
+// A square's ring as the file writes it (X before Y of the block), closed;
+// `obracene`: walked the other way round, as a hole is.
+QStringList Ctverec(double y, double x, double strana, bool obracene = false)
+{
+    const auto s = [](double a, double b) { return QStringLiteral("%1$%2").arg(a, 0, 'f', 6).arg(b, 0, 'f', 6); };
+    QStringList kruh{s(x, y), s(x, y + strana), s(x + strana, y + strana), s(x + strana, y), s(x, y)};
+    if (obracene)
+        std::reverse(kruh.begin(), kruh.end());
+    return kruh;
+}
+
+// Polygons as one line: each "P(" its rings "[" vertices "]" ")".
+std::string Text(const TPolygony& polygony)
+{
+    QString text;
+    for (const QList<QStringList>& kruhy : polygony) {
+        text += QStringLiteral("P(");
+        for (const QStringList& kruh : kruhy)
+            text += u'[' + kruh.join(u' ') + u']';
+        text += u')';
+    }
+    return text.toStdString();
+}
+
+struct TExportBloku {
+    TCelek Celek;
+    QString Bloky = Celek.Koren.filePath(QStringLiteral("BLOKY"));
+    TBeh Spust(const QString& varianta, const QString& bloky)
+    {
+        return quindartest::Spust(QStringList{QStringLiteral("--export-xml"), Celek.Adresar, Celek.Cil(),
+                                              QStringLiteral("--varianta"), varianta, QStringLiteral("--bloky"), bloky} +
+                                  Ciselnik());
+    }
+    QString Xml() const { return Celek.Cil() + QStringLiteral("/PLAVAXML/612403.xml"); }
+};
+
+TEST(ExportZBloku, SkupinyNesouSvePolygony)
+{
+    for (const char* varianta : {"mapa", "ostatni"}) {
+        TExportBloku e;
+        quindarsample::ZapisBlokCelku(e.Bloky);
+        const TBeh beh = e.Spust(QLatin1String(varianta), e.Bloky);
+        ASSERT_NE(beh.Kod, 1) << beh.Chyby.toStdString();
+        // The start scripts and the reading of the blocks tell nothing.
+        EXPECT_FALSE(beh.Chyby.contains(QStringLiteral("Soubor "))) << beh.Chyby.toStdString();
+        EXPECT_FALSE(beh.Chyby.contains(QStringLiteral("Mapa nebude"))) << beh.Chyby.toStdString();
+        const QMap<QString, TPolygony> skupiny = SkupinySGeometrii(e.Xml());
+        const struct {
+            const char* skupina;
+            TPolygony polygony;
+        } pripady[] = {
+            // The outer ring and the island's ring as its hole.
+            {"1a1", {{Ctverec(1000, 1000, 100), Ctverec(1040, 1040, 20, true)}}},
+            {"1a3b", {{Ctverec(1040, 1040, 20)}}},
+            {"1a2", {{Ctverec(1200, 1000, 100)}}},
+            // Two areas of one group: two polygons.
+            {"1b1", {{Ctverec(1400, 1000, 100)}, {Ctverec(1600, 1000, 50)}}},
+            // No area in the block: the replacement element, empty.
+            {"1a3", {}},
+            {"2a1", {}},
+        };
+        for (const auto& p : pripady)
+            EXPECT_EQ(Text(skupiny.value(QLatin1String(p.skupina))), Text(p.polygony)) << varianta << " " << p.skupina;
+        EXPECT_TRUE(PlatnyProti(e.Xml(), e.Celek.Cil() + QStringLiteral("/PLAVAXML/612403.dtd"))) << varianta;
+    }
+}
+
+TEST(ExportZBloku, BezMapyPorostu)
+{
+    // A folder of blocks without DET.BLK: no hierarchy, the groups' areas
+    // as their empty replacement elements; a folder that does not exist
+    // writes nothing.
+    TExportBloku e;
+    QDir().mkpath(e.Bloky + QStringLiteral("/JINY.BLK"));
+    const TBeh bez = e.Spust(QStringLiteral("mapa"), e.Bloky);
+    EXPECT_NE(bez.Kod, 1) << bez.Chyby.toStdString();
+    EXPECT_TRUE(bez.Chyby.contains(QStringLiteral("Mapa nebude exportována."))) << bez.Chyby.toStdString();
+    const QMap<QString, TPolygony> skupiny = SkupinySGeometrii(e.Xml());
+    EXPECT_TRUE(skupiny.contains(QStringLiteral("1a1")));
+    for (const TPolygony& polygony : skupiny)
+        EXPECT_TRUE(polygony.isEmpty());
+
+    TExportBloku chybi;
+    const QString nikde = chybi.Celek.Koren.filePath(QStringLiteral("NIKDE"));
+    const TBeh beh = chybi.Spust(QStringLiteral("mapa"), nikde);
+    EXPECT_EQ(beh.Kod, 1);
+    EXPECT_EQ(beh.Chyby, QStringLiteral("Adresář bloků \"%1\" neexistuje.\n").arg(nikde));
+    EXPECT_FALSE(QFileInfo::exists(chybi.Celek.Cil()));
+}
+
+TEST(ExportZBloku, StartovniSkriptyBezChyb)
+{
+    // The scripts beside the program make the map's roots, read the stand
+    // map and show it in a map, telling nothing.
+    platform::ScriptedInteraction ui;
+    quindar::map::RegisterForestMapClasses();
+    auto* nastroj = new quindar::map::TMapovyNastrojBezOken;
+    framework::TOwned<framework::TWorld> svet(script::World());
+    QStringList protokol;
+    nastroj->OnText = [&](const QString& text) { protokol << text; };
+    QTemporaryDir bloky;
+    quindarsample::ZapisBlokCelku(bloky.path());
+    quindar::map::TLesniMapa mapa;
+    mapa.RunStartScripts(kData);
+    framework::TEntity* model = svet->GetObjectModel();
+    auto* datamodel = dynamic_cast<framework::TStringListElement*>(model->FindElementByName(QStringLiteral("DATAMODEL")));
+    ASSERT_TRUE(datamodel);
+    EXPECT_EQ(datamodel->GetValueByName(QStringLiteral("ARE")), QStringLiteral("DET.BLK"));
+    auto* data = dynamic_cast<framework::TEntity*>(model->FindElementByName(QStringLiteral("DATA")));
+    ASSERT_TRUE(data);
+    for (const char* koren : {"LAYERS", "HIERARCHY", "THEMATIC"})
+        EXPECT_TRUE(dynamic_cast<framework::TRectEntity*>(data->FindElementByName(QLatin1String(koren)))) << koren;
+    EXPECT_TRUE(model->FindElementByName(QStringLiteral("TRegister")));
+
+    mapa.SetLHCDir(bloky.path());
+    ASSERT_TRUE(quindar::map::ReadHierarchy(mapa));
+    mapa.RunScript(kData + QStringLiteral("/Model_Uprava.Kem"));
+    auto* mapy = dynamic_cast<framework::TEntity*>(data->FindElementByName(QStringLiteral("THEMATIC")));
+    auto* porostni = mapy ? dynamic_cast<framework::TEntity*>(mapy->FindElementByName(QStringLiteral("PorostniMapa"))) : nullptr;
+    ASSERT_TRUE(porostni);
+    ASSERT_EQ(porostni->GetCount(), 1);
+    EXPECT_EQ(porostni->GetElement(0)->GetName(), QStringLiteral("ARE_DET"));
+    // The codes reach the stand group; a code changed clears those below it.
+    mapa.SetLHC(QStringLiteral("612403"));
+    mapa.SetODDELENI(QStringLiteral("1"));
+    mapa.SetDILEC(QStringLiteral("a"));
+    mapa.SetPOROST(QStringLiteral("1"));
+    mapa.SetSKUPINA(QStringLiteral("1a1"));
+    ASSERT_TRUE(mapa.FindSelected());
+    EXPECT_EQ(mapa.FindSelected()->GetName(), QStringLiteral("1a1"));
+    mapa.SetDILEC(QStringLiteral("b"));
+    EXPECT_TRUE(mapa.POROST().isEmpty() && mapa.SKUPINA().isEmpty());
+    EXPECT_EQ(mapa.FindSelected()->GetName(), QStringLiteral("b"));
+    EXPECT_TRUE(ui.Events().isEmpty()) << ui.Events().front().text.toStdString();
+    EXPECT_TRUE(protokol.isEmpty()) << protokol.join('\n').toStdString();
+}
+
+} // namespace

@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QShowEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,11 +167,18 @@ bool TMainForm::eventFilter(QObject* objekt, QEvent* udalost)
 void TMainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A window shown again after it was minimised is no new show.
+    if (event->spontaneous())
+        return;
     // The questions of the first show come once the window is up and the
     // message loop runs (a scripted run has queued its first step by then).
+    PoKrokuSmycky([this] { FormShow(); });
+}
+
+void TMainForm::PoKrokuSmycky(const std::function<void()>& prace)
+{
     QMetaObject::invokeMethod(
-        this, [this] { QMetaObject::invokeMethod(this, [this] { FormShow(); }, Qt::QueuedConnection); },
-        Qt::QueuedConnection);
+        this, [this, prace] { QMetaObject::invokeMethod(this, prace, Qt::QueuedConnection); }, Qt::QueuedConnection);
 }
 
 void TMainForm::Radka(const QString& text)
@@ -221,7 +229,9 @@ void TMainForm::FormShow()
     if (lhc.VerzeProKravnik1)
         titulek = QStringLiteral("Quindar Verze pro Kravnik");
     setWindowTitle(titulek + QLatin1Char(' ') + celek_->adresarObecnychDatLHP());
-    NactiMapu();
+    // The map's question comes on a later turn of the message loop, as the
+    // first question does.
+    PoKrokuSmycky([this] { NactiMapu(); });
 }
 
 void TMainForm::NactiMapu()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -53,6 +54,8 @@ protected:
 
 private:
     void Vytvor();
+    // `prace` after the turn of the message loop that follows this one.
+    void PoKrokuSmycky(const std::function<void()>& prace);
     bool OtevriCelek();
     void NactiMapu();
     bool DotazNaKuru();

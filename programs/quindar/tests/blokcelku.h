@@ -31,15 +31,15 @@ inline const std::vector<TPlochaBloku>& PlochyBloku()
     return plochy;
 }
 
-// Writes `dir`/DET.BLK (replacing one there); answers its path.
-inline QString ZapisBlokCelku(const QString& dir)
+// Writes `dir`/DET.BLK of `plochy` (replacing one there); answers its path.
+inline QString ZapisBlokCelku(const QString& dir, const std::vector<TPlochaBloku>& plochy = PlochyBloku())
 {
     using platform::db::TFieldType;
     const QString cesta = dir + QStringLiteral("/DET.BLK");
     QDir(cesta).removeRecursively();
     blockwriter::TBlock b;
     std::vector<std::vector<QVariant>> radky;
-    for (const TPlochaBloku& p : PlochyBloku()) {
+    for (const TPlochaBloku& p : plochy) {
         b.lines.push_back(blockwriter::SquareLine(p.Cislo, p.Y, p.X, p.Strana, p.Cislo, p.Rodic));
         blockwriter::TArea a;
         a.cislo = p.Cislo, a.druh = 110, a.lineNo = p.Cislo, a.paterNo = p.Rodic;

@@ -62,6 +62,19 @@ TEST(ExportZBloku, SkupinyNesouSvePolygony)
     }
 }
 
+TEST(ExportZBloku, OznaceniBezMezer)
+{
+    // A stand group named with a blank in the block is found by its
+    // designation without blanks.
+    TExportBloku e;
+    std::vector<quindarsample::TPlochaBloku> plochy = quindarsample::PlochyBloku();
+    plochy[2].Skupina = "1a 2";
+    quindarsample::ZapisBlokCelku(e.Bloky, plochy);
+    const TBeh beh = e.Spust(QStringLiteral("mapa"), e.Bloky);
+    ASSERT_NE(beh.Kod, 1) << beh.Chyby.toStdString();
+    EXPECT_EQ(Text(SkupinySGeometrii(e.Xml()).value(QStringLiteral("1a2"))), Text({{Ctverec(1200, 1000, 100)}}));
+}
+
 TEST(ExportZBloku, BezMapyPorostu)
 {
     // A folder of blocks without DET.BLK: no hierarchy, the groups' areas

@@ -80,6 +80,24 @@ TEST(OknoQuindar, ExportOtazkaNaKuruAImport)
     EXPECT_EQ(QDir(cil + QStringLiteral("/PLAVAXML")).entryList(QDir::Files).size(), 3);
 }
 
+TEST(OknoQuindar, OknoNeboPrikaz)
+{
+    // The window takes only its options file and its start script.
+    const struct {
+        QStringList argumenty;
+        bool prikaz;
+    } pripady[] = {
+        {{}, false},
+        {{QStringLiteral("moje.ini")}, false},
+        {{QStringLiteral("start.KEM"), QStringLiteral("/cesta/Q.INI")}, false},
+        {{QStringLiteral("--export-xml")}, true},
+        {{QStringLiteral("start.kem"), QStringLiteral("--help")}, true},
+        {{QStringLiteral("data")}, true},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(quindar::JePrikaz(p.argumenty), p.prikaz) << p.argumenty.join(' ').toStdString();
+}
+
 TEST(OknoQuindar, ExportSMapouBloku)
 {
     // The unit and the folder of its blocks chosen at the first show; the

@@ -10,7 +10,6 @@
 #include "platform/ui/interaction.h"
 #include "script/shell/maintool.h"
 
-
 namespace quindar::map {
 
 using namespace framework;

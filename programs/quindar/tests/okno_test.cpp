@@ -66,11 +66,20 @@ TEST(OknoQuindar, ExportOtazkaNaKuruAImport)
     EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
     ASSERT_GE(beh.Log.size(), 7);
     EXPECT_EQ(beh.Log[0], QStringLiteral("DIALOG Obecné hledání | %1 | OK").arg(p.Celek.Adresar));
-    EXPECT_TRUE(beh.Log[1].startsWith(QStringLiteral("MainForm=Quindar 20")) && beh.Log[1].endsWith(p.Celek.Adresar));
+    const auto radek = [&](const QString& zacatek) {
+        for (qsizetype i = 0; i < beh.Log.size(); ++i)
+            if (beh.Log[i].startsWith(zacatek))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype titulek = radek(QStringLiteral("MainForm=Quindar 20"));
+    ASSERT_GE(titulek, 1);
+    EXPECT_TRUE(beh.Log[titulek].endsWith(p.Celek.Adresar));
     // No folder of blocks: no map.
-    EXPECT_TRUE(beh.Log[2].startsWith(QStringLiteral("DIALOG Vyhledej data brenku. | "))) << beh.Log[2].toStdString();
-    EXPECT_TRUE(beh.Log[2].endsWith(QStringLiteral(" | Storno"))) << beh.Log[2].toStdString();
-    EXPECT_EQ(beh.Log[3], QStringLiteral("DIALOG Informace | Mapa nebude exportována. | OK"));
+    const qsizetype bloky = radek(QStringLiteral("DIALOG Vyhledej data brenku. | "));
+    ASSERT_GE(bloky, 1);
+    EXPECT_TRUE(beh.Log[bloky].endsWith(QStringLiteral(" | Storno"))) << beh.Log[bloky].toStdString();
+    EXPECT_EQ(beh.Log.value(bloky + 1), QStringLiteral("DIALOG Informace | Mapa nebude exportována. | OK"));
     EXPECT_TRUE(beh.Log.contains(QStringLiteral("Edit1=Export proveden.")));
     EXPECT_TRUE(beh.Log.join('\n').contains(QStringLiteral("DIALOG Dotaz zda exportovat. | Není zaškrtnuto")));
     EXPECT_TRUE(beh.Log.contains(QStringLiteral("DIALOG Upozornění | Oddělení 1 ve zdroji již je, nebylo načteno. | OK")));

@@ -29,7 +29,7 @@ const platform::cli::TUsage kPouziti{
     "                 [--ku-datum TEXT] [--s-kurou] [--32e] [--bez-mzd-pod-80] [--zachovat-zrusene]\n"
     "                 [--sablona SOUBOR.dtd] [--bloky ADRESÁŘ] [--ciselnik ADRESÁŘ]\n"
     "         quindar --import-xml SOUBOR ADRESÁŘ_CELKU [--vymazat]\n"
-    "         quindar   (okno programu)\n"
+    "         quindar [VOLBY.INI] [SKRIPT.KEM]   (okno programu s jeho volbami a startovním skriptem)\n"
     "Export celku do výměnného formátu XML do CÍL/PLAVAXML (soubor <kód>.xml, kopie šablony <kód>.dtd\n"
     "a error.txt) nebo import souboru XML do sady Paradox 98 celku.\n"
     "  --varianta      numerika (výchozí), mapa, ostatni (s mapou a ostatními pozemky)\n"

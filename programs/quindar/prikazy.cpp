@@ -139,6 +139,13 @@ public:
         lesniMapa_.RunScript(QDir(adresarProgramu).filePath(QStringLiteral("Model_Uprava.Kem")));
         export_.emplace(lesniMapa_);
     }
+    // The world goes; the forest model's classes take their names back
+    // from the map's node classes.
+    ~TMapaZBloku()
+    {
+        svet_.reset();
+        forest::RegisterForestEntityClasses();
+    }
     // The map for the writer; nullptr without a hierarchy.
     TMapaExportu* Export() { return export_ ? &*export_ : nullptr; }
 

@@ -143,6 +143,9 @@ TEST(ExportZBloku, StartovniSkriptyBezChyb)
     EXPECT_EQ(mapa.FindSelected()->GetName(), QStringLiteral("b"));
     EXPECT_TRUE(ui.Events().isEmpty()) << ui.Events().front().text.toStdString();
     EXPECT_TRUE(protokol.isEmpty()) << protokol.join('\n').toStdString();
+    // The forest model's classes take their names back for the other tests.
+    svet.reset();
+    forest::RegisterForestEntityClasses();
 }
 
 } // namespace

@@ -90,6 +90,31 @@ TEST(ExportZBloku, BezMapyPorostu)
     for (const TPolygony& polygony : skupiny)
         EXPECT_TRUE(polygony.isEmpty());
 
+    // A program without its start scripts: each is named, the map has no
+    // DATA, the export goes on without a map.
+    TExportBloku bezSkriptu;
+    quindarsample::ZapisBlokCelku(bezSkriptu.Bloky);
+    const QString program = bezSkriptu.Celek.Koren.filePath(QStringLiteral("PROGRAM"));
+    QDir().mkpath(program);
+    for (const QFileInfo& f : QDir(kData).entryInfoList({QStringLiteral("*.dtd")}, QDir::Files))
+        QFile::copy(f.filePath(), QDir(program).filePath(f.fileName()));
+    QString vystup, chyby;
+    QTextStream out(&vystup), err(&chyby);
+    const int kod = quindar::SpustPrikaz(QStringList{QStringLiteral("--export-xml"), bezSkriptu.Celek.Adresar,
+                                                     bezSkriptu.Celek.Cil(), QStringLiteral("--varianta"),
+                                                     QStringLiteral("mapa"), QStringLiteral("--bloky"), bezSkriptu.Bloky} +
+                                             Ciselnik(),
+                                         program, out, err);
+    err.flush();
+    EXPECT_NE(kod, 1) << chyby.toStdString();
+    EXPECT_TRUE(chyby.startsWith(QStringLiteral("Nelze nalézt soubor %1/SysReg.Kem\n"
+                                                "Nelze nalézt soubor %1/Model.Kem\n"
+                                                "Není nalezen objekt DATA\n"
+                                                "Mapa nebude exportována.\n")
+                                     .arg(program)))
+        << chyby.toStdString();
+    EXPECT_TRUE(SkupinySGeometrii(bezSkriptu.Xml()).value(QStringLiteral("1a1")).isEmpty());
+
     TExportBloku chybi;
     const QString nikde = chybi.Celek.Koren.filePath(QStringLiteral("NIKDE"));
     const TBeh beh = chybi.Spust(QStringLiteral("mapa"), nikde);

@@ -22,11 +22,12 @@ using namespace quindartest;
 struct TExportBloku {
     TCelek Celek;
     QString Bloky = Celek.Koren.filePath(QStringLiteral("BLOKY"));
-    TBeh Spust(const QString& varianta, const QString& bloky)
+    TBeh Spust(const QString& varianta, const QString& bloky, const QString& adresarProgramu = kData)
     {
         return quindartest::Spust(QStringList{QStringLiteral("--export-xml"), Celek.Adresar, Celek.Cil(),
                                               QStringLiteral("--varianta"), varianta, QStringLiteral("--bloky"), bloky} +
-                                  Ciselnik());
+                                      Ciselnik(),
+                                  adresarProgramu);
     }
     QString Xml() const { return Celek.Cil() + QStringLiteral("/PLAVAXML/612403.xml"); }
 };
@@ -98,21 +99,14 @@ TEST(ExportZBloku, BezMapyPorostu)
     QDir().mkpath(program);
     for (const QFileInfo& f : QDir(kData).entryInfoList({QStringLiteral("*.dtd")}, QDir::Files))
         QFile::copy(f.filePath(), QDir(program).filePath(f.fileName()));
-    QString vystup, chyby;
-    QTextStream out(&vystup), err(&chyby);
-    const int kod = quindar::SpustPrikaz(QStringList{QStringLiteral("--export-xml"), bezSkriptu.Celek.Adresar,
-                                                     bezSkriptu.Celek.Cil(), QStringLiteral("--varianta"),
-                                                     QStringLiteral("mapa"), QStringLiteral("--bloky"), bezSkriptu.Bloky} +
-                                             Ciselnik(),
-                                         program, out, err);
-    err.flush();
-    EXPECT_NE(kod, 1) << chyby.toStdString();
-    EXPECT_TRUE(chyby.startsWith(QStringLiteral("Nelze nalézt soubor %1/SysReg.Kem\n"
-                                                "Nelze nalézt soubor %1/Model.Kem\n"
-                                                "Není nalezen objekt DATA\n"
-                                                "Mapa nebude exportována.\n")
-                                     .arg(program)))
-        << chyby.toStdString();
+    const TBeh bezNich = bezSkriptu.Spust(QStringLiteral("mapa"), bezSkriptu.Bloky, program);
+    EXPECT_NE(bezNich.Kod, 1) << bezNich.Chyby.toStdString();
+    EXPECT_TRUE(bezNich.Chyby.startsWith(QStringLiteral("Nelze nalézt soubor %1/SysReg.Kem\n"
+                                                    "Nelze nalézt soubor %1/Model.Kem\n"
+                                                    "Není nalezen objekt DATA\n"
+                                                    "Mapa nebude exportována.\n")
+                                         .arg(program)))
+        << bezNich.Chyby.toStdString();
     EXPECT_TRUE(SkupinySGeometrii(bezSkriptu.Xml()).value(QStringLiteral("1a1")).isEmpty());
 
     TExportBloku chybi;

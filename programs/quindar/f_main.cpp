@@ -1,7 +1,6 @@
 #include "programs/quindar/f_main.h"
 
-#include "programs/quindar/map/draw/registration.h"
-#include "programs/quindar/map/model/hierarchy.h"
+#include "programs/quindar/lesnimapa.h"
 #include "programs/quindar/map/ui/pskselector.h"
 #include "programs/quindar/map/ui/selectdir.h"
 #include "programs/quindar/map/ui/gordanopanel.h"
@@ -26,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QShowEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,26 +53,6 @@ QLabel* Popisek(QWidget* rodic, const char* jmeno, const QString& text, const QP
     return l;
 }
 
-// The forest map panel as the XML writer sees it: the five codes, the stand
-// group they select and the map layers.
-class TMapaPanelu final : public TMapaExportu {
-public:
-    explicit TMapaPanelu(map::TGordanoPanel& panel) : panel_(panel) {}
-    void SetLHC(qint32 lhc) override { panel_.SetLHC(QString::number(lhc)); }
-    void SetODDELENI(qint32 oddeleni) override { panel_.SetODDELENI(QString::number(oddeleni)); }
-    void SetDILEC(const QString& dilec) override { panel_.SetDILEC(dilec); }
-    void SetPOROST(const QString& porost) override { panel_.SetPOROST(porost); }
-    void SetSKUPINA(const QString& skupina) override { panel_.SetSKUPINA(skupina); }
-    framework::TEntity* FindSelected() override
-    {
-        return dynamic_cast<map::nodes::TPorostniSkupina*>(panel_.FindSelected());
-    }
-    framework::TEntity* LayersRoot() override { return panel_.LayersRoot(); }
-
-private:
-    map::TGordanoPanel& panel_;
-};
-
 QCheckBox* Zaskrtavatko(QWidget* rodic, const char* jmeno, const QString& text, bool zaskrtnuto, const QRect& misto)
 {
     auto* c = new QCheckBox(text, rodic);
@@ -84,22 +64,22 @@ QCheckBox* Zaskrtavatko(QWidget* rodic, const char* jmeno, const QString& text, 
 
 } // namespace
 
-TMainForm::TMainForm(const QString& programDirectory, script::TOldMainTool* tool, QWidget* parent)
-    : QWidget(parent), programDir_(programDirectory), tool_(tool), mapa_(std::make_unique<TBezMapy>())
+void RegisterQuindarMapClasses()
 {
-    forest::RegisterForestEntityClasses();
-    RegisterQuindarClasses();
-    // After the forest classes: the map's node classes take their names.
-    map::RegisterMapClasses();
-    // The map's drawing, windows and panel classes, for the scripts and
-    // model files the map runs (once for the process).
-    static const bool mapoveTridy = [] {
-        map::RegisterMapDrawClasses();
+    map::RegisterForestMapClasses();
+    // The map's windows and panel classes (once for the process).
+    static const bool okna = [] {
         map::RegisterMapUiClasses();
         map::RegisterMapPanelClasses();
         return true;
     }();
-    (void)mapoveTridy;
+    (void)okna;
+}
+
+TMainForm::TMainForm(const QString& programDirectory, QWidget* parent)
+    : QWidget(parent), programDir_(programDirectory), mapa_(std::make_unique<TBezMapy>())
+{
+    RegisterQuindarMapClasses();
     setObjectName(QStringLiteral("MainForm"));
     resize(872, 227);
     Vytvor();
@@ -187,11 +167,18 @@ bool TMainForm::eventFilter(QObject* objekt, QEvent* udalost)
 void TMainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A window shown again after it was minimised is no new show.
+    if (event->spontaneous())
+        return;
     // The questions of the first show come once the window is up and the
     // message loop runs (a scripted run has queued its first step by then).
+    PoKrokuSmycky([this] { FormShow(); });
+}
+
+void TMainForm::PoKrokuSmycky(const std::function<void()>& prace)
+{
     QMetaObject::invokeMethod(
-        this, [this] { QMetaObject::invokeMethod(this, [this] { FormShow(); }, Qt::QueuedConnection); },
-        Qt::QueuedConnection);
+        this, [this, prace] { QMetaObject::invokeMethod(this, prace, Qt::QueuedConnection); }, Qt::QueuedConnection);
 }
 
 void TMainForm::Radka(const QString& text)
@@ -242,7 +229,9 @@ void TMainForm::FormShow()
     if (lhc.VerzeProKravnik1)
         titulek = QStringLiteral("Quindar Verze pro Kravnik");
     setWindowTitle(titulek + QLatin1Char(' ') + celek_->adresarObecnychDatLHP());
-    NactiMapu();
+    // The map's question comes on a later turn of the message loop, as the
+    // first question does.
+    PoKrokuSmycky([this] { NactiMapu(); });
 }
 
 void TMainForm::NactiMapu()
@@ -281,48 +270,13 @@ void TMainForm::NactiMapu()
         if (forest::TPorostniSkupina* psk = lhc.AktualniPorostniSkupinaVzdy())
             gordano_->SetSKUPINA(psk->GetPropertyAsString(QStringLiteral("PSK")).remove(QLatin1Char(' ')));
     }
-    auto nacti = [this] {
-        if (!MaHierarchii()) {
-            gordano_->ReadForest();
-            NajdiHierarchii();
-        }
-    };
-    try {
-        nacti();
-    } catch (const std::exception&) {
-        gordano_->HierarchyRef = nullptr;
-        try {
-            nacti();
-        } catch (const std::exception& e) {
-            platform::Ui().Error(QString::fromUtf8(e.what()));
-        }
-    }
-    if (!MaHierarchii()) {
+    if (!map::ReadHierarchy(*gordano_)) {
         platform::Ui().Inform(QStringLiteral("Mapa nebude exportována."));
         return;
     }
     platform::IniFile(vzv).WriteString(QStringLiteral("DATABASE"), QStringLiteral("BRENKExport"), bloky);
-    gordano_->SetScriptName(QDir(programDir_).filePath(QStringLiteral("Model_Uprava.Kem")));
-    mapa_ = std::make_unique<TMapaPanelu>(*gordano_);
-}
-
-bool TMainForm::MaHierarchii() const
-{
-    framework::TRectEntity* hierarchie = gordano_->HierarchyRef.Get();
-    return hierarchie && hierarchie->Count() > 0;
-}
-
-void TMainForm::NajdiHierarchii()
-{
-    framework::TWorld* svet = script::World();
-    auto* data = svet ? dynamic_cast<framework::TEntity*>(svet->GetObjectModel()->FindElementByName(QStringLiteral("DATA")))
-                      : nullptr;
-    if (!data) {
-        platform::Ui().Inform(QStringLiteral("Není nalezen objekt DATA"));
-        gordano_->HierarchyRef = nullptr;
-        return;
-    }
-    gordano_->HierarchyRef = dynamic_cast<framework::TRectEntity*>(data->FindElementByName(QStringLiteral("HIERARCHY")));
+    gordano_->RunScript(QDir(programDir_).filePath(QStringLiteral("Model_Uprava.Kem")));
+    mapa_ = std::make_unique<TMapaLesa>(*gordano_);
 }
 
 bool TMainForm::DotazNaKuru()
@@ -394,8 +348,9 @@ void TMainForm::ImportXML()
 
 void TMainForm::ButSvetClick()
 {
-    if (tool_ && script::World())
-        tool_->PostMsg(script::shellmsg::Explore, nullptr, script::World());
+    framework::TWorld* svet = script::World();
+    if (auto* tool = svet ? dynamic_cast<framework::TTool*>(svet->GetMainTool()) : nullptr)
+        tool->PostMsg(script::shellmsg::Explore, nullptr, svet);
 }
 
 void TMainForm::Ch_OdkorClick() { forest::NastaveniModelu().ZasobyBezKury = chOdkor_->isChecked(); }
@@ -414,12 +369,6 @@ void TMainForm::Ch_LHOExit()
     QString chyba;
     if (!celek_->UlozLHCDleZdroje(chyba))
         platform::Ui().Error(chyba);
-}
-
-void InstallMainForm()
-{
-    script::TOldMainTool::SetMainWindowFactory(
-        [](script::TOldMainTool* tool) -> QWidget* { return new TMainForm(platform::ProgramDir(), tool); });
 }
 
 } // namespace quindar

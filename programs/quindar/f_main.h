@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -13,10 +14,6 @@ class QLineEdit;
 
 namespace forest {
 class TLesniCelek;
-}
-
-namespace script {
-class TOldMainTool;
 }
 
 namespace quindar::map {
@@ -30,9 +27,9 @@ class TMapaExportu;
 
 class TMainForm : public QWidget {
 public:
-    // `programDirectory` holds the templates, vzv.ini and the code lists;
-    // `tool` opens the explorer (may be null in tests).
-    explicit TMainForm(const QString& programDirectory, script::TOldMainTool* tool = nullptr, QWidget* parent = nullptr);
+    // `programDirectory` holds the templates, vzv.ini, the start scripts
+    // and the code lists.
+    explicit TMainForm(const QString& programDirectory, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     forest::TLesniCelek* Celek() const { return celek_.get(); }
@@ -57,11 +54,10 @@ protected:
 
 private:
     void Vytvor();
+    // `prace` after the turn of the message loop that follows this one.
+    void PoKrokuSmycky(const std::function<void()>& prace);
     bool OtevriCelek();
     void NactiMapu();
-    void NajdiHierarchii();
-    // The panel holds a hierarchy with at least one unit.
-    bool MaHierarchii() const;
     bool DotazNaKuru();
     void ExportNumeriky(bool proGMB);
     void ExportSOstatnimi(bool proGMB);
@@ -70,7 +66,6 @@ private:
     void Radka(const QString& text);
 
     QString programDir_;
-    script::TOldMainTool* tool_;
     std::unique_ptr<forest::TLesniCelek> celek_;
     std::unique_ptr<TMapaExportu> mapa_;
     map::TGordanoPanel* gordano_ = nullptr;
@@ -86,7 +81,10 @@ private:
     bool kat32e_ = false;
 };
 
-// Makes the shell's main tool open this window.
-void InstallMainForm();
+// The classes Quindar's scripts and model files make by name: the forest
+// model's, the map's (its node classes in place of the forest model's of
+// the same names) and the map's main tool in place of the shell's (once
+// for the process).
+void RegisterQuindarMapClasses();
 
 } // namespace quindar

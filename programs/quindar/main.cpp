@@ -1,7 +1,9 @@
 // Quindar: the national XML exchange of a forest management unit. With
-// --export-xml or --import-xml it runs headless; otherwise the shell's main
-// tool opens its window.
+// --export-xml or --import-xml it runs headless; otherwise the main block
+// makes the main window and then the map's main tool (which makes the
+// world), runs the tool and the message loop.
 #include "programs/quindar/f_main.h"
+#include "programs/quindar/map/draw/maintool.h"
 #include "programs/quindar/prikazy.h"
 
 #include "dialogs/uiscript/application.h"
@@ -12,6 +14,8 @@
 #include "script/mainblock/mainblock.h"
 
 #include <QCoreApplication>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -27,8 +31,15 @@ int main(int argc, char** argv)
     dialogs::uiscript::TApplication app(argc, argv);
     platform::QtInteraction ui;
     platform::SetUi(&ui);
-    quindar::InstallMainForm();
-    const int result = dialogs::uiscript::RunProgram([&] { return script::RunMainBlock(app); });
+    std::unique_ptr<quindar::TMainForm> okno;
+    script::TMainBlockParts casti;
+    casti.MakeWindow = [&] {
+        okno = std::make_unique<quindar::TMainForm>(platform::ProgramDir());
+        return okno.get();
+    };
+    casti.MakeTool = [] { return new quindar::map::TMainTool; };
+    const int result = dialogs::uiscript::RunProgram([&] { return script::RunMainBlock(app, casti); });
+    okno.reset();
     platform::SetUi(nullptr);
     return result;
 }

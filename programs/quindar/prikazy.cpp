@@ -6,9 +6,12 @@
 #include "platform/fs/paths.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/interaction.h"
+#include "programs/quindar/lesnimapa.h"
+#include "programs/quindar/map/draw/maintool.h"
 #include "programs/quindar/xml/importxml.h"
 #include "programs/quindar/xml/mapa.h"
 #include "programs/quindar/xml/spustexport.h"
+#include "script/shell/maintool.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QDir>
@@ -26,7 +29,7 @@ const platform::cli::TUsage kPouziti{
     "                 [--ku-datum TEXT] [--s-kurou] [--32e] [--bez-mzd-pod-80] [--zachovat-zrusene]\n"
     "                 [--sablona SOUBOR.dtd] [--bloky ADRESÁŘ] [--ciselnik ADRESÁŘ]\n"
     "         quindar --import-xml SOUBOR ADRESÁŘ_CELKU [--vymazat]\n"
-    "         quindar   (okno programu)\n"
+    "         quindar [VOLBY.INI] [SKRIPT.KEM]   (okno programu s jeho volbami a startovním skriptem)\n"
     "Export celku do výměnného formátu XML do CÍL/PLAVAXML (soubor <kód>.xml, kopie šablony <kód>.dtd\n"
     "a error.txt) nebo import souboru XML do sady Paradox 98 celku.\n"
     "  --varianta      numerika (výchozí), mapa, ostatni (s mapou a ostatními pozemky)\n"
@@ -38,7 +41,7 @@ const platform::cli::TUsage kPouziti{
     "  --bez-mzd-pod-80  neexportovat MZD pod 80 let\n"
     "  --zachovat-zrusene  exportovat i zrušené statuty ochrany přírody\n"
     "  --sablona       jiná šablona DTD než šablona varianty\n"
-    "  --bloky         adresář bloků mapy\n"
+    "  --bloky         adresář bloků mapy (DET.BLK): varianty s mapou zapíší geometrii porostních skupin\n"
     "  --ciselnik      adresář číselníků (výchozí CISELNIK vedle celku, jinak programu)\n"
     "  --vymazat       sadu celku před importem vyprázdní\n"
     "Návratový kód 0; 1 s hlášením; 2 chybné použití; 4 export proveden s chybami.\n",
@@ -115,6 +118,43 @@ int SCelkem(const platform::cli::TCommandLine& prikaz, const QString& adresar, p
     return kod;
 }
 
+// The map of a headless export: the world with the map's main tool, the
+// start scripts of the program's folder and the forest hierarchy of the
+// blocks, as the window's forest map panel makes them. Without a hierarchy
+// it says "Mapa nebude exportována." and the export goes on without a map.
+class TMapaZBloku {
+public:
+    TMapaZBloku(const QString& bloky, const QString& adresarProgramu)
+    {
+        map::RegisterForestMapClasses();
+        auto* nastroj = new map::TMapovyNastrojBezOken;
+        svet_.reset(script::World());
+        nastroj->DoIt();
+        lesniMapa_.RunStartScripts(adresarProgramu);
+        lesniMapa_.SetLHCDir(bloky);
+        if (!map::ReadHierarchy(lesniMapa_)) {
+            platform::Ui().Inform(QStringLiteral("Mapa nebude exportována."));
+            return;
+        }
+        lesniMapa_.RunScript(QDir(adresarProgramu).filePath(QStringLiteral("Model_Uprava.Kem")));
+        export_.emplace(lesniMapa_);
+    }
+    // The world goes; the forest model's classes take their names back
+    // from the map's node classes.
+    ~TMapaZBloku()
+    {
+        svet_.reset();
+        forest::RegisterForestEntityClasses();
+    }
+    // The map for the writer; nullptr without a hierarchy.
+    TMapaExportu* Export() { return export_ ? &*export_ : nullptr; }
+
+private:
+    framework::TOwned<framework::TWorld> svet_;
+    map::TLesniMapa lesniMapa_;
+    std::optional<TMapaLesa> export_;
+};
+
 int Export(const platform::cli::TCommandLine& prikaz, const QString& adresarProgramu, QTextStream& out,
            QTextStream& err)
 {
@@ -124,12 +164,16 @@ int Export(const platform::cli::TCommandLine& prikaz, const QString& adresarProg
     const std::optional<TVarianta> varianta = Varianta(prikaz.Value("--varianta"));
     if (!varianta)
         return platform::cli::BadUse(QStringLiteral("Neznámá varianta: %1").arg(prikaz.Value("--varianta")), kPouziti, err);
-    if (prikaz.Has("--bloky")) {
-        err << QStringLiteral("Mapu z bloků zatím číst neumím; parametr --bloky nelze použít.") << '\n';
+    const QString bloky = prikaz.Value("--bloky");
+    if (prikaz.Has("--bloky") && !QFileInfo(bloky).isDir()) {
+        err << QStringLiteral("Adresář bloků \"%1\" neexistuje.").arg(bloky) << '\n';
         return 1;
     }
     return SCelkem(prikaz, pozicni[0], platform::Answer::Yes, err, [&](forest::TLesniCelek& celek) {
         TBezMapy bezMapy;
+        std::optional<TMapaZBloku> mapa;
+        if (prikaz.Has("--bloky"))
+            mapa.emplace(bloky, adresarProgramu);
         TVolbyVarianty volby;
         volby.Varianta = *varianta;
         volby.ProGMB = prikaz.Has("--gmb");
@@ -139,7 +183,7 @@ int Export(const platform::cli::TCommandLine& prikaz, const QString& adresarProg
         volby.MzdPod80 = !prikaz.Has("--bez-mzd-pod-80");
         volby.SmazZruseneZvlSt = !prikaz.Has("--zachovat-zrusene");
         volby.Sablona = prikaz.Value("--sablona");
-        volby.Mapa = &bezMapy;
+        volby.Mapa = mapa && mapa->Export() ? mapa->Export() : static_cast<TMapaExportu*>(&bezMapy);
         volby.AdresarProgramu = adresarProgramu;
         volby.Hlaseni = [&](const QString& h) { err << h << '\n'; };
         const TVysledekExportu vysledek = SpustExport(celek, pozicni[1], volby);
@@ -180,8 +224,14 @@ int Import(const platform::cli::TCommandLine& prikaz, const QString& adresarProg
 
 bool JePrikaz(const QStringList& argumenty)
 {
-    // The window takes no arguments: any is a command (or a fault of one).
-    return !argumenty.isEmpty();
+    // The window takes only its options file (.INI) and its start script
+    // (.KEM); any other argument is a command (or a fault of one).
+    for (const QString& a : argumenty) {
+        const QString pripona = QFileInfo(a).suffix().toUpper();
+        if (pripona != QLatin1String("INI") && pripona != QLatin1String("KEM"))
+            return true;
+    }
+    return false;
 }
 
 int SpustPrikaz(const QStringList& argumenty, const QString& adresarProgramu, QTextStream& out, QTextStream& err)

@@ -12,7 +12,8 @@
 
 namespace quindar {
 
-// Whether the arguments ask for a headless command (the window takes none).
+// Whether the arguments ask for a headless command (the window takes only
+// an options file .INI and a start script .KEM).
 bool JePrikaz(const QStringList& argumenty);
 // Runs it; `adresarProgramu` holds the templates and the code lists.
 int SpustPrikaz(const QStringList& argumenty, const QString& adresarProgramu, QTextStream& out, QTextStream& err);

@@ -15,7 +15,7 @@
 
 namespace script {
 
-TMainTool* StartShell(const QStringList& arguments)
+TOldMainTool* StartShell(const QStringList& arguments, const TMainBlockParts& parts, QWidget** window)
 {
     framework::RegisterKernelClasses();
     RegisterShellClasses();
@@ -25,17 +25,26 @@ TMainTool* StartShell(const QStringList& arguments)
     InstallKemConsole();
     InstallExplorerAndPropertyEditor();
     framework::InstallMainThreadModelLock();
-    auto* tool = new TMainTool;
+    QWidget* ownWindow = parts.MakeWindow ? parts.MakeWindow() : nullptr;
+    TOldMainTool* tool = parts.MakeTool ? parts.MakeTool() : new TMainTool;
     tool->SetArguments(arguments);
     tool->DoIt();
+    if (window)
+        *window = ownWindow ? ownWindow : tool->MainWindow();
     return tool;
 }
 
-int RunMainBlock(QApplication& app)
+TMainTool* StartShell(const QStringList& arguments)
 {
-    TMainTool* tool = StartShell(app.arguments().mid(1));
+    return static_cast<TMainTool*>(StartShell(arguments, TMainBlockParts{}));
+}
+
+int RunMainBlock(QApplication& app, const TMainBlockParts& parts)
+{
+    QWidget* window = nullptr;
+    StartShell(app.arguments().mid(1), parts, &window);
     // The main window comes up before the message loop runs, as a main form does.
-    if (QWidget* window = tool->MainWindow())
+    if (window)
         window->show();
     // The message loop runs a scripted run when one is asked for (VARDO_UI_SCRIPT).
     return dialogs::uiscript::RunEventLoop();

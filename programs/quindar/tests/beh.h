@@ -34,11 +34,12 @@ struct TBeh {
 inline const QString kVzorky = QStringLiteral(VARDO_SAMPLES_DIR);
 inline const QString kData = QStringLiteral(QUINDAR_DATA_DIR);
 
-inline TBeh Spust(const QStringList& argumenty)
+// A headless command of a program whose folder is `adresarProgramu`.
+inline TBeh Spust(const QStringList& argumenty, const QString& adresarProgramu = kData)
 {
     QString vystup, chyby;
     QTextStream out(&vystup), err(&chyby);
-    const int kod = quindar::SpustPrikaz(argumenty, kData, out, err);
+    const int kod = quindar::SpustPrikaz(argumenty, adresarProgramu, out, err);
     out.flush();
     err.flush();
     return {kod, vystup, chyby};

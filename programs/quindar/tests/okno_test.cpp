@@ -1,6 +1,9 @@
 // The main window driven by scripted runs: the unit chosen at the first
-// show, the numeric export, the question of the bark, the import.
+// show, the folder of the blocks, the numeric export, the question of the
+// bark, the import, the export with the map.
 #include "programs/quindar/tests/beh.h"
+#include "programs/quindar/tests/blokcelku.h"
+#include "programs/quindar/tests/obrazyskupin.h"
 
 #include "dialogs/uiscript/tests/scriptedprocess.h"
 
@@ -43,6 +46,7 @@ TEST(OknoQuindar, ExportOtazkaNaKuruAImport)
     TProgram p;
     const QString cil = p.Celek.Cil();
     const uiscripttest::TRun beh = p.Spust(QStringLiteral("answer %1\n"
+                                                          "answer Storno\n"
                                                           "show MainForm\n"
                                                           "answer %2\n"
                                                           "click ButExpNumer\n"
@@ -60,10 +64,22 @@ TEST(OknoQuindar, ExportOtazkaNaKuruAImport)
                                                           "close MainForm\n")
                                                .arg(p.Celek.Adresar, cil));
     EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
-    ASSERT_GE(beh.Log.size(), 6);
+    ASSERT_GE(beh.Log.size(), 7);
     EXPECT_EQ(beh.Log[0], QStringLiteral("DIALOG Obecné hledání | %1 | OK").arg(p.Celek.Adresar));
-    EXPECT_EQ(beh.Log[1], QStringLiteral("DIALOG Informace | Mapa nebude exportována. | OK"));
-    EXPECT_TRUE(beh.Log[2].startsWith(QStringLiteral("MainForm=Quindar 20")) && beh.Log[2].endsWith(p.Celek.Adresar));
+    const auto radek = [&](const QString& zacatek) {
+        for (qsizetype i = 0; i < beh.Log.size(); ++i)
+            if (beh.Log[i].startsWith(zacatek))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype titulek = radek(QStringLiteral("MainForm=Quindar 20"));
+    ASSERT_GE(titulek, 1);
+    EXPECT_TRUE(beh.Log[titulek].endsWith(p.Celek.Adresar));
+    // No folder of blocks: no map.
+    const qsizetype bloky = radek(QStringLiteral("DIALOG Vyhledej data brenku. | "));
+    ASSERT_GE(bloky, 1);
+    EXPECT_TRUE(beh.Log[bloky].endsWith(QStringLiteral(" | Storno"))) << beh.Log[bloky].toStdString();
+    EXPECT_EQ(beh.Log.value(bloky + 1), QStringLiteral("DIALOG Informace | Mapa nebude exportována. | OK"));
     EXPECT_TRUE(beh.Log.contains(QStringLiteral("Edit1=Export proveden.")));
     EXPECT_TRUE(beh.Log.join('\n').contains(QStringLiteral("DIALOG Dotaz zda exportovat. | Není zaškrtnuto")));
     EXPECT_TRUE(beh.Log.contains(QStringLiteral("DIALOG Upozornění | Oddělení 1 ve zdroji již je, nebylo načteno. | OK")));
@@ -71,6 +87,57 @@ TEST(OknoQuindar, ExportOtazkaNaKuruAImport)
     EXPECT_TRUE(beh.Log.contains(QStringLiteral("DIALOG Chyba | Soubor \"/nikde/nic.xml\" neexistuje! | OK")));
     EXPECT_TRUE(QFileInfo::exists(cil + QStringLiteral("/PLAVAXML/612403.xml")));
     EXPECT_EQ(QDir(cil + QStringLiteral("/PLAVAXML")).entryList(QDir::Files).size(), 3);
+}
+
+TEST(OknoQuindar, OknoNeboPrikaz)
+{
+    // The window takes only its options file and its start script.
+    const struct {
+        QStringList argumenty;
+        bool prikaz;
+    } pripady[] = {
+        {{}, false},
+        {{QStringLiteral("moje.ini")}, false},
+        {{QStringLiteral("start.KEM"), QStringLiteral("/cesta/Q.INI")}, false},
+        {{QStringLiteral("--export-xml")}, true},
+        {{QStringLiteral("start.kem"), QStringLiteral("--help")}, true},
+        {{QStringLiteral("data")}, true},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(quindar::JePrikaz(p.argumenty), p.prikaz) << p.argumenty.join(' ').toStdString();
+}
+
+TEST(OknoQuindar, ExportSMapouBloku)
+{
+    // The unit and the folder of its blocks chosen at the first show; the
+    // export with the map writes the stand groups' polygons, and the folder
+    // is remembered in vzv.ini.
+    TProgram p;
+    const QString bloky = p.Celek.Koren.filePath(QStringLiteral("BLOKY"));
+    quindarsample::ZapisBlokCelku(bloky);
+    const QString cil = p.Celek.Cil();
+    // The map is read on the message loop after the first show; the steps
+    // wait for it.
+    const uiscripttest::TRun beh = p.Spust(QStringLiteral("answer %1\n"
+                                                          "answer %2\n"
+                                                          "wait 1000\n"
+                                                          "show MainForm\n"
+                                                          "answer %3\n"
+                                                          "click btXMLExport\n"
+                                                          "show Edit1\n"
+                                                          "close MainForm\n")
+                                               .arg(p.Celek.Adresar, bloky, cil));
+    EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
+    ASSERT_GE(beh.Log.size(), 4);
+    EXPECT_EQ(beh.Log[1], QStringLiteral("DIALOG Vyhledej data brenku. | %1 | OK").arg(bloky));
+    // No other message: the start scripts run clean, the map is read.
+    EXPECT_TRUE(beh.Log[2].startsWith(QStringLiteral("MainForm=Quindar 20"))) << beh.Log.join('\n').toStdString();
+    EXPECT_TRUE(beh.Log.contains(QStringLiteral("Edit1=Export proveden."))) << beh.Log.join('\n').toStdString();
+    const QMap<QString, TPolygony> skupiny = SkupinySGeometrii(cil + QStringLiteral("/PLAVAXML/612403.xml"));
+    EXPECT_EQ(Text(skupiny.value(QStringLiteral("1a2"))), Text({{Ctverec(1200, 1000, 100)}}));
+    EXPECT_EQ(Text(skupiny.value(QStringLiteral("1b1"))), Text({{Ctverec(1400, 1000, 100)}, {Ctverec(1600, 1000, 50)}}));
+    EXPECT_TRUE(skupiny.value(QStringLiteral("1a3")).isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(Obsah(p.Celek.Koren.filePath(QStringLiteral("program/vzv.ini")))).contains(bloky));
 }
 
 } // namespace

@@ -26,6 +26,9 @@ public:
     // The map layers (each an entity of blocks of map objects); nullptr
     // without a map.
     virtual framework::TEntity* LayersRoot() = 0;
+    // Before an export with the map: the blanks removed from the names of
+    // the map's forest units.
+    virtual void OdstranMezery() {}
 };
 
 // No map: nothing is found.

@@ -8,6 +8,7 @@
 #include "forest/model/unittree.h"
 #include "programs/quindar/xml/dtd.h"
 #include "programs/quindar/xml/exportlhc.h"
+#include "programs/quindar/xml/mapa.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QDir>
@@ -50,6 +51,14 @@ TVysledekExportu SpustExport(forest::TLesniCelek& celek, const QString& zvolenyA
             vysledek.Zprava = hlaseni.join(QLatin1Char('\n'));
             return vysledek;
         }
+    }
+    // The map's designations without blanks, as the writer asks for them.
+    if (volby.Varianta != TVarianta::Numerika && volby.Mapa) {
+        if (volby.RadkaPrubehu)
+            volby.RadkaPrubehu(QStringLiteral("Hledam mezery."));
+        volby.Mapa->OdstranMezery();
+        if (volby.RadkaPrubehu)
+            volby.RadkaPrubehu(QStringLiteral("Mezery vyhledány případně odstraněny."));
     }
     const QString adresar = AdresarPlavaXml(zvolenyAdresar);
     if (!QDir().mkpath(adresar) || !QFileInfo(adresar).isDir()) {

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace script {
@@ -31,6 +34,44 @@ TEST(MainBlock, StartsTheShellAndAnswersItsRequests)
     EXPECT_EQ(console->ConsoleElement(), World());
     console->close();
     framework::Free(World());
+}
+
+// A program's own main tool: its run opens no window.
+class TVlastniNastroj : public TOldMainTool {
+public:
+    int Behy = 0;
+    void DoIt() override { ++Behy; }
+};
+
+TEST(MainBlock, StartsAProgramsOwnParts)
+{
+    // The window is made before the main tool, the tool after the shell's
+    // classes, and the tool runs once.
+    std::vector<std::string> order;
+    QWidget* made = nullptr;
+    TVlastniNastroj* own = nullptr;
+    TMainBlockParts parts;
+    parts.MakeWindow = [&] {
+        order.push_back("window");
+        EXPECT_FALSE(World());
+        EXPECT_TRUE(framework::FindElementClass(QStringLiteral("TExplorer")));
+        return made = new QWidget;
+    };
+    parts.MakeTool = [&] {
+        order.push_back("tool");
+        return own = new TVlastniNastroj;
+    };
+    QWidget* window = nullptr;
+    TOldMainTool* tool = StartShell({QStringLiteral("a.kem")}, parts, &window);
+    EXPECT_EQ(order, (std::vector<std::string>{"window", "tool"}));
+    EXPECT_EQ(tool, own);
+    EXPECT_EQ(window, made);
+    ASSERT_TRUE(World());
+    EXPECT_EQ(World()->GetMainTool(), tool);
+    EXPECT_EQ(own->Behy, 1);
+    EXPECT_FALSE(tool->MainWindow());
+    framework::Free(World());
+    delete made;
 }
 
 } // namespace

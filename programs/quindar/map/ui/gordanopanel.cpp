@@ -10,9 +10,6 @@
 #include "platform/ui/interaction.h"
 #include "script/shell/maintool.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace quindar::map {
 
 using namespace framework;
@@ -39,28 +36,11 @@ TGordanoPanel::TGordanoPanel(QWidget* parent) : TVardoPanel(parent) {}
 
 TGordanoPanel::~TGordanoPanel() { DiscardFinder(); }
 
-// Codes ---------------------------------------------------------------------------------
-
-void TGordanoPanel::SetCode(int level, const QString& code, int clearsFrom)
-{
-    if (!Initialized() || codes_[level] == code)
-        return;
-    codes_[level] = code;
-    for (int below = clearsFrom; below < 5; ++below)
-        codes_[below].clear();
-}
-
-void TGordanoPanel::SetLHC(const QString& code) { SetCode(0, code, 5); }
-void TGordanoPanel::SetODDELENI(const QString& code) { SetCode(1, code, 2); }
-void TGordanoPanel::SetDILEC(const QString& code) { SetCode(2, code, 3); }
-void TGordanoPanel::SetPOROST(const QString& code) { SetCode(3, code, 4); }
-void TGordanoPanel::SetSKUPINA(const QString& code) { SetCode(4, code, 5); }
-
 void TGordanoPanel::SetLHCDir(const QString& dir)
 {
     if (!Initialized())
         return;
-    lhcDir_ = dir;
+    TLesniMapa::SetLHCDir(dir);
     RenewFinder();
 }
 
@@ -69,13 +49,7 @@ void TGordanoPanel::SetLHCDir(const QString& dir)
 void TGordanoPanel::Init()
 {
     TVardoPanel::Init();
-    for (const char* script : {"SysReg.Kem", "Model.Kem"}) {
-        const QString path = QDir(platform::ProgramDir()).filePath(QString::fromLatin1(script));
-        if (QFileInfo::exists(path))
-            SetScriptName(path);
-        else
-            Tell(QStringLiteral("Nelze nalézt soubor ") + path);
-    }
+    RunStartScripts(platform::ProgramDir());
     if (!finder_)
         finder_ = new TGordSkupina;
 }
@@ -102,47 +76,6 @@ void TGordanoPanel::RenewFinder()
 }
 
 // The forest ------------------------------------------------------------------------------
-
-void TGordanoPanel::ReadForest()
-{
-    if (lhcDir_.isEmpty())
-        return;
-    TOwned<TGordNacti> reader(new TGordNacti);
-    reader->Directory = lhcDir_;
-    reader->DoIt();
-}
-
-TRectEntity* TGordanoPanel::HierarchyOfData(bool report)
-{
-    TWorld* world = script::World();
-    TEntity* data = world ? dynamic_cast<TEntity*>(world->GetObjectModel()->FindElementByName(QStringLiteral("DATA")))
-                          : nullptr;
-    if (!data) {
-        if (report)
-            Tell(QStringLiteral("Není nalezen objekt DATA"));
-        return nullptr;
-    }
-    auto* hierarchy = dynamic_cast<TRectEntity*>(data->FindElementByName(QStringLiteral("HIERARCHY")));
-    if (!hierarchy && report)
-        Tell(QStringLiteral("Není nalezen objekt HIERARCHY"));
-    return hierarchy;
-}
-
-TElement* TGordanoPanel::FindSelected()
-{
-    TRectEntity* hierarchy = HierarchyRef.Get();
-    if (!hierarchy)
-        return nullptr;
-    TOwned<TGordHier> finder(new TGordHier);
-    finder->SetInput(hierarchy);
-    finder->SetLHC(codes_[0]);
-    finder->SetOdd(codes_[1]);
-    finder->SetDil(codes_[2]);
-    finder->SetPor(codes_[3]);
-    finder->SetPSK(codes_[4]);
-    finder->DoIt();
-    return finder->Output();
-}
 
 void TGordanoPanel::Show(bool renewAndRead)
 {

@@ -4,6 +4,7 @@
 // shows the unit named by five codes (or the whole hierarchy), takes the
 // codes from the stand group under the pointer and draws the chosen unit's
 // areas. All of it acts only while the world exists.
+#include "programs/quindar/lesnimapa.h"
 #include "programs/quindar/map/ui/vardopanel.h"
 
 #include "framework/devices/device.h"
@@ -12,31 +13,19 @@ namespace quindar::map {
 
 class TGordSkupina;
 
-class TGordanoPanel : public TVardoPanel {
+// The codes, the hierarchy and the start scripts are the forest map's
+// (TLesniMapa), which the headless export uses without the widget.
+class TGordanoPanel : public TVardoPanel, public TLesniMapa {
 public:
     explicit TGordanoPanel(QWidget* parent = nullptr);
     ~TGordanoPanel() override;
 
-    QString LHCDir() const { return lhcDir_; }
-    void SetLHCDir(const QString& dir);
-    QString LHC() const { return codes_[0]; }
-    void SetLHC(const QString& code);
-    QString ODDELENI() const { return codes_[1]; }
-    void SetODDELENI(const QString& code);
-    QString DILEC() const { return codes_[2]; }
-    void SetDILEC(const QString& code);
-    QString POROST() const { return codes_[3]; }
-    void SetPOROST(const QString& code);
-    QString SKUPINA() const { return codes_[4]; }
-    void SetSKUPINA(const QString& code);
+    // Also renews the stand-group finder.
+    void SetLHCDir(const QString& dir) override;
     qint32 TypPUPFL = 0;
-
-    // The HIERARCHY object (the host may set it).
-    framework::TWeakRef<framework::TRectEntity> HierarchyRef;
 
     void Init() override;
     void Done() override;
-    void ReadForest();
     void ShowTheForest();
     void ReShowTheForest();
     void ShowAll();
@@ -47,19 +36,11 @@ public:
     void RenewFinder();
     // Frees the stand-group finder (picking by the pointer stops).
     void DiscardFinder();
-    // The deepest node below HierarchyRef reached by the five codes.
-    framework::TElement* FindSelected();
     TGordSkupina* Finder() const { return finder_; }
 
 private:
-    // Sets the code of a level; a different value clears the levels below
-    // it from `clearsFrom` on.
-    void SetCode(int level, const QString& code, int clearsFrom);
     void Show(bool renewAndRead);
-    framework::TRectEntity* HierarchyOfData(bool report);
 
-    QString lhcDir_;
-    QString codes_[5];
     TGordSkupina* finder_ = nullptr;
 };
 

@@ -48,6 +48,7 @@ framework::TRegisterClassModel* ClassModel(framework::TClassRef cls)
 TExplorerForm::TExplorerForm(TExplorer* tool)
     : tool_(tool), tree_(new QTreeWidget), list_(new QTreeWidget), icons_(new QListWidget), status_(new QLabel)
 {
+    setObjectName(QStringLiteral("ExplorerForm"));
     setWindowTitle(QStringLiteral("Prohlížeč modelu"));
     setAttribute(Qt::WA_DeleteOnClose);
     tree_->setHeaderHidden(true);

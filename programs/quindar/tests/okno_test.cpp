@@ -140,4 +140,21 @@ TEST(OknoQuindar, ExportSMapouBloku)
     EXPECT_TRUE(QString::fromUtf8(Obsah(p.Celek.Koren.filePath(QStringLiteral("program/vzv.ini")))).contains(bloky));
 }
 
+TEST(OknoQuindar, SvetOtevreProhlizecModelu)
+{
+    // "Svět" asks the map's main tool to explore the world: the model
+    // explorer opens (modally) on it.
+    TProgram p;
+    const uiscripttest::TRun beh = p.Spust(QStringLiteral("answer %1\n"
+                                                          "answer Storno\n"
+                                                          "show MainForm\n"
+                                                          "click ButSvet\n"
+                                                          "show ExplorerForm\n"
+                                                          "close ExplorerForm\n"
+                                                          "close MainForm\n")
+                                               .arg(p.Celek.Adresar));
+    EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
+    EXPECT_TRUE(beh.Log.contains(QStringLiteral("ExplorerForm=Prohlížeč modelu"))) << beh.Log.join('\n').toStdString();
+}
+
 } // namespace

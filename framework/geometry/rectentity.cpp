@@ -293,9 +293,13 @@ void TRectEntity::SetUpdateNoReset(bool include)
 
 void TRectEntity::IncludeElement(TElement* element)
 {
-    if (auto* coordinate = dynamic_cast<TCoordinate*>(element)) {
-        GetRectangle()->IncludeCoordinate(coordinate);
-    } else if (auto* entity = dynamic_cast<TRectEntity*>(element)) {
+    // The class descriptions tell the kind (cheaper than a dynamic_cast that fails).
+    if (!element)
+        return;
+    if (element->Is<TCoordinate>()) {
+        GetRectangle()->IncludeCoordinate(static_cast<TCoordinate*>(element));
+    } else if (element->Is<TRectEntity>()) {
+        auto* entity = static_cast<TRectEntity*>(element);
         if (entity->GetIsValid())
             GetRectangle()->IncludeRectangle(entity->GetRectangle());
     }

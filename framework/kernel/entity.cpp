@@ -526,11 +526,14 @@ TEntity* TOwnerEntity::GetOwner(int index)
 }
 
 namespace {
-// An envelope among the owners is looked through to its own owner.
+// An envelope among the owners is looked through to its own owner. The
+// class description tells an envelope: owners are looked through on every
+// look-up of a register, and a dynamic_cast that fails walks the whole class
+// tree comparing type names.
 TEntity* LookThrough(TEntity* owner)
 {
-    if (auto* envelope = dynamic_cast<TEnvelopeEntity*>(owner))
-        return envelope->Owner();
+    if (owner && owner->Is<TEnvelopeEntity>())
+        return static_cast<TEnvelopeEntity*>(owner)->Owner();
     return owner;
 }
 } // namespace

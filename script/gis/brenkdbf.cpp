@@ -11,6 +11,7 @@
 #include "platform/text/codepage.h"
 #include "platform/ui/interaction.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -169,6 +170,7 @@ void TBrenkDBFTable::SetFieldText(const QString& name, const QString& text)
         QString field;
         if (!ResolveFieldName(name, field) || !table_->Active())
             return;
+        locatedStamp_ = 0;
         if (platform::db::TField* f = table_->FindField(field))
             f->SetAsString(text);
     } catch (const std::exception&) {
@@ -177,13 +179,14 @@ void TBrenkDBFTable::SetFieldText(const QString& name, const QString& text)
 
 void TBrenkDBFTable::DropIndex()
 {
-    if (index_)
-        index_->close();
-    index_.reset();
+    index_.clear();
+    indexOpen_ = false;
+    locatedStamp_ = 0;
 }
 
 void TBrenkDBFTable::Close()
 {
+    locatedStamp_ = 0;
     if (table_->Active())
         table_->Close();
 }
@@ -256,9 +259,10 @@ QString TBrenkDBFTable::IndexFileName() const { return platform::ChangeFileExt(f
 
 bool TBrenkDBFTable::OpenIndex()
 {
-    if (index_)
+    if (indexOpen_)
         return true;
     lastRecNo_ = 0;
+    locatedStamp_ = 0;
     QString name = IndexFileName();
     // An index written in another letter case is the same index.
     const QString existing = platform::ResolveInDir(platform::ExtractFileDir(name), platform::ExtractFileName(name));
@@ -268,12 +272,14 @@ bool TBrenkDBFTable::OpenIndex()
         Report(QStringLiteral("Index ") + name + QStringLiteral(" je nepřístupný"));
         return false;
     }
-    index_ = std::make_unique<QFile>(name);
-    if (!index_->open(QIODevice::ReadOnly)) {
-        index_.reset();
+    QFile file(name);
+    // Entries past the registers' range are never looked at.
+    if (!file.open(QIODevice::ReadOnly)) {
         Report(QStringLiteral("Index ") + name + QStringLiteral(" nelze vytvořit"));
         return false;
     }
+    index_ = file.read(qint64(kMaxIndexedNumber + 1) * 4);
+    indexOpen_ = true;
     return true;
 }
 
@@ -326,20 +332,21 @@ bool TBrenkDBFTable::RebuildIndex()
 
 qint32 TBrenkDBFTable::ReadEntry(qint32 n)
 {
-    if (n < 0 || !index_ || qint64(n) * 4 + 4 > index_->size() || !index_->seek(qint64(n) * 4))
+    if (n < 0 || !indexOpen_ || qint64(n) * 4 + 4 > index_.size())
         return -1;
-    char raw[4];
-    if (index_->read(raw, 4) != 4)
-        return -1;
-    return qFromLittleEndian<qint32>(raw);
+    return qFromLittleEndian<qint32>(index_.constData() + qsizetype(n) * 4);
 }
 
 bool TBrenkDBFTable::LocateCislo(qint32 n)
 {
-    // The row found last is still the current one: nothing to look up.
-    if (n == lastAsked_ && lastRecNo_ > 0 && table_->Active() && table_->RecNo() == lastRecNo_ && CurrentCislo() == n)
+    // The row found last is still the current one and the rows have not
+    // changed since: nothing to look up.
+    if (n == lastAsked_ && locatedStamp_ != 0 && lastRecNo_ > 0 && table_->Active() &&
+        table_->State() == platform::db::TDataSetState::dsBrowse && table_->RecNo() == lastRecNo_ &&
+        table_->ChangeStamp() == locatedStamp_)
         return true;
     lastAsked_ = n;
+    locatedStamp_ = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!OpenIndex() || !EnsureOpen())
             return false;
@@ -347,8 +354,10 @@ bool TBrenkDBFTable::LocateCislo(qint32 n)
         if (entry >= 1 && entry <= table_->RecordCount()) {
             table_->SetRecNo(entry);
             lastRecNo_ = entry;
-            if (CurrentCislo() == n)
+            if (CurrentCislo() == n) {
+                locatedStamp_ = table_->ChangeStamp();
                 return true;
+            }
         }
         if (rebuilt_)
             return false;

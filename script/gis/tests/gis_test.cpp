@@ -209,6 +209,32 @@ TEST_F(GisRecords, RowsAppendedOutsideAreFoundThroughOneRebuild)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// The row found last is taken again without a look-up only while the rows
+// are as they were: a row renumbered meanwhile is not the object's any more,
+// nor is a row the cursor left.
+TEST_F(GisRecords, RowFoundLastIsCheckedAfterAChange)
+{
+    const QString table = AreaTable({{1, "a"}, {2, "b"}});
+    TBrenkDBFTable t;
+    ASSERT_TRUE(t.OpenAndLocate(table, 2));
+    ASSERT_TRUE(t.LocateCislo(2));
+    t.Table().SetRecNo(1);
+    EXPECT_TRUE(t.LocateCislo(2));
+    EXPECT_EQ(t.GetFieldText(QStringLiteral("SKUPINA")).trimmed(), QStringLiteral("b"));
+    platform::db::TTable raw;
+    raw.SetTableName(table);
+    raw.SetTableType(platform::db::TTableType::ttDBase);
+    raw.Open();
+    raw.SetRecNo(2);
+    raw.Edit();
+    raw.FieldByName(QStringLiteral("CISLO")).SetAsInteger(7);
+    raw.Post();
+    raw.Close();
+    EXPECT_FALSE(t.LocateCislo(2));
+    EXPECT_TRUE(t.LocateCislo(7));
+    EXPECT_EQ(t.GetFieldText(QStringLiteral("SKUPINA")).trimmed(), QStringLiteral("b"));
+}
+
 TEST_F(GisRecords, NumbersOutsideTheRegistersAreNotIndexed)
 {
     const QString table = AreaTable({{2000000000, "velke"}, {-4, "zaporne"}, {3, "c"}});

@@ -1,3 +1,4 @@
+#include "framework/kernel/classcast.h"
 #include "framework/geometry/rectentity.h"
 
 #include "framework/kernel/classes.h"
@@ -293,13 +294,9 @@ void TRectEntity::SetUpdateNoReset(bool include)
 
 void TRectEntity::IncludeElement(TElement* element)
 {
-    // The class descriptions tell the kind (cheaper than a dynamic_cast that fails).
-    if (!element)
-        return;
-    if (element->Is<TCoordinate>()) {
-        GetRectangle()->IncludeCoordinate(static_cast<TCoordinate*>(element));
-    } else if (element->Is<TRectEntity>()) {
-        auto* entity = static_cast<TRectEntity*>(element);
+    if (auto* coordinate = ClassCast<TCoordinate>(element)) {
+        GetRectangle()->IncludeCoordinate(coordinate);
+    } else if (auto* entity = ClassCast<TRectEntity>(element)) {
         if (entity->GetIsValid())
             GetRectangle()->IncludeRectangle(entity->GetRectangle());
     }

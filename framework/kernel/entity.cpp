@@ -1,3 +1,4 @@
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/entity.h"
 
 #include "framework/kernel/application.h"
@@ -526,14 +527,13 @@ TEntity* TOwnerEntity::GetOwner(int index)
 }
 
 namespace {
-// An envelope among the owners is looked through to its own owner. The
-// class description tells an envelope: owners are looked through on every
-// look-up of a register, and a dynamic_cast that fails walks the whole class
-// tree comparing type names.
+// An envelope among the owners is looked through to its own owner (told by
+// the class description: owners are looked through on every look-up of a
+// register).
 TEntity* LookThrough(TEntity* owner)
 {
-    if (owner && owner->Is<TEnvelopeEntity>())
-        return static_cast<TEnvelopeEntity*>(owner)->Owner();
+    if (auto* envelope = ClassCast<TEnvelopeEntity>(owner))
+        return envelope->Owner();
     return owner;
 }
 } // namespace

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <charconv>
+
 namespace script::gis {
 
 using namespace framework;
@@ -39,8 +41,23 @@ const QString kCislo = QStringLiteral("CISLO");
 
 QString AttributeTableName(const QString& blockName, const QString& letter, qint32 kind)
 {
-    return blockName + QLatin1Char('\\') + letter + QStringLiteral("%1").arg(kind, 4, 10, QLatin1Char('0')) +
-           QStringLiteral(".DBF");
+    // The kind zero-padded to four characters, its sign first; built in one
+    // piece, since every attribute read of an object asks for its table.
+    char digits[16];
+    const qint64 magnitude = kind < 0 ? -qint64(kind) : qint64(kind);
+    const qsizetype count = std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits;
+    QString name;
+    name.reserve(blockName.size() + letter.size() + count + 8);
+    name += blockName;
+    name += QLatin1Char('\\');
+    name += letter;
+    if (kind < 0)
+        name += QLatin1Char('-');
+    for (qsizetype i = count + (kind < 0 ? 1 : 0); i < 4; ++i)
+        name += QLatin1Char('0');
+    name += QLatin1StringView(digits, count);
+    name += QLatin1StringView(".DBF");
+    return name;
 }
 
 VARDO_DESCRIBE(TSourTarNames)

@@ -3,6 +3,7 @@
 #include "script/gis/brenkdbf.h"
 #include "script/gis/brenkregisters.h"
 
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/propaccess.h"
 #include "framework/registers/registers.h"
 #include "framework/spatial/polyelements.h"
@@ -83,7 +84,7 @@ char TBrenkProps::GetPhysicalObjectType()
 TBrenkProps* TBrenkProps::FirstProps()
 {
     TSpaceEntityProps* shared = GetSharedProps();
-    return dynamic_cast<TBrenkProps*>(shared ? shared : this);
+    return ClassCast<TBrenkProps>(shared ? shared : this);
 }
 
 QString TBrenkProps::GetDBFName()
@@ -100,14 +101,14 @@ qint32 TBrenkProps::GetOrigNo()
     TEntity* reg = GetObjectRegister();
     TSpaceEntity* entity = SpaceEntity();
     if (reg && entity && Cislo >= 0 && Cislo < reg->GetCount())
-        if (auto* owner = dynamic_cast<TEntity*>(reg->GetElement(Cislo)); owner && entity->IsOwnedBy(owner))
+        if (auto* owner = ClassCast<TEntity>(reg->GetElement(Cislo)); owner && entity->IsOwnedBy(owner))
             return Cislo;
     return inherited::GetOrigNo();
 }
 
 TBrenkDBFTable* TBrenkProps::GetDBFTable()
 {
-    auto* reg = dynamic_cast<TBrenkObjectRegister*>(GetObjectRegister());
+    auto* reg = ClassCast<TBrenkObjectRegister>(GetObjectRegister());
     return reg ? reg->GetTable() : nullptr;
 }
 

@@ -147,10 +147,17 @@ TEST_F(BlockFiles, InfoRectangleAndCodePage)
 
 TEST_F(BlockFiles, AttributeTableNames)
 {
-    EXPECT_EQ(script::gis::AttributeTableName(QStringLiteral("X.BLK"), QStringLiteral("P"), 5),
-              QStringLiteral("X.BLK\\P0005.DBF"));
-    EXPECT_EQ(script::gis::AttributeTableName(QStringLiteral("X.BLK"), QStringLiteral("B"), 12345),
-              QStringLiteral("X.BLK\\B12345.DBF"));
+    // The kind in at least four characters, zeros after its sign.
+    const struct {
+        const char* letter;
+        qint32 kind;
+        const char* name;
+    } cases[] = {{"P", 5, "X.BLK\\P0005.DBF"},    {"B", 12345, "X.BLK\\B12345.DBF"}, {"L", 0, "X.BLK\\L0000.DBF"},
+                 {"T", 110, "X.BLK\\T0110.DBF"},  {"P", -5, "X.BLK\\P-005.DBF"},    {"P", -1234, "X.BLK\\P-1234.DBF"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(script::gis::AttributeTableName(QStringLiteral("X.BLK"), QString::fromLatin1(c.letter), c.kind),
+                  QString::fromLatin1(c.name))
+            << c.kind;
 }
 
 } // namespace

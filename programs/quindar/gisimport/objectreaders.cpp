@@ -140,7 +140,7 @@ TPolyLineElement* TBrenkLinReader::LineOf(const TLineRecord& record)
     props->Symbol = record.symbol;
     props->LeftArea = record.leftArea;
     props->RightArea = record.rightArea;
-    props->Links = record.links;
+    props->Links = QByteArray(record.links.data(), qsizetype(record.links.size()));
     line->SetProperties(props);
     double x = 0, y = 0;
     TransformReferencePoint(record.refFirst, record.refSecond, x, y);
@@ -165,7 +165,12 @@ TPolyLineElement* TBrenkLinReader::ReadLine()
         return nullptr;
     TLineRecord record;
     DecodeLine(r, record);
-    if (record.Deleted() || CurrentRecord() == 0)
+    return LineOfRecord(CurrentRecord(), record);
+}
+
+TPolyLineElement* TBrenkLinReader::LineOfRecord(qint32 n, const TLineRecord& record)
+{
+    if (record.Deleted() || n == 0)
         return nullptr;
     return LineOf(record);
 }

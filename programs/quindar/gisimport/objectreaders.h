@@ -38,6 +38,8 @@ public:
     bool NextLinkedLine(const TLineRecord& current, bool& forward, TLineRecord& next);
     // The line of the record at N as ReadLine makes it.
     framework::TPolyLineElement* ReadLineAt(qint32 n);
+    // The same for the record at N read already (a boundary walk has it).
+    framework::TPolyLineElement* LineOfRecord(qint32 n, const TLineRecord& record);
     void TransformReferencePoint(double first, double second, double& x, double& y);
 
 private:

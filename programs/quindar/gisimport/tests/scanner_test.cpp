@@ -84,6 +84,19 @@ TEST(BlockFormat, SixByteReals)
     // 2 x 2^(130 - 129) with the fraction 0.5: 3.
     const char three[6] = {char(130), 0, 0, 0, 0, 0x40};
     EXPECT_DOUBLE_EQ(R48ToDouble(three), 3.0);
+    // The ends of the exponent and the fraction, exactly.
+    const struct {
+        unsigned char bytes[6];
+        double value;
+    } ends[] = {
+        {{1, 0, 0, 0, 0, 0}, std::ldexp(1.0, -128)},
+        {{255, 0, 0, 0, 0, 0}, std::ldexp(1.0, 126)},
+        {{255, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, -std::ldexp(2.0 - std::ldexp(1.0, -39), 126)},
+        {{129, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, 2.0 - std::ldexp(1.0, -39)},
+        {{129, 1, 0, 0, 0, 0x80}, -(1.0 + std::ldexp(1.0, -39))},
+    };
+    for (const auto& e : ends)
+        EXPECT_EQ(R48ToDouble(reinterpret_cast<const char*>(e.bytes)), e.value) << int(e.bytes[0]);
 }
 
 class BlockFiles : public gistesting::GisTest {};

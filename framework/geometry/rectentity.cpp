@@ -1,6 +1,6 @@
-#include "framework/kernel/classcast.h"
 #include "framework/geometry/rectentity.h"
 
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/classes.h"
 #include "framework/model/streamitems.h"
 

@@ -1,7 +1,7 @@
-#include "framework/kernel/classcast.h"
 #include "framework/kernel/entity.h"
 
 #include "framework/kernel/application.h"
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/errors.h"
 #include "framework/kernel/message.h"
@@ -76,8 +76,13 @@ void TEntity::BeforeDestruction()
 std::vector<TElement*>& TEntity::List()
 {
     StructureChanged();
-    if (!list_)
+    if (!list_) {
         list_ = std::make_unique<std::vector<TElement*>>();
+        // Three places cost the allocator what one does (its smallest
+        // block) and spare the first two growths of a short list (a line's
+        // vertices, an area's lines).
+        list_->reserve(3);
+    }
     return *list_;
 }
 

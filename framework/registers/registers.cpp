@@ -1,7 +1,7 @@
-#include "framework/kernel/classcast.h"
 #include "framework/registers/registers.h"
 
 #include "framework/kernel/application.h"
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/kernel.h"
 #include "framework/kernel/message.h"

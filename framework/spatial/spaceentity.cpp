@@ -1,7 +1,7 @@
-#include "framework/kernel/classcast.h"
 #include "framework/spatial/spaceentity.h"
 
 #include "framework/geometry/measuring.h"
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/message.h"
 #include "framework/kernel/propaccess.h"

@@ -1,5 +1,6 @@
 #include "programs/quindar/gisimport/objectreaders.h"
 
+#include "framework/kernel/classcast.h"
 #include "platform/text/codepage.h"
 #include "script/gis/brenkprops.h"
 
@@ -90,10 +91,10 @@ TPolyLineElement* TBrenkLinReader::LineOf(const TLineRecord& record)
         return nullptr;
     TBrenkBlockRegister* reg = GetRegister();
     if (TSpaceEntity* known = reg ? reg->GetObject(QStringLiteral("L"), record.cislo) : nullptr) {
-        auto* line = dynamic_cast<TPolyLineElement*>(known);
+        auto* line = ClassCast<TPolyLineElement>(known);
         if (!line || !PassesKindFilter(QStringLiteral("L"), line) || !PassesCondition(line))
             return nullptr;
-        if (auto* props = dynamic_cast<TBrenkProps*>(line->GetProperties())) {
+        if (auto* props = ClassCast<TBrenkProps>(line->GetProperties())) {
             if (BarvaForced())
                 props->Barva = GetBarva();
             if (ZnackaForced())
@@ -226,7 +227,7 @@ TPointElement* TBrenkPointReader::ReadPoint()
     }
     TBrenkBlockRegister* reg = GetRegister();
     if (TSpaceEntity* known = reg ? reg->GetObject(QStringLiteral("B"), record.cislo) : nullptr) {
-        auto* point = dynamic_cast<TPointElement*>(known);
+        auto* point = ClassCast<TPointElement>(known);
         return point && PassesKindFilter(QStringLiteral("B"), point) && PassesCondition(point) ? point : nullptr;
     }
     auto* point = new TPointElement;
@@ -292,7 +293,7 @@ TTextElement* TBrenkTextReader::ReadText(qint32 position)
     const qint32 number = position;
     TBrenkBlockRegister* reg = GetRegister();
     if (TSpaceEntity* known = reg && number > 0 ? reg->GetObject(QStringLiteral("T"), number) : nullptr) {
-        auto* text = dynamic_cast<TTextElement*>(known);
+        auto* text = ClassCast<TTextElement>(known);
         return text && PassesKindFilter(QStringLiteral("T"), text) && PassesCondition(text) ? text : nullptr;
     }
     auto* text = new TTextElement;

@@ -19,7 +19,9 @@ VARDO_DESCRIBE(TBrenkLinReader) {}
 VARDO_DESCRIBE(TBrenkPointReader) {}
 VARDO_DESCRIBE(TBrenkTextReader) {}
 
-T2DCoordinate* TBrenkCoordReader::ReadCoordinate()
+T2DCoordinate* TBrenkCoordReader::ReadCoordinate() { return ReadCoordinateIn(GetCoordinateSystem()); }
+
+T2DCoordinate* TBrenkCoordReader::ReadCoordinateIn(TWCS* wcs)
 {
     char r[kCoordRecordSize];
     if (!ReadRecord(r))
@@ -29,7 +31,7 @@ T2DCoordinate* TBrenkCoordReader::ReadCoordinate()
     auto* c = new T2DCoordinate;
     c->SetX(first);
     c->SetY(second);
-    if (TWCS* wcs = GetCoordinateSystem()) {
+    if (wcs) {
         wcs->CoordinateToWorld(c);
         c->SetCS(wcs->GetKind());
     }
@@ -119,8 +121,9 @@ TPolyLineElement* TBrenkLinReader::LineOf(const TLineRecord& record)
     if (size >= MinSize) {
         coords_->SeekRecord(record.firstVertex);
         TRectangle* rect = line->GetRectangle();
+        TWCS* wcs = coords_->GetCoordinateSystem();
         for (qint32 i = record.firstVertex; i <= record.lastVertex; ++i)
-            if (T2DCoordinate* c = coords_->ReadCoordinate()) {
+            if (T2DCoordinate* c = coords_->ReadCoordinateIn(wcs)) {
                 line->SetNextElement(c);
                 rect->IncludePoint(c->GetX(), c->GetY());
             }

@@ -16,6 +16,8 @@ public:
     QString GetFileName() override { return QStringLiteral("TN.CRD"); }
     // The next vertex as a world coordinate tagged with the system's kind.
     framework::T2DCoordinate* ReadCoordinate();
+    // The same in the system given (a line's vertices look it up once).
+    framework::T2DCoordinate* ReadCoordinateIn(TWCS* wcs);
     framework::T2DCoordinate* ReadCoordinateAt(qint32 index);
 };
 

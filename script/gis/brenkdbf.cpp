@@ -137,10 +137,25 @@ qint32 TBrenkDBFTable::CurrentCislo()
 {
     try {
         platform::db::TField* field = table_->Active() ? table_->FindField(kCislo) : nullptr;
-        if (!field || field->IsNull())
+        if (!field)
+            return 0;
+        // A whole number is taken as it is (every row found is checked
+        // here); anything else as its text reads.
+        const QVariant raw = field->Value();
+        if (!raw.isValid() || raw.isNull())
             return 0;
         bool ok = false;
-        const qint64 value = field->AsString().trimmed().toLongLong(&ok);
+        qint64 value = 0;
+        switch (raw.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+            value = raw.toLongLong();
+            ok = true;
+            break;
+        default:
+            value = field->AsString().trimmed().toLongLong(&ok);
+        }
         return ok && value >= INT32_MIN && value <= INT32_MAX ? qint32(value) : 0;
     } catch (const std::exception&) {
         return 0;

@@ -209,6 +209,35 @@ TEST_F(GisRecords, RowsAppendedOutsideAreFoundThroughOneRebuild)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// CISLO read from each kind of column: a whole number as it is, a
+// fraction or a text that is no number as 0.
+TEST_F(GisRecords, CisloOfEachColumnKind)
+{
+    const struct {
+        const char* name;
+        TFieldType type;
+        int size;
+        const char* value;
+        qint32 cislo;
+    } cases[] = {{"P0001.DBF", TFieldType::ftInteger, 0, "12", 12},
+                 {"P0002.DBF", TFieldType::ftSmallint, 0, "-3", -3},
+                 {"P0003.DBF", TFieldType::ftFloat, 0, "7", 7},
+                 {"P0004.DBF", TFieldType::ftFloat, 0, "2.5", 0},
+                 {"P0005.DBF", TFieldType::ftString, 8, " 41 ", 41},
+                 {"P0006.DBF", TFieldType::ftString, 8, "abc", 0},
+                 {"P0007.DBF", TFieldType::ftString, 12, "3000000000", 0},
+                 {"P0008.DBF", TFieldType::ftInteger, 0, "", 0}};
+    for (const auto& c : cases) {
+        const QString table = blockwriter::WriteTable(block, QString::fromLatin1(c.name),
+                                                      {{QStringLiteral("CISLO"), c.type, c.size}},
+                                                      {{QString::fromLatin1(c.value)}});
+        TBrenkDBFTable t;
+        ASSERT_TRUE(t.OpenTableFile(table)) << c.name;
+        t.Table().First();
+        EXPECT_EQ(t.CurrentCislo(), c.cislo) << c.name;
+    }
+}
+
 // The row found last is taken again without a look-up only while the rows
 // are as they were: a row renumbered meanwhile is not the object's any more,
 // nor is a row the cursor left.

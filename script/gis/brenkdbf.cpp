@@ -16,6 +16,7 @@
 #include <QtEndian>
 
 #include <charconv>
+#include <cmath>
 
 namespace script::gis {
 
@@ -139,8 +140,9 @@ qint32 TBrenkDBFTable::CurrentCislo()
         platform::db::TField* field = table_->Active() ? table_->FindField(kCislo) : nullptr;
         if (!field)
             return 0;
-        // A whole number is taken as it is (every row found is checked
-        // here); anything else as its text reads.
+        // A number is taken as it is (every row found is checked here):
+        // a whole one in range, as its text would read; anything else as
+        // its text reads.
         const QVariant raw = field->Value();
         if (!raw.isValid() || raw.isNull())
             return 0;
@@ -153,6 +155,12 @@ qint32 TBrenkDBFTable::CurrentCislo()
             value = raw.toLongLong();
             ok = true;
             break;
+        case QMetaType::Double: {
+            const double number = raw.toDouble();
+            ok = std::isfinite(number) && std::trunc(number) == number && std::fabs(number) <= double(INT32_MAX) + 1;
+            value = ok ? qint64(number) : 0;
+            break;
+        }
         default:
             value = field->AsString().trimmed().toLongLong(&ok);
         }

@@ -1,5 +1,6 @@
 #include "framework/geometry/rectentity.h"
 
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/classes.h"
 #include "framework/model/streamitems.h"
 
@@ -293,9 +294,9 @@ void TRectEntity::SetUpdateNoReset(bool include)
 
 void TRectEntity::IncludeElement(TElement* element)
 {
-    if (auto* coordinate = dynamic_cast<TCoordinate*>(element)) {
+    if (auto* coordinate = ClassCast<TCoordinate>(element)) {
         GetRectangle()->IncludeCoordinate(coordinate);
-    } else if (auto* entity = dynamic_cast<TRectEntity*>(element)) {
+    } else if (auto* entity = ClassCast<TRectEntity>(element)) {
         if (entity->GetIsValid())
             GetRectangle()->IncludeRectangle(entity->GetRectangle());
     }

@@ -187,6 +187,9 @@ TOwnerList::TOwners& TOwnerList::List()
 {
     if (!list_) {
         list_ = std::make_unique<TOwners>();
+        // The list is made for a second owner; a third is common (a map
+        // object in its register, its layer and a group).
+        list_->owners.reserve(3);
         if (TEntity* single = std::exchange(single_, nullptr))
             list_->owners.push_back(single);
     }

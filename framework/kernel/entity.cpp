@@ -1,6 +1,7 @@
 #include "framework/kernel/entity.h"
 
 #include "framework/kernel/application.h"
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/errors.h"
 #include "framework/kernel/message.h"
@@ -75,8 +76,13 @@ void TEntity::BeforeDestruction()
 std::vector<TElement*>& TEntity::List()
 {
     StructureChanged();
-    if (!list_)
+    if (!list_) {
         list_ = std::make_unique<std::vector<TElement*>>();
+        // Three places cost the allocator what one does (its smallest
+        // block) and spare the first two growths of a short list (a line's
+        // vertices, an area's lines).
+        list_->reserve(3);
+    }
     return *list_;
 }
 
@@ -526,10 +532,12 @@ TEntity* TOwnerEntity::GetOwner(int index)
 }
 
 namespace {
-// An envelope among the owners is looked through to its own owner.
+// An envelope among the owners is looked through to its own owner (told by
+// the class description: owners are looked through on every look-up of a
+// register).
 TEntity* LookThrough(TEntity* owner)
 {
-    if (auto* envelope = dynamic_cast<TEnvelopeEntity*>(owner))
+    if (auto* envelope = ClassCast<TEnvelopeEntity>(owner))
         return envelope->Owner();
     return owner;
 }

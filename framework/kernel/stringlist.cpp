@@ -1,5 +1,6 @@
 #include "framework/kernel/stringlist.h"
 
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/errors.h"
 #include "framework/kernel/propaccess.h"
 #include "framework/kernel/strutils.h"
@@ -97,7 +98,7 @@ VARDO_DESCRIBE(TPropertyList)
 QString TStringListElement::AsciiUpperName(const QString& name) { return AsciiUpper(name); }
 
 namespace {
-TTypeElement* AsValue(TElement* item) { return dynamic_cast<TTypeElement*>(item); }
+TTypeElement* AsValue(TElement* item) { return ClassCast<TTypeElement>(item); }
 
 QString OwnNameOf(TElement* item) { return item ? item->OwnName() : QString(); }
 } // namespace

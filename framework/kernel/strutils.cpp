@@ -4,6 +4,7 @@
 #include "platform/text/numbers.h"
 
 
+#include <algorithm>
 #include <limits>
 
 namespace framework {
@@ -253,10 +254,16 @@ void AssignPStr(QString*& target, const QString& text)
 
 QString AsciiUpper(const QString& text)
 {
+    const auto isLower = [](QChar c) { return c.unicode() >= 'a' && c.unicode() <= 'z'; };
+    // A text without small letters is shared, not copied (names looked up
+    // by property are mostly written in capitals already).
+    const auto first = std::find_if(text.cbegin(), text.cend(), isLower);
+    if (first == text.cend())
+        return text;
     QString result = text;
-    for (QChar& c : result)
-        if (c.unicode() >= 'a' && c.unicode() <= 'z')
-            c = QChar(c.unicode() - 32);
+    for (qsizetype i = first - text.cbegin(); i < result.size(); ++i)
+        if (isLower(result[i]))
+            result[i] = QChar(result[i].unicode() - 32);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/geometry/rectentity.h"
 #include "framework/kernel/application.h"
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/classes.h"
 
 #include <unordered_set>
@@ -46,7 +47,7 @@ void WidenUpwards(TElement* group, TElement* element)
     while (!pending.empty()) {
         TElement* e = pending.back();
         pending.pop_back();
-        auto* rect = dynamic_cast<TRectEntity*>(e);
+        auto* rect = ClassCast<TRectEntity>(e);
         if (!rect || !seen.insert(e).second)
             continue;
         rect->IncludeElement(element);
@@ -87,16 +88,16 @@ TEntity* TGroupper::FindOrCreateGroup(TEntity* parent, TPropertyList* list)
     if (key.isEmpty())
         key = kEmptyKey;
 
-    auto* props = dynamic_cast<TPropsAndClass*>(list);
+    auto* props = ClassCast<TPropsAndClass>(list);
     TClassRef socketClass = nullptr;
     if (props && !props->SocketClassName.isEmpty())
         socketClass = FindElementClass(props->SocketClassName);
 
     if (TElement* found = parent->FindElementByName(key)) {
         if (!socketClass)
-            return dynamic_cast<TEntity*>(found);
-        if (auto* foundEntity = dynamic_cast<TEntity*>(found))
-            if (auto* socket = dynamic_cast<TEntity*>(foundEntity->FindElementByName(props->SocketName)))
+            return ClassCast<TEntity>(found);
+        if (auto* foundEntity = ClassCast<TEntity>(found))
+            if (auto* socket = ClassCast<TEntity>(foundEntity->FindElementByName(props->SocketName)))
                 return socket;
     }
 
@@ -129,18 +130,18 @@ void TGroupper::DoIt()
         ownerClass_ = &TNameEntity::StaticClass();
     if (!Output())
         SetOutput(new TOwnerEntity());
-    auto* output = dynamic_cast<TEntity*>(Output());
+    auto* output = ClassCast<TEntity>(Output());
     if (!output)
         return;
 
     TEntity* group = nullptr;
-    if (auto* single = dynamic_cast<TPropertyList*>(criterion)) {
+    if (auto* single = ClassCast<TPropertyList>(criterion)) {
         group = FindOrCreateGroup(output, single);
     } else {
         group = output;
         const int count = criterion->GetCount();
         for (int i = 0; i < count && group; ++i)
-            if (auto* list = dynamic_cast<TPropertyList*>(criterion->GetElement(i)))
+            if (auto* list = ClassCast<TPropertyList>(criterion->GetElement(i)))
                 group = FindOrCreateGroup(group, list);
     }
     if (!group)

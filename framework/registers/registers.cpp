@@ -1,6 +1,7 @@
 #include "framework/registers/registers.h"
 
 #include "framework/kernel/application.h"
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/kernel.h"
 #include "framework/kernel/message.h"
@@ -47,7 +48,7 @@ void TObjectRegister::PutObject(qint32 n, TElement* entity)
     if (!entity || n < 0)
         return;
     if (n < GetCount()) {
-        if (auto* owner = dynamic_cast<TEntity*>(GetElement(n)))
+        if (auto* owner = ClassCast<TEntity>(GetElement(n)))
             owner->SetNextElement(entity);
     } else {
         TObjectOwner* last = nullptr;
@@ -65,7 +66,7 @@ void TObjectRegister::RegisterObject(TElement* entity)
     if (!entity)
         return;
     qint32 n = 0;
-    if (auto* space = dynamic_cast<TSpaceEntity*>(entity))
+    if (auto* space = ClassCast<TSpaceEntity>(entity))
         n = space->GetSpaceID();
     else if (entity->HasProperty(QStringLiteral("SpaceID")))
         n = entity->GetPropertyAsInteger(QStringLiteral("SpaceID"));
@@ -77,10 +78,10 @@ TSpaceEntity* TObjectRegister::GetObjectAt(qint32 n)
 {
     if (n < 1 || n >= GetCount())
         return nullptr;
-    auto* owner = dynamic_cast<TEntity*>(GetElement(n));
+    auto* owner = ClassCast<TEntity>(GetElement(n));
     if (!owner || owner->GetCount() == 0)
         return nullptr;
-    return dynamic_cast<TSpaceEntity*>(owner->GetElement(0));
+    return ClassCast<TSpaceEntity>(owner->GetElement(0));
 }
 
 void TObjectRegister::ClearObjectAt(qint32 n)
@@ -99,7 +100,7 @@ void TObjectRegister::FreeOwnOwners()
     std::vector<TElement*> own;
     std::vector<TElement*> kept;
     for (TElement* e : *list)
-        (dynamic_cast<TObjectOwner*>(e) && e->GetOwnersCount() == 1 && e->IsOwnedBy(this) ? own : kept).push_back(e);
+        (ClassCast<TObjectOwner>(e) && e->GetOwnersCount() == 1 && e->IsOwnedBy(this) ? own : kept).push_back(e);
     list->swap(kept);
     while (!own.empty()) {
         TElement* owner = own.back();
@@ -129,13 +130,13 @@ QString TObjectRegister::GetBlockName()
 
 QString TBlockRegister::LetterOf(TElement* element)
 {
-    if (dynamic_cast<TAreaElement*>(element))
+    if (ClassCast<TAreaElement>(element))
         return QStringLiteral("P");
-    if (dynamic_cast<TPolyLineElement*>(element))
+    if (ClassCast<TPolyLineElement>(element))
         return QStringLiteral("L");
-    if (dynamic_cast<TTextElement*>(element))
+    if (ClassCast<TTextElement>(element))
         return QStringLiteral("T");
-    if (dynamic_cast<TPointElement*>(element))
+    if (ClassCast<TPointElement>(element))
         return QStringLiteral("B");
     return QStringLiteral("X");
 }
@@ -156,7 +157,7 @@ void TBlockRegister::AddSpaceEntity(TElement* element)
 
 TObjectRegister* TBlockRegister::GetObjectRegister(const QString& letter)
 {
-    if (auto* found = dynamic_cast<TObjectRegister*>(FindElementByName(letter)))
+    if (auto* found = ClassCast<TObjectRegister>(FindElementByName(letter)))
         return found;
     auto* reg = new TObjectRegister;
     reg->SetName(letter);

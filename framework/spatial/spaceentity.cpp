@@ -1,6 +1,7 @@
 #include "framework/spatial/spaceentity.h"
 
 #include "framework/geometry/measuring.h"
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/message.h"
 #include "framework/kernel/propaccess.h"
@@ -144,7 +145,7 @@ void TSpaceEntity::SetProperties(TElement* properties)
     TElement* old = properties_;
     properties_ = properties;
     Free(old);
-    if (auto* props = dynamic_cast<TSpaceEntityProps*>(properties))
+    if (auto* props = ClassCast<TSpaceEntityProps>(properties))
         props->SetSpaceEntity(this);
 }
 
@@ -152,7 +153,7 @@ qint32 TSpaceEntity::GetSpaceID()
 {
     if (!properties_)
         return -1;
-    if (auto* props = dynamic_cast<TSpaceEntityProps*>(properties_))
+    if (auto* props = ClassCast<TSpaceEntityProps>(properties_))
         return props->GetSpaceID();
     return properties_->GetPropertyAsInteger(QStringLiteral("SPACEID"));
 }

@@ -11,8 +11,12 @@
 #include "platform/text/codepage.h"
 #include "platform/ui/interaction.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+
+#include <charconv>
+#include <cmath>
 
 namespace script::gis {
 
@@ -38,8 +42,23 @@ const QString kCislo = QStringLiteral("CISLO");
 
 QString AttributeTableName(const QString& blockName, const QString& letter, qint32 kind)
 {
-    return blockName + QLatin1Char('\\') + letter + QStringLiteral("%1").arg(kind, 4, 10, QLatin1Char('0')) +
-           QStringLiteral(".DBF");
+    // The kind zero-padded to four characters, its sign first; built in one
+    // piece, since every attribute read of an object asks for its table.
+    char digits[16];
+    const qint64 magnitude = kind < 0 ? -qint64(kind) : qint64(kind);
+    const qsizetype count = std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits;
+    QString name;
+    name.reserve(blockName.size() + letter.size() + count + 8);
+    name += blockName;
+    name += QLatin1Char('\\');
+    name += letter;
+    if (kind < 0)
+        name += QLatin1Char('-');
+    for (qsizetype i = count + (kind < 0 ? 1 : 0); i < 4; ++i)
+        name += QLatin1Char('0');
+    name += QLatin1StringView(digits, count);
+    name += QLatin1StringView(".DBF");
+    return name;
 }
 
 VARDO_DESCRIBE(TSourTarNames)
@@ -119,10 +138,32 @@ qint32 TBrenkDBFTable::CurrentCislo()
 {
     try {
         platform::db::TField* field = table_->Active() ? table_->FindField(kCislo) : nullptr;
-        if (!field || field->IsNull())
+        if (!field)
+            return 0;
+        // A number is taken as it is (every row found is checked here):
+        // a whole one in range, as its text would read; anything else as
+        // its text reads.
+        const QVariant raw = field->Value();
+        if (!raw.isValid() || raw.isNull())
             return 0;
         bool ok = false;
-        const qint64 value = field->AsString().trimmed().toLongLong(&ok);
+        qint64 value = 0;
+        switch (raw.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+            value = raw.toLongLong();
+            ok = true;
+            break;
+        case QMetaType::Double: {
+            const double number = raw.toDouble();
+            ok = std::isfinite(number) && std::trunc(number) == number && std::fabs(number) <= double(INT32_MAX) + 1;
+            value = ok ? qint64(number) : 0;
+            break;
+        }
+        default:
+            value = field->AsString().trimmed().toLongLong(&ok);
+        }
         return ok && value >= INT32_MIN && value <= INT32_MAX ? qint32(value) : 0;
     } catch (const std::exception&) {
         return 0;
@@ -169,6 +210,7 @@ void TBrenkDBFTable::SetFieldText(const QString& name, const QString& text)
         QString field;
         if (!ResolveFieldName(name, field) || !table_->Active())
             return;
+        locatedStamp_ = 0;
         if (platform::db::TField* f = table_->FindField(field))
             f->SetAsString(text);
     } catch (const std::exception&) {
@@ -177,13 +219,14 @@ void TBrenkDBFTable::SetFieldText(const QString& name, const QString& text)
 
 void TBrenkDBFTable::DropIndex()
 {
-    if (index_)
-        index_->close();
-    index_.reset();
+    index_.clear();
+    indexOpen_ = false;
+    locatedStamp_ = 0;
 }
 
 void TBrenkDBFTable::Close()
 {
+    locatedStamp_ = 0;
     if (table_->Active())
         table_->Close();
 }
@@ -256,9 +299,10 @@ QString TBrenkDBFTable::IndexFileName() const { return platform::ChangeFileExt(f
 
 bool TBrenkDBFTable::OpenIndex()
 {
-    if (index_)
+    if (indexOpen_)
         return true;
     lastRecNo_ = 0;
+    locatedStamp_ = 0;
     QString name = IndexFileName();
     // An index written in another letter case is the same index.
     const QString existing = platform::ResolveInDir(platform::ExtractFileDir(name), platform::ExtractFileName(name));
@@ -268,12 +312,14 @@ bool TBrenkDBFTable::OpenIndex()
         Report(QStringLiteral("Index ") + name + QStringLiteral(" je nepřístupný"));
         return false;
     }
-    index_ = std::make_unique<QFile>(name);
-    if (!index_->open(QIODevice::ReadOnly)) {
-        index_.reset();
+    QFile file(name);
+    // Entries past the registers' range are never looked at.
+    if (!file.open(QIODevice::ReadOnly)) {
         Report(QStringLiteral("Index ") + name + QStringLiteral(" nelze vytvořit"));
         return false;
     }
+    index_ = file.read(qint64(kMaxIndexedNumber + 1) * 4);
+    indexOpen_ = true;
     return true;
 }
 
@@ -326,20 +372,21 @@ bool TBrenkDBFTable::RebuildIndex()
 
 qint32 TBrenkDBFTable::ReadEntry(qint32 n)
 {
-    if (n < 0 || !index_ || qint64(n) * 4 + 4 > index_->size() || !index_->seek(qint64(n) * 4))
+    if (n < 0 || !indexOpen_ || qint64(n) * 4 + 4 > index_.size())
         return -1;
-    char raw[4];
-    if (index_->read(raw, 4) != 4)
-        return -1;
-    return qFromLittleEndian<qint32>(raw);
+    return qFromLittleEndian<qint32>(index_.constData() + qsizetype(n) * 4);
 }
 
 bool TBrenkDBFTable::LocateCislo(qint32 n)
 {
-    // The row found last is still the current one: nothing to look up.
-    if (n == lastAsked_ && lastRecNo_ > 0 && table_->Active() && table_->RecNo() == lastRecNo_ && CurrentCislo() == n)
+    // The row found last is still the current one and the rows have not
+    // changed since: nothing to look up.
+    if (n == lastAsked_ && locatedStamp_ != 0 && lastRecNo_ > 0 && table_->Active() &&
+        table_->State() == platform::db::TDataSetState::dsBrowse && table_->RecNo() == lastRecNo_ &&
+        table_->ChangeStamp() == locatedStamp_)
         return true;
     lastAsked_ = n;
+    locatedStamp_ = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!OpenIndex() || !EnsureOpen())
             return false;
@@ -347,8 +394,10 @@ bool TBrenkDBFTable::LocateCislo(qint32 n)
         if (entry >= 1 && entry <= table_->RecordCount()) {
             table_->SetRecNo(entry);
             lastRecNo_ = entry;
-            if (CurrentCislo() == n)
+            if (CurrentCislo() == n) {
+                locatedStamp_ = table_->ChangeStamp();
                 return true;
+            }
         }
         if (rebuilt_)
             return false;

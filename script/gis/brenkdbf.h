@@ -8,7 +8,7 @@
 // script.
 #include "framework/kernel/entity.h"
 
-#include <QFile>
+#include <QByteArray>
 
 #include <memory>
 
@@ -92,12 +92,18 @@ private:
     qint32 ReadEntry(qint32 n);
 
     std::unique_ptr<platform::db::TTable> table_;
-    std::unique_ptr<QFile> index_;
+    // The index file's entries, read whole when it is opened (at most the
+    // registers' range: 2 MB), so that a look-up is one array access.
+    QByteArray index_;
+    bool indexOpen_ = false;
     QString fileName_;
     QString mappedFrom_;
     QString mapped_;
     qint32 lastRecNo_ = 0;
     qint32 lastAsked_ = 0;
+    // The change stamp of the table when the row of lastAsked_ was found
+    // there; 0 when it is not known to be current.
+    quint64 locatedStamp_ = 0;
     bool rebuilt_ = false;
     TMovedItemContainer* transfer_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "script/gis/brenkdbf.h"
 #include "script/gis/brenkregisters.h"
 
+#include "framework/kernel/classcast.h"
+#include "framework/kernel/element.h"
 #include "framework/kernel/propaccess.h"
 #include "framework/registers/registers.h"
 #include "framework/spatial/polyelements.h"
@@ -80,34 +82,65 @@ char TBrenkProps::GetPhysicalObjectType()
     return entity ? TBlockRegister::LetterOf(entity).at(0).toLatin1() : ' ';
 }
 
-TBrenkProps* TBrenkProps::FirstProps()
+TBrenkProps::TPlace& TBrenkProps::Place()
 {
+    const quint64 stamp = StructureStamp();
+    TSpaceEntity* entity = SpaceEntity();
+    if (!place_)
+        place_ = std::make_unique<TPlace>();
+    else if (place_->stamp == stamp && place_->entity == entity)
+        return *place_;
+    *place_ = TPlace{};
+    place_->stamp = stamp;
+    place_->entity = entity;
+    place_->objectRegister = inherited::GetObjectRegister();
     TSpaceEntityProps* shared = GetSharedProps();
-    return dynamic_cast<TBrenkProps*>(shared ? shared : this);
+    place_->first = ClassCast<TBrenkProps>(shared ? shared : this);
+    place_->blockName = inherited::GetBlockName();
+    return *place_;
 }
+
+TEntity* TBrenkProps::GetObjectRegister() { return Place().objectRegister; }
+
+QString TBrenkProps::GetBlockName() { return Place().blockName; }
+
+TBrenkProps* TBrenkProps::FirstProps() { return Place().first; }
 
 QString TBrenkProps::GetDBFName()
 {
-    TBrenkProps* first = FirstProps();
-    const QString block = GetBlockName();
-    if (!first || block.isEmpty())
+    TPlace& place = Place();
+    if (!place.first || place.blockName.isEmpty())
         return {};
-    return AttributeTableName(block, QString(QLatin1Char(GetObjectType())), first->Druh);
+    const char letter = GetObjectType();
+    if (place.kind != place.first->Druh || place.letter != letter || place.tableName.isEmpty()) {
+        place.kind = place.first->Druh;
+        place.letter = letter;
+        place.tableName = AttributeTableName(place.blockName, QString(QLatin1Char(letter)), place.kind);
+    }
+    return place.tableName;
 }
 
 qint32 TBrenkProps::GetOrigNo()
 {
-    TEntity* reg = GetObjectRegister();
+    TPlace& place = Place();
+    if (place.origKnown && place.cislo == Cislo)
+        return place.origNo;
+    place.origNo = -1;
+    TEntity* reg = place.objectRegister;
     TSpaceEntity* entity = SpaceEntity();
     if (reg && entity && Cislo >= 0 && Cislo < reg->GetCount())
-        if (auto* owner = dynamic_cast<TEntity*>(reg->GetElement(Cislo)); owner && entity->IsOwnedBy(owner))
-            return Cislo;
-    return inherited::GetOrigNo();
+        if (auto* owner = ClassCast<TEntity>(reg->GetElement(Cislo)); owner && entity->IsOwnedBy(owner))
+            place.origNo = Cislo;
+    if (place.origNo < 0)
+        place.origNo = inherited::GetOrigNo();
+    place.cislo = Cislo;
+    place.origKnown = true;
+    return place.origNo;
 }
 
 TBrenkDBFTable* TBrenkProps::GetDBFTable()
 {
-    auto* reg = dynamic_cast<TBrenkObjectRegister*>(GetObjectRegister());
+    auto* reg = ClassCast<TBrenkObjectRegister>(GetObjectRegister());
     return reg ? reg->GetTable() : nullptr;
 }
 

@@ -6,6 +6,8 @@
 // of its records.
 #include "framework/spatial/spaceentity.h"
 
+#include <memory>
+
 namespace script::gis {
 
 class TBrenkDBFTable;
@@ -33,6 +35,11 @@ public:
     framework::TPersistent* GetDBFTableObject();
 
     qint32 GetSpaceID() override { return Cislo; }
+    // The object register, the block name and the table name are kept while
+    // the structure stamp reads the same (no owner, list or name changed
+    // since): an attribute read asks for them several times.
+    framework::TEntity* GetObjectRegister() override;
+    QString GetBlockName() override;
     // The register holds an object at its number: looked at there first.
     qint32 GetOrigNo() override;
     bool HasAttribute(const QString& name) override;
@@ -52,8 +59,27 @@ public:
     qint16 Symbol = 0;
 
 private:
+    // Where the object sits, as found at `stamp` for `entity`.
+    struct TPlace {
+        quint64 stamp = 0;
+        framework::TSpaceEntity* entity = nullptr;
+        framework::TEntity* objectRegister = nullptr;
+        TBrenkProps* first = nullptr;
+        QString blockName;
+        // The table name for the kind letter `letter` and the first record's kind `kind`.
+        QString tableName;
+        char letter = 0;
+        qint32 kind = -1;
+        // The object number for Cislo `cislo`.
+        qint32 origNo = -1;
+        qint32 cislo = -1;
+        bool origKnown = false;
+    };
+    TPlace& Place();
     TBrenkProps* FirstProps();
     bool WriteColumn(const QString& name, const QString& text);
+    // Made on the first attribute read: most objects are never asked.
+    std::unique_ptr<TPlace> place_;
 };
 
 class TBrenkPointProps : public TBrenkProps {

@@ -2,10 +2,13 @@
 
 #include "script/gis/brenkprops.h"
 
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/kernel.h"
 #include "framework/spatial/spatial.h"
 #include "script/props/properties.h"
+
+#include <charconv>
 
 namespace script::gis {
 
@@ -18,12 +21,18 @@ VARDO_DESCRIBE(TBrenkBlockRegister) {}
 void TBrenkObjectOwner::SetNextElement(TElement* element)
 {
     inherited::SetNextElement(element);
-    auto* space = dynamic_cast<TSpaceEntity*>(element);
-    auto* props = space ? dynamic_cast<TBrenkProps*>(space->GetProperties()) : nullptr;
+    auto* space = ClassCast<TSpaceEntity>(element);
+    auto* props = space ? ClassCast<TBrenkProps>(space->GetProperties()) : nullptr;
     if (!props || !OwnName().isEmpty())
         return;
-    SetName(QString(QLatin1Char(props->GetObjectType())) + QString::number(props->Cislo) + QLatin1Char(':') +
-            QString::number(props->Druh));
+    // Written in place: every object read makes one owner.
+    char text[32];
+    char* end = text;
+    *end++ = props->GetObjectType();
+    end = std::to_chars(end, text + sizeof text, props->Cislo).ptr;
+    *end++ = ':';
+    end = std::to_chars(end, text + sizeof text, props->Druh).ptr;
+    SetName(QString::fromLatin1(text, end - text));
 }
 
 TBrenkDBFTable* TBrenkObjectRegister::GetTable()
@@ -45,7 +54,7 @@ void TBrenkObjectRegister::BeforeDestruction()
 
 TObjectRegister* TBrenkBlockRegister::GetObjectRegister(const QString& letter)
 {
-    if (auto* found = dynamic_cast<TObjectRegister*>(FindElementByName(letter)))
+    if (auto* found = ClassCast<TObjectRegister>(FindElementByName(letter)))
         return found;
     auto* reg = new TBrenkObjectRegister;
     reg->SetName(letter);

@@ -144,3 +144,17 @@ TEST(StringHelpers, IntegersBooleansAndPrefixes)
     AssignPStr(heap, QString());
     EXPECT_EQ(heap, nullptr);
 }
+
+// Only a to z change; a text with nothing to change is the same text.
+TEST(AsciiUpper, ChangesOnlyAsciiSmallLetters)
+{
+    const struct {
+        const char* text;
+        const char* upper;
+    } cases[] = {{"", ""}, {"LHC", "LHC"}, {"p0110.skupina", "P0110.SKUPINA"}, {"Mix_ed9z", "MIX_ED9Z"},
+                 {"ABCd", "ABCD"}, {"\xc5\xbe\xc3\xa1k", "\xc5\xbe\xc3\xa1K"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AsciiUpper(QString::fromUtf8(c.text)), QString::fromUtf8(c.upper)) << c.text;
+    const QString capitals = QStringLiteral("SKUPINA");
+    EXPECT_EQ(AsciiUpper(capitals).constData(), capitals.constData());
+}

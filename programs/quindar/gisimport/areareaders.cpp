@@ -153,7 +153,7 @@ bool TBrenkAreaBoundaryReader::WalkChain(TPolyLineAreaElement* chain, const TAre
         };
         if (i >= kMaxBoundaryLines)
             return cannotGoOn();
-        TPolyLineElement* element = lines_->ReadLineAt(lineNo);
+        TPolyLineElement* element = lines_->LineOfRecord(lineNo, line);
         if (!element) {
             ReportMessage(QStringLiteral("Pro plochu č.") + N(area.cislo) + QStringLiteral(" se nepodařilo nalézt linii č.") +
                           N(lineNo));

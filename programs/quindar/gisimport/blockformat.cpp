@@ -8,6 +8,7 @@
 
 #include <QtEndian>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -34,10 +35,13 @@ double R48ToDouble(const char* bytes)
     quint64 fraction = 0;
     for (int i = 4; i >= 0; --i)
         fraction = (fraction << 8) | b[1 + i];
-    const bool negative = fraction & (quint64(1) << 39);
+    const quint64 sign = fraction & (quint64(1) << 39);
     fraction &= (quint64(1) << 39) - 1;
-    const double value = std::ldexp(1.0 + double(fraction) / double(quint64(1) << 39), int(b[0]) - 129);
-    return negative ? -value : value;
+    // Every value of the format is a normal double: its bits are put
+    // together directly (the exponent 1 to 255 less 129, rebiased; the
+    // fraction's 39 bits at the top of the 52).
+    const quint64 bits = (sign << 24) | (quint64(int(b[0]) - 129 + 1023) << 52) | (fraction << 13);
+    return std::bit_cast<double>(bits);
 }
 
 double RoundToR48(double value)
@@ -62,7 +66,7 @@ void DecodeLine(const char* r, TLineRecord& o)
     o.symbol = I16(r + 13);
     o.firstVertex = I32(r + 19);
     o.lastVertex = I32(r + 23);
-    o.links = QByteArray(r + 27, 20);
+    std::memcpy(o.links.data(), r + 27, o.links.size());
     o.nextForwardLine = I32(r + 32);
     o.nextForwardForward = U8(r + 36) == 1;
     o.nextBackwardLine = I32(r + 37);

@@ -40,7 +40,7 @@ struct TLineRecord {
     qint16 symbol = 0;
     qint32 firstVertex = 0;
     qint32 lastVertex = 0;
-    QByteArray links; // the 20-byte link block
+    std::array<char, 20> links{}; // the link block
     qint32 nextForwardLine = 0;
     bool nextForwardForward = false;
     qint32 nextBackwardLine = 0;

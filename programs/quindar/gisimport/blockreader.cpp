@@ -1,6 +1,7 @@
 #include "programs/quindar/gisimport/blockreader.h"
 
 #include "framework/kernel/application.h"
+#include "framework/kernel/classcast.h"
 #include "script/gis/brenkprops.h"
 
 #include <climits>
@@ -98,9 +99,9 @@ bool TBrenKBlokReader::InCutRectangle(TElement* object)
     TRectEntity* cut = CutRectangle();
     if (!cut)
         return true;
-    if (auto* point = dynamic_cast<TPointElement*>(object))
+    if (auto* point = ClassCast<TPointElement>(object))
         return cut->ContainsPointInclusive(point->GetX(), point->GetY());
-    if (dynamic_cast<TPolyElement*>(object) || dynamic_cast<TTextElement*>(object))
+    if (ClassCast<TPolyElement>(object) || ClassCast<TTextElement>(object))
         return static_cast<TRectEntity*>(object)->GetRectangle()->Overlaps(cut->GetRectangle());
     return true;
 }
@@ -206,7 +207,7 @@ TTextString* TBrenKBlokReader::ReadTexts()
                 TTextElement* text = reader->ReadText(i);
                 if (!text)
                     continue;
-                if (auto* props = dynamic_cast<TBrenkTextProps*>(text->GetProperties()))
+                if (auto* props = ClassCast<TBrenkTextProps>(text->GetProperties()))
                     props->CodePage = codePage_;
                 layer->AddElementAndInclude(text);
                 if (!PassesCondition(text))
@@ -243,7 +244,7 @@ TAreaElement* TBrenKBlokReader::ReadAreaAt(TAreaString* layer, qint32 n)
         !reader->BoxInCutRectangle(record.box))
         return nullptr;
     TBrenkBlockRegister* reg = reader->GetRegister();
-    auto* known = reg ? dynamic_cast<TAreaElement*>(reg->GetObject(QStringLiteral("P"), record.cislo)) : nullptr;
+    auto* known = reg ? ClassCast<TAreaElement>(reg->GetObject(QStringLiteral("P"), record.cislo)) : nullptr;
     TAreaElement* area = known;
     if (!area) {
         if (ReadAreaAsBoundary)

@@ -1,5 +1,6 @@
 #include "programs/quindar/gisimport/objectreaders.h"
 
+#include "framework/kernel/classcast.h"
 #include "platform/text/codepage.h"
 #include "script/gis/brenkprops.h"
 
@@ -18,7 +19,9 @@ VARDO_DESCRIBE(TBrenkLinReader) {}
 VARDO_DESCRIBE(TBrenkPointReader) {}
 VARDO_DESCRIBE(TBrenkTextReader) {}
 
-T2DCoordinate* TBrenkCoordReader::ReadCoordinate()
+T2DCoordinate* TBrenkCoordReader::ReadCoordinate() { return ReadCoordinateIn(GetCoordinateSystem()); }
+
+T2DCoordinate* TBrenkCoordReader::ReadCoordinateIn(TWCS* wcs)
 {
     char r[kCoordRecordSize];
     if (!ReadRecord(r))
@@ -28,7 +31,7 @@ T2DCoordinate* TBrenkCoordReader::ReadCoordinate()
     auto* c = new T2DCoordinate;
     c->SetX(first);
     c->SetY(second);
-    if (TWCS* wcs = GetCoordinateSystem()) {
+    if (wcs) {
         wcs->CoordinateToWorld(c);
         c->SetCS(wcs->GetKind());
     }
@@ -90,10 +93,10 @@ TPolyLineElement* TBrenkLinReader::LineOf(const TLineRecord& record)
         return nullptr;
     TBrenkBlockRegister* reg = GetRegister();
     if (TSpaceEntity* known = reg ? reg->GetObject(QStringLiteral("L"), record.cislo) : nullptr) {
-        auto* line = dynamic_cast<TPolyLineElement*>(known);
+        auto* line = ClassCast<TPolyLineElement>(known);
         if (!line || !PassesKindFilter(QStringLiteral("L"), line) || !PassesCondition(line))
             return nullptr;
-        if (auto* props = dynamic_cast<TBrenkProps*>(line->GetProperties())) {
+        if (auto* props = ClassCast<TBrenkProps>(line->GetProperties())) {
             if (BarvaForced())
                 props->Barva = GetBarva();
             if (ZnackaForced())
@@ -118,8 +121,9 @@ TPolyLineElement* TBrenkLinReader::LineOf(const TLineRecord& record)
     if (size >= MinSize) {
         coords_->SeekRecord(record.firstVertex);
         TRectangle* rect = line->GetRectangle();
+        TWCS* wcs = coords_->GetCoordinateSystem();
         for (qint32 i = record.firstVertex; i <= record.lastVertex; ++i)
-            if (T2DCoordinate* c = coords_->ReadCoordinate()) {
+            if (T2DCoordinate* c = coords_->ReadCoordinateIn(wcs)) {
                 line->SetNextElement(c);
                 rect->IncludePoint(c->GetX(), c->GetY());
             }
@@ -140,7 +144,7 @@ TPolyLineElement* TBrenkLinReader::LineOf(const TLineRecord& record)
     props->Symbol = record.symbol;
     props->LeftArea = record.leftArea;
     props->RightArea = record.rightArea;
-    props->Links = record.links;
+    props->Links = QByteArray(record.links.data(), qsizetype(record.links.size()));
     line->SetProperties(props);
     double x = 0, y = 0;
     TransformReferencePoint(record.refFirst, record.refSecond, x, y);
@@ -165,7 +169,12 @@ TPolyLineElement* TBrenkLinReader::ReadLine()
         return nullptr;
     TLineRecord record;
     DecodeLine(r, record);
-    if (record.Deleted() || CurrentRecord() == 0)
+    return LineOfRecord(CurrentRecord(), record);
+}
+
+TPolyLineElement* TBrenkLinReader::LineOfRecord(qint32 n, const TLineRecord& record)
+{
+    if (record.Deleted() || n == 0)
         return nullptr;
     return LineOf(record);
 }
@@ -221,7 +230,7 @@ TPointElement* TBrenkPointReader::ReadPoint()
     }
     TBrenkBlockRegister* reg = GetRegister();
     if (TSpaceEntity* known = reg ? reg->GetObject(QStringLiteral("B"), record.cislo) : nullptr) {
-        auto* point = dynamic_cast<TPointElement*>(known);
+        auto* point = ClassCast<TPointElement>(known);
         return point && PassesKindFilter(QStringLiteral("B"), point) && PassesCondition(point) ? point : nullptr;
     }
     auto* point = new TPointElement;
@@ -287,7 +296,7 @@ TTextElement* TBrenkTextReader::ReadText(qint32 position)
     const qint32 number = position;
     TBrenkBlockRegister* reg = GetRegister();
     if (TSpaceEntity* known = reg && number > 0 ? reg->GetObject(QStringLiteral("T"), number) : nullptr) {
-        auto* text = dynamic_cast<TTextElement*>(known);
+        auto* text = ClassCast<TTextElement>(known);
         return text && PassesKindFilter(QStringLiteral("T"), text) && PassesCondition(text) ? text : nullptr;
     }
     auto* text = new TTextElement;

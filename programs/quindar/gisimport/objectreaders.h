@@ -16,6 +16,8 @@ public:
     QString GetFileName() override { return QStringLiteral("TN.CRD"); }
     // The next vertex as a world coordinate tagged with the system's kind.
     framework::T2DCoordinate* ReadCoordinate();
+    // The same in the system given (a line's vertices look it up once).
+    framework::T2DCoordinate* ReadCoordinateIn(TWCS* wcs);
     framework::T2DCoordinate* ReadCoordinateAt(qint32 index);
 };
 
@@ -38,6 +40,8 @@ public:
     bool NextLinkedLine(const TLineRecord& current, bool& forward, TLineRecord& next);
     // The line of the record at N as ReadLine makes it.
     framework::TPolyLineElement* ReadLineAt(qint32 n);
+    // The same for the record at N read already (a boundary walk has it).
+    framework::TPolyLineElement* LineOfRecord(qint32 n, const TLineRecord& record);
     void TransformReferencePoint(double first, double second, double& x, double& y);
 
 private:

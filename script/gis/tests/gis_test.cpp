@@ -209,6 +209,64 @@ TEST_F(GisRecords, RowsAppendedOutsideAreFoundThroughOneRebuild)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// CISLO read from each kind of column: a whole number as it is, a
+// fraction or a text that is no number as 0.
+TEST_F(GisRecords, CisloOfEachColumnKind)
+{
+    const struct {
+        const char* name;
+        TFieldType type;
+        int size;
+        const char* value;
+        qint32 cislo;
+    } cases[] = {{"P0001.DBF", TFieldType::ftInteger, 0, "12", 12},
+                 {"P0002.DBF", TFieldType::ftSmallint, 0, "-3", -3},
+                 {"P0003.DBF", TFieldType::ftFloat, 0, "7", 7},
+                 {"P0004.DBF", TFieldType::ftFloat, 0, "2.5", 0},
+                 {"P0009.DBF", TFieldType::ftFloat, 0, "-2147483648", INT32_MIN},
+                 {"P0010.DBF", TFieldType::ftFloat, 0, "2147483648", 0},
+                 {"P0012.DBF", TFieldType::ftInteger, 0, "4000000000", 0},
+                 {"P0005.DBF", TFieldType::ftString, 8, " 41 ", 41},
+                 {"P0006.DBF", TFieldType::ftString, 8, "abc", 0},
+                 {"P0007.DBF", TFieldType::ftString, 12, "3000000000", 0},
+                 {"P0008.DBF", TFieldType::ftInteger, 0, "", 0}};
+    for (const auto& c : cases) {
+        const QString table = blockwriter::WriteTable(block, QString::fromLatin1(c.name),
+                                                      {{QStringLiteral("CISLO"), c.type, c.size}},
+                                                      {{QString::fromLatin1(c.value)}});
+        TBrenkDBFTable t;
+        ASSERT_TRUE(t.OpenTableFile(table)) << c.name;
+        t.Table().First();
+        EXPECT_EQ(t.CurrentCislo(), c.cislo) << c.name;
+    }
+}
+
+// The row found last is taken again without a look-up only while the rows
+// are as they were: a row renumbered meanwhile is not the object's any more,
+// nor is a row the cursor left.
+TEST_F(GisRecords, RowFoundLastIsCheckedAfterAChange)
+{
+    const QString table = AreaTable({{1, "a"}, {2, "b"}});
+    TBrenkDBFTable t;
+    ASSERT_TRUE(t.OpenAndLocate(table, 2));
+    ASSERT_TRUE(t.LocateCislo(2));
+    t.Table().SetRecNo(1);
+    EXPECT_TRUE(t.LocateCislo(2));
+    EXPECT_EQ(t.GetFieldText(QStringLiteral("SKUPINA")).trimmed(), QStringLiteral("b"));
+    platform::db::TTable raw;
+    raw.SetTableName(table);
+    raw.SetTableType(platform::db::TTableType::ttDBase);
+    raw.Open();
+    raw.SetRecNo(2);
+    raw.Edit();
+    raw.FieldByName(QStringLiteral("CISLO")).SetAsInteger(7);
+    raw.Post();
+    raw.Close();
+    EXPECT_FALSE(t.LocateCislo(2));
+    EXPECT_TRUE(t.LocateCislo(7));
+    EXPECT_EQ(t.GetFieldText(QStringLiteral("SKUPINA")).trimmed(), QStringLiteral("b"));
+}
+
 TEST_F(GisRecords, NumbersOutsideTheRegistersAreNotIndexed)
 {
     const QString table = AreaTable({{2000000000, "velke"}, {-4, "zaporne"}, {3, "c"}});

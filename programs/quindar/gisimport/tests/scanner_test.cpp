@@ -84,6 +84,19 @@ TEST(BlockFormat, SixByteReals)
     // 2 x 2^(130 - 129) with the fraction 0.5: 3.
     const char three[6] = {char(130), 0, 0, 0, 0, 0x40};
     EXPECT_DOUBLE_EQ(R48ToDouble(three), 3.0);
+    // The ends of the exponent and the fraction, exactly.
+    const struct {
+        unsigned char bytes[6];
+        double value;
+    } ends[] = {
+        {{1, 0, 0, 0, 0, 0}, std::ldexp(1.0, -128)},
+        {{255, 0, 0, 0, 0, 0}, std::ldexp(1.0, 126)},
+        {{255, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, -std::ldexp(2.0 - std::ldexp(1.0, -39), 126)},
+        {{129, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, 2.0 - std::ldexp(1.0, -39)},
+        {{129, 1, 0, 0, 0, 0x80}, -(1.0 + std::ldexp(1.0, -39))},
+    };
+    for (const auto& e : ends)
+        EXPECT_EQ(R48ToDouble(reinterpret_cast<const char*>(e.bytes)), e.value) << int(e.bytes[0]);
 }
 
 class BlockFiles : public gistesting::GisTest {};
@@ -147,10 +160,17 @@ TEST_F(BlockFiles, InfoRectangleAndCodePage)
 
 TEST_F(BlockFiles, AttributeTableNames)
 {
-    EXPECT_EQ(script::gis::AttributeTableName(QStringLiteral("X.BLK"), QStringLiteral("P"), 5),
-              QStringLiteral("X.BLK\\P0005.DBF"));
-    EXPECT_EQ(script::gis::AttributeTableName(QStringLiteral("X.BLK"), QStringLiteral("B"), 12345),
-              QStringLiteral("X.BLK\\B12345.DBF"));
+    // The kind in at least four characters, zeros after its sign.
+    const struct {
+        const char* letter;
+        qint32 kind;
+        const char* name;
+    } cases[] = {{"P", 5, "X.BLK\\P0005.DBF"},    {"B", 12345, "X.BLK\\B12345.DBF"}, {"L", 0, "X.BLK\\L0000.DBF"},
+                 {"T", 110, "X.BLK\\T0110.DBF"},  {"P", -5, "X.BLK\\P-005.DBF"},    {"P", -1234, "X.BLK\\P-1234.DBF"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(script::gis::AttributeTableName(QStringLiteral("X.BLK"), QString::fromLatin1(c.letter), c.kind),
+                  QString::fromLatin1(c.name))
+            << c.kind;
 }
 
 } // namespace

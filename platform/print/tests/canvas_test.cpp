@@ -3,6 +3,7 @@
 #include "platform/print/surfaces.h"
 #include "platform/print/tests/pdfcheck.h"
 
+#include <QBitmap>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -175,6 +176,94 @@ TEST(Canvas, PolygonRingInsideAnotherIsAHole)
     EXPECT_EQ(c.Pixel(20, 20), clGreen);
     EXPECT_EQ(c.Pixel(50, 50), clWhite);
     EXPECT_EQ(c.Pixel(95, 95), clWhite);
+}
+
+TEST(Canvas, BatchedLinesDrawTheirSingleForms)
+{
+    // Three runs (one of a single point, which draws nothing) and the same
+    // points as separate lines, under a clip that cuts them.
+    const std::vector<QPoint> points = {{5, 5},   {40, 12}, {22, 40}, {60, 60}, {70, 20}, {90, 35},
+                                        {75, 80}, {10, 90}, {30, 70}};
+    const std::vector<int> runs = {3, 1, 5};
+    struct Case {
+        const char* what;
+        int width;
+        TPenStyle style;
+        TPenMode mode;
+        bool clip;
+    };
+    const Case cases[] = {
+        {"thin", 1, TPenStyle::psSolid, TPenMode::pmCopy, false},
+        {"wide", 3, TPenStyle::psSolid, TPenMode::pmCopy, false},
+        {"dashed", 2, TPenStyle::psDash, TPenMode::pmCopy, false},
+        {"inverting", 1, TPenStyle::psSolid, TPenMode::pmXor, false},
+        {"clipped", 4, TPenStyle::psSolid, TPenMode::pmCopy, true},
+    };
+    for (const Case& k : cases) {
+        TImageCanvas single(100, 100), batched(100, 100);
+        for (TCanvas* c : {&single.Canvas(), &batched.Canvas()}) {
+            c->Pen().Color = clBlue;
+            c->Pen().Width = k.width;
+            c->Pen().Style = k.style;
+            c->Pen().Mode = k.mode;
+            if (k.clip)
+                c->SetClipRect(Rect(15, 15, 80, 80));
+        }
+        size_t from = 0;
+        for (int n : runs) {
+            single.Canvas().Polyline(std::vector<QPoint>(points.begin() + from, points.begin() + from + n));
+            from += size_t(n);
+        }
+        batched.Canvas().Polylines(points, runs);
+        EXPECT_EQ(single.Image(), batched.Image()) << k.what << ": poly-lines";
+
+        TImageCanvas lines(100, 100);
+        lines.Canvas().SetPen(batched.Canvas().Pen());
+        if (k.clip)
+            lines.Canvas().SetClipRect(Rect(15, 15, 80, 80));
+        std::vector<QLine> separate;
+        for (size_t i = 0; i + 1 < points.size(); i += 2) {
+            single.Canvas().MoveTo(points[i].x(), points[i].y() + 3);
+            single.Canvas().LineTo(points[i + 1].x(), points[i + 1].y() + 3);
+            separate.emplace_back(points[i] + QPoint(0, 3), points[i + 1] + QPoint(0, 3));
+        }
+        lines.Canvas().Polylines(points, runs);
+        lines.Canvas().Lines(separate);
+        EXPECT_EQ(single.Image(), lines.Image()) << k.what << ": lines";
+    }
+    TImageCanvas untouched(20, 20), cleared(20, 20);
+    cleared.Canvas().Pen().Style = TPenStyle::psClear;
+    cleared.Canvas().Polylines(points, runs);
+    cleared.Canvas().Lines(std::vector<QLine>{{0, 0, 19, 19}});
+    EXPECT_EQ(untouched.Image(), cleared.Image()) << "a clear pen draws nothing";
+}
+
+TEST(Canvas, MasksPaintTheirSetPixelsInThePenColour)
+{
+    QImage bits(4, 3, QImage::Format_RGB32);
+    bits.fill(Qt::white);
+    for (QPoint p : {QPoint(0, 0), QPoint(3, 0), QPoint(1, 1), QPoint(2, 2)})
+        bits.setPixel(p, qRgb(0, 0, 0));
+    const QBitmap mask = QBitmap::fromImage(bits, Qt::MonoOnly | Qt::ThresholdDither);
+    TImageCanvas image(30, 30, 96, clYellow);
+    TCanvas& c = image.Canvas();
+    c.Pen().Color = clRed;
+    c.Pen().Width = 5; // the width does not matter
+    c.SetClipRect(Rect(0, 0, 22, 30));
+    const TPlacedMask masks[] = {{QPoint(2, 3), &mask}, {QPoint(20, 10), &mask}, {QPoint(8, 8), nullptr}};
+    c.DrawMasks(masks);
+    struct Probe {
+        int x, y;
+        TColor color;
+    };
+    const Probe probes[] = {
+        {2, 3, clRed},     {5, 3, clRed},     {3, 4, clRed},     {4, 5, clRed}, // the set bits
+        {3, 3, clYellow},  {2, 4, clYellow},  {5, 5, clYellow},                 // the clear ones
+        {20, 10, clRed},   {21, 11, clRed},   {23, 10, clYellow},               // cut by the clip
+        {8, 8, clYellow},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(c.Pixel(p.x, p.y), p.color) << p.x << "," << p.y;
 }
 
 TEST(Canvas, TextCellIsFilledOnlyWithASolidBrush)

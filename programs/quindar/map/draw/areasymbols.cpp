@@ -3,6 +3,7 @@
 #include "programs/quindar/map/draw/giscolor.h"
 #include "programs/quindar/map/draw/hatching.h"
 
+#include "framework/canvasdevices/bitmapdevice.h"
 #include "framework/kernel/classbuilder.h"
 
 #include <algorithm>
@@ -191,11 +192,16 @@ void TPlosnaZnacka::AddLayer(std::unique_ptr<TVrstvaSraf> layer) { layers_.inser
 
 namespace {
 
+// Spans of one colour on a picture go to its canvas as one batch of lines;
+// any other device takes MoveToDevice and LineToDevice for each.
 class TSpanPen {
 public:
-    TSpanPen(TDevice& device, bool columns) : device_(device), columns_(columns) {}
+    explicit TSpanPen(TDevice& device) : device_(device), bitmap_(dynamic_cast<TBitmapDevice*>(&device)) {}
+    // Spans along columns (device x the scan line) or rows.
+    void SetColumns(bool columns) { columns_ = columns; }
     void SetColor(qint32 color)
     {
+        Flush();
         TDevicePen pen;
         pen.Color = color;
         pen.Width = 1;
@@ -205,7 +211,9 @@ public:
     // Along `line` from a to b, both included.
     void Span(qint32 a, qint32 b, qint32 line)
     {
-        if (columns_) {
+        if (bitmap_)
+            lines_.push_back(columns_ ? QLine(line, a, line, b) : QLine(a, line, b, line));
+        else if (columns_) {
             device_.MoveToDevice(line, a);
             device_.LineToDevice(line, b);
         } else {
@@ -213,10 +221,24 @@ public:
             device_.LineToDevice(b, line);
         }
     }
+    // Draws the spans not yet drawn.
+    void Finish() { Flush(); }
 
 private:
+    void Flush()
+    {
+        if (lines_.empty())
+            return;
+        if (platform::print::TCanvas* canvas = bitmap_->PenTools())
+            canvas->Lines(lines_);
+        // The device's position where the last span ended, as drawn one by one.
+        device_.MoveToDevice(lines_.back().x2(), lines_.back().y2());
+        lines_.clear();
+    }
     TDevice& device_;
-    bool columns_;
+    TBitmapDevice* bitmap_;
+    bool columns_ = false;
+    std::vector<QLine> lines_;
 };
 
 // The pixels of the span whose phase lies in the stripe's dash.
@@ -241,10 +263,10 @@ void DashedSpan(TSpanPen& pen, const TSrafa& s, qint32 a, qint32 b, qint32 line)
     }
 }
 
-void StraightHatching(TDevice& device, const TVrstvaSraf& layer, const TPolyPolygon& rings)
+void StraightHatching(TSpanPen& pen, const TVrstvaSraf& layer, const TPolyPolygon& rings)
 {
     const bool columns = layer.AngleClass == 2;
-    TSpanPen pen(device, columns);
+    pen.SetColumns(columns);
     const TEdgeTable table(rings, columns, [&](qint32 a1, qint32 a2, qint32 c) { pen.Span(a1, a2, c); });
     if (table.EdgeCount() == 0)
         return;
@@ -277,9 +299,9 @@ void StraightHatching(TDevice& device, const TVrstvaSraf& layer, const TPolyPoly
     });
 }
 
-void DiagonalHatching(TDevice& device, const TVrstvaSraf& layer, const TPolyPolygon& rings)
+void DiagonalHatching(TSpanPen& pen, const TVrstvaSraf& layer, const TPolyPolygon& rings)
 {
-    TSpanPen pen(device, false);
+    pen.SetColumns(false);
     const TEdgeTable table(rings, false, [&](qint32 a1, qint32 a2, qint32 c) { pen.Span(a1, a2, c); });
     if (table.EdgeCount() < 2)
         return;
@@ -327,9 +349,9 @@ void DiagonalHatching(TDevice& device, const TVrstvaSraf& layer, const TPolyPoly
     });
 }
 
-void FillBackgroundSpans(TDevice& device, const TPolyPolygon& rings, qint32 color)
+void FillBackgroundSpans(TSpanPen& pen, const TPolyPolygon& rings, qint32 color)
 {
-    TSpanPen pen(device, false);
+    pen.SetColumns(false);
     pen.SetColor(color);
     const TEdgeTable table(rings, false, [&](qint32 a1, qint32 a2, qint32 c) { pen.Span(a1, a2, c); });
     table.Scan([&](qint32 line, const std::vector<std::pair<qint32, qint32>>& spans) {
@@ -342,18 +364,19 @@ void FillBackgroundSpans(TDevice& device, const TPolyPolygon& rings, qint32 colo
 
 void TPlosnaZnacka::FillArea(TDevice& device, const TPolyPolygon& rings)
 {
+    TSpanPen pen(device);
     if (Color != 0 || FillBackground)
-        FillBackgroundSpans(device, rings, ByTrueColor ? TrueColor : GisColorToColor(Color));
-    if (BackgroundOnly)
-        return;
-    for (const auto& layer : layers_) {
-        if (layer->Stripes.empty())
-            continue;
-        if (layer->AngleClass == 1 || layer->AngleClass == 3)
-            DiagonalHatching(device, *layer, rings);
-        else
-            StraightHatching(device, *layer, rings);
-    }
+        FillBackgroundSpans(pen, rings, ByTrueColor ? TrueColor : GisColorToColor(Color));
+    if (!BackgroundOnly)
+        for (const auto& layer : layers_) {
+            if (layer->Stripes.empty())
+                continue;
+            if (layer->AngleClass == 1 || layer->AngleClass == 3)
+                DiagonalHatching(pen, *layer, rings);
+            else
+                StraightHatching(pen, *layer, rings);
+        }
+    pen.Finish();
 }
 
 } // namespace quindar::map

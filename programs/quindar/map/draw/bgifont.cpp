@@ -235,14 +235,8 @@ public:
     {
         auto* bitmap = dynamic_cast<TBitmapDevice*>(&device);
         const T_Page* page = device.Page();
-        canvas_ = bitmap && page && !page->UseClipRect && bitmap->GetPen() ? bitmap->Canvas() : nullptr;
+        canvas_ = bitmap && page && !page->UseClipRect ? bitmap->PenTools() : nullptr;
         if (canvas_) {
-            const TDevicePen& pen = *bitmap->GetPen();
-            platform::print::TPen& p = canvas_->Pen();
-            p.Color = pen.Color;
-            p.Width = pen.Width;
-            p.Style = pen.Style == TPenStyle::psInsideFrame ? platform::print::TPenStyle::psSolid
-                                                             : platform::print::TPenStyle(int(pen.Style));
             projection_ = device.Projection();
             batch_.Begin(*canvas_);
         }

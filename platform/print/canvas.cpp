@@ -233,16 +233,6 @@ void TCanvas::Polylines(std::span<const QPoint> points, std::span<const int> run
     }
 }
 
-void TCanvas::Lines(std::span<const QLine> lines)
-{
-    if (lines.empty())
-        return;
-    QPainter& painter = Painter();
-    ApplyPen(painter);
-    if (HasPen())
-        painter.drawLines(lines.data(), int(lines.size()));
-}
-
 void TCanvas::DrawMasks(std::span<const TPlacedMask> masks)
 {
     if (masks.empty())
@@ -317,6 +307,17 @@ void TCanvas::FillRect(const TRect& rect)
     QPainter& painter = Painter();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.fillRect(rect.ToQRect(), QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+}
+
+void TCanvas::FillRects(std::span<const QRect> rects)
+{
+    if (!HasBrush() || rects.empty())
+        return;
+    QPainter& painter = Painter();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+    painter.drawRects(rects.data(), int(rects.size()));
 }
 
 void TCanvas::FrameRect(const TRect& rect)

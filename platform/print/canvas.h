@@ -11,7 +11,6 @@
 #include "platform/print/font.h"
 
 #include <QImage>
-#include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -111,8 +110,6 @@ public:
     // are one line, the next runLengths[1] the next, and so on (a run of
     // fewer than two points draws nothing). Each looks as one Polyline.
     void Polylines(std::span<const QPoint> points, std::span<const int> runLengths);
-    // Separate lines with the pen set once, each as MoveTo and LineTo draw it.
-    void Lines(std::span<const QLine> lines);
     // The set pixels of each mask in the pen's colour, the pen set once; the
     // rest of the surface stays as it is.
     void DrawMasks(std::span<const TPlacedMask> masks);
@@ -127,6 +124,9 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     // The brush over the rectangle, no outline.
     void FillRect(const TRect& rect);
+    // The brush over each rectangle (QRect: its size in pixels), no outline,
+    // the brush set once.
+    void FillRects(std::span<const QRect> rects);
     // A one-pixel frame in the brush colour.
     void FrameRect(const TRect& rect);
 

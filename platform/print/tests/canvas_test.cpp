@@ -64,6 +64,12 @@ QRect InkBox(const QImage& image, const QRect& area)
     return box;
 }
 
+// The colour expected at a pixel.
+struct Probe {
+    int x, y;
+    TColor color;
+};
+
 int InkCount(const QImage& image, const QRect& area)
 {
     int count = 0;
@@ -149,10 +155,6 @@ TEST(Canvas, RectanglesFillsFramesAndClipCoverTheirPixels)
     c.ClearClip();
     c.SetPixel(55, 55, clYellow);
 
-    struct Probe {
-        int x, y;
-        TColor color;
-    };
     const Probe probes[] = {
         {10, 10, clBlack}, {19, 19, clBlack}, {20, 20, clWhite}, {15, 15, clRed},   // outline and fill
         {30, 10, clBlue},  {39, 19, clBlue},  {40, 19, clWhite},                     // right edge outside
@@ -178,10 +180,9 @@ TEST(Canvas, PolygonRingInsideAnotherIsAHole)
     EXPECT_EQ(c.Pixel(95, 95), clWhite);
 }
 
-TEST(Canvas, BatchedLinesDrawTheirSingleForms)
+TEST(Canvas, BatchedPolylinesDrawTheirSingleForms)
 {
-    // Three runs (one of a single point, which draws nothing) and the same
-    // points as separate lines, under a clip that cuts them.
+    // Three runs, one of a single point, which draws nothing.
     const std::vector<QPoint> points = {{5, 5},   {40, 12}, {22, 40}, {60, 60}, {70, 20}, {90, 35},
                                         {75, 80}, {10, 90}, {30, 70}};
     const std::vector<int> runs = {3, 1, 5};
@@ -215,27 +216,39 @@ TEST(Canvas, BatchedLinesDrawTheirSingleForms)
             from += size_t(n);
         }
         batched.Canvas().Polylines(points, runs);
-        EXPECT_EQ(single.Image(), batched.Image()) << k.what << ": poly-lines";
-
-        TImageCanvas lines(100, 100);
-        lines.Canvas().SetPen(batched.Canvas().Pen());
-        if (k.clip)
-            lines.Canvas().SetClipRect(Rect(15, 15, 80, 80));
-        std::vector<QLine> separate;
-        for (size_t i = 0; i + 1 < points.size(); i += 2) {
-            single.Canvas().MoveTo(points[i].x(), points[i].y() + 3);
-            single.Canvas().LineTo(points[i + 1].x(), points[i + 1].y() + 3);
-            separate.emplace_back(points[i] + QPoint(0, 3), points[i + 1] + QPoint(0, 3));
-        }
-        lines.Canvas().Polylines(points, runs);
-        lines.Canvas().Lines(separate);
-        EXPECT_EQ(single.Image(), lines.Image()) << k.what << ": lines";
+        EXPECT_EQ(single.Image(), batched.Image()) << k.what;
     }
     TImageCanvas untouched(20, 20), cleared(20, 20);
     cleared.Canvas().Pen().Style = TPenStyle::psClear;
     cleared.Canvas().Polylines(points, runs);
-    cleared.Canvas().Lines(std::vector<QLine>{{0, 0, 19, 19}});
     EXPECT_EQ(untouched.Image(), cleared.Image()) << "a clear pen draws nothing";
+}
+
+TEST(Canvas, BatchedRectanglesFillAsEachAlone)
+{
+    // Spans of one pixel, a block and an empty one, under a clip that cuts them.
+    const std::vector<QRect> rects = {{3, 4, 10, 1}, {20, 2, 1, 15}, {5, 10, 30, 12}, {8, 30, 0, 3}, {36, 1, 6, 6}};
+    for (const TBrushStyle style : {TBrushStyle::bsSolid, TBrushStyle::bsDiagCross, TBrushStyle::bsClear}) {
+        TImageCanvas single(40, 40), batched(40, 40);
+        for (TCanvas* c : {&single.Canvas(), &batched.Canvas()}) {
+            c->Brush() = {clGreen, style};
+            c->Pen().Color = clRed; // no outline
+            c->SetClipRect(Rect(0, 0, 38, 38));
+        }
+        for (const QRect& r : rects)
+            single.Canvas().FillRect(Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()));
+        batched.Canvas().FillRects(rects);
+        EXPECT_EQ(single.Image(), batched.Image()) << int(style);
+    }
+    TImageCanvas spans(40, 40);
+    spans.Canvas().Brush().Color = clBlue;
+    spans.Canvas().FillRects(rects);
+    EXPECT_EQ(spans.Canvas().Pixel(12, 4), clBlue);
+    EXPECT_EQ(spans.Canvas().Pixel(13, 4), clWhite);
+    EXPECT_EQ(spans.Canvas().Pixel(20, 2), clBlue);
+    EXPECT_EQ(spans.Canvas().Pixel(20, 1), clWhite);
+    EXPECT_EQ(spans.Canvas().Pixel(34, 21), clBlue);
+    EXPECT_EQ(spans.Canvas().Pixel(35, 22), clWhite);
 }
 
 TEST(Canvas, MasksPaintTheirSetPixelsInThePenColour)
@@ -252,10 +265,6 @@ TEST(Canvas, MasksPaintTheirSetPixelsInThePenColour)
     c.SetClipRect(Rect(0, 0, 22, 30));
     const TPlacedMask masks[] = {{QPoint(2, 3), &mask}, {QPoint(20, 10), &mask}, {QPoint(8, 8), nullptr}};
     c.DrawMasks(masks);
-    struct Probe {
-        int x, y;
-        TColor color;
-    };
     const Probe probes[] = {
         {2, 3, clRed},     {5, 3, clRed},     {3, 4, clRed},     {4, 5, clRed}, // the set bits
         {3, 3, clYellow},  {2, 4, clYellow},  {5, 5, clYellow},                 // the clear ones

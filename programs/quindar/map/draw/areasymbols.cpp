@@ -192,11 +192,18 @@ void TPlosnaZnacka::AddLayer(std::unique_ptr<TVrstvaSraf> layer) { layers_.inser
 
 namespace {
 
-// Spans of one colour on a picture go to its canvas as one batch of lines;
-// any other device takes MoveToDevice and LineToDevice for each.
+// Spans of one colour on a picture go to its canvas as one batch of
+// rectangles a pixel wide, the pixels of its lines; any other device (or a
+// pen that inverts) takes MoveToDevice and LineToDevice for each.
 class TSpanPen {
 public:
-    explicit TSpanPen(TDevice& device) : device_(device), bitmap_(dynamic_cast<TBitmapDevice*>(&device)) {}
+    explicit TSpanPen(TDevice& device) : device_(device)
+    {
+        auto* bitmap = dynamic_cast<TBitmapDevice*>(&device);
+        canvas_ = bitmap ? bitmap->Canvas() : nullptr;
+        if (canvas_ && canvas_->Pen().Mode != platform::print::TPenMode::pmCopy)
+            canvas_ = nullptr;
+    }
     // Spans along columns (device x the scan line) or rows.
     void SetColumns(bool columns) { columns_ = columns; }
     void SetColor(qint32 color)
@@ -211,9 +218,11 @@ public:
     // Along `line` from a to b, both included.
     void Span(qint32 a, qint32 b, qint32 line)
     {
-        if (bitmap_)
-            lines_.push_back(columns_ ? QLine(line, a, line, b) : QLine(a, line, b, line));
-        else if (columns_) {
+        if (canvas_) {
+            const qint32 from = std::min(a, b), length = std::abs(b - a) + 1;
+            spans_.push_back(columns_ ? QRect(line, from, 1, length) : QRect(from, line, length, 1));
+            end_ = columns_ ? QPoint(line, b) : QPoint(b, line);
+        } else if (columns_) {
             device_.MoveToDevice(line, a);
             device_.LineToDevice(line, b);
         } else {
@@ -227,18 +236,20 @@ public:
 private:
     void Flush()
     {
-        if (lines_.empty())
+        if (spans_.empty())
             return;
-        if (platform::print::TCanvas* canvas = bitmap_->PenTools())
-            canvas->Lines(lines_);
+        const TDevicePen* pen = device_.GetPen();
+        canvas_->Brush() = {pen ? pen->Color : 0, platform::print::TBrushStyle::bsSolid};
+        canvas_->FillRects(spans_);
         // The device's position where the last span ended, as drawn one by one.
-        device_.MoveToDevice(lines_.back().x2(), lines_.back().y2());
-        lines_.clear();
+        device_.MoveToDevice(end_.x(), end_.y());
+        spans_.clear();
     }
     TDevice& device_;
-    TBitmapDevice* bitmap_;
+    platform::print::TCanvas* canvas_ = nullptr;
     bool columns_ = false;
-    std::vector<QLine> lines_;
+    std::vector<QRect> spans_;
+    QPoint end_;
 };
 
 // The pixels of the span whose phase lies in the stripe's dash.

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -344,11 +345,18 @@ void BM_FinderWalk(benchmark::State& state)
     CountPerObject(state, rows * 100);
 }
 
-// Each drawing at half and whole size, three iterations, the median of
-// three repetitions.
-#define MAP_BENCHMARK(name, whole)                                                                           \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true) \
-        ->Arg((whole) / 2)                                                                                    \
+// The least of repetitions: on a shared machine other work only adds time.
+double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// Each drawing at half and whole size, three iterations, five repetitions.
+#define MAP_BENCHMARK(name, whole)                                                              \
+    BENCHMARK(name)                                                                             \
+        ->Unit(benchmark::kMillisecond)                                                         \
+        ->Iterations(3)                                                                         \
+        ->Repetitions(5)                                                                        \
+        ->ComputeStatistics("least", Least)                                                     \
+        ->ReportAggregatesOnly(true)                                                            \
+        ->Arg((whole) / 2)                                                                      \
         ->Arg(whole)
 MAP_BENCHMARK(BM_ImageDevice, kObjects);
 MAP_BENCHMARK(BM_GisInterpreters, kObjects);

@@ -3,7 +3,9 @@
 // interpreters beside the plain interpreters of vrdrender, hatched areas
 // beside their plain fill, dashed lines beside plain ones, texts in a
 // stroke font beside the platform's TextOut, and the stand-group finder.
-// Every figure has its baseline in the same run.
+// Every figure has its baseline in the same run, each at half and whole size
+// (the time an object shows whether it grows linearly); the maps are built
+// before the timing.
 #include "bench/common/benchmain.h"
 #include "bench/render/rings.h"
 #include "programs/quindar/map/draw/bgifont.h"
@@ -27,7 +29,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numbers>
 #include <random>
 
@@ -38,6 +43,7 @@ namespace {
 
 constexpr int kObjects = 50000;
 constexpr int kTexts = 10000;
+constexpr int kGroupRows = 100; // of 100 stand groups each
 constexpr int kWidth = 7000;
 constexpr int kHeight = 5000;
 constexpr double kPpm = 1000;
@@ -46,15 +52,16 @@ using benchrender::Point;
 using benchrender::RandomWalk;
 using benchrender::Ring;
 
-// Areas (kind `areaCode`, colour 11) and lines (kind `lineCode`, colour 13).
-TRectEntity* BuildMap(bool areas, bool lines, qint16 areaCode, qint16 lineCode)
+// `objects` areas (kind `areaCode`, colour 11) and as many lines (kind
+// `lineCode`, colour 13).
+TRectEntity* BuildMap(int objects, bool areas, bool lines, qint16 areaCode, qint16 lineCode)
 {
     std::mt19937 random(12345);
     std::uniform_real_distribution<double> x(20, kWidth - 20), y(20, kHeight - 20), d(-15, 15);
     auto* map = new TRectEntity;
     auto* areaLayer = new TAreaString;
     auto* lineLayer = new TPolyLineString;
-    for (int i = 0; i < kObjects; ++i) {
+    for (int i = 0; i < objects; ++i) {
         auto* area = Ring<TAreaElement>(x(random), y(random), 12, 40);
         if (i % 10 == 0)
             area->AddHole(Ring<TAreaElement>(area->GetCenterX(), area->GetCenterY(), 5, 12));
@@ -67,7 +74,7 @@ TRectEntity* BuildMap(bool areas, bool lines, qint16 areaCode, qint16 lineCode)
         else
             Free(area);
     }
-    for (int i = 0; i < kObjects; ++i) {
+    for (int i = 0; i < objects; ++i) {
         const double px = x(random), py = y(random);
         auto* line = RandomWalk<TPolyLineElement>(px, py, 10, random, d);
         auto* props = new script::gis::TBrenkLineProps;
@@ -85,18 +92,32 @@ TRectEntity* BuildMap(bool areas, bool lines, qint16 areaCode, qint16 lineCode)
 }
 
 struct TMaps {
-    TOwned<TRectEntity> plain{BuildMap(true, true, 5, 1)};
-    TOwned<TRectEntity> areasPlain{BuildMap(true, false, 5, 1)};
-    TOwned<TRectEntity> areasHatched{BuildMap(true, false, 1100, 1)};
-    TOwned<TRectEntity> linesPlain{BuildMap(false, true, 5, 1)};
-    TOwned<TRectEntity> linesDashed{BuildMap(false, true, 5, 1500)};
+    explicit TMaps(int n)
+        : plain(BuildMap(n, true, true, 5, 1)), areasPlain(BuildMap(n, true, false, 5, 1)),
+          areasHatched(BuildMap(n, true, false, 1100, 1)), linesPlain(BuildMap(n, false, true, 5, 1)),
+          linesDashed(BuildMap(n, false, true, 5, 1500))
+    {
+    }
+    TOwned<TRectEntity> plain, areasPlain, areasHatched, linesPlain, linesDashed;
 };
 
-TMaps& Maps()
+// The maps of `objects` areas and lines, built once.
+TMaps& Maps(int objects)
 {
-    static TMaps maps;
-    return maps;
+    static std::map<int, std::unique_ptr<TMaps>> maps;
+    std::unique_ptr<TMaps>& m = maps[objects];
+    if (!m)
+        m = std::make_unique<TMaps>(objects);
+    return *m;
 }
+
+// The time an object beside the whole time.
+void CountPerObject(benchmark::State& state, int objects)
+{
+    state.counters["per_object"] =
+        benchmark::Counter(objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 
 // The symbol files of the benchmarks: one hatching of a horizontal and a
 // diagonal layer, one dash of two links.
@@ -150,11 +171,17 @@ void DrawGis(TElement* map)
     device->Flush();
 }
 
-void BM_GisInterpreters(benchmark::State& state)
+// Draws `map` (one of the maps of state.range(0) objects) in every iteration.
+void DrawEach(benchmark::State& state, TOwned<TRectEntity> TMaps::*map)
 {
+    const int n = int(state.range(0));
+    TElement* m = (Maps(n).*map).get();
     for (auto _ : state)
-        DrawGis(Maps().plain.get());
+        DrawGis(m);
+    CountPerObject(state, n);
 }
+
+void BM_GisInterpreters(benchmark::State& state) { DrawEach(state, &TMaps::plain); }
 
 // The baseline: the same map through the plain interpreters of vrdrender.
 void BM_ImageDevice(benchmark::State& state)
@@ -164,44 +191,37 @@ void BM_ImageDevice(benchmark::State& state)
     options.PixelsPerMetre = kPpm;
     options.Center = TWorldPoint{kWidth / 2.0, kHeight / 2.0};
     options.Scale = 1000;
+    const int n = int(state.range(0));
+    TElement* map = Maps(n).plain.get();
     for (auto _ : state) {
-        vrdrender::RenderOnDevice(Maps().plain.get(), *Device(), options);
+        vrdrender::RenderOnDevice(map, *Device(), options);
         Device()->Flush();
     }
+    CountPerObject(state, n);
 }
 
-void BM_AreasHatched(benchmark::State& state)
-{
-    for (auto _ : state)
-        DrawGis(Maps().areasHatched.get());
-}
+void BM_AreasHatched(benchmark::State& state) { DrawEach(state, &TMaps::areasHatched); }
+void BM_AreasPlainFill(benchmark::State& state) { DrawEach(state, &TMaps::areasPlain); }
+void BM_LinesDashed(benchmark::State& state) { DrawEach(state, &TMaps::linesDashed); }
+void BM_LinesPlain(benchmark::State& state) { DrawEach(state, &TMaps::linesPlain); }
 
-void BM_AreasPlainFill(benchmark::State& state)
-{
-    for (auto _ : state)
-        DrawGis(Maps().areasPlain.get());
-}
-
-void BM_LinesDashed(benchmark::State& state)
-{
-    for (auto _ : state)
-        DrawGis(Maps().linesDashed.get());
-}
-
-void BM_LinesPlain(benchmark::State& state)
-{
-    for (auto _ : state)
-        DrawGis(Maps().linesPlain.get());
-}
-
-std::vector<TWorldPoint> TextPlaces()
+std::vector<TWorldPoint> TextPlaces(int count)
 {
     std::mt19937 random(777);
     std::uniform_real_distribution<double> x(50, kWidth - 300), y(50, kHeight - 50);
     std::vector<TWorldPoint> places;
-    for (int i = 0; i < kTexts; ++i)
+    for (int i = 0; i < count; ++i)
         places.push_back({x(random), y(random)});
     return places;
+}
+
+// Clears the picture outside the timing: a text costs as little as the
+// clearing of the whole picture, and the figures are for the texts.
+void ClearUntimed(benchmark::State& state, TBitmapDevice& device)
+{
+    state.PauseTiming();
+    device.BeginOutput();
+    state.ResumeTiming();
 }
 
 // The device at one world metre a pixel.
@@ -214,7 +234,8 @@ TBitmapDevice* TextDevice()
 
 void BM_StrokeTexts(benchmark::State& state)
 {
-    const std::vector<TWorldPoint> places = TextPlaces();
+    const int n = int(state.range(0));
+    const std::vector<TWorldPoint> places = TextPlaces(n);
     TBitmapDevice* device = TextDevice();
     TBGIFont font;
     TBGIText text;
@@ -226,7 +247,7 @@ void BM_StrokeTexts(benchmark::State& state)
     text.TextMode = 1;
     text.TextAtrib = 8 | 4;
     for (auto _ : state) {
-        device->BeginOutput();
+        ClearUntimed(state, *device);
         for (const TWorldPoint& p : places) {
             text.StartPoint()->SetX(p.X);
             text.StartPoint()->SetY(p.Y);
@@ -234,31 +255,34 @@ void BM_StrokeTexts(benchmark::State& state)
         }
         device->Flush();
     }
+    CountPerObject(state, n);
 }
 
 void BM_TextOutTexts(benchmark::State& state)
 {
-    const std::vector<TWorldPoint> places = TextPlaces();
+    const int n = int(state.range(0));
+    const std::vector<TWorldPoint> places = TextPlaces(n);
     TBitmapDevice* device = TextDevice();
     TDeviceFont f = *device->GetFont();
     f.Height = -20;
     device->SetFont(f);
     for (auto _ : state) {
-        device->BeginOutput();
+        ClearUntimed(state, *device);
         for (const TWorldPoint& p : places)
             device->TextOut(QStringLiteral("Porost 12a3"), p.X, p.Y);
         device->Flush();
     }
+    CountPerObject(state, n);
 }
 
-// 10,000 stand groups of one square area each, under one unit, compartment,
-// subcompartment and stand per 100 groups.
-TRectEntity* BuildHierarchy()
+// `rows` × 100 stand groups of one square area each, under one unit,
+// compartment, subcompartment and stand per 100 groups.
+TRectEntity* BuildHierarchy(int rows)
 {
     auto* root = new TRectEntity;
     auto* lhc = new nodes::TLHC;
     lhc->SetName(QStringLiteral("1"));
-    for (int s = 0; s < 100; ++s) {
+    for (int s = 0; s < rows; ++s) {
         auto* odd = new nodes::TOddeleni;
         auto* dil = new nodes::TDilec;
         auto* por = new nodes::TPorost;
@@ -280,16 +304,19 @@ TRectEntity* BuildHierarchy()
     return root;
 }
 
-TRectEntity* Hierarchy()
+TRectEntity* Hierarchy(int rows)
 {
-    static TOwned<TRectEntity> h(BuildHierarchy());
+    static std::map<int, TOwned<TRectEntity>> hierarchies;
+    TOwned<TRectEntity>& h = hierarchies[rows];
+    if (!h)
+        h.reset(BuildHierarchy(rows));
     return h.get();
 }
 
 void BM_FinderQuickTest(benchmark::State& state)
 {
     TOwned<TGordSkupina> finder(new TGordSkupina);
-    finder->SetInput(Hierarchy());
+    finder->SetInput(Hierarchy(kGroupRows));
     finder->X = 555;
     finder->Y = 555;
     finder->DoIt();
@@ -303,29 +330,44 @@ void BM_FinderQuickTest(benchmark::State& state)
 
 void BM_FinderWalk(benchmark::State& state)
 {
+    const int rows = int(state.range(0));
     TOwned<TGordSkupina> finder(new TGordSkupina);
-    finder->SetInput(Hierarchy());
+    finder->SetInput(Hierarchy(rows));
     bool corner = false;
     for (auto _ : state) {
         corner = !corner; // alternate far points, so the quick test fails each time
         finder->X = corner ? 5 : 995;
-        finder->Y = corner ? 995 : 5;
+        finder->Y = corner ? rows * 10 - 5 : 5;
         finder->Found = false;
         finder->DoIt();
         benchmark::DoNotOptimize(finder->Found);
     }
+    CountPerObject(state, rows * 100);
 }
 
-BENCHMARK(BM_ImageDevice)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_GisInterpreters)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AreasPlainFill)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AreasHatched)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LinesPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LinesDashed)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TextOutTexts)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StrokeTexts)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The least of repetitions: on a shared machine other work only adds time.
+double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// Each drawing at half and whole size, three iterations, five repetitions.
+#define MAP_BENCHMARK(name, whole)                                                              \
+    BENCHMARK(name)                                                                             \
+        ->Unit(benchmark::kMillisecond)                                                         \
+        ->Iterations(3)                                                                         \
+        ->Repetitions(5)                                                                        \
+        ->ComputeStatistics("least", Least)                                                     \
+        ->ReportAggregatesOnly(true)                                                            \
+        ->Arg((whole) / 2)                                                                      \
+        ->Arg(whole)
+MAP_BENCHMARK(BM_ImageDevice, kObjects);
+MAP_BENCHMARK(BM_GisInterpreters, kObjects);
+MAP_BENCHMARK(BM_AreasPlainFill, kObjects);
+MAP_BENCHMARK(BM_AreasHatched, kObjects);
+MAP_BENCHMARK(BM_LinesPlain, kObjects);
+MAP_BENCHMARK(BM_LinesDashed, kObjects);
+MAP_BENCHMARK(BM_TextOutTexts, kTexts);
+MAP_BENCHMARK(BM_StrokeTexts, kTexts);
 BENCHMARK(BM_FinderQuickTest)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FinderWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FinderWalk)->Unit(benchmark::kMicrosecond)->Arg(kGroupRows / 2)->Arg(kGroupRows);
 
 } // namespace
 
@@ -341,6 +383,9 @@ int main(int argc, char** argv)
             RegisterMapDrawClasses();
             nodes::RegisterMapNodeClasses();
             WriteSymbolFiles();
+            // The picture's memory taken before the timing.
+            Device()->BeginOutput();
+            Device()->Flush();
         },
         [] { SetServiceDirectory({}); });
 }

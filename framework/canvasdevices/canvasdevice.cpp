@@ -52,7 +52,7 @@ void TCanvasDevice::Prepare(qint32)
         projection->Setup({projection->Center_X, projection->Center_Y}, page, projection->Scale);
 }
 
-pp::TCanvas* TCanvasDevice::Tools()
+pp::TCanvas* TCanvasDevice::PenTools()
 {
     if (!canvas_)
         return nullptr;
@@ -60,6 +60,13 @@ pp::TCanvas* TCanvasDevice::Tools()
     pen.Color = pen_.Color;
     pen.Width = pen_.Width;
     pen.Style = pen_.Style == TPenStyle::psInsideFrame ? pp::TPenStyle::psSolid : pp::TPenStyle(int(pen_.Style));
+    return canvas_;
+}
+
+pp::TCanvas* TCanvasDevice::Tools()
+{
+    if (!PenTools())
+        return nullptr;
     pp::TBrush& brush = canvas_->Brush();
     brush.Color = brush_.Color;
     brush.Style = pp::TBrushStyle(int(brush_.Style));

@@ -53,6 +53,9 @@ public:
                            qint32 height) override;
     void BeginOutput() override { Clear(); }
     void Prepare(qint32) override;
+    // The canvas with the device's pen (not its brush or font), for lines
+    // drawn on it in batches; nullptr without a canvas.
+    platform::print::TCanvas* PenTools();
 
     double TextAngle = 0;
     qint32 LastX = 0;

@@ -1,11 +1,13 @@
 #include "platform/print/canvas.h"
 
+#include <QBitmap>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::print {
@@ -212,6 +214,40 @@ void TCanvas::Polyline(const std::vector<QPoint>& points)
         painter.drawPolyline(ToPolygon(points));
 }
 
+void TCanvas::Polylines(std::span<const QPoint> points, std::span<const int> runLengths)
+{
+    if (points.size() < 2)
+        return;
+    QPainter& painter = Painter();
+    ApplyPen(painter);
+    if (!HasPen())
+        return;
+    size_t from = 0;
+    for (const int length : runLengths) {
+        const size_t n = size_t(std::max(0, length));
+        if (from + n > points.size())
+            break;
+        if (n >= 2)
+            painter.drawPolyline(points.data() + from, int(n));
+        from += n;
+    }
+}
+
+void TCanvas::DrawMasks(std::span<const TPlacedMask> masks)
+{
+    if (masks.empty())
+        return;
+    QPainter& painter = Painter();
+    ApplyPen(painter);
+    if (!HasPen())
+        return;
+    // A one-bit pixmap is painted in the pen's colour where its bits are set.
+    painter.setBackgroundMode(Qt::TransparentMode);
+    for (const TPlacedMask& m : masks)
+        if (m.Mask && !m.Mask->isNull())
+            painter.drawPixmap(m.At, *m.Mask);
+}
+
 void TCanvas::Polygon(const std::vector<QPoint>& points)
 {
     PolyPolygon({points});
@@ -271,6 +307,17 @@ void TCanvas::FillRect(const TRect& rect)
     QPainter& painter = Painter();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.fillRect(rect.ToQRect(), QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+}
+
+void TCanvas::FillRects(std::span<const QRect> rects)
+{
+    if (!HasBrush() || rects.empty())
+        return;
+    QPainter& painter = Painter();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+    painter.drawRects(rects.data(), int(rects.size()));
 }
 
 void TCanvas::FrameRect(const TRect& rect)

@@ -17,9 +17,11 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
+class QBitmap;
 class QPainter;
 class QPaintDevice;
 
@@ -62,6 +64,12 @@ struct TBrush {
     TBrushStyle Style = TBrushStyle::bsSolid;
 };
 
+// A one-bit mask with its top left at a canvas point (see DrawMasks).
+struct TPlacedMask {
+    QPoint At;
+    const QBitmap* Mask = nullptr;
+};
+
 class TCanvas {
 public:
     // Draws on `device` (not owned) whose surface is `size` pixels at `dpi`.
@@ -98,6 +106,13 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void Polyline(const std::vector<QPoint>& points);
+    // Many poly-lines with the pen set once: the first runLengths[0] points
+    // are one line, the next runLengths[1] the next, and so on (a run of
+    // fewer than two points draws nothing). Each looks as one Polyline.
+    void Polylines(std::span<const QPoint> points, std::span<const int> runLengths);
+    // The set pixels of each mask in the pen's colour, the pen set once; the
+    // rest of the surface stays as it is.
+    void DrawMasks(std::span<const TPlacedMask> masks);
     // A filled polygon, outlined with the pen.
     void Polygon(const std::vector<QPoint>& points);
     // Several rings filled as one area, alternating: a ring inside another
@@ -109,6 +124,9 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     // The brush over the rectangle, no outline.
     void FillRect(const TRect& rect);
+    // The brush over each rectangle (QRect: its size in pixels), no outline,
+    // the brush set once.
+    void FillRects(std::span<const QRect> rects);
     // A one-pixel frame in the brush colour.
     void FrameRect(const TRect& rect);
 

@@ -3,6 +3,7 @@
 #include "platform/print/surfaces.h"
 #include "platform/print/tests/pdfcheck.h"
 
+#include <QBitmap>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -62,6 +63,12 @@ QRect InkBox(const QImage& image, const QRect& area)
                 box = box.united(QRect(x, y, 1, 1));
     return box;
 }
+
+// The colour expected at a pixel.
+struct Probe {
+    int x, y;
+    TColor color;
+};
 
 int InkCount(const QImage& image, const QRect& area)
 {
@@ -148,10 +155,6 @@ TEST(Canvas, RectanglesFillsFramesAndClipCoverTheirPixels)
     c.ClearClip();
     c.SetPixel(55, 55, clYellow);
 
-    struct Probe {
-        int x, y;
-        TColor color;
-    };
     const Probe probes[] = {
         {10, 10, clBlack}, {19, 19, clBlack}, {20, 20, clWhite}, {15, 15, clRed},   // outline and fill
         {30, 10, clBlue},  {39, 19, clBlue},  {40, 19, clWhite},                     // right edge outside
@@ -175,6 +178,101 @@ TEST(Canvas, PolygonRingInsideAnotherIsAHole)
     EXPECT_EQ(c.Pixel(20, 20), clGreen);
     EXPECT_EQ(c.Pixel(50, 50), clWhite);
     EXPECT_EQ(c.Pixel(95, 95), clWhite);
+}
+
+TEST(Canvas, BatchedPolylinesDrawTheirSingleForms)
+{
+    // Three runs, one of a single point, which draws nothing.
+    const std::vector<QPoint> points = {{5, 5},   {40, 12}, {22, 40}, {60, 60}, {70, 20}, {90, 35},
+                                        {75, 80}, {10, 90}, {30, 70}};
+    const std::vector<int> runs = {3, 1, 5};
+    struct Case {
+        const char* what;
+        int width;
+        TPenStyle style;
+        TPenMode mode;
+        bool clip;
+    };
+    const Case cases[] = {
+        {"thin", 1, TPenStyle::psSolid, TPenMode::pmCopy, false},
+        {"wide", 3, TPenStyle::psSolid, TPenMode::pmCopy, false},
+        {"dashed", 2, TPenStyle::psDash, TPenMode::pmCopy, false},
+        {"inverting", 1, TPenStyle::psSolid, TPenMode::pmXor, false},
+        {"clipped", 4, TPenStyle::psSolid, TPenMode::pmCopy, true},
+    };
+    for (const Case& k : cases) {
+        TImageCanvas single(100, 100), batched(100, 100);
+        for (TCanvas* c : {&single.Canvas(), &batched.Canvas()}) {
+            c->Pen().Color = clBlue;
+            c->Pen().Width = k.width;
+            c->Pen().Style = k.style;
+            c->Pen().Mode = k.mode;
+            if (k.clip)
+                c->SetClipRect(Rect(15, 15, 80, 80));
+        }
+        size_t from = 0;
+        for (int n : runs) {
+            single.Canvas().Polyline(std::vector<QPoint>(points.begin() + from, points.begin() + from + n));
+            from += size_t(n);
+        }
+        batched.Canvas().Polylines(points, runs);
+        EXPECT_EQ(single.Image(), batched.Image()) << k.what;
+    }
+    TImageCanvas untouched(20, 20), cleared(20, 20);
+    cleared.Canvas().Pen().Style = TPenStyle::psClear;
+    cleared.Canvas().Polylines(points, runs);
+    EXPECT_EQ(untouched.Image(), cleared.Image()) << "a clear pen draws nothing";
+}
+
+TEST(Canvas, BatchedRectanglesFillAsEachAlone)
+{
+    // Spans of one pixel, a block and an empty one, under a clip that cuts them.
+    const std::vector<QRect> rects = {{3, 4, 10, 1}, {20, 2, 1, 15}, {5, 10, 30, 12}, {8, 30, 0, 3}, {36, 1, 6, 6}};
+    for (const TBrushStyle style : {TBrushStyle::bsSolid, TBrushStyle::bsDiagCross, TBrushStyle::bsClear}) {
+        TImageCanvas single(40, 40), batched(40, 40);
+        for (TCanvas* c : {&single.Canvas(), &batched.Canvas()}) {
+            c->Brush() = {clGreen, style};
+            c->Pen().Color = clRed; // no outline
+            c->SetClipRect(Rect(0, 0, 38, 38));
+        }
+        for (const QRect& r : rects)
+            single.Canvas().FillRect(Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()));
+        batched.Canvas().FillRects(rects);
+        EXPECT_EQ(single.Image(), batched.Image()) << int(style);
+    }
+    TImageCanvas spans(40, 40);
+    spans.Canvas().Brush().Color = clBlue;
+    spans.Canvas().FillRects(rects);
+    EXPECT_EQ(spans.Canvas().Pixel(12, 4), clBlue);
+    EXPECT_EQ(spans.Canvas().Pixel(13, 4), clWhite);
+    EXPECT_EQ(spans.Canvas().Pixel(20, 2), clBlue);
+    EXPECT_EQ(spans.Canvas().Pixel(20, 1), clWhite);
+    EXPECT_EQ(spans.Canvas().Pixel(34, 21), clBlue);
+    EXPECT_EQ(spans.Canvas().Pixel(35, 22), clWhite);
+}
+
+TEST(Canvas, MasksPaintTheirSetPixelsInThePenColour)
+{
+    QImage bits(4, 3, QImage::Format_RGB32);
+    bits.fill(Qt::white);
+    for (QPoint p : {QPoint(0, 0), QPoint(3, 0), QPoint(1, 1), QPoint(2, 2)})
+        bits.setPixel(p, qRgb(0, 0, 0));
+    const QBitmap mask = QBitmap::fromImage(bits, Qt::MonoOnly | Qt::ThresholdDither);
+    TImageCanvas image(30, 30, 96, clYellow);
+    TCanvas& c = image.Canvas();
+    c.Pen().Color = clRed;
+    c.Pen().Width = 5; // the width does not matter
+    c.SetClipRect(Rect(0, 0, 22, 30));
+    const TPlacedMask masks[] = {{QPoint(2, 3), &mask}, {QPoint(20, 10), &mask}, {QPoint(8, 8), nullptr}};
+    c.DrawMasks(masks);
+    const Probe probes[] = {
+        {2, 3, clRed},     {5, 3, clRed},     {3, 4, clRed},     {4, 5, clRed}, // the set bits
+        {3, 3, clYellow},  {2, 4, clYellow},  {5, 5, clYellow},                 // the clear ones
+        {20, 10, clRed},   {21, 11, clRed},   {23, 10, clYellow},               // cut by the clip
+        {8, 8, clYellow},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(c.Pixel(p.x, p.y), p.color) << p.x << "," << p.y;
 }
 
 TEST(Canvas, TextCellIsFilledOnlyWithASolidBrush)

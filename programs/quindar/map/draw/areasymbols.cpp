@@ -3,6 +3,7 @@
 #include "programs/quindar/map/draw/giscolor.h"
 #include "programs/quindar/map/draw/hatching.h"
 
+#include "framework/canvasdevices/bitmapdevice.h"
 #include "framework/kernel/classbuilder.h"
 
 #include <algorithm>
@@ -191,11 +192,23 @@ void TPlosnaZnacka::AddLayer(std::unique_ptr<TVrstvaSraf> layer) { layers_.inser
 
 namespace {
 
+// Spans of one colour on a picture go to its canvas as one batch of
+// rectangles a pixel wide, the pixels of its lines; any other device (or a
+// pen that inverts) takes MoveToDevice and LineToDevice for each.
 class TSpanPen {
 public:
-    TSpanPen(TDevice& device, bool columns) : device_(device), columns_(columns) {}
+    explicit TSpanPen(TDevice& device) : device_(device)
+    {
+        auto* bitmap = dynamic_cast<TBitmapDevice*>(&device);
+        canvas_ = bitmap ? bitmap->Canvas() : nullptr;
+        if (canvas_ && canvas_->Pen().Mode != platform::print::TPenMode::pmCopy)
+            canvas_ = nullptr;
+    }
+    // Spans along columns (device x the scan line) or rows.
+    void SetColumns(bool columns) { columns_ = columns; }
     void SetColor(qint32 color)
     {
+        Flush();
         TDevicePen pen;
         pen.Color = color;
         pen.Width = 1;
@@ -205,7 +218,11 @@ public:
     // Along `line` from a to b, both included.
     void Span(qint32 a, qint32 b, qint32 line)
     {
-        if (columns_) {
+        if (canvas_) {
+            const qint32 from = std::min(a, b), length = std::abs(b - a) + 1;
+            spans_.push_back(columns_ ? QRect(line, from, 1, length) : QRect(from, line, length, 1));
+            end_ = columns_ ? QPoint(line, b) : QPoint(b, line);
+        } else if (columns_) {
             device_.MoveToDevice(line, a);
             device_.LineToDevice(line, b);
         } else {
@@ -213,10 +230,26 @@ public:
             device_.LineToDevice(b, line);
         }
     }
+    // Draws the spans not yet drawn.
+    void Finish() { Flush(); }
 
 private:
+    void Flush()
+    {
+        if (spans_.empty())
+            return;
+        const TDevicePen* pen = device_.GetPen();
+        canvas_->Brush() = {pen ? pen->Color : 0, platform::print::TBrushStyle::bsSolid};
+        canvas_->FillRects(spans_);
+        // The device's position where the last span ended, as drawn one by one.
+        device_.MoveToDevice(end_.x(), end_.y());
+        spans_.clear();
+    }
     TDevice& device_;
-    bool columns_;
+    platform::print::TCanvas* canvas_ = nullptr;
+    bool columns_ = false;
+    std::vector<QRect> spans_;
+    QPoint end_;
 };
 
 // The pixels of the span whose phase lies in the stripe's dash.
@@ -241,10 +274,10 @@ void DashedSpan(TSpanPen& pen, const TSrafa& s, qint32 a, qint32 b, qint32 line)
     }
 }
 
-void StraightHatching(TDevice& device, const TVrstvaSraf& layer, const TPolyPolygon& rings)
+void StraightHatching(TSpanPen& pen, const TVrstvaSraf& layer, const TPolyPolygon& rings)
 {
     const bool columns = layer.AngleClass == 2;
-    TSpanPen pen(device, columns);
+    pen.SetColumns(columns);
     const TEdgeTable table(rings, columns, [&](qint32 a1, qint32 a2, qint32 c) { pen.Span(a1, a2, c); });
     if (table.EdgeCount() == 0)
         return;
@@ -277,9 +310,9 @@ void StraightHatching(TDevice& device, const TVrstvaSraf& layer, const TPolyPoly
     });
 }
 
-void DiagonalHatching(TDevice& device, const TVrstvaSraf& layer, const TPolyPolygon& rings)
+void DiagonalHatching(TSpanPen& pen, const TVrstvaSraf& layer, const TPolyPolygon& rings)
 {
-    TSpanPen pen(device, false);
+    pen.SetColumns(false);
     const TEdgeTable table(rings, false, [&](qint32 a1, qint32 a2, qint32 c) { pen.Span(a1, a2, c); });
     if (table.EdgeCount() < 2)
         return;
@@ -327,9 +360,9 @@ void DiagonalHatching(TDevice& device, const TVrstvaSraf& layer, const TPolyPoly
     });
 }
 
-void FillBackgroundSpans(TDevice& device, const TPolyPolygon& rings, qint32 color)
+void FillBackgroundSpans(TSpanPen& pen, const TPolyPolygon& rings, qint32 color)
 {
-    TSpanPen pen(device, false);
+    pen.SetColumns(false);
     pen.SetColor(color);
     const TEdgeTable table(rings, false, [&](qint32 a1, qint32 a2, qint32 c) { pen.Span(a1, a2, c); });
     table.Scan([&](qint32 line, const std::vector<std::pair<qint32, qint32>>& spans) {
@@ -342,18 +375,19 @@ void FillBackgroundSpans(TDevice& device, const TPolyPolygon& rings, qint32 colo
 
 void TPlosnaZnacka::FillArea(TDevice& device, const TPolyPolygon& rings)
 {
+    TSpanPen pen(device);
     if (Color != 0 || FillBackground)
-        FillBackgroundSpans(device, rings, ByTrueColor ? TrueColor : GisColorToColor(Color));
-    if (BackgroundOnly)
-        return;
-    for (const auto& layer : layers_) {
-        if (layer->Stripes.empty())
-            continue;
-        if (layer->AngleClass == 1 || layer->AngleClass == 3)
-            DiagonalHatching(device, *layer, rings);
-        else
-            StraightHatching(device, *layer, rings);
-    }
+        FillBackgroundSpans(pen, rings, ByTrueColor ? TrueColor : GisColorToColor(Color));
+    if (!BackgroundOnly)
+        for (const auto& layer : layers_) {
+            if (layer->Stripes.empty())
+                continue;
+            if (layer->AngleClass == 1 || layer->AngleClass == 3)
+                DiagonalHatching(pen, *layer, rings);
+            else
+                StraightHatching(pen, *layer, rings);
+        }
+    pen.Finish();
 }
 
 } // namespace quindar::map

@@ -1,6 +1,7 @@
 #include "programs/quindar/map/draw/bgifont.h"
 
 #include "programs/quindar/map/draw/mapfiles.h"
+#include "programs/quindar/map/draw/strokestamps.h"
 
 #include "framework/canvasdevices/bitmapdevice.h"
 #include "framework/geometry/measuring.h"
@@ -50,6 +51,8 @@ TBGIFont::TBGIFont() : data_(NoFontData()), styles_(new TTextStyles)
 {
     styles_->SetFileName(FileInDirectory(ServiceDirectory(), QStringLiteral("Styly.txt")));
 }
+
+void TBGIFont::TBatchDeleter::operator()(TStrokeBatch* batch) const { delete batch; }
 
 TBGIFont::~TBGIFont()
 {
@@ -224,44 +227,43 @@ TWorldPoint TBGIFont::Transform(TWorldPoint origin, double dx, double dy, bool a
 
 namespace {
 
-// Strokes of a picture without clipping go to its canvas as poly-lines,
-// one a run of drawn strokes; any other device takes MoveTo and LineTo.
+// Strokes of a picture without clipping go to its canvas as one batch a
+// text; any other device takes MoveTo and LineTo.
 class TStrokeSink {
 public:
-    explicit TStrokeSink(TDevice& device) : device_(device)
+    TStrokeSink(TDevice& device, TStrokeBatch& batch) : device_(device), batch_(batch)
     {
         auto* bitmap = dynamic_cast<TBitmapDevice*>(&device);
         const T_Page* page = device.Page();
-        canvas_ = bitmap && page && !page->UseClipRect && bitmap->GetPen() ? bitmap->Canvas() : nullptr;
+        canvas_ = bitmap && page && !page->UseClipRect ? bitmap->PenTools() : nullptr;
         if (canvas_) {
-            const TDevicePen& pen = *bitmap->GetPen();
-            platform::print::TPen& p = canvas_->Pen();
-            p.Color = pen.Color;
-            p.Width = pen.Width;
-            p.Style = pen.Style == TPenStyle::psInsideFrame ? platform::print::TPenStyle::psSolid
-                                                             : platform::print::TPenStyle(int(pen.Style));
             projection_ = device.Projection();
+            batch_.Begin(*canvas_);
         }
     }
-    ~TStrokeSink() { Flush(); }
     void MoveTo(double x, double y)
     {
-        if (!canvas_) {
+        if (canvas_)
+            batch_.MoveTo(ToDevice(x, y));
+        else
             device_.MoveTo(x, y);
-            return;
-        }
-        Flush();
-        run_.push_back(ToDevice(x, y));
     }
     void LineTo(double x, double y)
     {
-        if (!canvas_) {
+        if (canvas_)
+            batch_.LineTo(ToDevice(x, y));
+        else
             device_.LineTo(x, y);
-            return;
-        }
-        const QPoint p = ToDevice(x, y);
-        if (run_.empty() || run_.back() != p)
-            run_.push_back(p);
+    }
+    void BeginGlyph()
+    {
+        if (canvas_)
+            batch_.BeginGlyph();
+    }
+    void Finish()
+    {
+        if (canvas_)
+            batch_.End();
     }
 
 private:
@@ -270,16 +272,10 @@ private:
         device_.RotatePoint(x, y);
         return {projection_->WorldXToDevice(x), projection_->WorldYToDevice(y)};
     }
-    void Flush()
-    {
-        if (run_.size() >= 2)
-            canvas_->Polyline(run_);
-        run_.clear();
-    }
     TDevice& device_;
+    TStrokeBatch& batch_;
     platform::print::TCanvas* canvas_ = nullptr;
     TPageProjection* projection_ = nullptr;
-    std::vector<QPoint> run_;
 };
 
 } // namespace
@@ -289,7 +285,9 @@ void TBGIFont::DrawString(const QString& text)
     TDevice* device = device_.Get();
     if (!text_ || !hasFont_ || text.isEmpty() || !device)
         return;
-    TStrokeSink sink(*device);
+    if (!batch_)
+        batch_.reset(new TStrokeBatch);
+    TStrokeSink sink(*device, *batch_);
     const TUnits units = Units();
     const TBGIText& t = *text_;
     const double sx = units.u * t.WidthCoef, sy = units.u;
@@ -304,6 +302,7 @@ void TBGIFont::DrawString(const QString& text)
         const TStrokeOp* end = data_->End(ch.unicode());
         if (!op)
             continue; // outside the font: nothing drawn, no advance
+        sink.BeginGlyph();
         double lx = ox, ly = oy;
         for (; op != end; ++op) {
             double dx = op->x * sx;
@@ -320,6 +319,7 @@ void TBGIFont::DrawString(const QString& text)
         ox = lx + units.s * dc;
         oy = ly + units.s * ds;
     }
+    sink.Finish();
 }
 
 void TBGIFont::ApplyStyle(qint32 druh)

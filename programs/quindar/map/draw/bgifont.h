@@ -16,6 +16,8 @@
 
 namespace quindar::map {
 
+class TStrokeBatch;
+
 // The file name of a font number ("Simp" for the numbers without a name of
 // their own) and the extension of a code page.
 QString FontFileName(int fontNumber, TCodePage codePage);
@@ -94,6 +96,11 @@ private:
     framework::TOwned<TTextStyles> styles_;
     framework::TWeakRef<framework::TDevice> device_;
     QString fontPath_;
+    // The strokes of a text on a picture, kept between texts for their stamps.
+    struct TBatchDeleter {
+        void operator()(TStrokeBatch* batch) const;
+    };
+    std::unique_ptr<TStrokeBatch, TBatchDeleter> batch_;
 };
 
 } // namespace quindar::map

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 namespace quindar::map {
 
@@ -32,10 +33,23 @@ VARDO_DESCRIBE(TInterpretBrenkLinii) {}
 
 namespace {
 
+// The element as T, or nullptr. Most elements the interpreters meet are
+// the vertices inside areas and lines, which are no entities: one virtual
+// call answers them, where a failing cast compares the type names along
+// the class hierarchy.
+template <class T>
+T* As(TElement* e)
+{
+    if constexpr (std::is_base_of_v<TEntity, T>)
+        if (!e || !e->AsEntity())
+            return nullptr;
+    return dynamic_cast<T*>(e);
+}
+
 template <class T>
 bool IsA(TElement* e)
 {
-    return dynamic_cast<T*>(e) != nullptr;
+    return As<T>(e) != nullptr;
 }
 
 template <class T>
@@ -179,7 +193,7 @@ void TInterpretBrenkBodu::ReleaseDevice()
 
 void TInterpretBrenkBodu::Process(TElement* element)
 {
-    auto* point = dynamic_cast<TPointElement*>(element);
+    auto* point = As<TPointElement>(element);
     if (!point) {
         TInterpretBrenkObject::Process(element);
         return;
@@ -244,7 +258,7 @@ void TInterpretBrenkTextu::ReleaseDevice()
 
 void TInterpretBrenkTextu::Process(TElement* element)
 {
-    auto* text = dynamic_cast<TTextElement*>(element);
+    auto* text = As<TTextElement>(element);
     TDevice* device = Device();
     if (!text || !device || !font_ || !text_)
         return;
@@ -316,7 +330,7 @@ bool TInterpretBrenkPloch::QProcessBefore(TElement* e)
         RememberLayer(e);
         return false;
     }
-    auto* area = dynamic_cast<TAreaElement*>(e);
+    auto* area = As<TAreaElement>(e);
     TDevice* device = Device();
     if (!area || !device)
         return false;
@@ -350,7 +364,7 @@ void TInterpretBrenkPloch::ReleaseDevice()
 
 void TInterpretBrenkPloch::Process(TElement* element)
 {
-    auto* area = dynamic_cast<TAreaElement*>(element);
+    auto* area = As<TAreaElement>(element);
     TDevice* device = Device();
     if (!area || !device)
         return;
@@ -428,7 +442,7 @@ void TInterpretBrenkLinii::ReleaseDevice()
 
 void TInterpretBrenkLinii::Process(TElement* element)
 {
-    auto* line = dynamic_cast<TPolyLineElement*>(element);
+    auto* line = As<TPolyLineElement>(element);
     TDevice* device = Device();
     if (!line || !device) {
         TInterpretBrenkObject::Process(element);

@@ -55,6 +55,24 @@ TEdgeTable::TEdgeTable(const TPolyPolygon& rings, bool columns,
     }
 }
 
+namespace {
+
+// Orders the active edges by their along coordinate, equal ones kept in
+// their order. From one line to the next the order barely changes, so an
+// insertion sort is near linear and needs no buffer.
+void SortByAlong(std::vector<TScanEdge>& active)
+{
+    for (size_t i = 1; i < active.size(); ++i) {
+        const TScanEdge e = active[i];
+        size_t j = i;
+        for (; j > 0 && e.Along < active[j - 1].Along; --j)
+            active[j] = active[j - 1];
+        active[j] = e;
+    }
+}
+
+} // namespace
+
 void TEdgeTable::Scan(
     const std::function<void(qint32 line, const std::vector<std::pair<qint32, qint32>>& spans)>& line) const
 {
@@ -67,8 +85,7 @@ void TEdgeTable::Scan(
         while (next < edges_.size() && edges_[next].Start >= s)
             active.push_back(edges_[next++]);
         std::erase_if(active, [](const TScanEdge& e) { return e.Lines <= 0; });
-        std::stable_sort(active.begin(), active.end(),
-                         [](const TScanEdge& a, const TScanEdge& b) { return a.Along < b.Along; });
+        SortByAlong(active);
         spans.clear();
         for (size_t i = 0; i + 1 < active.size(); i += 2)
             spans.emplace_back(qint32(active[i].Along / 1000), qint32(active[i + 1].Along / 1000));

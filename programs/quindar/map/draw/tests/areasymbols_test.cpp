@@ -4,6 +4,9 @@
 #include "programs/quindar/map/draw/mapfiles.h"
 #include "programs/quindar/map/draw/tests/drawtesting.h"
 
+#include "framework/canvasdevices/canvasdevice.h"
+#include "platform/print/surfaces.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -180,6 +183,46 @@ TEST_F(AreaSymbols, FlatEdgesAreDrawnAsLines)
     Fill(Symbol("[VRSTVASRAF]\n" + Stripe("SIRKA=0.25\nVZDALENOST=10\nBARVA=11\n") + "[END]\n[END]\n"), triangle);
     EXPECT_NE(At(30, 20), 0xFFFFFFu);
     EXPECT_NE(At(80, 20), 0xFFFFFFu);
+}
+
+TEST_F(AreaSymbols, APictureDrawsTheSpansOfAnyCanvasDevice)
+{
+    // A picture batches its spans; a device on any other canvas draws them
+    // one by one. Both paint the same pixels, flat edges and holes included.
+    TPlosnaZnacka* symbol =
+        Symbol("PODKLAD=10\n[VRSTVASRAF]\nUHEL=0\n" +
+               Stripe("SIRKA=0.25\nVZDALENOST=0.5\nBARVA=1\nD1=0.5\nDELKAVZORU=0.75\nD2=0.25\n") +
+               Stripe("SIRKA=0.5\nVZDALENOST=0.25\nBARVA=11\n") + "[END]\n[VRSTVASRAF]\nUHEL=90\n" +
+               Stripe("SIRKA=0.25\nVZDALENOST=1.5\nBARVA=4\n") + "[END]\n[VRSTVASRAF]\nUHEL=135\n" +
+               Stripe("SIRKA=0.5\nVZDALENOST=1\nBARVA=2\n") + Stripe("SIRKA=0.25\nVZDALENOST=0.75\nBARVA=5\n") +
+               "[END]\n[END]\n");
+    ASSERT_NE(symbol, nullptr);
+    TPolyPolygon area;
+    area.Points = {{5, 8}, {60, 3}, {94, 40}, {70, 40}, {88, 95}, {30, 70}, {12, 90}};
+    area.Counts = {7};
+    AddRing(area, Square(35, 30, 55, 50));
+    TPolyPolygon flat; // all on one row: only flat edges
+    flat.Points = {{10, 97}, {60, 97}, {90, 97}};
+    flat.Counts = {3};
+    platform::print::TImageCanvas canvas(100, 100);
+    framework::TOwned<framework::TCanvasDevice> other(new framework::TCanvasDevice);
+    other->SetCanvas(&canvas.Canvas());
+    for (framework::TDevice* device : {static_cast<framework::TDevice*>(picture_->Device()),
+                                       static_cast<framework::TDevice*>(other.get())}) {
+        symbol->FillArea(*device, area);
+        symbol->FillArea(*device, flat);
+    }
+    const QImage& batched = picture_->Image();
+    const QImage& single = canvas.Image();
+    int different = 0, inked = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            different += (batched.pixel(x, y) & 0xFFFFFF) != (single.pixel(x, y) & 0xFFFFFF);
+            inked += (batched.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        }
+    EXPECT_EQ(different, 0);
+    EXPECT_GT(inked, 3000);
+    EXPECT_NE(At(30, 97), 0xFFFFFFu);
 }
 
 TEST_F(AreaSymbols, ReadingEdgeCases)

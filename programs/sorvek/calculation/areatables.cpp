@@ -56,13 +56,14 @@ public:
     void Zaloz(TStavVypoctu& s) override
     {
         const QString& adresar = s.Nastaveni.AdresarTabulek;
-        TPracovniTabulka verzeA(adresar, QStringLiteral("TABPLOCHA.DB"));
-        DefinujPlochovouTabulku(verzeA, true);
-        verzeA.Vytvor();
-        verzeA.Zavri();
         tabulka_ = std::make_unique<TPracovniTabulka>(adresar, QStringLiteral("TABPLOCH.DB"));
         DefinujPlochovouTabulku(*tabulka_, false);
         tabulka_->Vytvor();
+        // Version A is written from the rows as they are appended, not read back.
+        QStringList sloupce;
+        for (int i = 0; i < tabulka_->Tabulka().FieldCount(); ++i)
+            sloupce << tabulka_->Tabulka().Fields(i).FieldName();
+        verzeA_ = std::make_unique<TVerzeA>(adresar, sloupce);
         sloupce_.reset();
         sumarLHC_ = TSumar{};
         nazvyKatastru_.clear();
@@ -88,11 +89,11 @@ public:
 
     void Dokonci(TStavVypoctu& s) override
     {
-        const QString& adresar = s.Nastaveni.AdresarTabulek;
         s.Zapsano(tabulka_->Soubor(), tabulka_->Zavri());
-        s.Zapsano(QStringLiteral("TABPLOSU.DB"), ZapisSumarPlochoveTabulky(adresar, sumarLHC_));
+        s.Zapsano(QStringLiteral("TABPLOSU.DB"), ZapisSumarPlochoveTabulky(s.Nastaveni.AdresarTabulek, sumarLHC_));
         sumarLHC_ = TSumar{};
-        s.Zapsano(QStringLiteral("TABPLOCHA.DB"), PrevedNaVerziA(adresar));
+        s.Zapsano(QStringLiteral("TABPLOCHA.DB"), verzeA_->Dokonci());
+        verzeA_.reset();
     }
 
 private:
@@ -241,6 +242,7 @@ private:
                     c.CelPlo->SetAsFloat((celkem ? celkem->Plocha : 0) + s.BezlesiPlocha);
                     c.CelVymera->SetAsFloat((celkem ? celkem->Vymera : 0) + s.BezlesiVymera);
                 }
+                verzeA_->Radek(HodnotyRadku(t));
             });
     }
 
@@ -266,6 +268,7 @@ private:
             c.CelVymera->SetAsFloat((celkem ? celkem->Vymera : 0) + g.BezlesiVymera);
             c.VymeraBe->SetAsFloat(g.BezlesiVymera);
             c.VymeraJOP->SetAsFloat(g.OstatniVymera + g.JineVymera);
+            verzeA_->Radek(HodnotyRadku(t));
         });
     }
 
@@ -286,6 +289,7 @@ private:
     }
 
     std::unique_ptr<TPracovniTabulka> tabulka_;
+    std::unique_ptr<TVerzeA> verzeA_;
     std::optional<TSloupce> sloupce_;
     TSumar sumarLHC_;
     QHash<qint32, QString> nazvyKatastru_;

@@ -43,6 +43,8 @@ public:
     // sorts the rows written.
     void PridejKlic(const QString& pole);
     bool Otevrena() const { return tabulka_.Active(); }
+    // The table, for finding its fields once before the rows.
+    const platform::db::TTable& Tabulka() const { return tabulka_; }
     const QString& Soubor() const { return soubor_; }
 
 private:

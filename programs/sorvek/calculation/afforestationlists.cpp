@@ -2,6 +2,7 @@
 // each of its afforestation records), and TBZalDre.DB, the afforestation
 // areas by species split by kind with each species' share of the totals.
 #include "programs/sorvek/calculation/lists.h"
+#include "programs/sorvek/calculation/properties.h"
 #include "programs/sorvek/calculation/worktable.h"
 
 #include "forest/model/lookups.h"
@@ -16,9 +17,6 @@
 
 namespace sorvek {
 
-using forest::Cislo;
-using forest::Realne;
-using forest::Text;
 
 namespace {
 
@@ -85,7 +83,7 @@ public:
                 return;
             std::vector<QString> zkratky;
             for (forest::TZalesneni* z : zaznamy) {
-                const QString zkratka = Text(*z, "ZAL_DR").trimmed();
+                const QString zkratka = CtiText(*z, "ZAL_DR").trimmed();
                 const auto kod = s.NKodPodleZkratky.constFind(zkratka.toUpper());
                 if (kod == s.NKodPodleZkratky.constEnd())
                     s.Hlas(QStringLiteral("Dřevina zalesnění %1 chybí v číselníku dřevin; v seznamu zalesnění zůstane "
@@ -93,8 +91,8 @@ public:
                 const QString drev = VJazyce(s, zkratka);
                 TDrevinaZalesneni& d = podleDreviny_[drev.left(4)];
                 d.Kod = kod == s.NKodPodleZkratky.constEnd() ? -1 : *kod;
-                const double p = Realne(*z, "ZAL_P");
-                if (const int sloupec = SloupecDruhu(forest::CisloNeboNula(Text(*z, "ZAL_DRUH"))); sloupec >= 0)
+                const double p = CtiRealne(*z, "ZAL_P");
+                if (const int sloupec = SloupecDruhu(forest::CisloNeboNula(CtiText(*z, "ZAL_DRUH"))); sloupec >= 0)
                     d.Plochy[size_t(sloupec)] += p;
                 d.Plochy[3] += p;
                 zkratky.push_back(drev);
@@ -103,20 +101,20 @@ public:
                 NastavText(t, "LHC_KOD", s.VypLHC_KOD);
                 NastavText(t, "LHC_NAZ", s.VypLHC_NAZ);
                 NastavCele(t, "Odd", odd.ODD);
-                NastavText(t, "Dil", Text(m.Dilec, "DIL"));
-                NastavText(t, "Por", Text(m.Porost, "POR"));
-                NastavText(t, "Skup", Text(m.Skupina, "PSK"));
-                NastavCele(t, "Zp_zal", forest::CisloNeboNula(Text(m.Etaz, "ZAL_DRUH")));
-                Nastav(t, "PlochZal", Realne(m.Etaz, "ZAL_P"));
+                NastavText(t, "Dil", CtiText(m.Dilec, "DIL"));
+                NastavText(t, "Por", CtiText(m.Porost, "POR"));
+                NastavText(t, "Skup", CtiText(m.Skupina, "PSK"));
+                NastavCele(t, "Zp_zal", forest::CisloNeboNula(CtiText(m.Etaz, "ZAL_DRUH")));
+                Nastav(t, "PlochZal", CtiRealne(m.Etaz, "ZAL_P"));
                 NastavText(t, "Platnost", Platnost(s));
-                NastavText(t, "StareOzn", Text(m.Skupina, "StareOzn"));
+                NastavText(t, "StareOzn", CtiText(m.Skupina, "StareOzn"));
             });
             for (size_t i = 0; i < zaznamy.size(); ++i)
                 holina_->Radek([&](platform::db::TTable& t) {
-                    NastavCele(t, "Zp_zal", forest::CisloNeboNula(Text(*zaznamy[i], "ZAL_DRUH")));
+                    NastavCele(t, "Zp_zal", forest::CisloNeboNula(CtiText(*zaznamy[i], "ZAL_DRUH")));
                     NastavText(t, "Drev", zkratky[i]);
-                    NastavCele(t, "Procento", Cislo(*zaznamy[i], "ZAL_DR_P"));
-                    Nastav(t, "PlochDrev", Realne(*zaznamy[i], "ZAL_P"));
+                    NastavCele(t, "Procento", CtiCislo(*zaznamy[i], "ZAL_DR_P"));
+                    Nastav(t, "PlochDrev", CtiRealne(*zaznamy[i], "ZAL_P"));
                     NastavText(t, "Platnost", Platnost(s));
                 });
         });

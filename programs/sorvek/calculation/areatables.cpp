@@ -4,6 +4,7 @@
 // compartment's sum row; at the end its summary and version A.
 #include "programs/sorvek/calculation/areatables.h"
 #include "programs/sorvek/calculation/lists.h"
+#include "programs/sorvek/calculation/properties.h"
 #include "programs/sorvek/calculation/tables.h"
 
 #include "forest/model/lookups.h"
@@ -20,9 +21,6 @@
 
 namespace sorvek {
 
-using forest::Cislo;
-using forest::Realne;
-using forest::Text;
 
 namespace {
 
@@ -102,7 +100,7 @@ private:
         const auto it = nazvyKatastru_.constFind(kod);
         if (it != nazvyKatastru_.constEnd())
             return *it;
-        const QString nazev = Text(prvek, "NazevKatastru").left(100);
+        const QString nazev = CtiText(prvek, "NazevKatastru").left(100);
         nazvyKatastru_.insert(kod, nazev);
         return nazev;
     }
@@ -122,23 +120,23 @@ private:
             for (forest::TPorost* porost : forest::Cleny<forest::TPorost>(dilec->GetPorostMN())) {
                 if (preruseno)
                     continue;
-                const TKlicPorostu klic{odd.ODD, Text(*dilec, "DIL"), Text(*porost, "POR")};
+                const TKlicPorostu klic{odd.ODD, CtiText(*dilec, "DIL"), CtiText(*porost, "POR")};
                 if (klic.Dil.size() > 1 || klic.Por.size() > 1)
                     s.Hlas(QStringLiteral("Porost %1%2%3 má delší označení, než pojme plochová tabulka; zapíše se jeho "
                                           "první znak.").arg(klic.Odd).arg(klic.Dil, klic.Por));
-                const qint64 vlastnik = Cislo(*porost, "MAJ_KOD");
-                const QString jmenoVl = Text(*porost, "MAJ_NAZ");
+                const qint64 vlastnik = CtiCislo(*porost, "MAJ_KOD");
+                const QString jmenoVl = CtiText(*porost, "MAJ_NAZ");
                 std::vector<QString> kategorie;
                 for (forest::TKategorie1* k : forest::Cleny<forest::TKategorie1>(porost->GetKategorie1MN()))
-                    if (const QString kat = Text(*k, "KATEGORIE").trimmed(); !kat.isEmpty())
+                    if (const QString kat = CtiText(*k, "KATEGORIE").trimmed(); !kat.isEmpty())
                         kategorie.push_back(kat);
                 kategorie.push_back(KategorieCelkem());
                 for (forest::TPorostniSkupina* psk : forest::Cleny<forest::TPorostniSkupina>(porost->GetPorostniSkupinaMN())) {
-                    if (JeNeu(Text(*psk, "PSK")))
+                    if (JeNeu(CtiText(*psk, "PSK")))
                         continue;
-                    const qint32 katastr = Cislo(*psk, "KU_KOD");
+                    const qint32 katastr = CtiCislo(*psk, "KU_KOD");
                     const QString jmenoKat = NazevKatastru(*psk, katastr);
-                    const double plocha = Realne(*psk, "Plocha"), vymera = Realne(*psk, "Vymera");
+                    const double plocha = CtiRealne(*psk, "Plocha"), vymera = CtiRealne(*psk, "Vymera");
                     for (const QString& kat : kategorie) {
                         oddeleni.Porost(vlastnik, katastr, klic).PridejKategorii(kat, plocha, vymera);
                         kSumam(katastr, jmenoKat, vlastnik, jmenoVl,
@@ -164,14 +162,14 @@ private:
                         framework::TElement* kus = druh.Mnozina->GetElement(i);
                         if (!kus)
                             continue;
-                        const qint32 katastr = Cislo(*kus, "KU_KOD");
+                        const qint32 katastr = CtiCislo(*kus, "KU_KOD");
                         const QString jmenoKat = NazevKatastru(*kus, katastr);
-                        const double plocha = Realne(*kus, "Plocha"), vymera = Realne(*kus, "Vymera");
-                        const qint32 kod = Cislo(*kus, druh.Kod);
-                        const QString poznamka = Text(*kus, druh.Vyuziti);
+                        const double plocha = CtiRealne(*kus, "Plocha"), vymera = CtiRealne(*kus, "Vymera");
+                        const qint32 kod = CtiCislo(*kus, druh.Kod);
+                        const QString poznamka = CtiText(*kus, druh.Vyuziti);
                         TPloTabPorost& p = oddeleni.Porost(vlastnik, katastr, klic);
                         if (druh.Pridej)
-                            (p.*druh.Pridej)(kod, forest::CisloNeboNula(Text(*kus, "DRUH_POZ")), poznamka, plocha, vymera);
+                            (p.*druh.Pridej)(kod, forest::CisloNeboNula(CtiText(*kus, "DRUH_POZ")), poznamka, plocha, vymera);
                         else
                             p.PridejBezlesi(kod, poznamka, plocha, vymera);
                         kSumam(katastr, jmenoKat, vlastnik, jmenoVl, [&](TSoucty& c) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,8 +42,10 @@ private:
         int Zdroj;
         bool BezNaKonciOddeleni; // left empty after a compartment's last group
     };
+    // A group's owner, cadastral area and stand, null values as empty.
+    using TKlicSkupiny = std::array<QVariant, 5>;
     static QVariant Hodnota(const TRadek& r, int c);
-    QString KlicSkupiny(const TRadek& r) const;
+    TKlicSkupiny KlicSkupiny(const TRadek& r) const;
     std::vector<TKategorieRadku> Cekajici(const TRadek& r) const;
     std::vector<QVariant> Zahlavi(const TRadek& r) const;
     void Kategorie(const TKategorieRadku& k) const;
@@ -57,7 +60,7 @@ private:
     std::vector<TOpakovany> poradi_;
     std::optional<TRadek> cekajici_;
     QVariant odd_, podtrz_;
-    QString skupina_;
+    TKlicSkupiny skupina_;
     std::vector<TKategorieRadku> zbyva_;
     std::vector<QVariant> nadpisy_;
     size_t q_ = 0;

@@ -52,11 +52,11 @@ TVerzeA::~TVerzeA() = default;
 
 QVariant TVerzeA::Hodnota(const TRadek& r, int c) { return c >= 0 ? r[size_t(c)] : QVariant(); }
 
-QString TVerzeA::KlicSkupiny(const TRadek& r) const
+TVerzeA::TKlicSkupiny TVerzeA::KlicSkupiny(const TRadek& r) const
 {
-    QString k;
-    for (const int c : cSkupiny_)
-        k += Hodnota(r, c).toString() + QLatin1Char('\x1f');
+    TKlicSkupiny k;
+    for (size_t i = 0; i < k.size(); ++i)
+        k[i] = Hodnota(r, cSkupiny_[i]);
     return k;
 }
 
@@ -126,7 +126,7 @@ void TVerzeA::Zapis(const TRadek& r, const TRadek* dalsi)
             Kategorie(zbyva_[q_ - 1]);
     });
     bool konecOddeleni = !dalsi;
-    QString nova;
+    TKlicSkupiny nova;
     if (dalsi) {
         nova = KlicSkupiny(*dalsi);
         if (Hodnota(*dalsi, cOdd_) != odd_) {
@@ -177,8 +177,10 @@ TVerzeA::TRadek HodnotyRadku(const platform::db::TTable& t)
 {
     TVerzeA::TRadek r;
     r.reserve(size_t(t.FieldCount()));
-    for (int i = 0; i < t.FieldCount(); ++i)
-        r.push_back(t.Fields(i).IsNull() ? QVariant() : t.Fields(i).Value());
+    for (int i = 0; i < t.FieldCount(); ++i) {
+        QVariant v = t.Fields(i).Value();
+        r.push_back(v.isNull() ? QVariant() : std::move(v));
+    }
     return r;
 }
 

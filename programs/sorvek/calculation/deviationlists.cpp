@@ -3,6 +3,7 @@
 // for felling under 80 years; the second table also for unplaced felling.
 // Both keyed at the end, so a paragraph's rows come together.
 #include "programs/sorvek/calculation/lists.h"
+#include "programs/sorvek/calculation/properties.h"
 #include "programs/sorvek/calculation/worktable.h"
 
 #include "forest/model/lookups.h"
@@ -13,9 +14,6 @@
 
 namespace sorvek {
 
-using forest::Cislo;
-using forest::Realne;
-using forest::Text;
 
 namespace {
 
@@ -47,11 +45,11 @@ public:
         // Stand groups "Neu" are listed too: their felling needs the permission all the same.
         ProjdiEtaze(odd, preruseno, false, [&](const TEtazSeznamu& m) {
             forest::TEtaz& e = m.Etaz;
-            const int vek = Cislo(e, "VEK");
-            const double toP = Realne(e, "TO_P");
-            const bool duvod = Text(e, "TO_DUVOD").remove(QLatin1Char(' ')) == QLatin1String("5");
-            const bool umistena = (Cislo(e, "Etaz_TO") > 0 || toP > 0.0) && vek < 80;
-            const bool neumistena = (Cislo(e, "PROC_HS") > 0 || Cislo(e, "OBMYTI") < vek) && vek < 80;
+            const int vek = CtiCislo(e, "VEK");
+            const double toP = CtiRealne(e, "TO_P");
+            const bool duvod = CtiText(e, "TO_DUVOD").remove(QLatin1Char(' ')) == QLatin1String("5");
+            const bool umistena = (CtiCislo(e, "Etaz_TO") > 0 || toP > 0.0) && vek < 80;
+            const bool neumistena = (CtiCislo(e, "PROC_HS") > 0 || CtiCislo(e, "OBMYTI") < vek) && vek < 80;
             const auto radek = [&](TPracovniTabulka& tabulka, const QString& paragraf) {
                 tabulka.Radek([&](platform::db::TTable& t) { Vypln(t, s, odd, m, paragraf, toP, vek); });
             };
@@ -82,24 +80,24 @@ private:
         forest::TPorostniSkupina& psk = m.Skupina;
         NastavText(t, "Paragraf", paragraf);
         NastavOznaceniEtaze(t, s, odd, m, "Okres");
-        NastavCele(t, "HS", Cislo(e, "HS"));
+        NastavCele(t, "HS", CtiCislo(e, "HS"));
         // A reason that is not a whole number leaves the field empty.
         bool cele = false;
-        const int duvod = Text(e, "TO_DUVOD").remove(QLatin1Char(' ')).toInt(&cele);
+        const int duvod = CtiText(e, "TO_DUVOD").remove(QLatin1Char(' ')).toInt(&cele);
         if (cele)
             NastavCele(t, "DuvTO", duvod);
         Nastav(t, "PlochTO", toP);
-        NastavText(t, "Poznamka", PoznamkaZa(Text(psk, "PSK_TEXT"), QStringLiteral("DTO:"), QStringLiteral("NMD:")));
+        NastavText(t, "Poznamka", PoznamkaZa(CtiText(psk, "PSK_TEXT"), QStringLiteral("DTO:"), QStringLiteral("NMD:")));
         NastavText(t, "LHC_NAZ", s.VypLHC_NAZ);
-        NastavText(t, "Okr_nazev", Text(psk, "LES_URAD_Nazev"));
+        NastavText(t, "Okr_nazev", CtiText(psk, "LES_URAD_Nazev"));
         NastavCele(t, "VEK", vek);
         NastavText(t, "Platnost", Platnost(s));
-        NastavText(t, "StareOzn", Text(psk, "StareOzn"));
-        NastavCele(t, "OBMYTI", Cislo(e, "OBMYTI"));
-        NastavCele(t, "OBN_DOBA", Cislo(e, "OBN_DOBA"));
-        NastavCele(t, "POC_OBNOVY", Cislo(e, "POC_OBNOVY"));
-        NastavCele(t, "ETAZ_TO", Cislo(e, "Etaz_TO"));
-        NastavCele(t, "Proc_TO", Cislo(e, "PROC_HS"));
+        NastavText(t, "StareOzn", CtiText(psk, "StareOzn"));
+        NastavCele(t, "OBMYTI", CtiCislo(e, "OBMYTI"));
+        NastavCele(t, "OBN_DOBA", CtiCislo(e, "OBN_DOBA"));
+        NastavCele(t, "POC_OBNOVY", CtiCislo(e, "POC_OBNOVY"));
+        NastavCele(t, "ETAZ_TO", CtiCislo(e, "Etaz_TO"));
+        NastavCele(t, "Proc_TO", CtiCislo(e, "PROC_HS"));
     }
 
     std::array<std::unique_ptr<TPracovniTabulka>, 2> tabulky_;

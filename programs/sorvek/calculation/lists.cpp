@@ -1,4 +1,5 @@
 #include "programs/sorvek/calculation/lists.h"
+#include "programs/sorvek/calculation/properties.h"
 
 #include "programs/sorvek/calculation/tables.h"
 
@@ -61,7 +62,7 @@ void ProjdiEtaze(forest::TOddeleni& oddeleni, const bool& preruseno, bool bezNeu
             if (preruseno)
                 continue;
             for (forest::TPorostniSkupina* psk : Cleny<forest::TPorostniSkupina>(porost->GetPorostniSkupinaMN())) {
-                if (bezNeu && JeNeu(forest::Text(*psk, "PSK")))
+                if (bezNeu && JeNeu(CtiText(*psk, "PSK")))
                     continue;
                 for (forest::TEtaz* e : Cleny<forest::TEtaz>(psk->GetEtazMN()))
                     etaz({*dilec, *porost, *psk, *e});
@@ -82,13 +83,13 @@ QString PoznamkaZa(const QString& text, const QString& znacka, const QString& da
 void NastavOznaceniEtaze(platform::db::TTable& t, const TStavVypoctu& s, forest::TOddeleni& odd, const TEtazSeznamu& m,
                          const char* okres)
 {
-    NastavCele(t, okres, forest::Cislo(m.Skupina, "LES_URAD"));
+    NastavCele(t, okres, CtiCislo(m.Skupina, "LES_URAD"));
     NastavText(t, "LHC_KOD", s.VypLHC_KOD);
     NastavCele(t, "Odd", odd.ODD);
-    NastavText(t, "Dil", forest::Text(m.Dilec, "DIL"));
-    NastavText(t, "Por", forest::Text(m.Porost, "POR"));
-    NastavText(t, "Skup", forest::Text(m.Skupina, "PSK"));
-    NastavText(t, "Etaz", forest::Text(m.Etaz, "ETAZ"));
+    NastavText(t, "Dil", CtiText(m.Dilec, "DIL"));
+    NastavText(t, "Por", CtiText(m.Porost, "POR"));
+    NastavText(t, "Skup", CtiText(m.Skupina, "PSK"));
+    NastavText(t, "Etaz", CtiText(m.Etaz, "ETAZ"));
 }
 
 QString Platnost(const TStavVypoctu& s) { return s.VypLHC_OD + QLatin1Char('-') + s.VypLHC_DO; }

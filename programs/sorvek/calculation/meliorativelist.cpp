@@ -2,6 +2,7 @@
 // soil-strengthening species is below what their management set requires.
 // Keyed only at the end, so its rows lie in walk order while it is written.
 #include "programs/sorvek/calculation/lists.h"
+#include "programs/sorvek/calculation/properties.h"
 #include "programs/sorvek/calculation/worktable.h"
 
 #include "forest/model/lookups.h"
@@ -11,9 +12,6 @@
 
 namespace sorvek {
 
-using forest::Cislo;
-using forest::Realne;
-using forest::Text;
 
 namespace {
 
@@ -39,33 +37,33 @@ public:
         ProjdiEtaze(odd, preruseno, true, [&](const TEtazSeznamu& m) {
             forest::TEtaz& e = m.Etaz;
             // A storey without a planned share never qualifies; its requirement is not looked up.
-            const int mzd = Cislo(e, "MZD");
+            const int mzd = CtiCislo(e, "MZD");
             if (mzd < 0)
                 return;
-            const int pozadovano = Cislo(e, "MZDDleHS");
+            const int pozadovano = CtiCislo(e, "MZDDleHS");
             if (mzd >= pozadovano)
                 return;
             forest::TPorostniSkupina& psk = m.Skupina;
-            const double zalP = Realne(e, "ZAL_P");
+            const double zalP = CtiRealne(e, "ZAL_P");
             tabulka_->Radek([&](platform::db::TTable& t) {
                 NastavOznaceniEtaze(t, s, odd, m, "OKRES");
-                Nastav(t, "ETAZ_PS", Realne(e, "ETAZ_PS"));
+                Nastav(t, "ETAZ_PS", CtiRealne(e, "ETAZ_PS"));
                 NastavText(t, "LHC_NAZ", s.VypLHC_NAZ);
-                NastavText(t, "Okr_nazev", Text(psk, "LES_URAD_Nazev"));
-                NastavCele(t, "HS", Cislo(e, "HS"));
-                NastavText(t, "LT", Text(psk, "LT"));
+                NastavText(t, "Okr_nazev", CtiText(psk, "LES_URAD_Nazev"));
+                NastavCele(t, "HS", CtiCislo(e, "HS"));
+                NastavText(t, "LT", CtiText(psk, "LT"));
                 Nastav(t, "PrcZkRzh", pozadovano);
                 Nastav(t, "MZD", mzd);
                 Nastav(t, "MZDDleHS", pozadovano);
-                NastavText(t, "Proc_HS", Text(e, "MZDs"));
+                NastavText(t, "Proc_HS", CtiText(e, "MZDs"));
                 Nastav(t, "Proc_Skut", 0);
-                Nastav(t, "Ploch_HS", Cislo(e, "MZDi") * zalP / 100);
+                Nastav(t, "Ploch_HS", CtiCislo(e, "MZDi") * zalP / 100);
                 Nastav(t, "Ploch_Skut", 0);
                 Nastav(t, "Ploch_Zales", zalP);
-                NastavText(t, "Poznamka", PoznamkaZa(Text(psk, "PSK_TEXT"), QStringLiteral("NMD:"), QStringLiteral("DTO:")));
-                Nastav(t, "PSK_P", Realne(psk, "Plocha"));
+                NastavText(t, "Poznamka", PoznamkaZa(CtiText(psk, "PSK_TEXT"), QStringLiteral("NMD:"), QStringLiteral("DTO:")));
+                Nastav(t, "PSK_P", CtiRealne(psk, "Plocha"));
                 NastavText(t, "Platnost", Platnost(s));
-                NastavText(t, "StareOzn", Text(psk, "StareOzn"));
+                NastavText(t, "StareOzn", CtiText(psk, "StareOzn"));
             });
         });
     }

@@ -49,6 +49,20 @@ struct TSloupce {
     std::array<platform::db::TField*, kSloupcuKategorii> Kat{}, Plo{}, Vymera{};
 };
 
+// A row of TABPLOCH.DB being filled; its values are kept, as the table
+// holds them, for version A.
+struct TPlnenyRadek {
+    explicit TPlnenyRadek(const platform::db::TTable& t) : Hodnoty(size_t(t.FieldCount())) {}
+    void Nastav(platform::db::TField* pole, const QVariant& x)
+    {
+        pole->SetValue(x);
+        QVariant v = pole->Value();
+        Hodnoty[size_t(pole->Index())] = v.isNull() ? QVariant() : std::move(v);
+    }
+    void Cele(platform::db::TField* pole, qint64 x) { Nastav(pole, QVariant::fromValue(x)); }
+    TVerzeA::TRadek Hodnoty;
+};
+
 class TPlochoveTabulky : public TSeznamyAPlochy {
 public:
     void Zaloz(TStavVypoctu& s) override
@@ -200,47 +214,48 @@ private:
         for (int j = 0; j < radku; ++j)
             tabulka_->Radek([&](platform::db::TTable& t) {
                 const TSloupce& c = Sloupce(t);
-                c.Vlastnik->SetAsString(QString::number(vlastnik));
-                c.Katastr->SetAsString(QString::number(katastr));
-                c.Podtrz->SetAsInteger(podtrzeni_);
-                c.TOdd->SetAsInteger(odd.ODD);
-                c.Odd->SetAsInteger(s.Klic.Odd);
-                c.Dil->SetAsString(s.Klic.Dil);
-                c.Por->SetAsString(s.Klic.Por);
+                TPlnenyRadek r(t);
+                r.Nastav(c.Vlastnik, QString::number(vlastnik));
+                r.Nastav(c.Katastr, QString::number(katastr));
+                r.Cele(c.Podtrz, podtrzeni_);
+                r.Cele(c.TOdd, odd.ODD);
+                r.Cele(c.Odd, s.Klic.Odd);
+                r.Nastav(c.Dil, s.Klic.Dil);
+                r.Nastav(c.Por, s.Klic.Por);
                 for (size_t k = 0; k < sloupce.size(); ++k)
-                    c.Kat[k]->SetAsString(sloupce[k]);
+                    r.Nastav(c.Kat[k], sloupce[k]);
                 if (j == 0 && s.MaKategorie == 1) {
                     for (size_t k = 0; k < sloupce.size(); ++k)
                         if (const auto it = s.Kategorie.find(sloupce[k]); it != s.Kategorie.end()) {
-                            c.Plo[k]->SetAsFloat(it->second.Plocha);
-                            c.Vymera[k]->SetAsFloat(it->second.Vymera);
+                            r.Nastav(c.Plo[k], it->second.Plocha);
+                            r.Nastav(c.Vymera[k], it->second.Vymera);
                         }
                     if (celkem) {
-                        c.PorPlo->SetAsFloat(celkem->Plocha);
-                        c.PorVymera->SetAsFloat(celkem->Vymera);
+                        r.Nastav(c.PorPlo, celkem->Plocha);
+                        r.Nastav(c.PorVymera, celkem->Vymera);
                     }
                 }
                 if (size_t(j) < bezlesi.size()) {
-                    c.KodBe->SetAsInteger(kodyBezlesi[size_t(j)]);
-                    c.PloBe->SetAsFloat(bezlesi[size_t(j)]->Plocha);
-                    c.VymeraBe->SetAsFloat(bezlesi[size_t(j)]->Vymera);
-                    c.PozBe->SetAsString(bezlesi[size_t(j)]->Poznamka);
+                    r.Cele(c.KodBe, kodyBezlesi[size_t(j)]);
+                    r.Nastav(c.PloBe, bezlesi[size_t(j)]->Plocha);
+                    r.Nastav(c.VymeraBe, bezlesi[size_t(j)]->Vymera);
+                    r.Nastav(c.PozBe, bezlesi[size_t(j)]->Poznamka);
                 }
                 if (size_t(j) < jine.size()) {
                     const TZaznamNeles& z = *jine[size_t(j)];
                     if (size_t(j) < ostatnich)
-                        c.KodOP->SetAsString(QStringLiteral("Ost"));
-                    c.KodJOP->SetAsInteger(kodyJinych[size_t(j)]);
-                    c.PloJOP->SetAsFloat(z.Plocha);
-                    c.VymeraJOP->SetAsFloat(z.Vymera);
-                    c.KultJOP->SetAsInteger(z.Kultura);
-                    c.PozJOP->SetAsString(z.Poznamka);
+                        r.Nastav(c.KodOP, QStringLiteral("Ost"));
+                    r.Cele(c.KodJOP, kodyJinych[size_t(j)]);
+                    r.Nastav(c.PloJOP, z.Plocha);
+                    r.Nastav(c.VymeraJOP, z.Vymera);
+                    r.Cele(c.KultJOP, z.Kultura);
+                    r.Nastav(c.PozJOP, z.Poznamka);
                 }
                 if (j == 0) {
-                    c.CelPlo->SetAsFloat((celkem ? celkem->Plocha : 0) + s.BezlesiPlocha);
-                    c.CelVymera->SetAsFloat((celkem ? celkem->Vymera : 0) + s.BezlesiVymera);
+                    r.Nastav(c.CelPlo, (celkem ? celkem->Plocha : 0) + s.BezlesiPlocha);
+                    r.Nastav(c.CelVymera, (celkem ? celkem->Vymera : 0) + s.BezlesiVymera);
                 }
-                verzeA_->Radek(HodnotyRadku(t));
+                verzeA_->Radek(std::move(r.Hodnoty));
             });
     }
 
@@ -249,24 +264,25 @@ private:
         podtrzeni_ = podtrzeni_ == 0 ? 1 : 0;
         tabulka_->Radek([&](platform::db::TTable& t) {
             const TSloupce& c = Sloupce(t);
-            c.Podtrz->SetAsInteger(podtrzeni_);
-            c.Vlastnik->SetAsString(QStringLiteral("oddělení"));
-            c.Katastr->SetAsString(QStringLiteral("Součet"));
-            c.TOdd->SetAsInteger(odd.ODD);
-            c.Odd->SetAsInteger(odd.ODD);
+            TPlnenyRadek r(t);
+            r.Cele(c.Podtrz, podtrzeni_);
+            r.Nastav(c.Vlastnik, QStringLiteral("oddělení"));
+            r.Nastav(c.Katastr, QStringLiteral("Součet"));
+            r.Cele(c.TOdd, odd.ODD);
+            r.Cele(c.Odd, odd.ODD);
             for (size_t k = 0; k < sloupce.size(); ++k) {
                 const TZaznamKategorie& z = g.Kategorie.at(sloupce[k]);
-                c.Plo[k]->SetAsFloat(z.Plocha);
-                c.Vymera[k]->SetAsFloat(z.Vymera);
+                r.Nastav(c.Plo[k], z.Plocha);
+                r.Nastav(c.Vymera[k], z.Vymera);
             }
             const TZaznamKategorie* celkem = g.Celkem();
-            c.CelPlo->SetAsFloat((celkem ? celkem->Plocha : 0) + g.BezlesiPlocha);
-            c.PloBe->SetAsFloat(g.BezlesiPlocha);
-            c.PloJOP->SetAsFloat(g.OstatniPlocha + g.JinePlocha);
-            c.CelVymera->SetAsFloat((celkem ? celkem->Vymera : 0) + g.BezlesiVymera);
-            c.VymeraBe->SetAsFloat(g.BezlesiVymera);
-            c.VymeraJOP->SetAsFloat(g.OstatniVymera + g.JineVymera);
-            verzeA_->Radek(HodnotyRadku(t));
+            r.Nastav(c.CelPlo, (celkem ? celkem->Plocha : 0) + g.BezlesiPlocha);
+            r.Nastav(c.PloBe, g.BezlesiPlocha);
+            r.Nastav(c.PloJOP, g.OstatniPlocha + g.JinePlocha);
+            r.Nastav(c.CelVymera, (celkem ? celkem->Vymera : 0) + g.BezlesiVymera);
+            r.Nastav(c.VymeraBe, g.BezlesiVymera);
+            r.Nastav(c.VymeraJOP, g.OstatniVymera + g.JineVymera);
+            verzeA_->Radek(std::move(r.Hodnoty));
         });
     }
 

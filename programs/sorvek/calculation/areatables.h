@@ -48,6 +48,7 @@ private:
     TKlicSkupiny KlicSkupiny(const TRadek& r) const;
     std::vector<TKategorieRadku> Cekajici(const TRadek& r) const;
     std::vector<QVariant> Zahlavi(const TRadek& r) const;
+    static void Nastav(platform::db::TField& pole, const QVariant& hodnota);
     void Kategorie(const TKategorieRadku& k) const;
     // Writes `r`, knowing the row after it (nullptr after the last).
     void Zapis(const TRadek& r, const TRadek* dalsi);

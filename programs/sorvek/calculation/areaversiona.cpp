@@ -80,11 +80,18 @@ std::vector<QVariant> TVerzeA::Zahlavi(const TRadek& r) const
     return v;
 }
 
+// A row appended starts empty: only the values there are are set.
+void TVerzeA::Nastav(platform::db::TField& pole, const QVariant& hodnota)
+{
+    if (hodnota.isValid())
+        pole.SetValue(hodnota);
+}
+
 void TVerzeA::Kategorie(const TKategorieRadku& k) const
 {
-    kategorie_[0]->SetValue(k.Kat);
-    kategorie_[1]->SetValue(k.Plo);
-    kategorie_[2]->SetValue(k.Vymera);
+    Nastav(*kategorie_[0], k.Kat);
+    Nastav(*kategorie_[1], k.Plo);
+    Nastav(*kategorie_[2], k.Vymera);
 }
 
 void TVerzeA::Radek(TRadek r)
@@ -121,7 +128,7 @@ void TVerzeA::Zapis(const TRadek& r, const TRadek* dalsi)
     cil_->Radek([&](platform::db::TTable&) {
         for (size_t c = 0; c < cilova_.size(); ++c)
             if (cilova_[c])
-                cilova_[c]->SetValue(r[c]);
+                Nastav(*cilova_[c], r[c]);
         if (zbyva_.size() >= q_)
             Kategorie(zbyva_[q_ - 1]);
     });
@@ -140,7 +147,8 @@ void TVerzeA::Zapis(const TRadek& r, const TRadek* dalsi)
     for (size_t k = q_; k < zbyva_.size(); ++k)
         cil_->Radek([&](platform::db::TTable&) {
             for (const TOpakovany& p : poradi_)
-                p.Cil->SetValue(konecOddeleni && p.BezNaKonciOddeleni ? QVariant() : Hodnota(r, p.Zdroj));
+                if (!konecOddeleni || !p.BezNaKonciOddeleni)
+                    Nastav(*p.Cil, Hodnota(r, p.Zdroj));
             Kategorie(zbyva_[k]);
         });
     skupina_ = nova;

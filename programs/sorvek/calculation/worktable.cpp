@@ -149,12 +149,11 @@ void TPracovniTabulka::Vytvor()
     try {
         // A damaged table left from before is replaced, whatever its state.
         const QString zaklad = QFileInfo(soubor_).completeBaseName();
-        for (const QString& pripona : {QStringLiteral(".DB"), QStringLiteral(".PX")}) {
-            const QDir dir(adresar_);
-            for (const QString& jmeno : dir.entryList(QDir::Files))
+        const QDir dir(adresar_);
+        for (const QString& jmeno : dir.entryList({zaklad + QStringLiteral(".*")}, QDir::Files))
+            for (const QString& pripona : {QStringLiteral(".DB"), QStringLiteral(".PX")})
                 if (jmeno.compare(zaklad + pripona, Qt::CaseInsensitive) == 0)
                     QFile::remove(dir.filePath(jmeno));
-        }
         pole_.clear();
         tabulka_.SetExclusive(true);
         tabulka_.CreateTable();

@@ -8,6 +8,7 @@
 #include "framework/kernel/classes.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/db/table.h"
+#include "platform/db/writebatch.h"
 #include "platform/ini/inifile.h"
 #include "unit/core/lesnicelek.h"
 
@@ -221,6 +222,8 @@ bool TTabulkaRozdilu::Vytvor(const QString& adresar, QString& chyba)
                                       i == kOdd ? platform::db::TFieldType::ftInteger : platform::db::TFieldType::ftString, kDelky[i]);
         tabulka_->CreateTable();
         tabulka_->Open();
+        // The rows go to the file at once when the comparison ends, not row by row.
+        davka_ = std::make_unique<platform::db::TWriteBatch>(tabulka_->FilePath());
     } catch (const std::exception& e) {
         chyba = QStringLiteral("Tabulku rozdílů Rozdily.DB nelze vytvořit v adresáři %1: %2").arg(adresar, QString::fromUtf8(e.what()));
         tabulka_.reset();
@@ -237,10 +240,25 @@ void TTabulkaRozdilu::Pridej(const TRadekRozdilu& radek)
     if (!tabulka_)
         return;
     tabulka_->Append();
+    // The fields were defined in the order of kPole.
     for (int i = 0; i < 17; ++i)
         if (!radek[size_t(i)].isEmpty())
-            tabulka_->FieldByName(QLatin1String(kPole[i])).SetAsString(radek[size_t(i)].left(kDelky[i] > 0 ? kDelky[i] : 20));
+            tabulka_->Fields(i).SetAsString(radek[size_t(i)].left(kDelky[i] > 0 ? kDelky[i] : 20));
     tabulka_->Post();
+}
+
+bool TTabulkaRozdilu::Zapis(QString& chyba)
+{
+    if (!davka_)
+        return true;
+    try {
+        const std::unique_ptr<platform::db::TWriteBatch> davka = std::move(davka_);
+        davka->Commit();
+    } catch (const std::exception& e) {
+        chyba = QStringLiteral("Tabulku rozdílů %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(Soubor()), QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
 }
 
 void KontrolaPoliTabulek(platform::db::TTable& prvni, platform::db::TTable& druha, TTabulkaRozdilu& rozdily)
@@ -368,8 +386,11 @@ void PorovnejOddeleni(TOddeleni& o1, TOddeleni& o2, const TNastaveniPorovnani& n
     uroven(o1.DilecMN(), o2.DilecMN(), kSkDilec, dilec);
 }
 
-TVysledek PorovnejZdroje(const TPorovnani& p, const TNastaveniPorovnani& nastaveni, TTabulkaRozdilu& rozdily,
-                         QString& nazev1, QString& nazev2, const TPrubeh& prubeh)
+namespace {
+
+// The comparison, its rows appended to `rozdily` (not yet written).
+TVysledek PorovnejCelky(const TPorovnani& p, const TNastaveniPorovnani& nastaveni, TTabulkaRozdilu& rozdily,
+                        QString& nazev1, QString& nazev2, const TPrubeh& prubeh)
 {
     if (StejnyAdresar(p.Zdroj1, p.Zdroj2))
         return Neuspech(kSpatnyVstup, kStejnyAdresarPorovnani);
@@ -412,6 +433,19 @@ TVysledek PorovnejZdroje(const TPorovnani& p, const TNastaveniPorovnani& nastave
     }
     if (c1->PocetNenactenychOddeleni() + c2->PocetNenactenychOddeleni() > 0)
         return Neuspech(kSelhalo, v.Zpravy.join(QLatin1Char('\n')));
+    return v;
+}
+
+} // namespace
+
+TVysledek PorovnejZdroje(const TPorovnani& p, const TNastaveniPorovnani& nastaveni, TTabulkaRozdilu& rozdily,
+                         QString& nazev1, QString& nazev2, const TPrubeh& prubeh)
+{
+    const TVysledek v = PorovnejCelky(p, nastaveni, rozdily, nazev1, nazev2, prubeh);
+    // Whatever the comparison found is written, also when it ended early.
+    QString chyba;
+    if (!rozdily.Zapis(chyba))
+        return Neuspech(kSelhalo, chyba);
     return v;
 }
 

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace ostrapa {
@@ -328,18 +329,25 @@ void PorovnejVlastnosti(framework::TElement& e1, framework::TElement& e2, const 
             v.Trida = &trida;
             v.Info = trida.FindPropInfo(v.Jmeno);
         }
-        // Equal raw values give equal texts: only a difference is formatted.
+        // Equal raw values give equal texts: only a difference is formatted,
+        // from the values read, each read once.
+        std::optional<std::pair<QString, QString>> texty;
         if (stejnaTrida && v.Info && v.Info->CanRead()) {
             try {
-                if (framework::GetPropValue(e1, *v.Info) == framework::GetPropValue(e2, *v.Info))
+                const framework::TPropValue a = framework::GetPropValue(e1, *v.Info);
+                const framework::TPropValue b = framework::GetPropValue(e2, *v.Info);
+                if (a == b)
                     continue;
+                texty.emplace(framework::PropValueText(*v.Info, a), framework::PropValueText(*v.Info, b));
             } catch (...) {
                 // the texts below tell the error as the property shows it
             }
         }
-        const QString h1 = v.Info ? framework::GetPropInfoText(&e1, *v.Info) : QString();
-        const QString h2 = stejnaTrida ? (v.Info ? framework::GetPropInfoText(&e2, *v.Info) : QString())
-                                       : e2.GetPropertyAsString(v.Jmeno);
+        if (!texty)
+            texty.emplace(v.Info ? framework::GetPropInfoText(&e1, *v.Info) : QString(),
+                          stejnaTrida ? (v.Info ? framework::GetPropInfoText(&e2, *v.Info) : QString())
+                                      : e2.GetPropertyAsString(v.Jmeno));
+        const auto& [h1, h2] = *texty;
         if (h1 == h2)
             continue;
         TRadekRozdilu r = Misto(e1);

@@ -97,26 +97,35 @@ public:
                 d.Plochy[3] += p;
                 zkratky.push_back(drev);
             }
+            // The values are read before the rows, which only take them.
+            const QString dil = CtiText(m.Dilec, "DIL"), por = CtiText(m.Porost, "POR"), psk = CtiText(m.Skupina, "PSK");
+            const QString stareOzn = CtiText(m.Skupina, "StareOzn");
+            const qint32 zpusob = forest::CisloNeboNula(CtiText(m.Etaz, "ZAL_DRUH"));
+            const double plocha = CtiRealne(m.Etaz, "ZAL_P");
             holina_->Radek([&](platform::db::TTable& t) {
                 NastavText(t, "LHC_KOD", s.VypLHC_KOD);
                 NastavText(t, "LHC_NAZ", s.VypLHC_NAZ);
                 NastavCele(t, "Odd", odd.ODD);
-                NastavText(t, "Dil", CtiText(m.Dilec, "DIL"));
-                NastavText(t, "Por", CtiText(m.Porost, "POR"));
-                NastavText(t, "Skup", CtiText(m.Skupina, "PSK"));
-                NastavCele(t, "Zp_zal", forest::CisloNeboNula(CtiText(m.Etaz, "ZAL_DRUH")));
-                Nastav(t, "PlochZal", CtiRealne(m.Etaz, "ZAL_P"));
+                NastavText(t, "Dil", dil);
+                NastavText(t, "Por", por);
+                NastavText(t, "Skup", psk);
+                NastavCele(t, "Zp_zal", zpusob);
+                Nastav(t, "PlochZal", plocha);
                 NastavText(t, "Platnost", Platnost(s));
-                NastavText(t, "StareOzn", CtiText(m.Skupina, "StareOzn"));
+                NastavText(t, "StareOzn", stareOzn);
             });
-            for (size_t i = 0; i < zaznamy.size(); ++i)
+            for (size_t i = 0; i < zaznamy.size(); ++i) {
+                const qint32 druh = forest::CisloNeboNula(CtiText(*zaznamy[i], "ZAL_DRUH"));
+                const qint32 procento = CtiCislo(*zaznamy[i], "ZAL_DR_P");
+                const double plochaDreviny = CtiRealne(*zaznamy[i], "ZAL_P");
                 holina_->Radek([&](platform::db::TTable& t) {
-                    NastavCele(t, "Zp_zal", forest::CisloNeboNula(CtiText(*zaznamy[i], "ZAL_DRUH")));
+                    NastavCele(t, "Zp_zal", druh);
                     NastavText(t, "Drev", zkratky[i]);
-                    NastavCele(t, "Procento", CtiCislo(*zaznamy[i], "ZAL_DR_P"));
-                    Nastav(t, "PlochDrev", CtiRealne(*zaznamy[i], "ZAL_P"));
+                    NastavCele(t, "Procento", procento);
+                    Nastav(t, "PlochDrev", plochaDreviny);
                     NastavText(t, "Platnost", Platnost(s));
                 });
+            }
         });
     }
 

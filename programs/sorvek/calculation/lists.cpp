@@ -80,16 +80,22 @@ QString PoznamkaZa(const QString& text, const QString& znacka, const QString& da
     return konec > zacatek ? text.mid(zacatek, konec - zacatek) : text.mid(zacatek);
 }
 
-void NastavOznaceniEtaze(platform::db::TTable& t, const TStavVypoctu& s, forest::TOddeleni& odd, const TEtazSeznamu& m,
+TOznaceniEtaze::TOznaceniEtaze(const TEtazSeznamu& m)
+    : Urad(CtiCislo(m.Skupina, "LES_URAD")), Dil(CtiText(m.Dilec, "DIL")), Por(CtiText(m.Porost, "POR")),
+      Skup(CtiText(m.Skupina, "PSK")), Etaz(CtiText(m.Etaz, "ETAZ"))
+{
+}
+
+void NastavOznaceniEtaze(platform::db::TTable& t, const TStavVypoctu& s, forest::TOddeleni& odd, const TOznaceniEtaze& o,
                          const char* okres)
 {
-    NastavCele(t, okres, CtiCislo(m.Skupina, "LES_URAD"));
+    NastavCele(t, okres, o.Urad);
     NastavText(t, "LHC_KOD", s.VypLHC_KOD);
     NastavCele(t, "Odd", odd.ODD);
-    NastavText(t, "Dil", CtiText(m.Dilec, "DIL"));
-    NastavText(t, "Por", CtiText(m.Porost, "POR"));
-    NastavText(t, "Skup", CtiText(m.Skupina, "PSK"));
-    NastavText(t, "Etaz", CtiText(m.Etaz, "ETAZ"));
+    NastavText(t, "Dil", o.Dil);
+    NastavText(t, "Por", o.Por);
+    NastavText(t, "Skup", o.Skup);
+    NastavText(t, "Etaz", o.Etaz);
 }
 
 QString Platnost(const TStavVypoctu& s) { return s.VypLHC_OD + QLatin1Char('-') + s.VypLHC_DO; }

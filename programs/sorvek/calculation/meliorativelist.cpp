@@ -44,26 +44,33 @@ public:
             if (mzd >= pozadovano)
                 return;
             forest::TPorostniSkupina& psk = m.Skupina;
+            // The values are read before the row, which only takes them.
             const double zalP = CtiRealne(e, "ZAL_P");
+            const TOznaceniEtaze oznaceni(m);
+            const double etazPs = CtiRealne(e, "ETAZ_PS"), plocha = CtiRealne(psk, "Plocha");
+            const qint32 hs = CtiCislo(e, "HS"), mzdi = CtiCislo(e, "MZDi");
+            const QString nazevUradu = CtiText(psk, "LES_URAD_Nazev"), lt = CtiText(psk, "LT"), mzds = CtiText(e, "MZDs");
+            const QString poznamka = PoznamkaZa(CtiText(psk, "PSK_TEXT"), QStringLiteral("NMD:"), QStringLiteral("DTO:"));
+            const QString stareOzn = CtiText(psk, "StareOzn");
             tabulka_->Radek([&](platform::db::TTable& t) {
-                NastavOznaceniEtaze(t, s, odd, m, "OKRES");
-                Nastav(t, "ETAZ_PS", CtiRealne(e, "ETAZ_PS"));
+                NastavOznaceniEtaze(t, s, odd, oznaceni, "OKRES");
+                Nastav(t, "ETAZ_PS", etazPs);
                 NastavText(t, "LHC_NAZ", s.VypLHC_NAZ);
-                NastavText(t, "Okr_nazev", CtiText(psk, "LES_URAD_Nazev"));
-                NastavCele(t, "HS", CtiCislo(e, "HS"));
-                NastavText(t, "LT", CtiText(psk, "LT"));
+                NastavText(t, "Okr_nazev", nazevUradu);
+                NastavCele(t, "HS", hs);
+                NastavText(t, "LT", lt);
                 Nastav(t, "PrcZkRzh", pozadovano);
                 Nastav(t, "MZD", mzd);
                 Nastav(t, "MZDDleHS", pozadovano);
-                NastavText(t, "Proc_HS", CtiText(e, "MZDs"));
+                NastavText(t, "Proc_HS", mzds);
                 Nastav(t, "Proc_Skut", 0);
-                Nastav(t, "Ploch_HS", CtiCislo(e, "MZDi") * zalP / 100);
+                Nastav(t, "Ploch_HS", mzdi * zalP / 100);
                 Nastav(t, "Ploch_Skut", 0);
                 Nastav(t, "Ploch_Zales", zalP);
-                NastavText(t, "Poznamka", PoznamkaZa(CtiText(psk, "PSK_TEXT"), QStringLiteral("NMD:"), QStringLiteral("DTO:")));
-                Nastav(t, "PSK_P", CtiRealne(psk, "Plocha"));
+                NastavText(t, "Poznamka", poznamka);
+                Nastav(t, "PSK_P", plocha);
                 NastavText(t, "Platnost", Platnost(s));
-                NastavText(t, "StareOzn", CtiText(psk, "StareOzn"));
+                NastavText(t, "StareOzn", stareOzn);
             });
         });
     }

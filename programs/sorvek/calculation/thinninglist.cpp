@@ -56,6 +56,9 @@ public:
                 const double p = CtiRealne(e, plocha);
                 if (!kvalifikuje || p <= 0)
                     return;
+                // The values are read before the row, which only takes them.
+                const QString etaz = CtiText(e, "ETAZ"), stareOzn = CtiText(m.Skupina, "StareOzn");
+                const qint32 nalehavost = CtiCislo(e, naleh), pocet = CtiCislo(e, poc);
                 tabulka_->Radek([&](platform::db::TTable& t) {
                     NastavText(t, "LHC", s.VypLHC_KOD);
                     NastavText(t, "POddel", cislo);
@@ -63,13 +66,13 @@ public:
                     NastavText(t, "Dilec", dilec);
                     NastavText(t, "Porost", porost);
                     NastavText(t, "PorSk", psk);
-                    NastavText(t, "Etaz", CtiText(e, "ETAZ"));
+                    NastavText(t, "Etaz", etaz);
                     if (ploPor > 0)
                         Nastav(t, "PloPor", ploPor);
                     Nastav(t, sloupec, p);
-                    NastavCele(t, "Naleh", CtiCislo(e, naleh));
-                    NastavCele(t, "PocZas", CtiCislo(e, poc));
-                    NastavText(t, "StareOzn", CtiText(m.Skupina, "StareOzn"));
+                    NastavCele(t, "Naleh", nalehavost);
+                    NastavCele(t, "PocZas", pocet);
+                    NastavText(t, "StareOzn", stareOzn);
                 });
                 oddel.clear();
                 dilec.clear();

@@ -17,7 +17,6 @@
 
 namespace sorvek {
 
-
 namespace {
 
 // The German species codes that differ from the Czech ones.

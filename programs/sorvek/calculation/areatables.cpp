@@ -21,7 +21,6 @@
 
 namespace sorvek {
 
-
 namespace {
 
 constexpr int kSloupcuKategorii = 7;

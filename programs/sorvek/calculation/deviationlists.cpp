@@ -15,7 +15,6 @@
 
 namespace sorvek {
 
-
 namespace {
 
 const QString kParagraf31 = QStringLiteral("§31 odstavec 2");

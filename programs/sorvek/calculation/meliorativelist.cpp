@@ -12,7 +12,6 @@
 
 namespace sorvek {
 
-
 namespace {
 
 class TSeznamMelDr : public TSeznamyAPlochy {

@@ -17,7 +17,6 @@
 
 namespace sorvek {
 
-
 namespace {
 
 // The key as the table holds it (texts cut to their columns).

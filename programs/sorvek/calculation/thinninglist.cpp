@@ -13,7 +13,6 @@
 
 namespace sorvek {
 
-
 namespace {
 
 class TSeznamVychovy : public TSeznamyAPlochy {

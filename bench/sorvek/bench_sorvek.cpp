@@ -10,6 +10,7 @@
 #include "bench/common/velkycelek.h"
 #include "programs/sorvek/calculation/driver.h"
 #include "programs/sorvek/calculation/rtfreports.h"
+#include "programs/sorvek/calculation/worktable.h"
 #include "programs/sorvek/documents/word.h"
 #include "programs/sorvek/lists/reports.h"
 #include "programs/sorvek/lists/word.h"
@@ -42,6 +43,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 
 namespace {
@@ -79,11 +81,19 @@ public:
     void Dokonci(sorvek::TStavVypoctu&) override {}
 };
 
+// The list and area tables the calculation writes.
+const char* const kSeznamy[] = {"TABVYCHO.DB", "TBMelDr1.DB", "TBDuvTO.DB", "TBDuvTO_N.DB", "TBHolina.DB",
+                                "TBZalDre.DB", "TBGenKl.DB",  "TABPLOCH.DB", "TABPLOSU.DB", "TABPLOCHA.DB"};
+
 // The whole calculation; `bezSeznamu` without the lists and area tables.
-void Vypocet(benchmark::State& state, bool bezSeznamu)
+// With `zapisSeznamu` the iteration's time is the processor time of it spent
+// appending the rows of the list and area tables (their tables created,
+// the rows filled and posted, the tables closed and keyed).
+void Vypocet(benchmark::State& state, bool bezSeznamu, bool zapisSeznamu = false)
 {
     const QString data = Jednotka(int(state.range(0)));
     TBezSeznamu zadne;
+    std::chrono::nanoseconds zapis{0};
     for (auto _ : state) {
         auto celek = Otevri(data, state);
         if (!celek)
@@ -93,17 +103,31 @@ void Vypocet(benchmark::State& state, bool bezSeznamu)
         n.AdresarCiselniku = QStringLiteral(VARDO_SAMPLES_DIR "/CISELNIK");
         sorvek::TVypocet v(n, {}, bezSeznamu ? &zadne : nullptr);
         QString chyba;
-        if (!v.VypocetVsechSestav(*celek, chyba)) {
+        std::map<QString, std::chrono::nanoseconds> casy;
+        sorvek::MerZapisTabulek(zapisSeznamu ? &casy : nullptr);
+        const bool hotovo = v.VypocetVsechSestav(*celek, chyba);
+        sorvek::MerZapisTabulek(nullptr);
+        if (!hotovo) {
             state.SkipWithError(qPrintable(chyba));
             return;
         }
+        std::chrono::nanoseconds seznamy{0};
+        for (const char* soubor : kSeznamy)
+            seznamy += casy[QLatin1String(soubor)];
+        zapis += seznamy;
+        if (zapisSeznamu)
+            state.SetIterationTime(std::chrono::duration<double>(seznamy).count());
     }
     state.counters["stands"] = double(state.range(0));
+    if (zapisSeznamu)
+        state.counters["append_ms"] = std::chrono::duration<double, std::milli>(zapis).count() / double(state.iterations());
 }
 
 // With every list and area table, as the program runs it.
 void BM_Calculation(benchmark::State& state) { Vypocet(state, false); }
 void BM_CalculationWithoutLists(benchmark::State& state) { Vypocet(state, true); }
+// The calculation's own appending of the lists' and area tables' rows.
+void BM_ListRowsAppended(benchmark::State& state) { Vypocet(state, false, true); }
 
 // Two walks reading what the calculation reads, summing nothing.
 void BM_TwoWalksReadingTheValues(benchmark::State& state)
@@ -293,10 +317,6 @@ void BM_DocxLayerAlone(benchmark::State& state)
     state.counters["steps"] = double(z.Kroky.size());
 }
 
-// The list and area tables the calculation writes.
-const char* const kSeznamy[] = {"TABVYCHO.DB", "TBMelDr1.DB", "TBDuvTO.DB", "TBDuvTO_N.DB", "TBHolina.DB",
-                                "TBZalDre.DB", "TBGenKl.DB",  "TABPLOCH.DB", "TABPLOSU.DB", "TABPLOCHA.DB"};
-
 // One work table as the calculation left it: its layout, key and rows.
 struct TObsahTabulky {
     QString Soubor;
@@ -458,6 +478,7 @@ BENCHMARK(BM_DocxLayerAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_TwoWalksReadingTheValues)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Calculation)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CalculationWithoutLists)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ListRowsAppended)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_ListRowsLayerAlone)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_AreaLeftPage)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_AreaLeftPageLayerAlone)->Unit(benchmark::kMillisecond)->Iterations(2);

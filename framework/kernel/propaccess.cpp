@@ -32,9 +32,12 @@ bool ReadDecimal(const QString& text, qint64* value)
     return ok;
 }
 
-QString ReadText(TPersistent* object, const TPropInfo& prop)
+QString ReadText(TPersistent* object, const TPropInfo& prop) { return PropValueText(prop, prop.Read(*object)); }
+
+} // namespace
+
+QString PropValueText(const TPropInfo& prop, const TPropValue& v)
 {
-    const TPropValue v = prop.Read(*object);
     switch (prop.Kind) {
     case tkInteger:
     case tkInt64:
@@ -66,6 +69,8 @@ QString ReadText(TPersistent* object, const TPropInfo& prop)
         return {};
     }
 }
+
+namespace {
 
 void WriteText(TPersistent* object, const TPropInfo& prop, const QString& text)
 {

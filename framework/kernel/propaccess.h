@@ -26,6 +26,9 @@ int FindPropIndex(TPersistent* object, const QString& name);
 // The text of a property; "Err Value" ("Err Ord Value" for the ordinal
 // kinds) when reading raises.
 QString GetPropInfoText(TPersistent* object, const TPropInfo& prop);
+// The text of a value read from the property (GetPropValue), as the
+// property's text gives it.
+QString PropValueText(const TPropInfo& prop, const TPropValue& value);
 QString GetPropTextByIndex(TPersistent* object, int index);
 QString GetPropText(TPersistent* object, const QString& name);
 

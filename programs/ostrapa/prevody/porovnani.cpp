@@ -8,6 +8,7 @@
 #include "framework/kernel/classes.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/db/table.h"
+#include "platform/db/writebatch.h"
 #include "platform/ini/inifile.h"
 #include "unit/core/lesnicelek.h"
 
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace ostrapa {
@@ -221,6 +223,8 @@ bool TTabulkaRozdilu::Vytvor(const QString& adresar, QString& chyba)
                                       i == kOdd ? platform::db::TFieldType::ftInteger : platform::db::TFieldType::ftString, kDelky[i]);
         tabulka_->CreateTable();
         tabulka_->Open();
+        // The rows go to the file at once when the comparison ends, not row by row.
+        davka_ = std::make_unique<platform::db::TWriteBatch>(tabulka_->FilePath());
     } catch (const std::exception& e) {
         chyba = QStringLiteral("Tabulku rozdílů Rozdily.DB nelze vytvořit v adresáři %1: %2").arg(adresar, QString::fromUtf8(e.what()));
         tabulka_.reset();
@@ -237,10 +241,25 @@ void TTabulkaRozdilu::Pridej(const TRadekRozdilu& radek)
     if (!tabulka_)
         return;
     tabulka_->Append();
+    // The fields were defined in the order of kPole.
     for (int i = 0; i < 17; ++i)
         if (!radek[size_t(i)].isEmpty())
-            tabulka_->FieldByName(QLatin1String(kPole[i])).SetAsString(radek[size_t(i)].left(kDelky[i] > 0 ? kDelky[i] : 20));
+            tabulka_->Fields(i).SetAsString(radek[size_t(i)].left(kDelky[i] > 0 ? kDelky[i] : 20));
     tabulka_->Post();
+}
+
+bool TTabulkaRozdilu::Zapis(QString& chyba)
+{
+    if (!davka_)
+        return true;
+    try {
+        const std::unique_ptr<platform::db::TWriteBatch> davka = std::move(davka_);
+        davka->Commit();
+    } catch (const std::exception& e) {
+        chyba = QStringLiteral("Tabulku rozdílů %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(Soubor()), QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
 }
 
 void KontrolaPoliTabulek(platform::db::TTable& prvni, platform::db::TTable& druha, TTabulkaRozdilu& rozdily)
@@ -310,18 +329,25 @@ void PorovnejVlastnosti(framework::TElement& e1, framework::TElement& e2, const 
             v.Trida = &trida;
             v.Info = trida.FindPropInfo(v.Jmeno);
         }
-        // Equal raw values give equal texts: only a difference is formatted.
+        // Equal raw values give equal texts: only a difference is formatted,
+        // from the values read, each read once.
+        std::optional<std::pair<QString, QString>> texty;
         if (stejnaTrida && v.Info && v.Info->CanRead()) {
             try {
-                if (framework::GetPropValue(e1, *v.Info) == framework::GetPropValue(e2, *v.Info))
+                const framework::TPropValue a = framework::GetPropValue(e1, *v.Info);
+                const framework::TPropValue b = framework::GetPropValue(e2, *v.Info);
+                if (a == b)
                     continue;
+                texty.emplace(framework::PropValueText(*v.Info, a), framework::PropValueText(*v.Info, b));
             } catch (...) {
                 // the texts below tell the error as the property shows it
             }
         }
-        const QString h1 = v.Info ? framework::GetPropInfoText(&e1, *v.Info) : QString();
-        const QString h2 = stejnaTrida ? (v.Info ? framework::GetPropInfoText(&e2, *v.Info) : QString())
-                                       : e2.GetPropertyAsString(v.Jmeno);
+        if (!texty)
+            texty.emplace(v.Info ? framework::GetPropInfoText(&e1, *v.Info) : QString(),
+                          stejnaTrida ? (v.Info ? framework::GetPropInfoText(&e2, *v.Info) : QString())
+                                      : e2.GetPropertyAsString(v.Jmeno));
+        const auto& [h1, h2] = *texty;
         if (h1 == h2)
             continue;
         TRadekRozdilu r = Misto(e1);
@@ -368,8 +394,11 @@ void PorovnejOddeleni(TOddeleni& o1, TOddeleni& o2, const TNastaveniPorovnani& n
     uroven(o1.DilecMN(), o2.DilecMN(), kSkDilec, dilec);
 }
 
-TVysledek PorovnejZdroje(const TPorovnani& p, const TNastaveniPorovnani& nastaveni, TTabulkaRozdilu& rozdily,
-                         QString& nazev1, QString& nazev2, const TPrubeh& prubeh)
+namespace {
+
+// The comparison, its rows appended to `rozdily` (not yet written).
+TVysledek PorovnejCelky(const TPorovnani& p, const TNastaveniPorovnani& nastaveni, TTabulkaRozdilu& rozdily,
+                        QString& nazev1, QString& nazev2, const TPrubeh& prubeh)
 {
     if (StejnyAdresar(p.Zdroj1, p.Zdroj2))
         return Neuspech(kSpatnyVstup, kStejnyAdresarPorovnani);
@@ -412,6 +441,19 @@ TVysledek PorovnejZdroje(const TPorovnani& p, const TNastaveniPorovnani& nastave
     }
     if (c1->PocetNenactenychOddeleni() + c2->PocetNenactenychOddeleni() > 0)
         return Neuspech(kSelhalo, v.Zpravy.join(QLatin1Char('\n')));
+    return v;
+}
+
+} // namespace
+
+TVysledek PorovnejZdroje(const TPorovnani& p, const TNastaveniPorovnani& nastaveni, TTabulkaRozdilu& rozdily,
+                         QString& nazev1, QString& nazev2, const TPrubeh& prubeh)
+{
+    const TVysledek v = PorovnejCelky(p, nastaveni, rozdily, nazev1, nazev2, prubeh);
+    // Whatever the comparison found is written, also when it ended early.
+    QString chyba;
+    if (!rozdily.Zapis(chyba))
+        return Neuspech(kSelhalo, chyba);
     return v;
 }
 

@@ -24,6 +24,7 @@ class TVardoClass;
 
 namespace platform::db {
 class TTable;
+class TWriteBatch;
 }
 
 namespace ostrapa {
@@ -78,7 +79,8 @@ enum TPoleRozdilu {
 };
 
 // Rozdily.DB in the program's directory, created empty (replacing an
-// earlier one); the rows appended are also kept in `Radky`.
+// earlier one); the rows appended are kept in `Radky` and written into the
+// file together by Zapis (rows never written are dropped with the object).
 class TTabulkaRozdilu {
 public:
     TTabulkaRozdilu();
@@ -86,11 +88,14 @@ public:
     // False with a Czech message naming the directory when it cannot be made.
     bool Vytvor(const QString& adresar, QString& chyba);
     void Pridej(const TRadekRozdilu& radek);
+    // Writes the rows appended into the file; false with a Czech message.
+    bool Zapis(QString& chyba);
     QString Soubor() const;
     std::vector<TRadekRozdilu> Radky;
 
 private:
     std::unique_ptr<platform::db::TTable> tabulka_;
+    std::unique_ptr<platform::db::TWriteBatch> davka_;
 };
 
 // One row per field that only one of the two tables has.

@@ -2,6 +2,7 @@
 // each of its afforestation records), and TBZalDre.DB, the afforestation
 // areas by species split by kind with each species' share of the totals.
 #include "programs/sorvek/calculation/lists.h"
+#include "programs/sorvek/calculation/properties.h"
 #include "programs/sorvek/calculation/worktable.h"
 
 #include "forest/model/lookups.h"
@@ -15,10 +16,6 @@
 #include <memory>
 
 namespace sorvek {
-
-using forest::Cislo;
-using forest::Realne;
-using forest::Text;
 
 namespace {
 
@@ -85,7 +82,7 @@ public:
                 return;
             std::vector<QString> zkratky;
             for (forest::TZalesneni* z : zaznamy) {
-                const QString zkratka = Text(*z, "ZAL_DR").trimmed();
+                const QString zkratka = CtiText(*z, "ZAL_DR").trimmed();
                 const auto kod = s.NKodPodleZkratky.constFind(zkratka.toUpper());
                 if (kod == s.NKodPodleZkratky.constEnd())
                     s.Hlas(QStringLiteral("Dřevina zalesnění %1 chybí v číselníku dřevin; v seznamu zalesnění zůstane "
@@ -93,32 +90,41 @@ public:
                 const QString drev = VJazyce(s, zkratka);
                 TDrevinaZalesneni& d = podleDreviny_[drev.left(4)];
                 d.Kod = kod == s.NKodPodleZkratky.constEnd() ? -1 : *kod;
-                const double p = Realne(*z, "ZAL_P");
-                if (const int sloupec = SloupecDruhu(forest::CisloNeboNula(Text(*z, "ZAL_DRUH"))); sloupec >= 0)
+                const double p = CtiRealne(*z, "ZAL_P");
+                if (const int sloupec = SloupecDruhu(forest::CisloNeboNula(CtiText(*z, "ZAL_DRUH"))); sloupec >= 0)
                     d.Plochy[size_t(sloupec)] += p;
                 d.Plochy[3] += p;
                 zkratky.push_back(drev);
             }
+            // The values are read before the rows, which only take them.
+            const QString dil = CtiText(m.Dilec, "DIL"), por = CtiText(m.Porost, "POR"), psk = CtiText(m.Skupina, "PSK");
+            const QString stareOzn = CtiText(m.Skupina, "StareOzn");
+            const qint32 zpusob = forest::CisloNeboNula(CtiText(m.Etaz, "ZAL_DRUH"));
+            const double plocha = CtiRealne(m.Etaz, "ZAL_P");
             holina_->Radek([&](platform::db::TTable& t) {
                 NastavText(t, "LHC_KOD", s.VypLHC_KOD);
                 NastavText(t, "LHC_NAZ", s.VypLHC_NAZ);
                 NastavCele(t, "Odd", odd.ODD);
-                NastavText(t, "Dil", Text(m.Dilec, "DIL"));
-                NastavText(t, "Por", Text(m.Porost, "POR"));
-                NastavText(t, "Skup", Text(m.Skupina, "PSK"));
-                NastavCele(t, "Zp_zal", forest::CisloNeboNula(Text(m.Etaz, "ZAL_DRUH")));
-                Nastav(t, "PlochZal", Realne(m.Etaz, "ZAL_P"));
+                NastavText(t, "Dil", dil);
+                NastavText(t, "Por", por);
+                NastavText(t, "Skup", psk);
+                NastavCele(t, "Zp_zal", zpusob);
+                Nastav(t, "PlochZal", plocha);
                 NastavText(t, "Platnost", Platnost(s));
-                NastavText(t, "StareOzn", Text(m.Skupina, "StareOzn"));
+                NastavText(t, "StareOzn", stareOzn);
             });
-            for (size_t i = 0; i < zaznamy.size(); ++i)
+            for (size_t i = 0; i < zaznamy.size(); ++i) {
+                const qint32 druh = forest::CisloNeboNula(CtiText(*zaznamy[i], "ZAL_DRUH"));
+                const qint32 procento = CtiCislo(*zaznamy[i], "ZAL_DR_P");
+                const double plochaDreviny = CtiRealne(*zaznamy[i], "ZAL_P");
                 holina_->Radek([&](platform::db::TTable& t) {
-                    NastavCele(t, "Zp_zal", forest::CisloNeboNula(Text(*zaznamy[i], "ZAL_DRUH")));
+                    NastavCele(t, "Zp_zal", druh);
                     NastavText(t, "Drev", zkratky[i]);
-                    NastavCele(t, "Procento", Cislo(*zaznamy[i], "ZAL_DR_P"));
-                    Nastav(t, "PlochDrev", Realne(*zaznamy[i], "ZAL_P"));
+                    NastavCele(t, "Procento", procento);
+                    Nastav(t, "PlochDrev", plochaDreviny);
                     NastavText(t, "Platnost", Platnost(s));
                 });
+            }
         });
     }
 

@@ -4,6 +4,7 @@
 // compartment's sum row; at the end its summary and version A.
 #include "programs/sorvek/calculation/areatables.h"
 #include "programs/sorvek/calculation/lists.h"
+#include "programs/sorvek/calculation/properties.h"
 #include "programs/sorvek/calculation/tables.h"
 
 #include "forest/model/lookups.h"
@@ -19,10 +20,6 @@
 #include <vector>
 
 namespace sorvek {
-
-using forest::Cislo;
-using forest::Realne;
-using forest::Text;
 
 namespace {
 
@@ -51,18 +48,33 @@ struct TSloupce {
     std::array<platform::db::TField*, kSloupcuKategorii> Kat{}, Plo{}, Vymera{};
 };
 
+// A row of TABPLOCH.DB being filled; its values are kept, as the table
+// holds them, for version A.
+struct TPlnenyRadek {
+    explicit TPlnenyRadek(const platform::db::TTable& t) : Hodnoty(size_t(t.FieldCount())) {}
+    void Nastav(platform::db::TField* pole, const QVariant& x)
+    {
+        pole->SetValue(x);
+        QVariant v = pole->Value();
+        Hodnoty[size_t(pole->Index())] = v.isNull() ? QVariant() : std::move(v);
+    }
+    void Cele(platform::db::TField* pole, qint64 x) { Nastav(pole, QVariant::fromValue(x)); }
+    TVerzeA::TRadek Hodnoty;
+};
+
 class TPlochoveTabulky : public TSeznamyAPlochy {
 public:
     void Zaloz(TStavVypoctu& s) override
     {
         const QString& adresar = s.Nastaveni.AdresarTabulek;
-        TPracovniTabulka verzeA(adresar, QStringLiteral("TABPLOCHA.DB"));
-        DefinujPlochovouTabulku(verzeA, true);
-        verzeA.Vytvor();
-        verzeA.Zavri();
         tabulka_ = std::make_unique<TPracovniTabulka>(adresar, QStringLiteral("TABPLOCH.DB"));
         DefinujPlochovouTabulku(*tabulka_, false);
         tabulka_->Vytvor();
+        // Version A is written from the rows as they are appended, not read back.
+        QStringList sloupce;
+        for (int i = 0; i < tabulka_->Tabulka().FieldCount(); ++i)
+            sloupce << tabulka_->Tabulka().Fields(i).FieldName();
+        verzeA_ = std::make_unique<TVerzeA>(adresar, sloupce);
         sloupce_.reset();
         sumarLHC_ = TSumar{};
         nazvyKatastru_.clear();
@@ -88,11 +100,11 @@ public:
 
     void Dokonci(TStavVypoctu& s) override
     {
-        const QString& adresar = s.Nastaveni.AdresarTabulek;
         s.Zapsano(tabulka_->Soubor(), tabulka_->Zavri());
-        s.Zapsano(QStringLiteral("TABPLOSU.DB"), ZapisSumarPlochoveTabulky(adresar, sumarLHC_));
+        s.Zapsano(QStringLiteral("TABPLOSU.DB"), ZapisSumarPlochoveTabulky(s.Nastaveni.AdresarTabulek, sumarLHC_));
         sumarLHC_ = TSumar{};
-        s.Zapsano(QStringLiteral("TABPLOCHA.DB"), PrevedNaVerziA(adresar));
+        s.Zapsano(QStringLiteral("TABPLOCHA.DB"), verzeA_->Dokonci());
+        verzeA_.reset();
     }
 
 private:
@@ -101,7 +113,7 @@ private:
         const auto it = nazvyKatastru_.constFind(kod);
         if (it != nazvyKatastru_.constEnd())
             return *it;
-        const QString nazev = Text(prvek, "NazevKatastru").left(100);
+        const QString nazev = CtiText(prvek, "NazevKatastru").left(100);
         nazvyKatastru_.insert(kod, nazev);
         return nazev;
     }
@@ -121,23 +133,23 @@ private:
             for (forest::TPorost* porost : forest::Cleny<forest::TPorost>(dilec->GetPorostMN())) {
                 if (preruseno)
                     continue;
-                const TKlicPorostu klic{odd.ODD, Text(*dilec, "DIL"), Text(*porost, "POR")};
+                const TKlicPorostu klic{odd.ODD, CtiText(*dilec, "DIL"), CtiText(*porost, "POR")};
                 if (klic.Dil.size() > 1 || klic.Por.size() > 1)
                     s.Hlas(QStringLiteral("Porost %1%2%3 má delší označení, než pojme plochová tabulka; zapíše se jeho "
                                           "první znak.").arg(klic.Odd).arg(klic.Dil, klic.Por));
-                const qint64 vlastnik = Cislo(*porost, "MAJ_KOD");
-                const QString jmenoVl = Text(*porost, "MAJ_NAZ");
+                const qint64 vlastnik = CtiCislo(*porost, "MAJ_KOD");
+                const QString jmenoVl = CtiText(*porost, "MAJ_NAZ");
                 std::vector<QString> kategorie;
                 for (forest::TKategorie1* k : forest::Cleny<forest::TKategorie1>(porost->GetKategorie1MN()))
-                    if (const QString kat = Text(*k, "KATEGORIE").trimmed(); !kat.isEmpty())
+                    if (const QString kat = CtiText(*k, "KATEGORIE").trimmed(); !kat.isEmpty())
                         kategorie.push_back(kat);
                 kategorie.push_back(KategorieCelkem());
                 for (forest::TPorostniSkupina* psk : forest::Cleny<forest::TPorostniSkupina>(porost->GetPorostniSkupinaMN())) {
-                    if (JeNeu(Text(*psk, "PSK")))
+                    if (JeNeu(CtiText(*psk, "PSK")))
                         continue;
-                    const qint32 katastr = Cislo(*psk, "KU_KOD");
+                    const qint32 katastr = CtiCislo(*psk, "KU_KOD");
                     const QString jmenoKat = NazevKatastru(*psk, katastr);
-                    const double plocha = Realne(*psk, "Plocha"), vymera = Realne(*psk, "Vymera");
+                    const double plocha = CtiRealne(*psk, "Plocha"), vymera = CtiRealne(*psk, "Vymera");
                     for (const QString& kat : kategorie) {
                         oddeleni.Porost(vlastnik, katastr, klic).PridejKategorii(kat, plocha, vymera);
                         kSumam(katastr, jmenoKat, vlastnik, jmenoVl,
@@ -163,14 +175,14 @@ private:
                         framework::TElement* kus = druh.Mnozina->GetElement(i);
                         if (!kus)
                             continue;
-                        const qint32 katastr = Cislo(*kus, "KU_KOD");
+                        const qint32 katastr = CtiCislo(*kus, "KU_KOD");
                         const QString jmenoKat = NazevKatastru(*kus, katastr);
-                        const double plocha = Realne(*kus, "Plocha"), vymera = Realne(*kus, "Vymera");
-                        const qint32 kod = Cislo(*kus, druh.Kod);
-                        const QString poznamka = Text(*kus, druh.Vyuziti);
+                        const double plocha = CtiRealne(*kus, "Plocha"), vymera = CtiRealne(*kus, "Vymera");
+                        const qint32 kod = CtiCislo(*kus, druh.Kod);
+                        const QString poznamka = CtiText(*kus, druh.Vyuziti);
                         TPloTabPorost& p = oddeleni.Porost(vlastnik, katastr, klic);
                         if (druh.Pridej)
-                            (p.*druh.Pridej)(kod, forest::CisloNeboNula(Text(*kus, "DRUH_POZ")), poznamka, plocha, vymera);
+                            (p.*druh.Pridej)(kod, forest::CisloNeboNula(CtiText(*kus, "DRUH_POZ")), poznamka, plocha, vymera);
                         else
                             p.PridejBezlesi(kod, poznamka, plocha, vymera);
                         kSumam(katastr, jmenoKat, vlastnik, jmenoVl, [&](TSoucty& c) {
@@ -201,46 +213,48 @@ private:
         for (int j = 0; j < radku; ++j)
             tabulka_->Radek([&](platform::db::TTable& t) {
                 const TSloupce& c = Sloupce(t);
-                c.Vlastnik->SetAsString(QString::number(vlastnik));
-                c.Katastr->SetAsString(QString::number(katastr));
-                c.Podtrz->SetAsInteger(podtrzeni_);
-                c.TOdd->SetAsInteger(odd.ODD);
-                c.Odd->SetAsInteger(s.Klic.Odd);
-                c.Dil->SetAsString(s.Klic.Dil);
-                c.Por->SetAsString(s.Klic.Por);
+                TPlnenyRadek r(t);
+                r.Nastav(c.Vlastnik, QString::number(vlastnik));
+                r.Nastav(c.Katastr, QString::number(katastr));
+                r.Cele(c.Podtrz, podtrzeni_);
+                r.Cele(c.TOdd, odd.ODD);
+                r.Cele(c.Odd, s.Klic.Odd);
+                r.Nastav(c.Dil, s.Klic.Dil);
+                r.Nastav(c.Por, s.Klic.Por);
                 for (size_t k = 0; k < sloupce.size(); ++k)
-                    c.Kat[k]->SetAsString(sloupce[k]);
+                    r.Nastav(c.Kat[k], sloupce[k]);
                 if (j == 0 && s.MaKategorie == 1) {
                     for (size_t k = 0; k < sloupce.size(); ++k)
                         if (const auto it = s.Kategorie.find(sloupce[k]); it != s.Kategorie.end()) {
-                            c.Plo[k]->SetAsFloat(it->second.Plocha);
-                            c.Vymera[k]->SetAsFloat(it->second.Vymera);
+                            r.Nastav(c.Plo[k], it->second.Plocha);
+                            r.Nastav(c.Vymera[k], it->second.Vymera);
                         }
                     if (celkem) {
-                        c.PorPlo->SetAsFloat(celkem->Plocha);
-                        c.PorVymera->SetAsFloat(celkem->Vymera);
+                        r.Nastav(c.PorPlo, celkem->Plocha);
+                        r.Nastav(c.PorVymera, celkem->Vymera);
                     }
                 }
                 if (size_t(j) < bezlesi.size()) {
-                    c.KodBe->SetAsInteger(kodyBezlesi[size_t(j)]);
-                    c.PloBe->SetAsFloat(bezlesi[size_t(j)]->Plocha);
-                    c.VymeraBe->SetAsFloat(bezlesi[size_t(j)]->Vymera);
-                    c.PozBe->SetAsString(bezlesi[size_t(j)]->Poznamka);
+                    r.Cele(c.KodBe, kodyBezlesi[size_t(j)]);
+                    r.Nastav(c.PloBe, bezlesi[size_t(j)]->Plocha);
+                    r.Nastav(c.VymeraBe, bezlesi[size_t(j)]->Vymera);
+                    r.Nastav(c.PozBe, bezlesi[size_t(j)]->Poznamka);
                 }
                 if (size_t(j) < jine.size()) {
                     const TZaznamNeles& z = *jine[size_t(j)];
                     if (size_t(j) < ostatnich)
-                        c.KodOP->SetAsString(QStringLiteral("Ost"));
-                    c.KodJOP->SetAsInteger(kodyJinych[size_t(j)]);
-                    c.PloJOP->SetAsFloat(z.Plocha);
-                    c.VymeraJOP->SetAsFloat(z.Vymera);
-                    c.KultJOP->SetAsInteger(z.Kultura);
-                    c.PozJOP->SetAsString(z.Poznamka);
+                        r.Nastav(c.KodOP, QStringLiteral("Ost"));
+                    r.Cele(c.KodJOP, kodyJinych[size_t(j)]);
+                    r.Nastav(c.PloJOP, z.Plocha);
+                    r.Nastav(c.VymeraJOP, z.Vymera);
+                    r.Cele(c.KultJOP, z.Kultura);
+                    r.Nastav(c.PozJOP, z.Poznamka);
                 }
                 if (j == 0) {
-                    c.CelPlo->SetAsFloat((celkem ? celkem->Plocha : 0) + s.BezlesiPlocha);
-                    c.CelVymera->SetAsFloat((celkem ? celkem->Vymera : 0) + s.BezlesiVymera);
+                    r.Nastav(c.CelPlo, (celkem ? celkem->Plocha : 0) + s.BezlesiPlocha);
+                    r.Nastav(c.CelVymera, (celkem ? celkem->Vymera : 0) + s.BezlesiVymera);
                 }
+                verzeA_->Radek(std::move(r.Hodnoty));
             });
     }
 
@@ -249,23 +263,25 @@ private:
         podtrzeni_ = podtrzeni_ == 0 ? 1 : 0;
         tabulka_->Radek([&](platform::db::TTable& t) {
             const TSloupce& c = Sloupce(t);
-            c.Podtrz->SetAsInteger(podtrzeni_);
-            c.Vlastnik->SetAsString(QStringLiteral("oddělení"));
-            c.Katastr->SetAsString(QStringLiteral("Součet"));
-            c.TOdd->SetAsInteger(odd.ODD);
-            c.Odd->SetAsInteger(odd.ODD);
+            TPlnenyRadek r(t);
+            r.Cele(c.Podtrz, podtrzeni_);
+            r.Nastav(c.Vlastnik, QStringLiteral("oddělení"));
+            r.Nastav(c.Katastr, QStringLiteral("Součet"));
+            r.Cele(c.TOdd, odd.ODD);
+            r.Cele(c.Odd, odd.ODD);
             for (size_t k = 0; k < sloupce.size(); ++k) {
                 const TZaznamKategorie& z = g.Kategorie.at(sloupce[k]);
-                c.Plo[k]->SetAsFloat(z.Plocha);
-                c.Vymera[k]->SetAsFloat(z.Vymera);
+                r.Nastav(c.Plo[k], z.Plocha);
+                r.Nastav(c.Vymera[k], z.Vymera);
             }
             const TZaznamKategorie* celkem = g.Celkem();
-            c.CelPlo->SetAsFloat((celkem ? celkem->Plocha : 0) + g.BezlesiPlocha);
-            c.PloBe->SetAsFloat(g.BezlesiPlocha);
-            c.PloJOP->SetAsFloat(g.OstatniPlocha + g.JinePlocha);
-            c.CelVymera->SetAsFloat((celkem ? celkem->Vymera : 0) + g.BezlesiVymera);
-            c.VymeraBe->SetAsFloat(g.BezlesiVymera);
-            c.VymeraJOP->SetAsFloat(g.OstatniVymera + g.JineVymera);
+            r.Nastav(c.CelPlo, (celkem ? celkem->Plocha : 0) + g.BezlesiPlocha);
+            r.Nastav(c.PloBe, g.BezlesiPlocha);
+            r.Nastav(c.PloJOP, g.OstatniPlocha + g.JinePlocha);
+            r.Nastav(c.CelVymera, (celkem ? celkem->Vymera : 0) + g.BezlesiVymera);
+            r.Nastav(c.VymeraBe, g.BezlesiVymera);
+            r.Nastav(c.VymeraJOP, g.OstatniVymera + g.JineVymera);
+            verzeA_->Radek(std::move(r.Hodnoty));
         });
     }
 
@@ -286,6 +302,7 @@ private:
     }
 
     std::unique_ptr<TPracovniTabulka> tabulka_;
+    std::unique_ptr<TVerzeA> verzeA_;
     std::optional<TSloupce> sloupce_;
     TSumar sumarLHC_;
     QHash<qint32, QString> nazvyKatastru_;

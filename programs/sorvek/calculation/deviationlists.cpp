@@ -3,6 +3,7 @@
 // for felling under 80 years; the second table also for unplaced felling.
 // Both keyed at the end, so a paragraph's rows come together.
 #include "programs/sorvek/calculation/lists.h"
+#include "programs/sorvek/calculation/properties.h"
 #include "programs/sorvek/calculation/worktable.h"
 
 #include "forest/model/lookups.h"
@@ -10,12 +11,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace sorvek {
-
-using forest::Cislo;
-using forest::Realne;
-using forest::Text;
 
 namespace {
 
@@ -47,13 +45,17 @@ public:
         // Stand groups "Neu" are listed too: their felling needs the permission all the same.
         ProjdiEtaze(odd, preruseno, false, [&](const TEtazSeznamu& m) {
             forest::TEtaz& e = m.Etaz;
-            const int vek = Cislo(e, "VEK");
-            const double toP = Realne(e, "TO_P");
-            const bool duvod = Text(e, "TO_DUVOD").remove(QLatin1Char(' ')) == QLatin1String("5");
-            const bool umistena = (Cislo(e, "Etaz_TO") > 0 || toP > 0.0) && vek < 80;
-            const bool neumistena = (Cislo(e, "PROC_HS") > 0 || Cislo(e, "OBMYTI") < vek) && vek < 80;
+            const int vek = CtiCislo(e, "VEK");
+            const double toP = CtiRealne(e, "TO_P");
+            const bool duvod = CtiText(e, "TO_DUVOD").remove(QLatin1Char(' ')) == QLatin1String("5");
+            const bool umistena = (CtiCislo(e, "Etaz_TO") > 0 || toP > 0.0) && vek < 80;
+            const bool neumistena = (CtiCislo(e, "PROC_HS") > 0 || CtiCislo(e, "OBMYTI") < vek) && vek < 80;
+            if (!duvod && !umistena && !neumistena)
+                return;
+            // The storey's values are read once, before its rows, which only take them.
+            const THodnotyEtaze h(m, toP, vek);
             const auto radek = [&](TPracovniTabulka& tabulka, const QString& paragraf) {
-                tabulka.Radek([&](platform::db::TTable& t) { Vypln(t, s, odd, m, paragraf, toP, vek); });
+                tabulka.Radek([&](platform::db::TTable& t) { Vypln(t, s, odd, h, paragraf); });
             };
             for (TPracovniTabulka* t : {tabulky_[0].get(), tabulky_[1].get()})
                 if (duvod)
@@ -75,31 +77,51 @@ public:
     }
 
 private:
-    static void Vypln(platform::db::TTable& t, const TStavVypoctu& s, forest::TOddeleni& odd, const TEtazSeznamu& m,
-                      const QString& paragraf, double toP, int vek)
+    // What a storey's rows in both tables hold.
+    struct THodnotyEtaze {
+        THodnotyEtaze(const TEtazSeznamu& m, double toP, int vek)
+            : Oznaceni(m), HS(CtiCislo(m.Etaz, "HS")), PlochTO(toP), VEK(vek),
+              Poznamka(PoznamkaZa(CtiText(m.Skupina, "PSK_TEXT"), QStringLiteral("DTO:"), QStringLiteral("NMD:"))),
+              NazevUradu(CtiText(m.Skupina, "LES_URAD_Nazev")), StareOzn(CtiText(m.Skupina, "StareOzn")),
+              OBMYTI(CtiCislo(m.Etaz, "OBMYTI")), OBN_DOBA(CtiCislo(m.Etaz, "OBN_DOBA")),
+              POC_OBNOVY(CtiCislo(m.Etaz, "POC_OBNOVY")), ETAZ_TO(CtiCislo(m.Etaz, "Etaz_TO")),
+              Proc_TO(CtiCislo(m.Etaz, "PROC_HS"))
+        {
+            // A reason that is not a whole number leaves the field empty.
+            bool cele = false;
+            const int duvod = CtiText(m.Etaz, "TO_DUVOD").remove(QLatin1Char(' ')).toInt(&cele);
+            if (cele)
+                DuvTO = duvod;
+        }
+        TOznaceniEtaze Oznaceni;
+        qint32 HS;
+        std::optional<qint32> DuvTO;
+        double PlochTO;
+        int VEK;
+        QString Poznamka, NazevUradu, StareOzn;
+        qint32 OBMYTI, OBN_DOBA, POC_OBNOVY, ETAZ_TO, Proc_TO;
+    };
+
+    static void Vypln(platform::db::TTable& t, const TStavVypoctu& s, forest::TOddeleni& odd, const THodnotyEtaze& h,
+                      const QString& paragraf)
     {
-        forest::TEtaz& e = m.Etaz;
-        forest::TPorostniSkupina& psk = m.Skupina;
         NastavText(t, "Paragraf", paragraf);
-        NastavOznaceniEtaze(t, s, odd, m, "Okres");
-        NastavCele(t, "HS", Cislo(e, "HS"));
-        // A reason that is not a whole number leaves the field empty.
-        bool cele = false;
-        const int duvod = Text(e, "TO_DUVOD").remove(QLatin1Char(' ')).toInt(&cele);
-        if (cele)
-            NastavCele(t, "DuvTO", duvod);
-        Nastav(t, "PlochTO", toP);
-        NastavText(t, "Poznamka", PoznamkaZa(Text(psk, "PSK_TEXT"), QStringLiteral("DTO:"), QStringLiteral("NMD:")));
+        NastavOznaceniEtaze(t, s, odd, h.Oznaceni, "Okres");
+        NastavCele(t, "HS", h.HS);
+        if (h.DuvTO)
+            NastavCele(t, "DuvTO", *h.DuvTO);
+        Nastav(t, "PlochTO", h.PlochTO);
+        NastavText(t, "Poznamka", h.Poznamka);
         NastavText(t, "LHC_NAZ", s.VypLHC_NAZ);
-        NastavText(t, "Okr_nazev", Text(psk, "LES_URAD_Nazev"));
-        NastavCele(t, "VEK", vek);
+        NastavText(t, "Okr_nazev", h.NazevUradu);
+        NastavCele(t, "VEK", h.VEK);
         NastavText(t, "Platnost", Platnost(s));
-        NastavText(t, "StareOzn", Text(psk, "StareOzn"));
-        NastavCele(t, "OBMYTI", Cislo(e, "OBMYTI"));
-        NastavCele(t, "OBN_DOBA", Cislo(e, "OBN_DOBA"));
-        NastavCele(t, "POC_OBNOVY", Cislo(e, "POC_OBNOVY"));
-        NastavCele(t, "ETAZ_TO", Cislo(e, "Etaz_TO"));
-        NastavCele(t, "Proc_TO", Cislo(e, "PROC_HS"));
+        NastavText(t, "StareOzn", h.StareOzn);
+        NastavCele(t, "OBMYTI", h.OBMYTI);
+        NastavCele(t, "OBN_DOBA", h.OBN_DOBA);
+        NastavCele(t, "POC_OBNOVY", h.POC_OBNOVY);
+        NastavCele(t, "ETAZ_TO", h.ETAZ_TO);
+        NastavCele(t, "Proc_TO", h.Proc_TO);
     }
 
     std::array<std::unique_ptr<TPracovniTabulka>, 2> tabulky_;

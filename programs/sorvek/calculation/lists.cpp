@@ -1,4 +1,5 @@
 #include "programs/sorvek/calculation/lists.h"
+#include "programs/sorvek/calculation/properties.h"
 
 #include "programs/sorvek/calculation/tables.h"
 
@@ -61,7 +62,7 @@ void ProjdiEtaze(forest::TOddeleni& oddeleni, const bool& preruseno, bool bezNeu
             if (preruseno)
                 continue;
             for (forest::TPorostniSkupina* psk : Cleny<forest::TPorostniSkupina>(porost->GetPorostniSkupinaMN())) {
-                if (bezNeu && JeNeu(forest::Text(*psk, "PSK")))
+                if (bezNeu && JeNeu(CtiText(*psk, "PSK")))
                     continue;
                 for (forest::TEtaz* e : Cleny<forest::TEtaz>(psk->GetEtazMN()))
                     etaz({*dilec, *porost, *psk, *e});
@@ -79,16 +80,22 @@ QString PoznamkaZa(const QString& text, const QString& znacka, const QString& da
     return konec > zacatek ? text.mid(zacatek, konec - zacatek) : text.mid(zacatek);
 }
 
-void NastavOznaceniEtaze(platform::db::TTable& t, const TStavVypoctu& s, forest::TOddeleni& odd, const TEtazSeznamu& m,
+TOznaceniEtaze::TOznaceniEtaze(const TEtazSeznamu& m)
+    : Urad(CtiCislo(m.Skupina, "LES_URAD")), Dil(CtiText(m.Dilec, "DIL")), Por(CtiText(m.Porost, "POR")),
+      Skup(CtiText(m.Skupina, "PSK")), Etaz(CtiText(m.Etaz, "ETAZ"))
+{
+}
+
+void NastavOznaceniEtaze(platform::db::TTable& t, const TStavVypoctu& s, forest::TOddeleni& odd, const TOznaceniEtaze& o,
                          const char* okres)
 {
-    NastavCele(t, okres, forest::Cislo(m.Skupina, "LES_URAD"));
+    NastavCele(t, okres, o.Urad);
     NastavText(t, "LHC_KOD", s.VypLHC_KOD);
     NastavCele(t, "Odd", odd.ODD);
-    NastavText(t, "Dil", forest::Text(m.Dilec, "DIL"));
-    NastavText(t, "Por", forest::Text(m.Porost, "POR"));
-    NastavText(t, "Skup", forest::Text(m.Skupina, "PSK"));
-    NastavText(t, "Etaz", forest::Text(m.Etaz, "ETAZ"));
+    NastavText(t, "Dil", o.Dil);
+    NastavText(t, "Por", o.Por);
+    NastavText(t, "Skup", o.Skup);
+    NastavText(t, "Etaz", o.Etaz);
 }
 
 QString Platnost(const TStavVypoctu& s) { return s.VypLHC_OD + QLatin1Char('-') + s.VypLHC_DO; }

@@ -49,10 +49,17 @@ void ProjdiEtaze(forest::TOddeleni& oddeleni, const bool& preruseno, bool bezNeu
 // to the end; untrimmed. Empty without `znacka`.
 QString PoznamkaZa(const QString& text, const QString& znacka, const QString& dalsi);
 
-// The designation of the storey's row in a list: the office into `okres`
-// ("OKRES", "Okres"), the unit, compartment, subcompartment, stand, stand
-// group and storey.
-void NastavOznaceniEtaze(platform::db::TTable& t, const TStavVypoctu& s, forest::TOddeleni& odd, const TEtazSeznamu& m,
+// The designation of a storey's row in a list, read from the storey and
+// the elements above it.
+struct TOznaceniEtaze {
+    explicit TOznaceniEtaze(const TEtazSeznamu& m);
+    qint32 Urad;
+    QString Dil, Por, Skup, Etaz;
+};
+
+// Sets the designation: the office into `okres` ("OKRES", "Okres"), the
+// unit, compartment, subcompartment, stand, stand group and storey.
+void NastavOznaceniEtaze(platform::db::TTable& t, const TStavVypoctu& s, forest::TOddeleni& odd, const TOznaceniEtaze& o,
                          const char* okres);
 
 // The validity of the computed plan, "2021-2030".

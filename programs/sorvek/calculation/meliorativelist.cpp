@@ -2,6 +2,7 @@
 // soil-strengthening species is below what their management set requires.
 // Keyed only at the end, so its rows lie in walk order while it is written.
 #include "programs/sorvek/calculation/lists.h"
+#include "programs/sorvek/calculation/properties.h"
 #include "programs/sorvek/calculation/worktable.h"
 
 #include "forest/model/lookups.h"
@@ -10,10 +11,6 @@
 #include <memory>
 
 namespace sorvek {
-
-using forest::Cislo;
-using forest::Realne;
-using forest::Text;
 
 namespace {
 
@@ -39,33 +36,40 @@ public:
         ProjdiEtaze(odd, preruseno, true, [&](const TEtazSeznamu& m) {
             forest::TEtaz& e = m.Etaz;
             // A storey without a planned share never qualifies; its requirement is not looked up.
-            const int mzd = Cislo(e, "MZD");
+            const int mzd = CtiCislo(e, "MZD");
             if (mzd < 0)
                 return;
-            const int pozadovano = Cislo(e, "MZDDleHS");
+            const int pozadovano = CtiCislo(e, "MZDDleHS");
             if (mzd >= pozadovano)
                 return;
             forest::TPorostniSkupina& psk = m.Skupina;
-            const double zalP = Realne(e, "ZAL_P");
+            // The values are read before the row, which only takes them.
+            const double zalP = CtiRealne(e, "ZAL_P");
+            const TOznaceniEtaze oznaceni(m);
+            const double etazPs = CtiRealne(e, "ETAZ_PS"), plocha = CtiRealne(psk, "Plocha");
+            const qint32 hs = CtiCislo(e, "HS"), mzdi = CtiCislo(e, "MZDi");
+            const QString nazevUradu = CtiText(psk, "LES_URAD_Nazev"), lt = CtiText(psk, "LT"), mzds = CtiText(e, "MZDs");
+            const QString poznamka = PoznamkaZa(CtiText(psk, "PSK_TEXT"), QStringLiteral("NMD:"), QStringLiteral("DTO:"));
+            const QString stareOzn = CtiText(psk, "StareOzn");
             tabulka_->Radek([&](platform::db::TTable& t) {
-                NastavOznaceniEtaze(t, s, odd, m, "OKRES");
-                Nastav(t, "ETAZ_PS", Realne(e, "ETAZ_PS"));
+                NastavOznaceniEtaze(t, s, odd, oznaceni, "OKRES");
+                Nastav(t, "ETAZ_PS", etazPs);
                 NastavText(t, "LHC_NAZ", s.VypLHC_NAZ);
-                NastavText(t, "Okr_nazev", Text(psk, "LES_URAD_Nazev"));
-                NastavCele(t, "HS", Cislo(e, "HS"));
-                NastavText(t, "LT", Text(psk, "LT"));
+                NastavText(t, "Okr_nazev", nazevUradu);
+                NastavCele(t, "HS", hs);
+                NastavText(t, "LT", lt);
                 Nastav(t, "PrcZkRzh", pozadovano);
                 Nastav(t, "MZD", mzd);
                 Nastav(t, "MZDDleHS", pozadovano);
-                NastavText(t, "Proc_HS", Text(e, "MZDs"));
+                NastavText(t, "Proc_HS", mzds);
                 Nastav(t, "Proc_Skut", 0);
-                Nastav(t, "Ploch_HS", Cislo(e, "MZDi") * zalP / 100);
+                Nastav(t, "Ploch_HS", mzdi * zalP / 100);
                 Nastav(t, "Ploch_Skut", 0);
                 Nastav(t, "Ploch_Zales", zalP);
-                NastavText(t, "Poznamka", PoznamkaZa(Text(psk, "PSK_TEXT"), QStringLiteral("NMD:"), QStringLiteral("DTO:")));
-                Nastav(t, "PSK_P", Realne(psk, "Plocha"));
+                NastavText(t, "Poznamka", poznamka);
+                Nastav(t, "PSK_P", plocha);
                 NastavText(t, "Platnost", Platnost(s));
-                NastavText(t, "StareOzn", Text(psk, "StareOzn"));
+                NastavText(t, "StareOzn", stareOzn);
             });
         });
     }

@@ -4,6 +4,7 @@
 // species share one key: the second adds its area, stock and felling to
 // the row already there.
 #include "programs/sorvek/calculation/lists.h"
+#include "programs/sorvek/calculation/properties.h"
 #include "programs/sorvek/calculation/worktable.h"
 
 #include "forest/model/lookups.h"
@@ -15,10 +16,6 @@
 #include <tuple>
 
 namespace sorvek {
-
-using forest::Cislo;
-using forest::Realne;
-using forest::Text;
 
 namespace {
 
@@ -55,35 +52,35 @@ public:
         // Stand groups "Neu" are listed too: their valuable trees are there all the same.
         ProjdiEtaze(odd, preruseno, false, [&](const TEtazSeznamu& m) {
             forest::TPorostniSkupina& psk = m.Skupina;
-            const double plocha = Realne(psk, "Plocha");
+            const double plocha = CtiRealne(psk, "Plocha");
             for (forest::TDrevina* dr : forest::Cleny<forest::TDrevina>(m.Etaz.GetDrevinaMN())) {
-                const QString trida = Text(*dr, "GEN_KLAS");
+                const QString trida = CtiText(*dr, "GEN_KLAS");
                 const bool cenna = trida == QLatin1String("A") || trida == QLatin1String("B") || trida == QLatin1String("S");
-                if (!cenna && Cislo(*dr, "VYB_STRInt") < 1)
+                if (!cenna && CtiCislo(*dr, "VYB_STRInt") < 1)
                     continue;
-                const TKlic klic{Cislo(psk, "LES_URAD"),
-                                 Cislo(m.Porost, "MAJ_KOD"),
-                                 Text(m.Porost, "LES_OBL").left(4),
-                                 Text(*dr, "DR_ZKR").left(3),
+                const TKlic klic{CtiCislo(psk, "LES_URAD"),
+                                 CtiCislo(m.Porost, "MAJ_KOD"),
+                                 CtiText(m.Porost, "LES_OBL").left(4),
+                                 CtiText(*dr, "DR_ZKR").left(3),
                                  odd.ODD,
-                                 Text(m.Dilec, "DIL").left(1),
-                                 Text(m.Porost, "POR").left(1),
-                                 Text(psk, "PSK").left(12),
-                                 Cislo(m.Etaz, "VEK")};
+                                 CtiText(m.Dilec, "DIL").left(1),
+                                 CtiText(m.Porost, "POR").left(1),
+                                 CtiText(psk, "PSK").left(12),
+                                 CtiCislo(m.Etaz, "VEK")};
                 const auto [it, nova] = radky_.try_emplace(klic);
                 TRadekGenKl& r = it->second;
                 if (nova) {
                     r.GenKl = trida;
-                    r.VybStr = Text(*dr, "VYB_STR");
+                    r.VybStr = CtiText(*dr, "VYB_STR");
                     r.Plocha = plocha;
-                    r.HospSoub = Cislo(m.Etaz, "HS");
-                    r.StareOzn = Text(psk, "StareOzn");
-                    r.LT = Text(psk, "LT");
-                    r.LVS = Cislo(psk, "LVS");
+                    r.HospSoub = CtiCislo(m.Etaz, "HS");
+                    r.StareOzn = CtiText(psk, "StareOzn");
+                    r.LT = CtiText(psk, "LT");
+                    r.LVS = CtiCislo(psk, "LVS");
                 }
-                r.PlDrev += plocha * Cislo(*dr, "ZAST") / 100;
-                r.ZasobaDrev += Cislo(*dr, "DR_ZAS_CEL");
-                r.ObnTez += Cislo(*dr, "DR_TO");
+                r.PlDrev += plocha * CtiCislo(*dr, "ZAST") / 100;
+                r.ZasobaDrev += CtiCislo(*dr, "DR_ZAS_CEL");
+                r.ObnTez += CtiCislo(*dr, "DR_TO");
             }
         });
     }

@@ -3,6 +3,7 @@
 // designations of a compartment, subcompartment, stand and stand group go
 // into the first row written within it only.
 #include "programs/sorvek/calculation/lists.h"
+#include "programs/sorvek/calculation/properties.h"
 #include "programs/sorvek/calculation/worktable.h"
 
 #include "forest/model/lookups.h"
@@ -11,10 +12,6 @@
 #include <memory>
 
 namespace sorvek {
-
-using forest::Cislo;
-using forest::Realne;
-using forest::Text;
 
 namespace {
 
@@ -40,24 +37,27 @@ public:
         const void *dilecDrive = nullptr, *porostDrive = nullptr, *skupinaDrive = nullptr;
         ProjdiEtaze(odd, preruseno, true, [&](const TEtazSeznamu& m) {
             if (&m.Dilec != dilecDrive)
-                dilec = Text(m.Dilec, "DIL");
+                dilec = CtiText(m.Dilec, "DIL");
             if (&m.Porost != porostDrive)
-                porost = Text(m.Porost, "POR");
+                porost = CtiText(m.Porost, "POR");
             if (&m.Skupina != skupinaDrive) {
-                psk = Text(m.Skupina, "PSK");
-                ploPor = Realne(m.Skupina, "Plocha");
+                psk = CtiText(m.Skupina, "PSK");
+                ploPor = CtiRealne(m.Skupina, "Plocha");
             }
             dilecDrive = &m.Dilec;
             porostDrive = &m.Porost;
             skupinaDrive = &m.Skupina;
             forest::TEtaz& e = m.Etaz;
-            if (Cislo(e, "VEK") >= 41)
+            if (CtiCislo(e, "VEK") >= 41)
                 return;
             const auto zasah = [&](const char* nal, const char* poc, const char* plocha, const char* naleh, const char* sloupec) {
-                const bool kvalifikuje = Text(e, nal) == QLatin1String("1") || Cislo(e, poc) > 1;
-                const double p = Realne(e, plocha);
+                const bool kvalifikuje = CtiText(e, nal) == QLatin1String("1") || CtiCislo(e, poc) > 1;
+                const double p = CtiRealne(e, plocha);
                 if (!kvalifikuje || p <= 0)
                     return;
+                // The values are read before the row, which only takes them.
+                const QString etaz = CtiText(e, "ETAZ"), stareOzn = CtiText(m.Skupina, "StareOzn");
+                const qint32 nalehavost = CtiCislo(e, naleh), pocet = CtiCislo(e, poc);
                 tabulka_->Radek([&](platform::db::TTable& t) {
                     NastavText(t, "LHC", s.VypLHC_KOD);
                     NastavText(t, "POddel", cislo);
@@ -65,13 +65,13 @@ public:
                     NastavText(t, "Dilec", dilec);
                     NastavText(t, "Porost", porost);
                     NastavText(t, "PorSk", psk);
-                    NastavText(t, "Etaz", Text(e, "ETAZ"));
+                    NastavText(t, "Etaz", etaz);
                     if (ploPor > 0)
                         Nastav(t, "PloPor", ploPor);
                     Nastav(t, sloupec, p);
-                    NastavCele(t, "Naleh", Cislo(e, naleh));
-                    NastavCele(t, "PocZas", Cislo(e, poc));
-                    NastavText(t, "StareOzn", Text(m.Skupina, "StareOzn"));
+                    NastavCele(t, "Naleh", nalehavost);
+                    NastavCele(t, "PocZas", pocet);
+                    NastavText(t, "StareOzn", stareOzn);
                 });
                 oddel.clear();
                 dilec.clear();

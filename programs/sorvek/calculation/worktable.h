@@ -8,9 +8,13 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace sorvek {
 
@@ -43,29 +47,37 @@ public:
     // sorts the rows written.
     void PridejKlic(const QString& pole);
     bool Otevrena() const { return tabulka_.Active(); }
+    // The table, for finding its fields once before the rows.
+    const platform::db::TTable& Tabulka() const { return tabulka_; }
     const QString& Soubor() const { return soubor_; }
 
 private:
+    friend platform::db::TField& PoleRadku(platform::db::TTable& t, const char* pole);
     [[noreturn]] void Selhani(const std::exception& e) const;
+    platform::db::TField& Pole(const char* jmeno);
     platform::db::TTable tabulka_;
+    // The fields found by name while the table is open.
+    std::vector<std::pair<const char*, platform::db::TField*>> pole_;
     // The rows go to the file once, when the table is closed.
     std::optional<platform::db::TWriteBatch> davka_;
     QString adresar_, soubor_;
     int radku_ = 0;
 };
 
+// While set, the processor time each work table spends being created,
+// filled with its rows, closed and keyed is added to `*casy` under its file name (for
+// the benchmarks); nullptr ends it. Work done for one table inside another's
+// step counts to the outer one.
+void MerZapisTabulek(std::map<QString, std::chrono::nanoseconds>* casy);
+
+// The field of that name of `t`. In a row being filled by
+// TPracovniTabulka::Radek the field is found once for each name (the
+// literal's address is the key: a name must not be a passing buffer).
+platform::db::TField& PoleRadku(platform::db::TTable& t, const char* pole);
+
 // Sets a field by name.
-inline void Nastav(platform::db::TTable& t, const char* pole, double x)
-{
-    t.FieldByName(QLatin1String(pole)).SetAsFloat(x);
-}
-inline void NastavText(platform::db::TTable& t, const char* pole, const QString& x)
-{
-    t.FieldByName(QLatin1String(pole)).SetAsString(x);
-}
-inline void NastavCele(platform::db::TTable& t, const char* pole, qint64 x)
-{
-    t.FieldByName(QLatin1String(pole)).SetAsInteger(x);
-}
+inline void Nastav(platform::db::TTable& t, const char* pole, double x) { PoleRadku(t, pole).SetAsFloat(x); }
+inline void NastavText(platform::db::TTable& t, const char* pole, const QString& x) { PoleRadku(t, pole).SetAsString(x); }
+inline void NastavCele(platform::db::TTable& t, const char* pole, qint64 x) { PoleRadku(t, pole).SetAsInteger(x); }
 
 } // namespace sorvek

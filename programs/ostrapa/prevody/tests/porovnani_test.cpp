@@ -85,4 +85,37 @@ TEST(Porovnani, RowsOfTablesAndCompartmentsOnlyOneSetHasInTheTableAndOnTheOutput
     EXPECT_TRUE(chyby.contains(ostrapa::kStejnyAdresarPorovnani)) << chyby.toStdString();
 }
 
+// The rows appended reach the file together when they are written, every
+// field in its place; rows never written leave the table empty.
+TEST(Porovnani, DifferenceRowsReachTheFileWhenWritten)
+{
+    QTemporaryDir t;
+    const QString soubor = t.filePath(QStringLiteral("Rozdily.DB"));
+    ostrapa::TRadekRozdilu r;
+    r[ostrapa::kPoznamka] = QStringLiteral("Poznámka");
+    r[ostrapa::kOdd] = QStringLiteral("12");
+    r[ostrapa::kDrev] = QStringLiteral("SM");
+    r[ostrapa::kHodnota2] = QStringLiteral("3,5");
+    {
+        ostrapa::TTabulkaRozdilu rozdily;
+        QString chyba;
+        ASSERT_TRUE(rozdily.Vytvor(t.path(), chyba)) << chyba.toStdString();
+        rozdily.Pridej(r);
+    }
+    EXPECT_TRUE(dbtest::ReadWithPxlib(soubor).empty());
+    ostrapa::TTabulkaRozdilu rozdily;
+    QString chyba;
+    ASSERT_TRUE(rozdily.Vytvor(t.path(), chyba)) << chyba.toStdString();
+    rozdily.Pridej(r);
+    rozdily.Pridej(r);
+    ASSERT_TRUE(rozdily.Zapis(chyba)) << chyba.toStdString();
+    const std::vector<std::vector<QVariant>> radky = dbtest::ReadWithPxlib(soubor);
+    ASSERT_EQ(radky.size(), 2u);
+    for (const auto& radek : radky) {
+        ASSERT_EQ(radek.size(), 17u);
+        for (int i = 0; i < 17; ++i)
+            EXPECT_EQ(radek[size_t(i)].toString(), r[size_t(i)]) << i;
+    }
+}
+
 } // namespace

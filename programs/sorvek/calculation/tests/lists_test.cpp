@@ -1,6 +1,7 @@
 // The lists of the plan and the area tables over a small unit with one case
 // per rule (tests/lists: compartments 7 and 8, two cadastral areas, two
 // owners), each table read back and compared with values worked out by hand.
+#include "programs/sorvek/calculation/areatables.h"
 #include "programs/sorvek/calculation/tests/calculationtest.h"
 #include "tools/gensamples/unitgenerator.h"
 
@@ -213,6 +214,19 @@ TEST_F(SorvekSeznamy, AreaTableVersionA)
               (TTexty{"0|7|1|699080|1|10|2|2.1|2|2.3", "0|7|1|699080|1|32a|2|2.1|-|-", "0|7|1|699080|2|10|1.5|1.5|1.5|1.5",
                       "0|7|2|699080|3|-|-|-|-|0", "0|7|1|699101|4|-|-|-|1|1", "1|7|oddělení|Součet|-|10|3.5|3.6|-|4.8",
                       "1|7|-|-|-|32a|2|2.1|-|-", "1|8|1|699080|1|10|3|3|3|3", "0|8|oddělení|Součet|-|10|3|3|-|3"}));
+}
+
+// Version A as the calculation writes it, from the rows as they are
+// appended, equals version A made from TABPLOCH.DB read back.
+TEST_F(SorvekSeznamy, VersionAFromTheAppendedRowsEqualsItFromTheTableReadBack)
+{
+    QTemporaryDir jinde;
+    ASSERT_TRUE(QFile::copy(QDir(celek_->nastaveni.AdresarTabulek).filePath(QStringLiteral("TABPLOCH.DB")),
+                            QDir(jinde.path()).filePath(QStringLiteral("TABPLOCH.DB"))));
+    const int radku = sorvek::PrevedNaVerziA(jinde.path());
+    const std::vector<TRadek> zapsane = Radky(QStringLiteral("TABPLOCHA.DB"));
+    EXPECT_EQ(radku, int(zapsane.size()));
+    EXPECT_EQ(sorvektest::Radky(jinde.path(), QStringLiteral("TABPLOCHA.DB")), zapsane);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ struct TRadekSkupiny {
 struct TRadekEtaze {
     qint64 Id = 0;
     QString Etaz;
-    QString EtazPP; // the text as stored, empty when not filled
+    bool MaEtazPP = false; // ETAZ_PP filled
     double EtazPPHodnota = 0;
     int Zakm = 0;
     int Hs = 0;

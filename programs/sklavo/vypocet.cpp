@@ -68,6 +68,15 @@ double FaktorKury(bool maStav, int stav, int drKod)
 
 int OmezKod(int kod) { return kod > 99 ? 98 : std::max(kod, 0); }
 
+// What an entry's key is made of.
+struct TSlozkyKlice {
+    QString Kategorie;
+    int Hs, Obmyti, ObnDoba;
+    bool operator==(const TSlozkyKlice&) const = default;
+};
+
+size_t qHash(const TSlozkyKlice& k, size_t seed = 0) { return qHashMulti(seed, k.Kategorie, k.Hs, k.Obmyti, k.ObnDoba); }
+
 class TScitani {
 public:
     TScitani(const TTabulkyCelku& t, const TVolbyVypoctu& v, QStringList& zpravy) : t_(t), v_(v), zpravy_(zpravy) {}
@@ -83,13 +92,18 @@ public:
                 continue;
             const std::vector<TRadekEtaze>& etaze = TTabulkyCelku::Radky(t_.Etaze, psk.Id);
             for (const TRadekEtaze& et : etaze) {
-                const double plocha = !et.EtazPP.trimmed().isEmpty() && etaze.size() > 1 ? et.EtazPPHodnota : psk.PskP;
+                const double plocha = et.MaEtazPP && etaze.size() > 1 ? et.EtazPPHodnota : psk.PskP;
                 TZaznamHS& z = Zaznam(kategorie, et);
                 const int d = DekadaVeku(et.Vek);
                 if (et.Vek == 0)
                     z.PlochaVeku0 += plocha;
-                for (const TRadekDreviny& dr : TTabulkyCelku::Radky(t_.Dreviny, et.Id))
-                    Drevina(z, et, d, plocha, dr, odd.Oznaceni + dil.Oznaceni + por.Por + psk.Psk + et.Etaz);
+                for (const TRadekDreviny& dr : TTabulkyCelku::Radky(t_.Dreviny, et.Id)) {
+                    if (dr.Zkratka.isEmpty())
+                        zpravy_ << QStringLiteral("V etáži ") + odd.Oznaceni + dil.Oznaceni + por.Por + psk.Psk + et.Etaz +
+                                       QStringLiteral("    Chybí kód dřeviny !!!  Dřevina se nenačte.");
+                    else
+                        Drevina(z, et, d, plocha, dr);
+                }
                 if (et.Vek > 0)
                     for (const TRadekNavrhu& n : TTabulkyCelku::Radky(t_.Navrhy, et.Id))
                         Navrh(z, d, n);
@@ -106,12 +120,20 @@ public:
     }
 
 private:
+    // The entry of a storey: found by its category, management set,
+    // rotation and period, the key text made once for each of them.
     TZaznamHS& Zaznam(const QString& kategorie, const TRadekEtaze& et)
     {
+        const TSlozkyKlice slozky{kategorie, et.Hs, et.Obmyti, et.ObnDoba};
+        if (const auto j = podleSlozek_.constFind(slozky); j != podleSlozek_.constEnd())
+            return seznam_[size_t(*j)].Zaznam;
         const QString klic = KlicZaznamu(kategorie, et.Hs, et.Obmyti, et.ObnDoba);
         const auto i = indexy_.constFind(klic);
-        if (i != indexy_.constEnd())
+        if (i != indexy_.constEnd()) {
+            podleSlozek_.insert(slozky, *i);
             return seznam_[size_t(*i)].Zaznam;
+        }
+        podleSlozek_.insert(slozky, int(seznam_.size()));
         TPolozka p;
         p.Klic = klic;
         p.Zaznam.Kategorie = kategorie;
@@ -137,13 +159,8 @@ private:
         return 0;
     }
 
-    void Drevina(TZaznamHS& z, const TRadekEtaze& et, int d, double plochaEtaze, const TRadekDreviny& dr,
-                 const QString& oznaceni)
+    void Drevina(TZaznamHS& z, const TRadekEtaze& et, int d, double plochaEtaze, const TRadekDreviny& dr)
     {
-        if (dr.Zkratka.isEmpty()) {
-            zpravy_ << QStringLiteral("V etáži ") + oznaceni + QStringLiteral("    Chybí kód dřeviny !!!  Dřevina se nenačte.");
-            return;
-        }
         if (dr.Zkratka == QLatin1String("???"))
             return;
         const int drKod = et.Vek > 0 ? Kod(dr.Zkratka) : 0;
@@ -176,6 +193,7 @@ private:
     QStringList& zpravy_;
     TSeznamHS seznam_;
     QHash<QString, int> indexy_;
+    QHash<TSlozkyKlice, int> podleSlozek_;
     QSet<QString> hlaseno_;
     QStringList nezname_;
 };

@@ -29,6 +29,8 @@ class TCtecka {
 public:
     TCtecka(const TTable& tabulka, QString jmeno) : tabulka_(tabulka), jmeno_(std::move(jmeno)) {}
 
+    int Radku() const { return tabulka_.RecordCount(); }
+
     const TField* Pole(const char* nazev, bool povinne = true) const
     {
         const TField* pole = tabulka_.FindField(QLatin1String(nazev));
@@ -150,7 +152,8 @@ void NactiDetail(const QString& adresar, const QString& soubor, const char* vazb
     Projdi(adresar, soubor, [&](const TCtecka& c) {
         const TField* v = c.Pole(vazba);
         auto cti = pole(c);
-        return [&cil, v, cti] { cil[TCtecka::Id(v)].push_back(cti()); };
+        cil.Rezervuj(size_t(c.Radku()));
+        return [&cil, v, cti] { cil.Pridej(TCtecka::Id(v), cti()); };
     });
 }
 

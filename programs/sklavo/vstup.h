@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <unordered_map>
+#include <algorithm>
+#include <numeric>
+#include <span>
 #include <vector>
 
 namespace sklavo {
@@ -67,8 +69,59 @@ struct TRadekNavrhu {
     int StavZprac = 0;
 };
 
+// The rows of a detail table by their link field, in table order within
+// one link: kept in one array ordered by the link (the tables come in that
+// order through their keys; rows added out of it are put in order, stably,
+// before the first look-up).
 template <class R>
-using TPodleVazby = std::unordered_map<qint64, std::vector<R>>;
+class TPodleVazby {
+public:
+    void Pridej(qint64 vazba, R radek)
+    {
+        serazeno_ = serazeno_ && (vazby_.empty() || vazby_.back() <= vazba);
+        vazby_.push_back(vazba);
+        radky_.push_back(std::move(radek));
+    }
+
+    void Rezervuj(size_t radku)
+    {
+        vazby_.reserve(radku);
+        radky_.reserve(radku);
+    }
+
+    // The rows of `vazba`, none when it has none.
+    std::span<const R> Radky(qint64 vazba) const
+    {
+        Serad();
+        const auto [od, po] = std::equal_range(vazby_.begin(), vazby_.end(), vazba);
+        return {radky_.data() + (od - vazby_.begin()), size_t(po - od)};
+    }
+
+private:
+    void Serad() const
+    {
+        if (serazeno_)
+            return;
+        std::vector<size_t> poradi(vazby_.size());
+        std::iota(poradi.begin(), poradi.end(), size_t(0));
+        std::stable_sort(poradi.begin(), poradi.end(), [this](size_t a, size_t b) { return vazby_[a] < vazby_[b]; });
+        std::vector<qint64> vazby;
+        std::vector<R> radky;
+        vazby.reserve(poradi.size());
+        radky.reserve(poradi.size());
+        for (size_t i : poradi) {
+            vazby.push_back(vazby_[i]);
+            radky.push_back(std::move(radky_[i]));
+        }
+        vazby_ = std::move(vazby);
+        radky_ = std::move(radky);
+        serazeno_ = true;
+    }
+
+    mutable std::vector<qint64> vazby_;
+    mutable std::vector<R> radky_;
+    mutable bool serazeno_ = true;
+};
 
 struct TTabulkyCelku {
     TPodleVazby<TUzel> Oddeleni;
@@ -82,14 +135,6 @@ struct TTabulkyCelku {
     TPodleVazby<TRadekNavrhu> Navrhy;
     // CKOD (trimmed, upper case) → NKOD.
     QHash<QString, int> KodyDrevin;
-
-    template <class R>
-    static const std::vector<R>& Radky(const TPodleVazby<R>& tabulka, qint64 vazba)
-    {
-        static const std::vector<R> prazdne;
-        const auto i = tabulka.find(vazba);
-        return i == tabulka.end() ? prazdne : i->second;
-    }
 };
 
 // The rows of LHC.DB of `adresarDat`; false with a Czech message.

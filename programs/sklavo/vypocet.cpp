@@ -19,7 +19,7 @@ bool JeZvlastniStatus(int status, bool kravnik)
 }
 
 // The category after the stand's overlapping categories.
-QString KategoriePorostu(const TRadekPorostu& porost, const std::vector<QString>& prekryvy)
+QString KategoriePorostu(const TRadekPorostu& porost, std::span<const QString> prekryvy)
 {
     QString kategorie = porost.Kategorie.left(5).toLower().trimmed();
     bool prvni = true;
@@ -38,7 +38,7 @@ QString KategoriePorostu(const TRadekPorostu& porost, const std::vector<QString>
     return kategorie;
 }
 
-int StatusPorostu(const TRadekPorostu& porost, const std::vector<QString>& statuty, bool kravnik)
+int StatusPorostu(const TRadekPorostu& porost, std::span<const QString> statuty, bool kravnik)
 {
     int status = porost.ZvlStatus;
     bool prvni = true;
@@ -83,21 +83,21 @@ public:
 
     void Porost(const TUzel& odd, const TUzel& dil, const TRadekPorostu& por)
     {
-        const QString kategorie = KategoriePorostu(por, TTabulkyCelku::Radky(t_.Prekryvy, por.Id));
-        const int status = StatusPorostu(por, TTabulkyCelku::Radky(t_.ZvlStatuty, por.Id), v_.VerzeProKravnik);
+        const QString kategorie = KategoriePorostu(por, t_.Prekryvy.Radky(por.Id));
+        const int status = StatusPorostu(por, t_.ZvlStatuty.Radky(por.Id), v_.VerzeProKravnik);
         if (!v_.Induktivni && (JeZvlastniStatus(status, v_.VerzeProKravnik) || kategorie.startsWith(QLatin1Char('2'))))
             return;
-        for (const TRadekSkupiny& psk : TTabulkyCelku::Radky(t_.Skupiny, por.Id)) {
+        for (const TRadekSkupiny& psk : t_.Skupiny.Radky(por.Id)) {
             if (psk.Psk == QLatin1String("Neu"))
                 continue;
-            const std::vector<TRadekEtaze>& etaze = TTabulkyCelku::Radky(t_.Etaze, psk.Id);
+            const std::span<const TRadekEtaze> etaze = t_.Etaze.Radky(psk.Id);
             for (const TRadekEtaze& et : etaze) {
                 const double plocha = et.MaEtazPP && etaze.size() > 1 ? et.EtazPPHodnota : psk.PskP;
                 TZaznamHS& z = Zaznam(kategorie, et);
                 const int d = DekadaVeku(et.Vek);
                 if (et.Vek == 0)
                     z.PlochaVeku0 += plocha;
-                for (const TRadekDreviny& dr : TTabulkyCelku::Radky(t_.Dreviny, et.Id)) {
+                for (const TRadekDreviny& dr : t_.Dreviny.Radky(et.Id)) {
                     if (dr.Zkratka.isEmpty())
                         zpravy_ << QStringLiteral("V etáži ") + odd.Oznaceni + dil.Oznaceni + por.Por + psk.Psk + et.Etaz +
                                        QStringLiteral("    Chybí kód dřeviny !!!  Dřevina se nenačte.");
@@ -105,7 +105,7 @@ public:
                         Drevina(z, et, d, plocha, dr);
                 }
                 if (et.Vek > 0)
-                    for (const TRadekNavrhu& n : TTabulkyCelku::Radky(t_.Navrhy, et.Id))
+                    for (const TRadekNavrhu& n : t_.Navrhy.Radky(et.Id))
                         Navrh(z, d, n);
             }
         }
@@ -249,11 +249,11 @@ TSeznamHS SectiEtaze(const TTabulkyCelku& t, const TVolbyVypoctu& v, const TPrub
 {
     TScitani scitani(t, v, zpravy);
     auto zruseno = [&prubeh] { return prubeh.Zruseno && prubeh.Zruseno(); };
-    const std::vector<TUzel>& oddeleni = TTabulkyCelku::Radky(t.Oddeleni, v.Lhc);
+    const std::span<const TUzel> oddeleni = t.Oddeleni.Radky(v.Lhc);
     int hotovo = 0;
     for (const TUzel& odd : oddeleni) {
-        for (const TUzel& dil : TTabulkyCelku::Radky(t.Dilce, odd.Id)) {
-            for (const TRadekPorostu& por : TTabulkyCelku::Radky(t.Porosty, dil.Id)) {
+        for (const TUzel& dil : t.Dilce.Radky(odd.Id)) {
+            for (const TRadekPorostu& por : t.Porosty.Radky(dil.Id)) {
                 if (zruseno())
                     break;
                 scitani.Porost(odd, dil, por);

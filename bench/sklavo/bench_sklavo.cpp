@@ -67,7 +67,7 @@ void BM_LayerReadingTheColumns(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LayerReadingTheColumns)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Sklavo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LayerReadingTheColumns)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Sklavo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) { return bench::SpustBenchmarky<QGuiApplication>(argc, argv); }

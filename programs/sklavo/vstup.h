@@ -72,7 +72,8 @@ struct TRadekNavrhu {
 // The rows of a detail table by their link field, in table order within
 // one link: kept in one array ordered by the link (the tables come in that
 // order through their keys; rows added out of it are put in order, stably,
-// before the first look-up).
+// before the first look-up). The computation asks for the links mostly in
+// ascending order: a look-up searches on from where the last one ended.
 template <class R>
 class TPodleVazby {
 public:
@@ -93,8 +94,24 @@ public:
     std::span<const R> Radky(qint64 vazba) const
     {
         Serad();
-        const auto [od, po] = std::equal_range(vazby_.begin(), vazby_.end(), vazba);
-        return {radky_.data() + (od - vazby_.begin()), size_t(po - od)};
+        // The first row whose link is not below `vazba`: after the last
+        // look-up's end when its link is below, found by doubling steps;
+        // else before it.
+        const size_t n = vazby_.size();
+        size_t od = 0, po = std::min(posledni_, n);
+        if (po == 0 || vazby_[po - 1] < vazba) {
+            od = po;
+            for (size_t krok = 1; po < n && vazby_[po] < vazba; krok *= 2) {
+                od = po + 1;
+                po = std::min(n, po + krok);
+            }
+        }
+        const auto zacatek = std::lower_bound(vazby_.begin() + long(od), vazby_.begin() + long(po), vazba);
+        auto konec = zacatek;
+        while (konec != vazby_.end() && *konec == vazba)
+            ++konec;
+        posledni_ = size_t(konec - vazby_.begin());
+        return {radky_.data() + (zacatek - vazby_.begin()), size_t(konec - zacatek)};
     }
 
 private:
@@ -121,6 +138,7 @@ private:
     mutable std::vector<qint64> vazby_;
     mutable std::vector<R> radky_;
     mutable bool serazeno_ = true;
+    mutable size_t posledni_ = 0; // where the last look-up ended
 };
 
 struct TTabulkyCelku {

@@ -147,7 +147,19 @@ private:
 
     // The code list's code of an abbreviation; an abbreviation it lacks is
     // reported once and counts as code 0 (no shown sum).
+    // The rows of one storey often name the same species: the last answer
+    // is kept.
     int Kod(const QString& zkratka)
+    {
+        if (!maPosledni_ || zkratka != posledniZkratka_) {
+            maPosledni_ = true;
+            posledniZkratka_ = zkratka;
+            posledniKod_ = KodZCiselniku(zkratka);
+        }
+        return posledniKod_;
+    }
+
+    int KodZCiselniku(const QString& zkratka)
     {
         const auto i = t_.KodyDrevin.constFind(zkratka.toUpper());
         if (i != t_.KodyDrevin.constEnd())
@@ -195,6 +207,9 @@ private:
     QHash<QString, int> indexy_;
     QHash<TSlozkyKlice, int> podleSlozek_;
     QSet<QString> hlaseno_;
+    bool maPosledni_ = false;
+    QString posledniZkratka_;
+    int posledniKod_ = 0;
     QStringList nezname_;
 };
 

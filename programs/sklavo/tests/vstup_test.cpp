@@ -21,7 +21,8 @@ TEST(SklavoVstup, RadkyPodleVazbyVPoradiTabulky)
     const struct {
         qint64 Vazba;
         QStringList Radky;
-    } pripady[] = {{5, {"a", "c", "f"}}, {3, {"b", "e"}}, {1, {"d"}}, {4, {}}, {0, {}}, {9, {}}};
+    } pripady[] = {{5, {"a", "c", "f"}}, {3, {"b", "e"}}, {1, {"d"}}, {4, {}}, {0, {}}, {9, {}}, {3, {"b", "e"}},
+                   {3, {"b", "e"}}, {5, {"a", "c", "f"}}, {1, {"d"}}, {2, {}}, {6, {}}, {5, {"a", "c", "f"}}};
     for (const auto& p : pripady) {
         const std::span<const QString> nalezene = t.Radky(p.Vazba);
         EXPECT_EQ(QStringList(nalezene.begin(), nalezene.end()), p.Radky) << p.Vazba;

@@ -17,9 +17,10 @@ struct TCtenaTabulka {
     std::vector<const char*> Sloupce;
 };
 
-// The unit's tables and the columns the computation reads.
+// The unit's tables and the columns the computation reads (the optional
+// STAV_ZPRAC and LHO included: the generated unit has them).
 const TCtenaTabulka kTabulky[] = {
-    {"LHC.DB", {"ID", "LHC_KOD", "LHC_NAZ", "LHP_OD", "LHP_DO"}},
+    {"LHC.DB", {"ID", "LHC_KOD", "LHC_NAZ", "LHP_OD", "LHP_DO", "LHO"}},
     {"ODDELENI.DB", {"VAZBA", "ID", "ODD"}},
     {"DILEC.DB", {"VAZBA", "ID", "DIL"}},
     {"POROST.DB", {"VAZBA", "ID", "POR", "KATEGORIE", "ZVL_STATUS"}},
@@ -27,8 +28,8 @@ const TCtenaTabulka kTabulky[] = {
     {"ZvlSt.DB", {"VAZBA", "ZVL_STATUT"}},
     {"PS.DB", {"VAZBA", "ID", "PSK", "PSK_P"}},
     {"ETAZ.DB", {"VAZBA", "ID", "ETAZ", "ETAZ_PP", "ZAKM", "HS", "Obmyti", "OBN_DOBA", "Vek"}},
-    {"DREVINA.DB", {"VAZBA", "DR_ZKR", "ZAST", "BON_A", "DR_ZAS_CELK"}},
-    {"NAVRH.DB", {"Vazba", "N_Druh_Vykonu", "N_Zkratka_dreviny", "N_Objem"}},
+    {"DREVINA.DB", {"VAZBA", "DR_ZKR", "ZAST", "BON_A", "DR_ZAS_CELK", "STAV_ZPRAC"}},
+    {"NAVRH.DB", {"Vazba", "N_Druh_Vykonu", "N_Zkratka_dreviny", "N_Objem", "STAV_ZPRAC"}},
 };
 
 void BM_Sklavo(benchmark::State& state) { bench::BehPrikazu(state, sklavo::SpustDavku); }
@@ -66,7 +67,7 @@ void BM_LayerReadingTheColumns(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LayerReadingTheColumns)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Sklavo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LayerReadingTheColumns)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Sklavo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) { return bench::SpustBenchmarky<QGuiApplication>(argc, argv); }

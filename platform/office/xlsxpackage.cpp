@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 
+#include <charconv>
 #include <cmath>
 
 namespace platform::office {
@@ -70,6 +71,35 @@ QByteArray Num(double value)
     if (value == std::floor(value) && std::fabs(value) < 1e15)
         return QByteArray::number(static_cast<long long>(value));
     return QByteArray::number(value, 'g', 17);
+}
+
+// The writers of a sheet's cells append to one buffer: a sheet of many
+// thousand cells would otherwise make several small arrays a cell.
+void AppendInteger(QByteArray& out, long long value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end - digits);
+}
+
+void AppendNum(QByteArray& out, double value)
+{
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        AppendInteger(out, static_cast<long long>(value));
+    else
+        out.append(QByteArray::number(value, 'g', 17));
+}
+
+// The cell's reference as A1 gives it: the column's letters, then the row.
+void AppendA1(QByteArray& out, int row, int column)
+{
+    char letters[8];
+    int count = 0;
+    for (; column > 0 && count < int(sizeof letters); column = (column - 1) / 26)
+        letters[count++] = char('A' + (column - 1) % 26);
+    while (count > 0)
+        out.append(letters[--count]);
+    AppendInteger(out, row);
 }
 
 QByteArray MinimalPackageSheet()
@@ -233,19 +263,29 @@ struct TXlsxPackage {
         for (const auto& [r, row] : sheet.rows_) {
             if (row.cells.empty() && !row.height && row.extra.isEmpty())
                 continue;
-            data += "<row r=\"" + QByteArray::number(r) + "\"";
+            data.append("<row r=\"");
+            AppendInteger(data, r);
+            data.append('"');
             if (row.height)
-                data += " ht=\"" + Num(*row.height) + "\" customHeight=\"1\"";
-            data += row.extra + ">";
+                data.append(" ht=\"").append(Num(*row.height)).append("\" customHeight=\"1\"");
+            data.append(row.extra).append('>');
             for (const auto& [c, cell] : row.cells) {
-                const QByteArray ref = A1(r, c).toLatin1();
-                data += "<c r=\"" + ref + "\"";
-                if (cell.Style != 0)
-                    data += " s=\"" + QByteArray::number(cell.Style) + "\"";
+                data.append("<c r=\"");
+                AppendA1(data, r, c);
+                data.append('"');
+                if (cell.Style != 0) {
+                    data.append(" s=\"");
+                    AppendInteger(data, cell.Style);
+                    data.append('"');
+                }
                 switch (cell.Kind) {
-                case TCellKind::Empty: data += "/>"; continue;
-                case TCellKind::Number: data += "><v>" + Num(cell.Number) + "</v></c>"; break;
-                case TCellKind::Boolean: data += " t=\"b\"><v>" + QByteArray(cell.Number != 0 ? "1" : "0") + "</v></c>"; break;
+                case TCellKind::Empty: data.append("/>"); continue;
+                case TCellKind::Number:
+                    data.append("><v>");
+                    AppendNum(data, cell.Number);
+                    data.append("</v></c>");
+                    break;
+                case TCellKind::Boolean: data.append(" t=\"b\"><v>").append(cell.Number != 0 ? "1" : "0").append("</v></c>"); break;
                 case TCellKind::Formula:
                     if (cell.HasCachedNumber)
                         data += "><f>" + xml::Escape(cell.Formula) + "</f><v>" + Num(cell.Number) + "</v></c>";
@@ -269,7 +309,9 @@ struct TXlsxPackage {
                         index = static_cast<int>(order.size());
                         order.push_back(&cell);
                     }
-                    data += " t=\"s\"><v>" + QByteArray::number(index) + "</v></c>";
+                    data.append(" t=\"s\"><v>");
+                    AppendInteger(data, index);
+                    data.append("</v></c>");
                     break;
                 }
                 }

@@ -240,8 +240,16 @@ QByteArray TZipArchive::ToBytes() const
     for (const Item& item : items_) {
         zip_source_t* data = zip_source_buffer(archive, item.bytes.constData(), static_cast<zip_uint64_t>(item.bytes.size()), 0);
         const QByteArray entry = item.name.toUtf8();
-        if (!data || zip_file_add(archive, entry.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        const zip_int64_t index = data ? zip_file_add(archive, entry.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
             zip_source_free(data);
+            ok = false;
+            break;
+        }
+        // Deflated at zlib's usual level: libzip's own default, the highest,
+        // takes four times as long for a package of sheets and hardly
+        // makes it smaller.
+        if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6) != 0) {
             ok = false;
             break;
         }

@@ -58,6 +58,17 @@ int PocetPoskozeni(const QString& text)
     return ok ? n : kVychoziPocetPoskozeni;
 }
 
+THakyLubrev::THakyLubrev(platform::db::TTable& tabulka, forest::TLHC& lhc, int pocetPoskozeni)
+    : tabulka_(tabulka), lhc_(lhc), pocetPoskozeni_(pocetPoskozeni)
+{
+    static_assert(std::size(kZahlavi) == kPoliZahlavi && std::size(kSlot) == kPoliSlotu);
+    for (int i = 0; i < kPoliZahlavi; ++i)
+        zahlavi_[size_t(i)] = &tabulka.FieldByName(QLatin1String(kZahlavi[i].Jmeno));
+    for (int n = 1; n <= kSlotu; ++n)
+        for (int i = 0; i < kPoliSlotu; ++i)
+            sloty_[size_t(n - 1)][size_t(i)] = &tabulka.FieldByName(Jmeno(kSlot[i].Jmeno, n));
+}
+
 void THakyLubrev::PredDilcem(forest::TDilec& dilec)
 {
     dilec_ = &dilec;
@@ -71,45 +82,50 @@ void THakyLubrev::PredPorostem(forest::TPorost& porost)
 {
     porost_ = &porost;
     radkuPorostu_ = 0;
+    forest::TOddeleni* odd = porost.OwnerOddeleni();
+    THlavickaPorostu& h = hlavicka_;
+    h.Odd = odd ? odd->ODD : 0;
+    const QString dil = dilec_ ? dilec_->DIL : QString();
+    h.Dil = dil.left(1);
+    h.PlochaDilce = plochaDilce_;
+    h.Por = porost.POR.left(1);
+    QString text;
+    for (const QString& radek : porost.PorText()->Lines)
+        text += radek + QStringLiteral("\r\n");
+    h.Text = text.left(255);
+    h.KodPor = (QString::number(h.Odd) + dil + porost.POR).left(10);
 }
 
 void THakyLubrev::ZahlaviPorostu()
 {
-    platform::db::TTable& t = tabulka_;
-    forest::TOddeleni* odd = porost_->OwnerOddeleni();
-    const qint32 cisloOdd = odd ? odd->ODD : 0;
-    const QString dil = dilec_ ? dilec_->DIL : QString();
-    QString text;
-    for (const QString& radek : porost_->PorText()->Lines)
-        text += radek + QStringLiteral("\r\n");
-    t.FieldByName(QStringLiteral("LHC")).SetAsInteger(lhc_.LHC_KOD);
-    t.FieldByName(QStringLiteral("LHCNaz")).SetAsString(lhc_.LHC_NAZ.left(30));
-    t.FieldByName(QStringLiteral("ODD")).SetAsInteger(cisloOdd);
-    t.FieldByName(QStringLiteral("DIL")).SetAsString(dil.left(1));
-    t.FieldByName(QStringLiteral("DIL_P")).SetAsFloat(plochaDilce_);
-    t.FieldByName(QStringLiteral("POR")).SetAsString(porost_->POR.left(1));
-    t.FieldByName(QStringLiteral("POR_TEXT")).SetAsString(text.left(255));
-    t.FieldByName(QStringLiteral("KOD_POR")).SetAsString((QString::number(cisloOdd) + dil + porost_->POR).left(10));
+    const THlavickaPorostu& h = hlavicka_;
+    Pole(kLHC).SetAsInteger(lhc_.LHC_KOD);
+    Pole(kLHCNaz).SetAsString(lhc_.LHC_NAZ.left(30));
+    Pole(kODD).SetAsInteger(h.Odd);
+    Pole(kDIL).SetAsString(h.Dil);
+    Pole(kDIL_P).SetAsFloat(h.PlochaDilce);
+    Pole(kPOR).SetAsString(h.Por);
+    Pole(kPOR_TEXT).SetAsString(h.Text);
+    Pole(kKOD_POR).SetAsString(h.KodPor);
 }
 
 void THakyLubrev::ZacniRadek()
 {
     slot_ = 0;
     zasoba_ = 0;
-    platform::db::TTable& t = tabulka_;
-    t.Append();
+    tabulka_.Append();
     ZahlaviPorostu();
-    t.FieldByName(QStringLiteral("PSK")).SetAsString(skupina_->PSK.left(16));
-    t.FieldByName(QStringLiteral("PSK_P")).SetAsFloat(platform::ParseNumber(skupina_->GetPropertyAsString(QStringLiteral("Plocha"))));
-    t.FieldByName(QStringLiteral("VEK")).SetAsInteger(etaz_->VEK);
-    t.FieldByName(QStringLiteral("LT")).SetAsString(Text(*skupina_, "LT").left(3));
-    t.FieldByName(QStringLiteral("ZAKM")).SetAsInteger(Cele(*etaz_, "ZAKM"));
-    t.FieldByName(QStringLiteral("ZASOBA")).SetAsInteger(0);
+    Pole(kPSK).SetAsString(skupina_->PSK.left(16));
+    Pole(kPSK_P).SetAsFloat(platform::ParseNumber(skupina_->GetPropertyAsString(QStringLiteral("Plocha"))));
+    Pole(kVEK).SetAsInteger(etaz_->VEK);
+    Pole(kLT).SetAsString(Text(*skupina_, "LT").left(3));
+    Pole(kZAKM).SetAsInteger(Cele(*etaz_, "ZAKM"));
+    Pole(kZASOBA).SetAsInteger(0);
     // A terrain type that is not an integer leaves the column empty.
     bool cislo = false;
     const int tt = skupina_->TER_TYP.trimmed().toInt(&cislo);
     if (cislo)
-        t.FieldByName(QStringLiteral("TT")).SetAsInteger(tt);
+        Pole(kTT).SetAsInteger(tt);
 }
 
 void THakyLubrev::ZapisRadek()
@@ -140,17 +156,16 @@ void THakyLubrev::ProDrevinu(forest::TDrevina& d)
 {
     const int n = DalsiSlot();
     poskozeniDreviny_ = 0;
-    platform::db::TTable& t = tabulka_;
     const qint32 zasoba = Cele(d, "DR_ZAS_CEL");
-    t.FieldByName(Jmeno("DR_ZKR_", n)).SetAsString(d.GetDR_ZKR().left(3));
-    t.FieldByName(Jmeno("ZAST_", n)).SetAsInteger(Cele(d, "ZAST"));
-    t.FieldByName(Jmeno("VYSKA_", n)).SetAsInteger(Cele(d, "VYSKA"));
-    t.FieldByName(Jmeno("TLOUSTKA_", n)).SetAsInteger(Cele(d, "TLOUSTKA"));
-    t.FieldByName(Jmeno("BON_A_", n)).SetAsInteger(Cele(d, "BON_A"));
-    t.FieldByName(Jmeno("DR_ZAS_CEL_", n)).SetAsInteger(zasoba);
-    t.FieldByName(Jmeno("EXHALACE_", n)).SetAsString(Text(d, "IMISE").left(5));
+    Pole(n, kDR_ZKR).SetAsString(d.GetDR_ZKR().left(3));
+    Pole(n, kZAST).SetAsInteger(Cele(d, "ZAST"));
+    Pole(n, kVYSKA).SetAsInteger(Cele(d, "VYSKA"));
+    Pole(n, kTLOUSTKA).SetAsInteger(Cele(d, "TLOUSTKA"));
+    Pole(n, kBON_A).SetAsInteger(Cele(d, "BON_A"));
+    Pole(n, kDR_ZAS_CEL).SetAsInteger(zasoba);
+    Pole(n, kEXHALACE).SetAsString(Text(d, "IMISE").left(5));
     zasoba_ += zasoba;
-    t.FieldByName(QStringLiteral("ZASOBA")).SetAsInteger(zasoba_);
+    Pole(kZASOBA).SetAsInteger(zasoba_);
 }
 
 void THakyLubrev::ProPoskozeni(forest::TPoskozeni& p)
@@ -161,8 +176,8 @@ void THakyLubrev::ProPoskozeni(forest::TPoskozeni& p)
     const int n = b == 0 ? slot_ : DalsiSlot();
     if (n < 1)
         return;
-    tabulka_.FieldByName(Jmeno("POSKOZ_D_", n)).SetAsInteger(p.POSKOZ_D);
-    tabulka_.FieldByName(Jmeno("POSKOZ_R_", n)).SetAsInteger(p.POSKOZ_R);
+    Pole(n, kPOSKOZ_D).SetAsInteger(p.POSKOZ_D);
+    Pole(n, kPOSKOZ_R).SetAsInteger(p.POSKOZ_R);
 }
 
 void THakyLubrev::PoPorostu(forest::TPorost&)

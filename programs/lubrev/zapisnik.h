@@ -5,6 +5,9 @@
 // the slots run out, and filler rows so that every stand takes a multiple
 // of three rows.
 #include "programs/ctenidat/cteni.h"
+#include "platform/db/field.h"
+
+#include <array>
 
 namespace forest {
 class TLHC;
@@ -24,10 +27,8 @@ int PocetPoskozeni(const QString& text);
 
 class THakyLubrev final : public ctenidat::THaky {
 public:
-    THakyLubrev(platform::db::TTable& tabulka, forest::TLHC& lhc, int pocetPoskozeni)
-        : tabulka_(tabulka), lhc_(lhc), pocetPoskozeni_(pocetPoskozeni)
-    {
-    }
+    // `tabulka` open with the columns of PoleTabulky.
+    THakyLubrev(platform::db::TTable& tabulka, forest::TLHC& lhc, int pocetPoskozeni);
     void PredDilcem(forest::TDilec& dilec) override;
     void PredPorostem(forest::TPorost& porost) override;
     void PoPorostu(forest::TPorost& porost) override;
@@ -46,7 +47,27 @@ private:
     // The next slot, in a continuation row when the row is full.
     int DalsiSlot();
 
+    // Columns of the header and of the species slots.
+    enum TZahlavi { kLHC, kLHCNaz, kODD, kDIL, kDIL_P, kPOR, kPOR_TEXT, kKOD_POR, kPSK, kPSK_P, kVEK, kLT, kZAKM, kZASOBA, kTT, kPoliZahlavi };
+    enum TPoleSlotu { kDR_ZKR, kZAST, kVYSKA, kTLOUSTKA, kBON_A, kEXHALACE, kDR_ZAS_CEL, kPOSKOZ_D, kPOSKOZ_R, kPoliSlotu };
+    platform::db::TField& Pole(TZahlavi pole) const { return *zahlavi_[pole]; }
+    platform::db::TField& Pole(int slot, TPoleSlotu pole) const { return *sloty_[size_t(slot - 1)][pole]; }
+
+    // The stand's header columns, the same in each of its rows.
+    struct THlavickaPorostu {
+        qint32 Odd = 0;
+        QString Dil;
+        double PlochaDilce = 0;
+        QString Por;
+        QString Text;
+        QString KodPor;
+    };
+
     platform::db::TTable& tabulka_;
+    // The fields found by name once.
+    std::array<platform::db::TField*, kPoliZahlavi> zahlavi_{};
+    std::array<std::array<platform::db::TField*, kPoliSlotu>, kSlotu> sloty_{};
+    THlavickaPorostu hlavicka_;
     forest::TLHC& lhc_;
     int pocetPoskozeni_;
     forest::TDilec* dilec_ = nullptr;

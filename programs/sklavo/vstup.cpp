@@ -1,5 +1,6 @@
 #include "programs/sklavo/vstup.h"
 
+#include "platform/db/convert.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/db/types.h"
@@ -7,12 +8,14 @@
 #include <QDir>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace sklavo {
 
 using platform::db::TField;
 using platform::db::TTable;
+using platform::db::detail::IsNullValue;
 
 namespace {
 
@@ -26,6 +29,8 @@ class TCtecka {
 public:
     TCtecka(const TTable& tabulka, QString jmeno) : tabulka_(tabulka), jmeno_(std::move(jmeno)) {}
 
+    int Radku() const { return tabulka_.RecordCount(); }
+
     const TField* Pole(const char* nazev, bool povinne = true) const
     {
         const TField* pole = tabulka_.FindField(QLatin1String(nazev));
@@ -34,33 +39,67 @@ public:
         return pole;
     }
 
-    static QString Text(const TField* pole) { return pole && !pole->IsNull() ? pole->AsString() : QString(); }
+    // The value of a field in the current row, read once; null without the
+    // field. The values of the field's own type (texts, integers, reals) are
+    // taken straight, the others converted as TField reads them.
+    static QVariant Hodnota(const TField* pole) { return pole ? pole->Value() : QVariant(); }
+
+    static QString Text(const TField* pole) { return Text(pole, Hodnota(pole)); }
+    static QString Text(const TField* pole, const QVariant& v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::QString: return v.value<QString>();
+        case QMetaType::Int: return QString::number(v.value<int>());
+        default: break;
+        }
+        return IsNullValue(v) ? QString() : platform::db::detail::ValueText(pole->DataType(), v);
+    }
+
+    // Whether a field is filled: not null, a text not only blanks.
+    static bool Vyplneno(const TField* pole, const QVariant& v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::QString: return !v.value<QString>().trimmed().isEmpty();
+        case QMetaType::Int:
+        case QMetaType::Double: return true;
+        default: return !IsNullValue(v) && !Text(pole, v).trimmed().isEmpty();
+        }
+    }
 
     // A number of any field type; a text that is not a number gives 0.
-    static double Cislo(const TField* pole)
+    static double Cislo(const TField* pole) { return Cislo(pole, Hodnota(pole)); }
+    static double Cislo(const TField* pole, const QVariant& v)
     {
-        if (!pole || pole->IsNull())
+        switch (v.typeId()) {
+        case QMetaType::Int: return v.value<int>();
+        case QMetaType::Double: return v.value<double>();
+        default: break;
+        }
+        if (IsNullValue(v))
             return 0;
         if (platform::db::IsTextType(pole->DataType()))
-            return CisloTextu(pole->AsString()).value_or(0);
+            return CisloTextu(v.toString()).value_or(0);
         if (pole->DataType() == platform::db::TFieldType::ftBoolean)
-            return pole->AsBoolean() ? 1 : 0;
-        return pole->AsFloat();
+            return platform::db::detail::BooleanOf(pole->Def(), v) ? 1 : 0;
+        return platform::db::detail::FloatOf(pole->Def(), v);
     }
 
     // An integer of any field type; `jinak` for a text that is not an
     // integer, 0 for an empty one.
     static int Cele(const TField* pole, int jinak = 0)
     {
-        if (!pole || pole->IsNull())
+        const QVariant v = Hodnota(pole);
+        if (v.typeId() == QMetaType::Int && v.value<int>() != std::numeric_limits<int>::min())
+            return v.value<int>();
+        if (IsNullValue(v))
             return 0;
         if (platform::db::IsTextType(pole->DataType())) {
-            const QString t = pole->AsString().trimmed();
+            const QString t = v.toString().trimmed();
             bool ok = false;
             const int n = t.toInt(&ok);
             return t.isEmpty() ? 0 : ok ? n : jinak;
         }
-        return int(pole->AsInteger());
+        return int(platform::db::detail::IntegerOf(pole->Def(), v));
     }
 
     static qint64 Id(const TField* pole) { return std::llround(Cislo(pole)); }
@@ -113,7 +152,8 @@ void NactiDetail(const QString& adresar, const QString& soubor, const char* vazb
     Projdi(adresar, soubor, [&](const TCtecka& c) {
         const TField* v = c.Pole(vazba);
         auto cti = pole(c);
-        return [&cil, v, cti] { cil[TCtecka::Id(v)].push_back(cti()); };
+        cil.Rezervuj(size_t(c.Radku()));
+        return [&cil, v, cti] { cil.Pridej(TCtecka::Id(v), cti()); };
     });
 }
 
@@ -185,7 +225,8 @@ bool NactiTabulky(const QString& adresarDat, const QString& adresarCiselniku, TT
             const TField *id = c.Pole("ID"), *et = c.Pole("ETAZ"), *pp = c.Pole("ETAZ_PP"), *zakm = c.Pole("ZAKM"),
                          *hs = c.Pole("HS"), *u = c.Pole("Obmyti"), *o = c.Pole("OBN_DOBA"), *vek = c.Pole("Vek");
             return [=] {
-                return TRadekEtaze{TCtecka::Id(id), TCtecka::Text(et).trimmed(), TCtecka::Text(pp), TCtecka::Cislo(pp),
+                const QVariant plocha = TCtecka::Hodnota(pp);
+                return TRadekEtaze{TCtecka::Id(id), TCtecka::Text(et).trimmed(), TCtecka::Vyplneno(pp, plocha), TCtecka::Cislo(pp, plocha),
                                    TCtecka::Cele(zakm), TCtecka::Cele(hs), TCtecka::Cele(u), TCtecka::Cele(o),
                                    TCtecka::Cele(vek)};
             };

@@ -19,7 +19,7 @@ bool JeZvlastniStatus(int status, bool kravnik)
 }
 
 // The category after the stand's overlapping categories.
-QString KategoriePorostu(const TRadekPorostu& porost, const std::vector<QString>& prekryvy)
+QString KategoriePorostu(const TRadekPorostu& porost, std::span<const QString> prekryvy)
 {
     QString kategorie = porost.Kategorie.left(5).toLower().trimmed();
     bool prvni = true;
@@ -38,7 +38,7 @@ QString KategoriePorostu(const TRadekPorostu& porost, const std::vector<QString>
     return kategorie;
 }
 
-int StatusPorostu(const TRadekPorostu& porost, const std::vector<QString>& statuty, bool kravnik)
+int StatusPorostu(const TRadekPorostu& porost, std::span<const QString> statuty, bool kravnik)
 {
     int status = porost.ZvlStatus;
     bool prvni = true;
@@ -68,30 +68,44 @@ double FaktorKury(bool maStav, int stav, int drKod)
 
 int OmezKod(int kod) { return kod > 99 ? 98 : std::max(kod, 0); }
 
+// What an entry's key is made of.
+struct TSlozkyKlice {
+    QString Kategorie;
+    int Hs, Obmyti, ObnDoba;
+    bool operator==(const TSlozkyKlice&) const = default;
+};
+
+size_t qHash(const TSlozkyKlice& k, size_t seed = 0) { return qHashMulti(seed, k.Kategorie, k.Hs, k.Obmyti, k.ObnDoba); }
+
 class TScitani {
 public:
     TScitani(const TTabulkyCelku& t, const TVolbyVypoctu& v, QStringList& zpravy) : t_(t), v_(v), zpravy_(zpravy) {}
 
     void Porost(const TUzel& odd, const TUzel& dil, const TRadekPorostu& por)
     {
-        const QString kategorie = KategoriePorostu(por, TTabulkyCelku::Radky(t_.Prekryvy, por.Id));
-        const int status = StatusPorostu(por, TTabulkyCelku::Radky(t_.ZvlStatuty, por.Id), v_.VerzeProKravnik);
+        const QString kategorie = KategoriePorostu(por, t_.Prekryvy.Radky(por.Id));
+        const int status = StatusPorostu(por, t_.ZvlStatuty.Radky(por.Id), v_.VerzeProKravnik);
         if (!v_.Induktivni && (JeZvlastniStatus(status, v_.VerzeProKravnik) || kategorie.startsWith(QLatin1Char('2'))))
             return;
-        for (const TRadekSkupiny& psk : TTabulkyCelku::Radky(t_.Skupiny, por.Id)) {
+        for (const TRadekSkupiny& psk : t_.Skupiny.Radky(por.Id)) {
             if (psk.Psk == QLatin1String("Neu"))
                 continue;
-            const std::vector<TRadekEtaze>& etaze = TTabulkyCelku::Radky(t_.Etaze, psk.Id);
+            const std::span<const TRadekEtaze> etaze = t_.Etaze.Radky(psk.Id);
             for (const TRadekEtaze& et : etaze) {
-                const double plocha = !et.EtazPP.trimmed().isEmpty() && etaze.size() > 1 ? et.EtazPPHodnota : psk.PskP;
+                const double plocha = et.MaEtazPP && etaze.size() > 1 ? et.EtazPPHodnota : psk.PskP;
                 TZaznamHS& z = Zaznam(kategorie, et);
                 const int d = DekadaVeku(et.Vek);
                 if (et.Vek == 0)
                     z.PlochaVeku0 += plocha;
-                for (const TRadekDreviny& dr : TTabulkyCelku::Radky(t_.Dreviny, et.Id))
-                    Drevina(z, et, d, plocha, dr, odd.Oznaceni + dil.Oznaceni + por.Por + psk.Psk + et.Etaz);
+                for (const TRadekDreviny& dr : t_.Dreviny.Radky(et.Id)) {
+                    if (dr.Zkratka.isEmpty())
+                        zpravy_ << QStringLiteral("V etáži ") + odd.Oznaceni + dil.Oznaceni + por.Por + psk.Psk + et.Etaz +
+                                       QStringLiteral("    Chybí kód dřeviny !!!  Dřevina se nenačte.");
+                    else
+                        Drevina(z, et, d, plocha, dr);
+                }
                 if (et.Vek > 0)
-                    for (const TRadekNavrhu& n : TTabulkyCelku::Radky(t_.Navrhy, et.Id))
+                    for (const TRadekNavrhu& n : t_.Navrhy.Radky(et.Id))
                         Navrh(z, d, n);
             }
         }
@@ -106,12 +120,20 @@ public:
     }
 
 private:
+    // The entry of a storey: found by its category, management set,
+    // rotation and period, the key text made once for each of them.
     TZaznamHS& Zaznam(const QString& kategorie, const TRadekEtaze& et)
     {
+        const TSlozkyKlice slozky{kategorie, et.Hs, et.Obmyti, et.ObnDoba};
+        if (const auto j = podleSlozek_.constFind(slozky); j != podleSlozek_.constEnd())
+            return seznam_[size_t(*j)].Zaznam;
         const QString klic = KlicZaznamu(kategorie, et.Hs, et.Obmyti, et.ObnDoba);
         const auto i = indexy_.constFind(klic);
-        if (i != indexy_.constEnd())
+        if (i != indexy_.constEnd()) {
+            podleSlozek_.insert(slozky, *i);
             return seznam_[size_t(*i)].Zaznam;
+        }
+        podleSlozek_.insert(slozky, int(seznam_.size()));
         TPolozka p;
         p.Klic = klic;
         p.Zaznam.Kategorie = kategorie;
@@ -125,7 +147,19 @@ private:
 
     // The code list's code of an abbreviation; an abbreviation it lacks is
     // reported once and counts as code 0 (no shown sum).
+    // The rows of one storey often name the same species: the last answer
+    // is kept.
     int Kod(const QString& zkratka)
+    {
+        if (!maPosledni_ || zkratka != posledniZkratka_) {
+            maPosledni_ = true;
+            posledniZkratka_ = zkratka;
+            posledniKod_ = KodZCiselniku(zkratka);
+        }
+        return posledniKod_;
+    }
+
+    int KodZCiselniku(const QString& zkratka)
     {
         const auto i = t_.KodyDrevin.constFind(zkratka.toUpper());
         if (i != t_.KodyDrevin.constEnd())
@@ -137,13 +171,8 @@ private:
         return 0;
     }
 
-    void Drevina(TZaznamHS& z, const TRadekEtaze& et, int d, double plochaEtaze, const TRadekDreviny& dr,
-                 const QString& oznaceni)
+    void Drevina(TZaznamHS& z, const TRadekEtaze& et, int d, double plochaEtaze, const TRadekDreviny& dr)
     {
-        if (dr.Zkratka.isEmpty()) {
-            zpravy_ << QStringLiteral("V etáži ") + oznaceni + QStringLiteral("    Chybí kód dřeviny !!!  Dřevina se nenačte.");
-            return;
-        }
         if (dr.Zkratka == QLatin1String("???"))
             return;
         const int drKod = et.Vek > 0 ? Kod(dr.Zkratka) : 0;
@@ -176,7 +205,11 @@ private:
     QStringList& zpravy_;
     TSeznamHS seznam_;
     QHash<QString, int> indexy_;
+    QHash<TSlozkyKlice, int> podleSlozek_;
     QSet<QString> hlaseno_;
+    bool maPosledni_ = false;
+    QString posledniZkratka_;
+    int posledniKod_ = 0;
     QStringList nezname_;
 };
 
@@ -231,11 +264,11 @@ TSeznamHS SectiEtaze(const TTabulkyCelku& t, const TVolbyVypoctu& v, const TPrub
 {
     TScitani scitani(t, v, zpravy);
     auto zruseno = [&prubeh] { return prubeh.Zruseno && prubeh.Zruseno(); };
-    const std::vector<TUzel>& oddeleni = TTabulkyCelku::Radky(t.Oddeleni, v.Lhc);
+    const std::span<const TUzel> oddeleni = t.Oddeleni.Radky(v.Lhc);
     int hotovo = 0;
     for (const TUzel& odd : oddeleni) {
-        for (const TUzel& dil : TTabulkyCelku::Radky(t.Dilce, odd.Id)) {
-            for (const TRadekPorostu& por : TTabulkyCelku::Radky(t.Porosty, dil.Id)) {
+        for (const TUzel& dil : t.Dilce.Radky(odd.Id)) {
+            for (const TRadekPorostu& por : t.Porosty.Radky(dil.Id)) {
                 if (zruseno())
                     break;
                 scitani.Porost(odd, dil, por);

@@ -377,6 +377,61 @@ TEST(Workbook, RangesCopyBetweenWorkbooksWithTheirFormats)
     EXPECT_EQ(to.Merges(), (std::vector<TRange>{{6, 3, 6, 4}}));
 }
 
+// Cells at the edges of the references and numbers of every written form,
+// read back by an independent reader, and the package's entries deflated.
+TEST(Workbook, CellReferencesValuesAndCompressionAsWritten)
+{
+    struct Case {
+        int Row, Column;
+        const char* Reference;
+        QJsonValue Value; // a double, a bool, or null for a cell left empty with a style
+    };
+    const Case cases[] = {
+        {1, 1, "A1", 42.0},       {1, 26, "Z1", -7.0},          {2, 27, "AA2", 2.5},
+        {3, 52, "AZ3", 0.1},      {4, 53, "BA4", 1e15},         {5, 702, "ZZ5", 1e-9},
+        {6, 703, "AAA6", true},   {7, 16384, "XFD7", false},    {1048576, 2, "B1048576", 123456789012.0},
+        {9, 3, "C9", QJsonValue()},
+    };
+    TWorkbook book;
+    TWorksheet& sheet = book.Sheet(1);
+    for (const Case& c : cases) {
+        if (c.Value.isBool())
+            sheet.SetBoolean(c.Row, c.Column, c.Value.toBool());
+        else if (c.Value.isDouble())
+            sheet.SetNumber(c.Row, c.Column, c.Value.toDouble());
+        else
+            sheet.SetFont({c.Row, c.Column, c.Row, c.Column}, TFontSpec{QStringLiteral("Arial CE"), 10});
+    }
+    sheet.SetRowHeight(2, 20.25);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("okraje.xlsx"));
+    book.Save(path);
+    QStringList references{path};
+    for (const Case& c : cases)
+        references << QLatin1String(c.Reference);
+    const QJsonObject read = RunPython(QStringLiteral(R"py(
+import sys, json, zipfile, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+ws = wb.active
+cells = {ref: [ws[ref].value, ws[ref].font.name] for ref in sys.argv[2:]}
+z = zipfile.ZipFile(sys.argv[1])
+print(json.dumps({"cells": cells, "height": ws.row_dimensions[2].height, "dimension": ws.dimensions,
+  "deflated": all(i.compress_type == zipfile.ZIP_DEFLATED for i in z.infolist())}))
+)py"),
+                                       references)
+                                 .object();
+    const QJsonObject cells = read["cells"].toObject();
+    for (const Case& c : cases) {
+        const QJsonArray cell = cells[QLatin1String(c.Reference)].toArray();
+        ASSERT_EQ(cell.size(), 2) << c.Reference;
+        EXPECT_EQ(cell[0], c.Value) << c.Reference;
+    }
+    EXPECT_EQ(cells[QStringLiteral("C9")].toArray()[1].toString(), QStringLiteral("Arial CE"));
+    EXPECT_EQ(read["height"].toDouble(), 20.25);
+    EXPECT_EQ(read["dimension"].toString(), QStringLiteral("A1:XFD1048576"));
+    EXPECT_TRUE(read["deflated"].toBool());
+}
+
 TEST(Workbook, AMovedWorkbookKeepsItsSheets)
 {
     QTemporaryDir dir;

@@ -20,7 +20,7 @@ struct TPole {
     int Velikost = 0;
 };
 
-void Tabulka(const QString& adresar, const QString& jmeno, const std::vector<TPole>& pole,
+inline void Tabulka(const QString& adresar, const QString& jmeno, const std::vector<TPole>& pole,
              const std::vector<QVariantList>& radky)
 {
     platform::db::TTable t;

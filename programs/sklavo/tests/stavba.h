@@ -21,15 +21,15 @@ struct TStavba {
                   const QStringList& statuty = {})
     {
         const qint64 odd = ++Id;
-        T.Oddeleni[kLhc].push_back({odd, QString::number(odd)});
+        T.Oddeleni.Pridej(kLhc, {odd, QString::number(odd)});
         const qint64 dil = ++Id;
-        T.Dilce[odd].push_back({dil, QStringLiteral("a")});
+        T.Dilce.Pridej(odd, {dil, QStringLiteral("a")});
         const qint64 por = ++Id;
-        T.Porosty[dil].push_back({por, QStringLiteral("1"), kategorie, zvlStatus});
+        T.Porosty.Pridej(dil, {por, QStringLiteral("1"), kategorie, zvlStatus});
         for (const QString& p : prekryvy)
-            T.Prekryvy[por].push_back(p);
+            T.Prekryvy.Pridej(por, p);
         for (const QString& s : statuty)
-            T.ZvlStatuty[por].push_back(s);
+            T.ZvlStatuty.Pridej(por, s);
         return por;
     }
 
@@ -37,12 +37,12 @@ struct TStavba {
     std::vector<qint64> Skupina(qint64 por, double pskP, std::vector<sklavo::TRadekEtaze> etaze)
     {
         const qint64 psk = ++Id;
-        T.Skupiny[por].push_back({psk, QStringLiteral("1"), pskP});
+        T.Skupiny.Pridej(por, {psk, QStringLiteral("1"), pskP});
         std::vector<qint64> idy;
         for (sklavo::TRadekEtaze& e : etaze) {
             e.Id = ++Id;
             idy.push_back(e.Id);
-            T.Etaze[psk].push_back(e);
+            T.Etaze.Pridej(psk, e);
         }
         return idy;
     }
@@ -69,12 +69,12 @@ struct TStavba {
 
     void Drevina(qint64 etaz, const QString& zkratka, double zasoba, int zast = 100, int bonita = 24)
     {
-        T.Dreviny[etaz].push_back({zkratka, zast, bonita, zasoba, false, 0});
+        T.Dreviny.Pridej(etaz, {zkratka, zast, bonita, zasoba, false, 0});
     }
 
     void Navrh(qint64 etaz, int druh, const QString& zkratka, double objem, bool maStav = false, int stav = 0)
     {
-        T.Navrhy[etaz].push_back({druh, zkratka, objem, maStav, stav});
+        T.Navrhy.Pridej(etaz, {druh, zkratka, objem, maStav, stav});
     }
 };
 

@@ -200,7 +200,7 @@ TEST(SklavoVypocet, OkrajovePripady)
         {"jediná etáž bere PSK_P, dvě ETAZ_PP",
          [](TStavba& s) {
              TRadekEtaze e = TStavba::Etaz(1, 95);
-             e.EtazPP = QStringLiteral("0.5");
+             e.MaEtazPP = true;
              e.EtazPPHodnota = 0.5;
              s.Drevina(s.Skupina(s.Porost(QStringLiteral("10a")), 3, {e}).front(), QStringLiteral("SM"), 10);
              TRadekEtaze f = e;

@@ -64,21 +64,31 @@ QSize VelikostObrazovky()
     return s;
 }
 
-// The preview picture: 1.5 times the screen; a page of it is the screen's height.
-struct TNahled {
+// The preview picture's size: 1.5 times the screen; a page of it is the screen's height.
+struct TRozmeryNahledu {
     int W, H, vyskaObrazovky;
-    platform::print::TImageCanvas obraz;
-    TNahled(QSize obrazovka)
+    explicit TRozmeryNahledu(QSize obrazovka)
         : W(static_cast<int>(std::lround(1.5 * obrazovka.width()))),
-          H(static_cast<int>(std::lround(1.5 * obrazovka.height()))), vyskaObrazovky(obrazovka.height()), obraz(W, H)
+          H(static_cast<int>(std::lround(1.5 * obrazovka.height()))), vyskaObrazovky(obrazovka.height())
     {
     }
     template <class P>
-    void Nastav(P& plocha)
+    void NastavRozmery(P& plocha) const
     {
         plocha.W = W;
         plocha.H = H;
         plocha.vyskaObrazovky = vyskaObrazovky;
+    }
+};
+
+// The preview picture and its canvas.
+struct TNahled : TRozmeryNahledu {
+    platform::print::TImageCanvas obraz;
+    explicit TNahled(QSize obrazovka) : TRozmeryNahledu(obrazovka), obraz(W, H) {}
+    template <class P>
+    void Nastav(P& plocha)
+    {
+        NastavRozmery(plocha);
         plocha.canvas = &obraz.Canvas();
     }
 };
@@ -402,9 +412,9 @@ std::vector<TZaznamTabulky> TFVybPT::Zaznamy(const TVolbyTabulky& volby,
                                              const std::function<void(TPlochovaTabulka&, int&)>& kresli)
 {
     std::vector<TZaznamTabulky> zaznamy;
-    TNahled nahled(VelikostObrazovky());
+    // Laid out as on the preview, which is not shown: the rows only, nothing drawn.
     TPlochaTabulky plocha;
-    nahled.Nastav(plocha);
+    TRozmeryNahledu(VelikostObrazovky()).NastavRozmery(plocha);
     plocha.zaznam = [&zaznamy](const TZaznamTabulky& z) { zaznamy.push_back(z); };
     TPlochovaTabulka tabulka(plocha, volby);
     int strana = 0;

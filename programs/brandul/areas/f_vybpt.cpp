@@ -299,13 +299,12 @@ void TFVybPT::KresliVse(TPlochovaTabulka& tabulka, int& strana, const std::funct
 {
     if (!predani_.celek)
         return;
-    const QStringList cisla = CislaOddeleni(*predani_.celek);
-    for (int i = 0; i < cisla.size(); ++i) {
-        if (forest::TOddeleni* odd = NactiOddeleni(cisla[i], QStringLiteral("Oddělení ")))
+    ProjdiOddeleni(*predani_.celek, QStringLiteral("Oddělení "), [&](forest::TOddeleni* odd, bool dalsi) {
+        if (odd)
             tabulka.KresliOddeleni(*odd, strana);
-        if (i + 1 < cisla.size())
+        if (dalsi)
             novaStranka();
-    }
+    });
 }
 
 void TFVybPT::KresliOdRadku(TPlochovaTabulka& tabulka, int& strana, const std::function<void()>& novaStranka)
@@ -428,14 +427,15 @@ std::vector<TZaznamTabulky> TFVybPT::ZaznamyOddeleni(const TVolbyTabulky& volby)
         return {};
     return Zaznamy(volby, [this](TPlochovaTabulka& tabulka, int&) {
         auto* edit2 = findChild<QLineEdit*>(QStringLiteral("Edit2"));
-        for (const QString& cislo : CislaOddeleni(*predani_.celek)) {
-            edit2->setText(cislo);
+        ProjdiOddeleni(*predani_.celek, QStringLiteral("Oddělení "), [&](forest::TOddeleni* odd, bool) {
+            if (!odd)
+                return;
+            edit2->setText(QString::number(odd->ODD));
             edit2->repaint();
             // Each compartment numbers its pages from 0.
             int strana = 0;
-            if (forest::TOddeleni* odd = NactiOddeleni(cislo, QStringLiteral("Oddělení ")))
-                tabulka.KresliOddeleni(*odd, strana);
-        }
+            tabulka.KresliOddeleni(*odd, strana);
+        });
     });
 }
 

@@ -360,6 +360,9 @@ private:
             PridejRadekRtf(*t_.plocha_.rtf, format, radek.Text());
     }
 
+    // Records are made only for a work table: the sums of their seventeen
+    // land uses are classified anew.
+    bool ZapisujeZaznamy() const { return bool(t_.plocha_.zaznam); }
     void Zaznam(const TZaznamTabulky& z)
     {
         if (t_.plocha_.zaznam)
@@ -566,17 +569,19 @@ private:
         if (mimoPupfl > 0.001)
             radek.Pole(posun + 20, Plocha(mimoPupfl));
         Rtf(TFormatRtf::Soucet, radek);
-        TZaznamTabulky z;
-        z.Pole("ODD", odd.toInt())
-            .Pole("por", kategorie ? dil + QLatin1Char(' ') + por : QStringLiteral("celkem"))
-            .Pole("por_pud", porostniPuda);
-        VyuzitiDoZaznamu(prvek, z);
-        z.Pole("PUPFL", pupfl).Pole("KTG", kategorie ? *kategorie : QString());
-        if (v_.majitelVRadku && kategorie)
-            z.Pole("MAJIT", forest::Text(prvek, "MAJ_KOD"));
-        else if (!v_.majitelVRadku)
-            z.Pole("OST_PUD", mimoPupfl);
-        Zaznam(z);
+        if (ZapisujeZaznamy()) {
+            TZaznamTabulky z;
+            z.Pole("ODD", odd.toInt())
+                .Pole("por", kategorie ? dil + QLatin1Char(' ') + por : QStringLiteral("celkem"))
+                .Pole("por_pud", porostniPuda);
+            VyuzitiDoZaznamu(prvek, z);
+            z.Pole("PUPFL", pupfl).Pole("KTG", kategorie ? *kategorie : QString());
+            if (v_.majitelVRadku && kategorie)
+                z.Pole("MAJIT", forest::Text(prvek, "MAJ_KOD"));
+            else if (!v_.majitelVRadku)
+                z.Pole("OST_PUD", mimoPupfl);
+            Zaznam(z);
+        }
         if (kategorie)
             Rtf(TFormatRtf::Oddelovac, TRadekRtf(1).Pole(0, OddelovacRtf()));
         KonecSouctu();

@@ -8,6 +8,8 @@
 #include "forest/model/settings.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/scriptedinteraction.h"
+#include "forest/model/sets.h"
+#include "forest/model/unittree.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -153,6 +155,33 @@ TEST(FVybHkPt, OpensTheUnitKeepsTheFontAndDrivesTheBarkSwitch)
     forest::NastaveniModelu().ZasobyBezKury = false;
     EXPECT_EQ(platform::IniFile(unit.VzvIni()).ReadString(QStringLiteral("DATABASE"), QStringLiteral("FontHospKnihy")),
               QStringLiteral("Courier CE"));
+}
+
+// The walk hands over every compartment of ODDELENI.DB in its order, loaded
+// (the one loaded by number before included), tells whether more follow, and
+// starts again from the first on the next run.
+class CompartmentWalk : public testing::TOpenedSample {};
+
+TEST_F(CompartmentWalk, EveryCompartmentInTableOrderAndAgain)
+{
+    const QStringList cisla = CislaOddeleni(celek_);
+    ASSERT_GE(cisla.size(), 2);
+    for (int beh = 0; beh < 2; ++beh) {
+        QStringList nactena;
+        std::vector<bool> dalsi;
+        ProjdiOddeleni(celek_, QStringLiteral("Oddělení "), [&](forest::TOddeleni* odd, bool jesteDalsi) {
+            ASSERT_NE(odd, nullptr);
+            nactena << QString::number(odd->ODD);
+            dalsi.push_back(jesteDalsi);
+            // The one handed over is the unit's only loaded compartment.
+            EXPECT_EQ(Prvky<forest::TOddeleni>(celek_.LHC()->GetOddeleniMN()).size(), 1u);
+        });
+        EXPECT_EQ(nactena, cisla) << "run " << beh;
+        std::vector<bool> ocekavane(size_t(cisla.size()), true);
+        ocekavane.back() = false;
+        EXPECT_EQ(dalsi, ocekavane);
+    }
+    EXPECT_TRUE(ui_.Texts(QStringLiteral("warn")).isEmpty());
 }
 
 TEST(FVybHkPt, DataThatDoNotOpenGiveTheMessage)

@@ -14,6 +14,7 @@
 #include "platform/print/canvas.h"
 #include "programs/brandul/shell/unitwalk.h"
 
+#include <array>
 #include <cmath>
 
 namespace brandul::areas {
@@ -360,21 +361,12 @@ private:
             PridejRadekRtf(*t_.plocha_.rtf, format, radek.Text());
     }
 
-    // Records are made only for a work table: the sums of their seventeen
-    // land uses are classified anew.
+    // Records are made only for a work table.
     bool ZapisujeZaznamy() const { return bool(t_.plocha_.zaznam); }
     void Zaznam(const TZaznamTabulky& z)
     {
         if (t_.plocha_.zaznam)
             t_.plocha_.zaznam(z);
-    }
-    // The seventeen land-use areas of an element (zeros included) into a record.
-    void VyuzitiDoZaznamu(forest::TLesniSlozenyPrvek& prvek, TZaznamTabulky& z)
-    {
-        for (int k = 1; k <= 17; ++k) {
-            prvek.PoradiAktualnihoKatastruZeSkupin = k;
-            z.Pole(kKody[k - 1], forest::PlochaAktualnihoVyuziti(prvek));
-        }
     }
 
     void SvisleRadku(bool detail)
@@ -557,9 +549,12 @@ private:
         else
             radek.Pole(3, QStringLiteral("Celkem za oddělení : "));
         radek.Pole(posun, Plocha(porostniPuda));
+        // The seventeen land-use areas, drawn and (zeros included) recorded.
+        std::array<double, 17> vyuziti{};
         for (int k = 1; k <= 17; ++k) {
             prvek.PoradiAktualnihoKatastruZeSkupin = k;
             const double plocha = forest::PlochaAktualnihoVyuziti(prvek);
+            vyuziti[size_t(k - 1)] = plocha;
             if (plocha > 0.0001) {
                 Vyuziti(k, plocha);
                 radek.Pole(posun + k, Plocha(plocha));
@@ -574,7 +569,8 @@ private:
             z.Pole("ODD", odd.toInt())
                 .Pole("por", kategorie ? dil + QLatin1Char(' ') + por : QStringLiteral("celkem"))
                 .Pole("por_pud", porostniPuda);
-            VyuzitiDoZaznamu(prvek, z);
+            for (int k = 1; k <= 17; ++k)
+                z.Pole(kKody[k - 1], vyuziti[size_t(k - 1)]);
             z.Pole("PUPFL", pupfl).Pole("KTG", kategorie ? *kategorie : QString());
             if (v_.majitelVRadku && kategorie)
                 z.Pole("MAJIT", forest::Text(prvek, "MAJ_KOD"));

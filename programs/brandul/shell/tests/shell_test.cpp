@@ -4,6 +4,7 @@
 #include "programs/brandul/shell/outputs.h"
 #include "programs/brandul/shell/previewforms.h"
 #include "programs/brandul/shell/tests/sampleunit.h"
+#include "tools/lhcinfo/tests/damagedsets.h"
 
 #include "forest/model/settings.h"
 #include "platform/ini/inifile.h"
@@ -19,6 +20,8 @@
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace brandul {
 namespace {
@@ -182,6 +185,40 @@ TEST_F(CompartmentWalk, EveryCompartmentInTableOrderAndAgain)
         EXPECT_EQ(dalsi, ocekavane);
     }
     EXPECT_TRUE(ui_.Texts(QStringLiteral("warn")).isEmpty());
+}
+
+// A compartment that does not load is reported with the loader's message
+// and as missing, handed over as none, and the walk goes on to the next.
+TEST(CompartmentWalkDamaged, ACompartmentThatDoesNotLoadIsReportedAndTheWalkGoesOn)
+{
+    testing::TSampleUnit unit;
+    lhcinfo::testy::Poskod(unit.data, QStringLiteral("DILEC.DB"),
+                           {.TextovySloupec = QStringLiteral("ID"), .TextPrvnihoRadku = QStringLiteral("x1")});
+    forest::RegisterForestModelClasses();
+    platform::ScriptedInteraction ui;
+    forest::TLesniCelek celek;
+    QString chyba;
+    ASSERT_TRUE(celek.Otevri(unit.data, chyba)) << chyba.toStdString();
+    const QStringList cisla = CislaOddeleni(celek);
+    QStringList predane, chybejici;
+    std::vector<bool> dalsi;
+    ProjdiOddeleni(celek, QStringLiteral("Oddělení "), [&](forest::TOddeleni* odd, bool jesteDalsi) {
+        predane << (odd ? QString::number(odd->ODD) : QStringLiteral("-"));
+        dalsi.push_back(jesteDalsi);
+    });
+    ASSERT_EQ(predane.size(), cisla.size());
+    for (int i = 0; i < cisla.size(); ++i)
+        if (predane[i] == QStringLiteral("-"))
+            chybejici << cisla[i];
+        else
+            EXPECT_EQ(predane[i], cisla[i]);
+    ASSERT_EQ(chybejici.size(), 1) << predane.join(' ').toStdString();
+    EXPECT_EQ(dalsi.back(), false);
+    EXPECT_EQ(std::count(dalsi.begin(), dalsi.end(), true), cisla.size() - 1);
+    const QStringList varovani = ui.Texts(QStringLiteral("warn"));
+    ASSERT_EQ(varovani.size(), 2) << varovani.join('|').toStdString();
+    EXPECT_TRUE(varovani[0].contains(QStringLiteral("nelze načíst"))) << varovani[0].toStdString();
+    EXPECT_EQ(varovani[1], QStringLiteral("Oddělení ") + chybejici[0] + QStringLiteral(" není v databázi."));
 }
 
 TEST(FVybHkPt, DataThatDoNotOpenGiveTheMessage)

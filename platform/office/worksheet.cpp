@@ -201,9 +201,7 @@ QString TWorksheet::Fill(int row, int column) const { return book_->Styles().Fil
 void TWorksheet::SetBorder(const TRange& range, TEdge edge, TLineStyle style, int weight)
 {
     ForEachCell(range, [&](TCell& cell) {
-        TBorderSpec border = book_->Styles().Border(cell.Style);
-        border.Edge(edge) = TBorderEdge{style, weight};
-        cell.Style = book_->Styles().WithBorder(cell.Style, border);
+        cell.Style = book_->Styles().WithBorderEdge(cell.Style, edge, TBorderEdge{style, weight});
     });
 }
 

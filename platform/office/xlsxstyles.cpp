@@ -125,6 +125,7 @@ TStyles::TStyles()
 
 void TStyles::Load(const QByteArray& bytes, const QString& file)
 {
+    borderEdges_.clear();
     doc_ = xml::Parse(bytes, file, QStringLiteral("styles.xml"));
     xmlNode* root = xmlDocGetRootElement(doc_.get());
     auto list = [&](const char* parent, const char* item, std::vector<QByteArray>& out) {
@@ -359,6 +360,18 @@ int TStyles::WithFont(int xf, const TFontSpec& font)
 int TStyles::WithBorder(int xf, const TBorderSpec& border)
 {
     return WithAttribute(xf, "borderId", Intern(borders_, BorderXml(border)), "applyBorder");
+}
+
+int TStyles::WithBorderEdge(int xf, TEdge edge, const TBorderEdge& value)
+{
+    const auto key = std::make_tuple(xf, edge, value.Style, value.Weight);
+    if (const auto known = borderEdges_.find(key); known != borderEdges_.end())
+        return known->second;
+    TBorderSpec border = Border(xf);
+    border.Edge(edge) = value;
+    const int changed = WithBorder(xf, border);
+    borderEdges_.emplace(key, changed);
+    return changed;
 }
 
 int TStyles::WithFill(int xf, const QString& argb)

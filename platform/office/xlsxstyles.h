@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace platform::office {
@@ -64,6 +65,9 @@ public:
 
     int WithFont(int xf, const TFontSpec& font);
     int WithBorder(int xf, const TBorderSpec& border);
+    // `xf` with one edge of its border changed; remembered, since a sheet
+    // sets the same edge on many cells of a few formats.
+    int WithBorderEdge(int xf, TEdge edge, const TBorderEdge& value);
     int WithFill(int xf, const QString& argb);
     int WithNumberFormat(int xf, const QString& code);
     // The font index of a spec (for rich text runs).
@@ -92,6 +96,9 @@ private:
     std::vector<QByteArray> fonts_, fills_, borders_;
     std::vector<Xf> xfs_;
     std::map<int, QString> numberFormats_;  // custom ones, by id
+    // WithBorderEdge's answers; formats are only ever added, so they hold
+    // until the next Load.
+    std::map<std::tuple<int, TEdge, TLineStyle, int>, int> borderEdges_;
 };
 
 } // namespace platform::office

@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -59,20 +60,35 @@ struct TCanvas::TFontCache {
     unsigned style = 0;
     QFont font;
     QFontMetricsF metrics{QFont()};
+    // Drawings measure the same few texts (numbers, headings) again and again.
+    mutable QHash<QString, int> widths;
+    bool Is(const TFont& f) const { return name == f.Name() && height == f.Height() && style == f.Style().Bits(); }
 };
+
+namespace {
+constexpr size_t kFontCaches = 8;
+constexpr qsizetype kWidthsAFont = 4096;
+} // namespace
 
 const TCanvas::TFontCache& TCanvas::CurrentFont() const
 {
-    if (!fontCache_ || fontCache_->name != font_.Name() || fontCache_->height != font_.Height() ||
-        fontCache_->style != font_.Style().Bits()) {
-        auto cache = std::make_unique<TFontCache>();
-        cache->name = font_.Name();
-        cache->height = font_.Height();
-        cache->style = font_.Style().Bits();
-        cache->font = font_.ToQFont();
-        cache->metrics = QFontMetricsF(cache->font);
-        fontCache_ = std::move(cache);
-    }
+    if (fontCache_ && fontCache_->Is(font_))
+        return *fontCache_;
+    for (const auto& cache : fontCaches_)
+        if (cache->Is(font_)) {
+            fontCache_ = cache.get();
+            return *fontCache_;
+        }
+    if (fontCaches_.size() >= kFontCaches)
+        fontCaches_.clear();
+    auto cache = std::make_unique<TFontCache>();
+    cache->name = font_.Name();
+    cache->height = font_.Height();
+    cache->style = font_.Style().Bits();
+    cache->font = font_.ToQFont();
+    cache->metrics = QFontMetricsF(cache->font);
+    fontCache_ = cache.get();
+    fontCaches_.push_back(std::move(cache));
     return *fontCache_;
 }
 
@@ -147,7 +163,14 @@ void TCanvas::ApplyBrush(QPainter& painter) const
 
 int TCanvas::TextWidth(const QString& text) const
 {
-    return static_cast<int>(std::lround(CurrentFont().metrics.horizontalAdvance(text)));
+    const TFontCache& cache = CurrentFont();
+    if (const auto known = cache.widths.constFind(text); known != cache.widths.cend())
+        return *known;
+    const int width = static_cast<int>(std::lround(cache.metrics.horizontalAdvance(text)));
+    if (cache.widths.size() >= kWidthsAFont)
+        cache.widths.clear();
+    cache.widths.insert(text, width);
+    return width;
 }
 
 int TCanvas::TextHeight(const QString&) const

@@ -159,8 +159,8 @@ public:
 
 private:
     QPainter& Painter();
-    // The Qt font and metrics of the current TFont, made again only when
-    // the font changed.
+    // The Qt font, metrics and measured text widths of the current TFont,
+    // kept for the last few fonts a drawing switches between.
     struct TFontCache;
     const TFontCache& CurrentFont() const;
     void ApplyPen(QPainter& painter) const;
@@ -179,7 +179,8 @@ private:
     QPoint penPos_;
     bool clipped_ = false;
     TRect clip_;
-    mutable std::unique_ptr<TFontCache> fontCache_;
+    mutable std::vector<std::unique_ptr<TFontCache>> fontCaches_;
+    mutable TFontCache* fontCache_ = nullptr; // the current font's, one of fontCaches_
 };
 
 } // namespace platform::print

@@ -500,3 +500,52 @@ TEST(Workbook, BadFilesEndInAClearError)
     EXPECT_THROW(good.Save(dir.filePath(QStringLiteral("no/dir/x.xlsx"))), TOfficeError);
     EXPECT_NO_THROW(TWorkbook::Load(goodPath));
 }
+
+// Edges set one call at a time on cells of different formats add up per
+// cell, keep the other attributes, and read back the same after a reload,
+// where the same calls go on from the loaded formats.
+TEST(Workbook, BorderEdgesSetOneAtATimeAddUpPerCell)
+{
+    QTemporaryDir dir;
+    const TBorderEdge none{};
+    const TBorderEdge dotted{TLineStyle::Dotted, 2};
+    const TBorderEdge thick{TLineStyle::Continuous, 4};
+    const TBorderEdge thin{TLineStyle::Continuous, 2};
+    auto fill = [&](TWorksheet& sheet, int first) {
+        sheet.SetFill({first, 2, first, 2}, QStringLiteral("FF00FF00"));
+        sheet.SetNumberFormat({first, 3, first, 3}, QStringLiteral("0.00"));
+        sheet.SetBorder({first, 1, first, 3}, TEdge::Bottom, TLineStyle::Dotted);
+        sheet.SetBorder({first, 1, first, 2}, TEdge::Top, TLineStyle::Continuous, 4);
+        sheet.SetBorder({first, 1, first, 1}, TEdge::Bottom, TLineStyle::Continuous);
+        sheet.SetBorder({first + 1, 1, first + 1, 3}, TEdge::Bottom, TLineStyle::Dotted);
+    };
+    struct TCase {
+        int row, column;
+        TBorderEdge top, bottom;
+    };
+    const TCase cases[] = {
+        {1, 1, thick, thin}, {1, 2, thick, dotted}, {1, 3, none, dotted},
+        {2, 1, none, dotted}, {2, 2, none, dotted}, {2, 3, none, dotted},
+    };
+    auto check = [&](TWorksheet& sheet, int first) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "row " << first + c.row - 1 << ", column " << c.column);
+            const TBorderSpec b = sheet.Border(first + c.row - 1, c.column);
+            EXPECT_EQ(b.Top, c.top);
+            EXPECT_EQ(b.Bottom, c.bottom);
+            EXPECT_EQ(b.Left, none);
+        }
+        EXPECT_EQ(sheet.Fill(first, 2), QStringLiteral("FF00FF00"));
+        EXPECT_EQ(sheet.NumberFormat(first, 3), QStringLiteral("0.00"));
+        EXPECT_EQ(sheet.Fill(first, 1), QString());
+    };
+    TWorkbook book;
+    fill(book.Sheet(1), 1);
+    check(book.Sheet(1), 1);
+    const QString path = dir.filePath(QStringLiteral("okraje.xlsx"));
+    book.Save(path);
+    TWorkbook again = TWorkbook::Load(path);
+    check(again.Sheet(1), 1);
+    fill(again.Sheet(1), 5);
+    check(again.Sheet(1), 5);
+}

@@ -307,6 +307,44 @@ TEST(Canvas, MetricsScaleWithTheResolution)
                 screen.Canvas().TextHeight(text) * ratio * 0.08);
 }
 
+// Widths measured while a drawing switches between more fonts than the
+// canvas keeps are those of a canvas that measures each once.
+TEST(Canvas, WidthsStayThoseOfTheirFontAcrossFontChanges)
+{
+    struct TPismo {
+        const char* name;
+        int size;
+        bool bold;
+    };
+    const TPismo pisma[] = {{"Arial", 9, false},   {"Arial", 9, true},    {"Arial", 12, false},
+                            {"Courier New", 9, false}, {"Courier New", 7, true}, {"Times New Roman", 9, false},
+                            {"Times New Roman", 14, true}, {"Arial", 7, false}, {"Courier New", 12, false},
+                            {"Arial", 20, true}};
+    const QStringList texty = {QStringLiteral("12.34"), QStringLiteral("I"), QStringLiteral("Porostní půda"),
+                               QStringLiteral("WWW")};
+    auto nastav = [](TCanvas& c, const TPismo& p) {
+        c.Font().SetName(QString::fromLatin1(p.name));
+        c.Font().SetSize(p.size);
+        c.Font().SetStyle(p.bold ? TFontStyles(TFontStyle::fsBold) : TFontStyles());
+    };
+    TImageCanvas stridane(10, 10, 600);
+    for (int kolo = 0; kolo < 3; ++kolo)
+        for (const TPismo& p : pisma)
+            for (const QString& t : texty) {
+                TImageCanvas jednou(10, 10, 600);
+                nastav(jednou.Canvas(), p);
+                nastav(stridane.Canvas(), p);
+                EXPECT_EQ(stridane.Canvas().TextWidth(t), jednou.Canvas().TextWidth(t))
+                    << p.name << " " << p.size << (p.bold ? " bold " : " ") << t.toStdString() << ", round " << kolo;
+            }
+    // Two fonts that measure differently do not share their widths.
+    TCanvas& c = stridane.Canvas();
+    nastav(c, pisma[0]);
+    const int male = c.TextWidth(QStringLiteral("Porostní půda"));
+    nastav(c, pisma[9]);
+    EXPECT_GT(c.TextWidth(QStringLiteral("Porostní půda")), male);
+}
+
 TEST(Canvas, RotatedTextReadsUpwardFromItsPoint)
 {
     TImageCanvas image(200, 300);

@@ -64,21 +64,31 @@ QSize VelikostObrazovky()
     return s;
 }
 
-// The preview picture: 1.5 times the screen; a page of it is the screen's height.
-struct TNahled {
+// The preview picture's size: 1.5 times the screen; a page of it is the screen's height.
+struct TRozmeryNahledu {
     int W, H, vyskaObrazovky;
-    platform::print::TImageCanvas obraz;
-    TNahled(QSize obrazovka)
+    explicit TRozmeryNahledu(QSize obrazovka)
         : W(static_cast<int>(std::lround(1.5 * obrazovka.width()))),
-          H(static_cast<int>(std::lround(1.5 * obrazovka.height()))), vyskaObrazovky(obrazovka.height()), obraz(W, H)
+          H(static_cast<int>(std::lround(1.5 * obrazovka.height()))), vyskaObrazovky(obrazovka.height())
     {
     }
     template <class P>
-    void Nastav(P& plocha)
+    void NastavRozmery(P& plocha) const
     {
         plocha.W = W;
         plocha.H = H;
         plocha.vyskaObrazovky = vyskaObrazovky;
+    }
+};
+
+// The preview picture and its canvas.
+struct TNahled : TRozmeryNahledu {
+    platform::print::TImageCanvas obraz;
+    explicit TNahled(QSize obrazovka) : TRozmeryNahledu(obrazovka), obraz(W, H) {}
+    template <class P>
+    void Nastav(P& plocha)
+    {
+        NastavRozmery(plocha);
         plocha.canvas = &obraz.Canvas();
     }
 };
@@ -289,13 +299,12 @@ void TFVybPT::KresliVse(TPlochovaTabulka& tabulka, int& strana, const std::funct
 {
     if (!predani_.celek)
         return;
-    const QStringList cisla = CislaOddeleni(*predani_.celek);
-    for (int i = 0; i < cisla.size(); ++i) {
-        if (forest::TOddeleni* odd = NactiOddeleni(cisla[i], QStringLiteral("Oddělení ")))
+    ProjdiOddeleni(*predani_.celek, QStringLiteral("Oddělení "), [&](forest::TOddeleni* odd, bool dalsi) {
+        if (odd)
             tabulka.KresliOddeleni(*odd, strana);
-        if (i + 1 < cisla.size())
+        if (dalsi)
             novaStranka();
-    }
+    });
 }
 
 void TFVybPT::KresliOdRadku(TPlochovaTabulka& tabulka, int& strana, const std::function<void()>& novaStranka)
@@ -402,9 +411,9 @@ std::vector<TZaznamTabulky> TFVybPT::Zaznamy(const TVolbyTabulky& volby,
                                              const std::function<void(TPlochovaTabulka&, int&)>& kresli)
 {
     std::vector<TZaznamTabulky> zaznamy;
-    TNahled nahled(VelikostObrazovky());
+    // Laid out as on the preview, which is not shown: the rows only, nothing drawn.
     TPlochaTabulky plocha;
-    nahled.Nastav(plocha);
+    TRozmeryNahledu(VelikostObrazovky()).NastavRozmery(plocha);
     plocha.zaznam = [&zaznamy](const TZaznamTabulky& z) { zaznamy.push_back(z); };
     TPlochovaTabulka tabulka(plocha, volby);
     int strana = 0;
@@ -418,14 +427,15 @@ std::vector<TZaznamTabulky> TFVybPT::ZaznamyOddeleni(const TVolbyTabulky& volby)
         return {};
     return Zaznamy(volby, [this](TPlochovaTabulka& tabulka, int&) {
         auto* edit2 = findChild<QLineEdit*>(QStringLiteral("Edit2"));
-        for (const QString& cislo : CislaOddeleni(*predani_.celek)) {
-            edit2->setText(cislo);
+        ProjdiOddeleni(*predani_.celek, QStringLiteral("Oddělení "), [&](forest::TOddeleni* odd, bool) {
+            if (!odd)
+                return;
+            edit2->setText(QString::number(odd->ODD));
             edit2->repaint();
             // Each compartment numbers its pages from 0.
             int strana = 0;
-            if (forest::TOddeleni* odd = NactiOddeleni(cislo, QStringLiteral("Oddělení ")))
-                tabulka.KresliOddeleni(*odd, strana);
-        }
+            tabulka.KresliOddeleni(*odd, strana);
+        });
     });
 }
 

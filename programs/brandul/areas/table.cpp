@@ -14,6 +14,7 @@
 #include "platform/print/canvas.h"
 #include "programs/brandul/shell/unitwalk.h"
 
+#include <array>
 #include <cmath>
 
 namespace brandul::areas {
@@ -104,7 +105,7 @@ std::vector<int> SloupceTabulky(int W, const TVolbyTabulky& v, bool sirokyOkraj)
 // The state of one call: the page, its edges and the current row.
 class TPlochovaTabulka::TKresleni {
 public:
-    TKresleni(TPlochovaTabulka& t, int& strana) : t_(t), v_(t.volby_), c_(*t.plocha_.canvas), strana_(strana) {}
+    TKresleni(TPlochovaTabulka& t, int& strana) : t_(t), v_(t.volby_), c_(t.plocha_.canvas), strana_(strana) {}
 
     void Zacni()
     {
@@ -272,40 +273,46 @@ private:
 
     void Pismo(int velikost, bool tucne, double otoceni = 0)
     {
-        c_.Font().SetName(v_.font);
-        c_.Font().SetSize(velikost);
-        c_.Font().SetCharset(238);
-        c_.Font().SetStyle(tucne ? platform::print::TFontStyles(platform::print::TFontStyle::fsBold)
+        if (!c_)
+            return;
+        c_->Font().SetName(v_.font);
+        c_->Font().SetSize(velikost);
+        c_->Font().SetCharset(238);
+        c_->Font().SetStyle(tucne ? platform::print::TFontStyles(platform::print::TFontStyle::fsBold)
                                  : platform::print::TFontStyles());
-        c_.Brush().Style = platform::print::TBrushStyle::bsClear;
-        book::NastavOtoceniPisma(&c_, otoceni);
+        c_->Brush().Style = platform::print::TBrushStyle::bsClear;
+        book::NastavOtoceniPisma(c_, otoceni);
     }
     void Text(int x, int y, const QString& t)
     {
         if (t.isEmpty())
             return;
-        c_.TextOut(x, y, t);
+        if (c_)
+            c_->TextOut(x, y, t);
         ++t_.texty_;
     }
     void Vpravo(int x, int y, const QString& t)
     {
         if (t.isEmpty())
             return;
-        book::VypisTextVpravoSMezerou(c_, x, y, t);
+        if (c_)
+            book::VypisTextVpravoSMezerou(*c_, x, y, t);
         ++t_.texty_;
     }
     void NaStred(int a, int b, int y, const QString& t)
     {
         if (t.isEmpty())
             return;
-        book::VypisTextNaStred(c_, a, b, y, t);
+        if (c_)
+            book::VypisTextNaStred(*c_, a, b, y, t);
         ++t_.texty_;
     }
     void Svisle(int a, int b, int y, const QString& t)
     {
         if (t.isEmpty())
             return;
-        book::VypisSvislyTextNaStred(c_, a, b, y, t);
+        if (c_)
+            book::VypisSvislyTextNaStred(*c_, a, b, y, t);
         ++t_.texty_;
     }
     // A turned heading of one or two lines ("|") between two edges.
@@ -323,10 +330,12 @@ private:
     void Cara(int x1, int y1, int x2, int y2, int sirka,
               platform::print::TPenStyle styl = platform::print::TPenStyle::psSolid)
     {
-        c_.Pen().Width = sirka;
-        c_.Pen().Style = styl;
-        c_.MoveTo(x1, y1);
-        c_.LineTo(x2, y2);
+        if (c_) {
+            c_->Pen().Width = sirka;
+            c_->Pen().Style = styl;
+            c_->MoveTo(x1, y1);
+            c_->LineTo(x2, y2);
+        }
         ++t_.cary_;
     }
     void Vyuziti(int k, double plocha) { Vpravo(e_[7 + k], yt(), Plocha(plocha)); }
@@ -352,18 +361,12 @@ private:
             PridejRadekRtf(*t_.plocha_.rtf, format, radek.Text());
     }
 
+    // Records are made only for a work table.
+    bool ZapisujeZaznamy() const { return bool(t_.plocha_.zaznam); }
     void Zaznam(const TZaznamTabulky& z)
     {
         if (t_.plocha_.zaznam)
             t_.plocha_.zaznam(z);
-    }
-    // The seventeen land-use areas of an element (zeros included) into a record.
-    void VyuzitiDoZaznamu(forest::TLesniSlozenyPrvek& prvek, TZaznamTabulky& z)
-    {
-        for (int k = 1; k <= 17; ++k) {
-            prvek.PoradiAktualnihoKatastruZeSkupin = k;
-            z.Pole(kKody[k - 1], forest::PlochaAktualnihoVyuziti(prvek));
-        }
     }
 
     void SvisleRadku(bool detail)
@@ -389,11 +392,13 @@ private:
     }
     void ZvyrazniRadek()
     {
-        c_.Brush().Color = 0x00FFFF; // yellow
-        c_.Brush().Style = platform::print::TBrushStyle::bsSolid;
-        c_.FillRect(platform::print::Rect(e_[0], y_ + Y(0.03), e_[27], y_ + h_));
-        c_.Brush().Color = 0xFFFFFF;
-        c_.Brush().Style = platform::print::TBrushStyle::bsClear;
+        if (!c_)
+            return;
+        c_->Brush().Color = 0x00FFFF; // yellow
+        c_->Brush().Style = platform::print::TBrushStyle::bsSolid;
+        c_->FillRect(platform::print::Rect(e_[0], y_ + Y(0.03), e_[27], y_ + h_));
+        c_->Brush().Color = 0xFFFFFF;
+        c_->Brush().Style = platform::print::TBrushStyle::bsClear;
     }
     void KonecSouctu()
     {
@@ -544,9 +549,12 @@ private:
         else
             radek.Pole(3, QStringLiteral("Celkem za oddělení : "));
         radek.Pole(posun, Plocha(porostniPuda));
+        // The seventeen land-use areas, drawn and (zeros included) recorded.
+        std::array<double, 17> vyuziti{};
         for (int k = 1; k <= 17; ++k) {
             prvek.PoradiAktualnihoKatastruZeSkupin = k;
             const double plocha = forest::PlochaAktualnihoVyuziti(prvek);
+            vyuziti[size_t(k - 1)] = plocha;
             if (plocha > 0.0001) {
                 Vyuziti(k, plocha);
                 radek.Pole(posun + k, Plocha(plocha));
@@ -556,17 +564,20 @@ private:
         if (mimoPupfl > 0.001)
             radek.Pole(posun + 20, Plocha(mimoPupfl));
         Rtf(TFormatRtf::Soucet, radek);
-        TZaznamTabulky z;
-        z.Pole("ODD", odd.toInt())
-            .Pole("por", kategorie ? dil + QLatin1Char(' ') + por : QStringLiteral("celkem"))
-            .Pole("por_pud", porostniPuda);
-        VyuzitiDoZaznamu(prvek, z);
-        z.Pole("PUPFL", pupfl).Pole("KTG", kategorie ? *kategorie : QString());
-        if (v_.majitelVRadku && kategorie)
-            z.Pole("MAJIT", forest::Text(prvek, "MAJ_KOD"));
-        else if (!v_.majitelVRadku)
-            z.Pole("OST_PUD", mimoPupfl);
-        Zaznam(z);
+        if (ZapisujeZaznamy()) {
+            TZaznamTabulky z;
+            z.Pole("ODD", odd.toInt())
+                .Pole("por", kategorie ? dil + QLatin1Char(' ') + por : QStringLiteral("celkem"))
+                .Pole("por_pud", porostniPuda);
+            for (int k = 1; k <= 17; ++k)
+                z.Pole(kKody[k - 1], vyuziti[size_t(k - 1)]);
+            z.Pole("PUPFL", pupfl).Pole("KTG", kategorie ? *kategorie : QString());
+            if (v_.majitelVRadku && kategorie)
+                z.Pole("MAJIT", forest::Text(prvek, "MAJ_KOD"));
+            else if (!v_.majitelVRadku)
+                z.Pole("OST_PUD", mimoPupfl);
+            Zaznam(z);
+        }
         if (kategorie)
             Rtf(TFormatRtf::Oddelovac, TRadekRtf(1).Pole(0, OddelovacRtf()));
         KonecSouctu();
@@ -574,7 +585,7 @@ private:
 
     TPlochovaTabulka& t_;
     const TVolbyTabulky& v_;
-    TCanvas& c_;
+    TCanvas* c_; // none: the rows are laid out for the work table only
     int& strana_;
     std::vector<int> e_;
     int T_ = 0, B_ = 0, h_ = 0, y_ = 0, yp_ = 0, bottom_ = 0;

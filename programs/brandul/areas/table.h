@@ -55,7 +55,7 @@ struct TZaznamTabulky {
 };
 
 struct TPlochaTabulky {
-    platform::print::TCanvas* canvas = nullptr;
+    platform::print::TCanvas* canvas = nullptr; // none: rows laid out for `zaznam` only, nothing drawn
     int W = 0, H = 0;
     bool naTiskarnu = false;
     int vyskaObrazovky = 0;            // the preview's page height

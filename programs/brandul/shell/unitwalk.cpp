@@ -41,6 +41,45 @@ forest::TOddeleni* NactiAktualniOddeleni(forest::TLesniCelek& celek, const QStri
     return odd;
 }
 
+void ProjdiOddeleni(forest::TLesniCelek& celek, const QString& hlaseni,
+                    const std::function<void(forest::TOddeleni*, bool)>& kazde)
+{
+    const QStringList cisla = CislaOddeleni(celek);
+    auto ukaz = [](QStringList& zpravy) {
+        for (const QString& z : zpravy)
+            platform::Ui().Warn(z, QStringLiteral("Brandul"));
+        zpravy.clear();
+    };
+    auto chybi = [&](const QString& cislo, bool dalsi) {
+        platform::Ui().Warn(hlaseni + cislo + QStringLiteral(" není v databázi."), QStringLiteral("Brandul"));
+        kazde(nullptr, dalsi);
+    };
+    // Loaded afresh: the unit's set refuses a second member of a number
+    // loaded before.
+    if (forest::TLHC* lhc = celek.LHC())
+        for (auto* drive : Prvky<forest::TOddeleni>(lhc->GetOddeleniMN()))
+            framework::Free(drive);
+    int i = 0;
+    QStringList zpravy;
+    forest::TOddeleni* odd = cisla.isEmpty() ? nullptr : celek.ZacniProchazeni(zpravy);
+    for (; odd; odd = celek.NactiDalsiOddeleni(zpravy)) {
+        ukaz(zpravy);
+        // The numbers the walk passed did not load.
+        const QString cislo = QString::number(odd->ODD);
+        while (i < cisla.size() && cisla[i] != cislo) {
+            chybi(cisla[i], i + 1 < cisla.size());
+            ++i;
+        }
+        if (i == cisla.size())
+            break;
+        ++i;
+        kazde(odd, i < cisla.size());
+    }
+    ukaz(zpravy);
+    for (; i < cisla.size(); ++i)
+        chybi(cisla[i], i + 1 < cisla.size());
+}
+
 double CisloTeckouNeboCarkou(const QString& text)
 {
     bool ok = false;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 #include "framework/kernel/entity.h"
@@ -35,6 +36,14 @@ QStringList CislaOddeleni(forest::TLesniCelek& celek);
 // (one loaded before is freed); the loader's messages are shown. nullptr
 // when the data hold none.
 forest::TOddeleni* NactiAktualniOddeleni(forest::TLesniCelek& celek, const QString& cislo);
+
+// Every compartment number of ODDELENI.DB in its order, each compartment
+// loaded by the unit's walk (loading the next frees the one before) and
+// handed over with whether more numbers follow; a compartment that does
+// not load gets the loader's messages and `hlaseni` + N + " není v
+// databázi." and is handed over as nullptr.
+void ProjdiOddeleni(forest::TLesniCelek& celek, const QString& hlaseni,
+                    const std::function<void(forest::TOddeleni* oddeleni, bool dalsi)>& kazde);
 
 // A number with "." or "," as the decimal separator; 0 for anything else.
 double CisloTeckouNeboCarkou(const QString& text);

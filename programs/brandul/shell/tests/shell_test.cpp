@@ -4,10 +4,13 @@
 #include "programs/brandul/shell/outputs.h"
 #include "programs/brandul/shell/previewforms.h"
 #include "programs/brandul/shell/tests/sampleunit.h"
+#include "tools/lhcinfo/tests/damagedsets.h"
 
 #include "forest/model/settings.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/scriptedinteraction.h"
+#include "forest/model/sets.h"
+#include "forest/model/unittree.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +20,8 @@
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace brandul {
 namespace {
@@ -153,6 +158,67 @@ TEST(FVybHkPt, OpensTheUnitKeepsTheFontAndDrivesTheBarkSwitch)
     forest::NastaveniModelu().ZasobyBezKury = false;
     EXPECT_EQ(platform::IniFile(unit.VzvIni()).ReadString(QStringLiteral("DATABASE"), QStringLiteral("FontHospKnihy")),
               QStringLiteral("Courier CE"));
+}
+
+// The walk hands over every compartment of ODDELENI.DB in its order, loaded
+// (the one loaded by number before included), tells whether more follow, and
+// starts again from the first on the next run.
+class CompartmentWalk : public testing::TOpenedSample {};
+
+TEST_F(CompartmentWalk, EveryCompartmentInTableOrderAndAgain)
+{
+    const QStringList cisla = CislaOddeleni(celek_);
+    ASSERT_GE(cisla.size(), 2);
+    for (int beh = 0; beh < 2; ++beh) {
+        QStringList nactena;
+        std::vector<bool> dalsi;
+        ProjdiOddeleni(celek_, QStringLiteral("Oddělení "), [&](forest::TOddeleni* odd, bool jesteDalsi) {
+            ASSERT_NE(odd, nullptr);
+            nactena << QString::number(odd->ODD);
+            dalsi.push_back(jesteDalsi);
+            // The one handed over is the unit's only loaded compartment.
+            EXPECT_EQ(Prvky<forest::TOddeleni>(celek_.LHC()->GetOddeleniMN()).size(), 1u);
+        });
+        EXPECT_EQ(nactena, cisla) << "run " << beh;
+        std::vector<bool> ocekavane(size_t(cisla.size()), true);
+        ocekavane.back() = false;
+        EXPECT_EQ(dalsi, ocekavane);
+    }
+    EXPECT_TRUE(ui_.Texts(QStringLiteral("warn")).isEmpty());
+}
+
+// A compartment that does not load is reported with the loader's message
+// and as missing, handed over as none, and the walk goes on to the next.
+TEST(CompartmentWalkDamaged, ACompartmentThatDoesNotLoadIsReportedAndTheWalkGoesOn)
+{
+    testing::TSampleUnit unit;
+    lhcinfo::testy::Poskod(unit.data, QStringLiteral("DILEC.DB"),
+                           {.TextovySloupec = QStringLiteral("ID"), .TextPrvnihoRadku = QStringLiteral("x1")});
+    forest::RegisterForestModelClasses();
+    platform::ScriptedInteraction ui;
+    forest::TLesniCelek celek;
+    QString chyba;
+    ASSERT_TRUE(celek.Otevri(unit.data, chyba)) << chyba.toStdString();
+    const QStringList cisla = CislaOddeleni(celek);
+    QStringList predane, chybejici;
+    std::vector<bool> dalsi;
+    ProjdiOddeleni(celek, QStringLiteral("Oddělení "), [&](forest::TOddeleni* odd, bool jesteDalsi) {
+        predane << (odd ? QString::number(odd->ODD) : QStringLiteral("-"));
+        dalsi.push_back(jesteDalsi);
+    });
+    ASSERT_EQ(predane.size(), cisla.size());
+    for (int i = 0; i < cisla.size(); ++i)
+        if (predane[i] == QStringLiteral("-"))
+            chybejici << cisla[i];
+        else
+            EXPECT_EQ(predane[i], cisla[i]);
+    ASSERT_EQ(chybejici.size(), 1) << predane.join(' ').toStdString();
+    EXPECT_EQ(dalsi.back(), false);
+    EXPECT_EQ(std::count(dalsi.begin(), dalsi.end(), true), cisla.size() - 1);
+    const QStringList varovani = ui.Texts(QStringLiteral("warn"));
+    ASSERT_EQ(varovani.size(), 2) << varovani.join('|').toStdString();
+    EXPECT_TRUE(varovani[0].contains(QStringLiteral("nelze načíst"))) << varovani[0].toStdString();
+    EXPECT_EQ(varovani[1], QStringLiteral("Oddělení ") + chybejici[0] + QStringLiteral(" není v databázi."));
 }
 
 TEST(FVybHkPt, DataThatDoNotOpenGiveTheMessage)

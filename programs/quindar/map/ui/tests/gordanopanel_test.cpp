@@ -105,9 +105,13 @@ TEST_F(GordanoPanel, ADifferentCodeClearsTheLevelsBelowIt)
     };
     for (const auto& c : cases) {
         Codes(all);
-        void (TGordanoPanel::*setters[])(const QString&) = {&TGordanoPanel::SetLHC, &TGordanoPanel::SetODDELENI,
-                                                             &TGordanoPanel::SetDILEC, &TGordanoPanel::SetPOROST};
-        (panel_.*setters[c.level])(QString::fromLatin1(c.value));
+        const QString value = QString::fromLatin1(c.value);
+        switch (c.level) {
+        case 0: panel_.SetLHC(value); break;
+        case 1: panel_.SetODDELENI(value); break;
+        case 2: panel_.SetDILEC(value); break;
+        default: panel_.SetPOROST(value); break;
+        }
         EXPECT_EQ(Codes(), c.after) << c.level << " " << c.value;
     }
 }

@@ -62,6 +62,18 @@ TMainTool::TWindows& Windows()
     return windows;
 }
 
+// Runs the creator's layer script and reads the layers it names into one
+// model (null when it reads nothing); the script itself is freed.
+TElement* ReadLayersOfScript(quindar::gis::TModelScriptCreator& creator)
+{
+    creator.DoIt();
+    TOwned<TElement> script(creator.Output());
+    quindar::gis::TModelByScriptCreator builder;
+    builder.SetInput(script.get());
+    builder.DoIt();
+    return builder.Output();
+}
+
 QString ProgramFolder()
 {
     QString dir = platform::ProgramDir();
@@ -305,10 +317,7 @@ void TMainTool::ImportLayers()
     auto* dialog = dynamic_cast<TTool*>(made.get());
     if (!dialog)
         return;
-    TOwned<quindar::gis::TModelScriptCreator> creator(new quindar::gis::TModelScriptCreator);
-    TOwned<quindar::gis::TModelByScriptCreator> builder(new quindar::gis::TModelByScriptCreator);
     TOwned<TElement> lines;
-    TOwned<TElement> layerScript;
     try {
         const QString dataDirectory = GetOptionsObject()->DataDirectory;
         dialog->SetPropertyAsString(QStringLiteral("InitialDir"), dataDirectory);
@@ -316,13 +325,10 @@ void TMainTool::ImportLayers()
         lines.reset(dialog->Output());
         if (!lines)
             return;
-        creator->DataDirectory = dataDirectory;
-        creator->SetInput(lines.get());
-        creator->DoIt();
-        layerScript.reset(creator->Output());
-        builder->SetInput(layerScript.get());
-        builder->DoIt();
-        TElement* model = builder->Output();
+        quindar::gis::TModelScriptCreator creator;
+        creator.DataDirectory = dataDirectory;
+        creator.SetInput(lines.get());
+        TElement* model = ReadLayersOfScript(creator);
         TWorld* world = script::World();
         if (!model || !world)
             return;
@@ -453,12 +459,7 @@ void TMainTool::AddToLayer(const QString& layerName, const QString& layerType, c
     quindar::gis::TModelScriptCreator creator;
     creator.DataDirectory = GetOptionsObject()->DataDirectory;
     creator.SetNextLayer(layerType + u'=' + path);
-    creator.DoIt();
-    TOwned<TElement> script(creator.Output());
-    quindar::gis::TModelByScriptCreator builder;
-    builder.SetInput(script.get());
-    builder.DoIt();
-    TElement* model = builder.Output();
+    TElement* model = ReadLayersOfScript(creator);
     if (!model)
         return;
     model->SetName(layerType);

@@ -31,7 +31,7 @@ TCommandLine::TCommandLine(const QStringList& arguments, std::initializer_list<T
         const int count = declared->TakesValue ? std::max(declared->Count, 1) : 0;
         if (i + count < arguments.size()) {
             const QStringList group = arguments.mid(i + 1, count);
-            given_.push_back({a, group.value(0), group});
+            given_.push_back({a, group.value(0), group, positional_.size()});
             i += count;
         } else if (error_.isEmpty()) {
             error_ = count == 1 ? QStringLiteral("Parametr %1 potřebuje hodnotu.").arg(a)
@@ -66,6 +66,14 @@ QStringList TCommandLine::ValueGroup(const char* name) const
         if (g->Name == QLatin1String(name))
             return g->Group;
     return {};
+}
+
+qsizetype TCommandLine::PositionalBefore(const char* name) const
+{
+    for (auto g = given_.rbegin(); g != given_.rend(); ++g)
+        if (g->Name == QLatin1String(name))
+            return g->PositionalBefore;
+    return -1;
 }
 
 QString TCommandLine::LastOf(std::initializer_list<const char*> names) const

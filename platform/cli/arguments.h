@@ -51,12 +51,18 @@ public:
     QString LastOf(std::initializer_list<const char*> names) const;
     // The arguments that are neither options nor their values, in order.
     const QStringList& Positional() const { return positional_; }
+    // How many of them stood before the option (given last); -1 when it
+    // was not given. A switch that names what the next argument is
+    // ("--batch 97do98") finds that argument so, whatever options come
+    // between.
+    qsizetype PositionalBefore(const char* name) const;
 
 private:
     struct TGiven {
         QString Name;
         QString Value;
         QStringList Group; // every value, for an option of several
+        qsizetype PositionalBefore = 0;
     };
     std::vector<TGiven> given_;
     QStringList positional_;

@@ -190,7 +190,7 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
             return Stav(kNeprovedeno);
         }
         Prenos(QStringLiteral("hodnoty"), [&hodnoty](TPrevod& p, QString&) {
-            p.Krok = [&hodnoty](forest::TOddeleni& odd, QString& c) { return hodnoty(odd, c); };
+            PripojHodnoty(p, hodnoty);
             return true;
         });
     });

@@ -269,6 +269,9 @@ private:
         QStringList radky;
         ProjdiDeti(ovr_.Tabulka(QStringLiteral("POR_POZN.DB")), id,
                    [&](TTable& p) { radky << Text(p, QStringLiteral("POZNAMKA")); });
+        // The saver's one empty row of a stand without description is no line.
+        if (radky.size() == 1 && radky.front().trimmed().isEmpty())
+            radky.clear();
         if (!radky.isEmpty())
             porost->PorText()->Lines = radky;
         bool kategorieDal = true;
@@ -382,7 +385,10 @@ private:
                 Zalesneni(*etaz, navrh);
             }
         }
-        ProjdiDeti(ovr_.Tabulka(QStringLiteral("DREVINA.DB")), id, [&](TTable& p) { Drevina(*etaz, p, navrhy); });
+        // Each felling row goes to one species row: a species listed twice
+        // (a living and a snag row) takes its rows in their order.
+        std::vector<bool> pouzite(navrhy.size(), false);
+        ProjdiDeti(ovr_.Tabulka(QStringLiteral("DREVINA.DB")), id, [&](TTable& p) { Drevina(*etaz, p, navrhy, pouzite); });
     }
 
     static void HodnotyEtaze(forest::TEtaz& etaz, TTable& t, int druh)
@@ -420,7 +426,7 @@ private:
         }
     }
 
-    void Drevina(forest::TEtaz& etaz, TTable& t, const std::vector<qint64>& navrhy)
+    void Drevina(forest::TEtaz& etaz, TTable& t, const std::vector<qint64>& navrhy, std::vector<bool>& pouzite)
     {
         const QString dr = Text(t, QStringLiteral("DR_ZKR")).trimmed();
         forest::TLesniMnozina* mn = etaz.GetDrevinaMN();
@@ -446,7 +452,7 @@ private:
         } catch (const std::exception&) {
             zpravy_ << QStringLiteral("Chyba při načítání dřeviny : ") + Kde(*e);
         }
-        TezbyDreviny(*e, dr, navrhy);
+        TezbyDreviny(*e, dr, navrhy, pouzite);
         ProjdiDeti(ovr_.Tabulka(QStringLiteral("POSKOZ.DB")), Cislo(t, kId), [&](TTable& p) {
             auto* d = Pridej<TObecnyLesniPrvek>(dynamic_cast<forest::TDrevina*>(e)->PoskozeniMN(),
                                                 Text(p, QStringLiteral("Druh_poskozeni")).trimmed());
@@ -460,27 +466,30 @@ private:
         });
     }
 
-    // The species' tending and regeneration felling from its rows of the
-    // storey's proposals.
-    void TezbyDreviny(TObecnyLesniPrvek& e, const QString& dr, const std::vector<qint64>& navrhy)
+    // The species' tending and regeneration felling from the first of its
+    // rows of the storey's proposals that no earlier species row took
+    // (`pouzite`, one flag per row of `navrhy`).
+    void TezbyDreviny(TObecnyLesniPrvek& e, const QString& dr, const std::vector<qint64>& navrhy, std::vector<bool>& pouzite)
     {
         TTable& navrh = ovr_.Tabulka(QStringLiteral("NAVRH.DB"));
         bool tv = false, to = false, maTo = false;
-        for (qint64 r : navrhy) {
-            if (!navrh.GotoRowId(r))
+        for (size_t i = 0; i < navrhy.size(); ++i) {
+            if (!navrh.GotoRowId(navrhy[i]))
                 continue;
             const int druh = int(Cislo(navrh, QStringLiteral("N_Druh_vykonu")));
             maTo = maTo || druh == 10;
-            if (Text(navrh, QStringLiteral("N_Zkratka_dreviny")).trimmed() != dr)
+            if (pouzite[i] || Text(navrh, QStringLiteral("N_Zkratka_dreviny")).trimmed() != dr)
                 continue;
             if (druh == 11 && !tv) {
                 tv = true;
+                pouzite[i] = true;
                 e.SetPropertyAsString(QStringLiteral("DR_TV"), Text(navrh, QStringLiteral("N_Objem")));
                 e.SetPropertyAsString(QStringLiteral("N_ProcentoTV"), Text(navrh, QStringLiteral("N_Procento")));
                 e.SetPropertyAsString(QStringLiteral("N_ObjemHaTV"), Text(navrh, QStringLiteral("N_ObjemHa")));
                 e.SetPropertyAsString(QStringLiteral("ZpZadTV"), Text(navrh, QStringLiteral("ZpZadTV")));
             } else if (druh == 10 && !to) {
                 to = true;
+                pouzite[i] = true;
                 e.SetPropertyAsString(QStringLiteral("DR_TO"), Text(navrh, QStringLiteral("N_Objem")));
                 e.SetPropertyAsString(QStringLiteral("ZpZadTO"), Text(navrh, QStringLiteral("ZpZadTV")));
             }

@@ -118,6 +118,8 @@ bool TOvr::Vytvor(const TNastaveniOvr& nastaveni, QString& chyba)
 void TOvr::NactiSeznamPHS()
 {
     *seznamPhs_ = dialogs::TPhsPom();
+    if (!QFileInfo(phs_).isDir())
+        return; // a set without its management-set directory has no list (a new target before its PHS is copied)
     try {
         dialogs::NactiPHSPom(phs_, *seznamPhs_);
     } catch (const dialogs::TPhsPomError& e) {

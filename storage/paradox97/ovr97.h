@@ -55,7 +55,8 @@ public:
     const QString& AdresarPHS() const { return phs_; }
     // The management-set list of PHS.POM in the management-set directory,
     // read at creation; empty when the file is missing or unreadable (that
-    // is reported, the module stays usable).
+    // is reported, the module stays usable) and, without a word, when the
+    // set has no management-set directory.
     const dialogs::TPhsPom& SeznamPHS() const { return *seznamPhs_; }
 
     // Opens the chain and the tables beside it; the non-forest, other and

@@ -56,7 +56,7 @@ bool Kopiruj(const QString& zdroj, const QString& cil, QString& chyba)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo f = it.nextFileInfo();
-        const QString kam = QDir(cil).filePath(QDir(zdroj).relativeFilePath(f.filePath()));
+        const QString kam = QDir(cil).filePath(QDir(zdroj).relativeFilePath(f.absoluteFilePath()));
         const bool hotovo = f.isDir() ? QDir().mkpath(kam) : QFile::copy(f.filePath(), kam);
         if (!hotovo) {
             chyba = QStringLiteral("Soubor %1 nelze zkopírovat do %2.").arg(f.filePath(), cil);

@@ -41,6 +41,19 @@ TEST(CommandLine, OptionsStandAnywhereAmongThePositionalArguments)
     }
 }
 
+TEST(CommandLine, ASwitchKnowsHowManyPositionalArgumentsStoodBeforeIt)
+{
+    struct TCase {
+        const char* Line;
+        qsizetype Before;
+    };
+    const TCase cases[] = {
+        {"--strom A B", 0}, {"--strom --uloz CIL A B", 0}, {"A --uloz CIL B --strom C", 2}, {"--strom A --strom B", 1}, {"A B", -1},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Parse(c.Line).PositionalBefore("--strom"), c.Before) << c.Line;
+}
+
 TEST(CommandLine, RepeatedValuesKeepTheirOrder)
 {
     const TCommandLine cmd = Parse("--answer Ano F --answer Ne -n 5");

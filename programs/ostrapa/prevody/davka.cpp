@@ -176,7 +176,9 @@ int Porovnej(const QString& zdroj1, const QString& zdroj2, const QString& adresa
 
 int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTextStream& out, QTextStream& err)
 {
-    const platform::cli::TCommandLine prikaz(argumenty, {{"--batch", true},
+    // --batch names the conversion by the argument after it, whatever
+    // options stand between ("--batch --nastaveni D 97do98 …").
+    const platform::cli::TCommandLine prikaz(argumenty, {{"--batch"},
                                                          {"--nastaveni", true},
                                                          {"--ciselnik", true},
                                                          {"--odpoved", true},
@@ -192,13 +194,14 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
                                                          {"--cim", true}});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
         return *konec;
-    const QString nazev = prikaz.Value("--batch");
-    if (nazev.isEmpty())
+    QStringList pozicni = prikaz.Positional();
+    const qsizetype poradiNazvu = prikaz.PositionalBefore("--batch");
+    if (poradiNazvu < 0 || poradiNazvu >= pozicni.size())
         return platform::cli::BadUse(QStringLiteral("Chybí parametr --batch PŘEVOD."), kPouziti, err);
+    const QString nazev = pozicni.takeAt(poradiNazvu);
     const TDruhPrevodu* druh = NajdiPrevod(nazev);
     if (!druh)
         return platform::cli::BadUse(QStringLiteral("Neznámý převod: %1").arg(nazev), kPouziti, err);
-    const QStringList& pozicni = prikaz.Positional();
     const TDruhPrevodu& d = *druh;
     if (pozicni.size() < d.Argumentu || (!d.Vice && pozicni.size() > d.Argumentu))
         return platform::cli::BadUse(QStringLiteral("Převod %1 potřebuje %2 parametry.").arg(nazev).arg(d.Argumentu),
@@ -332,7 +335,7 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
         }
         platform::IniFile(QDir(p.AdresarProgramu).filePath(QStringLiteral("vzv.ini")))
             .WriteString(QStringLiteral("DATABASE"), QStringLiteral("SouborNacteniHodnot"), QFileInfo(pozicni[2]).absoluteFilePath());
-        p.Krok = [&hodnoty](forest::TOddeleni& odd, QString& chyba) { return hodnoty(odd, chyba); };
+        PripojHodnoty(p, hodnoty);
     }
 
     // The selections: the criteria checked before anything is read.
@@ -400,7 +403,15 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
             c.Upravy = SUpravami(nazev);
             c.PoPlochach = nazev == QLatin1String("p0110-upravy");
             c.Memo = [&out](const QString& radek) { out << radek << '\n'; };
-            // The backup question is answered before anything is written.
+            // The backup question is answered before anything is written,
+            // after what a stopped run left out of place is put back.
+            QStringList vracene;
+            QString chyba;
+            const bool vraceno = VratPrerusenePresuny({p.Zdroj, p.Cil}, vracene, chyba);
+            for (const QString& z : vracene)
+                uzivatel.Zprava(z);
+            if (!vraceno)
+                return Dokonci(Neuspech(kSelhalo, chyba), d, uzivatel, out);
             if (StejnyAdresar(p.Zdroj, p.Cil)) {
                 const QString zaloha =
                     uzivatel.Zaloha(TextyZalohy(p.Zdroj, VolnySourozenec(QFileInfo(p.Zdroj).absoluteFilePath())));

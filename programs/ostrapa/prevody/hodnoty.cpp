@@ -51,18 +51,23 @@ std::vector<int> TridyUrovne(int uroven)
     }
 }
 
-// A member of the set by its designation as the table writes it (the
-// stored name first, then the designation without its padding blanks).
+// The member of the set whose designation (its name without the set's
+// prefix) is the table's key text, blanks around either and letter case
+// aside: DILEC "a", POROST "1", ETAZ "1" for the storey " 1 ".
 framework::TElement* Najdi(framework::TEntity* mnozina, const QString& oznaceni)
 {
-    if (!mnozina)
-        return nullptr;
-    if (framework::TElement* e = mnozina->FindElementByName(oznaceni))
-        return e;
+    auto* m = dynamic_cast<TLesniMnozina*>(mnozina);
     const QString hledane = oznaceni.trimmed();
-    for (int i = 0; i < mnozina->GetCount(); ++i)
-        if (mnozina->GetElement(i)->Name().trimmed().compare(hledane, Qt::CaseInsensitive) == 0)
-            return mnozina->GetElement(i);
+    if (!m || hledane.isEmpty())
+        return nullptr;
+    const QString predpona = m->PredponaName() + QLatin1Char(' ');
+    for (int i = 0; i < m->GetCount(); ++i) {
+        framework::TElement* e = m->GetElement(i);
+        const QString& jmeno = e->Name();
+        const QString vlastni = jmeno.startsWith(predpona) ? jmeno.mid(predpona.size()) : jmeno;
+        if (vlastni.trimmed().compare(hledane, Qt::CaseInsensitive) == 0)
+            return e;
+    }
     return nullptr;
 }
 
@@ -81,6 +86,8 @@ bool TNacteniHodnot::Priprav(const QString& tabulka, QStringList& zpravy, QStrin
     }
     static const QStringList kKlice{"ODDELENI", "DILEC", "POROST", "SKUPINA", "ETAZ", "DREVINA",
                                     "POSKOZENI", "ZALESNENI", "BEZLESI", "JINY_POZ", "OSTATNI"};
+    soubor_ = QFileInfo(tabulka).absoluteFilePath();
+    nactenychRadku_ = 0;
     klice_.clear();
     std::vector<std::pair<QString, int>> hodnoty;
     for (int i = 0; i < t.FieldCount(); ++i) {
@@ -176,11 +183,31 @@ bool TNacteniHodnot::operator()(TOddeleni& odd, QString&)
         objekty[Jiny] = Najdi(por->GetJinyPozemekMN(), klic(radek, "JINY_POZ"));
         objekty[Ostatni] = Najdi(por->GetOstatniMN(), klic(radek, "OSTATNI"));
         objekty[Bezlesi] = Najdi(por->GetBezlesiMN(), klic(radek, "BEZLESI"));
+        bool nacten = false;
         for (const TSloupec& s : sloupce_)
-            if (framework::TElement* e = objekty[size_t(s.Uroven)])
+            if (framework::TElement* e = objekty[size_t(s.Uroven)]) {
                 e->SetPropertyAsString(s.Jmeno, radek[s.Index]);
+                nacten = true;
+            }
+        nactenychRadku_ += nacten ? 1 : 0;
     }
     return true;
+}
+
+bool TNacteniHodnot::NecoNacteno(QString& chyba) const
+{
+    if (nactenychRadku_ > 0)
+        return true;
+    chyba = QStringLiteral("Klíče žádného řádku tabulky %1 neodpovídají označení ve zdroji (ODDELENI, DILEC, POROST a nižší); "
+                           "nebyla načtena žádná hodnota.")
+                .arg(soubor_);
+    return false;
+}
+
+void PripojHodnoty(TPrevod& prevod, TNacteniHodnot& hodnoty)
+{
+    prevod.Krok = [&hodnoty](TOddeleni& odd, QString& chyba) { return hodnoty(odd, chyba); };
+    prevod.Zaver = [&hodnoty](QString& chyba) { return hodnoty.NecoNacteno(chyba); };
 }
 
 } // namespace ostrapa

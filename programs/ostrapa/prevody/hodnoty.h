@@ -4,6 +4,8 @@
 // or land row; every other column named like a published property of that
 // object or one of its owners is written into that property as the
 // compartments are transferred.
+#include "programs/ostrapa/prevody/ramec.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,9 @@ public:
     // The transfer's step: the species sorted and the groups "XXX" removed,
     // then the rows of the compartment applied.
     bool operator()(forest::TOddeleni& odd, QString& chyba);
+    // After the last compartment: false with a Czech message when no row of
+    // the table addressed anything of the source (nothing was loaded).
+    bool NecoNacteno(QString& chyba) const;
 
 private:
     enum TUroven { Porost, Skupina, Etaz, Drevina, Poskozeni, Zalesneni, Jiny, Ostatni, Bezlesi };
@@ -37,6 +42,12 @@ private:
     std::map<QString, int> klice_; // key column -> index
     int uroven_ = Porost;
     std::map<int, std::vector<QStringList>> radky_; // by compartment, ordered by DILEC, POROST
+    QString soubor_;
+    int nactenychRadku_ = 0; // rows that wrote a value
 };
+
+// The transfer's step and its closing check are those of `hodnoty`, which
+// lives as long as the run.
+void PripojHodnoty(TPrevod& prevod, TNacteniHodnot& hodnoty);
 
 } // namespace ostrapa

@@ -1,6 +1,7 @@
 #include "programs/ostrapa/prevody/ramec.h"
 
 #include "programs/ostrapa/prevody/adresare.h"
+#include "programs/ostrapa/prevody/zaloha.h"
 #include "forest/model/registration.h"
 #include "forest/model/unittree.h"
 #include "platform/ini/inifile.h"
@@ -163,7 +164,9 @@ std::unique_ptr<forest::TLesniCelek> OtevriZdroj(const QString& zdroj, const QLi
     return celek;
 }
 
-TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
+namespace {
+
+TVysledek Proved(const TPrevod& p, const TPrubeh& prubeh)
 {
     const auto pis = [&](const QString& text) {
         if (prubeh)
@@ -221,6 +224,8 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
         }
         if (celek.PocetNenactenychOddeleni() > 0)
             return Neuspech(kSelhalo, v.Zpravy.join(QLatin1Char('\n')));
+        if (p.Zaver && !p.Zaver(chyba))
+            return Neuspech(kSelhalo, chyba);
         if (!cil.Dokonci(chyba))
             return Neuspech(kSelhalo, chyba);
         return std::nullopt;
@@ -279,9 +284,15 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
 
     const QString prazdna = QDir(p.AdresarProgramu).filePath(QStringLiteral("PRAZDDATA"));
     const QString sablona = QDir(prazdna).filePath(p.GeneraceCile == 1 ? QStringLiteral("ZDROJ97") : QStringLiteral("ZDROJ"));
+    const bool zeSablony = vyprazdnit || jinaGenerace || vCili.isEmpty();
+    // The second generation's tables are made from their declaration when
+    // the template lacks them; the first generation's only come from it.
+    if (zeSablony && p.GeneraceCile == 1 && !forest::JeSadaPrvniGenerace(sablona))
+        return Neuspech(kSpatnyVstup, QStringLiteral("Chybí šablona prázdné sady Zevlo 97: adresář %1 neobsahuje sadu Zevlo 97.")
+                                          .arg(QFileInfo(sablona).absoluteFilePath()));
     std::optional<forest::TUlozeniCelku> ulozeni;
     ulozeni.emplace(celek);
-    if (!ulozeni->Zacni(p.Cil, sablona, chyba, vyprazdnit || jinaGenerace || vCili.isEmpty()))
+    if (!ulozeni->Zacni(p.Cil, sablona, chyba, zeSablony))
         return Neuspech(kSelhalo, chyba);
     TSadaJakoCil sada(*ulozeni);
     if (const std::optional<TVysledek> selhani = ulozVse(sada, p.Cil))
@@ -306,6 +317,21 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
     if (!p.KlicZdroje.isEmpty())
         vzv.WriteString(QStringLiteral("DATABASE"), p.KlicZdroje, p.PredponaZdroje + zdroj);
     vzv.WriteString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QStringLiteral("PATH=") + QFileInfo(p.Cil).absoluteFilePath());
+    return v;
+}
+
+} // namespace
+
+TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
+{
+    // Directories that a run stopped while moving them left out of place
+    // are put back before anything reads them.
+    QStringList vracene;
+    QString chyba;
+    if (!VratPrerusenePresuny({p.Zdroj, p.Cil}, vracene, chyba))
+        return Neuspech(kSelhalo, chyba);
+    TVysledek v = Proved(p, prubeh);
+    v.Zpravy = vracene + v.Zpravy;
     return v;
 }
 

@@ -80,6 +80,10 @@ struct TPrevod {
     // The conversion's change of each loaded compartment; false with a
     // Czech message stops the run.
     std::function<bool(forest::TOddeleni&, QString&)> Krok;
+    // Asked when every compartment is stored, before the target is put in
+    // place; false with a Czech message gives the run up (the target as
+    // before).
+    std::function<bool(QString&)> Zaver;
 };
 
 struct TVysledek {

@@ -12,6 +12,10 @@ namespace ostrapa {
 TVysledek ProvedVycisteni(const TVycisteni& v, const TPrubeh& prubeh)
 {
     TPrevod p = v.Prevod;
+    QStringList vracene;
+    QString chyba;
+    if (!VratPrerusenePresuny({p.Zdroj, p.Cil}, vracene, chyba))
+        return Neuspech(kSelhalo, chyba);
     const bool doSebe = StejnyAdresar(p.Zdroj, p.Cil);
     if (doSebe)
         p.Cil = VolnySourozenec(QFileInfo(p.Zdroj).absoluteFilePath());
@@ -30,13 +34,13 @@ TVysledek ProvedVycisteni(const TVycisteni& v, const TPrubeh& prubeh)
         return true;
     };
     TVysledek vysledek = ProvedPrevod(p, prubeh);
-    vysledek.Zpravy << beh.Zpravy;
+    vysledek.Zpravy = vracene + vysledek.Zpravy + beh.Zpravy;
     if (vysledek.Kod != kHotovo || !doSebe)
         return vysledek;
 
     // The converted data lie in S(n): the answer moves them under S.
     const QString odpoved = v.Zaloha ? v.Zaloha(TextyZalohy(p.Zdroj, p.Cil)) : kZalohaX;
-    QString chyba, zprava;
+    QString zprava;
     if (!PresunZalohy(p.Zdroj, p.Cil, odpoved, chyba, zprava))
         return Neuspech(kSelhalo, chyba + QStringLiteral("\nPřevedená data jsou v adresáři %1.").arg(p.Cil));
     if (!zprava.isEmpty())

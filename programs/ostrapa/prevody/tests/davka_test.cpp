@@ -60,6 +60,10 @@ TEST_F(Davka, UsageAndBadCalls)
         {{QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("x"), QStringLiteral("2"), QStringLiteral("c")}, 1,
          QStringLiteral("KOD a ID jsou celá čísla.")},
         {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--neznama"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("--neznama")},
+        // The conversion is the argument after --batch, options between.
+        {{QStringLiteral("--batch"), QStringLiteral("--nastaveni"), QStringLiteral("x")}, 1, QStringLiteral("Chybí parametr --batch")},
+        {{QStringLiteral("a"), QStringLiteral("--batch"), QStringLiteral("--odpoved"), QStringLiteral("A=B"), QStringLiteral("nic"), QStringLiteral("b")}, 1,
+         QStringLiteral("Neznámý převod: nic")},
     };
     for (const Pripad& p : pripady) {
         const TBeh b = Spust(p.Argumenty);
@@ -183,8 +187,10 @@ TEST_F(Davka, RoundTripBetweenTheGenerationsKeepsEveryCompartment)
     ASSERT_EQ(tam.Kod, 0) << tam.Chyby.toStdString();
     EXPECT_EQ(tam.Posledni(), QStringLiteral("Operace provedena"));
     EXPECT_EQ(forest::RozpoznejZdroj(cil97), 1);
-    const TBeh zpatky = Spust({QStringLiteral("--batch"), QStringLiteral("97do98"), cil97, zpet, QStringLiteral("--odpoved"),
-                               ostrapa::kDotazKura + QStringLiteral("=Ne")});
+    EXPECT_FALSE(tam.Chyby.contains(QStringLiteral("PHS.POM"))) << tam.Chyby.toStdString(); // PHS comes beside the new set after it
+    // Options between --batch and the conversion's name.
+    const TBeh zpatky = Spust({QStringLiteral("--batch"), QStringLiteral("--nastaveni"), Program({}), QStringLiteral("97do98"), cil97, zpet,
+                               QStringLiteral("--odpoved"), ostrapa::kDotazKura + QStringLiteral("=Ne")});
     ASSERT_EQ(zpatky.Kod, 0) << zpatky.Chyby.toStdString();
     EXPECT_EQ(forest::RozpoznejZdroj(zpet), 2);
     EXPECT_EQ(forest::CislaOddeleniParadox(zpet), forest::CislaOddeleniParadox(zdroj));
@@ -223,13 +229,8 @@ TEST_F(Davka, RoundTripBetweenTheGenerationsComparedTableByTable)
         {QStringLiteral("LHC.DB"), {QStringLiteral("Puv_Dat")}},                        // the origin: "Zevlo 97"
         // Derived by the loader where the source left them empty.
         {QStringLiteral("DREVINA.DB"), {QStringLiteral("BON_R"), QStringLiteral("DR_CBP"), QStringLiteral("GEN_KLAS")}},
-        // The thinning entry mode: the first generation holds no mode, the
-        // proposal is computed again.
-        {QStringLiteral("NAVRH.DB"),
-         {QStringLiteral("N_Objem"), QStringLiteral("N_ObjemHa"), QStringLiteral("N_Procento"), QStringLiteral("ZpZadTV")}},
-        // Notes beyond the first, special statuses beyond the first: the
-        // first generation holds one of each per stand.
-        {QStringLiteral("POR_POZN.DB"), {QStringLiteral("*")}},
+        // Special statuses beyond the first: the first generation holds one
+        // per stand.
         {QStringLiteral("ZvlSt.DB"), {QStringLiteral("*")}},
     };
     // The columns the first generation holds (by name, in any of its tables).
@@ -263,6 +264,29 @@ TEST_F(Davka, RoundTripBetweenTheGenerationsComparedTableByTable)
         }
     }
     EXPECT_GT(porovnano, 1000);
+}
+
+// The settings directory of a first-generation target: without its
+// template PRAZDDATA/ZDROJ97 the run is refused naming it (nothing
+// written); given relative to the working directory it serves as well.
+TEST_F(Davka, TheSettingsDirectoryOfAFirstGenerationTarget)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
+    QDir().mkpath(Cesta(QStringLiteral("bez")));
+    const TBeh bez = Spust({QStringLiteral("--batch"), QStringLiteral("98do97"), QStringLiteral("--nastaveni"), Cesta(QStringLiteral("bez")), zdroj,
+                            Cesta(QStringLiteral("bez/CIL97"))});
+    EXPECT_EQ(bez.Kod, 1) << bez.Chyby.toStdString();
+    EXPECT_TRUE(bez.Chyby.contains(QStringLiteral("Chybí šablona prázdné sady Zevlo 97: adresář ") + Cesta(QStringLiteral("bez/PRAZDDATA/ZDROJ97"))))
+        << bez.Chyby.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Cesta(QStringLiteral("bez/CIL97"))));
+
+    const QString predtim = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Cesta({})));
+    const TBeh relativni = Spust({QStringLiteral("--batch"), QStringLiteral("98do97"), QStringLiteral("--nastaveni"), QStringLiteral("program"), zdroj,
+                                  QStringLiteral("rel/CIL97")});
+    QDir::setCurrent(predtim);
+    EXPECT_EQ(relativni.Kod, 0) << relativni.Chyby.toStdString();
+    EXPECT_EQ(forest::RozpoznejZdroj(Cesta(QStringLiteral("rel/CIL97"))), 1);
 }
 
 // A TLH record for the subcompartment `dil` of compartment `odd`: the

@@ -142,6 +142,95 @@ TEST_F(Upravy, AFailedOrUnansweredRunIntoItsOwnSourceChangesNothing)
     }
 }
 
+// A run stopped (here: the seam throws, leaving the disk as a kill would)
+// before any change of the moves: each record written, each rename, the
+// deletion. The next run puts S back first: S holds the former data (the
+// moves undone, the converted ones in T) or, stopped during the deletion,
+// the converted ones; never a mixture, nothing left beside.
+struct TZastaveno {};
+
+TEST_F(Upravy, ARunStoppedBetweenItsMovesIsPutBackByTheNextRun)
+{
+    struct Pripad {
+        const char* Nazev;
+        QString Odpoved;
+        bool S1Predem; // S(1) holds older data, T is S(2)
+    };
+    const Pripad pripady[] = {
+        {"BEZZAL", ostrapa::kBezZalohy, false},
+        {"ZAL1 over an older S(1)", ostrapa::kZaloha1, true},
+        {"ZALX (the exchange, also of ZAL1 into a free S(1))", ostrapa::kZalohaX, true},
+    };
+    int n = 0;
+    for (const Pripad& p : pripady)
+        for (int na = 1;; ++na) {
+            const QString nazev = QStringLiteral("%1, stopped at change %2").arg(QLatin1String(p.Nazev)).arg(na);
+            // The moves look at directories only: marks stand for the sets.
+            const QString s = Cesta(QStringLiteral("data/S%1").arg(++n));
+            const QString t = s + (p.S1Predem ? QStringLiteral("(2)") : QStringLiteral("(1)"));
+            for (const auto& [adresar, znacka] : {std::pair{s, "puvodni"}, std::pair{t, "prevedena"}}) {
+                QDir().mkpath(adresar);
+                Znacka(adresar, QLatin1String(znacka));
+            }
+            if (p.S1Predem) {
+                QDir().mkpath(s + QStringLiteral("(1)"));
+                Znacka(s + QStringLiteral("(1)"), QStringLiteral("stara"));
+            }
+            int zmen = 0;
+            ostrapa::NastavPredZmenouPresunu([&] {
+                if (++zmen == na)
+                    throw TZastaveno{};
+            });
+            bool zastaveno = false;
+            QString chyba, zprava;
+            try {
+                EXPECT_TRUE(ostrapa::PresunZalohy(s, t, p.Odpoved, chyba, zprava)) << chyba.toStdString();
+            } catch (const TZastaveno&) {
+                zastaveno = true;
+            }
+            ostrapa::NastavPredZmenouPresunu({});
+            if (!zastaveno)
+                break; // every change point was tried
+            // The next run: put back first, then the question it leaves unanswered.
+            const bool zaznam = QFileInfo::exists(s + QStringLiteral(".~presun"));
+            QString chyby;
+            EXPECT_EQ(Spust({s, s}, nullptr, &chyby), 4) << nazev.toStdString() << chyby.toStdString();
+            EXPECT_EQ(chyby.contains(QStringLiteral("ZPRAVA Přesun adresářů přerušený při minulém běhu")), zaznam) << nazev.toStdString();
+            const bool puvodni = QFileInfo::exists(QDir(s).filePath(QStringLiteral("puvodni")));
+            const bool prevedena = QFileInfo::exists(QDir(s).filePath(QStringLiteral("prevedena")));
+            EXPECT_NE(puvodni, prevedena) << nazev.toStdString();
+            if (puvodni) {
+                EXPECT_TRUE(QFileInfo::exists(QDir(t).filePath(QStringLiteral("prevedena")))) << nazev.toStdString();
+                EXPECT_EQ(QFileInfo::exists(s + QStringLiteral("(1)/stara")), p.S1Predem) << nazev.toStdString();
+            }
+            for (const char* zbytek : {"FF", ".~smazat", ".~presun"})
+                EXPECT_FALSE(QFileInfo::exists(s + QLatin1String(zbytek))) << nazev.toStdString() << zbytek;
+        }
+}
+
+// The whole command stopped between S → S(1) and S(1) → S: S is missing
+// until the next run puts it back; that run then completes.
+TEST_F(Upravy, TheSourceMissingAfterAStoppedRunIsBackForTheNextRun)
+{
+    const QString s = NovyZdroj(QStringLiteral("S"));
+    const QString zal1 = ostrapa::kDotazZaloha + QStringLiteral("=ZAL1");
+    int zmen = 0;
+    ostrapa::NastavPredZmenouPresunu([&] {
+        if (++zmen == 4) // the record, S → SFF, the record, then S(1) → S
+            throw TZastaveno{};
+    });
+    EXPECT_THROW(Spust({s, s, QStringLiteral("--odpoved"), zal1}), TZastaveno);
+    ostrapa::NastavPredZmenouPresunu({});
+    EXPECT_FALSE(QFileInfo::exists(s));
+    QString vystup, chyby;
+    ASSERT_EQ(Spust({s, s, QStringLiteral("--odpoved"), zal1}, &vystup, &chyby), 0) << chyby.toStdString();
+    EXPECT_TRUE(chyby.contains(QStringLiteral("převedená data zůstala v adresáři ") + s + QStringLiteral("(1)"))) << chyby.toStdString();
+    EXPECT_EQ(forest::CislaOddeleniParadox(s).size(), forest::CislaOddeleniParadox(kVzorky + QStringLiteral("/ZDROJ")).size());
+    EXPECT_FALSE(QFileInfo::exists(QDir(s).filePath(QStringLiteral("puvodni")))); // the converted set
+    EXPECT_TRUE(QFileInfo::exists(s + QStringLiteral("(1)/puvodni")));          // the former one kept in S(1)
+    EXPECT_FALSE(QFileInfo::exists(s + QStringLiteral(".~presun")));
+}
+
 // The moves check every name first and undo what they did when one fails.
 TEST(Zaloha, AMoveThatCannotBeDoneLeavesTheDirectoriesAsTheyWere)
 {

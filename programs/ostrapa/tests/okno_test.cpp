@@ -1,8 +1,10 @@
 // A scripted run of the main window: the window's caption and buttons, a
 // re-save by its button with the directories chosen, the refusal of one
 // directory twice, a server button without its database, an export and the
-// comparison; the corrections run; the area table and condition buttons.
+// comparison; the corrections run; the area table and condition buttons;
+// the values table.
 #include "programs/ostrapa/tests/okno.h"
+#include "platform/db/table.h"
 #include "unit/core/lesnicelek.h"
 
 namespace {
@@ -152,6 +154,54 @@ TEST_F(OknoOstrapy, AreaTableAndConditionButtonsRunTheirPasses)
                               QStringLiteral("Edit1=Z zevlu98 do zevlu98 podle podminek ukončeno.")});
     EXPECT_EQ(forest::CislaOddeleniParadox(plochy), forest::CislaOddeleniParadox(zdroj));
     EXPECT_EQ(forest::CislaOddeleniParadox(podminky), forest::CislaOddeleniParadox(zdroj));
+}
+
+// A stand table of values by its button: keyed by the designations it
+// loads its column; keyed by nothing the source holds it is refused.
+TEST_F(OknoOstrapy, TheValuesTableButtonKeysByTheDesignations)
+{
+    const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
+    Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), zdroj);
+    Kopiruj(kVzorky + QStringLiteral("/PHS"), d.filePath(QStringLiteral("data/PHS")));
+    const auto tabulka = [&](const QString& jmeno, const QString& dil, const QString& por) {
+        platform::db::TTable t;
+        t.SetTableName(d.filePath(jmeno));
+        t.FieldDefs().Add(QStringLiteral("ODDELENI"), platform::db::TFieldType::ftInteger, 0);
+        for (const char* sloupec : {"DILEC", "POROST", "LES_OBL"})
+            t.FieldDefs().Add(QLatin1String(sloupec), platform::db::TFieldType::ftString, 10);
+        t.CreateTable();
+        t.Open();
+        t.Append();
+        t.FieldByName(QStringLiteral("ODDELENI")).SetAsInteger(1);
+        t.FieldByName(QStringLiteral("DILEC")).SetAsString(dil);
+        t.FieldByName(QStringLiteral("POROST")).SetAsString(por);
+        t.FieldByName(QStringLiteral("LES_OBL")).SetAsString(QStringLiteral("17"));
+        t.Post();
+        return t.TableName();
+    };
+    const QString kroky = QStringLiteral(
+                              "answer %1\n"
+                              "answer %3\n"
+                              "answer %4\n"
+                              "click ButNactTab\n"
+                              "wait 3000\n"
+                              "show Edit1\n"
+                              "answer %2\n"
+                              "answer %3\n"
+                              "answer %5\n"
+                              "answer OK\n"
+                              "click ButNactTab\n"
+                              "wait 3000\n"
+                              "show Edit1\n")
+                              .arg(tabulka(QStringLiteral("H.DB"), QStringLiteral("a"), QStringLiteral("1")),
+                                   tabulka(QStringLiteral("N.DB"), QStringLiteral("DIL a"), QStringLiteral("POR 1")), zdroj,
+                                   d.filePath(QStringLiteral("data/CIL")), d.filePath(QStringLiteral("data/NIC")));
+    const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
+    EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
+    OcekavejVPoradi(run.Log, {QStringLiteral("Edit1=Z zevlu do zevlu načtení hodnot ukončeno."),
+                              QStringLiteral("neodpovídají označení ve zdroji"), QStringLiteral("Edit1=Převod nebyl proveden.")});
+    EXPECT_EQ(forest::CislaOddeleniParadox(d.filePath(QStringLiteral("data/CIL"))), forest::CislaOddeleniParadox(zdroj));
+    EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("data/NIC"))));
 }
 
 } // namespace

@@ -13,6 +13,10 @@
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace ostrapa {
 
 namespace {
@@ -128,6 +132,30 @@ bool Presun(const QString& z, const QString& na)
     return Prejmenuj(z, na);
 }
 
+// The directory that holds S locked while its moves run or are put back:
+// a run that starts meanwhile waits, and never takes moves under way for
+// stopped ones. The system lets the lock go with a killed process.
+class TZamekRodice {
+public:
+    explicit TZamekRodice(const QString& s)
+        : fd_(::open(QFile::encodeName(QFileInfo(s).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~TZamekRodice()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TZamekRodice(const TZamekRodice&) = delete;
+    TZamekRodice& operator=(const TZamekRodice&) = delete;
+
+private:
+    int fd_;
+};
+
 } // namespace
 
 void NastavPredZmenouPresunu(std::function<void()> hacek) { Hacek() = std::move(hacek); }
@@ -138,6 +166,9 @@ bool VratPrerusenyPresun(const QString& adresar, QString& zprava)
     QFile soubor(ZaznamPresunu(s));
     if (!soubor.exists())
         return true;
+    const TZamekRodice zamek(s);
+    if (!soubor.exists())
+        return true; // the moves of another run, finished meanwhile
     TZaznamPresunu z;
     if (!soubor.open(QIODevice::ReadOnly) || !z.Nacti(soubor.readAll())) {
         zprava = QStringLiteral("Záznam přerušeného přesunu adresářů %1 nelze přečíst; adresáře zůstaly, jak jsou.").arg(soubor.fileName());
@@ -153,13 +184,12 @@ bool VratPrerusenyPresun(const QString& adresar, QString& zprava)
             ++hotovo;
     }
     if (hotovo == int(z.Kroky.size())) {
-        // Every rename was made: only the deletion of the former data is left.
-        if (!z.Smazat.isEmpty() && QFileInfo::exists(z.Smazat) && !QDir(z.Smazat).removeRecursively()) {
-            zprava = QStringLiteral("Původní data v adresáři %1 nelze celá smazat; zůstala tam.").arg(z.Smazat);
-            return false;
-        }
-        QFile::remove(soubor.fileName());
+        // Every rename was made: only the deletion of the former data is
+        // left (what cannot be deleted stays beside, as after a whole run).
         zprava = QStringLiteral("Přesun adresářů přerušený při minulém běhu byl dokončen; převedená data jsou v adresáři %1.").arg(s);
+        if (!z.Smazat.isEmpty() && QFileInfo::exists(z.Smazat) && !QDir(z.Smazat).removeRecursively())
+            zprava += QStringLiteral(" Původní data v adresáři %1 nelze celá smazat; zůstala tam.").arg(z.Smazat);
+        QFile::remove(soubor.fileName());
         return true;
     }
     for (int k = hotovo - 1; k >= 0; --k) {
@@ -203,6 +233,7 @@ bool PresunZalohy(const QString& sZadany, const QString& tZadany, const QString&
     const QString b = Sourozenec(s, 1);
     const QString ff = s + QStringLiteral("FF");
     const QString kos = s + QStringLiteral(".~smazat");
+    const TZamekRodice zamek(s);
     // The renames of the answer and the directory deleted at the end.
     TZaznamPresunu zaznam;
     zaznam.Cil = t;

@@ -34,16 +34,18 @@ TTextyZalohy TextyZalohy(const QString& s, const QString& t);
 // former data are deleted last (a directory that cannot be removed is
 // named in `zprava` and left beside under a name of its own). False with
 // a Czech message: the directories are then as before.
-// Each step is recorded beside S (S.~presun) before it is made.
+// Each step is recorded beside S (S.~presun) before it is made; the
+// directory holding S is locked while the moves run.
 bool PresunZalohy(const QString& s, const QString& t, const QString& odpoved, QString& chyba, QString& zprava);
 
 // Puts back the moves of a run stopped between them (killed, power lost)
 // as the record beside `adresar` tells: the renames made are undone in
 // reverse order, so the former data are under S again and the converted
 // ones where the run wrote them; when every rename was made, only the
-// deletion of the former data is finished. Nothing to do without a record.
-// `zprava` says what was done; false (with the reason there) when it
-// cannot be, the record then kept.
+// deletion of the former data is finished. Nothing to do without a record;
+// moves another run is making are waited for, never put back. `zprava`
+// says what was done; false (with the reason there) when a record cannot
+// be read or a rename cannot be undone, the record then kept.
 bool VratPrerusenyPresun(const QString& adresar, QString& zprava);
 // The same for every directory of `adresare` (paths that are no
 // directory included: a missing S is what is put back); the messages go

@@ -1,6 +1,7 @@
 #include "platform/cli/guard.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include "platform/db/types.h"
 
@@ -26,15 +27,31 @@ QString ErrorMessage(const std::exception_ptr& error)
     }
 }
 
+namespace {
+
+// Qt hands image conversions, scaling and the PDF writer's image work to the
+// threads of its global pool, which stay alive idle after their work. They
+// are joined before the run returns, so that only the main thread is left
+// when the application object goes and the leak checker stops the process
+// at its exit.
+void JoinWorkerThreads()
+{
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+} // namespace
+
 int RunReportingErrors(const std::function<int()>& body)
 {
+    int code = 1;
     try {
-        return body();
+        code = body();
     } catch (...) {
         std::fflush(stdout);
         std::fprintf(stderr, "%s\n", ErrorMessage(std::current_exception()).toUtf8().constData());
-        return 1;
     }
+    JoinWorkerThreads();
+    return code;
 }
 
 int RunCommand(const std::function<int(const QStringList& arguments, QTextStream& out, QTextStream& err)>& command)

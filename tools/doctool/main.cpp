@@ -8,7 +8,7 @@
 //   doctool dump FILE
 //
 // Scripts hold one operation a line, fields separated by tabs (see
-// README.md, "tools/doctool"). "-" as IN starts an empty workbook or
+// docs/developer-tools.md, "tools/doctool"). "-" as IN starts an empty workbook or
 // document. Exit code 0 on success, 1 on a failure (message on stderr),
 // 2 on a wrong call; --help prints the usage.
 #include "tools/doctool/scripts.h"

@@ -26,9 +26,11 @@ struct Result {
     QString out, err;
 };
 
-Result Doctool(const QStringList& arguments)
+Result Doctool(const QStringList& arguments,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(qEnvironmentVariable("VARDO_BINARY_DIR") + QStringLiteral("/bin/doctool"), arguments);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -215,9 +217,23 @@ TEST(Doctool, RtfAndChartScripts)
     const QString png = dir.filePath(QStringLiteral("graf.png"));
     ASSERT_EQ(Doctool({QStringLiteral("chart"), png, chart}).code, 0);
     EXPECT_EQ(QImage(png).size(), QSize(800, 600));
-    const QString pdfPath = dir.filePath(QStringLiteral("graf.pdf"));
-    ASSERT_EQ(Doctool({QStringLiteral("chart"), pdfPath, chart}).code, 0);
-    EXPECT_TRUE(pdf::PdfText(pdfPath).contains(QStringLiteral("Výhled těžeb")));
+    // The PDF of a chart with a cross series (drawn through an image brush,
+    // so the PDF writer's image machinery runs) ends cleanly under the leak
+    // checker with and without a login session's runtime directory.
+    // (The CI runs as root without a login session: no XDG_RUNTIME_DIR.)
+    QTemporaryDir runtime;
+    QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
+    session.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcessEnvironment noSession = QProcessEnvironment::systemEnvironment();
+    noSession.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    noSession.remove(QStringLiteral("DISPLAY"));
+    int variant = 0;
+    for (const QProcessEnvironment& environment : {session, noSession}) {
+        const QString pdfPath = dir.filePath(QStringLiteral("graf%1.pdf").arg(++variant));
+        const Result r = Doctool({QStringLiteral("chart"), pdfPath, chart}, environment);
+        ASSERT_EQ(r.code, 0) << "variant " << variant << ": " << r.err.toStdString();
+        EXPECT_TRUE(pdf::PdfText(pdfPath).contains(QStringLiteral("Výhled těžeb")));
+    }
 }
 
 // The dump walks only the cells present: a sheet whose cells lie at its

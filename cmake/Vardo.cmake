@@ -51,7 +51,7 @@ endfunction()
 add_library(vardo_test_main_core STATIC ${CMAKE_SOURCE_DIR}/platform/testing/main_core.cpp)
 target_link_libraries(vardo_test_main_core PUBLIC Qt6::Core GTest::gtest)
 add_library(vardo_test_main_gui STATIC ${CMAKE_SOURCE_DIR}/platform/testing/main_gui.cpp)
-target_link_libraries(vardo_test_main_gui PUBLIC Qt6::Widgets GTest::gtest)
+target_link_libraries(vardo_test_main_gui PUBLIC Qt6::Widgets GTest::gtest PRIVATE platform_cli)
 
 # Programs of the suite and their embedded version data.
 include(${CMAKE_CURRENT_LIST_DIR}/VardoVersion.cmake OPTIONAL)

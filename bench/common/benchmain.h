@@ -3,6 +3,8 @@
 // program's kind around Google Benchmark. Programs with windows or
 // painting pass QApplication or QGuiApplication and run on the offscreen
 // platform unless the caller chose one.
+#include "platform/cli/headless.h"
+
 #include <QCoreApplication>
 #include <QtGlobal>
 #include <benchmark/benchmark.h>
@@ -18,10 +20,8 @@ template <class Aplikace = QCoreApplication>
 int SpustBenchmarky(int argc, char** argv, const std::function<void()>& pripravit = {},
                     const std::function<void()>& uklidit = {})
 {
-    if constexpr (!std::is_same_v<Aplikace, QCoreApplication>) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    if constexpr (!std::is_same_v<Aplikace, QCoreApplication>)
+        platform::cli::ChooseWindowlessPlatform();
     Aplikace app(argc, argv);
     if (pripravit)
         pripravit();

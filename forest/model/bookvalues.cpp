@@ -82,6 +82,15 @@ double PlochaBezlesi(TElement& prvek) { return SoucetPlochRadku<TBezlesi>(prvek)
 
 double PlochaPorostuABezlesi(TPorost& porost) { return Realne(porost, "POR_P") + PlochaBezlesi(porost); }
 
+double PorostniPudaOddeleni(TOddeleni& oddeleni)
+{
+    double suma = 0;
+    for (TDilec* dilec : Cleny<TDilec>(oddeleni.DilecMN()))
+        for (TPorost* porost : Cleny<TPorost>(dilec->GetPorostMN()))
+            suma += Realne(*porost, "POR_P");
+    return suma;
+}
+
 double ZbytekPlochyPUPFL(TPorost& porost) { return Realne(porost, "PlochaPUPFL") - PlochaPorostuABezlesi(porost); }
 
 void PripravRadkyVyuziti(TLesniSlozenyPrvek& prvek)

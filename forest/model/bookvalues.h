@@ -32,6 +32,9 @@ double PlochaOstatnichPozemku(framework::TElement& prvek);
 double PlochaBezlesi(framework::TElement& prvek);
 // POR_P of the stand and its non-forest area.
 double PlochaPorostuABezlesi(TPorost& porost);
+// The stand land of a compartment, which holds no POR_P of its own: the
+// POR_P of its stands summed.
+double PorostniPudaOddeleni(TOddeleni& oddeleni);
 // PlochaPUPFL of the stand less PlochaPorostuABezlesi.
 double ZbytekPlochyPUPFL(TPorost& porost);
 

@@ -133,6 +133,16 @@ void DoplnZvlStZTabulky(TPorost& porost)
         NahradZTextu(*mnozina, kZvlStatut, text, QLatin1Char('/'));
 }
 
+QString KategorieVcetnePrekryvu(TPorost& porost)
+{
+    return porost.GetKategorie1MN()->SpojHodnotyProperty(kKategorie, QStringLiteral("/"));
+}
+
+QString KategorieVcetnePrekryvuSMezerama(TPorost& porost)
+{
+    return porost.GetKategorie1MN()->SpojHodnotyProperty(kKategorie, QStringLiteral(" "));
+}
+
 void InstallCategories()
 {
     // The category set.

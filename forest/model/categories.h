@@ -29,6 +29,12 @@ QString ZvlStZTabulky(TPorost& porost);
 void DoplnKategorieZTabulky(TPorost& porost);
 void DoplnZvlStZTabulky(TPorost& porost);
 
+// The stand's categories with their overlaps, as its category set reads
+// them: "/"-joined (KategorieVcetnePrekryvu), separated by gaps
+// (KategorieVcetnePrekryvuSMezerama).
+QString KategorieVcetnePrekryvu(TPorost& porost);
+QString KategorieVcetnePrekryvuSMezerama(TPorost& porost);
+
 void InstallCategories();
 
 } // namespace forest

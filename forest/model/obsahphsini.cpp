@@ -1,5 +1,6 @@
 #include "forest/model/obsahphsini.h"
 
+#include "dialogs/utils/numberhelpers.h"
 #include "forest/model/bookvalues.h"
 #include "forest/model/propertytable.h"
 #include "platform/ini/inifile.h"
@@ -33,18 +34,6 @@ VARDO_DESCRIBE(TObsahPhsIni)
 
 bool PriznakZIni(const QString& text) { return text.startsWith(QLatin1Char('A')) || text.startsWith(QLatin1Char('T')); }
 
-qint32 CisloZIni(const QString& text)
-{
-    qint32 cislo = 0;
-    bool nejaka = false;
-    for (const QChar z : text)
-        if (z >= QLatin1Char('0') && z <= QLatin1Char('9')) {
-            cislo = cislo * 10 + (z.unicode() - '0');
-            nejaka = true;
-        }
-    return nejaka ? cislo : 0;
-}
-
 TObsahPhsIni* NactiObsahPhsIni(const QString& soubor)
 {
     const platform::IniFile ini(soubor);
@@ -55,9 +44,9 @@ TObsahPhsIni* NactiObsahPhsIni(const QString& soubor)
     auto priznak = [&](const char* klic, const char* vychozi) { return PriznakZIni(text(klic, vychozi)); };
 
     auto* obsah = new TObsahPhsIni();
-    obsah->Strana1 = CisloZIni(text("Cislovat_od_strany", "0"));
-    obsah->Strana_Pozadovana_k_tisku = CisloZIni(text("Tisknout_jen_stranu", "0"));
-    obsah->PenWidth3 = CisloZIni(text("TloustkaSilneCary", "0"));
+    obsah->Strana1 = dialogs::DigitsToInt(text("Cislovat_od_strany", "0"));
+    obsah->Strana_Pozadovana_k_tisku = dialogs::DigitsToInt(text("Tisknout_jen_stranu", "0"));
+    obsah->PenWidth3 = dialogs::DigitsToInt(text("TloustkaSilneCary", "0"));
     obsah->TisknoutMajitele = priznak("Tisk_Majitele", "ANO");
     obsah->TisknoutNasobnost = priznak("Tisk_Nasobnost", "ANO");
     obsah->mistoDilcePorost = priznak("Misto_Dilce_Porost", "NE");

@@ -34,12 +34,12 @@ public:
 };
 
 // The settings read from the INI file; a missing file or key gives its
-// default. Two page modes set to "ANO" are reported (the later one wins).
+// default, a number the digits of its text (0 without digits or when they
+// do not fit an integer). Two page modes set to "ANO" are reported (the
+// later one wins).
 TObsahPhsIni* NactiObsahPhsIni(const QString& soubor);
 
 // A flag of the settings: true when the text begins with "A" or "T".
 bool PriznakZIni(const QString& text);
-// The number of the digits of the text (others dropped); 0 without digits.
-qint32 CisloZIni(const QString& text);
 
 } // namespace forest

@@ -119,4 +119,12 @@ bool HelpAsked(int argc, char** argv)
     return false;
 }
 
+QStringList Arguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace platform::cli

@@ -90,5 +90,8 @@ int BadUse(const QString& fault, const TUsage& usage, QTextStream& err);
 // Whether --help or -h is among the arguments of main (the program's name
 // excluded): a program prints its usage before it starts a window.
 bool HelpAsked(int argc, char** argv);
+// The arguments of main without the program's name, as the application
+// object gives them, for the choices made before it is created.
+QStringList Arguments(int argc, char** argv);
 
 } // namespace platform::cli

@@ -176,7 +176,19 @@ double IniFile::ReadFloat(const QString& section, const QString& key, double def
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
+    WriteStrings({{section, key, value}});
+}
+
+void IniFile::WriteStrings(const QList<Value>& values)
+{
     Reload();
+    for (const Value& v : values)
+        Put(v.section, v.key, v.value);
+    Save();
+}
+
+void IniFile::Put(const QString& section, const QString& key, const QString& value)
+{
     const QString text = key + QLatin1Char('=') + value;
     qsizetype h = SectionHeader(section);
     if (h < 0) {
@@ -185,7 +197,6 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
         headers_.insert(section.toCaseFolded(), lines_.size());
         lines_.append(Line{QLatin1Char('[') + section + QLatin1Char(']'), section, {}, {}, true});
         lines_.append(Line{text, section, key, value});
-        Save();
         return;
     }
     const QString sectionName = lines_[h].section;
@@ -193,13 +204,11 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     for (qsizetype i = h + 1; i < end; ++i) {
         if (!lines_[i].key.isEmpty() && Same(lines_[i].key, key)) {
             lines_[i] = Line{lines_[i].key + QLatin1Char('=') + value, sectionName, lines_[i].key, value};
-            Save();
             return;
         }
     }
     lines_.insert(end, Line{text, sectionName, key, value});
     Reindex();
-    Save();
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, qint64 value)

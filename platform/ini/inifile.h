@@ -28,6 +28,12 @@ public:
 
     // Writes throw FileError when the file cannot be written.
     void WriteString(const QString& section, const QString& key, const QString& value);
+    // Several values, each as WriteString writes it, with one write of the
+    // file (settings of many keys in a large file).
+    struct Value {
+        QString section, key, value;
+    };
+    void WriteStrings(const QList<Value>& values);
     void WriteInteger(const QString& section, const QString& key, qint64 value);
     void WriteBool(const QString& section, const QString& key, bool value); // "1" / "0"
     void WriteFloat(const QString& section, const QString& key, double value); // general form
@@ -51,6 +57,8 @@ private:
     };
 
     void Reload() const;
+    // The value set in the lines, the file not written.
+    void Put(const QString& section, const QString& key, const QString& value);
     // The first header of each section, case-folded; made in one pass
     // after every read and every change of the lines.
     void Reindex() const;

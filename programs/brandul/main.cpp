@@ -9,6 +9,7 @@
 
 #include "dialogs/uiscript/application.h"
 #include "platform/cli/arguments.h"
+#include "platform/cli/headless.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/qtinteraction.h"
 #include "script/mainblock/mainblock.h"
@@ -17,6 +18,9 @@
 
 int main(int argc, char** argv)
 {
+    // A batch run and the usage open no window.
+    if (brandul::BatchAsked(platform::cli::Arguments(argc, argv)) || platform::cli::HelpAsked(argc, argv))
+        platform::cli::ChooseWindowlessPlatform();
     dialogs::uiscript::TApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
     brandul::book::RegisterBookForm();

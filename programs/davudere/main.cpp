@@ -9,6 +9,7 @@
 #include "dialogs/uiscript/application.h"
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
+#include "platform/cli/headless.h"
 
 #include <QCoreApplication>
 
@@ -18,14 +19,6 @@ namespace {
 
 const std::initializer_list<platform::cli::TOption> kVolby = {
     {"--batch"}, {"--nastaveni", true}, {"--data", true}, {"--automation"}, {"--regserver"}, {"--unregserver"}};
-
-QStringList Argumenty(int argc, char** argv)
-{
-    QStringList a;
-    for (int i = 1; i < argc; ++i)
-        a << QString::fromLocal8Bit(argv[i]);
-    return a;
-}
 
 bool Davka(const QStringList& argumenty)
 {
@@ -56,11 +49,10 @@ int Registrace(const QStringList& argumenty, QTextStream& out, QTextStream&)
 
 int main(int argc, char** argv)
 {
-    const QStringList argumenty = Argumenty(argc, argv);
+    const QStringList argumenty = platform::cli::Arguments(argc, argv);
     if (Davka(argumenty)) {
         // The print runs through the GUI; a run without a window needs no display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        platform::cli::ChooseWindowlessPlatform();
         QApplication app(argc, argv);
         return platform::cli::RunCommand(davudere::SpustDavku);
     }

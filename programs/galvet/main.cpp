@@ -9,6 +9,7 @@
 #include "dialogs/uiscript/uiscript.h"
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
+#include "platform/cli/headless.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 
@@ -35,8 +36,7 @@ int main(int argc, char** argv)
 {
     if (JeDavka(argc, argv)) {
         // The printed list needs fonts: a window-less platform by default.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        platform::cli::ChooseWindowlessPlatform();
         QGuiApplication app(argc, argv);
         return platform::cli::RunCommand([](const QStringList& arguments, QTextStream& out, QTextStream& err) {
             return galvet::SpustDavku(arguments, out, err, galvet::TiskniSeznamChybDoPdf);

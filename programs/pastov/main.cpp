@@ -24,10 +24,7 @@ const platform::cli::TUsage kUsage{
 
 std::optional<int> PredOknem(int argc, char** argv)
 {
-    QStringList argumenty;
-    for (int i = 1; i < argc; ++i)
-        argumenty << QString::fromLocal8Bit(argv[i]);
-    const platform::cli::TCommandLine prikaz(argumenty, {{"--nastaveni", true}});
+    const platform::cli::TCommandLine prikaz(platform::cli::Arguments(argc, argv), {{"--nastaveni", true}});
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);

@@ -19,10 +19,7 @@
 
 int main(int argc, char** argv)
 {
-    QStringList argumenty;
-    for (int i = 1; i < argc; ++i)
-        argumenty << QString::fromLocal8Bit(argv[i]);
-    if (quindar::JePrikaz(argumenty) || platform::cli::HelpAsked(argc, argv)) {
+    if (quindar::JePrikaz(platform::cli::Arguments(argc, argv)) || platform::cli::HelpAsked(argc, argv)) {
         QCoreApplication app(argc, argv);
         return platform::cli::RunCommand([](const QStringList& arguments, QTextStream& out, QTextStream& err) {
             return quindar::SpustPrikaz(arguments, QCoreApplication::applicationDirPath(), out, err);

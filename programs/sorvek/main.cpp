@@ -6,6 +6,7 @@
 #include "dialogs/uiscript/uiscript.h"
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
+#include "platform/cli/headless.h"
 #include "platform/ui/qtinteraction.h"
 
 #include <QApplication>
@@ -30,17 +31,17 @@ int main(int argc, char** argv)
     if (Davka(argc, argv) || platform::cli::HelpAsked(argc, argv)) {
         // The headless run needs no screen; the spreadsheet still measures
         // its texts with the fonts.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        platform::cli::ChooseWindowlessPlatform();
         QApplication app(argc, argv);
         return platform::cli::RunCommand(sorvek::SpustDavku);
     }
-    dialogs::uiscript::TApplication app(argc, argv);
-    const platform::cli::TCommandLine cmd(app.arguments().mid(1), {{"--program", true}});
+    // A wrong call is refused before any window.
+    const platform::cli::TCommandLine cmd(platform::cli::Arguments(argc, argv), {{"--program", true}});
     if (!cmd.Ok() || cmd.Positional().size() > 1) {
         std::fprintf(stderr, "%s\n", qPrintable(cmd.Ok() ? QStringLiteral("Nadbytečný parametr.") : cmd.Error()));
         return 2;
     }
+    dialogs::uiscript::TApplication app(argc, argv);
     platform::QtInteraction ui;
     platform::SetUi(&ui);
     const int vysledek = dialogs::uiscript::RunProgram([&] {

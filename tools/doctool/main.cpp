@@ -15,6 +15,7 @@
 
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
+#include "platform/cli/headless.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -61,8 +62,7 @@ int Run(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::cli::ChooseWindowlessPlatform();
     QApplication app(argc, argv);
     return platform::cli::RunReportingErrors([] { return Run(QCoreApplication::arguments().mid(1)); });
 }

@@ -2,13 +2,13 @@
 #include "tools/formprobe/formprobe.h"
 
 #include "platform/cli/guard.h"
+#include "platform/cli/headless.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::cli::ChooseWindowlessPlatform();
     QApplication app(argc, argv);
     return platform::cli::RunCommand(formprobe::Spust);
 }

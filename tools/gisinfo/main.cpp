@@ -2,14 +2,14 @@
 #include "tools/gisinfo/gisinfo.h"
 
 #include "platform/cli/guard.h"
+#include "platform/cli/headless.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     // The drawing runs offscreen unless a platform is asked for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::cli::ChooseWindowlessPlatform();
     QApplication app(argc, argv);
     return platform::cli::RunCommand(gisinfo::Spust);
 }

@@ -39,6 +39,7 @@
 
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
+#include "platform/cli/headless.h"
 #include "platform/db/types.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/interaction.h"
@@ -435,8 +436,8 @@ int main(int argc, char** argv)
     // The report draws its pages (fonts, PDF) without a screen; the other
     // commands need no more than the core application.
     const bool sestava = std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "sestava") == 0; });
-    if (sestava && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (sestava)
+        platform::cli::ChooseWindowlessPlatform();
     const std::unique_ptr<QCoreApplication> app =
         sestava ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     return platform::cli::RunReportingErrors([] { return Run(QCoreApplication::arguments().mid(1)); });

@@ -13,6 +13,7 @@
 #include "framework/kernel/message.h"
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
+#include "platform/cli/headless.h"
 #include "tools/vrdrender/render.h"
 
 #include <QApplication>
@@ -103,6 +104,7 @@ int Run(const QStringList& args)
 
 int main(int argc, char** argv)
 {
+    platform::cli::ChooseWindowlessPlatform();
     QApplication app(argc, argv);
     return platform::cli::RunReportingErrors([] { return Run(QCoreApplication::arguments().mid(1)); });
 }

@@ -1,5 +1,6 @@
 #include "framework/forms/guiapplication.h"
 
+#include "platform/cli/headless.h"
 #include "platform/ui/scriptedinteraction.h"
 
 #include <QTimer>
@@ -24,8 +25,7 @@ TEST(GuiApplication, ExceptionFromASlotIsShownAndTheLoopGoesOn)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::cli::ChooseWindowlessPlatform();
     framework::TGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

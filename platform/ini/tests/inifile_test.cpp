@@ -79,6 +79,32 @@ TEST(IniFile, ReadsCaseInsensitivelyAndKeepsLayoutOnWrite)
     EXPECT_EQ(again.ReadInteger("database", "novy"), 7);
 }
 
+// Several values written together give the file that writing them one by
+// one gives, with one write of it.
+TEST(IniFile, SeveralValuesAreWrittenAtOnce)
+{
+    QTemporaryDir tmp;
+    const QString single = tmp.filePath("jednotlive.ini"), together = tmp.filePath("spolu.ini");
+    Write(single, kOriginal);
+    Write(together, kOriginal);
+    const QList<IniFile::Value> values{{"database", "DATA", QStringLiteral("D:\\Nová data")},
+                                       {"Database", "Novy", "7"},
+                                       {"Jine", "Zapnuto", "1"},
+                                       {"jine", "Dalsi", "2"}};
+    IniFile one(single);
+    for (const IniFile::Value& v : values)
+        one.WriteString(v.section, v.key, v.value);
+    int writes = 0;
+    SetBeforeRenameHookForTests([&](const QString&) {
+        ++writes;
+        return true;
+    });
+    IniFile(together).WriteStrings(values);
+    SetBeforeRenameHookForTests({});
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(Read(together), Read(single));
+}
+
 TEST(IniFile, MissingFileReadsEmptyAndSeesOtherWriters)
 {
     QTemporaryDir tmp;

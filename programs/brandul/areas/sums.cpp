@@ -22,18 +22,6 @@ qint64 Klic(const TKatastr& k) { return k.Okres * 1'000'000'000LL + k.OznKatastr
 
 QString Obecne(double x) { return QString::number(x, 'g', 15); }
 
-// The compartment's POR_P: the stands' stand land summed.
-double PorostniPudaOddeleni(forest::TOddeleni& oddeleni)
-{
-    double suma = 0;
-    forest::TLesniMnozina* dilce = oddeleni.DilecMN();
-    for (int d = 0; dilce && d < dilce->GetCount(); ++d)
-        if (auto* dil = dynamic_cast<forest::TDilec*>(dilce->GetElement(d)))
-            for (int p = 0; p < dil->GetPorostMN()->GetCount(); ++p)
-                suma += forest::Realne(*dil->GetPorostMN()->GetElement(p), "POR_P");
-    return suma;
-}
-
 } // namespace
 
 void TKatastr::SetAktualniPot_Vlast(int kategorie) { pot_ = kategorie >= 11 && kategorie <= 14 ? kategorie : 11; }
@@ -135,7 +123,7 @@ void TSumarLHC::PripoctiOddeleni(forest::TOddeleni& oddeleni)
 {
     try {
         PripoctiDoKatastru(oddeleni);
-        PorostniPuda += PorostniPudaOddeleni(oddeleni);
+        PorostniPuda += forest::PorostniPudaOddeleni(oddeleni);
         PlochaPUPFL += forest::Realne(oddeleni, "PlochaPUPFL");
         Plochaostatni += forest::PlochaOstatnichPozemku(oddeleni);
         forest::SectiPlochyDleVyuziti(oddeleni);

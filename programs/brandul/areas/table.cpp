@@ -6,6 +6,7 @@
 
 #include "forest/base/lesnimnozina.h"
 #include "forest/model/bookvalues.h"
+#include "forest/model/categories.h"
 #include "forest/model/landrows.h"
 #include "forest/model/lookups.h"
 #include "forest/model/sets.h"
@@ -423,7 +424,7 @@ private:
         const int potreba = n + static_cast<int>(bezlesi.size() + jine.size() + (v_.majitelVRadku ? 0 : ostatni.size()));
         if (!prvni && bottom_ - y_ - potreba * h_ - h_ <= 0)
             NovaStranka(majitel, cisloMaj);
-        const QString kategorie = forest::Text(por, "KategorieVcetnePrekryvu");
+        const QString kategorie = forest::KategorieVcetnePrekryvu(por);
         for (int k = 1; k <= n; ++k) {
             por.PoradiAktualnihoKatastruZeSkupin = k;
             if (k == 1) {
@@ -523,9 +524,7 @@ private:
             porostniPuda = forest::Realne(prvek, "POR_P");
         } else {
             Popisek(QStringLiteral("Celkem za oddělení : "), QStringLiteral("Compartment total:"));
-            for (auto* d : Prvky<forest::TDilec>(static_cast<forest::TOddeleni&>(prvek).DilecMN()))
-                for (auto* p : Prvky<forest::TPorost>(d->GetPorostMN()))
-                    porostniPuda += forest::Realne(*p, "POR_P");
+            porostniPuda = forest::PorostniPudaOddeleni(static_cast<forest::TOddeleni&>(prvek));
         }
         Vpravo(e_[7], yt(), Plocha(porostniPuda));
         Vpravo(e_[25], yt(), Plocha(pupfl));

@@ -1,7 +1,9 @@
 #include "programs/brandul/book/excelbook.h"
 
+#include "programs/brandul/book/pagesides.h"
 #include "programs/brandul/book/propertyvalues.h"
 
+#include "forest/model/categories.h"
 #include "forest/model/lookups.h"
 #include "forest/model/protectiontexts.h"
 #include "forest/model/sets.h"
@@ -69,7 +71,7 @@ public:
                 if (v_.rezim >= 1 && v_.rezim <= 3)
                     LevaStrana() = !LevaStrana();
                 e_.vlozVExceluKonecStranky(k_.radek_ + 1, 6);
-                ++strana_;
+                strana_ = PosunStrany(strana_, 1);
                 suma_ = 0;
                 Hlavicka();
                 naStrane = 1;
@@ -79,7 +81,7 @@ public:
             Skupina(*skupina);
         }
         e_.vlozVExceluKonecStranky(k_.radek_ + 1, 6);
-        ++strana_;
+        strana_ = PosunStrany(strana_, 1);
     }
 
 private:
@@ -172,8 +174,7 @@ private:
             if (!LevaStrana())
                 Text(r + 2, 6, 72, p_.POR.trimmed());
         }
-        if (auto* kategorie = p_.GetKategorie1MN())
-            Text(r + 2, 18, 11, Hodnota(*kategorie, "KategorieVcetnePrekryvu"));
+        Text(r + 2, 18, 11, forest::KategorieVcetnePrekryvu(p_));
         QString statuty;
         for (auto* radek : Prvky<framework::TElement>(p_.GetZvlStMN()))
             statuty += Hodnota(*radek, "ZVL_STATUT_nazev") + QStringLiteral("  ");

@@ -18,6 +18,7 @@
 #include "programs/brandul/shell/unitwalk.h"
 #include "programs/brandul/book/excelbook.h"
 #include "programs/brandul/book/parkbook1.h"
+#include "programs/brandul/book/pagesides.h"
 #include "programs/brandul/book/parkbook2.h"
 #include "unit/reports/excelvystup.h"
 #include "storage/paradox98/ovr98.h"
@@ -208,7 +209,16 @@ void TFVybTisk::VytvorOvladace()
         if (++sloupec == 5)
             sloupec = 0, ++radek;
     }
-    auto na = [&](const char* jmeno, auto akce) { connect(tlacitka.value(QString::fromLatin1(jmeno)), &QPushButton::clicked, this, akce); };
+    // A print whose page numbers run out stops there and says so.
+    auto na = [&](const char* jmeno, std::function<void()> akce) {
+        connect(tlacitka.value(QString::fromLatin1(jmeno)), &QPushButton::clicked, this, [akce] {
+            try {
+                akce();
+            } catch (const ECislaStranDosla& e) {
+                ReportUnfinishedPrint(QString::fromUtf8(e.what()));
+            }
+        });
+    };
     na("ButOdd", [this] { Vyber({QStringLiteral("select odd from oddeleni"), QStringLiteral("order by odd ")}); });
     na("ButDl", [this] {
         Vyber({QStringLiteral("select O.odd,D.dil from oddeleni O,dilec D "), QStringLiteral("where O.ID=D.vazba"),
@@ -262,12 +272,22 @@ QString TFVybTisk::PhsIni() const
     return phs.isEmpty() ? QString() : platform::ResolveInDir(phs, QStringLiteral("PHS.ini"));
 }
 
-void TFVybTisk::NactiNastaveni()
+platform::IniFile* TFVybTisk::NastaveniPhs()
 {
     const QString soubor = PhsIni();
     if (soubor.isEmpty())
+        return nullptr;
+    if (!nastaveniPhs_ || nastaveniPhs_->FileName() != soubor)
+        nastaveniPhs_ = std::make_unique<platform::IniFile>(soubor);
+    return nastaveniPhs_.get();
+}
+
+void TFVybTisk::NactiNastaveni()
+{
+    const platform::IniFile* nastaveni = NastaveniPhs();
+    if (!nastaveni)
         return;
-    const platform::IniFile ini(soubor);
+    const platform::IniFile& ini = *nastaveni;
     auto text = [&](const char* klic, const QString& vychozi) {
         return ini.ReadString(kSekce, QString::fromLatin1(klic), vychozi);
     };
@@ -302,24 +322,26 @@ void TFVybTisk::NactiNastaveni()
 
 void TFVybTisk::ZapisNastaveni()
 {
-    const QString soubor = PhsIni();
-    if (soubor.isEmpty())
+    platform::IniFile* nastaveni = NastaveniPhs();
+    if (!nastaveni)
         return;
+    // Every setting with one write of the file, however large it is.
+    QList<platform::IniFile::Value> hodnoty;
+    auto zapis = [&](const QString& klic, const QString& hodnota) { hodnoty.append({kSekce, klic, hodnota}); };
+    zapis(QStringLiteral("Cislovat_od_strany"), QString::number(pocitadlo_));
+    zapis(QStringLiteral("Tisknout_jen_stranu"), QString::number(jenStrana_));
+    zapis(QStringLiteral("TloustkaSilneCary"), eTlSilCar_->text());
+    for (const TUlozene& u : ulozene_)
+        zapis(u.klic, Ano(u.box->isChecked()));
+    zapis(QStringLiteral("Evidence_GMB"), Ano(rbGmb_->isChecked()));
+    zapis(QStringLiteral("Evidence_Obce"), Ano(rbObce_->isChecked()));
+    zapis(QStringLiteral("odsazeniRadkuOdHornihoOkraje"), edOdsaz_->text());
+    for (int i = 0; i < 5; ++i)
+        zapis(QString::fromLatin1(kKliceRezimu[i]), i == rezim_ ? QStringLiteral("ANO") : QStringLiteral("NE"));
+    hodnoty.append({QStringLiteral("ObecneParametry"), QStringLiteral("BON_R_DleVyhlOcen2008"),
+                    Ano(volby_.value(QStringLiteral("Ch_BON_R_DleVyhlOcen2008"))->isChecked())});
     try {
-        platform::IniFile ini(soubor);
-        auto zapis = [&](const QString& klic, const QString& hodnota) { ini.WriteString(kSekce, klic, hodnota); };
-        zapis(QStringLiteral("Cislovat_od_strany"), QString::number(pocitadlo_));
-        zapis(QStringLiteral("Tisknout_jen_stranu"), QString::number(jenStrana_));
-        zapis(QStringLiteral("TloustkaSilneCary"), eTlSilCar_->text());
-        for (const TUlozene& u : ulozene_)
-            zapis(u.klic, Ano(u.box->isChecked()));
-        zapis(QStringLiteral("Evidence_GMB"), Ano(rbGmb_->isChecked()));
-        zapis(QStringLiteral("Evidence_Obce"), Ano(rbObce_->isChecked()));
-        zapis(QStringLiteral("odsazeniRadkuOdHornihoOkraje"), edOdsaz_->text());
-        for (int i = 0; i < 5; ++i)
-            zapis(QString::fromLatin1(kKliceRezimu[i]), i == rezim_ ? QStringLiteral("ANO") : QStringLiteral("NE"));
-        ini.WriteString(QStringLiteral("ObecneParametry"), QStringLiteral("BON_R_DleVyhlOcen2008"),
-                        Ano(volby_.value(QStringLiteral("Ch_BON_R_DleVyhlOcen2008"))->isChecked()));
+        nastaveni->WriteStrings(hodnoty);
     } catch (const std::exception& e) {
         platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
     }

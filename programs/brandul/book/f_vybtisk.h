@@ -12,6 +12,10 @@
 
 #include <memory>
 
+namespace platform {
+class IniFile;
+}
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -46,6 +50,10 @@ public:
     int NakreslenoStran() const { return nakreslenoStran_; }
     // PHS.ini of the management-set directory.
     QString PhsIni() const;
+    // That file, read once and kept while it stays unchanged on disk, so
+    // that a large one is not read again for each reading and writing of
+    // the settings; nullptr without a management-set directory.
+    platform::IniFile* NastaveniPhs();
     void NactiNastaveni();
     void ZapisNastaveni();
 
@@ -95,6 +103,7 @@ private:
     forest::TOddeleni* NactiOddeleni(const QString& cislo);
 
     TPredaniFormulari predani_;
+    std::unique_ptr<platform::IniFile> nastaveniPhs_;
     TPocitadlaHK nakresleno_;
     int nakreslenoStran_ = 0;
     int pocitadlo_ = 1;

@@ -5,6 +5,8 @@
 #include "programs/brandul/book/propertyvalues.h"
 #include "programs/brandul/book/records.h"
 
+#include "forest/model/bookvalues.h"
+#include "forest/model/categories.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
@@ -66,7 +68,7 @@ public:
     void Kresli(int& y)
     {
         bottom_ = y > 0 ? vyskaStrany_ : Zaokrouhli(0.9 * vyskaStrany_);
-        strana_ -= 1; // the header's page set-up gives it back
+        strana_ = PosunStrany(strana_, -1); // the header's page set-up gives it back
         radkyStatutu_ = RadkyZvlastnichStatutu(NazvyStatutu());
         y_ = y;
         top_ = Zaokrouhli(lh_ * v_.horniOkraj) + y_;
@@ -98,7 +100,7 @@ public:
         }
         Paticka(QStringLiteral("Brenkova 09"));
         Evidence();
-        strana_ += 1;
+        strana_ = PosunStrany(strana_, 1);
         y = bottom_ - zbytek_ - lh_;
         if (y < 0)
             y = 0;
@@ -273,7 +275,7 @@ private:
 
     void Hlavicka(bool plna, bool novyList)
     {
-        strana_ += 1;
+        strana_ = PosunStrany(strana_, 1);
         ZacniStranu(novyList);
         TTextyHlavicky texty;
         const int dolni = top_ + VyskaHlavicky(plna, &texty);
@@ -308,15 +310,6 @@ private:
         for (auto* r : radky)
             r->PouzivatPlochuJakoVymeru = false;
         return vymera;
-    }
-
-    static double PlochaOddeleni(forest::TOddeleni& odd)
-    {
-        double plocha = 0;
-        for (auto* dil : Prvky<forest::TDilec>(odd.DilecMN()))
-            for (auto* por : Prvky<forest::TPorost>(dil->GetPorostMN()))
-                plocha += forest::Realne(*por, "POR_P");
-        return plocha;
     }
 
     void KresliHlavicku(bool plna, int dolni, const TTextyHlavicky& texty)
@@ -392,12 +385,12 @@ private:
         if (v_.vymera)
             Vpravo(h.e13 - q_, y1, Vymera());
         else if (!v_.bezPlochyOddeleni && odd)
-            Vpravo(h.e13 - q_, y1, QString::number(PlochaOddeleni(*odd), 'f', 2));
+            Vpravo(h.e13 - q_, y1, QString::number(forest::PorostniPudaOddeleni(*odd), 'f', 2));
         if (v_.majitel)
             Vpravo(h.e5 - q_, y1,
                    v_.druhMajetku ? QString::number(porost_.MAJ_DRUH) + QLatin1Char('/') + QString::number(porost_.MAJ_KOD)
                                   : QString::number(porost_.MAJ_KOD));
-        Vpravo(h.e5 - q_, y2, Hodnota(porost_, "KategorieVcetnePrekryvu"));
+        Vpravo(h.e5 - q_, y2, forest::KategorieVcetnePrekryvu(porost_));
         LesniOblast(h.e5 + q_ + sirkaLO + q_, y1);
         Statuty(h.e5 + q_ + sirkaStatutu + q_, h.e6 - q_, y2);
         forest::TLHC* lhc = porost_.OwnerLHC();
@@ -849,7 +842,7 @@ private:
         Vpravo(g[1] - q_, v_.zhustene ? (2 * y_ + radek) / 3 : radek, Hodnota(psk, "PSK"));
         Pismo(9, true);
         Vpravo(g[2] - q_, radek, DveDesetinna(Hodnota(psk, "Plocha")));
-        Vpravo(g[3] - q_, radek, Hodnota(psk, "LES_TYP"));
+        Vpravo(g[3] - q_, radek, Hodnota(psk, "LT"));
         Vpravo(g[4] - q_, radek, CisloNeboPrazdne(Hodnota(psk, "LVS")));
         Pismo(stredni_, true);
         // A name missing from the code lists draws nothing, nor one equal to its code.
@@ -1300,7 +1293,7 @@ private:
     {
         if (!v_.evidenceGMB && !v_.evidenceObce)
             return;
-        strana_ += 1;
+        strana_ = PosunStrany(strana_, 1);
         ZacniStranu(true);
         if (!Kreslit())
             return;

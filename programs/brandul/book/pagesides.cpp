@@ -42,10 +42,17 @@ QString TextTitulniStrany(bool anglicky)
     return anglicky ? QStringLiteral("Management book") : QStringLiteral("Hospodářská kniha");
 }
 
-bool ZaKoncemRozsahu(const TRozsahTisku& r, int prvniStrana)
+bool ZaKoncemRozsahu(const TRozsahTisku& r, int prvniStrana) { return r.doStranky > 0 && prvniStrana > r.doStranky; }
+
+int PosunStrany(int strana, int o)
 {
-    const int konec = r.doStranky == 0 ? 32000 : r.doStranky;
-    return prvniStrana > konec;
+    int posunuta = 0;
+    if (__builtin_add_overflow(strana, o, &posunuta))
+        throw ECislaStranDosla(QStringLiteral("Stránku %1 stránkou %2 nelze očíslovat; tisk skončil.")
+                                   .arg(o > 0 ? QStringLiteral("za") : QStringLiteral("před"))
+                                   .arg(strana)
+                                   .toStdString());
+    return posunuta;
 }
 
 int SilaTlusteCary(int zadana, bool zhustene) { return zadana != 0 ? zadana : (zhustene ? 2 : 3); }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <set>
+#include <stdexcept>
 
 namespace brandul::book {
 
@@ -59,8 +60,19 @@ bool TitulniStranaNejdrive(const TRozsahTisku& rozsah, int cislo, bool naTiskarn
 QString TextTitulniStrany(bool anglicky);
 
 // A stand whose first page lies after the to-page is left out, and so is
-// every later one (the walk of all data ends there).
+// every later one (the walk of all data ends there); without a to-page
+// every stand is printed.
 bool ZaKoncemRozsahu(const TRozsahTisku& rozsah, int prvniStrana);
+
+// Page numbers are integers. A number that would pass the first or the
+// last of them ends the print with this error (its Czech message in UTF-8).
+class ECislaStranDosla : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+// The number `o` pages after `strana` (before it for a negative `o`);
+// throws ECislaStranDosla beyond the integers.
+int PosunStrany(int strana, int o);
 
 // The thick line width: 0 means 3 pixels, 2 in compressed print.
 int SilaTlusteCary(int zadana, bool zhustene);

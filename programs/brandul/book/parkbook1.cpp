@@ -1,8 +1,10 @@
 #include "programs/brandul/book/parkbook1.h"
 
+#include "forest/model/categories.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
+#include "programs/brandul/book/pagesides.h"
 #include "programs/brandul/book/propertyvalues.h"
 #include "programs/brandul/book/parkexcel.h"
 #include "programs/brandul/shell/unitwalk.h"
@@ -102,7 +104,7 @@ private:
             return;
         }
         k_.excel_.vlozVExceluKonecStranky(k_.radek_, 1);
-        ++strana_;
+        strana_ = PosunStrany(strana_, 1);
         k_.suma_ = 0;
         Strana();
     }
@@ -145,9 +147,7 @@ private:
         b_.Vypln(typ, a + 5, C(1), C(5));
         b_.Oznaceni(a + 3, C(2), park::OznaceniDilce(p_), 4);
         b_.Oznaceni(a + 5, C(2), park::OznaceniPorostu(p_), 5);
-        auto* kategorie = p_.GetKategorie1MN();
-        b_.Popisek(a + 6, C(3), QStringLiteral("Kategorie: ") + (kategorie ? Hodnota(*kategorie, "KategorieVcetnePrekryvuSMezerama") : QString()),
-                   11, 20);
+        b_.Popisek(a + 6, C(3), QStringLiteral("Kategorie: ") + forest::KategorieVcetnePrekryvuSMezerama(p_), 11, 20);
         QStringList statuty;
         for (auto* radek : Prvky<framework::TElement>(p_.GetZvlStMN()))
             statuty << Hodnota(*radek, "ZVL_STATUT_nazev");
@@ -160,7 +160,7 @@ private:
         if (!Zaznamy())
             b_.Text(a + 8, C(3), QStringLiteral("Komentář:") + Hodnota(p_, "POR_TEXT_Vse"));
         // The statutes one a line, the categories three a line.
-        const int pocetKategorii = kategorie ? kategorie->GetCount() : 0;
+        const int pocetKategorii = p_.GetKategorie1MN()->GetCount();
         const double vyska = std::max(std::max<int>(int(statuty.size()), 1) * kStandardniVyska,
                                       ((pocetKategorii + 1) / 3 + 1) * kStandardniVyska);
         k_.excel_.nastavVExceluVyskuRadku(a + 6, Kopirovat(), k_.suma_, vyska, kStandardniVyska);

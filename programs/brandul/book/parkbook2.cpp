@@ -1,8 +1,10 @@
 #include "programs/brandul/book/parkbook2.h"
 
+#include "forest/model/categories.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
+#include "programs/brandul/book/pagesides.h"
 #include "programs/brandul/book/propertyvalues.h"
 #include "programs/brandul/book/parkexcel.h"
 #include "programs/brandul/shell/unitwalk.h"
@@ -32,7 +34,7 @@ void TKnihaProPark2::ZapisPorost(forest::TPorost& porost, int& strana, const std
     for (forest::TPorostniSkupina* skupina : Prvky<forest::TPorostniSkupina>(porost.GetPorostniSkupinaMN())) {
         Hlavicka(porost, info);
         Skupina(*skupina, info);
-        ++strana;
+        strana = PosunStrany(strana, 1);
         DalsiStrana(strana, info);
     }
 }
@@ -102,8 +104,7 @@ void TKnihaProPark2::Hlavicka(forest::TPorost& p, const std::function<void(const
     b.Oznaceni(a + 2, C(3), park::OznaceniDilce(p), 4);
     if (dil)
         b.Cislo(a + 2, C(5), PlochaSkupin(*dil));
-    if (auto* kategorie = p.GetKategorie1MN())
-        b.Text(a + 2, C(8), Hodnota(*kategorie, "KategorieVcetnePrekryvuSMezerama"));
+    b.Text(a + 2, C(8), forest::KategorieVcetnePrekryvuSMezerama(p));
     if (auto* statuty = p.GetZvlStMN())
         b.Text(a + 2, C(10), Hodnota(*statuty, "ZvlStVcetnePrekryvu"));
     b.Text(a + 2, C(12), Hodnota(p, "CISLO_ZONY"));

@@ -2,6 +2,7 @@
 #include "programs/brandul/book/propertyvalues.h"
 
 #include "forest/model/areas.h"
+#include "forest/model/categories.h"
 #include "forest/model/lookups.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -147,9 +148,7 @@ void HlavickaPopisuKORV(const TPorostKORV& p, TRamecStranyKORV& r)
         r.Vpravo(r.E2 - g, radek(1), Plocha(PlochaSkupinPod(*p.dilec), 7));
     if (porost)
         r.Vpravo(r.E2 - g, radek(2), Plocha(PlochaSkupinPod(*p.porost), 7));
-    r.Text(r.E2 + sirkaKategorie + 2 * g, radek(2),
-           p.porost->GetKategorie1MN() ? book::Hodnota(*p.porost->GetKategorie1MN(), "KategorieVcetnePrekryvu")
-                                       : QString());
+    r.Text(r.E2 + sirkaKategorie + 2 * g, radek(2), forest::KategorieVcetnePrekryvu(*p.porost));
     r.Vpravo(r.C[16] - g, radek(0), book::Hodnota(*p.porost, "MAJ_KOD"));
     r.Vpravo(r.C[16] - g, radek(1), book::Hodnota(*p.porost, "PAS_OHR"));
     r.Vpravo(r.C[16] - g, radek(2), book::Hodnota(*p.porost, "LES_OBL"));

@@ -202,10 +202,11 @@ void TFVybKORV::UlozNastaveniKORV()
     const QString soubor = PhsIni();
     if (soubor.isEmpty())
         return;
+    QList<platform::IniFile::Value> hodnoty;
+    for (int i = 0; i < 4; ++i)
+        hodnoty.append({kSekce, QStringLiteral("DrevEvid%1").arg(i + 1), strGrDrev_->item(i, 0)->text()});
     try {
-        platform::IniFile ini(soubor);
-        for (int i = 0; i < 4; ++i)
-            ini.WriteString(kSekce, QStringLiteral("DrevEvid%1").arg(i + 1), strGrDrev_->item(i, 0)->text());
+        platform::IniFile(soubor).WriteStrings(hodnoty);
     } catch (const std::exception& e) {
         platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
     }

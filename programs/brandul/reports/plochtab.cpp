@@ -2,6 +2,7 @@
 
 #include "dialogs/utils/texthelpers.h"
 #include "forest/model/bookvalues.h"
+#include "forest/model/categories.h"
 #include "forest/model/entitybase.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -171,7 +172,7 @@ void TZapis::ZapisPorostParcel(const TParcelyDlePorSkupin& r)
     x_.zapisVExceluCislo(s, 6, false, r.NOdd);
     x_.zapisVExceluText(s, 7, r.NDil);
     x_.zapisVExceluText(s, 8, r.NPor);
-    x_.zapisVExceluText(s, 9, por->GetKategorie1MN() ? Text(*por->GetKategorie1MN(), "KategorieVcetnePrekryvu") : QString());
+    x_.zapisVExceluText(s, 9, forest::KategorieVcetnePrekryvu(*por));
     const double porP = Cislo(*por, "POR_P");
     x_.zapisVExceluCislo(s, 10, false, porP);
     x_.zapisVExceluCislo(s, 14, false, porP + forest::PlochaBezlesi(*por));
@@ -201,7 +202,7 @@ void TZapis::ZapisPorostParcel(const TParcelyDlePorSkupin& r)
 
 void TZapis::ZapisSoucetOddeleni(int radek)
 {
-    const double porP = Cislo(*odd_, "POR_P");
+    const double porP = forest::PorostniPudaOddeleni(*odd_);
     const double bezlesi = forest::PlochaBezlesi(*odd_);
     const double jine = PlochaJinychPozemku(*odd_);
     const double pupfl = Cislo(*odd_, "PlochaPUPFL");

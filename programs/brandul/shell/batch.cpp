@@ -25,7 +25,8 @@ const platform::cli::TUsage kUsage{
     "  JMÉNO                klepnutí na tlačítko nebo položku nabídky\n"
     "Tisková úloha 1 jde do --pdf SOUBOR, úloha k do SOUBOR s \"-k\" před příponou; náhledy do --png.\n"
     "Dialogy a otázky berou po pořadě odpovědi --answer (popis tlačítka nebo cesta).\n"
-    "Návratový kód: 0 hotovo, 1 chybné volání nebo neznámý formulář, prvek či položka,\n"
+    "Návratový kód: 0 hotovo, 1 chybné volání, neznámý formulář, prvek či položka nebo tisk,\n"
+    "který nemohl pokračovat (vytištěné stránky zůstanou),\n"
     "2 celek nelze otevřít, 3 dialog nebo otázka bez odpovědi.\n",
     1, 100000, 1};
 
@@ -88,6 +89,11 @@ int RunBatch(const QStringList& arguments, const QString& programDirectory)
     for (const QString& item : cmd.Positional().mid(1)) {
         if (!RunBatchItem(*form, answers, item, chyba)) {
             err << chyba << Qt::endl;
+            code = 1;
+            break;
+        }
+        // A print that could not go on has said why; its pages are kept.
+        if (PrintUnfinished()) {
             code = 1;
             break;
         }

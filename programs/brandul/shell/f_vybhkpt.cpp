@@ -178,12 +178,14 @@ bool TFVybHkPt::OtevriData(const QString& dataDirectory, QString& chyba)
         return false;
     celek_ = std::move(celek);
     edit2_->setText(celek_->adresarObecnychDatLHP());
+    // The title names the unit as soon as it is open: the loading of the
+    // code lists below lets the window work (and report) meanwhile.
+    setWindowTitle(BrandulTitle(dialogs::HlavniCisloVerze(), EdiceCelku(*celek_), celek_->adresarObecnychDatLHP()));
     font_ = vzv.ReadString(kDatabase, kFontKey, kDefaultFont);
     edFont_->setText(font_);
     // The management-set code lists, missing files reported.
     if (forest::TCiselVardo* sets = forest::CiselVardoPrvku(celek_->LHC()); sets && !celek_->PHSNazev().isEmpty())
         sets->NactiPHS(celek_->PHSNazev(), true);
-    setWindowTitle(BrandulTitle(dialogs::HlavniCisloVerze(), EdiceCelku(*celek_), celek_->adresarObecnychDatLHP()));
     return true;
 }
 

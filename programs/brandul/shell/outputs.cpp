@@ -2,6 +2,8 @@
 
 #include "programs/brandul/shell/previewforms.h"
 
+#include "platform/ui/interaction.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -16,6 +18,7 @@ struct TOutputs {
     int jobs = 0;
     int previews = 0;
     bool batch = false;
+    bool unfinished = false;
     std::function<void(const QImage&, const QString&)> preview;
     std::function<void(const QString&)> desktop;
 };
@@ -90,6 +93,7 @@ void SetBatchOutputs(const QString& pdf, const QString& png)
     out.jobs = 0;
     out.previews = 0;
     out.batch = true;
+    out.unfinished = false;
 }
 
 void EndBatchOutputs()
@@ -99,6 +103,14 @@ void EndBatchOutputs()
 }
 
 bool BatchOutputsOn() { return Outputs().batch; }
+
+void ReportUnfinishedPrint(const QString& message)
+{
+    Outputs().unfinished = true;
+    platform::Ui().Error(message);
+}
+
+bool PrintUnfinished() { return Outputs().unfinished; }
 
 void OpenOnDesktop(const QString& path)
 {

@@ -39,6 +39,13 @@ void EndBatchOutputs();
 // A batch run's outputs are in force (no window is shown).
 bool BatchOutputsOn();
 
+// A print that could not go on (its page numbers ran out): the message is
+// shown, the pages before it are kept, and a batch run ends with exit
+// code 1.
+void ReportUnfinishedPrint(const QString& message);
+// Whether a print of the batch run could not go on.
+bool PrintUnfinished();
+
 // A file handed to the desktop (a written RTF, a spreadsheet): opened with
 // its program interactively, named on the standard output in a batch run.
 void OpenOnDesktop(const QString& path);

@@ -1,5 +1,10 @@
-// brandul from the command line: the usage and the exit codes of batch
-// runs that stop before any form runs.
+// brandul from the command line, on a machine without a display: the usage,
+// the exit codes of batch runs that stop before any form runs, and a whole
+// book printed by a batch run.
+#include "programs/brandul/shell/tests/sampleunit.h"
+
+#include "platform/testing/withoutdisplay.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -16,16 +21,17 @@ struct TResult {
 TResult RunBrandul(const QStringList& args)
 {
     QProcess process;
+    process.setProcessEnvironment(platform::testing::WithoutDisplay());
     process.start(QStringLiteral(BRANDUL_EXE), args);
-    process.waitForFinished(20000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
 TEST(BrandulProcess, UsageAndExitCodes)
 {
     const TResult help = RunBrandul({QStringLiteral("--batch"), QStringLiteral("--help")});
-    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.code, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.contains(QStringLiteral("--answer"))) << help.out.toStdString();
     EXPECT_EQ(RunBrandul({QStringLiteral("--help")}).code, 0);
     EXPECT_EQ(RunBrandul({QStringLiteral("--batch")}).code, 1);
@@ -35,6 +41,20 @@ TEST(BrandulProcess, UsageAndExitCodes)
         RunBrandul({QStringLiteral("--batch"), QStringLiteral("--data"), empty.path(), QStringLiteral("FVybHkPt")});
     EXPECT_EQ(noData.code, 2);
     EXPECT_FALSE(noData.err.trimmed().isEmpty());
+}
+
+TEST(BrandulProcess, ABatchRunPrintsTheWholeBook)
+{
+    brandul::testing::TSampleUnit unit;
+    const QString pdf = unit.dir.filePath(QStringLiteral("kniha.pdf"));
+    const TResult run = RunBrandul({QStringLiteral("--batch"), QStringLiteral("--data"), unit.data, QStringLiteral("--pdf"),
+                                    pdf, QStringLiteral("FVybTisk"), QStringLiteral("ComboBox1=0"),
+                                    QStringLiteral("Edit1=1"), QStringLiteral("ButVse")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QStringList pages = brandul::testing::PdfPages(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages.front().contains(QStringLiteral("Oddělení:")));
+    EXPECT_TRUE(pages.back().contains(QStringLiteral("Brenkova 09")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "dialogs/uiscript/application.h"
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
+#include "platform/cli/headless.h"
 #include "platform/ui/interaction.h"
 #include "unit/core/lesnicelek.h"
 
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cstring>
 
 namespace ctenidat {
 
@@ -24,12 +24,9 @@ platform::cli::TCommandLine PrikazOkna(const QStringList& argumenty)
 
 bool Davka(int argc, char** argv, int zdrojuOkna)
 {
-    QStringList argumenty;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--batch") == 0)
-            return true;
-        argumenty << QString::fromLocal8Bit(argv[i]);
-    }
+    const QStringList argumenty = platform::cli::Arguments(argc, argv);
+    if (argumenty.contains(QStringLiteral("--batch")))
+        return true;
     const platform::cli::TCommandLine prikaz = PrikazOkna(argumenty);
     return prikaz.HelpAsked() || !prikaz.Ok() || prikaz.Positional().size() > zdrojuOkna;
 }
@@ -115,8 +112,7 @@ int SpustProgram(int argc, char** argv, const TDavka& davka, const TOkno& okno,
     if (Davka(argc, argv, zdrojuOkna)) {
         // Reports and fonts go through the GUI; a run without a window
         // needs no display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        platform::cli::ChooseWindowlessPlatform();
         QApplication app(argc, argv);
         return platform::cli::RunCommand(davka);
     }

@@ -1,6 +1,9 @@
 // Every tool and program prints its usage for --help (and -h), anywhere
 // among other arguments, on the standard output with exit code 0, and opens
-// no window and touches no file doing so.
+// no window and touches no file doing so; all of it on a machine without a
+// display (no display variable, no platform chosen).
+#include "platform/testing/withoutdisplay.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -21,6 +24,7 @@ TRun RunBinary(const QString& binary, const QStringList& arguments, const QStrin
 {
     QProcess p;
     p.setWorkingDirectory(directory);
+    p.setProcessEnvironment(platform::testing::WithoutDisplay());
     p.start(binary, arguments);
     EXPECT_TRUE(p.waitForFinished(60000)) << binary.toStdString();
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
@@ -49,8 +53,8 @@ TEST(Help, AnUnknownOptionNamesItselfAndFails)
 {
     for (const char* binary : kBinaries) {
         const QString name = QFileInfo(QString::fromUtf8(binary)).fileName();
-        if (name == QLatin1String("melvoj") || name == QLatin1String("zitmar"))
-            continue; // the programs take no options: they would start their window
+        if (name == QLatin1String("melvoj") || name == QLatin1String("zitmar") || name == QLatin1String("brandul"))
+            continue; // the programs take no options outside a batch run: they would start their window
         QTemporaryDir empty;
         const TRun run = RunBinary(QString::fromUtf8(binary), {QStringLiteral("--neznamy"), QStringLiteral("A")}, empty.path());
         EXPECT_NE(run.Code, 0) << name.toStdString();

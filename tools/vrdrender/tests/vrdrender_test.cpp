@@ -1,8 +1,10 @@
-// vrdrender draws a model file to PNG, tiled PNG and PDF.
+// vrdrender draws a model file to PNG, tiled PNG and PDF, on a machine
+// without a display.
 #include "framework/spatial/tests/spatialtesting.h"
 #include "framework/model/saver.h"
 #include "framework/spatial/spatial.h"
 #include "platform/print/tests/pdfcheck.h"
+#include "platform/testing/withoutdisplay.h"
 #include "tools/vrdrender/render.h"
 
 #include <QImage>
@@ -45,9 +47,11 @@ QString WriteModel(const QTemporaryDir& dir)
     return path;
 }
 
+// The tool as on a machine without a display.
 int RunTool(const QStringList& args, QString* errors = nullptr)
 {
     QProcess process;
+    process.setProcessEnvironment(platform::testing::WithoutDisplay());
     process.start(QString::fromLocal8Bit(qgetenv("VARDO_BINARY_DIR")) + QStringLiteral("/bin/vrdrender"), args);
     process.waitForFinished(60000);
     if (errors)

@@ -1,14 +1,18 @@
 // The area tables as workbooks: a workbook filled from a Paradox work
 // table, without a message per cell, and the cadastral-area runs of the
-// program read back from their workbooks.
+// program read back from their workbooks; the categories column in every
+// output of the area table.
 #include "programs/brandul/areas/worktables.h"
 #include "programs/brandul/shell/tests/sampleunit.h"
 
 #include "platform/db/field.h"
+#include "platform/office/tests/officereaders.h"
+#include "platform/print/tests/pdfcheck.h"
 #include "platform/db/table.h"
 #include "platform/office/workbook.h"
 #include "platform/ui/scriptedinteraction.h"
 
+#include <QJsonArray>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -184,6 +188,63 @@ TEST(PlochovaTabulkaDoXls, TheTemplatesAreFilledAndTheirPatternRowsRemoved)
     for (int r = 5; r < 400 && !celkem; ++r)
         celkem = list.Text(r, 1) == QStringLiteral("1") && list.Text(r, 6).isEmpty() && list.Number(r, 7).has_value();
     EXPECT_TRUE(celkem);
+}
+
+// The sample's stands 2b1 and 2b2 lie in category 32a, 3b2 in 21c, all
+// others in 10: every output of the area table carries them.
+TEST(CategoriesColumn, EveryOutputOfTheAreaTableCarriesTheStandsCategories)
+{
+    testing::TSampleUnit unit;
+    const QString xls = unit.data + QStringLiteral("/XLS/");
+    const QStringList ocekavane{QStringLiteral("10"), QStringLiteral("21c"), QStringLiteral("32a")};
+    auto kategorie = [](QStringList texty) {
+        texty.removeAll(QString());
+        texty.removeDuplicates();
+        texty.sort();
+        return texty;
+    };
+
+    const QString pdf = unit.dir.filePath(QStringLiteral("pt.pdf"));
+    Spust(unit, QStringLiteral("ButTiskVse"), {QStringLiteral("--pdf"), pdf});
+    const QString text = platform::print::testing::PdfText(pdf);
+    for (const QString& k : {QStringLiteral("21c"), QStringLiteral("32a")})
+        EXPECT_TRUE(text.contains(k)) << "PDF " << k.toStdString();
+
+    Spust(unit, QStringLiteral("ButRTFOddel"), {QStringLiteral("radek=2")});
+    const QString rtf = platform::print::testing::RunTool(QStringLiteral("unrtf"),
+                                                          {QStringLiteral("--text"), unit.data + QStringLiteral("/RTF/Odd2.rtf")});
+    EXPECT_TRUE(rtf.contains(QStringLiteral("32a"))) << rtf.toStdString();
+
+    Spust(unit, QStringLiteral("ButXLS"));
+    platform::db::TTable plotab;
+    plotab.SetDatabaseName(xls);
+    plotab.SetTableName(QStringLiteral("ploTab.db"));
+    plotab.SetReadOnly(true);
+    plotab.Open();
+    QStringList zTabulky;
+    for (plotab.First(); !plotab.Eof(); plotab.Next())
+        zTabulky << plotab.FieldByName(QStringLiteral("KTG")).AsString().trimmed();
+    plotab.Close();
+    EXPECT_EQ(kategorie(zTabulky), ocekavane) << "ploTab.db";
+
+    // The workbooks read by openpyxl: the column headed "Ktg" of the plain
+    // one, column 26 of the one filled from its template.
+    const QString sloupec = QStringLiteral(
+        "import json,sys,openpyxl\n"
+        "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+        "c=int(sys.argv[2]) if sys.argv[2].isdigit() else [x.value for x in ws[1]].index(sys.argv[2])+1\n"
+        "print(json.dumps([str(ws.cell(r,c).value or '') for r in range(2,ws.max_row+1)]))\n");
+    auto zeSesitu = [&](const QString& sesit, const QString& ktery) {
+        QStringList texty;
+        for (const auto& v : platform::office::testing::RunPython(sloupec, {xls + sesit, ktery}).array())
+            texty << v.toString().trimmed();
+        return kategorie(texty);
+    };
+    EXPECT_EQ(zeSesitu(QStringLiteral("plotab.xlsx"), QStringLiteral("Ktg")), ocekavane) << "plotab.xlsx";
+    Spust(unit, QStringLiteral("ButXlsSest"));
+    QStringList zeSestavy = zeSesitu(QStringLiteral("plotabS.xlsx"), QStringLiteral("26"));
+    zeSestavy.removeAll(QStringLiteral("Ktg")); // the heading
+    EXPECT_EQ(zeSestavy, ocekavane) << "plotabS.xlsx";
 }
 
 } // namespace

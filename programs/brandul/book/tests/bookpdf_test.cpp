@@ -1,8 +1,12 @@
 // The management book printed by batch runs of its selection form, read
 // back from the PDF: labels in each language, from-page runs, records
-// pages and header options.
+// pages, header options, the stands' categories and the groups' forest
+// types, and the page numbers of a whole book.
 #include "programs/brandul/book/tests/bookform.h"
 
+#include "platform/fs/atomicfile.h"
+
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace brandul::book {
@@ -160,6 +164,87 @@ TEST_F(BookForm, TheAreaBoxShowsTheCompartmentAreaUnlessAskedNot)
                             .value(0);
     EXPECT_EQ(prvni.count(QStringLiteral("Plocha:")), 2);
     EXPECT_EQ(bez.count(QStringLiteral("Plocha:")), 1);
+}
+
+// Every stand's categories and every group's forest type are printed: the
+// sample's stands lie in 10, 32a and 21c, its groups in the types 5K1 … 5S.
+TEST_F(BookForm, EveryStandShowsItsCategoriesAndEveryGroupItsForestType)
+{
+    const QString kniha =
+        BookText({QStringLiteral("ComboBox1=0"), QStringLiteral("Edit1=1"), QStringLiteral("ButVse")}).join(QLatin1Char(' ')).simplified();
+    auto hodnoty = [&](const QString& popisek) {
+        QStringList nalezene;
+        const QRegularExpression re(QRegularExpression::escape(popisek) + QStringLiteral("\\s*(\\S+)"));
+        for (auto it = re.globalMatch(kniha); it.hasNext();)
+            nalezene << it.next().captured(1);
+        nalezene.removeDuplicates();
+        nalezene.sort();
+        return nalezene;
+    };
+    EXPECT_EQ(hodnoty(QStringLiteral("Kategorie/překryv:")),
+              (QStringList{QStringLiteral("10"), QStringLiteral("21c"), QStringLiteral("32a")}));
+    const QStringList typy = hodnoty(QStringLiteral("Les.typ:"));
+    EXPECT_FALSE(typy.contains(QStringLiteral("LVS:"))) << typy.join(' ').toStdString();
+    for (const QString& lt : {QStringLiteral("5K2"), QStringLiteral("5S"), QStringLiteral("5I1")})
+        EXPECT_TRUE(typy.contains(lt)) << lt.toStdString() << ": " << typy.join(' ').toStdString();
+}
+
+// Without a to-page the whole book is printed whatever its page numbers.
+TEST_F(BookForm, AWholeBookHasNoLastPageNumber)
+{
+    const QStringList odJedne = BookText({QStringLiteral("ComboBox1=0"), QStringLiteral("Edit1=1"), QStringLiteral("ButVse")});
+    ASSERT_GT(odJedne.size(), 4);
+    const QStringList vysoko =
+        BookText({QStringLiteral("ComboBox1=0"), QStringLiteral("Edit1=31998"), QStringLiteral("ButVse")});
+    EXPECT_EQ(vysoko.size(), odJedne.size());
+    EXPECT_TRUE(vysoko.back().contains(QRegularExpression(QStringLiteral("Strana:\\s+%1\\b").arg(31998 + odJedne.size() - 1))));
+}
+
+// A book whose page numbers would pass the largest one stops there, says so
+// and the run fails; the pages before it are printed.
+TEST_F(BookForm, ABookThatRunsOutOfPageNumbersSaysSoAndFails)
+{
+    const QStringList items{QStringLiteral("--batch"), QStringLiteral("--data"), unit_.data, QStringLiteral("--pdf"), Pdf(),
+                            QStringLiteral("FVybTisk"), QStringLiteral("ComboBox1=0"), QStringLiteral("Edit1=2147483645"),
+                            QStringLiteral("ButVse")};
+    ::testing::internal::CaptureStderr();
+    const int kod = RunBatch(items, unit_.bin);
+    const QString chyby = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(kod, 1);
+    EXPECT_TRUE(chyby.contains(QStringLiteral("MSG: Stránku za stránkou 2147483647 nelze očíslovat; tisk skončil."))) << chyby.toStdString();
+    const QStringList pages = testing::PdfPages(Pdf());
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages.front().contains(QRegularExpression(QStringLiteral("Strana:\\s+2147483645\\b"))));
+}
+
+// The numbers of PHS.ini are read whatever their length: one too long for
+// an integer counts as none. The settings go back into the file, however
+// large it is, with one write of it, the rest of it kept.
+TEST_F(BookForm, PhsIniNumbersOfManyDigitsAndOneWriteOfTheSettings)
+{
+    Ini(QStringLiteral("Cislovat_od_strany"), QStringLiteral("5151515151515151515151515151"));
+    Ini(QStringLiteral("TloustkaSilneCary"), QStringLiteral("99999999999999999999"));
+    {
+        QFile ini(PhsIni());
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        QByteArray velka = "[Velka]\r\n";
+        for (int i = 0; i < 20000; ++i)
+            velka += "Klic" + QByteArray::number(i) + "=hodnota " + QByteArray::number(i) + "\r\n";
+        ini.write(velka);
+    }
+    int zapisu = 0;
+    platform::SetBeforeRenameHookForTests([&](const QString& cil) {
+        zapisu += QFileInfo(cil).fileName() == QLatin1String("PHS.ini");
+        return true;
+    });
+    const QStringList pages =
+        BookText({QStringLiteral("ComboBox1=0"), QStringLiteral("EdTiskDoStr=1"), QStringLiteral("ButVse")});
+    platform::SetBeforeRenameHookForTests({});
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(zapisu, 1);
+    const platform::IniFile ini(PhsIni());
+    EXPECT_EQ(ini.ReadString(kSekce, QStringLiteral("Cislovat_od_strany")), QStringLiteral("2"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Velka"), QStringLiteral("Klic19999")), QStringLiteral("hodnota 19999"));
 }
 
 } // namespace

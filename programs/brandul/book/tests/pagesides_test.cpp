@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace brandul::book {
 namespace {
 
@@ -66,9 +68,24 @@ TEST(UrciStranu, PagesBeforeTheFromPageAreLaidOutNotDrawn)
     EXPECT_FALSE(ZaKoncemRozsahu(r, 1));
     EXPECT_FALSE(ZaKoncemRozsahu(r, 6));
     EXPECT_TRUE(ZaKoncemRozsahu(r, 7));
+    // Without a to-page no stand is beyond it.
     r.doStranky = 0;
-    EXPECT_FALSE(ZaKoncemRozsahu(r, 32000));
-    EXPECT_TRUE(ZaKoncemRozsahu(r, 32001));
+    for (int strana : {32000, 32001, std::numeric_limits<int>::max()})
+        EXPECT_FALSE(ZaKoncemRozsahu(r, strana)) << strana;
+}
+
+TEST(PosunStrany, PageNumbersEndWithTheIntegers)
+{
+    EXPECT_EQ(PosunStrany(32000, 1), 32001);
+    EXPECT_EQ(PosunStrany(1, -1), 0);
+    EXPECT_EQ(PosunStrany(std::numeric_limits<int>::max() - 1, 1), std::numeric_limits<int>::max());
+    EXPECT_THROW(PosunStrany(std::numeric_limits<int>::max(), 1), ECislaStranDosla);
+    EXPECT_THROW(PosunStrany(std::numeric_limits<int>::min(), -1), ECislaStranDosla);
+    try {
+        PosunStrany(std::numeric_limits<int>::max(), 1);
+    } catch (const ECislaStranDosla& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Stránku za stránkou 2147483647 nelze očíslovat; tisk skončil."));
+    }
 }
 
 TEST(TitulniStrana, OnlyWhenPrintingBothOrRightSidesFromPageZero)

@@ -1,11 +1,14 @@
-// The book and area-table forms in the windowed program under scripted
-// runs: the main window's menu opens each, its captions show; closing the
-// book form writes its settings into PHS.ini, the area form's RTF run
-// shows its preview form and writes <data>/RTF/Odd<n>.rtf.
+// The windowed program under scripted runs: the main window's title names
+// the program, its year and the data from the first step on; the menu opens
+// the book and area-table forms, their captions show; closing the book form
+// writes its settings into PHS.ini, the area form's RTF run shows its
+// preview form and writes <data>/RTF/Odd<n>.rtf.
 #include "dialogs/uiscript/tests/scriptedprocess.h"
 #include "programs/brandul/shell/tests/sampleunit.h"
 
 #include "platform/ini/inifile.h"
+
+#include <QRegularExpression>
 
 #include <unistd.h>
 
@@ -23,6 +26,17 @@ struct TInstalace : brandul::testing::TSampleUnit {
         QFile::remove(phs + QStringLiteral("/PHS.ini"));
     }
 };
+
+TEST(MainWindowScripted, TheTitleNamesTheProgramItsYearAndTheData)
+{
+    TInstalace inst;
+    const uiscripttest::TRun run = uiscripttest::RunScript(inst.dir.path(), inst.exe, {}, "show FVybHkPt\nclose FVybHkPt\n");
+    EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
+    ASSERT_EQ(run.Log.size(), 1) << run.Log.join('\n').toStdString();
+    EXPECT_TRUE(run.Log[0].contains(
+        QRegularExpression(QStringLiteral("^FVybHkPt=Brandul 20\\d\\d ") + QRegularExpression::escape(inst.data) + QLatin1Char('$'))))
+        << run.Log[0].toStdString();
+}
 
 TEST(BookScripted, TheMenuOpensTheBookFormAndClosingItWritesItsSettings)
 {

@@ -113,9 +113,15 @@ TEST_F(PlochTab, TwoCompartmentsWithStandBlocksSubtotalsAndTheUnitRow)
     EXPECT_DOUBLE_EQ(list.RowHeight(9), 25.5);
     EXPECT_DOUBLE_EQ(list.RowHeight(10), 25.5);
     EXPECT_EQ(list.Number(10, 12), 0.42);
-    // Row 11: the subtotal of compartment 1; then compartment 3.
+    // Row 11: the subtotal of compartment 1; then compartment 3. The stand
+    // land of a compartment is that of its stands (25.70 ha in compartment 1).
     EXPECT_EQ(list.Number(11, 6), 1);
-    EXPECT_TRUE(list.Number(11, 10).has_value());
+    EXPECT_NEAR(list.Number(11, 10).value_or(0), 25.70, 1e-9);
+    EXPECT_GT(list.Number(14, 10).value_or(0), 0);
+    for (int radek : {11, 14, 15})
+        EXPECT_NEAR(list.Number(radek, 14).value_or(0), list.Number(radek, 10).value_or(0) + list.Number(radek, 12).value_or(0),
+                    1e-9)
+            << radek;
     EXPECT_EQ(list.Text(13, 2), QString());  // parcel number "0"
     EXPECT_EQ(list.Text(13, 3), QStringLiteral("7"));
     EXPECT_EQ(list.Number(13, 6), 3);

@@ -146,8 +146,6 @@ std::unique_ptr<forest::TLesniCelek> OtevriZdroj(const QString& zdroj, const QLi
     nastaveni.AdresarNastaveni = adresarProgramu;
     nastaveni.AdresarCiselniku = adresarCiselniku;
     auto celek = std::make_unique<forest::TLesniCelek>(nastaveni);
-    // A 2000 exchange set holds volumes under bark: its rows are applied so.
-    celek->SetZasobyZdrojeBezKury(druh == forest::kZdrojFST2000);
     celek->RadkaPrubehu = prubeh;
     QString chyba;
     if (!celek->Otevri(zdroj, chyba)) {
@@ -179,8 +177,8 @@ TVysledek ProvedPrevod(const TPrevod& p, const TPrubeh& prubeh)
     forest::TLesniCelek& celek = *otevreny;
     QString chyba;
     TVysledek v;
-    // Compartments are read with volumes under bark from a 2000 set and
-    // from first-generation data so stated (asked below).
+    // A 2000 exchange set holds volumes under bark: its rows are applied so,
+    // as the rows of first-generation data so stated (asked below).
     celek.SetZasobyZdrojeBezKury(celek.DruhZdrojeDat() == forest::kZdrojFST2000);
     // A PLAVA 97 set's code lists are read for the target (the later sets'
     // come with the unit).

@@ -158,11 +158,12 @@ public:
     // source has none, or when it cannot be loaded (the reason in `zpravy`).
     TOddeleni* NactiOddeleniCislo(const QString& cislo, QStringList& zpravy);
     // Whether the source's volumes are taken as under bark when its
-    // compartments load (the data transfer's exchange sets of standard 2000
-    // and the first-generation data it is told are so). Off by default:
-    // every source is read as it stores its volumes, whatever the program
-    // set ZasobyBezKury to for showing them; a second-generation set keeps
-    // its own record of what it stores under bark and ignores this.
+    // compartments load (set by the data transfer for the exchange sets of
+    // standard 2000 it imports and the first-generation data it is told are
+    // so). Off by default: every source is read as it stores its volumes,
+    // whatever the program set ZasobyBezKury to for showing them; a
+    // second-generation set keeps its own record of what it stores under
+    // bark and ignores this.
     bool ZasobyZdrojeBezKury() const { return zasobyZdrojeBezKury_; }
     void SetZasobyZdrojeBezKury(bool bezKury) { zasobyZdrojeBezKury_ = bezKury; }
 

@@ -2,11 +2,14 @@
 // The process-wide switches of the entity model, in one object.
 //
 // ZasobyBezKury: while on, the stock readers of species rows give volumes
-// under bark and their writers take them; the storage and conversion code
-// turns it on while it works with such data sets. A computation that needs
-// volumes over bark turns it off for its duration with TSKurou, which puts
-// the previous state back on every way out (also when it raises and when
-// such computations nest).
+// under bark and their writers take them. A program turns it on to show
+// and compute volumes under bark; the loaders and savers of the data sets
+// set it for their own run to what the set holds (off: over bark; on only
+// for a source whose volumes are under bark) with TPrepinacKury, so what a
+// program shows never changes what is read or stored. A computation that
+// needs volumes over bark turns it off for its duration with TSKurou. Both
+// put the previous state back on every way out (also when it raises and
+// when such computations nest).
 #include <QString>
 
 #include <vector>
@@ -82,16 +85,25 @@ bool NastavPrepinacModelu(const QString& jmeno, const QString& hodnota);
 // spaces ("dle Dat" gives "DLEDAT").
 QString NormalizovaneCislovaniKU(const QString& cislovani);
 
-// Volumes over bark for the lifetime of the object.
-class TSKurou {
+// ZasobyBezKury set to `bezKury` for the lifetime of the object.
+class TPrepinacKury {
 public:
-    TSKurou() : predtim_(NastaveniModelu().ZasobyBezKury) { NastaveniModelu().ZasobyBezKury = false; }
-    ~TSKurou() { NastaveniModelu().ZasobyBezKury = predtim_; }
-    TSKurou(const TSKurou&) = delete;
-    TSKurou& operator=(const TSKurou&) = delete;
+    explicit TPrepinacKury(bool bezKury) : predtim_(NastaveniModelu().ZasobyBezKury)
+    {
+        NastaveniModelu().ZasobyBezKury = bezKury;
+    }
+    ~TPrepinacKury() { NastaveniModelu().ZasobyBezKury = predtim_; }
+    TPrepinacKury(const TPrepinacKury&) = delete;
+    TPrepinacKury& operator=(const TPrepinacKury&) = delete;
 
 private:
     bool predtim_;
+};
+
+// Volumes over bark for the lifetime of the object.
+class TSKurou : public TPrepinacKury {
+public:
+    TSKurou() : TPrepinacKury(false) {}
 };
 
 } // namespace forest

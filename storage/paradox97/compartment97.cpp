@@ -3,6 +3,7 @@
 #include "forest/base/lesnimnozina.h"
 #include "forest/model/landrows.h"
 #include "forest/model/sets.h"
+#include "forest/model/settings.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
@@ -863,8 +864,10 @@ private:
 bool UlozOddeleni_db(forest::TOddeleni& oddeleni, TOvr& ovr, QString& chyba)
 {
     // The stored values go in as they are: a storey's management set must
-    // not overwrite its rotation with the TAB_HS values.
+    // not overwrite its rotation with the TAB_HS values, and volumes are
+    // written over bark whatever the program shows.
     const TOvr::TBezUdalosti bezUdalosti(ovr);
+    const forest::TSKurou sKurou;
     TUkladac97 ukladac(ovr);
     try {
         TTable& lhc = ovr.Tabulka(QStringLiteral("LHC.DB"));

@@ -803,7 +803,6 @@ private:
         if (dialogs::DigitsToInt(stav) == 0)
             return;
         const QString dr = e.GetPropertyAsString(QStringLiteral("DR_ZKR"));
-        forest::TSKurou sKurou; // the stored values are read over bark
         const auto ulozeno = [&t](const char* s) { return qint32(t.FieldByName(QLatin1String(s)).AsFloat() + 0.5); };
         e.SetPropertyAsInteger(QLatin1String(vlastnost), NadKurou(ulozeno(sloupec), stav, dr));
         if (sloupecHa)
@@ -1083,6 +1082,10 @@ namespace {
 // NactiOddeleni_DB98; with `pamatovat` every row read is remembered in the module.
 forest::TOddeleni* NactiOddeleni(forest::TLHC& lhc, TOvr98& ovr, bool bezBarev, QStringList& zpravy, bool pamatovat)
 {
+    // The set holds its volumes over bark (or under bark with the remainder
+    // in STAV_ZPRAC): every column is read as stored, whatever the program
+    // shows; the switch is as before on every way out.
+    forest::TSKurou sKurou;
     TTable& t = ovr.Tabulka(QStringLiteral("ODDELENI.DB"));
     if (t.Eof())
         return nullptr;

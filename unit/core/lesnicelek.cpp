@@ -15,6 +15,7 @@
 #include "forest/model/editor.h"
 #include "forest/model/obsahphsini.h"
 #include "forest/model/sets.h"
+#include "forest/model/settings.h"
 #include "forest/model/unittree.h"
 #include "dialogs/datadirs/datadirs.h"
 #include "framework/kernel/errors.h"
@@ -500,9 +501,11 @@ TOddeleni* TLesniCelek::NactiDalsiOddeleni(QStringList& zpravy)
 {
     // The Paradox sources report and skip a compartment that fails; what a
     // text source cannot read ends its walk, reported the same way.
-    TOddeleni* oddeleni =
-        zdroj_ && lhc_ ? NactiOddeleniHlasene(*zdroj_, *lhc_, {}, zpravy, [&] { return zdroj_->NactiDalsiOddeleni(*lhc_, zpravy); })
-                       : nullptr;
+    TOddeleni* oddeleni = nullptr;
+    if (zdroj_ && lhc_) {
+        const TPrepinacKury kura(zasobyZdrojeBezKury_);
+        oddeleni = NactiOddeleniHlasene(*zdroj_, *lhc_, {}, zpravy, [&] { return zdroj_->NactiDalsiOddeleni(*lhc_, zpravy); });
+    }
     if (!oddeleni)
         return nullptr;
     // The Paradox sets report each compartment loaded; the other kinds'
@@ -581,10 +584,12 @@ TOddeleni* TLesniCelek::ZacniProchazeni(QStringList& zpravy)
 
 TOddeleni* TLesniCelek::NactiOddeleniCislo(const QString& cislo, QStringList& zpravy)
 {
-    TOddeleni* oddeleni =
-        zdroj_ && lhc_
-            ? NactiOddeleniHlasene(*zdroj_, *lhc_, cislo.trimmed(), zpravy, [&] { return zdroj_->NactiOddeleniCislo(cislo, *lhc_, zpravy); })
-            : nullptr;
+    TOddeleni* oddeleni = nullptr;
+    if (zdroj_ && lhc_) {
+        const TPrepinacKury kura(zasobyZdrojeBezKury_);
+        oddeleni = NactiOddeleniHlasene(*zdroj_, *lhc_, cislo.trimmed(), zpravy,
+                                        [&] { return zdroj_->NactiOddeleniCislo(cislo, *lhc_, zpravy); });
+    }
     if (oddeleni)
         PouzijTransforDleMajitele(*oddeleni, *TransforDleMajiteleMN());
     return oddeleni;

@@ -157,6 +157,15 @@ public:
     // owner changes to it (PouzijTransforDleMajitele); nullptr when the
     // source has none, or when it cannot be loaded (the reason in `zpravy`).
     TOddeleni* NactiOddeleniCislo(const QString& cislo, QStringList& zpravy);
+    // Whether the source's volumes are taken as under bark when its
+    // compartments load (set by the data transfer for the exchange sets of
+    // standard 2000 it imports and the first-generation data it is told are
+    // so). Off by default: every source is read as it stores its volumes,
+    // whatever the program set ZasobyBezKury to for showing them; a
+    // second-generation set keeps its own record of what it stores under
+    // bark and ignores this.
+    bool ZasobyZdrojeBezKury() const { return zasobyZdrojeBezKury_; }
+    void SetZasobyZdrojeBezKury(bool bezKury) { zasobyZdrojeBezKury_ = bezKury; }
 
     // The shared auxiliary directory of the unit, where TransMaj.VRD lies;
     // empty (the default) when the unit has no entry in a list of units,
@@ -275,6 +284,7 @@ private:
     QString adresarPomDat_;
     framework::TOwned<TTransforDleMajiteleMN> transforDleMajitele_;
     std::optional<QStringList> seznamOddeleni_;
+    bool zasobyZdrojeBezKury_ = false;
 };
 
 } // namespace forest

@@ -61,11 +61,9 @@ TVysledek ProvedExport(const TExport& e, const TPrubeh& prubeh)
         return Neuspech(kSelhalo, chyba);
     TVysledek v;
     while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(v.Zpravy)) {
-        // The 2000 layout carries volumes under bark: read so while written
-        // (loaded over bark, as the set holds them).
-        std::optional<TBezKury> bezKury;
-        if (e.Druh == TDruhExportu::Plava2000)
-            bezKury.emplace();
+        // The 2000 layout carries volumes under bark, the others over bark:
+        // read so while written (loaded over bark, as the set holds them).
+        const forest::TPrepinacKury kura(e.Druh == TDruhExportu::Plava2000);
         vystup.PridejOddeleni(*odd);
         ++v.Oddeleni;
     }

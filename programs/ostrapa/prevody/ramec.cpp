@@ -14,7 +14,6 @@
 #include "unit/core/zdroj97.h"
 #include "forest/codelists/pristup.h"
 #include "forest/model/sets.h"
-#include "forest/model/settings.h"
 #include "storage/paradox97/codelists97.h"
 #include "storage/paradox97/ovr97.h"
 #include "storage/paradox98/ovr98.h"
@@ -114,9 +113,6 @@ private:
     forest::TUlozeniCelku& u_;
 };
 
-TBezKury::TBezKury() : predtim_(forest::NastaveniModelu().ZasobyBezKury) { forest::NastaveniModelu().ZasobyBezKury = true; }
-TBezKury::~TBezKury() { forest::NastaveniModelu().ZasobyBezKury = predtim_; }
-
 TVysledek Neuspech(int kod, const QString& chyba)
 {
     TVysledek v;
@@ -147,10 +143,6 @@ std::unique_ptr<forest::TLesniCelek> OtevriZdroj(const QString& zdroj, const QLi
         vysledek = Neuspech(kSpatnyVstup, QStringLiteral("Adresář %1 neobsahuje data %2.").arg(zdroj, NazevDruhu(druhy.value(0))));
         return nullptr;
     }
-    // A 2000 exchange set holds volumes under bark: its rows are applied so.
-    std::optional<TBezKury> bezKury;
-    if (druh == forest::kZdrojFST2000)
-        bezKury.emplace();
     forest::TNastaveniCelku nastaveni;
     nastaveni.AdresarNastaveni = adresarProgramu;
     nastaveni.AdresarCiselniku = adresarCiselniku;
@@ -188,25 +180,18 @@ TVysledek Proved(const TPrevod& p, const TPrubeh& prubeh)
     forest::TLesniCelek& celek = *otevreny;
     QString chyba;
     TVysledek v;
-    bool bezKury = celek.DruhZdrojeDat() == forest::kZdrojFST2000;
+    // A 2000 exchange set holds volumes under bark: its rows are applied so,
+    // as the rows of first-generation data so stated (asked below).
+    celek.SetZasobyZdrojeBezKury(celek.DruhZdrojeDat() == forest::kZdrojFST2000);
     // A PLAVA 97 set's code lists are read for the target (the later sets'
     // come with the unit).
     if (p.UlozitCiselniky && celek.DruhZdrojeDat() == forest::kZdrojFST97)
         if (forest::TCiselVardo* kontejner = forest::CiselVardoPrvku(celek.LHC()))
             forest::NactiCiselnikyPlava(p.Zdroj, false, *kontejner, v.Zpravy);
-    // The next compartment, read with volumes under bark for a 2000 set and
-    // for first-generation data so stated; the switch is as before afterwards.
-    const auto nactiDalsi = [&](QStringList& zpravy) {
-        std::optional<TBezKury> kura;
-        if (bezKury)
-            kura.emplace();
-        return celek.NactiDalsiOddeleni(zpravy);
-    };
-
     // Every compartment loaded, changed by the step and stored; a failure
     // answered (the target then as before).
     const auto ulozVse = [&](TCilPrevodu& cil, const QString& kam) -> std::optional<TVysledek> {
-        while (forest::TOddeleni* odd = p.Dalsi ? p.Dalsi(celek, v.Zpravy) : nactiDalsi(v.Zpravy)) {
+        while (forest::TOddeleni* odd = p.Dalsi ? p.Dalsi(celek, v.Zpravy) : celek.NactiDalsiOddeleni(v.Zpravy)) {
             const QString cislo = QString::number(odd->ODD);
             pis(QStringLiteral("Z zevlu 98 načteno oddělení ") + cislo);
             if (p.Krok && !p.Krok(*odd, chyba))
@@ -279,8 +264,8 @@ TVysledek Proved(const TPrevod& p, const TPrubeh& prubeh)
     }
 
     if (p.DotazNaKuru)
-        bezKury = platform::Ui().Ask(QStringLiteral("\n\nJsou data zevlu97 odkorněná?"), platform::Buttons::YesNo, platform::Answer::No,
-                                     kDotazKura) == platform::Answer::Yes;
+        celek.SetZasobyZdrojeBezKury(platform::Ui().Ask(QStringLiteral("\n\nJsou data zevlu97 odkorněná?"), platform::Buttons::YesNo,
+                                                        platform::Answer::No, kDotazKura) == platform::Answer::Yes);
 
     const QString prazdna = QDir(p.AdresarProgramu).filePath(QStringLiteral("PRAZDDATA"));
     const QString sablona = QDir(prazdna).filePath(p.GeneraceCile == 1 ? QStringLiteral("ZDROJ97") : QStringLiteral("ZDROJ"));

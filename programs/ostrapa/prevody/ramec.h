@@ -106,19 +106,6 @@ std::unique_ptr<forest::TLesniCelek> OtevriZdroj(const QString& zdroj, const QLi
                                                  const QString& adresarCiselniku, const TPrubeh& prubeh,
                                                  TVysledek& vysledek);
 
-// Volumes under bark for the lifetime of the object (the 2000 exchange
-// sets hold them so), the previous state put back on every way out.
-class TBezKury {
-public:
-    TBezKury();
-    ~TBezKury();
-    TBezKury(const TBezKury&) = delete;
-    TBezKury& operator=(const TBezKury&) = delete;
-
-private:
-    bool predtim_;
-};
-
 // Runs one transfer; questions go to platform::Ui().
 TVysledek ProvedPrevod(const TPrevod& prevod, const TPrubeh& prubeh = {});
 

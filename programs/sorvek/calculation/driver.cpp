@@ -49,31 +49,6 @@ public:
     TBezi& operator=(const TBezi&) = delete;
 };
 
-// The data sets hold volumes under bark: a compartment is loaded with the
-// model's switch on, then read under or over bark as the calculation asks.
-class TNacitani {
-public:
-    explicit TNacitani(bool sKurou) : sKurou_(sKurou) { forest::NastaveniModelu().ZasobyBezKury = true; }
-    ~TNacitani() { forest::NastaveniModelu().ZasobyBezKury = !sKurou_; }
-    TNacitani(const TNacitani&) = delete;
-    TNacitani& operator=(const TNacitani&) = delete;
-
-private:
-    bool sKurou_;
-};
-
-// The model's switch as it was before the calculation, put back at its end.
-class TPuvodniKura {
-public:
-    TPuvodniKura() : predtim_(forest::NastaveniModelu().ZasobyBezKury) {}
-    ~TPuvodniKura() { forest::NastaveniModelu().ZasobyBezKury = predtim_; }
-    TPuvodniKura(const TPuvodniKura&) = delete;
-    TPuvodniKura& operator=(const TPuvodniKura&) = delete;
-
-private:
-    bool predtim_;
-};
-
 int Rok(const QString& datum)
 {
     // The year of a validity date as the system's short date writes it
@@ -197,7 +172,10 @@ bool TVypocet::VypocetVsechSestav(forest::TLesniCelek& celek, QString& chyba)
     if (g_vypocetBezi)
         return false;
     TBezi bezi;
-    const TPuvodniKura kura;
+    // Volumes are computed under bark unless asked over bark; the sets are
+    // read as they store them whatever this says, and the program's switch
+    // is as before when the calculation ends.
+    const forest::TPrepinacKury kura(!stav_.Nastaveni.SKurou);
     try {
         ciselnik_ = NactiCiselnik(stav_.Nastaveni.AdresarCiselniku);
         for (auto it = ciselnik_->PodleZkratky.cbegin(); it != ciselnik_->PodleZkratky.cend(); ++it)
@@ -264,13 +242,11 @@ bool TVypocet::VypocetVsechSestav(forest::TLesniCelek& celek, QString& chyba)
 forest::TOddeleni* TVypocet::ZacniProchazeni(forest::TLesniCelek& celek, QStringList& zpravy)
 {
     celek.LHC()->GetOddeleniMN()->Vyprazdni();
-    const TNacitani nacitani(stav_.Nastaveni.SKurou);
     return celek.ZacniProchazeni(zpravy);
 }
 
 forest::TOddeleni* TVypocet::NactiDalsi(forest::TLesniCelek& celek, QStringList& zpravy)
 {
-    const TNacitani nacitani(stav_.Nastaveni.SKurou);
     return celek.NactiDalsiOddeleni(zpravy);
 }
 

@@ -97,12 +97,12 @@ TEST_F(SorvekDavka, TheOptionsReachTheCalculation)
     QFile ini(QDir(tabulky).filePath(QStringLiteral("Sorvek.ini")));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readAll().contains("Etat_32e=induktivni"));
-    // Over bark: 400 / 0.90909 + 200 / 0.86956 + 100 / 0.90909, each rounded.
+    // Over bark: the volumes as the set stores them, 400 + 200 + 100.
     platform::db::TTable t;
     t.SetTableName(QDir(tabulky).filePath(QStringLiteral("TABULKA1.DB")));
     t.Open();
     t.Last();
-    EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("Zasoba")).AsFloat(), 780);
+    EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("Zasoba")).AsFloat(), 700);
 }
 
 TEST_F(SorvekDavka, OpeningOnlyWritesNothing)
@@ -221,7 +221,8 @@ TEST_F(SorvekDavka, TheSpreadsheetReadsBack)
         {"Tabulka_1!A1", "700100\tGeneral\t10.0"},
         // Category 10: 2 ha with two decimals in the file's own notation.
         {"Tabulka_1!B4", "2\t0.00\t10.0"},
-        {"Tabulka_1!C4", "400\tGeneral\t10.0"},
+        // Volumes under bark: spruce 400 -> 364, oak 200 -> 174, pine 100 -> 91.
+        {"Tabulka_1!C4", "364\tGeneral\t10.0"},
         {"Tabulka_1!B9", "=SUM(B6:B8)\tGeneral\t10.0"},
         {"Tabulka_1!K9", "\tGeneral\t10.0"}, // no subtotal in column 11
         {"Tabulka_1!A22", "Celkem\tGeneral\t10.0"},
@@ -233,7 +234,7 @@ TEST_F(SorvekDavka, TheSpreadsheetReadsBack)
         {"Tezebni ukazatele!D12", "100\t0.00\t10.0"},
         {"Tabulka_2!T8", "\tGeneral\t11.0"},
         {"Tabulka_4!B4", "100\tGeneral\t10.0"},
-        {"Tabulka_5!F20", "700\tGeneral\t10.0"},
+        {"Tabulka_5!F20", "629\tGeneral\t10.0"},
         {"Tabulka_6!B6", "100\tGeneral\t10.0"},
         {"Tabulka_3!A5", "SM\tGeneral\t10.0"},
     };
@@ -319,8 +320,9 @@ TEST_F(SorvekDavka, EtatStoresTheMaximumFelling)
     EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--etat"), QStringLiteral("1")}), 2);
 }
 
-// --word: each output filled from its template, read back cell by cell;
-// Tabulky.docx joins them; the totals of table 3 are found by their codes.
+// --word: each output filled from its template, read back cell by cell
+// (volumes under bark as in the workbook); Tabulky.docx joins them; the
+// totals of table 3 are found by their codes.
 TEST_F(SorvekDavka, WordOutputsReadBack)
 {
     ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet"),
@@ -335,15 +337,15 @@ TEST_F(SorvekDavka, WordOutputsReadBack)
     const std::vector<TBunka> bunky = {
         {"Tabulka0.docx", 1, 1, 2, "Zkušební celek"}, {"Tabulka0.docx", 2, 1, 1, "LESNÍ HOSPODÁŘSKÝ PLÁN"},
         {"Tabulka0.docx", 3, 1, 2, "2021-2030"},      {"Tabulka0.docx", 4, 2, 3, "      2,00"},
-        {"Tabulka0.docx", 5, 5, 2, "4,50"},           {"Tabulka0.docx", 5, 5, 3, "700"},
-        {"Tabulka1.docx", 3, 6, 3, "2,00"},           {"Tabulka1.docx", 3, 6, 4, "400"},
+        {"Tabulka0.docx", 5, 5, 2, "4,50"},           {"Tabulka0.docx", 5, 5, 3, "629"},
+        {"Tabulka1.docx", 3, 6, 3, "2,00"},           {"Tabulka1.docx", 3, 6, 4, "364"},
         {"Tabulka1.docx", 3, 7, 4, "1,50"},           {"Tabulka1.docx", 3, 10, 4, "1,50"},
         {"Tabulka1.docx", 3, 23, 3, "4,50"},          {"Tabulka1.docx", 3, 24, 2, "0"},
-        {"Tabulka2.docx", 3, 5, 9, "2,00"},           {"Tabulka2.docx", 3, 2, 9, "400"},
+        {"Tabulka2.docx", 3, 5, 9, "2,00"},           {"Tabulka2.docx", 3, 2, 9, "364"},
         {"Tabulka3.docx", 3, 3, 1, "smrk"},           {"Tabulka3.docx", 3, 6, 1, "Celkem"},
         {"Tabulka3.docx", 3, 7, 1, "Norm.pl."},       {"Tabulka3.docx", 9, 4, 6, "2,00"},
         {"Tabulka3.docx", 9, 8, 3, "1,50"},           {"Tabulka4.docx", 3, 5, 2, "Les hospodářský"},
-        {"Tabulka4.docx", 3, 8, 4, "4,50"},           {"Tabulka4.docx", 3, 8, 7, "700"},
+        {"Tabulka4.docx", 3, 8, 4, "4,50"},           {"Tabulka4.docx", 3, 8, 7, "629"},
         {"Tabulka5.docx", 3, 6, 4, "2,00"},           {"Tabulka6.docx", 1, 3, 1, "Zkušební celek"},
         {"Tabulka7.docx", 3, 6, 2, "3,00"},           {"Tabulka7.docx", 3, 14, 4, "100,00"},
     };

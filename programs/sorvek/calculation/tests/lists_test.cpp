@@ -79,13 +79,13 @@ TEST_F(SorvekSeznamy, MeliorativeSpeciesBelowTheRequirement)
 // felling at 79 years in both, at 80 in neither; 60 years over a rotation of
 // 50 without felling (in a "Neu" group, which these lists keep) only with
 // the unplaced felling. "§31" rows come first; the "DTO:" note is cut at
-// "NMD:", untrimmed.
+// "NMD:", untrimmed. The fellings under bark: spruce 100 -> 91, 50 -> 45.
 TEST_F(SorvekSeznamy, FellingDeviationsPlacedAndUnplaced)
 {
     const auto pole = {"Paragraf", "Odd", "Dil", "Por", "Skup", "Etaz", "DuvTO", "PlochTO", "VEK", "OBMYTI", "ETAZ_TO", "Poznamka"};
-    const std::string r31 = "§31 odstavec 2|7|a|2|7a2| 1 |5|1.2|50|100|100|sucho ";
-    const std::string r33 = "§33 odstavec 4|7|a|2|7a2| 1 |5|1.2|50|100|100|sucho ";
-    const std::string r79 = "§33 odstavec 4|8|b|1|8b1| 3 |-|0.5|79|100|50|-";
+    const std::string r31 = "§31 odstavec 2|7|a|2|7a2| 1 |5|1.2|50|100|91|sucho ";
+    const std::string r33 = "§33 odstavec 4|7|a|2|7a2| 1 |5|1.2|50|100|91|sucho ";
+    const std::string r79 = "§33 odstavec 4|8|b|1|8b1| 3 |-|0.5|79|100|45|-";
     EXPECT_EQ(Texty(QStringLiteral("TBDuvTO.DB"), pole), (TTexty{r31, r33, r79}));
     EXPECT_EQ(Texty(QStringLiteral("TBDuvTO_N.DB"), pole),
               (TTexty{r31, r33, "§33 odstavec 4|7|a|3|neu| 1 |-|0|60|50|0|-", r79}));
@@ -162,14 +162,16 @@ TEST_F(SorvekSeznamy, AfforestedSpeciesMissingFromTheCodeList)
 // Classes "a" (read as "A") and "S" and selected trees "2" and "V" listed,
 // class "C" of a young beech alone would not be; two storeys of one group
 // and age holding spruce share one key and merge their area, stock and
-// felling instead of ending the calculation.
+// felling instead of ending the calculation. Stocks and fellings under
+// bark, each species row rounded: beech 40 -> 35, pine 20 -> 18, spruce
+// 100 + 60 -> 91 + 55, spruce 300 -> 273 with its felling 100 -> 91.
 TEST_F(SorvekSeznamy, PhenotypeClassesMergeStoreysOfOneKey)
 {
     EXPECT_EQ(Texty(QStringLiteral("TBGenKl.DB"),
                     {"Majetek", "LesObl", "Drev", "Odd", "Dil", "Por", "Skup", "Vek", "GenKl", "VybStr", "Plocha", "PlDrev",
                      "HospSoub", "ZasobaDrev", "ObnTez", "StareOzn"}),
-              (TTexty{"1|16|BK|7|a|1|7a1|30|-|2|2|0.6|53|40|0|7a1x", "1|16|BO|7|a|4|7a4|20|-|V|1|1|1|20|0|-",
-                      "1|16|SM|7|a|1|7a1|30|A|-|2|3.4|53|160|0|7a1x", "1|16|SM|7|a|2|7a2|50|S|-|1.5|1.5|53|300|100|-"}));
+              (TTexty{"1|16|BK|7|a|1|7a1|30|-|2|2|0.6|53|35|0|7a1x", "1|16|BO|7|a|4|7a4|20|-|V|1|1|1|18|0|-",
+                      "1|16|SM|7|a|1|7a1|30|A|-|2|3.4|53|146|0|7a1x", "1|16|SM|7|a|2|7a2|50|S|-|1.5|1.5|53|273|91|-"}));
 }
 
 // The worked example of the area table in compartment 7: two category

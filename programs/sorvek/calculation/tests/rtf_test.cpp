@@ -41,7 +41,8 @@ protected:
     }
 };
 
-// Each report holds its headings and rows as the tables give them.
+// Each report holds its headings and rows as the tables give them (stocks
+// under bark, as in the tables of lists_test.cpp).
 TEST_F(SorvekRtf, TheTenReportsReadBack)
 {
     struct TPripad {
@@ -68,8 +69,8 @@ TEST_F(SorvekRtf, TheTenReportsReadBack)
          {"Zalesnění po dřevinách", "\tSM\t0.40\t0.20\t0.00\t0.60\t50.0 \tJD\t0.00\t0.00\t0.10\t0.10\t8.3 \tDB",
           "\tCelkem\t0.40\t0.20\t0.40\t1.20\t100.0", "Jehličnaté\t0.70\t58.3", "Listnaté\t0.50\t41.7"}},
         {"SGenKl.rtf",
-         {"Fenotypově hodnotné porosty", "\t0\t1\t16\t7\ta\t1\t7a1\t7a1x\tSM\tA\t30\t2.00\t3.40\t0\t5K2\t53\t160\t0",
-          "\t0\t1\t16\t7\ta\t4\t7a4\t\tBO\t\t20\t1.00\t1.00\t0\t5K2\t1\t20\t0"}},
+         {"Fenotypově hodnotné porosty", "\t0\t1\t16\t7\ta\t1\t7a1\t7a1x\tSM\tA\t30\t2.00\t3.40\t0\t5K2\t53\t146\t0",
+          "\t0\t1\t16\t7\ta\t4\t7a4\t\tBO\t\t20\t1.00\t1.00\t0\t5K2\t1\t18\t0"}},
         {"SVychova.rtf",
          {"Seznamový celek\t\tPlatnost: 2021-2030", "\t7\ta\t1\t7a1\t1\t2.00\t1.50\t\t2\t2",
           "\tCelkem za oddělení:\t7\t\t3.00\t2.50\t1.30", "\tCelkem za oddělení:\t8\t\t3.00\t0.50\t0.00",

@@ -1,5 +1,7 @@
 // The canvas printouts of one calculated small unit: each table printed
-// into a PDF at 600 dpi and drawn into an image at 96 dpi.
+// into a PDF at 600 dpi and drawn into an image at 96 dpi. The unit stores
+// spruce 400, oak 200 and pine 100 m3 over bark; the calculation gives them
+// under bark, 364, 174 and 91 (see handworked_test.cpp).
 #include "programs/sorvek/documents/word.h"
 #include "programs/sorvek/printouts/context.h"
 #include "programs/sorvek/printouts/dataforms.h"
@@ -146,12 +148,12 @@ TEST_F(Tisky, Table1PrintsEveryRowFormattedAndPlaced)
     const auto slova = Slova(f, 1);
     // Row 1 (category 10), row 2 (21a) and its subtotal row 5, row 9 (32a)
     // and the grand total row 18: labels, row numbers and the values > 0.
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Les hospodářský +1 +2,00 +400\\n"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Les hospodářský +1 +2,00 +364\\n"))));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("§7 odst.1 písm.a\\) +2 +1,50\\n"))));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Celkem +5 +1,50\\n"))));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("písm.a\\) +9 +1,00 +300"))));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Celkem +17 +1,00 +300"))));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("18 +4,50 +700"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("písm.a\\) +9 +1,00 +265"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Celkem +17 +1,00 +265"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("18 +4,50 +629"))));
     // Right-aligned at column 10c + 19.5 of the grid: 0.9 inch left margin.
     TMrizka600 m;
     m.m.JednotkaX = 50, m.m.OkrajX = 540;
@@ -169,7 +171,7 @@ TEST_F(Tisky, Table1RowsAfterTheLastRecordStayEmpty)
     ASSERT_FALSE(f.isEmpty());
     const QString text = pdf::PdfText(f);
     EXPECT_EQ(text.count(QStringLiteral("1,00")), 2) << text.toStdString() << zpravy.join('\n').toStdString(); // row 9 and its subtotal
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Celkem +17 +1,00 +300"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Celkem +17 +1,00 +265"))));
     EXPECT_FALSE(text.contains(QStringLiteral("4,50")));
 }
 
@@ -179,9 +181,12 @@ TEST_F(Tisky, Table7PrintsTheIndicatorsAndTheirLimits)
     ASSERT_FALSE(f.isEmpty());
     EXPECT_GT(pdf::PdfPageSize(f).width(), pdf::PdfPageSize(f).height());
     const QString text = pdf::PdfText(f);
-    for (const char* r : {"Les hospodářský +2,00 +0 +24 +0 +0 +60 +0,00 +0\\n", "Celkem +3,00 +0 +24 +0 +264 +90 +1,00 +300",
-                          "Dolní mez +0 +24 +238 +72", "Horní mez +0 +29 +290 +108", "Průměrné obmýtí +100,00",
-                          "Průměrná zásoba mýtních porostů +300", "NP a CHKO \\(§8 odst.12\\) *\\n"})
+    // 6 % of 364 (21.84); 88 % of 265 (233.2); by the normal felling area
+    // 0.2, 0.1 and 0.3 ha x 265 (53, 26.5, 79.5); the limits 100 % and
+    // 120 %, 90 % and 110 %, 80 % and 120 % of those; each printed rounded.
+    for (const char* r : {"Les hospodářský +2,00 +0 +22 +0 +0 +53 +0,00 +0\\n", "Celkem +3,00 +0 +22 +0 +233 +80 +1,00 +265",
+                          "Dolní mez +0 +22 +210 +64", "Horní mez +0 +26 +257 +95", "Průměrné obmýtí +100,00",
+                          "Průměrná zásoba mýtních porostů +265", "NP a CHKO \\(§8 odst.12\\) *\\n"})
         EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(r)))) << r << "\n" << text.toStdString();
 }
 
@@ -223,9 +228,9 @@ TEST_F(Tisky, Table2PrintsFourPortraitPages)
         EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("stupňů +") + QString::fromUtf8(nazvy[i - 1]))))
             << text.toStdString();
     }
-    // Commercial forest: 2 ha of conifers in degree 5 with 400 m3, stocking 9.
+    // Commercial forest: 2 ha of conifers in degree 5 with 364 m3, stocking 9.
     const QString prvni = pdf::PdfText(f, 1);
-    EXPECT_TRUE(prvni.contains(QRegularExpression(QStringLiteral("Zásoba +1 +0 +0 +0 +0 +400 +0\\n"))));
+    EXPECT_TRUE(prvni.contains(QRegularExpression(QStringLiteral("Zásoba +1 +0 +0 +0 +0 +364 +0\\n"))));
     EXPECT_TRUE(prvni.contains(QRegularExpression(QStringLiteral("Zakmenění +10 +0,00 +0,00 +0,00 +0,00 +9,00 +0,00"))));
     EXPECT_TRUE(prvni.contains(QRegularExpression(QStringLiteral("Holina +ha +31"))));
 }
@@ -238,7 +243,7 @@ TEST_F(Tisky, Table3PrintsThreePagesAndBreaksAfterTheRowsPerPage)
     EXPECT_TRUE(pdf::PdfText(f, 1).contains(QRegularExpression(QStringLiteral("Norm.pl. +99( +0,30){9}"))));
     EXPECT_TRUE(pdf::PdfText(f, 2).contains(QRegularExpression(QStringLiteral("Celkem +25 +1,00 +3,00"))));
     const QString c = pdf::PdfText(f, 3);
-    EXPECT_TRUE(c.contains(QRegularExpression(QStringLiteral("smrk +1 +28,00 +400 +57,14 +2,00 +66,67"))))
+    EXPECT_TRUE(c.contains(QRegularExpression(QStringLiteral("smrk +1 +28,00 +364 +57,87 +2,00 +66,67"))))
         << c.toStdString();
     EXPECT_TRUE(c.contains(QRegularExpression(QStringLiteral("Holina\\[ha\\] +99 +1,50"))));
     EXPECT_FALSE(c.contains(QStringLiteral("List")));
@@ -264,8 +269,8 @@ TEST_F(Tisky, Table4BreaksLongTables)
     const QString f = Tiskni(QStringLiteral("4"));
     ASSERT_FALSE(f.isEmpty());
     const QString text = pdf::PdfText(f);
-    for (const char* r : {"1 +Les hospodářský +100 +2,00 +400 +0 +400", "3 +Les zvl. určení +100 +1,00 +100 +200 +300",
-                          "4 +Celkem +4,50 +500 +200 +700"})
+    for (const char* r : {"1 +Les hospodářský +100 +2,00 +364 +0 +364", "3 +Les zvl. určení +100 +1,00 +91 +174 +265",
+                          "4 +Celkem +4,50 +455 +174 +629"})
         EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(r)))) << r << "\n" << text.toStdString();
     {
         platform::db::TTable t;
@@ -303,7 +308,7 @@ TEST_F(Tisky, Table5SkipsAnUnknownCategory)
     ASSERT_FALSE(f.isEmpty());
     EXPECT_EQ(zpravy, QStringList({QStringLiteral("Tabulka 5: záznam 1 má neznámou kategorii „5“ a vynechává se.")}));
     const QString text = pdf::PdfText(f);
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("nízký +8 +1,00 +100 +200 +300"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("nízký +8 +1,00 +91 +174 +265"))));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Lesy ochranné +11 +1,50"))));
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("vysoký +1 +2,00"))));
 }
@@ -425,7 +430,7 @@ TEST_F(Tisky, TitleSheetPrintsEveryParameterAndValue)
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     // No maximum fellings yet: "0" three times; the values of the total row.
     for (const char* r : {"těžby mýtní \\(m3\\): +0\\n", "těžby celkem \\(m3\\): +0\\n", "Porostní plocha \\(ha\\) +4,50",
-                          "Zásoba \\(m3 b.k.\\) +700\\n", "Lesní pozemky \\(ha\\) +4,80", "Lesy státní \\(ha\\) +2,00"})
+                          "Zásoba \\(m3 b.k.\\) +629\\n", "Lesní pozemky \\(ha\\) +4,80", "Lesy státní \\(ha\\) +2,00"})
         EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(r)))) << r << "\n" << text.toStdString();
 
     s.JeOsnova = true;
@@ -493,11 +498,11 @@ TEST_F(Tisky, DataFormEditsReachThePrintout)
     EXPECT_EQ(viditelne, QStringList({"10", "21a", "32a", "Cel"}));
     ASSERT_TRUE(model->setData(model->index(radek10, 1), QStringLiteral("3,25")));
     EXPECT_FALSE(model->MaNeulozene());
-    EXPECT_TRUE(pdf::PdfText(Tiskni(QStringLiteral("1"))).contains(QRegularExpression(QStringLiteral("hospodářský +1 +3,25 +400"))));
+    EXPECT_TRUE(pdf::PdfText(Tiskni(QStringLiteral("1"))).contains(QRegularExpression(QStringLiteral("hospodářský +1 +3,25 +364"))));
     ASSERT_TRUE(model->SmazRadek(radek32a));
     const QString text = pdf::PdfText(Tiskni(QStringLiteral("1")));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("písm.a\\) +9\\n")))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("300")));
+    EXPECT_FALSE(text.contains(QStringLiteral("265")));
     f->close();
 }
 

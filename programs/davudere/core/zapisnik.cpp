@@ -202,7 +202,9 @@ void TZapisnik::NastavPoleHlavicky(const QString& pole, const QString& text)
 void TZapisnik::UlozHlavicku()
 {
     TTable& h = Hlavicka();
-    if (h.State() == platform::db::TDataSetState::dsEdit) {
+    // A header nothing was set in is not written: opening and closing a
+    // stand changes nothing in it.
+    if (h.State() == platform::db::TDataSetState::dsEdit && h.Modified()) {
         if (platform::db::TField* kod = h.FindField(QStringLiteral("KODPOROSTU")))
             kod->SetAsString(KodPorostu(h));
         h.Post();

@@ -91,7 +91,8 @@ public:
     // An edit of the header typed in; a change of VEK posts the header and
     // recomputes the form heights.
     void NastavPoleHlavicky(const QString& pole, const QString& text);
-    // Posts the header (stand code first) and puts it back into edit state.
+    // Posts the header when something was set in it (stand code first) and
+    // puts it back into edit state.
     void UlozHlavicku();
 
     // The number of species: headers in row 0 from column 2 to the first blank.

@@ -7,6 +7,7 @@
 
 #include "platform/db/table.h"
 #include "platform/db/types.h"
+#include "platform/db/writebatch.h"
 #include "platform/text/numbers.h"
 
 #include <QVariant>
@@ -137,6 +138,8 @@ TTable& TTabulkyZapisniku::RelPor() { return Otevri(relPor_, kRelPor, false); }
 TTable& TTabulkyZapisniku::RelZap() { return Otevri(relZap_, kRelZap, true); }
 TTable& TTabulkyZapisniku::RelVys() { return Otevri(relVys_, kRelVys, true); }
 TTable& TTabulkyZapisniku::RelSest() { return Otevri(relSest_, kRelSest, true); }
+
+QString TTabulkyZapisniku::Adresar() const { return spojeni_.AdresarDat(); }
 
 void TTabulkyZapisniku::Zavri()
 {
@@ -466,12 +469,14 @@ void TZapisnik::VypocitejAUloz()
             nejakyPocet = !ZaujKm.Bunka(c, r).trimmed().isEmpty();
     // The stored notebook is replaced: written over in place when there is
     // something to store, else deleted.
+    platform::db::TWriteBatch davka(tabulky_.Adresar());
     if (nejakyPocet) {
         UlozMereni();
         SpoctiZasobu();
     } else {
         DeleteNotebook(tabulky_, klic_);
     }
+    davka.Commit();
     zmeneno_ = false;
 }
 

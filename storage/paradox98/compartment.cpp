@@ -1687,10 +1687,7 @@ private:
 
     void SmazRadek(TTable& t)
     {
-        // The row as the file holds it now: the undo writes it again so.
-        t.Edit();
         const QVariantList stare = Hodnoty(t);
-        t.Cancel();
         const QVariantList klic = KlicRadku(t);
         t.Delete();
         log_.push_back({TZmena::Smazan, &t, klic, stare, {}});

@@ -8,12 +8,10 @@
 #include "programs/davudere/davka.h"
 #include "programs/davudere/tests/pracoviste.h"
 
-#include "platform/db/tests/pxcheck.h"
+#include "platform/db/tests/peerrun.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -22,44 +20,16 @@
 namespace davudere {
 namespace {
 
-const char* const kTabulky[] = {"RelPor.DB", "RelZap.DB", "RelVys.DB", "RelSest.DB"};
+using dbtest::TObsah;
 
-// Every table of the data directory as pxlib reads it, each row as text.
-using TObsah = std::map<QString, QStringList>;
 TObsah Obsah(const QString& adresar)
 {
-    TObsah obsah;
-    for (const char* t : kTabulky) {
-        QStringList radky;
-        for (const std::vector<QVariant>& r : dbtest::ReadWithPxlib(QDir(adresar).filePath(QLatin1String(t)))) {
-            QStringList bunky;
-            for (const QVariant& v : r)
-                bunky << v.toString();
-            radky << bunky.join(QLatin1Char('|'));
-        }
-        obsah[QLatin1String(t)] = radky;
-    }
-    return obsah;
+    return dbtest::ObsahTabulek(adresar, {"RelPor.DB", "RelZap.DB", "RelVys.DB", "RelSest.DB"});
 }
 
-void KopirujAdresar(const QString& z, const QString& kam)
+dbtest::TBehPomocnika Spust(const QStringList& argumenty)
 {
-    QDir().mkpath(kam);
-    for (const QFileInfo& f : QDir(z).entryInfoList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(f.filePath(), QDir(kam).filePath(f.fileName())));
-}
-
-struct TBeh {
-    int Kod = -1;
-    QString Vystup, Chyby;
-};
-
-TBeh Spust(const QStringList& argumenty)
-{
-    QProcess p;
-    p.start(QStringLiteral(DAVUDERE_ZAPIS), argumenty);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return dbtest::SpustPomocnika(QStringLiteral(DAVUDERE_ZAPIS), argumenty);
 }
 
 // The data directory opened as Davudere opens it (a stopped batch is put back then).
@@ -92,16 +62,14 @@ TEST(DavudereSoubeh, NovyPorostDostaneKlicJenJednou)
         QProcess druhy;
         druhy.start(QStringLiteral(DAVUDERE_ZAPIS),
                     {p.Program, p.Data, QStringLiteral("novy"), QStringLiteral("55"), QStringLiteral("--cekej"), QLatin1String(kde), signal});
-        for (int i = 0; i < 3000 && !QFile::exists(QDir(signal).filePath(QStringLiteral("ceka"))); ++i)
-            QThread::msleep(10);
-        ASSERT_TRUE(QFile::exists(QDir(signal).filePath(QStringLiteral("ceka")))) << druhy.readAllStandardError().toStdString();
+        ASSERT_TRUE(dbtest::PockejNaZastaveni(signal)) << druhy.readAllStandardError().toStdString();
         {
             TDavudere prvni(p.Program);
             QString chyba;
             ASSERT_TRUE(prvni.Spust(nullptr, {}, chyba)) << chyba.toStdString();
             EXPECT_EQ(2, NovyPorost(prvni.Tabulky, {7, QStringLiteral("První")}));
         }
-        QFile(QDir(signal).filePath(QStringLiteral("dal"))).open(QIODevice::WriteOnly);
+        dbtest::PustZastaveneho(signal);
         ASSERT_TRUE(druhy.waitForFinished(60000));
         EXPECT_EQ(druhy.exitCode(), 0) << druhy.readAllStandardError().toStdString();
         EXPECT_EQ(QString::fromUtf8(druhy.readAllStandardOutput()).trimmed(), QStringLiteral("KLIC\t4"));
@@ -137,19 +105,19 @@ TEST(DavudereSoubeh, ZastavenyZapisZapisnikuNechaStaryNeboNovy)
                                                "stanovisko\t3\t10\t4\t4\t4", "vyska\t1\tJD\t32\t27", "vyska\t2\tDB\t40\t25"});
     const TObsah obsahPred = Obsah(p.Data);
     const QString cely = QDir(p.Koren.path()).filePath(QStringLiteral("cely"));
-    KopirujAdresar(p.Data, cely);
-    const TBeh uplny = Spust({p.Program, cely, QStringLiteral("uloz"), QStringLiteral("1"), novy});
+    dbtest::KopirujAdresar(p.Data, cely);
+    const dbtest::TBehPomocnika uplny = Spust({p.Program, cely, QStringLiteral("uloz"), QStringLiteral("1"), novy});
     ASSERT_EQ(uplny.Kod, 0) << uplny.Chyby.toStdString();
     const TObsah obsahPo = Obsah(cely);
     ASSERT_NE(obsahPo, obsahPred);
-    const qint64 zapisu = uplny.Chyby.trimmed().section(QLatin1Char('\n'), -1).section(QLatin1Char('\t'), 1).toLongLong();
+    const qint64 zapisu = dbtest::PocetZapisu(uplny);
     ASSERT_GT(zapisu, 5);
     for (const char* porucha : {"--zabij", "--selz"})
         for (qint64 n = 1; n <= zapisu; ++n) {
             SCOPED_TRACE(std::string(porucha) + " " + std::to_string(n));
             const QString kopie = QDir(p.Koren.path()).filePath(QStringLiteral("%1%2").arg(QLatin1String(porucha + 2)).arg(n));
-            KopirujAdresar(p.Data, kopie);
-            const TBeh b =
+            dbtest::KopirujAdresar(p.Data, kopie);
+            const dbtest::TBehPomocnika b =
                 Spust({p.Program, kopie, QStringLiteral("uloz"), QStringLiteral("1"), novy, QLatin1String(porucha), QString::number(n)});
             EXPECT_EQ(b.Kod, QLatin1String(porucha) == QLatin1String("--zabij") ? 137 : 1) << b.Chyby.toStdString();
             OtevriJakoDavudere(p, kopie);

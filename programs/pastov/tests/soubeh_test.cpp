@@ -6,13 +6,11 @@
 #include "programs/pastov/core/databaze.h"
 #include "programs/pastov/tests/porosty.h"
 
-#include "platform/db/tests/pxcheck.h"
+#include "platform/db/tests/peerrun.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -23,22 +21,14 @@ namespace {
 using pastov::ETabulkaDb;
 using pastov::TDatabaze;
 
-// Every table of the directory as pxlib reads it, each row as text.
-using TObsah = std::map<QString, QStringList>;
+using dbtest::TObsah;
+
 TObsah Obsah(const QString& adresar)
 {
-    TObsah obsah;
-    for (const ETabulkaDb t : pastov::kTabulkyDb) {
-        QStringList radky;
-        for (const std::vector<QVariant>& r : dbtest::ReadWithPxlib(QDir(adresar).filePath(pastov::SouborTabulky(t)))) {
-            QStringList bunky;
-            for (const QVariant& v : r)
-                bunky << v.toString();
-            radky << bunky.join(QLatin1Char('|'));
-        }
-        obsah[pastov::SouborTabulky(t)] = radky;
-    }
-    return obsah;
+    QStringList tabulky;
+    for (const ETabulkaDb t : pastov::kTabulkyDb)
+        tabulky << pastov::SouborTabulky(t);
+    return dbtest::ObsahTabulek(adresar, tabulky);
 }
 
 // Stands 1 to 3 stored, stand 2 released: a new stand takes key 2 again.
@@ -52,30 +42,9 @@ void PripravData(const QString& adresar)
     db.UvolniPorost(2);
 }
 
-void KopirujAdresar(const QString& z, const QString& kam)
+dbtest::TBehPomocnika Spust(const QStringList& argumenty)
 {
-    QDir().mkpath(kam);
-    for (const QFileInfo& f : QDir(z).entryInfoList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(f.filePath(), QDir(kam).filePath(f.fileName())));
-}
-
-struct TBeh {
-    int Kod = -1;
-    QString Vystup, Chyby;
-};
-
-TBeh Spust(const QStringList& argumenty)
-{
-    QProcess p;
-    p.start(QStringLiteral(PASTOV_NOVYPOROST), argumenty);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-// The writes a whole store makes: the last line on stderr.
-qint64 Zapisu(const TBeh& b)
-{
-    return b.Chyby.trimmed().section(QLatin1Char('\n'), -1).section(QLatin1Char('\t'), 1).toLongLong();
+    return dbtest::SpustPomocnika(QStringLiteral(PASTOV_NOVYPOROST), argumenty);
 }
 
 // The directory opened as Pastov opens it (a stopped batch is put back then).
@@ -99,15 +68,13 @@ TEST(NovyPorost, DvaProgramyNedostanouStejnyKlic)
         PripravData(data);
         QProcess druhy;
         druhy.start(QStringLiteral(PASTOV_NOVYPOROST), {data, QStringLiteral("20"), QStringLiteral("--cekej"), QLatin1String(kde), signal});
-        for (int i = 0; i < 3000 && !QFile::exists(QDir(signal).filePath(QStringLiteral("ceka"))); ++i)
-            QThread::msleep(10);
-        ASSERT_TRUE(QFile::exists(QDir(signal).filePath(QStringLiteral("ceka")))) << druhy.readAllStandardError().toStdString();
+        ASSERT_TRUE(dbtest::PockejNaZastaveni(signal)) << druhy.readAllStandardError().toStdString();
         {
             TDatabaze prvni;
             ASSERT_EQ(prvni.PrevezmiSlozku(data), TDatabaze::EPrevzeti::Prevzata);
             EXPECT_EQ(2, prvni.UlozNovyPorost(pastovtest::Porost(10, "a", {pastovtest::Drevina("JD", 2)})));
         }
-        QFile(QDir(signal).filePath(QStringLiteral("dal"))).open(QIODevice::WriteOnly);
+        dbtest::PustZastaveneho(signal);
         ASSERT_TRUE(druhy.waitForFinished(60000));
         EXPECT_EQ(druhy.exitCode(), 0) << druhy.readAllStandardError().toStdString();
         EXPECT_EQ(QString::fromUtf8(druhy.readAllStandardOutput()).trimmed(), QStringLiteral("KLIC\t4"));
@@ -136,19 +103,19 @@ TEST(NovyPorost, ZastavenyZapisNechaDataJakBylaNeboCela)
     PripravData(pred);
     const TObsah obsahPred = Obsah(pred);
     const QString cely = tmp.filePath(QStringLiteral("cely"));
-    KopirujAdresar(pred, cely);
-    const TBeh uplny = Spust({cely, QStringLiteral("20")});
+    dbtest::KopirujAdresar(pred, cely);
+    const dbtest::TBehPomocnika uplny = Spust({cely, QStringLiteral("20")});
     ASSERT_EQ(uplny.Kod, 0) << uplny.Chyby.toStdString();
     EXPECT_EQ(uplny.Vystup.trimmed(), QStringLiteral("KLIC\t2"));
     const TObsah obsahPo = Obsah(cely);
-    const qint64 zapisu = Zapisu(uplny);
+    const qint64 zapisu = dbtest::PocetZapisu(uplny);
     ASSERT_GT(zapisu, 5);
     for (const char* porucha : {"--zabij", "--selz"})
         for (qint64 n = 1; n <= zapisu; ++n) {
             SCOPED_TRACE(std::string(porucha) + " " + std::to_string(n));
             const QString kopie = tmp.filePath(QStringLiteral("%1%2").arg(QLatin1String(porucha + 2)).arg(n));
-            KopirujAdresar(pred, kopie);
-            const TBeh b = Spust({kopie, QStringLiteral("20"), QLatin1String(porucha), QString::number(n)});
+            dbtest::KopirujAdresar(pred, kopie);
+            const dbtest::TBehPomocnika b = Spust({kopie, QStringLiteral("20"), QLatin1String(porucha), QString::number(n)});
             EXPECT_EQ(b.Kod, QLatin1String(porucha) == QLatin1String("--zabij") ? 137 : 1) << b.Chyby.toStdString();
             OtevriJakoPastov(kopie);
             const TObsah obsah = Obsah(kopie);

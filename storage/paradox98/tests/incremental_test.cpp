@@ -489,13 +489,10 @@ TEST_F(Incremental, ARefusedSaveUndoesOnlyWhatItWrote)
     QTemporaryDir tmp;
     const QString data = KopieVzorku(tmp);
     QString chyba;
-    forest::TLesniCelek a(nastaveni_);
-    forest::TOddeleni* oddA = OddeleniJakoMelvoj(a, data, chyba);
-    ASSERT_TRUE(oddA) << chyba.toStdString();
-    forest::TLesniCelek b(nastaveni_);
-    forest::TOddeleni* oddB = OddeleniJakoMelvoj(b, data, chyba);
-    ASSERT_TRUE(oddB) << chyba.toStdString();
-    ASSERT_TRUE(Najdi(*oddA, etazA) && Najdi(*oddB, etazA));
+    forest::TLesniCelek a(nastaveni_), b(nastaveni_);
+    forest::TOddeleni* const oddA = OddeleniJakoMelvoj(a, data, chyba);
+    forest::TOddeleni* const oddB = oddA ? OddeleniJakoMelvoj(b, data, chyba) : nullptr;
+    ASSERT_TRUE(oddB && Najdi(*oddA, etazA) && Najdi(*oddB, etazA)) << chyba.toStdString();
     // A row read back with pxlib.
     const auto radek = [&](const char* tabulka, qint32 id) {
         platform::db::TTable& t = a.GetOvr98()->Tabulka(QLatin1String(tabulka));

@@ -2,7 +2,10 @@
 
 #include "platform/db/session.h"
 #include "platform/db/table.h"
+#include "platform/db/types.h"
 #include "platform/ui/interaction.h"
+
+#include <algorithm>
 
 namespace dialogs {
 
@@ -50,6 +53,60 @@ void PridelNoveID(TTable& idTable, TTable& table, const QString& tableName)
     else
         platform::Ui().Inform(QStringLiteral("Po přidání ID nejsou v tabulce \"") + table.Name() +
                               QStringLiteral("\" žádné řádky."));
+}
+
+namespace {
+
+bool Released(const TTable& table, const QString& usedField)
+{
+    const platform::db::TField& used = table.FieldByName(usedField);
+    return !used.IsNull() && !used.AsBoolean();
+}
+
+// What a post fails with when another program claimed the row or the key first.
+bool ClaimedByOther(const platform::db::EDatabaseError& e)
+{
+    using platform::db::TDbErrorCode;
+    return e.Code() == TDbErrorCode::ChangedByOther || e.Code() == TDbErrorCode::KeyViolation ||
+           e.Code() == TDbErrorCode::RecordNotFound;
+}
+
+} // namespace
+
+int ClaimKeyRow(TTable& table, const QString& keyField, const QString& usedField, const std::function<void()>& setValues)
+{
+    // Outside a batch no lock is kept between the looks: a few more looks
+    // then, a busy table's failure after them.
+    constexpr int kLooks = 20;
+    table.CheckBrowseMode();
+    for (int look = 1;; ++look) {
+        int key = 0;
+        for (table.First(); !table.Eof() && !Released(table, usedField); table.Next())
+            key = std::max(key, int(table.FieldByName(keyField).AsInteger()));
+        if (!table.Eof()) {
+            key = int(table.FieldByName(keyField).AsInteger());
+            table.Edit(); // the row as the file holds it now
+            if (!Released(table, usedField)) {
+                table.Cancel();
+                continue;
+            }
+        } else {
+            ++key;
+            table.Append();
+            table.FieldByName(keyField).SetAsInteger(key);
+        }
+        table.FieldByName(usedField).SetAsBoolean(true);
+        if (setValues)
+            setValues();
+        try {
+            table.Post();
+            return key;
+        } catch (const platform::db::EDatabaseError& e) {
+            table.Cancel();
+            if (look == kLooks || !ClaimedByOther(e))
+                throw;
+        }
+    }
 }
 
 void OpenReadOnlyDatabase(platform::db::TDatabase& database)

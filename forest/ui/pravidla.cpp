@@ -253,9 +253,16 @@ private:
     framework::TWeakRef<framework::TObjectModel> model_;
 };
 
+// The largest rules script that is run: its building grows with the square
+// of its elements, and the rules of every control of the editor take a few
+// thousand lines.
+constexpr qint64 kNejviceRadku = 10000;
+constexpr qint64 kNejviceBajtu = 1024 * 1024;
+
 // Runs the script line by line; every error names the file and the line.
 // With `doPrvniChyby` the script ends at its first error. A scope confines
-// the script to it.
+// the script to it. A script over the bounds is refused whole, with a
+// message, before anything of it runs.
 bool SpustSkript(const QString& soubor, bool doPrvniChyby, framework::TCommandScope* rozsah = nullptr)
 {
     RegisterCursorRuleClasses();
@@ -264,9 +271,21 @@ bool SpustSkript(const QString& soubor, bool doPrvniChyby, framework::TCommandSc
         platform::Ui().Error(QStringLiteral("Skriptový soubor ") + soubor + QStringLiteral(" nenalezen !"));
         return false;
     }
+    const QString jmeno = QFileInfo(soubor).fileName();
+    const auto prilisVelky = [&jmeno] {
+        platform::Ui().Error(QStringLiteral("Soubor %1 je na pravidla pohybu kurzoru příliš velký (smí mít nejvýše %2 řádků "
+                                            "a %3 kB); nebyl načten.")
+                                 .arg(jmeno)
+                                 .arg(kNejviceRadku)
+                                 .arg(kNejviceBajtu / 1024));
+        return false;
+    };
+    if (f.size() > kNejviceBajtu)
+        return prilisVelky();
     static const QRegularExpression konecRadku(QStringLiteral("\r\n|\r|\n"));
     const QStringList radky = platform::FromCp1250(f.readAll()).split(konecRadku);
-    const QString jmeno = QFileInfo(soubor).fileName();
+    if (radky.size() > kNejviceRadku + 1) // the text after the last line end counts as no line
+        return prilisVelky();
     framework::TOwned<framework::TCommandLine> prikazy(new framework::TCommandLine);
     prikazy->SetByDDE(true);
     if (rozsah)

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -81,13 +82,16 @@ QString Text(const TTable& t, const QString& sloupec)
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
-// The whole number of an ID, link or code column. A value that is no
-// finite number within 32 bits (a huge float, NaN) is no ID: the table is
-// damaged there.
+// A value that is no finite number within 32 bits (a huge float, NaN) is
+// no ID.
+bool JeID(double v) { return std::isfinite(v) && std::fabs(v) <= 2147483647.0; }
+
+// The whole number of an ID, link or code column. A value that is no ID:
+// the table is damaged there.
 qint64 CeleCislo(const TTable& t, const platform::db::TField& f)
 {
     const double v = f.AsFloat();
-    if (!std::isfinite(v) || std::fabs(v) > 2147483647.0)
+    if (!JeID(v))
         throw platform::db::EDatabaseError(QStringLiteral("Tabulka %1 je poškozená: sloupec %2 má neplatnou hodnotu %3.")
                                                .arg(t.TableName(), f.FieldName(), QString::number(v)));
     return qint64(v);
@@ -622,6 +626,40 @@ forest::TOddeleni* NactiOddeleni_db(forest::TLHC& lhc, TOvr& ovr, QStringList& z
     if (t.GotoRowId(radek))
         t.Next();
     return odd;
+}
+
+QStringList RadkySPoskozenouVazbou_db(TOvr& ovr)
+{
+    QStringList zpravy;
+    for (const TTabulkaSady& decl : TabulkySady97()) {
+        if (decl.Rodic.isEmpty() || decl.Soubor == QLatin1String("ODDELENI.DB"))
+            continue; // the compartments' own rows are each read by the walk
+        TTable& t = ovr.Tabulka(decl.Soubor);
+        t.CancelRange();
+        const platform::db::TField& vazba = t.Fields(0); // VAZBA leads every child table
+        const platform::db::TField* id = t.FindField(kId);
+        // In the key's order a link that is no ID lies before or after every
+        // ID: the rows at both ends of the table are looked at, each once (a
+        // move past an end stays on the row).
+        if (t.IsEmpty())
+            continue;
+        std::set<qint64> nalezene;
+        const auto over = [&] {
+            if (vazba.IsNull() || JeID(vazba.AsFloat()) || !nalezene.insert(t.RowId()).second)
+                return false;
+            const QString radek = id && !id->IsNull() && JeID(id->AsFloat()) ? QStringLiteral("řádek s ID %1").arg(qint64(id->AsFloat()))
+                                                                               : QStringLiteral("řádek č. %1").arg(t.RecNo());
+            zpravy << QStringLiteral("Tabulka %1 je poškozená: %2 má ve sloupci %3 neplatnou hodnotu %4; nepatří k žádnému "
+                                     "oddělení a není načten.")
+                          .arg(t.TableName(), radek, vazba.FieldName(), QString::number(vazba.AsFloat()));
+            return true;
+        };
+        for (t.First(); over(); t.Next()) {
+        }
+        for (t.Last(); over(); t.Prior()) {
+        }
+    }
+    return zpravy;
 }
 
 forest::TOddeleni* NactiOddeleniCislo_db(const QString& cislo, forest::TLHC& lhc, TOvr& ovr, QStringList& zpravy)

@@ -557,6 +557,54 @@ std::vector<QVariant> HodnotyRadku(const TTable& t)
     return hodnoty;
 }
 
+bool PrazdnaHodnota(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString: return v.toString().trimmed().isEmpty();
+    case QMetaType::Bool: return !v.toBool();
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short: return v.toDouble() == 0;
+    default: return false;
+    }
+}
+
+// Two values of one field the same (an empty value is one value).
+bool StejnaHodnota(const QVariant& a, const QVariant& b)
+{
+    const bool prazdnaA = !a.isValid() || a.isNull(), prazdnaB = !b.isValid() || b.isNull();
+    return prazdnaA || prazdnaB ? prazdnaA == prazdnaB : a == b;
+}
+
+// Whether `ted`, written from a program's objects into a field of this
+// type, is the value `znamy` that the program read there: the same, both
+// empty (a null field is read as 0, "" or false), a number the saver keeps
+// to 15 significant digits, a text but for its trailing blanks.
+bool JakoNacteno(platform::db::TFieldType typ, const QVariant& znamy, const QVariant& ted)
+{
+    using platform::db::TFieldType;
+    if (StejnaHodnota(znamy, ted) || (PrazdnaHodnota(znamy) && PrazdnaHodnota(ted)))
+        return true;
+    if (!znamy.isValid() || znamy.isNull() || !ted.isValid() || ted.isNull())
+        return false;
+    if (typ == TFieldType::ftFloat) {
+        const std::optional<double> zapsal = platform::GeneralFormValue(znamy.toDouble());
+        return zapsal && *zapsal == ted.toDouble();
+    }
+    if (typ == TFieldType::ftString) {
+        const auto bezKoncovychMezer = [](QString text) {
+            while (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+            return text;
+        };
+        return bezKoncovychMezer(znamy.toString()) == bezKoncovychMezer(ted.toString());
+    }
+    return false;
+}
+
 void NastavRozsah(TTable& t, const QVariant& vazba)
 {
     t.SetRange({vazba}, {vazba});
@@ -1272,13 +1320,10 @@ public:
                     Nastav(t, it->Hodnoty);
                     t.Post();
                 } else if (t.FindKey(it->Klic)) {
-                    if (it->Druh == TZmena::Pridan) {
+                    if (it->Druh == TZmena::Pridan)
                         t.Delete();
-                    } else {
-                        t.Edit();
-                        Nastav(t, it->Hodnoty);
-                        t.Post();
-                    }
+                    else
+                        VratZapsana(t, it->Zapsana);
                 }
             } catch (const std::exception&) {
                 if (t.State() != platform::db::TDataSetState::dsBrowse)
@@ -1326,12 +1371,35 @@ private:
     };
 
     enum class TZmena { Pridan, Zmenen, Smazan };
+    // A field a post of a changed row wrote: its number, the value before
+    // and the value written.
+    struct TZapsanePole {
+        int Pole;
+        QVariant Pred, Po;
+    };
     struct TZaznam {
         TZmena Druh;
         TTable* Tabulka;
-        QVariantList Klic;    // the row's primary key after the change
-        QVariantList Hodnoty; // every field before it (changed and deleted rows)
+        QVariantList Klic;                 // the row's primary key after the change
+        QVariantList Hodnoty;              // every field of a deleted row
+        std::vector<TZapsanePole> Zapsana; // the fields a changed row's post wrote
     };
+
+    // A changed row given back the values before this save in the fields
+    // the save wrote, each only while the file still holds what the save
+    // wrote there: another program's change made since stays, and the
+    // other fields are not touched.
+    static void VratZapsana(TTable& t, const std::vector<TZapsanePole>& zapsana)
+    {
+        t.Edit(); // the row as the file holds it now
+        bool vraceno = false;
+        for (const TZapsanePole& z : zapsana)
+            if (StejnaHodnota(t.Fields(z.Pole).Value(), z.Po)) {
+                t.Fields(z.Pole).SetValue(z.Pred);
+                vraceno = true;
+            }
+        vraceno ? t.Post() : t.Cancel();
+    }
 
     static QString PopisRadku(const TTable& t, const QVariantList& klic)
     {
@@ -1363,10 +1431,10 @@ private:
         try {
             t.Post();
         } catch (...) {
-            log_.push_back({TZmena::Pridan, &t, klic, {}});
+            log_.push_back({TZmena::Pridan, &t, klic, {}, {}});
             throw;
         }
-        log_.push_back({TZmena::Pridan, &t, KlicRadku(t), {}});
+        log_.push_back({TZmena::Pridan, &t, KlicRadku(t), {}, {}});
         if (odZnamych_) // a whole save remembers nothing: its rows are not read for it
             Zapsan(t, HodnotyRadku(t));
     }
@@ -1463,25 +1531,62 @@ private:
     // undo gives it its old values.
     void Uprav(TTable& t, const std::function<void()>& zapis)
     {
-        const QVariantList stare = Hodnoty(t);
         const QVariantList klic = KlicRadku(t);
         // From the row as this program knows it: what it writes back
         // unchanged does not overwrite another program's change since.
         const std::vector<QVariant>* znamy = odZnamych_ ? ovr_.ZnamyRadek(t.TableName(), klic) : nullptr;
         znamy ? t.EditFrom(*znamy) : t.Edit();
+        const std::vector<QVariant> pred = HodnotyRadku(t); // the row as the file holds it at the edit
         std::vector<QVariant> zapsane;
+        std::vector<TZapsanePole> zapsana;
         try {
             zapis();
+            // Remembered as the objects hold the row, so that the next save
+            // tells this program's later changes from them.
             if (odZnamych_)
                 zapsane = HodnotyRadku(t);
+            if (znamy)
+                PonechNezmenena(t, *znamy, pred);
+            for (int i = 0; i < t.FieldCount(); ++i)
+                if (!StejnaHodnota(t.Fields(i).Value(), pred[size_t(i)]))
+                    zapsana.push_back({i, pred[size_t(i)], t.Fields(i).Value()});
             t.Post();
-        } catch (...) {
+        } catch (const std::exception& e) {
             t.Cancel();
-            log_.push_back({TZmena::Zmenen, &t, klic, stare}); // as in Posli
+            // A post refused because of another program's change wrote
+            // nothing; one that failed writing may have reached the disk in
+            // part (as in Posli), and the undo puts back what it wrote.
+            if (!NicNezapsal(e))
+                log_.push_back({TZmena::Zmenen, &t, klic, {}, std::move(zapsana)});
             throw;
         }
-        log_.push_back({TZmena::Zmenen, &t, KlicRadku(t), stare});
+        log_.push_back({TZmena::Zmenen, &t, KlicRadku(t), {}, std::move(zapsana)});
         Zapsan(t, std::move(zapsane));
+    }
+
+    // The fields that this program's objects hold as it read them (or last
+    // wrote them) are not its changes: they keep what the file holds at the
+    // edit, so that the post writes only the fields this program changed.
+    // A value counts as read when it is the one remembered or the one the
+    // objects turn it into (an empty field read as 0 or "", a number kept to
+    // the 15 digits the saver writes).
+    static void PonechNezmenena(TTable& t, const std::vector<QVariant>& znamy, const std::vector<QVariant>& pred)
+    {
+        for (int i = 0; i < t.FieldCount() && size_t(i) < znamy.size() && size_t(i) < pred.size(); ++i) {
+            platform::db::TField& f = t.Fields(i);
+            if (JakoNacteno(f.DataType(), znamy[size_t(i)], f.Value()))
+                f.SetValue(pred[size_t(i)]);
+        }
+    }
+
+    // A failure of a post that wrote nothing: another program changed or
+    // removed the row, or holds the key.
+    static bool NicNezapsal(const std::exception& e)
+    {
+        using platform::db::TDbErrorCode;
+        const auto* db = dynamic_cast<const platform::db::EDatabaseError*>(&e);
+        return db && (db->Code() == TDbErrorCode::ChangedByOther || db->Code() == TDbErrorCode::RecordNotFound ||
+                      db->Code() == TDbErrorCode::KeyViolation);
     }
 
     // The rows of a child table without IDs (damage rows, one per kind)
@@ -1588,7 +1693,7 @@ private:
         const QVariantList stare = Hodnoty(t);
         const QVariantList klic = KlicRadku(t);
         t.Delete();
-        log_.push_back({TZmena::Smazan, &t, klic, stare});
+        log_.push_back({TZmena::Smazan, &t, klic, stare, {}});
     }
 
     // Deletes the stored row on which `t` stands that this program's objects

@@ -332,10 +332,7 @@ std::optional<int> Prumerky(const QString& prikaz, const QStringList& zbytek, co
 {
     pastovcalc::TVolbyPrumerky v;
     if (db)
-        v.Uloz = [db](const pastov::TManualy225& porost, int& klic) {
-            klic = db->NovyKlic();
-            return db->UlozPorost(porost, klic);
-        };
+        v.Uloz = [db](const pastov::TManualy225& porost) { return db->UlozNovyPorost(porost); };
     v.Mapovani = cmd.Value("--mapovani", QCoreApplication::applicationDirPath() + QStringLiteral("/Pastov.INI"));
     bool ok = true;
     const auto cele = [&](const char* volba, int vychozi) {

@@ -33,17 +33,14 @@ void VypisZaznamy(const QStringList& zaznamy, QTextStream& out)
         out << z << '\n';
 }
 
-// The stand stored under a new key when asked, then printed as `cti` (with
-// its key); false when the store failed.
-bool UlozAVypis(const pastov::TManualy225& porost, const TVolbyPrumerky& volby, QTextStream& out)
+// The stand stored under a new key when asked (a failing store throws),
+// then printed as `cti` (with its key).
+void UlozAVypis(const pastov::TManualy225& porost, const TVolbyPrumerky& volby, QTextStream& out)
 {
-    int klic = 0;
-    if (volby.Uloz && !volby.Uloz(porost, klic))
-        return false;
+    const int klic = volby.Uloz ? volby.Uloz(porost) : 0;
     VypisPorost(porost, out);
     if (volby.Uloz)
         out << "KLIC\t" << klic << '\n';
-    return true;
 }
 
 // The stand as the import window's OK reads it, printed with its measured
@@ -61,8 +58,7 @@ int PrevezmiPorost(const QStringList& zaznamy, bool jedenPorost, const TVrstvaTr
     // a repeated abbreviation is merged, as the window's "Ano" does
     pastov::TManualy225 porost = CtiZaznamy(zaznamy, jmena, zkratky, vrstva);
     RozlozOznaceniPorostu(porost);
-    if (!UlozAVypis(porost, volby, out))
-        return 1;
+    UlozAVypis(porost, volby, out);
     for (const pastov::TManual225& d : porost.Dreviny)
         for (const pastov::TTloustkaVyska& v : d.Vysky)
             out << "vyska\t" << d.KodDreviny << '\t' << Cislo(v.Tloustka) << '\t' << Cislo(v.Vyska) << '\n';
@@ -115,7 +111,10 @@ int Import(const QStringList& args, const TVolbyPrumerky& volby, QTextStream& ou
                 err << (k == EKontrola::Duplicita ? ZpravaDuplicityVaduz() : ZpravaKontroly(k)).simplified() << '\n';
                 return 1;
             }
-            return UlozAVypis(CtiVaduz(args[0], jmena, zkratky, vrstva), volby, out) ? 0 : 1;
+            pastov::TManualy225 porost = CtiVaduz(args[0], jmena, zkratky, vrstva);
+            RozlozOznaceniPorostu(porost);
+            UlozAVypis(porost, volby, out);
+            return 0;
         }
     } catch (const EPrumerka& e) {
         err << e.Zprava() << '\n';

@@ -20,9 +20,9 @@ struct TVolbyPrumerky {
     QString Nastaveni;  // mantax: the INI of [Mantax_SerialPort]
     int Cekani = 3;     // mantax: seconds of quiet that end a transfer
     QString Vystup;     // mantax: where the dataprum files go
-    // import --uloz: stores a stand under a new key (answered in `klic`);
+    // import --uloz: stores a stand under a new key and answers it;
     // empty without --uloz.
-    std::function<bool(const pastov::TManualy225& porost, int& klic)> Uloz;
+    std::function<int(const pastov::TManualy225& porost)> Uloz;
 };
 
 int Prumerka(const QStringList& args, QTextStream& out, QTextStream& err);

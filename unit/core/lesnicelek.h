@@ -61,7 +61,9 @@ public:
     // The program's progress window (none when null), given by the unit
     // when it binds the source: long reads show their progress there.
     TOknoPrubehu* OknoPrubehu = nullptr;
-    // The compartments reported as not loadable since the source was bound.
+    // The compartments reported as not loadable since the source was bound,
+    // and the rows reported as reached by no compartment (a damaged link):
+    // while it is above 0 the unit as loaded is not whole.
     int Nenactenych = 0;
 };
 

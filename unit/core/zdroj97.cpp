@@ -31,8 +31,17 @@ public:
     }
     TOddeleni* NactiDalsiOddeleni(TLHC& lhc, QStringList& zpravy) override
     {
-        return NactiDalsiZTabulky(*this, ovr_->Tabulka(QStringLiteral("ODDELENI.DB")), lhc, zpravy,
-                                  [&] { return storage::NactiOddeleni_db(lhc, *ovr_, zpravy); });
+        TOddeleni* odd = NactiDalsiZTabulky(*this, ovr_->Tabulka(QStringLiteral("ODDELENI.DB")), lhc, zpravy,
+                                            [&] { return storage::NactiOddeleni_db(lhc, *ovr_, zpravy); });
+        // At the end of the walk, once: the rows no compartment reached
+        // because their link is damaged are named, and the unit is not whole.
+        if (!odd && !vazbyOvereny_) {
+            vazbyOvereny_ = true;
+            const QStringList vynechane = storage::RadkySPoskozenouVazbou_db(*ovr_);
+            zpravy << vynechane;
+            Nenactenych += int(vynechane.size());
+        }
+        return odd;
     }
     bool JeKonecOddeleni() const override { return ovr_->Tabulka(QStringLiteral("ODDELENI.DB")).Eof(); }
     TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) override
@@ -48,6 +57,7 @@ public:
 
 private:
     std::unique_ptr<storage::TOvr> ovr_;
+    bool vazbyOvereny_ = false;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -300,4 +301,41 @@ TEST_F(PravidlaTest, ADataSourceScriptReachesOnlyItsOwnRuleModel)
     EXPECT_TRUE(NactiPohybKurzoru(Skript("program.kem", "ActiveElement = WORLD.ObjectModel\n"
                                                         "Vystup.SaveToFile = '" + unik + "'\n")));
     EXPECT_TRUE(QFile::exists(unik));
+}
+
+// A rules script over the bounds (its building would take minutes) is
+// refused whole with a message, at once; one at the bounds runs. Refused
+// from the data source, the rules in force stay.
+TEST_F(PravidlaTest, ARulesScriptOverTheBoundsIsRefusedWithAMessage)
+{
+    const auto skript = [&](const char* jmeno, int ovladacu, const QByteArray& navic = {}) {
+        QString text = "ActiveElement = WORLD.ObjectModel\nCreateElement(TPohybKurzoru, PohybKurzoru)\nActiveElement = PohybKurzoru\n";
+        for (int i = 0; i < ovladacu; ++i)
+            text += QStringLiteral("CreateElement(TOkynkoTlacitko, Edit%1)\n").arg(i);
+        return Skript(jmeno, text + QString::fromLatin1(navic));
+    };
+    const QString zprava = QStringLiteral("je na pravidla pohybu kurzoru příliš velký (smí mít nejvýše 10000 řádků a 1024 kB); "
+                                          "nebyl načten.");
+    ASSERT_TRUE(NactiPohybKurzoru(ZakladniPravidla()));
+    TPravidlaZModelu p;
+    struct TPripad {
+        const char* Jmeno;
+        int Ovladacu;
+        QByteArray Navic;
+    };
+    for (const TPripad& pripad : {TPripad{"radky.kem", 200000, {}}, TPripad{"bajty.kem", 10, QByteArray(1100 * 1024, ';') + '\n'}}) {
+        ui.Clear();
+        QElapsedTimer t;
+        t.start();
+        EXPECT_FALSE(NahradPohybKurzoru(skript(pripad.Jmeno, pripad.Ovladacu, pripad.Navic)));
+        EXPECT_LT(t.elapsed(), 10000) << pripad.Jmeno;
+        ASSERT_EQ(ui.Texts("error").size(), 1) << pripad.Jmeno;
+        EXPECT_EQ(ui.Texts("error")[0], QStringLiteral("Soubor %1 ").arg(QLatin1String(pripad.Jmeno)) + zprava);
+        EXPECT_EQ(p.CilSkoku("EditZakm", TPravidlaKurzoru::TPruchod::Bezny), "Grid#DRUH") << pripad.Jmeno;
+    }
+    // At the bounds: 10,000 lines.
+    ui.Clear();
+    EXPECT_TRUE(NahradPohybKurzoru(skript("mez.kem", 10000 - 3)));
+    EXPECT_TRUE(ui.Texts("error").isEmpty());
+    EXPECT_EQ(p.CilSkoku("Edit9996", TPravidlaKurzoru::TPruchod::Bezny), "");
 }

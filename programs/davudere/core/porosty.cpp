@@ -3,8 +3,10 @@
 #include "programs/davudere/core/tabulky.h"
 #include "programs/davudere/core/zapisnik.h"
 
+#include "dialogs/tables/tablehelpers.h"
 #include "platform/db/sql/query.h"
 #include "platform/db/table.h"
+#include "platform/db/writebatch.h"
 
 #include <stdexcept>
 
@@ -21,40 +23,22 @@ void NastavJednotku(TTable& por, const TVychoziLhc& vychozi)
     por.FieldByName(QStringLiteral("LHC_NAZ")).SetAsString(vychozi.LhcNaz);
 }
 
-bool Zrusen(const TTable& por)
-{
-    const platform::db::TField& used = por.FieldByName(QStringLiteral("USED"));
-    return !used.IsNull() && !used.AsBoolean();
-}
-
 } // namespace
 
 int NovyPorost(TTabulkyZapisniku& tabulky, const TVychoziLhc& vychozi)
 {
     TTable& por = tabulky.RelPor();
-    por.CheckBrowseMode();
-    int maxKlic = 0;
-    for (por.First(); !por.Eof(); por.Next()) {
-        const int klic = int(por.FieldByName(QStringLiteral("KLIC")).AsInteger());
-        if (Zrusen(por)) {
-            por.Edit();
-            NastavJednotku(por, vychozi);
-            por.Post();
-            por.FlushBuffers();
-            return klic;
-        }
-        maxKlic = std::max(maxKlic, klic);
-    }
-    por.Append();
-    por.FieldByName(QStringLiteral("KLIC")).SetAsInteger(maxKlic + 1);
-    NastavJednotku(por, vychozi);
-    por.Post();
-    por.FlushBuffers();
-    return maxKlic + 1;
+    platform::db::TWriteBatch davka(tabulky.Adresar());
+    const int klic = dialogs::ClaimKeyRow(por, QStringLiteral("KLIC"), QStringLiteral("USED"),
+                                          [&por, &vychozi] { NastavJednotku(por, vychozi); });
+    davka.Commit();
+    return klic;
 }
 
 void ZrusPorost(TTabulkyZapisniku& tabulky, int klic)
 {
+    // The row emptied and the notebook deleted together.
+    platform::db::TWriteBatch davka(tabulky.Adresar());
     TTable& por = tabulky.RelPor();
     por.CheckBrowseMode();
     if (por.FindKey({klic})) {
@@ -64,9 +48,9 @@ void ZrusPorost(TTabulkyZapisniku& tabulky, int klic)
                 por.Fields(i).Clear();
         por.FieldByName(QStringLiteral("USED")).SetAsBoolean(false);
         por.Post();
-        por.FlushBuffers();
     }
     DeleteNotebook(tabulky, klic);
+    davka.Commit();
 }
 
 std::vector<TPorostSeznamu> SeznamPorostu(TTabulkyZapisniku& tabulky)

@@ -15,7 +15,8 @@ struct TVychoziLhc;
 
 // "Nový porost": the first row with USED false gets reused, else a row
 // with the largest key + 1 is appended; USED, LHC_KOD and LHC_NAZ set.
-// Answers the key.
+// Answers the key; another program making a stand at the same moment gets
+// another one.
 int NovyPorost(TTabulkyZapisniku& tabulky, const TVychoziLhc& vychozi);
 
 // "Zruš porost": USED false, every column but KLIC cleared, the notebook of

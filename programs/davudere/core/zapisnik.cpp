@@ -7,6 +7,7 @@
 
 #include "platform/db/table.h"
 #include "platform/db/types.h"
+#include "platform/db/writebatch.h"
 #include "platform/text/numbers.h"
 
 #include <QVariant>
@@ -138,6 +139,8 @@ TTable& TTabulkyZapisniku::RelZap() { return Otevri(relZap_, kRelZap, true); }
 TTable& TTabulkyZapisniku::RelVys() { return Otevri(relVys_, kRelVys, true); }
 TTable& TTabulkyZapisniku::RelSest() { return Otevri(relSest_, kRelSest, true); }
 
+QString TTabulkyZapisniku::Adresar() const { return spojeni_.AdresarDat(); }
+
 void TTabulkyZapisniku::Zavri()
 {
     for (auto* t : {&relPor_, &relZap_, &relVys_, &relSest_})
@@ -202,7 +205,9 @@ void TZapisnik::NastavPoleHlavicky(const QString& pole, const QString& text)
 void TZapisnik::UlozHlavicku()
 {
     TTable& h = Hlavicka();
-    if (h.State() == platform::db::TDataSetState::dsEdit) {
+    // A header nothing was set in is not written: opening and closing a
+    // stand changes nothing in it.
+    if (h.State() == platform::db::TDataSetState::dsEdit && h.Modified()) {
         if (platform::db::TField* kod = h.FindField(QStringLiteral("KODPOROSTU")))
             kod->SetAsString(KodPorostu(h));
         h.Post();
@@ -464,12 +469,14 @@ void TZapisnik::VypocitejAUloz()
             nejakyPocet = !ZaujKm.Bunka(c, r).trimmed().isEmpty();
     // The stored notebook is replaced: written over in place when there is
     // something to store, else deleted.
+    platform::db::TWriteBatch davka(tabulky_.Adresar());
     if (nejakyPocet) {
         UlozMereni();
         SpoctiZasobu();
     } else {
         DeleteNotebook(tabulky_, klic_);
     }
+    davka.Commit();
     zmeneno_ = false;
 }
 

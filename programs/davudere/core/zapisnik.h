@@ -50,6 +50,8 @@ public:
     platform::db::TTable& RelZap();
     platform::db::TTable& RelVys();
     platform::db::TTable& RelSest();
+    // The data directory they are in (the place of their write batches).
+    QString Adresar() const;
     // Closes them (before the data directory changes).
     void Zavri();
 
@@ -59,7 +61,8 @@ private:
     std::unique_ptr<platform::db::TTable> relPor_, relZap_, relVys_, relSest_;
 };
 
-// DeleteNotebook: the RelZap, RelVys and RelSest rows of the key, in this order.
+// DeleteNotebook: the RelZap, RelVys and RelSest rows of the key, in this
+// order (in the caller's write batch: the stored notebook goes whole).
 void DeleteNotebook(TTabulkyZapisniku& tabulky, int klic);
 
 class TZapisnik {
@@ -91,7 +94,8 @@ public:
     // An edit of the header typed in; a change of VEK posts the header and
     // recomputes the form heights.
     void NastavPoleHlavicky(const QString& pole, const QString& text);
-    // Posts the header (stand code first) and puts it back into edit state.
+    // Posts the header when something was set in it (stand code first) and
+    // puts it back into edit state.
     void UlozHlavicku();
 
     // The number of species: headers in row 0 from column 2 to the first blank.
@@ -109,7 +113,9 @@ public:
     // Spare columns emptied and the grids' widths made to agree.
     void OrizniSloupce();
 
-    // "Vypočítej a ulož data".
+    // "Vypočítej a ulož data": the stored notebook (RelZap, RelVys, RelSest)
+    // and the header replaced in one write batch, so that another program
+    // and a stopped store see the old notebook or the new one, never a mix.
     void VypocitejAUloz();
     // ComputeRelascopeStock for the notebook's key.
     void SpoctiZasobu();

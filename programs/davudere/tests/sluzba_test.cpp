@@ -8,6 +8,7 @@
 #include "programs/davudere/tests/pracoviste.h"
 
 #include "platform/db/table.h"
+#include "platform/db/tests/pxcheck.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -188,6 +189,64 @@ TEST(Automatizace, ClenyAVlastnostiPresSbernici)
             EXPECT_EQ(por.FieldByName("VEK").AsInteger(), 60);
         }
     EXPECT_EQ(nalezeno, 1);
+}
+
+// Opening stands through automation leaves them as they are: neither the
+// stand open before nor the one ZalozPorost just made passes its unit code
+// (or anything else) to the stand opened next, and the new stand keeps the
+// header it was given. The rows are read back with pxlib.
+TEST(Automatizace, OtevreniPorostuNicNezmeni)
+{
+    test::TPracoviste p;
+    {
+        TDavudere program(p.Program);
+        QString chyba;
+        ASSERT_TRUE(program.Spust(nullptr, {}, chyba)) << chyba.toStdString();
+        for (const THlavickaPorostu& h : {THlavickaPorostu{"1234", "1", "a", "1", "", "1", "2", "80", "Les"},
+                                          THlavickaPorostu{"4321", "2", "b", "1", "", "1", "1", "50", "Bor"}}) {
+            program.Zapisnik.Otevri(NovyPorost(program.Tabulky, {}));
+            NastavHlavicku(program.Zapisnik, h);
+            program.Zapisnik.ZavriBezOhledu();
+        }
+    }
+    const QString relPor = QDir(p.Data).filePath("RelPor.DB");
+    const std::vector<std::vector<QVariant>> pred = dbtest::ReadWithPxlib(relPor);
+    ASSERT_EQ(pred.size(), 2u);
+
+    TBeh beh(p);
+    ASSERT_TRUE(beh.Adresa.startsWith("unix:")) << beh.Proces.readAllStandardError().toStdString();
+    QDBusConnection c = Pripoj(beh.Adresa, "klient3");
+    QDBusInterface o(kJmenoSluzby, kCestaObjektu, kRozhrani, c);
+    ASSERT_TRUE(o.isValid()) << o.lastError().message().toStdString();
+    const std::vector<QList<QVariant>> volani = {
+        {"VyberPorost", "43212b11"},
+        {"VyberPorost", "12341a11"},
+        {"ZalozPorost", "77", "3", "c", "1", "", "1", "1", "40", "Nový"},
+        {"VyberPorost", "43212b11"},
+        {"VyberPorost", "12341a11"},
+        {"VyberPorost", "773c11"},
+        {"Konec"},
+    };
+    for (const QList<QVariant>& v : volani) {
+        const QDBusMessage r = o.callWithArgumentList(QDBus::Block, v.first().toString(), v.mid(1));
+        ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << v.first().toString().toStdString() << ": "
+                                                        << r.errorMessage().toStdString();
+    }
+    ASSERT_TRUE(beh.Proces.waitForFinished(20000));
+    QDBusConnection::disconnectFromBus("klient3");
+
+    const std::vector<std::vector<QVariant>> po = dbtest::ReadWithPxlib(relPor);
+    ASSERT_EQ(po.size(), 3u);
+    for (size_t r = 0; r < pred.size(); ++r)
+        for (size_t s = 0; s < pred[r].size(); ++s)
+            EXPECT_EQ(po[r][s].toString(), pred[r][s].toString()) << "řádek " << r << ", sloupec " << s;
+    platform::db::TTable por;
+    por.SetDatabaseName(p.Data);
+    por.SetTableName("RelPor");
+    por.Open();
+    ASSERT_TRUE(por.FindKey({3}));
+    EXPECT_EQ(por.FieldByName("KODPOROSTU").AsString(), "773c11");
+    EXPECT_EQ(por.FieldByName("LHC_NAZ").AsString(), "Nový");
 }
 
 // The windows the guard must not reach.

@@ -140,7 +140,9 @@ private:
     bool Potvrd(const QString& otazka) override;
     std::optional<QString> VyberDrevinu(const QString& kod) override;
     std::optional<QString> CisloStanoviska(const QString& navrh) override;
-    void Obnov();
+    // The grids and the header shown again; `celaHlavicka` also the header
+    // edit that has the focus (another stand's header).
+    void Obnov(bool celaHlavicka = false);
     void Uloz();
     void Tisk();
 

@@ -227,8 +227,12 @@ TFRelZCel::TFRelZCel(TDavudere& program, QWidget* parent) : QWidget(parent, Qt::
         hlava->addWidget(e, i / 5 * 2 + 1, i % 5);
         const QString sloupec = QString::fromLatin1(p.Sloupec);
         hlavicka_.emplace_back(sloupec, e);
+        // Only what the user typed reaches the stand.
         connect(e, &QLineEdit::editingFinished, this, [this, sloupec, e] {
-            if (!plneni_ && klic_ > 0)
+            if (plneni_ || !e->isModified())
+                return;
+            e->setModified(false);
+            if (klic_ > 0)
                 UlozPolePorostu(program_.Tabulky.RelPor(), klic_, sloupec, e->text());
         });
         ++i;

@@ -47,8 +47,14 @@ TFRelZap::TFRelZap(TDavudere& program, QWidget* parent) : QWidget(parent, Qt::Wi
         hlava->addWidget(new QLabel(QString::fromUtf8(popisek), this), i / 5 * 2, i % 5);
         hlava->addWidget(e, i / 5 * 2 + 1, i % 5);
         hlavicka_.emplace_back(jmeno, e);
+        // Only what the user typed reaches the stand: a text the window set
+        // (of this stand or, in an edit that kept the focus, of the one
+        // before) is never written back.
         connect(e, &QLineEdit::editingFinished, this, [this, jmeno, e] {
-            if (!plneni_ && program_.Zapisnik.Otevreny() && program_.Zapisnik.PoleHlavicky(jmeno) != e->text()) {
+            if (plneni_ || !e->isModified())
+                return;
+            e->setModified(false);
+            if (program_.Zapisnik.Otevreny() && program_.Zapisnik.PoleHlavicky(jmeno) != e->text()) {
                 program_.Zapisnik.NastavPoleHlavicky(jmeno, e->text());
                 Obnov();
             }
@@ -149,20 +155,21 @@ TFRelZap::~TFRelZap() = default;
 void TFRelZap::Otevri(int klic)
 {
     program_.Zapisnik.Otevri(klic);
-    Obnov();
+    Obnov(true);
     show();
     raise();
 }
 
-void TFRelZap::Obnov()
+void TFRelZap::Obnov(bool celaHlavicka)
 {
     plneni_ = true;
     TZapisnik& z = program_.Zapisnik;
     for (auto* p : {zaujKm_.get(), zaujKmCel_.get(), vysTlou_.get(), vysTlCel_.get()})
         p->Obnov();
     EOprKoef->setText(z.OprKoef);
+    // An edit being typed in keeps its text, unless the header is another's now.
     for (auto& [pole, edit] : hlavicka_)
-        if (!edit->hasFocus())
+        if (celaHlavicka || !edit->hasFocus())
             edit->setText(z.PoleHlavicky(pole));
     plneni_ = false;
 }
@@ -170,7 +177,7 @@ void TFRelZap::Obnov()
 void TFRelZap::NastavHlavicku(const THlavickaPorostu& h)
 {
     davudere::NastavHlavicku(program_.Zapisnik, h);
-    Obnov();
+    Obnov(true);
 }
 
 void TFRelZap::Uloz()

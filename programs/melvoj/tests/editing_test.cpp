@@ -1113,11 +1113,11 @@ TEST(Editor, OpeningRunsTheProgramsCursorRulesOrTheManagementSetsInTheirPlace)
 {
     using P = forest::ui::TPravidlaKurzoru::TPruchod;
     struct TCase {
-        const char* phsRules; // none when empty; "!" an unreadable script
+        const char* phsRules; // none when empty; "!" an unreadable script, "#" one of 200,000 lines
         const char* target;
     };
     for (const TCase& c : {TCase{"", "StGrm1TLOUSTKA"}, TCase{"StGrm1ZAKM", "StGrm1ZAKM"},
-                           TCase{"!", "StGrm1TLOUSTKA"}}) {
+                           TCase{"!", "StGrm1TLOUSTKA"}, TCase{"#", "StGrm1TLOUSTKA"}}) {
         platform::ScriptedInteraction ui;
         TWorkingCopy copy;
         WriteRules(copy.program + QStringLiteral("/PohKurz.kem"), QStringLiteral("StGrm1TLOUSTKA"));
@@ -1126,6 +1126,12 @@ TEST(Editor, OpeningRunsTheProgramsCursorRulesOrTheManagementSetsInTheirPlace)
             QFile f(phsFile);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("ActiveElement = WORLD.ObjectModel\nCreateElement(TPohybKurzoru, PohybKurzoru)\nNeznamyPrikaz(\n");
+        } else if (QString::fromLatin1(c.phsRules) == QLatin1String("#")) {
+            QFile f(phsFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("ActiveElement = WORLD.ObjectModel\nCreateElement(TPohybKurzoru, PohybKurzoru)\nActiveElement = PohybKurzoru\n");
+            for (int i = 0; i < 200000; ++i)
+                f.write(QStringLiteral("CreateElement(TOkynkoTlacitko, Edit%1)\n").arg(i).toLatin1());
         } else if (*c.phsRules) {
             WriteRules(phsFile, QString::fromLatin1(c.phsRules));
         }
@@ -1136,7 +1142,11 @@ TEST(Editor, OpeningRunsTheProgramsCursorRulesOrTheManagementSetsInTheirPlace)
                       QString::fromLatin1(c.target))
                 << c.phsRules;
             // Only a failing script of the management set is reported.
-            EXPECT_EQ(ui.Texts(QStringLiteral("error")).size(), *c.phsRules == '!' ? 1 : 0) << c.phsRules;
+            const QStringList errors = ui.Texts(QStringLiteral("error"));
+            EXPECT_EQ(errors.size(), *c.phsRules == '!' || *c.phsRules == '#' ? 1 : 0) << c.phsRules;
+            if (*c.phsRules == '#')
+                EXPECT_TRUE(errors.value(0).startsWith(QStringLiteral("Soubor PohKurz.kem je na pravidla pohybu kurzoru příliš velký")))
+                    << errors.value(0).toStdString();
         }
         // The closed window leaves no rules of its unit in force.
         EXPECT_EQ(forest::ui::PravidlaKurzoru().CilSkoku(QStringLiteral("StGrm1VEK"), P::Bezny),

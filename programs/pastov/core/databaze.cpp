@@ -3,6 +3,7 @@
 #include "programs/pastov/core/stopa.h"
 #include "programs/pastov/core/texty.h"
 
+#include "dialogs/tables/tablehelpers.h"
 #include "platform/db/restructure.h"
 #include "platform/db/table.h"
 #include "platform/db/writebatch.h"
@@ -408,10 +409,27 @@ bool TDatabaze::UlozPorost(const TManualy225& porost, int klic)
 {
     // The stand is written whole or not at all.
     platform::db::TWriteBatch davka(slozka_);
+    if (!Zapis(porost, klic))
+        return false; // the batch is dropped, nothing written
+    davka.Commit();
+    return true;
+}
+
+int TDatabaze::UlozNovyPorost(const TManualy225& porost)
+{
+    platform::db::TWriteBatch davka(slozka_);
+    const int klic = dialogs::ClaimKeyRow(Tabulka(ETabulkaDb::Por), QStringLiteral("KLIC"), QStringLiteral("USED"));
+    Zapis(porost, klic);
+    davka.Commit();
+    return klic;
+}
+
+bool TDatabaze::Zapis(const TManualy225& porost, int klic)
+{
     TTable& por = Tabulka(ETabulkaDb::Por);
     if (!por.FindKey({klic})) {
         // Releasing a key without its row only deletes its detail rows, and
-        // nothing is stored: the batch is dropped, nothing written.
+        // nothing is stored.
         return false;
     }
     por.Edit();
@@ -498,7 +516,6 @@ bool TDatabaze::UlozPorost(const TManualy225& porost, int klic)
     PrepisRadky(Tabulka(ETabulkaDb::Tlo), klic, tlo);
     PrepisRadky(Tabulka(ETabulkaDb::Vys), klic, vys);
     PrepisRadky(Tabulka(ETabulkaDb::Ses), klic, ses);
-    davka.Commit();
     return true;
 }
 
@@ -597,19 +614,9 @@ std::optional<TManualy225> TDatabaze::NactiPorost(int klic)
 
 int TDatabaze::NovyKlic()
 {
-    TTable& por = Tabulka(ETabulkaDb::Por);
-    if (por.Locate(QStringLiteral("USED"), {false})) {
-        por.Edit();
-        Nastav(por, "USED", true);
-        por.Post();
-        return int(por.FieldByName(QStringLiteral("KLIC")).AsInteger());
-    }
-    por.Last();
-    const int klic = por.IsEmpty() ? 1 : int(por.FieldByName(QStringLiteral("KLIC")).AsInteger()) + 1;
-    por.Append();
-    Nastav(por, "KLIC", klic);
-    Nastav(por, "USED", true);
-    por.Post();
+    platform::db::TWriteBatch davka(slozka_);
+    const int klic = dialogs::ClaimKeyRow(Tabulka(ETabulkaDb::Por), QStringLiteral("KLIC"), QStringLiteral("USED"));
+    davka.Commit();
     return klic;
 }
 

@@ -68,6 +68,11 @@ public:
     // Stores the stand under `klic` after releasing the key; false (nothing
     // written) when pastovpor has no row of that key.
     bool UlozPorost(const TManualy225& porost, int klic);
+    // Stores a new stand under a key taken in the same write batch (as
+    // NovyKlic takes it): the key and the stand reach the tables together
+    // or, when the store fails or the program is stopped, not at all.
+    // Answers the key; EDatabaseError when the batch cannot be written.
+    int UlozNovyPorost(const TManualy225& porost);
     // The stand stored under `klic`; none when no used row has that key.
     // The class layout of the notebook follows the species loaded last.
     std::optional<TManualy225> NactiPorost(int klic);
@@ -77,7 +82,9 @@ public:
     void UvolniPorost(int klic);
 
     // A key whose pastovpor row exists and is marked used: the first
-    // released row, else one above the largest key.
+    // released row, else one above the largest key. Another program that
+    // takes the same row or key at the same moment makes the claim look
+    // again, so no key is handed out twice.
     int NovyKlic();
     // The used rows holding `kodPorostu` under a key other than `klic`.
     int PocetDuplicit(const QString& kodPorostu, int klic);
@@ -93,6 +100,7 @@ public:
 private:
     void PrijmiSlozku(const QString& slozka);
     void Uvolni(int klic);
+    bool Zapis(const TManualy225& porost, int klic);
     void DoplnPriznakyPorostu();
 
     QString slozka_;

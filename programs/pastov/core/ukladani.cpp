@@ -9,12 +9,12 @@ bool UlozPorostZapisniku(TDatabaze& db, TManualy225& porost, TDrzeniPorostu& drz
     const QString kod = porost.Klic();
     if (db.KontrolaDuplicity(kod, drzeni.KlicZazn))
         return false;
-    if (drzeni.KlicZazn == 0)
-        drzeni.KlicZazn = db.NovyKlic();
     porost.KodPorostu = kod;
     if (souhrn)
         porost.Souhrn = true;
-    if (!db.UlozPorost(porost, drzeni.KlicZazn)) {
+    if (drzeni.KlicZazn == 0) {
+        drzeni.KlicZazn = db.UlozNovyPorost(porost);
+    } else if (!db.UlozPorost(porost, drzeni.KlicZazn)) {
         platform::Ui().Error(
             QStringLiteral("Porost s klíčem %1 v databázi není, nic nebylo uloženo.").arg(drzeni.KlicZazn));
         return false;

@@ -24,8 +24,7 @@ TCilImportu Cil(TProgram& program)
 {
     TCilImportu cil;
     cil.Vrstva = {program.Zapisnik.SirkaTlSt(), program.Zapisnik.PrvniTlSt()};
-    cil.NovyKlic = [&program] { return program.Db.NovyKlic(); };
-    cil.UlozPorost = [&program](const TManualy225& porost, int klic) { return program.Db.UlozPorost(porost, klic); };
+    cil.UlozNovyPorost = [&program](const TManualy225& porost) { return program.Db.UlozNovyPorost(porost); };
     return cil;
 }
 

@@ -144,6 +144,7 @@ void RozlozOznaceniPorostu(TManualy225& porost)
     porost.Por = o.Por;
     porost.Psk = o.Psk;
     porost.Etaz = o.Etaz;
+    porost.KodPorostu = porost.Oznaceni;
 }
 
 TManualy225 CtiZaznamy(const QStringList& zaznamy, const QStringList& jmena, const QStringList& zkratky,

@@ -46,15 +46,16 @@ TManual225 NovyZaznamDreviny(const QString& zkratka, const TVrstvaTrid& vrstva);
 // -1 when it lies outside the record's classes.
 int TridaTloustky(const TManual225& d, double tloustka);
 
+// The header of a stand the caliper import stores: LHC, ODD, DIL, POR, PSK
+// and ETAZ parsed from the stand's designation text, and the stand key text
+// (KODPOROSTU) the designation text unchanged.
+void RozlozOznaceniPorostu(TManualy225& porost);
+
 // Reads records up to the first "$9" into a stand: the unit name, the
 // designation, the date, the area, a record per abbreviation holding the
 // trees of every name mapped to it, and the measured (diameter, height)
 // pairs. Mean height and curve number come out 0 (they count the heights
 // while reading).
-// The header fields (LHC, ODD, DIL, POR, PSK, ETAZ) parsed from the stand's
-// designation text.
-void RozlozOznaceniPorostu(TManualy225& porost);
-
 TManualy225 CtiZaznamy(const QStringList& zaznamy, const QStringList& jmena, const QStringList& zkratky,
                        const TVrstvaTrid& vrstva);
 

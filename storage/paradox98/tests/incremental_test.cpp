@@ -476,3 +476,65 @@ TEST_F(Incremental, ALaterSaveKeepsANoteLineAnotherProgramAdded)
         EXPECT_EQ(radky, ocekavane) << "A removed: " << odebrany.toStdString();
     }
 }
+
+// A refused save is undone over what this program wrote only. A holds the
+// compartment and changes the group's area and the storey's age; while A's
+// save writes (the group's row already posted, the storey's about to be),
+// B saves the group's text and the same storey's age. A's storey post is
+// refused, and its undo gives the group back its area but keeps B's text,
+// and leaves B's age: B's confirmed change stays whole.
+TEST_F(Incremental, ARefusedSaveUndoesOnlyWhatItWrote)
+{
+    const QString etazA = kSkupinaA + QStringLiteral(" Etáž:  1");
+    QTemporaryDir tmp;
+    const QString data = KopieVzorku(tmp);
+    QString chyba;
+    forest::TLesniCelek a(nastaveni_), b(nastaveni_);
+    forest::TOddeleni* const oddA = OddeleniJakoMelvoj(a, data, chyba);
+    forest::TOddeleni* const oddB = oddA ? OddeleniJakoMelvoj(b, data, chyba) : nullptr;
+    ASSERT_TRUE(oddB && Najdi(*oddA, etazA) && Najdi(*oddB, etazA)) << chyba.toStdString();
+    // A row read back with pxlib.
+    const auto radek = [&](const char* tabulka, qint32 id) {
+        platform::db::TTable& t = a.GetOvr98()->Tabulka(QLatin1String(tabulka));
+        const int sloupecId = t.FieldByName(QStringLiteral("ID")).Index();
+        for (std::vector<QVariant>& r : dbtest::ReadWithPxlib(t.FilePath()))
+            if (r[size_t(sloupecId)].toInt() == id)
+                return r;
+        ADD_FAILURE() << tabulka << " " << id;
+        return std::vector<QVariant>(size_t(t.FieldCount()));
+    };
+    platform::db::TTable& ps = a.GetOvr98()->Tabulka(QStringLiteral("PS.DB"));
+    const size_t sloupecPlochy = size_t(ps.FieldByName(QStringLiteral("PSK_P")).Index());
+    const double plocha = radek("PS.DB", Najdi(*oddA, kSkupinaA)->RId())[sloupecPlochy].toDouble();
+
+    for (const auto& [prvek, vlastnost, hodnota] : {std::tuple{kSkupinaA, "PSK_P", "3.33"}, std::tuple{etazA, "VEK", "77"}}) {
+        forest::TObecnyLesniPrvek* e = Najdi(*oddA, prvek);
+        e->SetPropertyAsString(QLatin1String(vlastnost), QLatin1String(hodnota));
+        e->SetBylEditovan(true);
+    }
+    platform::db::TTable& etazeA = a.GetOvr98()->Tabulka(QStringLiteral("ETAZ.DB"));
+    bool bUlozil = false;
+    etazeA.BeforePost = [&](platform::db::TTable&) {
+        if (bUlozil)
+            return;
+        bUlozil = true;
+        for (const auto& [prvek, vlastnost, hodnota] :
+             {std::tuple{kSkupinaA, "TxtNepis", "Zapsáno jinde"}, std::tuple{etazA, "VEK", "88"}}) {
+            forest::TObecnyLesniPrvek* e = Najdi(*oddB, prvek);
+            e->SetPropertyAsString(QLatin1String(vlastnost), QString::fromUtf8(hodnota));
+            e->SetBylEditovan(true);
+        }
+        QString chybaB;
+        EXPECT_TRUE(storage::UlozZmenyOddeleni_DB98(*oddB, *b.GetOvr98(), false, chybaB)) << chybaB.toStdString();
+    };
+    EXPECT_FALSE(storage::UlozZmenyOddeleni_DB98(*oddA, *a.GetOvr98(), false, chyba));
+    etazeA.BeforePost = nullptr;
+    ASSERT_TRUE(bUlozil);
+    EXPECT_TRUE(chyba.contains(QStringLiteral("Záznam mezitím změnil jiný program."))) << chyba.toStdString();
+
+    const std::vector<QVariant> skupina = radek("PS.DB", Najdi(*oddA, kSkupinaA)->RId());
+    EXPECT_EQ(skupina[size_t(ps.FieldByName(QStringLiteral("TXTNEPIS")).Index())].toString().toStdString(), "Zapsáno jinde");
+    EXPECT_EQ(skupina[sloupecPlochy].toDouble(), plocha);
+    const std::vector<QVariant> etaz = radek("ETAZ.DB", Najdi(*oddA, etazA)->RId());
+    EXPECT_EQ(etaz[size_t(etazeA.FieldByName(QStringLiteral("VEK")).Index())].toInt(), 88);
+}

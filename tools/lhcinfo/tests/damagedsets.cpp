@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace lhcinfo::testy {
@@ -78,6 +80,30 @@ void Poskod(const QString& adresar, const QString& tabulka, const TPoskozeni& po
         ASSERT_TRUE(QFile::remove(f.filePath()));
     for (const QFileInfo& f : SouboryTabulky(novy.path(), tabulka))
         ASSERT_TRUE(QFile::copy(f.filePath(), QDir(adresar).filePath(f.fileName())));
+}
+
+void PrepisVazbuPoslednihoRadku(const QString& adresar, const QString& tabulka, double hodnota)
+{
+    QFile f(QDir(adresar).filePath(tabulka));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray db = f.read(0x12);
+    ASSERT_EQ(db.size(), 0x12);
+    const auto u16 = [&db](int at) { return int(quint8(db[at])) | int(quint8(db[at + 1])) << 8; };
+    const qint64 velikostBloku = qint64(quint8(db[5])) * 1024;
+    const qint64 blok = u16(2) + (u16(0x10) - 1) * velikostBloku; // the header, then the chain's last block
+    ASSERT_TRUE(f.seek(blok + 4));
+    const QByteArray pridano = f.read(2);
+    const qint64 radek = blok + 6 + qint16(quint16(quint8(pridano[0]) | quint8(pridano[1]) << 8));
+    // Paradox's float: big-endian, the sign bit set for a positive value,
+    // every bit inverted for a negative one.
+    quint64 bity = 0;
+    std::memcpy(&bity, &hodnota, sizeof bity);
+    bity = (bity & 0x8000000000000000ull) ? ~bity : bity | 0x8000000000000000ull;
+    char bajty[8];
+    for (int i = 0; i < 8; ++i)
+        bajty[i] = char((bity >> (8 * (7 - i))) & 0xFF);
+    ASSERT_TRUE(f.seek(radek));
+    ASSERT_EQ(f.write(bajty, 8), 8);
 }
 
 } // namespace lhcinfo::testy

@@ -19,4 +19,10 @@ void KopirujSadu(const QString& zdroj, const QString& cil);
 // Rewrites `tabulka` ("DILEC.DB") of the set in `adresar` with the damage.
 void Poskod(const QString& adresar, const QString& tabulka, const TPoskozeni& poskozeni);
 
+// Overwrites, in the file's bytes, the leading float column (the link) of
+// the last row of the keyed Paradox table `tabulka` with `hodnota`, as a
+// damaged file may hold it (NaN, infinite: values the layer never
+// writes). A value above every other keeps the key order.
+void PrepisVazbuPoslednihoRadku(const QString& adresar, const QString& tabulka, double hodnota);
+
 } // namespace lhcinfo::testy

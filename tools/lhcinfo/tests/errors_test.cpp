@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using lhcinfo::testy::KopirujSadu;
 using lhcinfo::testy::Poskod;
+using lhcinfo::testy::PrepisVazbuPoslednihoRadku;
 using lhcinfotest::Spust;
 using lhcinfotest::TBeh;
 using lhcinfo::testy::TPoskozeni;
@@ -40,6 +43,26 @@ TEST(LhcInfoDamaged, AFirstGenerationTableWithoutItsKeyEndsWithTheMessageNotAnAb
     const TBeh b = SpustProgram(Zaklad() << sada);
     EXPECT_EQ(b.Kod, 1) << b.Chyby.toStdString();
     EXPECT_TRUE(b.Chyby.contains(QStringLiteral("DILEC"))) << b.Chyby.toStdString();
+}
+
+// A first-generation stand whose link is no ID belongs to no compartment:
+// it is named as a damaged row, the others load, and the unit is not whole.
+TEST(LhcInfoDamaged, AStandWithADamagedLinkIsNamedAndTheUnitIsNotWhole)
+{
+    for (const double vazba : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 9.2e18}) {
+        SCOPED_TRACE(vazba);
+        QTemporaryDir tmp;
+        const QString sada = tmp.filePath(QStringLiteral("ZDROJ97"));
+        KopirujSadu(kVzorky + QStringLiteral("/ZDROJ97"), sada);
+        PrepisVazbuPoslednihoRadku(sada, QStringLiteral("POROST.DB"), vazba);
+        const TBeh b = SpustProgram(Zaklad() << sada);
+        EXPECT_EQ(b.Kod, 1);
+        EXPECT_TRUE(b.Chyby.contains(QStringLiteral("Tabulka POROST.DB je poškozená: řádek s ID "))) << b.Chyby.toStdString();
+        EXPECT_TRUE(b.Chyby.contains(QStringLiteral(" má ve sloupci VAZBA neplatnou hodnotu "))) << b.Chyby.toStdString();
+        const QStringList vystup = b.Vystup.split(QLatin1Char('\n'));
+        EXPECT_TRUE(vystup.contains(QStringLiteral("TOddeleni\t4"))) << b.Vystup.toStdString();
+        EXPECT_TRUE(vystup.contains(QStringLiteral("TPorost\t24"))) << b.Vystup.toStdString();
+    }
 }
 
 TEST(LhcInfoDamaged, TheUnitReportsWhatItCannotLoad)

@@ -160,6 +160,26 @@ TEST(Pastovcalc, StoresLoadsAndReleasesStandsInTheDatabase)
     EXPECT_EQ(22u - 1u, dbtest::ReadWithPxlib(data.filePath(QStringLiteral("PastovTlo.db"))).size() / 2);
 }
 
+// A stand stored by the caliper import holds its designation text as its
+// stand key text (KODPOROSTU), read back by pxlib.
+TEST(Pastovcalc, ACaliperImportStoresTheDesignationAsTheKeyText)
+{
+    QTemporaryDir dir, data;
+    const QString ini = dir.filePath(QStringLiteral("Pastov.INI"));
+    pastovtest::Zapis(ini, "[KodyDrevin]\r\nsmrk=SM\r\n");
+    const QString soubor = dir.filePath(QStringLiteral("prumerka.txt"));
+    pastovtest::Zapis(soubor, "$A Lesy\r\n$B 13 a 1 \r\n$P 250\r\n$1 smrk 30\r\n$9 \r\n");
+    const TVysledek r = Spust({QStringLiteral("--data"), data.path(), QStringLiteral("import"), soubor,
+                               QStringLiteral("--mapovani"), ini, QStringLiteral("--uloz")});
+    ASSERT_EQ(0, r.Kod) << r.Err.toStdString();
+    const auto por = dbtest::ReadWithPxlib(data.filePath(QStringLiteral("PastovPor.db")));
+    ASSERT_EQ(1u, por.size());
+    constexpr int kOdd = 4, kPopis = 12, kKodPorostu = 14;
+    EXPECT_EQ(13, por[0][kOdd].toInt());
+    EXPECT_EQ(QStringLiteral(" 13 a 1"), por[0][kPopis].toString());
+    EXPECT_EQ(QStringLiteral(" 13 a 1"), por[0][kKodPorostu].toString());
+}
+
 TEST(Pastovcalc, RefusesAnIncompleteDatabase)
 {
     QTemporaryDir data;

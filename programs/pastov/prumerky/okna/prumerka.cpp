@@ -99,10 +99,9 @@ void TPrumerka::Potvrd()
         for (TManual225& d : porost_.Dreviny)
             d.Vypocteno = false;
     }
-    klic_ = cil_.NovyKlic ? cil_.NovyKlic() : 0;
     RozlozOznaceniPorostu(porost_);
-    if (cil_.UlozPorost && !cil_.UlozPorost(porost_, klic_))
-        return; // the database said why; the window stays
+    // A failing store ends here with its message; the window stays.
+    klic_ = cil_.UlozNovyPorost ? cil_.UlozNovyPorost(porost_) : 0;
     accept();
 }
 

@@ -14,12 +14,11 @@ namespace pastov::prumerky {
 
 class TFMantSerial;
 
-// Where an import's stand goes: the notebook's class layout, a new key of
-// the stand list, the stand database.
+// Where an import's stand goes: the notebook's class layout, and the stand
+// database, which stores it under a new key of the stand list and answers it.
 struct TCilImportu {
     TVrstvaTrid Vrstva;
-    std::function<int()> NovyKlic;
-    std::function<bool(const TManualy225& porost, int klic)> UlozPorost;
+    std::function<int(const TManualy225& porost)> UlozNovyPorost;
 };
 
 class TPrumerka : public TMapovaniDrevin {

@@ -50,11 +50,11 @@ struct TUlozene {
 
 TCilImportu Cil(TUlozene& u)
 {
-    return {{4, 10}, [] { return 7; }, [&u](const pastov::TManualy225& p, int klic) {
-                u.Klic = klic;
+    return {{4, 10}, [&u](const pastov::TManualy225& p) {
+                u.Klic = 7;
                 u.Porost = p;
                 ++u.Pocet;
-                return true;
+                return u.Klic;
             }};
 }
 
@@ -95,6 +95,7 @@ TEST(CaliperWindows, OneStandMappedConfirmedAndStored)
     EXPECT_EQ(u.Klic, 7);
     EXPECT_TRUE(okno.PrevzatoZPrumerky);
     EXPECT_EQ(u.Porost.Odd, 412);
+    EXPECT_EQ(u.Porost.KodPorostu, " 412 c 10"); // the designation text unchanged
     EXPECT_DOUBLE_EQ(u.Porost.Plocha, 2.5);
     ASSERT_EQ(u.Porost.Dreviny.size(), 2u);
     EXPECT_EQ(u.Porost.Dreviny[1].KodDreviny, "BK");

@@ -575,7 +575,9 @@ TEST_F(EdgeCases, LongNoteLinesGoOnInFurtherRows)
     EXPECT_TRUE(ulozene.contains(QStringLiteral("100003:") + bezMezer.mid(80)));
     EXPECT_EQ(RadkyPoznamek(cil, "PS_POZN.DB").size(), 3);
 
-    const auto nactene = [&](QStringList& porText, QString& pozn) {
+    // Opens the set and calls `f` with each element of compartment 7, loaded
+    // for editing; with `uloz` its changes are saved then.
+    const auto oddeleni = [&](const std::function<void(forest::TObecnyLesniPrvek&)>& f, bool uloz) {
         forest::TNastaveniCelku nastaveni;
         nastaveni.AdresarCiselniku = storagetest::Ciselnik();
         forest::TLesniCelek celek(nastaveni);
@@ -584,38 +586,36 @@ TEST_F(EdgeCases, LongNoteLinesGoOnInFurtherRows)
         QStringList zpravy;
         forest::TOddeleni* odd = celek.NactiOddeleniCislo(QStringLiteral("7"), zpravy);
         ASSERT_NE(odd, nullptr);
-        storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
-            if (auto* porost = dynamic_cast<forest::TPorost*>(&e))
-                porText = porost->PorText()->Lines;
-            if (e.HasProperty(QStringLiteral("PSK_TEXT")))
-                pozn = e.GetPropertyAsString(QStringLiteral("PSK_TEXT"));
-        });
+        storage::ProjdiOddeleni(*odd, f);
+        if (uloz)
+            ASSERT_TRUE(storage::UlozZmenyOddeleni_DB98(*odd, *celek.GetOvr98(), true, chyba)) << chyba.toStdString();
     };
     QStringList porText;
     QString pozn;
-    nactene(porText, pozn);
+    const auto nactene = [&] {
+        oddeleni(
+            [&](forest::TObecnyLesniPrvek& e) {
+                if (auto* porost = dynamic_cast<forest::TPorost*>(&e))
+                    porText = porost->PorText()->Lines;
+                if (e.HasProperty(QStringLiteral("PSK_TEXT")))
+                    pozn = e.GetPropertyAsString(QStringLiteral("PSK_TEXT"));
+            },
+            false);
+    };
+    nactene();
     EXPECT_EQ(porText, radky);
     EXPECT_EQ(pozn, poznamka);
 
     // The first line shortened to two pieces, the last one to one.
-    {
-        forest::TNastaveniCelku nastaveni;
-        nastaveni.AdresarCiselniku = storagetest::Ciselnik();
-        forest::TLesniCelek celek(nastaveni);
-        QString chyba;
-        ASSERT_TRUE(celek.Otevri(cil, chyba)) << chyba.toStdString();
-        QStringList zpravy;
-        forest::TOddeleni* odd = celek.NactiOddeleniCislo(QStringLiteral("7"), zpravy);
-        ASSERT_NE(odd, nullptr);
-        storage::ProjdiOddeleni(*odd, [&](forest::TObecnyLesniPrvek& e) {
+    oddeleni(
+        [&](forest::TObecnyLesniPrvek& e) {
             if (auto* porost = dynamic_cast<forest::TPorost*>(&e)) {
                 porost->PorText()->Lines = {dlouhy.left(150), radky[1], radky[2], QStringLiteral("konec")};
                 porost->SetBylEditovan(true);
             }
-        });
-        ASSERT_TRUE(storage::UlozZmenyOddeleni_DB98(*odd, *celek.GetOvr98(), true, chyba)) << chyba.toStdString();
-    }
-    nactene(porText, pozn);
+        },
+        true);
+    nactene();
     EXPECT_EQ(porText, (QStringList{dlouhy.left(150), radky[1], radky[2], QStringLiteral("konec")}));
     id.clear();
     for (const QString& r : RadkyPoznamek(cil, "POR_POZN.DB"))

@@ -9,6 +9,7 @@
 #include "platform/ini/inifile.h"
 #include "platform/text/numbers.h"
 #include "unit/core/lesnicelek.h"
+#include "unit/core/recognition.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,6 +90,12 @@ bool TRelace::Otevri(const QString& data, QString& chyba)
     n.AdresarCiselniku = ciselnik_;
     celek_ = std::make_unique<forest::TLesniCelek>(n);
     data_ = QDir::cleanPath(data);
+    // A directory in which no kind of unit data is recognised is no
+    // database chosen.
+    if (forest::RozpoznejZdroj(data_) == forest::kZdrojNerozpoznan) {
+        chyba = QStringLiteral("Nebyla vybrána žádná databáze.");
+        return false;
+    }
     if (!celek_->Otevri(data_, chyba)) {
         if (chyba.isEmpty())
             chyba = QStringLiteral("Nebyla vybrána žádná databáze.");

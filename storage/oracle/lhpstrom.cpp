@@ -441,16 +441,24 @@ forest::TOddeleni* TCteniLHP::NactiOddeleni(forest::TLHC& lhc, qint32 odd, qint3
         porost->SetPOR(por);
         precti("POROST", porosty, *porost, {});
         porost->MAJ_DRUH = druhyMajitelu_->value(porost->MAJ_KOD);
-        // The organisational levels, as many as the row names.
+        // The organisational levels, as many as the row names; an empty
+        // level before a named one is level "0", as the Paradox reader
+        // makes it, so that each level keeps its position.
         forest::TOrg_UrovenMN* urovne = porost->GetOrg_UrovenMN();
         for (int u = 1; u <= 3; ++u) {
             const platform::db::TServerField& f = porosty.FieldByName(QStringLiteral("OR_UR%1_KOD").arg(u));
             if (f.IsNull())
-                break;
+                continue;
             auto existujici = ClenyMN<forest::TOrg_Uroven>(urovne);
-            if (int(existujici.size()) < u) {
-                urovne->SetNovyPrvekVzdy(f.AsString());
+            while (int(existujici.size()) < u) {
+                const bool tato = int(existujici.size()) == u - 1;
+                urovne->SetNovyPrvekVzdy(tato ? f.AsString() : QStringLiteral("0"));
+                const auto pred = existujici.size();
                 existujici = ClenyMN<forest::TOrg_Uroven>(urovne);
+                if (existujici.size() == pred)
+                    break; // the set took no member
+                if (!tato)
+                    existujici.back()->ORG_UROVEN = 0;
             }
             if (int(existujici.size()) >= u)
                 existujici[size_t(u - 1)]->ORG_UROVEN = qint32(f.AsInteger());

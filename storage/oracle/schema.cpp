@@ -16,7 +16,7 @@ std::vector<TTabulkaSchematu> Rozeber(const QString& text)
 {
     std::vector<TTabulkaSchematu> tabulky;
     static const QRegularExpression zacatek(QStringLiteral("^CREATE TABLE IF NOT EXISTS ([a-z_]+)\\.([a-z_0-9]+) \\($"));
-    static const QRegularExpression sloupec(QStringLiteral("^([a-z_0-9]+) (integer|date|numeric|varchar)(?:\\((\\d+)(?:,(\\d+))?\\))?(.*?),?$"));
+    static const QRegularExpression sloupec(QStringLiteral("^([a-z_0-9]+) (integer|date|numeric|varchar|text)(?:\\((\\d+)(?:,(\\d+))?\\))?(.*?),?$"));
     static const QRegularExpression klic(QStringLiteral("PRIMARY KEY \\(([a-z_0-9, ]+)\\)"));
     TTabulkaSchematu* t = nullptr;
     for (const QString& radek : text.split(QLatin1Char('\n'))) {
@@ -48,10 +48,13 @@ std::vector<TTabulkaSchematu> Rozeber(const QString& text)
         TSloupecSchematu s;
         s.Jmeno = m.captured(1).toUpper();
         const QString typ = m.captured(2);
-        s.Druh = typ == QLatin1String("integer") ? 'I' : typ == QLatin1String("date") ? 'D' : typ == QLatin1String("varchar") ? 'T'
-                 : m.captured(4).isEmpty()                                                                                  ? 'N'
-                                                                                                                            : 'R';
+        s.Druh = typ == QLatin1String("integer")                                   ? 'I'
+                 : typ == QLatin1String("date")                                    ? 'D'
+                 : typ == QLatin1String("varchar") || typ == QLatin1String("text") ? 'T'
+                 : m.captured(4).isEmpty()                                         ? 'N'
+                                                                                   : 'R';
         s.Sirka = s.Druh == 'T' ? m.captured(3).toInt() : s.Druh == 'R' ? m.captured(4).toInt() : 0;
+        s.Presnost = s.Druh == 'R' ? m.captured(3).toInt() : 0;
         s.Povinny = m.captured(5).contains(QLatin1String("NOT NULL"));
         t->Sloupce.push_back(s);
         if (m.captured(5).contains(QLatin1String("PRIMARY KEY")))
@@ -92,12 +95,42 @@ const TTabulkaSchematu* TabulkaSchematu(TSchema schema, const QString& jmeno)
     return nullptr;
 }
 
+namespace {
+
+// The text columns of a schema made before its columns were widened that
+// are narrower than the text declares, widened (never narrowed); the rows
+// keep their values.
+void RozsirTextoveSloupce(platform::db::TServerDatabase& db, TSchema schema)
+{
+    platform::db::TServerQuery q(db);
+    q.SQL() << "select table_name, column_name, character_maximum_length as sirka from information_schema.columns "
+               "where table_schema = :schema and data_type = 'character varying'";
+    q.ParamByName(QStringLiteral("schema")).SetAsString(NazevSchematu(schema));
+    q.Open();
+    QStringList prikazy;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const TTabulkaSchematu* t = TabulkaSchematu(schema, q.FieldByName(QStringLiteral("table_name")).AsString());
+        const TSloupecSchematu* s = t ? t->Sloupec(q.FieldByName(QStringLiteral("column_name")).AsString()) : nullptr;
+        if (!s || s->Druh != 'T' || (s->Sirka > 0 && q.FieldByName(QStringLiteral("sirka")).AsInteger() >= s->Sirka))
+            continue;
+        prikazy << QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3")
+                       .arg(t->Plne, s->Jmeno.toLower(), s->Sirka > 0 ? QStringLiteral("varchar(%1)").arg(s->Sirka) : QStringLiteral("text"));
+    }
+    q.Close();
+    for (const QString& p : prikazy)
+        db.Exec(p);
+}
+
+} // namespace
+
 bool ZalozSchemata(platform::db::TServerDatabase& db, QString& chyba)
 {
     try {
         db.StartTransaction();
-        for (TSchema s : {TSchema::Lhp, TSchema::Gmb})
+        for (TSchema s : {TSchema::Lhp, TSchema::Gmb}) {
             db.Exec(TextSchematu(s));
+            RozsirTextoveSloupce(db, s);
+        }
         db.Commit();
     } catch (const platform::db::EDatabaseError& e) {
         if (db.InTransaction())

@@ -27,7 +27,8 @@ enum class TSchema { Lhp, Gmb };
 struct TSloupecSchematu {
     QString Jmeno; // upper case, as the program names it ("LHC_KOD")
     char Druh = 'T';
-    int Sirka = 0; // texts: the width; R: the decimals
+    int Sirka = 0;    // texts: the width (0: "text", without a bound); R: the decimals
+    int Presnost = 0; // R: the digits in all
     bool Povinny = false;
 };
 
@@ -46,7 +47,8 @@ const std::vector<TTabulkaSchematu>& TabulkySchematu(TSchema schema);
 // The table of that name (any letter case); nullptr when there is none.
 const TTabulkaSchematu* TabulkaSchematu(TSchema schema, const QString& jmeno);
 
-// Makes both schemas in the database, when missing, in one transaction.
+// Makes both schemas in the database, when missing, in one transaction;
+// the text columns of an older schema narrower than declared are widened.
 bool ZalozSchemata(platform::db::TServerDatabase& db, QString& chyba);
 // Whether the schema's tables are all there; false with the Czech
 // "Databáze nemá schéma lhp (lhcinfo --zaloz-schema)." otherwise.

@@ -2,6 +2,8 @@
 
 #include "platform/db/types.h"
 
+#include <cmath>
+
 namespace storage {
 
 QString PrikazVlozeni(const TTabulkaSchematu& t)
@@ -22,6 +24,26 @@ const TTabulkaSchematu& TVkladani::Tabulka(const QString& jmeno) const
     return *t;
 }
 
+namespace {
+
+// A value the column cannot take, named by table and column before the
+// statement goes to the server: a text longer than its width, a number
+// with more places before the point than it has.
+void OverHodnotu(const TTabulkaSchematu& t, const TSloupecSchematu& s, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return;
+    if (s.Druh == 'T' && s.Sirka > 0 && v.toString().size() > s.Sirka)
+        throw platform::db::EDatabaseError(QStringLiteral("Text „%1“ má %2 znaků, sloupec %3 tabulky %4 jich pojme %5.")
+                                               .arg(v.toString().left(40), QString::number(v.toString().size()), s.Jmeno, t.Plne)
+                                               .arg(s.Sirka));
+    if (s.Druh == 'R' && std::fabs(v.toDouble()) >= std::pow(10.0, s.Presnost - s.Sirka))
+        throw platform::db::EDatabaseError(QStringLiteral("Číslo %1 je pro sloupec %2 tabulky %3 příliš velké.")
+                                               .arg(v.toString(), s.Jmeno, t.Plne));
+}
+
+} // namespace
+
 void TVkladani::Vloz(const QString& tabulka, const std::function<QVariant(const TSloupecSchematu&)>& hodnota)
 {
     const TTabulkaSchematu& t = Tabulka(tabulka);
@@ -31,9 +53,36 @@ void TVkladani::Vloz(const QString& tabulka, const std::function<QVariant(const 
         q->SQL() << PrikazVlozeni(t);
     }
     platform::db::TParams& p = q->Params();
-    for (int i = 0; i < int(t.Sloupce.size()); ++i)
-        p[i].SetValue(hodnota(t.Sloupce[size_t(i)]));
-    q->ExecSQL();
+    for (int i = 0; i < int(t.Sloupce.size()); ++i) {
+        const QVariant v = hodnota(t.Sloupce[size_t(i)]);
+        OverHodnotu(t, t.Sloupce[size_t(i)], v);
+        p[i].SetValue(v);
+    }
+    try {
+        q->ExecSQL();
+    } catch (const platform::db::EDatabaseError& e) {
+        throw platform::db::EDatabaseError(ZpravaVlozeni(t, e.Message()));
+    }
+}
+
+QString ZpravaVlozeni(const TTabulkaSchematu& t, const QString& serveru)
+{
+    // The server's own words come last; what they mean comes first, in Czech.
+    struct TStav {
+        const char* Kod;
+        const char* Vyznam;
+    };
+    static const TStav kStavy[] = {
+        {"(22001)", "text je delší, než sloupec tabulky v databázi pojme (starší schéma rozšíří lhcinfo --zaloz-schema)"},
+        {"(22003)", "číslo je mimo rozsah sloupce tabulky v databázi"},
+        {"(23505)", "řádek se stejným klíčem už v tabulce je"},
+        {"(23502)", "povinný sloupec je prázdný"},
+        {"(23503)", "řádek nemá nadřazený řádek"},
+    };
+    for (const TStav& s : kStavy)
+        if (serveru.contains(QLatin1String(s.Kod)))
+            return QStringLiteral("Do tabulky %1 nelze vložit řádek: %2 (%3).").arg(t.Plne, QString::fromUtf8(s.Vyznam), serveru);
+    return QStringLiteral("Do tabulky %1 nelze vložit řádek (%2).").arg(t.Plne, serveru);
 }
 
 } // namespace storage

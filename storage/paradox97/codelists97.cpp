@@ -4,7 +4,9 @@
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/tabulkyphs.h"
 #include "platform/fs/paths.h"
+#include "platform/ui/interaction.h"
 #include "storage/paradox97/ovr97.h"
+#include "storage/paradox98/textysloupcu.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,6 +89,7 @@ bool UlozCiselnik(const TCiselnikPHS& c, forest::TLesniMnozina& seznam, platform
     nova.FieldDefs() = stara.FieldDefs();
     nova.IndexDefs() = stara.IndexDefs();
     QString vadny;
+    QStringList zkracene;
     try {
         nova.CreateTable();
         nova.Open();
@@ -113,7 +116,7 @@ bool UlozCiselnik(const TCiselnikPHS& c, forest::TLesniMnozina& seznam, platform
                 if (vlastnost == QLatin1String("#"))
                     f->SetAsString(QString::number(pozice));
                 else if (clen->HasProperty(vlastnost) && !clen->GetPropertyAsString(vlastnost).isEmpty())
-                    f->SetAsString(clen->GetPropertyAsString(vlastnost));
+                    ZapisTextZkraceny(*f, clen->GetPropertyAsString(vlastnost), vadny, zkracene);
             }
             nova.Post();
         }
@@ -133,6 +136,9 @@ bool UlozCiselnik(const TCiselnikPHS& c, forest::TLesniMnozina& seznam, platform
     stara.DeleteTable();
     nova.RenameTable(jmeno);
     stara.Open();
+    if (!zkracene.isEmpty())
+        platform::Ui().Warn(QStringLiteral("Tabulka %1 má užší sloupce, tyto texty jsou v ní uloženy zkrácené: %2")
+                                .arg(jmeno, zkracene.join(QLatin1Char(' '))));
     return true;
 }
 

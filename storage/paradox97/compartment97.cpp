@@ -7,10 +7,13 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
+#include "framework/kernel/classinfo.h"
 #include "platform/db/table.h"
 #include "platform/text/numbers.h"
+#include "platform/ui/interaction.h"
 #include "storage/paradox97/ovr97.h"
 #include "storage/paradox97/tableset97.h"
+#include "storage/paradox98/textysloupcu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +34,15 @@ namespace {
 
 const QString kId = QStringLiteral("ID");
 const QString kOznaceni = QStringLiteral("CeleOznaceni");
+const QString kHlavicka = QStringLiteral("hlavička LHC");
+
+// One message for what a save cut to the first generation's columns.
+void OznamZkracene(const QString& co, const QStringList& zkracene)
+{
+    if (!zkracene.isEmpty())
+        platform::Ui().Warn(QStringLiteral("%1: sada první generace má užší sloupce, tyto texty jsou v ní uloženy zkrácené: %2")
+                                .arg(co, zkracene.join(QLatin1Char(' '))));
+}
 
 // Columns whose property has another name; the column's own name is tried
 // first.
@@ -66,14 +78,29 @@ bool JeZvlastni(const TTabulkaSady& t, const QString& sloupec)
     return false;
 }
 
-QString Vlastnost(TObecnyLesniPrvek& e, const QString& sloupec)
+QString Prejmenovana(TObecnyLesniPrvek& e, const QString& sloupec)
 {
-    if (e.HasProperty(sloupec))
-        return sloupec;
     for (const TPrejmenovani& p : kPrejmenovani)
         if (sloupec.compare(QLatin1String(p.Sloupec), Qt::CaseInsensitive) == 0 && e.HasProperty(QLatin1String(p.Vlastnost)))
             return QLatin1String(p.Vlastnost);
     return {};
+}
+
+QString Vlastnost(TObecnyLesniPrvek& e, const QString& sloupec)
+{
+    return e.HasProperty(sloupec) ? sloupec : Prejmenovana(e, sloupec);
+}
+
+// The property a column is read into: as Vlastnost, but a property of the
+// column's name that cannot be written (a computed one, as the stand's
+// OLH) gives way to the column's other name (OLH_98).
+QString VlastnostCteni(TObecnyLesniPrvek& e, const QString& sloupec)
+{
+    const framework::TPropInfo* info = e.ClassInfo().FindPropInfo(sloupec);
+    if (info && !info->CanWrite())
+        if (const QString jina = Prejmenovana(e, sloupec); !jina.isEmpty())
+            return jina;
+    return Vlastnost(e, sloupec);
 }
 
 QString Text(const TTable& t, const QString& sloupec)
@@ -103,7 +130,9 @@ qint64 Cislo(const TTable& t, const QString& sloupec)
     return f && !f->IsNull() ? CeleCislo(t, *f) : 0;
 }
 
-void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& e)
+// Every column the element has a property for; a text longer than its
+// column is cut and listed in `zkracene` under `kde`.
+void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& e, const QString& kde, QStringList& zkracene)
 {
     for (const TSloupecSady& s : decl.Sloupce) {
         if (JeZvlastni(decl, s.Jmeno) || !t.FindField(s.Jmeno))
@@ -111,12 +140,10 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& e)
         const QString vlastnost = Vlastnost(e, s.Jmeno);
         if (vlastnost.isEmpty())
             continue;
-        QString text = e.GetPropertyAsString(vlastnost);
-        if (s.Typ == QLatin1Char('A'))
-            text = text.left(s.Velikost);
-        else if (text.trimmed().isEmpty())
+        const QString text = e.GetPropertyAsString(vlastnost);
+        if (s.Typ != QLatin1Char('A') && text.trimmed().isEmpty())
             continue;
-        t.FieldByName(s.Jmeno).SetAsString(text);
+        ZapisTextZkraceny(t.FieldByName(s.Jmeno), text, kde, zkracene);
     }
 }
 
@@ -223,7 +250,7 @@ private:
             mapa.emplace();
             for (const TSloupecSady& s : decl.Sloupce) {
                 platform::db::TField* f = t.FindField(s.Jmeno);
-                const QString vlastnost = JeZvlastni(decl, s.Jmeno) ? QString() : Vlastnost(e, s.Jmeno);
+                const QString vlastnost = JeZvlastni(decl, s.Jmeno) ? QString() : VlastnostCteni(e, s.Jmeno);
                 if (f && !vlastnost.isEmpty())
                     mapa->emplace_back(f, vlastnost);
             }
@@ -573,6 +600,7 @@ bool NactiLHC_db(forest::TLHC& lhc, TOvr& ovr)
 
 void UlozLHC_db(forest::TLHC& lhc, TOvr& ovr)
 {
+    QStringList zkracene;
     TTable& t = ovr.Tabulka(QStringLiteral("LHC.DB"));
     t.First();
     if (t.Eof()) {
@@ -583,10 +611,10 @@ void UlozLHC_db(forest::TLHC& lhc, TOvr& ovr)
     }
     try {
         t.FieldByName(QStringLiteral("LHC_KOD")).SetAsFloat(lhc.LHC_KOD);
-        t.FieldByName(QStringLiteral("LHC_NAZ")).SetAsString(lhc.LHC_NAZ.left(40));
+        ZapisTextZkraceny(t.FieldByName(QStringLiteral("LHC_NAZ")), lhc.LHC_NAZ, kHlavicka, zkracene);
         for (const auto& [sloupec, hodnota] : {std::pair{"LHP_OD", lhc.LHP_OD}, std::pair{"LHP_DO", lhc.LHP_DO}})
             if (platform::db::TField* f = t.FindField(QLatin1String(sloupec)))
-                f->SetAsString(hodnota.left(10));
+                ZapisTextZkraceny(*f, hodnota, kHlavicka, zkracene);
         for (const auto& [sloupec, hodnota] :
              {std::pair{"ETAT_TO", lhc.ETAT_TO}, std::pair{"ETAT_TV", lhc.ETAT_TV}, std::pair{"ETAT", lhc.ETAT}})
             if (platform::db::TField* f = t.FindField(QLatin1String(sloupec)))
@@ -599,6 +627,7 @@ void UlozLHC_db(forest::TLHC& lhc, TOvr& ovr)
     const QString puvod = Text(t, QStringLiteral("Puv_Dat")).trimmed();
     lhc.PUVOD_DAT = puvod.isEmpty() || puvod == QLatin1String("0") ? QStringLiteral("Zevlo 97") : puvod;
     lhc.SetRId(qint32(Cislo(t, kId)));
+    OznamZkracene(QStringLiteral("Hlavička celku"), zkracene);
 }
 
 forest::TOddeleni* NactiOddeleni_db(forest::TLHC& lhc, TOvr& ovr, QStringList& zpravy)
@@ -736,8 +765,8 @@ public:
         for (TObecnyLesniPrvek* j : jine)
             Radek(QStringLiteral("JINE_POZ.DB"), id, j, [&](TTable& t) {
                 if (j->HasProperty(QStringLiteral("KategorieVcetnePrekryvu")))
-                    t.FieldByName(QStringLiteral("Kategorie"))
-                        .SetAsString(j->GetPropertyAsString(QStringLiteral("KategorieVcetnePrekryvu")).left(14));
+                    ZapisTextZkraceny(t.FieldByName(QStringLiteral("Kategorie")),
+                                      j->GetPropertyAsString(QStringLiteral("KategorieVcetnePrekryvu")), kde_, zkracene_);
             });
         for (TObecnyLesniPrvek* o : ostatni)
             Radek(QStringLiteral("OST_POZ.DB"), id, o);
@@ -760,6 +789,7 @@ public:
     }
 
     const QString& Kde() const { return kde_; }
+    const QStringList& Zkracene() const { return zkracene_; }
 
 private:
     qint64 Radek(const QString& soubor, qint64 vazba, TObecnyLesniPrvek* e,
@@ -770,7 +800,7 @@ private:
         const TTabulkaSady& decl = *TabulkaSady97(soubor);
         const qint64 id = ovr_.PridejRadek(soubor, vazba, [&](TTable& t) {
             if (e)
-                ZapisSloupce(decl, t, *e);
+                ZapisSloupce(decl, t, *e, kde_, zkracene_);
             if (navic)
                 navic(t);
         });
@@ -792,9 +822,12 @@ private:
         QStringList radky = porost.PorText()->Lines;
         if (radky.isEmpty())
             radky << QString();
+        // Every row is a line of its own here (the rows are numbered by the
+        // counter, so a row cannot continue another): a line longer than the
+        // note column is cut, and the save reports it.
         for (const QString& r : radky)
             Radek(QStringLiteral("POR_POZN.DB"), id, nullptr,
-                  [&](TTable& t) { t.FieldByName(QStringLiteral("POZNAMKA")).SetAsString(r.left(255)); });
+                  [&](TTable& t) { ZapisTextZkraceny(t.FieldByName(QStringLiteral("POZNAMKA")), r, kde_, zkracene_); });
         for (TObecnyLesniPrvek* k : Cleny(porost.GetKategorie1MN()))
             Radek(QStringLiteral("PREKRYV.DB"), id, k);
         for (TObecnyLesniPrvek* b : Cleny(porost.GetBezlesiMN()))
@@ -808,7 +841,7 @@ private:
         const qint64 id = Radek(QStringLiteral("PS.DB"), vazba, &sk);
         const QString poznamka = Hodnota(sk, "PSK_TEXT");
         Radek(QStringLiteral("PS_POZN.DB"), id, nullptr,
-              [&](TTable& t) { t.FieldByName(QStringLiteral("POZNAMKA")).SetAsString(poznamka.left(255)); });
+              [&](TTable& t) { ZapisTextZkraceny(t.FieldByName(QStringLiteral("POZNAMKA")), poznamka, kde_, zkracene_); });
         for (TObecnyLesniPrvek* e : Cleny(sk.GetEtazMN()))
             Etaz(*dynamic_cast<forest::TEtaz*>(e), id);
     }
@@ -821,10 +854,10 @@ private:
         });
     }
 
-    static void Nastav(TTable& t, const char* sloupec, const QString& hodnota)
+    void Nastav(TTable& t, const char* sloupec, const QString& hodnota)
     {
         if (!hodnota.isEmpty())
-            t.FieldByName(QLatin1String(sloupec)).SetAsString(hodnota);
+            ZapisTextZkraceny(t.FieldByName(QLatin1String(sloupec)), hodnota, kde_, zkracene_);
     }
 
     void Etaz(forest::TEtaz& etaz, qint64 vazba)
@@ -894,6 +927,7 @@ private:
 
     TOvr& ovr_;
     QString kde_;
+    QStringList zkracene_; // texts cut to their columns, with the element
     std::vector<std::pair<QString, qint64>> pridane_;
 };
 
@@ -918,6 +952,7 @@ bool UlozOddeleni_db(forest::TOddeleni& oddeleni, TOvr& ovr, QString& chyba)
                     .arg(ukladac.Kde(), QString::fromUtf8(e.what()));
         return false;
     }
+    OznamZkracene(QStringLiteral("Oddělení %1").arg(oddeleni.ODD), ukladac.Zkracene());
     return true;
 }
 

@@ -20,7 +20,8 @@ class TOvr;
 // ETAT_TO and ETAT_TV are both -1 when the table lacks either column.
 bool NactiLHC_db(forest::TLHC& lhc, TOvr& ovr);
 // Writes the header into the LHC.DB row (appended when missing); ETAT,
-// ETAT_TO and ETAT_TV only where the table has them.
+// ETAT_TO and ETAT_TV only where the table has them. A text longer than
+// its column is cut to it and reported in one warning (platform::Ui()).
 void UlozLHC_db(forest::TLHC& lhc, TOvr& ovr);
 
 // Loads the compartment on which ODDELENI.DB stands, with its whole tree,
@@ -45,6 +46,10 @@ forest::TOddeleni* NactiOddeleniCislo_db(const QString& cislo, forest::TLHC& lhc
 // new ID; other and remaining land of every stand go under the compartment
 // row. When a row cannot be written, the rows appended so far are deleted
 // again, `chyba` names the element and the reason and the answer is false.
+// The first generation's columns are narrower than the second's: a text
+// longer than its column (a description line too: every note row is a line
+// of its own) is cut to it, and the texts cut are named with their elements
+// in one warning (platform::Ui()) once the compartment is saved.
 bool UlozOddeleni_db(forest::TOddeleni& oddeleni, TOvr& ovr, QString& chyba);
 
 } // namespace storage

@@ -20,6 +20,7 @@
 #include "storage/paradox98/podkurou.h"
 #include "storage/paradox98/sloupceprevody.h"
 #include "storage/paradox98/tableset.h"
+#include "storage/paradox98/textysloupcu.h"
 
 #include <QHash>
 
@@ -487,7 +488,8 @@ bool ZapisCislem(std::optional<framework::TPropValue> (*cislem)(TObecnyLesniPrve
 }
 
 // Every value column the element has a property for from that property
-// (texts cut to the column's size), then the colours that are not the default.
+// (a text longer than its column is refused, ZapisText), then the colours
+// that are not the default.
 void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
     const TMapaSloupcu& m = Mapa(decl, t);
@@ -499,8 +501,7 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
             if (prevod->ZapisCislo && ZapisCislem(prevod->ZapisCislo, prvek, *info, *h.Pole))
                 continue;
             if (const std::optional<QString> text = prevod->Zapis(prvek, framework::GetPropInfoText(&prvek, *info)))
-                h.Pole->SetAsString(h.Sloupec->Sloupec->Typ == QLatin1Char('A') ? text->left(h.Sloupec->Sloupec->Velikost)
-                                                                                 : *text);
+                ZapisText(*h.Pole, *text);
             continue;
         }
         const bool celociselne = CelociselnePole(*h.Pole) && CelociselnaVlastnost(*info);
@@ -526,10 +527,7 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
                 continue;
             }
         }
-        QString text = framework::GetPropInfoText(&prvek, *info);
-        if (h.Sloupec->Sloupec->Typ == QLatin1Char('A'))
-            text.truncate(h.Sloupec->Sloupec->Velikost);
-        h.Pole->SetAsString(text);
+        ZapisText(*h.Pole, framework::GetPropInfoText(&prvek, *info));
     }
     if (bezBarev)
         return;
@@ -899,14 +897,16 @@ private:
         NadKurouZRadku(t, drevina, stav, "N_Objem", tv ? "DR_TV" : "DR_TO", tv ? "N_ObjemHa" : nullptr, "N_ObjemHaTV");
     }
 
+    // The note rows of each parent, a line continued in further rows
+    // joined back (RadkyZPoznamek98).
     void Poznamky(const TTabulkaSady& decl, const TRodice& rodice)
     {
-        std::map<TObecnyLesniPrvek*, QStringList> radkyRodicu;
+        std::map<TObecnyLesniPrvek*, std::vector<TRadekPoznamky>> radkyRodicu;
         ProjdiRadky(ovr_.Tabulka(decl.Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic, qint32) {
-            radkyRodicu[&rodic] << Text(t, QStringLiteral("POZNAMKA"));
+            radkyRodicu[&rodic].push_back({qint32(t.FieldByName(kId).AsInteger()), Text(t, QStringLiteral("POZNAMKA"))});
         });
         for (auto& [rodic, radky] : radkyRodicu)
-            Poznamka(decl, radky, *rodic);
+            Poznamka(decl, RadkyZPoznamek98(std::move(radky)), *rodic);
     }
 
     static void Poznamka(const TTabulkaSady& decl, const QStringList& radky, TObecnyLesniPrvek& rodic)
@@ -1255,7 +1255,7 @@ public:
             if (dite->Soubor == kNavrh)
                 continue;
             if (dite->Soubor == QLatin1String("POR_POZN.DB") || dite->Soubor == QLatin1String("PS_POZN.DB")) {
-                odhad_[dite->Citac] += qint32(RadkyPoznamky(*dite, e).size());
+                odhad_[dite->Citac] += qint32(RadkyPoznamkyTabulky(*dite, e).size());
                 continue;
             }
             if (const TUroven* u = UrovenTabulky(*dite))
@@ -1634,18 +1634,19 @@ private:
         for (; !t.Eof(); t.Next())
             ulozene[qint32(t.FieldByName(kId).AsInteger())] = Text(t, QStringLiteral("POZNAMKA"));
         t.CancelRange();
-        const QStringList radky = RadkyPoznamky(decl, e);
+        const std::vector<TRadekPoznamky> radky = RadkyPoznamkyTabulky(decl, e);
         const QString klic = QStringLiteral("VAZBA;ID");
-        for (qint32 cislo = 0; cislo < radky.size(); ++cislo) {
-            const QString radek = radky[cislo].left(80);
-            const auto it = ulozene.find(cislo);
+        std::set<qint32> zapsane;
+        for (const TRadekPoznamky& r : radky) {
+            zapsane.insert(r.Id);
+            const auto it = ulozene.find(r.Id);
             if (it == ulozene.end())
-                PridejPoznamku(t, decl, e.RId(), cislo, radek);
-            else if (it->second != radek && t.Locate(klic, {e.RId(), cislo}))
-                Uprav(t, [&] { t.FieldByName(QStringLiteral("POZNAMKA")).SetAsString(radek); });
+                PridejPoznamku(t, decl, e.RId(), r);
+            else if (it->second != r.Text && t.Locate(klic, {e.RId(), r.Id}))
+                Uprav(t, [&] { ZapisText(t.FieldByName(QStringLiteral("POZNAMKA")), r.Text); });
         }
         for (const auto& [cislo, text] : ulozene)
-            if (cislo >= radky.size() && t.Locate(klic, {e.RId(), cislo}))
+            if (!zapsane.count(cislo) && t.Locate(klic, {e.RId(), cislo}))
                 SmazOpusteny(t);
     }
 
@@ -1747,22 +1748,31 @@ private:
         return {};
     }
 
+    // The rows of the note lines of `e` in its note table `decl`: a line
+    // longer than the table's note column goes on in further rows.
+    std::vector<TRadekPoznamky> RadkyPoznamkyTabulky(const TTabulkaSady& decl, TObecnyLesniPrvek& e)
+    {
+        const TTable& t = Tabulka(decl);
+        const platform::db::TField* pole = t.FindField(QStringLiteral("POZNAMKA"));
+        const int sirka = pole && pole->DataType() == platform::db::TFieldType::ftString ? pole->Size() : 0;
+        return RadkyPoznamky98(RadkyPoznamky(decl, e), sirka, decl.Soubor);
+    }
+
     void Poznamky(const TTabulkaSady& decl, TObecnyLesniPrvek& e, qint32 id)
     {
         TTable& t = Tabulka(decl);
-        qint32 cislo = 0;
-        for (const QString& radek : RadkyPoznamky(decl, e))
-            PridejPoznamku(t, decl, id, cislo++, radek.left(80));
+        for (const TRadekPoznamky& r : RadkyPoznamkyTabulky(decl, e))
+            PridejPoznamku(t, decl, id, r);
     }
 
-    void PridejPoznamku(TTable& t, const TTabulkaSady& decl, qint32 id, qint32 cislo, const QString& radek)
+    void PridejPoznamku(TTable& t, const TTabulkaSady& decl, qint32 id, const TRadekPoznamky& radek)
     {
         DalsiID(decl.Citac); // the counter moves on; the row's ID is its line number
         t.Append();
         try {
             t.FieldByName(kVazba).SetAsInteger(id);
-            t.FieldByName(kId).SetAsInteger(cislo);
-            t.FieldByName(QStringLiteral("POZNAMKA")).SetAsString(radek);
+            t.FieldByName(kId).SetAsInteger(radek.Id);
+            ZapisText(t.FieldByName(QStringLiteral("POZNAMKA")), radek.Text);
             Posli(t);
         } catch (...) {
             if (t.State() != platform::db::TDataSetState::dsBrowse)
@@ -1995,7 +2005,7 @@ private:
             if (hodnota.isEmpty())
                 pole->Clear();
             else
-                pole->SetAsString(hodnota);
+                ZapisText(*pole, hodnota);
         }
     }
     // Whether the row on which `t` stands holds what NastavNavrh would set.

@@ -4,6 +4,7 @@
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
 #include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/textysloupcu.h"
 
 #include <QFileInfo>
 
@@ -243,7 +244,7 @@ bool NahradRadky(const QString& phs, const char* soubor, int pocet, const std::f
 void Nastav(TTable& t, const char* pole, const QString& hodnota)
 {
     if (platform::db::TField* f = t.FindField(QLatin1String(pole)))
-        f->SetAsString(hodnota);
+        ZapisText(*f, hodnota);
 }
 
 template <class T>

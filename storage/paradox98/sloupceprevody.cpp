@@ -29,9 +29,6 @@ QString PuvodDat(const QString& ulozeno)
                                                                                  : ulozeno;
 }
 
-// The stand's forest manager: 0, the number written for none, reads as none.
-QString SpravceLesa(const QString& ulozeno) { return ulozeno.trimmed() == QLatin1String("0") ? QString() : ulozeno; }
-
 QString Lho(const QString& ulozeno) { return ulozeno.trimmed().isEmpty() ? QStringLiteral("N") : ulozeno; }
 
 // The terrain type "0" is none.
@@ -184,7 +181,7 @@ constexpr TPrevodSloupce kPrevody[] = {
     {"LHC.DB", "Puv_Dat", PuvodDat, nullptr, nullptr, nullptr, "PUVOD_DAT"},
     {"LHC.DB", "LHO", Lho, nullptr, nullptr, nullptr, "LHO"},
     {"LHC.DB", "MVYCH_DO40", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
-    {"POROST.DB", "OLH", SpravceLesa, nullptr, CisloZCislic, nullptr, nullptr},
+    {"POROST.DB", "OLH", nullptr, nullptr, CisloZCislic, nullptr, nullptr},
     {"PS.DB", "TER_TYP", TerenniTyp, nullptr, Cislice, nullptr, nullptr},
     {"PS.DB", "PSK_P", Sest, SestDesetinCislem, nullptr, nullptr, nullptr},
     {"PS.DB", "PSK_P0", Sest, SestDesetinCislem, NaSetiny, NaSetinyCislem, nullptr},

@@ -157,6 +157,10 @@ struct TPopisPruchodu {
 std::vector<TVysledekSestavy> DotaceDleNarizeni(TLesniCelek& celek, TExcelVystup& excel, const QString& adresarSablon,
                                                 qint32 roky, const QString& parcely)
 {
+    // Only a second-generation set is read: another source is refused
+    // once, for the whole run, before a parcel table is looked at.
+    if (celek.JakBylNacten() != QLatin1String("Zevlo98-Paradox"))
+        return {TVysledekSestavy{QStringLiteral("Zachov_HS"), {}, QStringLiteral("Dotace se sestavují jen z adresáře tabulek Paradox druhé generace.")}};
     std::optional<TParcely> tabulka;
     if (!QFileInfo(parcely).isFile())
         excel.Hlaseni(QStringLiteral("Tabulka \"%1\" neexistuje.  Čísla parcel nebudou doplněna").arg(parcely));
@@ -179,11 +183,6 @@ std::vector<TVysledekSestavy> DotaceDleNarizeni(TLesniCelek& celek, TExcelVystup
         TVysledekSestavy v{p.Vysledek, {}, {}};
         if (excel.excelJePripojen())
             excel.zavriVExceluVse();
-        if (celek.JakBylNacten() != QLatin1String("Zevlo98-Paradox")) {
-            v.Chyba = QStringLiteral("Dotace se sestavují jen z adresáře tabulek Paradox druhé generace.");
-            vysledky.push_back(v);
-            continue;
-        }
         if (OtevriSablonu(excel, adresarSablon, p.Sablona, celek.ZdrojNazev(), v))
             ZapisBezpecne(v, [&] {
                 TPruchod pruchod(excel, tabulka ? &*tabulka : nullptr, roky, p.Pasma.empty());

@@ -55,16 +55,11 @@ TEST(ImportXml, ExportImportExportJakoPuvodni)
     const TBeh druhy = Spust(QStringList{QStringLiteral("--export-xml"), prazdny.Adresar, prazdny.Cil()} + Ciselnik());
     ASSERT_EQ(druhy.Kod, 0) << druhy.Chyby.toStdString();
 
-    // Equal but for what the stores do on their own: the second-generation
-    // set keeps a stand text in lines of 80 characters, and its loader
-    // refuses the second row of one species in a storey.
+    // Equal but for what the store does on its own: its loader refuses the
+    // second row of one species in a storey. Stand 2a1's text of 84
+    // characters comes back whole.
     QList<QByteArray> puvodni = Obsah(xml).split('\n');
     QList<QByteArray> znovu = Obsah(druhy.Vystup.trimmed()).split('\n');
-    const auto bez = [](QList<QByteArray>& radky, const QByteArray& obsahuje) {
-        radky.removeIf([&](const QByteArray& r) { return r.contains(obsahuje); });
-    };
-    for (QList<QByteArray>* radky : {&puvodni, &znovu})
-        bez(*radky, "POR_TEXT=\"Porost v ochrann");
     const qsizetype dvojice = puvodni.indexOf("              <DRV DR_ZKR=\"BK\" ZAST=\"0\" VYSKA=\"28\" TLOUSTKA=\"40\" BON_R=\"\">\r");
     ASSERT_GE(dvojice, 0);
     puvodni.remove(dvojice, 2);
@@ -104,6 +99,40 @@ TEST(ImportXml, CteniHodnotOdkazuAStarychSouboru)
     EXPECT_EQ(Hodnota(strom, QStringLiteral("TKategorie1"), QStringLiteral("KATEGORIE")), QStringLiteral("10"));
     EXPECT_EQ(Hodnota(strom, QStringLiteral("TZalesneni"), QStringLiteral("ZAL_DR")), QStringLiteral("BK"));
     EXPECT_EQ(Hodnota(strom, QStringLiteral("TZalesneni"), QStringLiteral("ZAL_P")), QStringLiteral("0.6"));
+}
+
+// Texts longer than their columns: a stand description of 350 characters
+// goes on in further note rows and comes back whole; a unit name of 41
+// characters, which LHC_NAZ (40) cannot hold, is refused and named with
+// its column and width, not cut.
+TEST(ImportXml, DlouheTextyCeleNeboOdmitnute)
+{
+    QString popis;
+    for (int i = 0; popis.size() < 350; ++i)
+        popis += QStringLiteral("veta cislo %1 popisu porostu. ").arg(i);
+    popis.truncate(350);
+    const auto soubor = [](const QString& nazev, const QString& text) {
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<DATAISLH>\r\n"
+                              "  <LHC LHC_KOD=\"612403\" LHC_NAZ=\"%1\"/>\r\n"
+                              "  <ODD ODD=\"7\"><DIL DIL=\"a\"><POR POR=\"1\" POR_TEXT=\"%2\"><PSK PSK=\"7a1\" PSK_P=\"1.00\"/></POR></DIL></ODD>\r\n"
+                              "</DATAISLH>\r\n")
+            .arg(nazev, text)
+            .toUtf8();
+    };
+    TCelek prazdny(true);
+    const TBeh beh = prazdny.Importuj(soubor(QString(40, QLatin1Char('n')), popis));
+    ASSERT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
+    EXPECT_EQ(Hodnota(Strom(prazdny.Adresar), QStringLiteral("TPorost"), QStringLiteral("POR_TEXT_Vse")), popis.section(QLatin1Char(' '), 0, 0));
+    const TBeh vystup = Spust(QStringList{QStringLiteral("--export-xml"), prazdny.Adresar, prazdny.Cil()} + Ciselnik());
+    ASSERT_EQ(vystup.Kod, 0) << vystup.Chyby.toStdString();
+    EXPECT_TRUE(Obsah(vystup.Vystup.trimmed()).contains(QStringLiteral("POR_TEXT=\"%1\"").arg(popis.trimmed()).toLatin1()))
+        << Obsah(vystup.Vystup.trimmed()).toStdString();
+
+    TCelek dalsi(true);
+    const TBeh nazev = dalsi.Importuj(soubor(QString(41, QLatin1Char('n')), QStringLiteral("krátký")));
+    EXPECT_NE(nazev.Kod, 0);
+    EXPECT_TRUE((nazev.Chyby + nazev.Vystup).contains(QStringLiteral("má 41 znaků, sloupec LHC_NAZ tabulky LHC.DB jich pojme 40")))
+        << nazev.Chyby.toStdString() << nazev.Vystup.toStdString();
 }
 
 TEST(ImportXml, HolyAmpersandStarehoZapisovace)

@@ -113,7 +113,7 @@ private:
         const auto it = nazvyKatastru_.constFind(kod);
         if (it != nazvyKatastru_.constEnd())
             return *it;
-        const QString nazev = CtiText(prvek, "NazevKatastru").left(100);
+        const QString nazev = sorvek::NazevKatastru(prvek).left(100);
         nazvyKatastru_.insert(kod, nazev);
         return nazev;
     }

@@ -77,4 +77,10 @@ double CtiRealne(framework::TElement& e, const char* vlastnost)
     return ok ? x : 0.0;
 }
 
+QString NazevKatastru(framework::TElement& e)
+{
+    const QString nazev = CtiText(e, "NazevKatastru");
+    return nazev.startsWith(QLatin1Char('*')) ? QStringLiteral("xx") : nazev;
+}
+
 } // namespace sorvek

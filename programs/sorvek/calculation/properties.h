@@ -14,4 +14,9 @@ QString CtiText(framework::TElement& e, const char* vlastnost);
 qint32 CtiCislo(framework::TElement& e, const char* vlastnost);
 double CtiRealne(framework::TElement& e, const char* vlastnost);
 
+// The name of the element's cadastral area as the tables give it: "xx"
+// when the code lists do not know its code (a look-up's marked text, which
+// begins with "*").
+QString NazevKatastru(framework::TElement& e);
+
 } // namespace sorvek

@@ -1,5 +1,6 @@
 // Tables 4 (by rotation), 5 (by management form), 6 (by cadastral area)
 // and the lists of forest offices and natural forest areas.
+#include "programs/sorvek/calculation/properties.h"
 #include "programs/sorvek/calculation/tables.h"
 #include "programs/sorvek/calculation/worktable.h"
 
@@ -93,7 +94,7 @@ void SectiKatastryOddeleni(TStavVypoctu& s, forest::TOddeleni& oddeleni, const b
         if (it == s.SeznamZazKat.end()) {
             TStavVypoctu::TZazKat z;
             z.Kod = kod;
-            z.Nazev = Text(prvek, "NazevKatastru").left(20);
+            z.Nazev = NazevKatastru(prvek).left(20);
             it = s.SeznamZazKat.emplace(kod, z).first;
         }
         return it->second;

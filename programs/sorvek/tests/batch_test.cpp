@@ -145,7 +145,9 @@ TEST_F(SorvekDavka, FaultsEndWithTheirCodeAndMessage)
         QString text;
     };
     const std::vector<TPripad> pripady = {
-        {{QStringLiteral("--batch"), prazdny, QStringLiteral("--program"), program, QStringLiteral("--vypocet")}, 1, QStringLiteral("MSG: ")},
+        // A directory without a unit: no database chosen.
+        {{QStringLiteral("--batch"), prazdny, QStringLiteral("--program"), program, QStringLiteral("--vypocet")}, 1,
+         QStringLiteral("MSG: Nebyla vybrána žádná databáze.\n")},
         {{QStringLiteral("--batch"), data, QStringLiteral("--program"), bezCiselniku}, 1, QStringLiteral("MSG: Chybí adresář číselníků !")},
         {{QStringLiteral("--batch"), data, QStringLiteral("--32e"), QStringLiteral("mozna")}, 2, QStringLiteral("--32e")},
         {{QStringLiteral("--batch"), data, QStringLiteral("--neznamy")}, 2, QStringLiteral("Neznámý parametr")},
@@ -193,6 +195,25 @@ TEST_F(SorvekDavka, ATableThatCannotBeWrittenIsNamed)
 }
 
 // Tabulky.xlsx read back by another reader (openpyxl).
+// Table 6 of the sample: a cadastral area the code lists know by its name
+// (cut to 20 characters), the non-forest rows without a code (0) as "xx".
+TEST_F(SorvekDavka, CadastralAreasWithoutANameAreXx)
+{
+    const QString vzorek = QDir(tmp.path()).filePath(QStringLiteral("VZOREK"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), vzorek);
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), vzorek, QStringLiteral("--program"), program, QStringLiteral("--vypocet")}), 0)
+        << err.toStdString();
+    platform::db::TTable t;
+    t.SetTableName(QDir(vzorek).filePath(QStringLiteral("Tabulky/TABULKA6.DB")));
+    t.Open();
+    QMap<int, QString> nazvy;
+    for (t.First(); !t.Eof(); t.Next())
+        nazvy[int(t.FieldByName(QStringLiteral("Kod")).AsInteger())] = t.FieldByName(QStringLiteral("Nazev")).AsString();
+    EXPECT_EQ(nazvy.value(0), QStringLiteral("xx"));
+    EXPECT_EQ(nazvy.value(699080), QStringLiteral("Petrovice u Nového M"));
+    EXPECT_FALSE(QStringList(nazvy.values()).join(QLatin1Char('|')).contains(QLatin1Char('*'))) << QStringList(nazvy.values()).join('|').toStdString();
+}
+
 TEST_F(SorvekDavka, TheSpreadsheetReadsBack)
 {
     ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet")}), 0)
@@ -206,7 +227,7 @@ TEST_F(SorvekDavka, TheSpreadsheetReadsBack)
              QStringLiteral("Tabulka_1!B25"), QStringLiteral("Tabulka_1!H3"), QStringLiteral("Tabulka_1!A27"),
              QStringLiteral("Tabulka_1!B7"), QStringLiteral("Tezebni ukazatele!B5"), QStringLiteral("Tezebni ukazatele!D12"),
              QStringLiteral("Tabulka_2!T8"), QStringLiteral("Tabulka_4!B4"), QStringLiteral("Tabulka_5!F20"),
-             QStringLiteral("Tabulka_6!B6"), QStringLiteral("Tabulka_3!A5")});
+             QStringLiteral("Tabulka_6!B6"), QStringLiteral("Tabulka_6!A6"), QStringLiteral("Tabulka_3!A5")});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QString vypis = QString::fromUtf8(p.readAllStandardOutput());
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
@@ -236,6 +257,7 @@ TEST_F(SorvekDavka, TheSpreadsheetReadsBack)
         {"Tabulka_4!B4", "100\tGeneral\t10.0"},
         {"Tabulka_5!F20", "629\tGeneral\t10.0"},
         {"Tabulka_6!B6", "100\tGeneral\t10.0"},
+        {"Tabulka_6!A6", "xx\tGeneral\t10.0"}, // a code the code lists do not know
         {"Tabulka_3!A5", "SM\tGeneral\t10.0"},
     };
     for (const auto& [bunka, hodnota] : ocekavane)

@@ -4,8 +4,11 @@
 -- proc_sous). Every row of a unit goes with its t_lhc row (ON DELETE
 -- CASCADE). The enterprise's code lists c_054, c_maj, c_org_ur and c_ku
 -- stand beside them.
--- Types: integer, numeric(12,2) for areas (hmot numeric(12,3)), varchar
--- of the Paradox width for texts, date, numeric for codes written from texts.
+-- Types: integer, numeric(12,2) for areas (hmot numeric(12,3)), varchar at
+-- least as wide as the Paradox column the text is kept in (the text of a
+-- whole number: 11), text for the joined descriptions, which have no
+-- bound, date, numeric for codes written from texts. An older schema's
+-- narrower text columns are widened by lhcinfo --zaloz-schema.
 -- Idempotent: run again, it changes nothing.
 CREATE SCHEMA IF NOT EXISTS gmb;
 
@@ -44,7 +47,7 @@ CREATE TABLE IF NOT EXISTS gmb.t_por (
     les_obl varchar(3),
     sdr_por varchar(1),
     olh integer,
-    por_text varchar(80),
+    por_text text,
     hist_rozd varchar(10),
     hist_lhc integer,
     hist_lhpod varchar(10),
@@ -68,7 +71,7 @@ CREATE TABLE IF NOT EXISTS gmb.t_kateg (
     por varchar(1) NOT NULL,
     maj_kod integer NOT NULL,
     poradi integer NOT NULL,
-    kategorie varchar(4),
+    kategorie varchar(14),
     kat_spec integer,
     PRIMARY KEY (lhc_id, odd, dil, por, maj_kod, poradi)
 );
@@ -90,7 +93,7 @@ CREATE TABLE IF NOT EXISTS gmb.t_psk (
     ter_typ varchar(2),
     prib_vzd integer,
     hosp_zp integer,
-    psk_text varchar(255),
+    psk_text text,
     ku_kod integer,
     PRIMARY KEY (lhc_id, odd, dil, por, maj_kod, psk)
 );
@@ -108,7 +111,7 @@ CREATE TABLE IF NOT EXISTS gmb.t_bzl (
     bzl_v numeric(12,2),
     bzl_p numeric(12,2),
     kval_p integer,
-    bzl_vyuz varchar(20),
+    bzl_vyuz varchar(70),
     bzl_druh varchar(3),
     PRIMARY KEY (lhc_id, odd, dil, por, maj_kod, bzl)
 );
@@ -126,7 +129,7 @@ CREATE TABLE IF NOT EXISTS gmb.t_jp (
     jp_v numeric(12,2),
     jp_p numeric(12,2),
     kval_p integer,
-    jp_vyuz varchar(20),
+    jp_vyuz varchar(70),
     jp_druh varchar(3),
     PRIMARY KEY (lhc_id, odd, dil, por, maj_kod, jp)
 );
@@ -162,7 +165,7 @@ CREATE TABLE IF NOT EXISTS gmb.t_etaz (
     to_zpusob numeric,
     tvyb_p numeric(12,2),
     tvyb_nal numeric,
-    zal_druh varchar(2),
+    zal_druh varchar(11),
     zal_p numeric(12,2),
     m_tez_proc integer,
     odvoz_tez varchar(1),
@@ -195,7 +198,7 @@ CREATE TABLE IF NOT EXISTS gmb.t_drevin (
     dr_pmp integer,
     hmot numeric(12,3),
     imise varchar(2),
-    dr_kval varchar(2),
+    dr_kval varchar(11),
     dr_tv integer,
     dr_to integer,
     dr_tvyb integer,
@@ -243,7 +246,7 @@ CREATE TABLE IF NOT EXISTS gmb.c_maj (
     lhc_id integer NOT NULL,
     maj_kod integer NOT NULL,
     maj_druh integer NOT NULL,
-    maj_naz varchar(40),
+    maj_naz varchar(80),
     PRIMARY KEY (lhc_id, maj_kod, maj_druh)
 );
 

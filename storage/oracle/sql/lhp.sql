@@ -3,8 +3,12 @@
 -- version verze, raised by every whole save); every other row carries the
 -- unit's pair and goes with the unit row (ON DELETE CASCADE; renumbering
 -- the unit row renumbers them, ON UPDATE CASCADE).
--- Types: integer (I), numeric(12,2) (R, areas), varchar of the Paradox
--- width (T), date (D), numeric (N, codes written from texts).
+-- Types: integer (I), numeric(12,2) (R, areas), varchar (T) at least as
+-- wide as the Paradox column the value is kept in (the text of a whole
+-- number: 11), text for the joined descriptions, which have no bound,
+-- date (D), numeric (N, codes written from texts).
+-- An older schema's narrower text columns are widened by
+-- lhcinfo --zaloz-schema.
 -- Idempotent: run again, it changes nothing.
 CREATE SCHEMA IF NOT EXISTS lhp;
 
@@ -28,7 +32,7 @@ CREATE TABLE IF NOT EXISTS lhp.majetek (
     lhc_kod_id integer NOT NULL,
     maj_kod integer NOT NULL,
     maj_druh integer,
-    maj_naz varchar(40),
+    maj_naz varchar(80),
     PRIMARY KEY (lhc_kod, lhc_kod_id, maj_kod),
     FOREIGN KEY (lhc_kod, lhc_kod_id) REFERENCES lhp.lhc ON DELETE CASCADE ON UPDATE CASCADE
 );
@@ -43,13 +47,13 @@ CREATE TABLE IF NOT EXISTS lhp.porost (
     maj_kod integer,
     les_obl varchar(3),
     pas_ohr varchar(1),
-    olh varchar(10),
+    olh varchar(11),
     or_ur1_kod integer,
     or_ur2_kod integer,
     or_ur3_kod integer,
     hist_rozd varchar(10),
     sdr_por varchar(1),
-    por_text varchar(80),
+    por_text text,
     hist_lhc integer,
     hist_lhpod date,
     kateg_st varchar(4),
@@ -67,7 +71,7 @@ CREATE TABLE IF NOT EXISTS lhp.prekryv (
     dil varchar(1) NOT NULL,
     por varchar(1) NOT NULL,
     kateg_urc integer NOT NULL,
-    kategorie varchar(4),
+    kategorie varchar(14),
     PRIMARY KEY (lhc_kod, lhc_kod_id, odd, odd_id, dil, por, kateg_urc),
     FOREIGN KEY (lhc_kod, lhc_kod_id) REFERENCES lhp.lhc ON DELETE CASCADE ON UPDATE CASCADE
 );
@@ -102,7 +106,7 @@ CREATE TABLE IF NOT EXISTS lhp.porost_skup (
     psk_p numeric(12,2),
     lt varchar(5),
     prib_vzd integer,
-    psk_text varchar(255),
+    psk_text text,
     PRIMARY KEY (lhc_kod, lhc_kod_id, odd, odd_id, dil, por, psk),
     FOREIGN KEY (lhc_kod, lhc_kod_id) REFERENCES lhp.lhc ON DELETE CASCADE ON UPDATE CASCADE
 );
@@ -164,7 +168,7 @@ CREATE TABLE IF NOT EXISTS lhp.drevina (
     bon_a integer,
     dr_zas_ha integer,
     dr_zas_cel integer,
-    dr_kval varchar(2),
+    dr_kval varchar(11),
     dr_tv integer,
     dr_to integer,
     podil_tn integer,
@@ -225,7 +229,7 @@ CREATE TABLE IF NOT EXISTS lhp.bezlesi (
     bzl_v numeric(12,2),
     bzl_p numeric(12,2),
     bzl_druh varchar(3),
-    bzl_vyuz varchar(20),
+    bzl_vyuz varchar(70),
     PRIMARY KEY (lhc_kod, lhc_kod_id, odd, odd_id, dil, por, bzl_id),
     FOREIGN KEY (lhc_kod, lhc_kod_id) REFERENCES lhp.lhc ON DELETE CASCADE ON UPDATE CASCADE
 );
@@ -248,7 +252,7 @@ CREATE TABLE IF NOT EXISTS lhp.jine_poz (
     jp_v numeric(12,2),
     jp_p numeric(12,2),
     jp_druh varchar(3),
-    jp_vyuz varchar(20),
+    jp_vyuz varchar(70),
     PRIMARY KEY (lhc_kod, lhc_kod_id, odd, odd_id, dil, por, jp_id),
     FOREIGN KEY (lhc_kod, lhc_kod_id) REFERENCES lhp.lhc ON DELETE CASCADE ON UPDATE CASCADE
 );

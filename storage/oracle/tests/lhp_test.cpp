@@ -256,7 +256,7 @@ TEST_F(LhpTest, HostileTextsComeBackAsTheyWere)
                     const QString c = lhp ? VlastnostCteni(tabulka, s.Jmeno) : VlastnostCteniGMB(tabulka, s.Jmeno);
                     if (s.Druh != 'T' || v.isEmpty() || v != c || klice.contains(s.Jmeno))
                         continue;
-                    prvek->SetPropertyAsString(v, text.left(s.Sirka));
+                    prvek->SetPropertyAsString(v, s.Sirka > 0 ? text.left(s.Sirka) : text);
                     ocekavane.push_back({tabulka, v, prvek->GetPropertyAsString(v)});
                 }
             ASSERT_FALSE(ocekavane.empty());
@@ -302,6 +302,75 @@ TEST_F(LhpTest, HostileTextsComeBackAsTheyWere)
     ASSERT_TRUE(TLhpDatabaze(db).VyprazdniTabulky(chyba)) << chyba.toStdString();
     EXPECT_EQ(Hodnota(QStringLiteral("select count(*) from lhp.lhc")), QStringLiteral("5"));
     EXPECT_EQ(Hodnota(QStringLiteral("select (select count(*) from lhp.porost) + (select count(*) from lhp.skody)")), QStringLiteral("0"));
+}
+
+// Texts as long as the Paradox set holds them are kept whole (land uses of
+// 70 characters, a joined description and a group note without a bound);
+// a longer one is refused before the server, naming table and column; a
+// schema made before the columns were widened refuses in Czech, naming
+// the table, until --zaloz-schema widens it.
+TEST_F(LhpTest, TextsAsLongAsTheSetHoldsThemAreKept)
+{
+    framework::TOwned<TLHC> lhc = Celek();
+    auto* por = Prvni<TPorost>(Prvni<TDilec>(lhc->GetOddeleni()->DilecMN())->GetPorostMN());
+    const QString vyuziti(70, QChar(0x17E)); // "ž"
+    Nastav(Prvni<TBezlesi>(por->GetBezlesiMN()), "BZL_VYUZ", vyuziti);
+    Nastav(Prvni<TJinyPozemek>(por->GetJinyPozemekMN()), "JP_VYUZ", vyuziti);
+    Nastav(Prvni<TKategorie1>(por->GetKategorie1MN()), "KATEGORIE", QStringLiteral("10a/21b/32c/45"));
+    por->PorText()->Lines = QStringList{QString(300, QLatin1Char('p'))};
+    Nastav(Prvni<TPorostniSkupina>(por->GetPorostniSkupinaMN()), "PSK_TEXT", QString(400, QLatin1Char('s')));
+    QString chyba;
+    ASSERT_TRUE(Uloz(*lhc, {601, 0}, chyba)) << chyba.toStdString();
+    const struct {
+        const char* sql;
+        QString ocekavano;
+    } pripady[] = {
+        {"select bzl_vyuz from lhp.bezlesi", vyuziti},
+        {"select jp_vyuz from lhp.jine_poz", vyuziti},
+        {"select kategorie from lhp.prekryv where por = '1'", QStringLiteral("10a/21b/32c/45")},
+        {"select por_text from lhp.porost where por = '1'", QString(300, QLatin1Char('p'))},
+        {"select psk_text from lhp.porost_skup", QString(400, QLatin1Char('s'))},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(Hodnota(QLatin1String(p.sql)), p.ocekavano) << p.sql;
+
+    Nastav(Prvni<TBezlesi>(por->GetBezlesiMN()), "BZL_VYUZ", vyuziti + QLatin1Char('x'));
+    EXPECT_FALSE(Uloz(*lhc, {601, 1}, chyba));
+    EXPECT_TRUE(chyba.contains(QStringLiteral("má 71 znaků, sloupec BZL_VYUZ tabulky lhp.bezlesi jich pojme 70"))) << chyba.toStdString();
+    EXPECT_EQ(Hodnota(QStringLiteral("select count(*) from lhp.lhc where lhc_kod_id = 1")), QStringLiteral("0"));
+
+    Nastav(Prvni<TBezlesi>(por->GetBezlesiMN()), "BZL_VYUZ", vyuziti);
+    db.Exec(QStringLiteral("alter table lhp.jine_poz alter column jp_vyuz type varchar(20) using left(jp_vyuz, 20)"));
+    EXPECT_FALSE(Uloz(*lhc, {601, 2}, chyba));
+    EXPECT_TRUE(chyba.contains(QStringLiteral("Do tabulky lhp.jine_poz nelze vložit řádek: text je delší")) &&
+                chyba.contains(QStringLiteral("lhcinfo --zaloz-schema")))
+        << chyba.toStdString();
+    ASSERT_TRUE(ZalozSchemata(db, chyba)) << chyba.toStdString();
+    EXPECT_EQ(Hodnota(QStringLiteral("select character_maximum_length from information_schema.columns "
+                                     "where table_schema = 'lhp' and table_name = 'jine_poz' and column_name = 'jp_vyuz'")),
+              QStringLiteral("70"));
+    ASSERT_TRUE(Uloz(*lhc, {601, 2}, chyba)) << chyba.toStdString();
+}
+
+// A stand whose middle organisational level is empty (7 / NULL / 9) keeps
+// its first and third levels, with level "0" between them.
+TEST_F(LhpTest, AnEmptyMiddleLevelKeepsTheLevelAfterIt)
+{
+    framework::TOwned<TLHC> lhc = Celek();
+    QString chyba;
+    ASSERT_TRUE(Uloz(*lhc, {601, 0}, chyba)) << chyba.toStdString();
+    db.Exec(QStringLiteral("update lhp.porost set or_ur1_kod = 7, or_ur2_kod = NULL, or_ur3_kod = 9 where por = '1'"));
+    framework::TOwned<TLHC> nacteny(new TLHCMoje());
+    TCteniLHP cteni(db, {601, 0});
+    qint32 verze = 0;
+    ASSERT_TRUE(cteni.NactiLHC(*nacteny, verze, chyba)) << chyba.toStdString();
+    QStringList zpravy;
+    TOddeleni* odd = cteni.NactiOddeleni(*nacteny, 12, 0, zpravy);
+    ASSERT_NE(odd, nullptr);
+    QStringList urovne;
+    for (TOrg_Uroven* u : Cleny<TOrg_Uroven>(Prvni<TPorost>(Prvni<TDilec>(odd->DilecMN())->GetPorostMN())->GetOrg_UrovenMN()))
+        urovne << QString::number(u->ORG_UROVEN);
+    EXPECT_EQ(urovne, (QStringList{"7", "0", "9"}));
 }
 
 TEST_F(LhpTest, AStaleVersionAndAHeldLockChangeNothing)

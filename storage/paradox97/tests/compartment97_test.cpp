@@ -16,6 +16,7 @@
 #include "storage/paradox97/tests/fixture97.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
+#include "platform/ui/scriptedinteraction.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -120,6 +122,8 @@ TEST(Compartment97, TheSampleLoadsAsItsSecondGenerationTwin)
     EXPECT_EQ(porosty(prvni), porosty(druha));
     EXPECT_TRUE(porosty(prvni).value(1).contains(QStringLiteral("ORG_UROVEN1=1 ORG_UROVEN2=3")))
         << porosty(prvni).value(1).toStdString();
+    // The forest manager's code 0 is read as "0" in both generations.
+    EXPECT_TRUE(porosty(prvni).value(1).contains(QStringLiteral(" OLH_98=0 "))) << porosty(prvni).value(1).toStdString();
 }
 
 TEST(Compartment97, OtherLandGoesUnderTheFirstStand)
@@ -448,6 +452,63 @@ TEST(Compartment97, AFailedSaveLeavesNoRowsBehind)
     for (const char* t : {"ODDELENI.DB", "DILEC.DB", "POROST.DB", "PS.DB", "ETAZ.DB", "POR_POZN.DB"}) {
         cil->Tabulka(QLatin1String(t)).CancelRange();
         EXPECT_EQ(cil->Tabulka(QLatin1String(t)).RecordCount(), 0) << t;
+    }
+}
+
+// The first generation's columns are narrower than the second's: a text
+// longer than its column (a description line too, every note row being a
+// line of its own; a stand group's note; a land use) is cut to it, and the
+// save says so in one warning naming the element, the column and its
+// width. A text that fits is kept whole without a word.
+TEST(Compartment97, TextsLongerThanTheirColumnsAreCutAndReported)
+{
+    const struct {
+        const char* popis;
+        std::function<void(forest::TPorost&)> nastav;
+        const char* tabulka;
+        QString ulozeno;
+        QStringList zprava;
+    } pripady[] = {
+        {"description line", [](forest::TPorost& p) { p.PorText()->Lines = {QString(256, QLatin1Char('d'))}; }, "POR_POZN.DB",
+         QString(255, QLatin1Char('d')), {"Oddělení 5: sada první generace má užší sloupce", "5a1", "256 znaků, sloupec POZNAMKA tabulky POR_POZN.DB jich pojme 255"}},
+        {"group note",
+         [](forest::TPorost& p) {
+             Cleny<forest::TPorostniSkupina>(p.GetPorostniSkupinaMN()).front()->SetPropertyAsString(QStringLiteral("PSK_TEXT"), QString(300, QLatin1Char('p')));
+         },
+         "PS_POZN.DB", QString(255, QLatin1Char('p')), {"5a1", "sloupec POZNAMKA tabulky PS_POZN.DB jich pojme 255"}},
+        {"land use",
+         [](forest::TPorost& p) {
+             p.GetBezlesiMN()->SetNovyPrvekVzdy(QStringLiteral("1"));
+             p.GetBezlesiMN()->AktualniPrvek()->SetPropertyAsString(QStringLiteral("BZL_VYUZ"), QString(31, QLatin1Char('v')));
+         },
+         "BEZLESI.DB", QString(30, QLatin1Char('v')), {"sloupec BZL_VYUZ tabulky BEZLESI.DB jich pojme 30"}},
+        {"line that fits", [](forest::TPorost& p) { p.PorText()->Lines = {QString(255, QLatin1Char('d'))}; }, "POR_POZN.DB",
+         QString(255, QLatin1Char('d')), {}},
+    };
+    for (const auto& c : pripady) {
+        TJednoOddeleni s;
+        s.Etaz();
+        QStringList zpravy;
+        forest::TOddeleni* odd = s.Nacti(zpravy);
+        ASSERT_NE(odd, nullptr);
+        c.nastav(*PrvniPorost(*odd));
+        QTemporaryDir tmp;
+        auto cil = storagetest97::Otevri(storagetest97::KopieSady(tmp, QStringLiteral("PRAZDDATA/ZDROJ97")));
+        platform::ScriptedInteraction ui;
+        QString chyba;
+        ASSERT_TRUE(storage::UlozOddeleni_db(*odd, *cil, chyba)) << c.popis << ": " << chyba.toStdString();
+        const QStringList varovani = ui.Texts(QStringLiteral("warn"));
+        if (c.zprava.isEmpty())
+            EXPECT_TRUE(varovani.isEmpty()) << c.popis << ": " << varovani.join('\n').toStdString();
+        else
+            ASSERT_EQ(varovani.size(), 1) << c.popis;
+        for (const QString& cast : c.zprava)
+            EXPECT_TRUE(varovani.value(0).contains(cast)) << c.popis << ": " << varovani.value(0).toStdString();
+        TTable& t = cil->Tabulka(QLatin1String(c.tabulka));
+        t.CancelRange();
+        t.First();
+        const QString sloupec = QLatin1String(c.tabulka) == QLatin1String("BEZLESI.DB") ? QStringLiteral("BZL_VYUZ") : QStringLiteral("POZNAMKA");
+        EXPECT_EQ(t.FieldByName(sloupec).AsString(), c.ulozeno) << c.popis;
     }
 }
 

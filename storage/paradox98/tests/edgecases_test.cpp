@@ -81,21 +81,34 @@ protected:
             f(celek, odd);
     }
 
-    // Loads the unit, calls `f` with every element, and saves every
-    // compartment whole into a copy of the template set; answers its directory.
+    // Loads the unit, calls `f` with every element (and `hlavicka` with the
+    // header), and saves the header and every compartment whole into a copy
+    // of the template set in `cil`; answers the failure, empty when all
+    // was saved.
+    QString UlozDo(const QString& cil, const std::function<void(forest::TObecnyLesniPrvek&)>& f,
+                   const std::function<void(forest::TLHC&)>& hlavicka = {})
+    {
+        QString chyba;
+        QStringList zpravy;
+        NactiOddeleni(zpravy, [&](forest::TLesniCelek& celek, forest::TOddeleni* odd) {
+            if (!odd || !chyba.isEmpty())
+                return;
+            storage::ProjdiOddeleni(*odd, f);
+            if (hlavicka)
+                hlavicka(*celek.LHC());
+            auto ovr = forest::TLesniCelek::OtevriCil(cil, storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), chyba);
+            if (ovr && celek.UlozHlavickuDo(*ovr, chyba))
+                celek.UlozOddeleniDo(*odd, *ovr, chyba);
+        });
+        return chyba;
+    }
+
+    // UlozDo into CIL, which must succeed; answers its directory.
     QString NactiAUloz(const std::function<void(forest::TObecnyLesniPrvek&)>& f)
     {
         const QString cil = tmp_.filePath(QStringLiteral("CIL"));
-        QStringList zpravy;
-        NactiOddeleni(zpravy, [&](forest::TLesniCelek& celek, forest::TOddeleni* odd) {
-            if (!odd)
-                return;
-            storage::ProjdiOddeleni(*odd, f);
-            QString chyba;
-            auto ovr = forest::TLesniCelek::OtevriCil(cil, storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), chyba);
-            ASSERT_TRUE(ovr && celek.UlozHlavickuDo(*ovr, chyba) && celek.UlozOddeleniDo(*odd, *ovr, chyba))
-                << chyba.toStdString();
-        });
+        const QString chyba = UlozDo(cil, f);
+        EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
         return cil;
     }
 
@@ -506,3 +519,156 @@ TEST_F(EdgeCases, DeadStandingPartKeepsItsOwnThinningRow)
     EXPECT_EQ(Sloupec(cil, "NAVRH.DB", "N_Zkratka_Dreviny", QStringLiteral("BK"), "N_Objem"),
               (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
 }
+
+namespace {
+
+// The rows of a note table in `adresar` as "ID:text", in key order.
+QStringList RadkyPoznamek(const QString& adresar, const char* tabulka)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName(QLatin1String(tabulka));
+    t.Open();
+    QStringList radky;
+    for (t.First(); !t.Eof(); t.Next())
+        radky << t.FieldByName(QStringLiteral("ID")).AsString() + QLatin1Char(':') + t.FieldByName(QStringLiteral("POZNAMKA")).AsString();
+    return radky;
+}
+
+// "ab…" of `n` characters: words of nine letters and a blank, so that a
+// piece breaks after a blank.
+QString Slova(int n)
+{
+    QString text;
+    for (int i = 0; text.size() < n; ++i)
+        text += QStringLiteral("slovo%1 ").arg(i % 1000, 3, 10, QLatin1Char('0'));
+    text.truncate(n);
+    return text;
+}
+
+} // namespace
+
+// A description line longer than the note column goes on in further note
+// rows (the line's number plus 100000 times the piece's) and loads back
+// whole, the same for a stand group's note; an incremental save rewrites
+// the pieces of a changed line and deletes those it no longer has.
+TEST_F(EdgeCases, LongNoteLinesGoOnInFurtherRows)
+{
+    const QString dlouhy = Slova(350);
+    const QString bezMezer = QString(160, QLatin1Char('x'));
+    const QString presne = Slova(80);
+    const QStringList radky{dlouhy, QStringLiteral("krátký"), presne, bezMezer};
+    const QString poznamka = Slova(120) + QStringLiteral("\ndruhý řádek");
+    const QString cil = NactiAUloz([&](forest::TObecnyLesniPrvek& e) {
+        if (auto* porost = dynamic_cast<forest::TPorost*>(&e))
+            porost->PorText()->Lines = radky;
+        if (e.HasProperty(QStringLiteral("PSK_TEXT")))
+            e.SetPropertyAsString(QStringLiteral("PSK_TEXT"), poznamka);
+    });
+    const QStringList ulozene = RadkyPoznamek(cil, "POR_POZN.DB");
+    QStringList id;
+    for (const QString& r : ulozene) {
+        id << r.section(QLatin1Char(':'), 0, 0);
+        EXPECT_LE(r.section(QLatin1Char(':'), 1).size(), 80) << r.toStdString();
+    }
+    EXPECT_EQ(id, (QStringList{"0", "1", "2", "3", "100000", "100003", "200000", "300000", "400000"}));
+    EXPECT_TRUE(ulozene.contains(QStringLiteral("100003:") + bezMezer.mid(80)));
+    EXPECT_EQ(RadkyPoznamek(cil, "PS_POZN.DB").size(), 3);
+
+    // Opens the set and calls `f` with each element of compartment 7, loaded
+    // for editing; with `uloz` its changes are saved then.
+    const auto oddeleni = [&](const std::function<void(forest::TObecnyLesniPrvek&)>& f, bool uloz) {
+        forest::TNastaveniCelku nastaveni;
+        nastaveni.AdresarCiselniku = storagetest::Ciselnik();
+        forest::TLesniCelek celek(nastaveni);
+        QString chyba;
+        ASSERT_TRUE(celek.Otevri(cil, chyba)) << chyba.toStdString();
+        QStringList zpravy;
+        forest::TOddeleni* odd = celek.NactiOddeleniCislo(QStringLiteral("7"), zpravy);
+        ASSERT_NE(odd, nullptr);
+        storage::ProjdiOddeleni(*odd, f);
+        if (uloz)
+            ASSERT_TRUE(storage::UlozZmenyOddeleni_DB98(*odd, *celek.GetOvr98(), true, chyba)) << chyba.toStdString();
+    };
+    QStringList porText;
+    QString pozn;
+    const auto nactene = [&] {
+        oddeleni(
+            [&](forest::TObecnyLesniPrvek& e) {
+                if (auto* porost = dynamic_cast<forest::TPorost*>(&e))
+                    porText = porost->PorText()->Lines;
+                if (e.HasProperty(QStringLiteral("PSK_TEXT")))
+                    pozn = e.GetPropertyAsString(QStringLiteral("PSK_TEXT"));
+            },
+            false);
+    };
+    nactene();
+    EXPECT_EQ(porText, radky);
+    EXPECT_EQ(pozn, poznamka);
+
+    // The first line shortened to two pieces, the last one to one.
+    oddeleni(
+        [&](forest::TObecnyLesniPrvek& e) {
+            if (auto* porost = dynamic_cast<forest::TPorost*>(&e)) {
+                porost->PorText()->Lines = {dlouhy.left(150), radky[1], radky[2], QStringLiteral("konec")};
+                porost->SetBylEditovan(true);
+            }
+        },
+        true);
+    nactene();
+    EXPECT_EQ(porText, (QStringList{dlouhy.left(150), radky[1], radky[2], QStringLiteral("konec")}));
+    id.clear();
+    for (const QString& r : RadkyPoznamek(cil, "POR_POZN.DB"))
+        id << r.section(QLatin1Char(':'), 0, 0);
+    EXPECT_EQ(id, (QStringList{"0", "1", "2", "3", "100000"}));
+}
+
+// A note row that another writer numbered by the counter (the one note row
+// of a stand group) is a line of its own, not a continuation.
+TEST_F(EdgeCases, NoteRowNumberedByTheCounterLoadsAsItIs)
+{
+    Pridej(ovr_, "PS_POZN.DB", {{"VAZBA", 1}, {"ID", 150001}, {"POZNAMKA", QStringLiteral("jediná poznámka")}});
+    QStringList zpravy;
+    const QStringList skupina = Nacti(zpravy).filter(QStringLiteral("PSK_TEXT="));
+    ASSERT_EQ(skupina.size(), 1);
+    EXPECT_TRUE(skupina[0].contains(QStringLiteral("PSK_TEXT=jediná poznámka"))) << skupina[0].toStdString();
+}
+
+// A value longer than its column that cannot go on in further rows is
+// refused: the save names the element, the column, its width and the
+// text's length, and writes nothing of the compartment.
+TEST_F(EdgeCases, ValuesLongerThanTheirColumnsAreRefused)
+{
+    Pridej(ovr_, "BEZLESI.DB", {{"VAZBA", 1}, {"ID", 1}, {"BZL", 5}, {"BZL_P", 0.25}});
+    struct {
+        const char* popis;
+        const char* vlastnost; // of the header when the class is empty
+        const char* trida;
+        int delka;
+        QStringList zprava;
+    } const pripady[] = {
+        {"header name", "LHC_NAZ", "", 41, {"Hlavičku celku nelze uložit", "41 znaků", "sloupec LHC_NAZ tabulky LHC.DB jich pojme 40"}},
+        {"land use", "BZL_VYUZ", "TBezlesi", 71, {"Oddělení 7 se nepodařilo uložit", "7a1", "71 znaků", "sloupec BZL_VYUZ tabulky BEZLESI.DB jich pojme 70"}},
+        {"parcel group", "SKUPPARC", "TPorostniSkupina", 11, {"Oddělení 7 se nepodařilo uložit", "7a1", "sloupec SKUPPARC tabulky PS.DB jich pojme 10"}},
+    };
+    int n = 0;
+    for (const auto& c : pripady) {
+        const QString cil = tmp_.filePath(QStringLiteral("CIL%1").arg(n++));
+        const QString text = Slova(c.delka);
+        const QString chyba = UlozDo(
+            cil,
+            [&](forest::TObecnyLesniPrvek& e) {
+                if (*c.trida && e.ClassInfo().Name() == QLatin1String(c.trida))
+                    e.SetPropertyAsString(QLatin1String(c.vlastnost), text);
+            },
+            [&](forest::TLHC& lhc) {
+                if (!*c.trida)
+                    lhc.SetPropertyAsString(QLatin1String(c.vlastnost), text);
+            });
+        for (const QString& cast : c.zprava)
+            EXPECT_TRUE(chyba.contains(cast)) << c.popis << ": " << chyba.toStdString();
+        if (*c.trida)
+            EXPECT_TRUE(Sloupec(cil, "ODDELENI.DB", "ODD", QStringLiteral("7"), "ODD").isEmpty()) << c.popis;
+    }
+}
+

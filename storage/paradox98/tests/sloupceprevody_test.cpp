@@ -168,9 +168,10 @@ const TPripad kPripady[] = {
     {"LHC.DB", "LHO", QVariant(), "LHO", "N", "N"},
     {"LHC.DB", "LHO", QStringLiteral("A"), "LHO", "A", "A"},
     {"LHC.DB", "MVYCH_DO40", 0.12345678, "MVYCH_DO40", "0.123457", "0.123457"},
-    // The stand's forest manager: its number as text, written as a number; 0 is none.
+    // The stand's forest manager: its number as text, written as a number
+    // (the code 0 too); an empty column is none.
     {"POROST.DB", "OLH", 123, "OLH", "123", "123"},
-    {"POROST.DB", "OLH", 0, "OLH", "", "0"},
+    {"POROST.DB", "OLH", 0, "OLH", "0", "0"},
     {"POROST.DB", "OLH", QVariant(), "OLH", "", "0"},
     // The terrain type: "0" is none; only its digits are written.
     {"PS.DB", "TER_TYP", QStringLiteral("0"), "TER_TYP", "", "0"},

@@ -68,4 +68,17 @@ TEST_F(ReportOptionsTest, OptionsOutOfPlace)
     EXPECT_TRUE(Radky(bezSablon.Vystup, ".xlsx").isEmpty());
 }
 
+// The subsidy workbooks read only a second-generation set: another set is
+// refused once for the whole run, before any parcel table is looked at.
+TEST_F(ReportOptionsTest, SubsidiesOfAFirstGenerationSetAreRefusedOnce)
+{
+    const QString zdroj97 = dir_.filePath(QStringLiteral("ZDROJ97"));
+    lhcinfotest::Kopiruj(lhcinfotest::kVzorky + QStringLiteral("/ZDROJ97"), zdroj97);
+    const lhcinfotest::TBeh beh = Spust(Zaklad() << QStringLiteral("--dotace") << QStringLiteral("0") << zdroj97
+                                                 << QStringLiteral("--sablony") << QStringLiteral(VARDO_SABLONY_DIR));
+    EXPECT_EQ(beh.Kod, 1);
+    EXPECT_EQ(beh.Chyby.trimmed(), QStringLiteral("Dotace se sestavují jen z adresáře tabulek Paradox druhé generace."));
+    EXPECT_TRUE(Radky(beh.Vystup, ".xlsx").isEmpty());
+}
+
 } // namespace

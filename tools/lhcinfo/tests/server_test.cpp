@@ -7,6 +7,7 @@
 
 #include "platform/db/server/serverdatabase.h"
 #include "platform/db/server/serverquery.h"
+#include "platform/db/table.h"
 #include "platform/db/testing/pgcluster.h"
 
 #include <QProcess>
@@ -298,6 +299,45 @@ TEST_F(LhcinfoServer, BadKeysPairsAliasesAndLoginsEndWithAMessage)
         EXPECT_TRUE(b.Chyby.contains(QString::fromUtf8(c.zprava))) << c.argumenty.join(' ').toStdString() << ": " << b.Chyby.toStdString();
         EXPECT_FALSE(b.Chyby.contains(QLatin1String("jine")));
     }
+}
+
+// A unit whose land use is 32 characters long (the set holds 70) goes into
+// the LHP database whole; into a schema made before its columns were
+// widened it is refused in Czech, naming the table, until --zaloz-schema
+// widens the column.
+TEST_F(LhcinfoServer, ALongLandUseIsSavedWhole)
+{
+    QTemporaryDir kopie;
+    const QString zdroj = kopie.filePath(QStringLiteral("ZDROJ"));
+    lhcinfotest::Kopiruj(Zdroj(), zdroj);
+    const QString vyuziti = QStringLiteral("lesní cesta se sjezdem k vodní nádrži").left(32);
+    ASSERT_EQ(vyuziti.size(), 32);
+    {
+        platform::db::TTable t;
+        t.SetDatabaseName(zdroj);
+        t.SetTableName(QStringLiteral("BEZLESI.DB"));
+        t.Open();
+        t.First();
+        t.Edit();
+        t.FieldByName(QStringLiteral("BZL_VYUZ")).SetAsString(vyuziti);
+        t.Post();
+    }
+    {
+        platform::db::TServerDatabase db;
+        QString chyba;
+        ASSERT_TRUE(db.Connect({QString(), server->Host(), server->Port(), databaze, server->SuperUser(), {}}, {}, chyba))
+            << chyba.toStdString();
+        db.Exec(QStringLiteral("alter table lhp.bezlesi alter column bzl_vyuz type varchar(20)"));
+    }
+    const lhcinfotest::TBeh stare = Beh({"--uloz-lhp", "LHP", zdroj});
+    EXPECT_EQ(stare.Kod, 1);
+    EXPECT_TRUE(stare.Chyby.contains(QStringLiteral("Do tabulky lhp.bezlesi nelze vložit řádek: text je delší"))) << stare.Chyby.toStdString();
+    EXPECT_EQ(Hodnota(QStringLiteral("select count(*) from lhp.lhc")), QStringLiteral("0"));
+
+    ASSERT_EQ(Beh({"--zaloz-schema", "LHP"}).Kod, 0);
+    const lhcinfotest::TBeh ulozeni = Beh({"--uloz-lhp", "LHP", zdroj});
+    ASSERT_EQ(ulozeni.Kod, 0) << ulozeni.Chyby.toStdString();
+    EXPECT_EQ(Hodnota(QStringLiteral("select bzl_vyuz from lhp.bezlesi where length(bzl_vyuz) = 32")), vyuziti);
 }
 
 TEST_F(LhcinfoServer, TwoProgramsSavingOneUnitTakeTurns)

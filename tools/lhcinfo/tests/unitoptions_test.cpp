@@ -89,7 +89,8 @@ TEST(LhcInfoUnitServices, OwnersWithTheirStandRecords)
         i += n + 1;
     }
     EXPECT_EQ(zaznamu, 25);
-    EXPECT_TRUE(radky.contains(QString::fromUtf8("Majitel\t2\t1\tMěsto Nové Město na Moravě\t\t9")));
+    // The forest manager's code 0 of the owner's stands as "0".
+    EXPECT_TRUE(radky.contains(QString::fromUtf8("Majitel\t2\t1\tMěsto Nové Město na Moravě\t0\t9")));
     EXPECT_TRUE(radky.contains(QStringLiteral("MajPoPorostech\t2\t1\t4\tc\t4\t")));
 }
 

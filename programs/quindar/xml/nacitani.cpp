@@ -254,7 +254,6 @@ bool TNacitaniXML::UlozDrzene(QString& chyba)
     if (!ulozeni_.UlozOddeleni(*oddeleni, chyba))
         return false;
     ulozena_.insert(oddeleni->ODD);
-    ulozenaPoradi_ << QString::number(oddeleni->ODD);
     return true;
 }
 

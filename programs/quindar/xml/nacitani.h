@@ -7,7 +7,6 @@
 // whole file is in.
 #include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -52,8 +51,6 @@ public:
     // Saves the compartment read last (none when it was not loaded);
     // false with `chyba` when it cannot be written.
     bool UlozPosledni(QString& chyba);
-    // The compartments written so far, in order.
-    const QStringList& Ulozena() const { return ulozenaPoradi_; }
 
 private:
     void NactiLHC(framework::TStringListElement& atributy);
@@ -66,7 +63,6 @@ private:
     forest::TLesniCelek& celek_;
     forest::TUlozeniCelku& ulozeni_;
     QSet<qint32> ulozena_;
-    QStringList ulozenaPoradi_;
     std::function<void(const QString&)> hlaseni_;
     forest::TOddeleni* drzene_ = nullptr;
     // The depth of a compartment passed over (-1: none).

@@ -115,10 +115,12 @@ void InstallForms()
             e.SetPropertyAsString(QStringLiteral("ZAL_DRUH"), druh);
     });
     InstallReader<TEtaz>("ZAL_P_xml", [](TEtaz& e) { return PlochaXml(Realne(e, "ZAL_P")); });
+    // The storey's own afforestation area, as its setter spreads it: the
+    // rows that follow are read after it.
     InstallWriter<TEtaz, QString>("ZAL_P_xml", [](TEtaz& e, const QString& text) {
         bool ok = false;
         const double plocha = platform::ParseNumber(text.trimmed(), &ok);
-        e.SetPropertyAsString(QStringLiteral("ZAL_P"), platform::FormatGeneral(ok ? plocha : 0.0));
+        e.SetPropertyAsString(QStringLiteral("ZAL_P_Zevlo"), platform::FormatGeneral(ok ? plocha : 0.0));
     });
     InstallReader<TEtaz>("ZAL_DRUH_Dorlany", [](TEtaz& e) -> QString {
         const QString druh = dialogs::DeleteSpaces(Text(e, "ZAL_DRUH"));

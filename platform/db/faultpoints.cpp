@@ -2,6 +2,8 @@
 
 #include "platform/db/types.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -26,6 +28,23 @@ void Arm(TFault f, qint64 naZapisu)
 void Disarm() { Arm(TFault::None, 0); }
 
 qint64 Writes() { return pocet; }
+
+int RunWithFaults(int argc, char** argv,
+                  const std::function<int(const QStringList&, QTextStream&, QTextStream&)>& run)
+{
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    Disarm();
+    if (arguments.size() >= 2 && (arguments[0] == QLatin1String("--zabij") || arguments[0] == QLatin1String("--selz"))) {
+        Arm(arguments[0] == QLatin1String("--zabij") ? TFault::Kill : TFault::Fail, arguments[1].toLongLong());
+        arguments = arguments.mid(2);
+    }
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int code = run(arguments, out, err);
+    err << "zapisu\t" << Writes() << '\n';
+    return code;
+}
 
 void BeforeWrite(const QString& path)
 {

@@ -4,6 +4,10 @@
 // armed fault point makes the N-th write fail as on a full disk, or ends
 // the process at that write as a kill would. Unarmed, nothing changes.
 #include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
 
 namespace platform::db::faults {
 
@@ -18,6 +22,14 @@ void Arm(TFault porucha, qint64 naZapisu);
 void Disarm();
 // The writes counted since the last Arm or Disarm.
 qint64 Writes();
+
+// The main of a test program over a command: a leading "--zabij N" (the
+// process ends at the N-th write) or "--selz N" (that write and every
+// later one fail) is taken off the arguments and armed (without one
+// nothing is), `run` gets the rest with stdout and stderr, and the last
+// line on stderr is "zapisu<TAB>count" with the writes made.
+int RunWithFaults(int argc, char** argv,
+                  const std::function<int(const QStringList&, QTextStream&, QTextStream&)>& run);
 
 // The layer's hook, called before every write: counts it, and throws the
 // layer's write error (full disk) or ends the process when armed so.

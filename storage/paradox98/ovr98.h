@@ -189,6 +189,10 @@ public:
     // the host then ends. Every table is checked to be writable before any
     // is emptied; Chyba with `chyba` set otherwise.
     TVymazani VymazVseZeZdroje(bool ptatSe, QString& chyba);
+    // The question alone: Vymazano when the user agrees or the set holds no
+    // compartment or only compartment 0, Zruseno for "Ne", Ukoncit for the
+    // third button. Nothing is emptied.
+    TVymazani DotazNaVymazani();
 
 private:
     void OtevriPohledy();

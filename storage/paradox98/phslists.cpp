@@ -255,6 +255,14 @@ T* Prvek(forest::TLesniMnozina* seznam, int i)
 
 } // namespace
 
+const QStringList& TabulkyCiselnikuPHS()
+{
+    static const QStringList tabulky{QStringLiteral("OLH.DB"),      QStringLiteral("TAB_HS.DB"), QStringLiteral("MEL_DREV.DB"),
+                                     QStringLiteral("CisSCHU.db"),  QStringLiteral("ORGUR1.DB"), QStringLiteral("ORGUR2.DB"),
+                                     QStringLiteral("ORGUR3.DB"),   QStringLiteral("KATASTRY.DB"), QStringLiteral("MAJETKY.DB")};
+    return tabulky;
+}
+
 bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString& chyba)
 {
     const QString phs = ovr.AdresarPHS();

@@ -4,6 +4,7 @@
 // organisational levels, thinning rules) between its tables and the unit's
 // code-list container.
 #include <QString>
+#include <QStringList>
 
 namespace forest {
 class TCiselVardo;
@@ -26,6 +27,11 @@ void NactiCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr);
 // written into a table beside it; a row that cannot be written leaves the
 // table as it was and is named in `chyba` (Czech), and the answer is false.
 bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString& chyba);
+// The code-list tables of the management-set directory that
+// NactiCiselnikyPHS_DB98 needs once OLH.DB is there and that
+// UlozCiselnikyPHS_DB98 writes (each must exist): the template set's
+// directory holds them.
+const QStringList& TabulkyCiselnikuPHS();
 
 // The text without leading and trailing blanks, each run of blanks one
 // blank, each blank then the separator.

@@ -195,25 +195,32 @@ void TOvr98::UlozAZavriTabulky()
     }
 }
 
-TOvr98::TVymazani TOvr98::VymazVseZeZdroje(bool ptatSe, QString& chyba)
+TOvr98::TVymazani TOvr98::DotazNaVymazani()
 {
     TTable& odd = Tabulka(QStringLiteral("ODDELENI.DB"));
     odd.CancelRange();
     odd.First();
     const int pocet = odd.RecordCount();
     const bool jenNulte = pocet == 1 && odd.FieldByName(QStringLiteral("ODD")).AsInteger() == 0;
-    if (ptatSe && pocet >= 1 && !jenNulte) {
-        const QString text = adresar_ + QStringLiteral("\nData obsahují %1 různých oddělení.\nVymazat všechna data ze zdroje ?").arg(pocet);
-        switch (platform::Ui().Ask(text, platform::Buttons::YesNoCancel, platform::Answer::Yes,
-                                   QStringLiteral("Dotaz na úplné vymazání zdroje"))) {
-        case platform::Answer::Yes:
-            break;
-        case platform::Answer::Cancel:
-            return TVymazani::Ukoncit; // "ukončit": the host ends
-        default:
-            return TVymazani::Zruseno;
-        }
+    if (pocet < 1 || jenNulte)
+        return TVymazani::Vymazano;
+    const QString text = adresar_ + QStringLiteral("\nData obsahují %1 různých oddělení.\nVymazat všechna data ze zdroje ?").arg(pocet);
+    switch (platform::Ui().Ask(text, platform::Buttons::YesNoCancel, platform::Answer::Yes,
+                               QStringLiteral("Dotaz na úplné vymazání zdroje"))) {
+    case platform::Answer::Yes:
+        return TVymazani::Vymazano;
+    case platform::Answer::Cancel:
+        return TVymazani::Ukoncit; // "ukončit": the host ends
+    default:
+        return TVymazani::Zruseno;
     }
+}
+
+TOvr98::TVymazani TOvr98::VymazVseZeZdroje(bool ptatSe, QString& chyba)
+{
+    if (ptatSe)
+        if (const TVymazani odpoved = DotazNaVymazani(); odpoved != TVymazani::Vymazano)
+            return odpoved;
     // Every table must be writable before any is emptied, so that a table
     // that cannot be emptied never leaves the set half cleared.
     static const char* const kTabulky[] = {"PS.DB", "ETAZ.DB", "DREVINA.DB", "NAVRH.DB", "POSKOZ.DB", "LHC.DB",

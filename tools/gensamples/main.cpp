@@ -2,7 +2,8 @@
 // management-set tables of <sourcesdir> (tables.ini and the CSV files) as
 // Paradox tables into <outdir>/CISELNIK and <outdir>/PHS, and the sample
 // forest unit of <sourcesdir>/unit into <outdir>/ZDROJ beside the empty
-// template set <outdir>/PRAZDDATA/{ZDROJ,PHS}, and the sample management-set
+// template set <outdir>/PRAZDDATA/{ZDROJ,PHS} (its PHS with the code lists a
+// unit reads and an import writes), and the sample management-set
 // rules of <sourcesdir>/rules as model files into <outdir>/PHS. With --porostu N it writes
 // only a large unit (the sample repeated to about N stands) there. With
 // --pred-upravami <outdir> it writes only an empty unit in the layout from
@@ -11,6 +12,7 @@
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
 #include "storage/paradox98/ovr98.h"
+#include "storage/paradox98/phslists.h"
 #include "tools/gensamples/rulesgenerator.h"
 #include "tools/gensamples/samplegenerator.h"
 #include "tools/gensamples/unitgenerator.h"
@@ -31,6 +33,14 @@ const platform::cli::TUsage kUsage{
     "z adresáře ZDROJE do adresáře VÝSTUP; s --porostu jen velký celek o zhruba POČET porostech;\n"
     "s --pred-upravami jen prázdnou sadu v rozvržení před úpravami do VÝSTUP/ZDROJ.\n",
     0, 2};
+
+// The template set's management-set directory gets the code lists that a
+// unit reads and an import writes there, empty, in the sample's layout.
+int SablonaCiselnikuPHS(const QString& sourcesDir, const QString& outDir)
+{
+    return gensamples::WriteEmptyTables(sourcesDir, storage::TabulkyCiselnikuPHS(),
+                                        QDir(outDir).filePath(QStringLiteral("PRAZDDATA/PHS")));
+}
 
 int Generate(const QStringList& args)
 {
@@ -55,6 +65,7 @@ int Generate(const QStringList& args)
         // A large unit only: the sample repeated to about N stands.
         const int kopii = (porostu + gensamples::kPorostuVzorku - 1) / gensamples::kPorostuVzorku;
         gensamples::GenerateUnit(QDir(dirs[0]).filePath(QStringLiteral("unit")), dirs[1], kopii);
+        SablonaCiselnikuPHS(dirs[0], dirs[1]);
         gensamples::GenerateUnit97(QDir(dirs[0]).filePath(QStringLiteral("unit")), dirs[1], kopii);
         std::printf("gensamples: a unit of %d stands written into %s\n", kopii * gensamples::kPorostuVzorku,
                     qPrintable(dirs[1]));
@@ -62,6 +73,7 @@ int Generate(const QStringList& args)
     }
     int written = gensamples::GenerateSamples(dirs[0], dirs[1]);
     written += gensamples::GenerateUnit(QDir(dirs[0]).filePath(QStringLiteral("unit")), dirs[1]);
+    written += SablonaCiselnikuPHS(dirs[0], dirs[1]);
     written += gensamples::GenerateUnit97(QDir(dirs[0]).filePath(QStringLiteral("unit")), dirs[1]);
     written += gensamples::GenerateRules(QDir(dirs[0]).filePath(QStringLiteral("rules")),
                                          QDir(dirs[1]).filePath(QStringLiteral("PHS")));

@@ -1,6 +1,7 @@
 #include "tools/gensamples/samplegenerator.h"
 
 #include "platform/db/table.h"
+#include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/numbers.h"
 
@@ -152,8 +153,8 @@ void FixHeaderStamp(const QString& path)
 
 namespace {
 
-void WriteTable(const TableSpec& spec, const std::vector<QStringList>& rows, const QString& dir, const QString& file,
-                const QString& csvPath)
+void WriteRows(const TableSpec& spec, const std::vector<QStringList>& rows, const QString& dir, const QString& file,
+               const QString& csvPath)
 {
     TTable table(spec.Source);
     table.SetDatabaseName(dir);
@@ -178,6 +179,18 @@ void WriteTable(const TableSpec& spec, const std::vector<QStringList>& rows, con
     }
     table.Close();
     FixHeaderStamp(table.FilePath());
+}
+
+// The table `file` of `spec` in `dir` with the rows after the header row;
+// a failure of the layer names the table.
+void WriteTable(const TableSpec& spec, const std::vector<QStringList>& rows, const QString& dir, const QString& file,
+                const QString& csvPath)
+{
+    try {
+        WriteRows(spec, rows, dir, file, csvPath);
+    } catch (const platform::db::EDatabaseError& e) {
+        throw SourceError(QDir(dir).filePath(file) + QStringLiteral(": ") + e.Message());
+    }
 }
 
 } // namespace
@@ -289,14 +302,23 @@ int GenerateSamples(const QString& sourcesDir, const QString& outDir)
         if (!QDir().mkpath(dir))
             throw SourceError(dir + QStringLiteral(": cannot be created"));
         for (const QString& file : spec.Files) {
-            try {
-                WriteTable(spec, rows, dir, file, csvPath);
-            } catch (const platform::db::EDatabaseError& e) {
-                throw SourceError(QDir(dir).filePath(file) + QStringLiteral(": ") + e.Message());
-            }
+            WriteTable(spec, rows, dir, file, csvPath);
             ++written;
         }
     }
+    return written;
+}
+
+int WriteEmptyTables(const QString& sourcesDir, const QStringList& files, const QString& dir)
+{
+    int written = 0;
+    for (const TableSpec& spec : ReadLayout(QDir(sourcesDir).filePath(QStringLiteral("tables.ini"))))
+        for (const QString& file : spec.Files) {
+            if (!files.contains(file, Qt::CaseInsensitive) || QFileInfo::exists(platform::ResolveInDir(dir, file)))
+                continue;
+            WriteTable(spec, {}, dir, file, QDir(dir).filePath(file));
+            ++written;
+        }
     return written;
 }
 

@@ -54,5 +54,9 @@ QString OutputDirName(const QString& dir);
 // Writes every table of `sourcesDir`/tables.ini into `outDir`/CISELNIK and
 // `outDir`/PHS; answers the number of table files written.
 int GenerateSamples(const QString& sourcesDir, const QString& outDir);
+// Writes the tables of `sourcesDir`/tables.ini whose file names are among
+// `files`, without rows, into `dir` (a table already there is kept);
+// answers the number written.
+int WriteEmptyTables(const QString& sourcesDir, const QStringList& files, const QString& dir);
 
 } // namespace gensamples

@@ -231,14 +231,20 @@ bool TUlozeniCelku::Zacni(const QString& cil, const QString& sablona, QString& c
         chyba = s.Cesty(QStringLiteral("Sadu v adresáři %1 nelze přečíst: %2").arg(s.Cil, QString::fromUtf8(e.what())));
         return false;
     }
-    const bool hlavicka = s.Ovr98 ? celek_.UlozHlavickuDo(*s.Ovr98, chyba) : UlozHlavickuDo97(*lhc, *s.Ovr97, chyba);
-    if (!hlavicka) {
-        chyba = s.Cesty(chyba);
+    if (!UlozHlavicku(chyba))
         return false;
-    }
     if (s.Ovr98)
         s.Ukladani.emplace(*s.Ovr98); // IDs in blocks that span compartments
     return true;
+}
+
+bool TUlozeniCelku::UlozHlavicku(QString& chyba)
+{
+    TStav& s = *stav_;
+    const bool ulozeno = s.Ovr98 ? celek_.UlozHlavickuDo(*s.Ovr98, chyba) : UlozHlavickuDo97(*celek_.LHC(), *s.Ovr97, chyba);
+    if (!ulozeno)
+        chyba = s.Cesty(chyba);
+    return ulozeno;
 }
 
 bool TUlozeniCelku::UlozOddeleni(TOddeleni& oddeleni, QString& chyba)

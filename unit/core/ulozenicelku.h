@@ -33,6 +33,10 @@ public:
     // rows stay behind, unread, as the module's deletion leaves them). False with a Czech message naming the
     // element and the file; the whole save is then to be given up.
     bool UlozOddeleni(TOddeleni& oddeleni, QString& chyba);
+    // Writes the unit's header into the set beside again, for a header
+    // that changed since Zacni (an import reads it from its file). False
+    // with a Czech message; the whole save is then to be given up.
+    bool UlozHlavicku(QString& chyba);
     // Puts the written set in place of the target. False with a Czech
     // message when it cannot; the target then stays as before.
     bool Dokonci(QString& chyba);

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -213,6 +214,35 @@ std::vector<std::vector<QVariant>> ReadWithPxlib(const QString& path, bool viaIn
         PX_delete(index);
     }
     return rows;
+}
+
+TTableRows ReadTablesWithPxlib(const QString& dir)
+{
+    TTableRows tables;
+    for (const QFileInfo& f : QDir(dir).entryInfoList({QStringLiteral("*.DB")}, QDir::Files)) {
+        QStringList rows;
+        for (const std::vector<QVariant>& r : ReadWithPxlib(f.filePath())) {
+            QStringList fields;
+            for (const QVariant& v : r)
+                fields << v.toString();
+            rows << fields.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        tables[f.fileName().toUpper()] = rows;
+    }
+    return tables;
+}
+
+QStringList DifferingTables(const TTableRows& a, const TTableRows& b)
+{
+    QStringList differing;
+    for (const auto& [table, rows] : a)
+        if (!b.count(table) || b.at(table) != rows)
+            differing << table;
+    for (const auto& [table, rows] : b)
+        if (!a.count(table))
+            differing << table;
+    return differing;
 }
 
 QStringList CheckParadoxFile(const QString& path)

@@ -55,14 +55,12 @@ TEST(ImportXml, ExportImportExportJakoPuvodni)
     const TBeh druhy = Spust(QStringList{QStringLiteral("--export-xml"), prazdny.Adresar, prazdny.Cil()} + Ciselnik());
     ASSERT_EQ(druhy.Kod, 0) << druhy.Chyby.toStdString();
 
-    // Equal but for what the store does on its own: its loader refuses the
-    // second row of one species in a storey. Stand 2a1's text of 84
-    // characters comes back whole.
-    QList<QByteArray> puvodni = Obsah(xml).split('\n');
-    QList<QByteArray> znovu = Obsah(druhy.Vystup.trimmed()).split('\n');
-    const qsizetype dvojice = puvodni.indexOf("              <DRV DR_ZKR=\"BK\" ZAST=\"0\" VYSKA=\"28\" TLOUSTKA=\"40\" BON_R=\"\">\r");
-    ASSERT_GE(dvojice, 0);
-    puvodni.remove(dvojice, 2);
+    // A species and its dead standing part in one storey are told apart,
+    // and stand 2a1's text of 84 characters comes back whole: the second
+    // export is the first.
+    EXPECT_TRUE(Obsah(xml).contains("<DRV DR_ZKR=\"BK\" ZAST=\"0\" VYSKA=\"28\" TLOUSTKA=\"40\" BON_R=\"\" PROC_SOUS=\"100\">"));
+    const QList<QByteArray> puvodni = Obsah(xml).split('\n');
+    const QList<QByteArray> znovu = Obsah(druhy.Vystup.trimmed()).split('\n');
     EXPECT_EQ(puvodni, znovu);
 }
 
@@ -188,33 +186,52 @@ TEST(ImportXml, OddeleniKtereSadaMaSeNepripojuje)
     EXPECT_EQ(Strom(prazdny.Adresar), poPrvnim);
 }
 
-TEST(ImportXml, SouborKteryNeniXml)
+TEST(ImportXml, ZalesneniEtazeRozdeleneDleProcent)
 {
-    const struct {
-        const char* obsah;
-        const char* ulozena;
-    } pripady[] = {
-        // Truncated inside the second compartment: the first is saved.
-        {"<DATAISLH><LHC LHC_KOD=\"1\"/><ODD ODD=\"1\"><DIL DIL=\"a\"/></ODD><ODD ODD=\"2\"><DIL DIL=\"a\"", "1"},
-        // No writer made these: a comment inside a start tag, a value opened by "<".
-        {"<DATAISLH><LHC LHC_KOD=\"1\" <!-- x --> /></DATAISLH>", ""},
-        {"<DATAISLH><LHC LHC_KOD=<1>/></DATAISLH>", ""},
-        {"<?xml version=\"1.0\" encoding=\"x-neznamé\"?><DATAISLH/>", ""},
-        {"", ""},
-    };
+    // The storey's area to be afforested is read first; its rows without an
+    // area of their own take their shares of it.
     TCelek prazdny(true);
-    for (const auto& p : pripady) {
-        const QString soubor = prazdny.Koren.filePath(QStringLiteral("zly.xml"));
-        ZapisSoubor(soubor, p.obsah);
-        const TBeh beh = Spust(QStringList{QStringLiteral("--import-xml"), soubor, prazdny.Adresar,
-                                           QStringLiteral("--vymazat")} +
-                               Ciselnik());
-        EXPECT_EQ(beh.Kod, 1) << p.obsah;
-        EXPECT_TRUE(beh.Chyby.contains(QStringLiteral("není platné XML (řádek "))) << beh.Chyby.toStdString();
-        EXPECT_TRUE(beh.Chyby.contains(*p.ulozena ? QStringLiteral("Uložena oddělení: ") + QLatin1String(p.ulozena)
-                                                  : QStringLiteral("Žádné oddělení nebylo uloženo.")))
-            << beh.Chyby.toStdString();
-    }
+    const TBeh beh = prazdny.Importuj("<DATAISLH><LHC LHC_KOD=\"1\"/><ODD ODD=\"1\"><DIL DIL=\"a\"><POR POR=\"1\">"
+                                      "<PSK PSK=\"1a1\" PSK_P=\"2.00\"><ETZ ETAZ=\"1\" VEK=\"0\" ZAL_DRUH=\"1\" ZAL_P=\"1.5\">"
+                                      "<ZAL DR_ZAL=\"BK\" ZAL_DR_P=\"40\" ZAL_P=\"0\"/><ZAL DR_ZAL=\"SM\" ZAL_DR_P=\"60\" ZAL_P=\"0\"/>"
+                                      "</ETZ></PSK></POR></DIL></ODD></DATAISLH>");
+    ASSERT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
+    QStringList plochy;
+    ProjdiCelek(prazdny.Adresar, [&](forest::TObecnyLesniPrvek& e) {
+        if (e.Is<forest::TZalesneni>())
+            plochy << e.GetPropertyAsString(QStringLiteral("ZAL_DR")) + QLatin1Char(' ') + e.GetPropertyAsString(QStringLiteral("ZAL_P"));
+    });
+    EXPECT_EQ(plochy, (QStringList{QStringLiteral("BK 0.6"), QStringLiteral("SM 0.9")}));
+    const TBeh vyvoz = Spust(QStringList{QStringLiteral("--export-xml"), prazdny.Adresar, prazdny.Cil()} + Ciselnik());
+    ASSERT_EQ(vyvoz.Kod, 0) << vyvoz.Chyby.toStdString();
+    const QByteArray xml = Obsah(vyvoz.Vystup.trimmed());
+    EXPECT_TRUE(xml.contains("ZAL_DRUH=\"1\" ZAL_P=\"1.50\">")) << xml.constData();
+    EXPECT_TRUE(xml.contains("<ZAL DR_ZAL=\"BK\" ZAL_DR_P=\"40\" ZAL_P=\"0.6\"/>"));
+    EXPECT_TRUE(xml.contains("<ZAL DR_ZAL=\"SM\" ZAL_DR_P=\"60\" ZAL_P=\"0.9\"/>"));
+}
+
+TEST(ImportXml, DoKopiePrazdneSablonySady)
+{
+    // The template set copied whole (ZDROJ with its PHS beside it) takes
+    // the sample's export, code lists and all, and opens afterwards.
+    TCelek vzorek;
+    const TBeh vyvoz = Spust(QStringList{QStringLiteral("--export-xml"), vzorek.Adresar, vzorek.Cil()} + Ciselnik());
+    ASSERT_EQ(vyvoz.Kod, 0) << vyvoz.Chyby.toStdString();
+    QTemporaryDir koren;
+    for (const char* adresar : {"ZDROJ", "PHS"})
+        Kopiruj(kVzorky + QStringLiteral("/PRAZDDATA/") + QLatin1String(adresar), koren.filePath(QLatin1String(adresar)));
+    const QString cil = koren.filePath(QStringLiteral("ZDROJ"));
+    const TBeh import = Spust(QStringList{QStringLiteral("--import-xml"), vyvoz.Vystup.trimmed(), cil} + Ciselnik());
+    ASSERT_EQ(import.Kod, 0) << import.Chyby.toStdString();
+    int porostu = 0;
+    ProjdiCelek(cil, [&](forest::TObecnyLesniPrvek& e) { porostu += e.Is<forest::TPorost>(); });
+    EXPECT_EQ(porostu, 25);
+    EXPECT_EQ(Spust(QStringList{QStringLiteral("--export-xml"), cil, koren.filePath(QStringLiteral("VYSTUP"))} + Ciselnik()).Kod, 0);
+}
+
+TEST(ImportXml, SouborKteryNeexistuje)
+{
+    TCelek prazdny(true);
     const TBeh chybi = Spust(QStringList{QStringLiteral("--import-xml"), prazdny.Koren.filePath(QStringLiteral("neni.xml")),
                                          prazdny.Adresar});
     EXPECT_EQ(chybi.Kod, 1);

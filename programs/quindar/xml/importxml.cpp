@@ -9,11 +9,13 @@
 #include "framework/kernel/stringlist.h"
 #include "programs/quindar/xml/ampersand.h"
 #include "programs/quindar/xml/nacitani.h"
+#include "programs/quindar/xml/pocetatributu.h"
 #include "platform/fs/paths.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/phslists.h"
 #include "unit/core/lesnicelek.h"
+#include "unit/core/ulozenicelku.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -34,10 +36,12 @@ VARDO_DESCRIBE(TLHC_XMLLoader)
 
 namespace {
 
-// The file's bytes through the "&" filter, read as libxml2 asks for them.
+// The file's bytes through the "&" filter and the bound on a tag's
+// attributes, read as libxml2 asks for them.
 struct TZdrojBajtu {
     QFile soubor;
     TFiltrAmpersandu filtr;
+    TMezAtributu mez;
     QByteArray hotove;
     qsizetype pozice = 0;
     bool konec = false;
@@ -52,6 +56,8 @@ int CtiBajty(void* kontext, char* buffer, int delka)
             z->konec = true;
         z->hotove = z->filtr.Filtruj(data, z->konec);
         z->pozice = 0;
+        if (!z->mez.Projdi(z->hotove))
+            return -1; // the parser stops; the reader tells why
     }
     const qsizetype n = std::min<qsizetype>(delka, z->hotove.size() - z->pozice);
     memcpy(buffer, z->hotove.constData() + z->pozice, size_t(n));
@@ -72,7 +78,27 @@ const char* VychoziKodovani(QFile& soubor)
     return "windows-1250";
 }
 
+// Whether the file holds nothing but white space; it is read up to its
+// first other byte and put back to its start.
+bool JePrazdny(QFile& soubor)
+{
+    bool prazdny = true;
+    while (prazdny) {
+        const QByteArray data = soubor.read(1 << 16);
+        if (data.isEmpty())
+            break;
+        for (const char c : data)
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+                prazdny = false;
+                break;
+            }
+    }
+    soubor.seek(0);
+    return prazdny;
+}
+
 struct TChybaXml {
+    int Kod = 0;
     QString Text;
     int Radek = 0;
     int Sloupec = 0;
@@ -83,9 +109,38 @@ void ZachytChybu(void* kontext, xmlErrorPtr chyba)
     auto* c = static_cast<TChybaXml*>(kontext);
     if (!chyba || !c->Text.isEmpty() || chyba->level < XML_ERR_ERROR)
         return;
+    c->Kod = chyba->code;
     c->Text = QString::fromUtf8(chyba->message).trimmed();
     c->Radek = chyba->line;
     c->Sloupec = chyba->int2;
+}
+
+// Why the parser refused the file, in Czech for the common cases; the
+// parser's own words follow in parentheses for the others.
+QString DuvodChyby(const TChybaXml& chyba)
+{
+    switch (chyba.Kod) {
+    case XML_ERR_DOCUMENT_START:
+    case XML_ERR_DOCUMENT_EMPTY:
+        return QStringLiteral("soubor nezačíná prvkem XML");
+    case XML_ERR_DOCUMENT_END:
+        return QStringLiteral("za koncem kořenového prvku následuje další obsah");
+    case XML_ERR_UNKNOWN_ENCODING:
+    case XML_ERR_UNSUPPORTED_ENCODING:
+        return QStringLiteral("neznámé kódování");
+    case XML_ERR_INVALID_ENCODING:
+    case XML_ERR_INVALID_CHAR:
+        return QStringLiteral("znak, který kódování souboru nepřipouští");
+    case XML_ERR_TAG_NOT_FINISHED:
+    case XML_ERR_LTSLASH_REQUIRED:
+        return QStringLiteral("soubor končí uprostřed prvku (je neúplný)");
+    case XML_ERR_TAG_NAME_MISMATCH:
+        return QStringLiteral("koncová značka neodpovídá otevřenému prvku");
+    case XML_ERR_ATTRIBUTE_REDEFINED:
+        return QStringLiteral("atribut je v prvku dvakrát");
+    default:
+        return QStringLiteral("porušený zápis XML (%1)").arg(chyba.Text);
+    }
 }
 
 QString Utf8(const xmlChar* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
@@ -119,6 +174,8 @@ void TLHC_XMLLoader::ReadElements()
     if (!zdroj.soubor.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Soubor \"%1\" nelze otevřít.").arg(FileName).toStdString());
     velikost_ = zdroj.soubor.size();
+    if (JePrazdny(zdroj.soubor))
+        throw std::runtime_error(QStringLiteral("Soubor %1 je prázdný.").arg(FileName).toStdString());
     const QByteArray url = QFileInfo(FileName).absoluteFilePath().toUtf8();
     std::unique_ptr<xmlTextReader, decltype(&xmlFreeTextReader)> reader(
         xmlReaderForIO(CtiBajty, ZavriBajty, &zdroj, url.constData(), VychoziKodovani(zdroj.soubor), XML_PARSE_NONET),
@@ -139,6 +196,7 @@ void TLHC_XMLLoader::ReadElements()
         while (xmlTextReaderMoveToNextAttribute(reader.get()) == 1)
             atributy.AddItem(Utf8(xmlTextReaderConstName(reader.get())), HodnotaAtributu(reader.get()));
         xmlTextReaderMoveToElement(reader.get());
+        KontrolujCisla(jmeno, atributy, FileName, int(xmlGetLineNo(xmlTextReaderCurrentNode(reader.get()))));
         if (Nacitani)
             Nacitani->Prvek(jmeno, atributy, xmlTextReaderDepth(reader.get()));
         if (RadkaPrubehu && odPrubehu.elapsed() >= 50) {
@@ -146,12 +204,19 @@ void TLHC_XMLLoader::ReadElements()
             RadkaPrubehu(QStringLiteral("%1 bytů z celkových %2").arg(xmlTextReaderByteConsumed(reader.get())).arg(velikost_));
         }
     }
+    if (!zdroj.mez.Projdi({}))
+        throw std::runtime_error(QStringLiteral("Soubor %1 nelze načíst (řádek %2): prvek %3 má více než %4 atributů.")
+                                     .arg(FileName)
+                                     .arg(zdroj.mez.Radek())
+                                     .arg(QString::fromUtf8(zdroj.mez.Prvek()))
+                                     .arg(TMezAtributu::kNejvice)
+                                     .toStdString());
     if (vysledek < 0 || !chyba.Text.isEmpty())
-        throw std::runtime_error(QStringLiteral("Soubor %1 není platné XML (řádek %2, sloupec %3): %4")
+        throw std::runtime_error(QStringLiteral("Soubor %1 není platné XML (řádek %2, sloupec %3): %4.")
                                      .arg(FileName)
                                      .arg(chyba.Radek)
                                      .arg(chyba.Sloupec)
-                                     .arg(chyba.Text)
+                                     .arg(DuvodChyby(chyba))
                                      .toStdString());
 }
 
@@ -170,57 +235,98 @@ bool ZajistiHlavickuSady(const QString& adresar, QString& chyba)
     return true;
 }
 
-TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor, const QString& adresarProgramu,
-                             const std::function<void(const QString&)>& hlaseni)
+namespace {
+
+// The template set an import that empties the unit starts from: PRAZDDATA
+// beside the program (a set missing from it is made from the declaration).
+QString SablonaSady(const QString& adresarProgramu)
 {
-    TVysledekImportu vysledek;
-    forest::TLHC* lhc = celek.LHC();
-    storage::TOvr98* ovr = celek.GetOvr98();
-    if (!lhc || !ovr) {
-        vysledek.Zprava = QStringLiteral("Celek nemá sadu Paradox 98, do které by se načítalo.");
-        return vysledek;
-    }
-    lhc->GetOddeleniMN()->Vyprazdni();
-    QString chyba;
-    switch (ovr->VymazVseZeZdroje(true, chyba)) {
-    case storage::TOvr98::TVymazani::Ukoncit:
-        vysledek.Zprava = QStringLiteral("Import ukončen.");
-        return vysledek;
-    case storage::TOvr98::TVymazani::Chyba:
-        vysledek.Zprava = chyba;
-        return vysledek;
-    default: break;
-    }
-    QSet<qint32> ulozena;
-    for (const QString& cislo : forest::CislaOddeleniParadox(celek.adresarObecnychDatLHP()))
-        ulozena.insert(cislo.trimmed().toInt());
-    TNacitaniXML nacitani(celek, ulozena, hlaseni);
+    return platform::ResolveInDir(platform::ResolveInDir(adresarProgramu, QStringLiteral("PRAZDDATA")), QStringLiteral("ZDROJ"));
+}
+
+// Reads the file into the set prepared beside the unit's own and puts it in
+// place; false with `chyba` when anything fails (the unit's set is then as
+// before).
+bool NactiDoSady(forest::TLesniCelek& celek, const QString& soubor, const QString& adresarProgramu, bool prazdny,
+                 const QSet<qint32>& ulozena, const std::function<void(const QString&)>& hlaseni, QString& chyba)
+{
+    forest::TUlozeniCelku ulozeni(celek);
+    if (!ulozeni.Zacni(celek.adresarObecnychDatLHP(), SablonaSady(adresarProgramu), chyba, prazdny))
+        return false;
+    TNacitaniXML nacitani(celek, ulozena, ulozeni, hlaseni);
     TLHC_XMLLoader ctenar;
     ctenar.FileName = soubor;
     ctenar.Nacitani = &nacitani;
     try {
-        // Compartment after compartment into one set, as a whole save.
-        storage::TUkladaniCelku ukladani(*ovr);
         ctenar.DoIt();
-        if (!nacitani.UlozPosledni(chyba))
-            throw std::runtime_error(chyba.toStdString());
     } catch (const std::exception& e) {
-        vysledek.Zprava = QString::fromStdString(e.what());
-        vysledek.Zprava += nacitani.Ulozena().isEmpty()
-                               ? QStringLiteral("\nŽádné oddělení nebylo uloženo.")
-                               : QStringLiteral("\nUložena oddělení: ") + nacitani.Ulozena().join(QStringLiteral(", "));
-        lhc->GetOddeleniMN()->Vyprazdni();
+        chyba = QString::fromStdString(e.what());
+        return false;
+    }
+    if (!nacitani.UlozPosledni(chyba))
+        return false;
+    celek.LHC()->GetOddeleniMN()->Vyprazdni();
+    // The code lists go before the set: a failure there leaves the set as
+    // it was, and a kill between the two leaves lists the old set can use.
+    if (forest::TCiselVardo* kontejner = forest::CiselVardoPrvku(celek.LHC())) {
+        forest::DoplnPopisyKatastru(*kontejner, adresarProgramu);
+        if (!storage::UlozCiselnikyPHS_DB98(*kontejner, *celek.GetOvr98(), chyba))
+            return false;
+    }
+    return ulozeni.Dokonci(chyba);
+}
+
+} // namespace
+
+TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor, const QString& adresarProgramu,
+                             const std::function<void(const QString&)>& hlaseni)
+{
+    TVysledekImportu vysledek;
+    storage::TOvr98* ovr = celek.GetOvr98();
+    if (!celek.LHC() || !ovr) {
+        vysledek.Zprava = QStringLiteral("Celek nemá sadu Paradox 98, do které by se načítalo.");
         return vysledek;
     }
-    if (forest::TCiselVardo* kontejner = forest::CiselVardoPrvku(lhc)) {
-        forest::DoplnPopisyKatastru(*kontejner, adresarProgramu);
-        if (!storage::UlozCiselnikyPHS_DB98(*kontejner, *ovr, chyba)) {
-            vysledek.Zprava = chyba;
+    const QString adresar = celek.adresarObecnychDatLHP();
+    const QString nezmenena = QStringLiteral("\nSada celku v adresáři %1 zůstala beze změny.").arg(adresar);
+    // The whole file is read and checked before anything is asked or written.
+    try {
+        TLHC_XMLLoader kontrola;
+        kontrola.FileName = soubor;
+        kontrola.DoIt();
+    } catch (const std::exception& e) {
+        vysledek.Zprava = QString::fromStdString(e.what()) + nezmenena;
+        return vysledek;
+    }
+    QSet<qint32> ulozena;
+    for (const QString& cislo : forest::CislaOddeleniParadox(adresar))
+        ulozena.insert(cislo.trimmed().toInt());
+    bool prazdny = false;
+    if (!ulozena.isEmpty()) {
+        switch (ovr->DotazNaVymazani()) {
+        case storage::TOvr98::TVymazani::Ukoncit:
+            vysledek.Zprava = QStringLiteral("Import ukončen.");
             return vysledek;
+        case storage::TOvr98::TVymazani::Vymazano:
+            prazdny = true;
+            ulozena.clear();
+            break;
+        default: break;
         }
     }
-    vysledek.Hotovo = true;
-    vysledek.Zprava = QStringLiteral("Načtení ze souboru \"%1\" provedeno.").arg(QFileInfo(soubor).fileName());
+    celek.LHC()->GetOddeleniMN()->Vyprazdni();
+    QString chyba;
+    vysledek.Hotovo = NactiDoSady(celek, soubor, adresarProgramu, prazdny, ulozena, hlaseni, chyba);
+    vysledek.Zprava = vysledek.Hotovo
+                          ? QStringLiteral("Načtení ze souboru \"%1\" provedeno.").arg(QFileInfo(soubor).fileName())
+                          : chyba + nezmenena;
+    // The unit is opened anew on its set: the new one, or the old one with
+    // the header the file changed in memory read back.
+    QString chybaOtevreni;
+    if (!celek.Otevri(adresar, chybaOtevreni)) {
+        vysledek.Hotovo = false;
+        vysledek.Zprava += QLatin1Char('\n') + chybaOtevreni;
+    }
     return vysledek;
 }
 

@@ -31,9 +31,12 @@ public:
     TNacitaniXML* Nacitani = nullptr;
     std::function<void(const QString&)> RadkaPrubehu;
 
-    // Reads the whole file. A file that cannot be read or is not
-    // well-formed (truncated, in an unknown encoding) throws
-    // std::runtime_error: "Soubor X není platné XML (řádek N, sloupec M): …".
+    // Reads the whole file, every element's numbers checked
+    // (KontrolujCisla). A file that cannot be read, is empty, is not
+    // well-formed (truncated, in an unknown encoding: "Soubor X není platné
+    // XML (řádek N, sloupec M): …", the reason in Czech), holds a start tag
+    // of more than TMezAtributu::kNejvice attributes or a bad number throws
+    // std::runtime_error with the Czech message.
     void DoIt() override;
     qint64 GetTotalSize() override { return velikost_; }
     void ReadHeader() override {}
@@ -59,12 +62,19 @@ struct TVysledekImportu {
     QString Zprava;
 };
 
-// As the button "XML import numerika": every compartment held is freed,
-// the set emptied when the user agrees (Ui(); "ukončit" stops the import),
-// the file read compartment by compartment into the set, the last one
-// saved, the cadastre descriptions filled and the management-set code
-// lists written. Done: "Načtení ze souboru \"<name>\" provedeno.".
-// `adresarProgramu` holds "ciselnik/KatasCel.DB".
+// As the button "XML import numerika": the whole file is read and checked
+// first (a file refused so changes nothing and asks nothing); then, when
+// the set holds compartments, the user is asked whether it is to be
+// emptied (Ui(); "ukončit" stops the import). The file is read compartment
+// by compartment into a set written beside the unit's own, as a whole save
+// writes it (a copy of the set, or the template set PRAZDDATA/ZDROJ beside
+// the program when it is emptied), the cadastre descriptions filled and the
+// management-set code lists written, and the new set put in place of the
+// old one: a failure or a kill leaves the unit's set as it was or with the
+// whole file. The unit is opened anew on its set at the end. Done:
+// "Načtení ze souboru \"<name>\" provedeno."; else the reason and
+// "Sada celku v adresáři … zůstala beze změny.". `adresarProgramu` holds
+// "ciselnik/KatasCel.DB".
 TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor, const QString& adresarProgramu,
                              const std::function<void(const QString&)>& hlaseni);
 

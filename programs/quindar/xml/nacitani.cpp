@@ -4,15 +4,19 @@
 #include "forest/model/pripravaxml.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
+#include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
 #include "framework/kernel/propaccess.h"
 #include "framework/kernel/stringlist.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/interaction.h"
-#include "storage/paradox98/compartment.h"
 #include "unit/core/lesnicelek.h"
+#include "unit/core/ulozenicelku.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace quindar {
@@ -29,26 +33,110 @@ QString Oznaceni(TElement& prvek)
     return cele;
 }
 
-// The list an element of that name goes into, the attribute that names its
-// entity and the message of a failure.
+// The list an element of that name goes into, its entity's class, the
+// attribute that names its entity and the message of a failure.
 struct TClen {
     const char* Jmeno;
+    const framework::TClassInfo& (*Trida)();
     const char* Oznaceni;
     const char* Chyba;
 };
 constexpr TClen kClenove[] = {
-    {"DIL", "DIL", "chyba při načítání dilce: "},
-    {"POR", "POR", "chyba při načítání porostu: "},
-    {"KAT", "KATEGORIE", "chyba při načítání kategorie: "},
-    {"PSK", "PSK", "chyba při načítání  por.skupiny: "},
-    {"ETZ", "ETAZ", "chyba při načítání Etaze: "},
-    {"DRV", "DR_ZKR", "chyba při načítání dreviny: "},
-    {"POS", "DR_ZKR", "chyba při načítání poškození: "},
-    {"ZAL", "DR_ZAL", "chyba při načítání zalesnení: "},
-    {"BZL", "BZL", "chyba při načítání bezlesí: "},
-    {"JP", "JP", "chyba při načítání jiného pozemku: "},
-    {"OP", "OST", "chyba při načítání ostatního pozemku: "},
+    {"DIL", &forest::TDilec::StaticClass, "DIL", "chyba při načítání dilce: "},
+    {"POR", &forest::TPorost::StaticClass, "POR", "chyba při načítání porostu: "},
+    {"KAT", &forest::TKategorie1::StaticClass, "KATEGORIE", "chyba při načítání kategorie: "},
+    {"PSK", &forest::TPorostniSkupina::StaticClass, "PSK", "chyba při načítání  por.skupiny: "},
+    {"ETZ", &forest::TEtaz::StaticClass, "ETAZ", "chyba při načítání Etaze: "},
+    {"DRV", &forest::TDrevina::StaticClass, "DR_ZKR", "chyba při načítání dreviny: "},
+    {"POS", &forest::TPoskozeni::StaticClass, "DR_ZKR", "chyba při načítání poškození: "},
+    {"ZAL", &forest::TZalesneni::StaticClass, "DR_ZAL", "chyba při načítání zalesnení: "},
+    {"BZL", &forest::TBezlesi::StaticClass, "BZL", "chyba při načítání bezlesí: "},
+    {"JP", &forest::TJinyPozemek::StaticClass, "JP", "chyba při načítání jiného pozemku: "},
+    {"OP", &forest::TOstatni::StaticClass, "OST", "chyba při načítání ostatního pozemku: "},
 };
+
+const TClen* Clen(const QString& jmeno)
+{
+    for (const TClen& c : kClenove)
+        if (jmeno == QLatin1String(c.Jmeno))
+            return &c;
+    return nullptr;
+}
+
+// The class of the entity an element of that name fills; nullptr for the
+// elements whose data the import does not take.
+const framework::TClassInfo* TridaPrvku(const QString& jmeno)
+{
+    if (jmeno == QLatin1String("LHC"))
+        return &forest::TLHC::StaticClass();
+    if (jmeno == QLatin1String("ODD"))
+        return &forest::TOddeleni::StaticClass();
+    const TClen* clen = Clen(jmeno);
+    return clen ? &clen->Trida() : nullptr;
+}
+
+// The property an attribute is set into: attribute + "_XML" when the class
+// has it, else the attribute's own name (nullptr: passed over).
+const framework::TPropInfo* VlastnostAtributu(const framework::TClassInfo& trida, const QString& atribut)
+{
+    const framework::TPropInfo* vlastnost = trida.FindPropInfo(atribut + QStringLiteral("_XML"));
+    return vlastnost ? vlastnost : trida.FindPropInfo(atribut);
+}
+
+enum class TCislo { Neni, Cele, Cele64, Desetinne };
+
+TCislo CisloDruhu(const framework::TPropInfo& vlastnost)
+{
+    switch (vlastnost.Kind) {
+    case framework::TTypeKind::tkInteger:
+        return TCislo::Cele;
+    case framework::TTypeKind::tkInt64:
+        return TCislo::Cele64;
+    case framework::TTypeKind::tkFloat:
+        return TCislo::Desetinne;
+    default:
+        return TCislo::Neni;
+    }
+}
+
+// The number an attribute's value must be: the kind of the property it
+// reaches, or for an exchange form held as text (PSK_P_XML, ZAL_P_xml) the
+// kind of the stored value of the attribute's own name that it stands for.
+TCislo CisloAtributu(const framework::TClassInfo& trida, const QString& atribut)
+{
+    const framework::TPropInfo* vlastnost = VlastnostAtributu(trida, atribut);
+    if (!vlastnost)
+        return TCislo::Neni;
+    const TCislo druh = CisloDruhu(*vlastnost);
+    if (druh != TCislo::Neni || vlastnost->Name.compare(atribut, Qt::CaseInsensitive) == 0)
+        return druh;
+    const framework::TPropInfo* ulozena = trida.FindPropInfo(atribut);
+    return ulozena ? CisloDruhu(*ulozena) : TCislo::Neni;
+}
+
+// Why a value is not the number it must be; empty when it is one.
+QString ChybaCisla(const QString& hodnota, TCislo druh)
+{
+    static const QRegularExpression cele(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression desetinne(QStringLiteral("^[0-9]+(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
+    if (hodnota.isEmpty() || druh == TCislo::Neni)
+        return {};
+    if (hodnota.startsWith(QLatin1Char('-')) && ChybaCisla(hodnota.mid(1), druh).isEmpty())
+        return QStringLiteral("je záporná");
+    if (druh == TCislo::Desetinne) {
+        if (!desetinne.match(hodnota).hasMatch())
+            return QStringLiteral("není desetinné číslo (číslice, desetinná tečka)");
+        bool ok = false;
+        const double x = hodnota.toDouble(&ok);
+        return ok && std::isfinite(x) ? QString() : QStringLiteral("je mimo rozsah desetinného čísla");
+    }
+    if (!cele.match(hodnota).hasMatch())
+        return QStringLiteral("není celé číslo");
+    const qint64 nejvice = druh == TCislo::Cele ? std::numeric_limits<qint32>::max() : std::numeric_limits<qint64>::max();
+    bool ok = false;
+    const qulonglong n = hodnota.toULongLong(&ok);
+    return ok && n <= qulonglong(nejvice) ? QString() : QStringLiteral("je mimo rozsah celého čísla (nejvýše %1)").arg(nejvice);
+}
 
 forest::TLesniMnozina* SeznamClena(forest::TLHC& lhc, const QString& jmeno)
 {
@@ -77,14 +165,31 @@ forest::TLesniMnozina* SeznamClena(forest::TLHC& lhc, const QString& jmeno)
 
 } // namespace
 
+void KontrolujCisla(const QString& jmeno, framework::TStringListElement& atributy, const QString& soubor, int radek)
+{
+    const framework::TClassInfo* trida = TridaPrvku(jmeno);
+    if (!trida)
+        return;
+    for (int i = 0; i < atributy.GetCount(); ++i) {
+        const QString atribut = atributy.GetItemName(i);
+        const QString hodnota = atributy.GetValue(i);
+        const QString chyba = ChybaCisla(hodnota, CisloAtributu(*trida, atribut));
+        if (!chyba.isEmpty())
+            throw std::runtime_error(QStringLiteral("Soubor %1 obsahuje chybné číslo (řádek %2, prvek %3, atribut %4): "
+                                                    "hodnota \"%5\" %6.")
+                                         .arg(soubor)
+                                         .arg(radek)
+                                         .arg(jmeno, atribut, hodnota, chyba)
+                                         .toStdString());
+    }
+}
+
 void NactiAtributy(TElement& prvek, framework::TStringListElement& atributy)
 {
     const framework::TClassInfo& trida = prvek.ClassInfo();
     for (int i = 0; i < atributy.GetCount(); ++i) {
         const QString jmeno = atributy.GetItemName(i);
-        const framework::TPropInfo* vlastnost = trida.FindPropInfo(jmeno + QStringLiteral("_XML"));
-        if (!vlastnost)
-            vlastnost = trida.FindPropInfo(jmeno);
+        const framework::TPropInfo* vlastnost = VlastnostAtributu(trida, jmeno);
         if (!vlastnost)
             continue;
         const QString hodnota = atributy.GetValue(i);
@@ -101,8 +206,9 @@ void NactiAtributy(TElement& prvek, framework::TStringListElement& atributy)
     }
 }
 
-TNacitaniXML::TNacitaniXML(forest::TLesniCelek& celek, QSet<qint32> ulozena, std::function<void(const QString&)> hlaseni)
-    : celek_(celek), ulozena_(std::move(ulozena)), hlaseni_(std::move(hlaseni))
+TNacitaniXML::TNacitaniXML(forest::TLesniCelek& celek, QSet<qint32> ulozena, forest::TUlozeniCelku& ulozeni,
+                           std::function<void(const QString&)> hlaseni)
+    : celek_(celek), ulozeni_(ulozeni), ulozena_(std::move(ulozena)), hlaseni_(std::move(hlaseni))
 {
 }
 
@@ -125,10 +231,8 @@ void TNacitaniXML::Prvek(const QString& jmeno, framework::TStringListElement& at
         NactiLHC(atributy);
     else if (jmeno == QLatin1String("ODD"))
         NactiOddeleni(atributy, hloubka);
-    else
-        for (const TClen& c : kClenove)
-            if (jmeno == QLatin1String(c.Jmeno))
-                NactiClen(jmeno, atributy);
+    else if (Clen(jmeno))
+        NactiClen(jmeno, atributy);
 }
 
 void TNacitaniXML::NactiLHC(framework::TStringListElement& atributy)
@@ -136,8 +240,9 @@ void TNacitaniXML::NactiLHC(framework::TStringListElement& atributy)
     forest::TLHC& lhc = *celek_.LHC();
     NactiAtributy(lhc, atributy);
     lhc.SetRId(1);
-    if (storage::TOvr98* ovr = celek_.GetOvr98())
-        storage::UlozLHC_DB98(lhc, *ovr);
+    QString chyba;
+    if (!ulozeni_.UlozHlavicku(chyba))
+        throw std::runtime_error(chyba.toStdString());
 }
 
 bool TNacitaniXML::UlozDrzene(QString& chyba)
@@ -146,11 +251,9 @@ bool TNacitaniXML::UlozDrzene(QString& chyba)
     drzene_ = nullptr;
     if (!oddeleni)
         return true;
-    storage::TOvr98* ovr = celek_.GetOvr98();
-    if (!ovr || !storage::UlozOddeleni_DB98(*oddeleni, *ovr, true, chyba))
+    if (!ulozeni_.UlozOddeleni(*oddeleni, chyba))
         return false;
     ulozena_.insert(oddeleni->ODD);
-    ulozenaPoradi_ << QString::number(oddeleni->ODD);
     return true;
 }
 
@@ -178,10 +281,7 @@ void TNacitaniXML::NactiOddeleni(framework::TStringListElement& atributy, int hl
 
 void TNacitaniXML::NactiClen(const QString& jmeno, framework::TStringListElement& atributy)
 {
-    const TClen* clen = nullptr;
-    for (const TClen& c : kClenove)
-        if (jmeno == QLatin1String(c.Jmeno))
-            clen = &c;
+    const TClen* clen = Clen(jmeno);
     forest::TLHC& lhc = *celek_.LHC();
     if (!drzene_ && jmeno != QLatin1String("DIL"))
         lhc.AktualniOddeleniVzdy();

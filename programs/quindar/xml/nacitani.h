@@ -1,11 +1,12 @@
 #pragma once
 // The element loaders of the XML import: each start tag, given as its
 // attribute list, becomes a new entity attached at the unit's current
-// position; every finished compartment is written into the unit's
-// second-generation set, so only one compartment is held at a time.
+// position; the header and every finished compartment are written into the
+// set that a whole save prepares beside the unit's own, so only one
+// compartment is held at a time and the unit's set changes only when the
+// whole file is in.
 #include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -17,6 +18,7 @@ class TStringListElement;
 namespace forest {
 class TLesniCelek;
 class TOddeleni;
+class TUlozeniCelku;
 } // namespace forest
 
 namespace quindar {
@@ -27,10 +29,21 @@ namespace quindar {
 // ... nejde načíst hodnota ...") and the next attribute follows.
 void NactiAtributy(framework::TElement& prvek, framework::TStringListElement& atributy);
 
+// Checks the numbers of an element whose data the import takes: a value
+// that reaches a whole-number property (or the exchange form of one) must
+// be digits within the property's range, one that reaches a decimal
+// property digits with an optional fraction after "." (and an exponent, as
+// the writer's general form has for the smallest values), finite; an empty
+// value is no value. Throws std::runtime_error naming the file, the line,
+// the element and the attribute otherwise.
+void KontrolujCisla(const QString& jmeno, framework::TStringListElement& atributy, const QString& soubor, int radek);
+
 class TNacitaniXML {
 public:
-    // `ulozena` are the compartment numbers the set holds already.
-    TNacitaniXML(forest::TLesniCelek& celek, QSet<qint32> ulozena, std::function<void(const QString&)> hlaseni);
+    // `ulozena` are the compartment numbers the set holds already; the
+    // header and the compartments are written through `ulozeni`, begun.
+    TNacitaniXML(forest::TLesniCelek& celek, QSet<qint32> ulozena, forest::TUlozeniCelku& ulozeni,
+                 std::function<void(const QString&)> hlaseni);
 
     // One element at its nesting depth (the root 0). Elements inside a
     // compartment that is not loaded are passed over.
@@ -38,8 +51,6 @@ public:
     // Saves the compartment read last (none when it was not loaded);
     // false with `chyba` when it cannot be written.
     bool UlozPosledni(QString& chyba);
-    // The compartments written so far, in order.
-    const QStringList& Ulozena() const { return ulozenaPoradi_; }
 
 private:
     void NactiLHC(framework::TStringListElement& atributy);
@@ -50,8 +61,8 @@ private:
     void Hlas(const QString& text);
 
     forest::TLesniCelek& celek_;
+    forest::TUlozeniCelku& ulozeni_;
     QSet<qint32> ulozena_;
-    QStringList ulozenaPoradi_;
     std::function<void(const QString&)> hlaseni_;
     forest::TOddeleni* drzene_ = nullptr;
     // The depth of a compartment passed over (-1: none).

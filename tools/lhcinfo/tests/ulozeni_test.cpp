@@ -61,38 +61,11 @@ void Kopiruj(const QString& zdroj, const QString& cil)
     lhcinfotest::Kopiruj(zdroj, cil);
 }
 
-// Every table of a directory as pxlib reads it: its rows, sorted.
-using TObsah = std::map<QString, QStringList>;
-
-TObsah Obsah(const QString& adresar)
-{
-    TObsah obsah;
-    for (const QFileInfo& f : QDir(adresar).entryInfoList({QStringLiteral("*.DB")}, QDir::Files)) {
-        QStringList radky;
-        for (const std::vector<QVariant>& r : dbtest::ReadWithPxlib(f.filePath())) {
-            QStringList pole;
-            for (const QVariant& v : r)
-                pole << v.toString();
-            radky << pole.join(QLatin1Char('|'));
-        }
-        radky.sort();
-        obsah[f.fileName().toUpper()] = radky;
-    }
-    return obsah;
-}
-
-// The tables of the set in `adresar` that differ from `jiny`, by name.
-QStringList Rozdilne(const TObsah& a, const TObsah& b)
-{
-    QStringList jine;
-    for (const auto& [tabulka, radky] : a)
-        if (!b.count(tabulka) || b.at(tabulka) != radky)
-            jine << tabulka;
-    for (const auto& [tabulka, radky] : b)
-        if (!a.count(tabulka))
-            jine << tabulka;
-    return jine;
-}
+// Every table of a directory as pxlib reads it, and the tables in which
+// two such readings differ.
+using TObsah = dbtest::TTableRows;
+TObsah Obsah(const QString& adresar) { return dbtest::ReadTablesWithPxlib(adresar); }
+QStringList Rozdilne(const TObsah& a, const TObsah& b) { return dbtest::DifferingTables(a, b); }
 
 void NastavKodCelku(const QString& adresar, int kod)
 {

@@ -1,0 +1,230 @@
+// The import is whole or leaves the set untouched: a file it refuses
+// (not XML, empty, a bad number, a tag of too many attributes) changes no
+// byte of the unit and says why in Czech; an import stopped at any write of
+// the dataset layer (killed, or out of disk) leaves every table, read back
+// with pxlib, as before it or as after the whole file, and the same import
+// run again completes.
+#include "programs/quindar/tests/beh.h"
+
+#include "platform/db/tests/pxcheck.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace quindartest;
+
+// Every file below a directory (but `krome`) with the hash of its bytes,
+// one line each.
+QStringList Soubory(const QString& adresar, const QString& krome = {})
+{
+    QStringList soubory;
+    QDirIterator it(adresar, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cesta = it.next();
+        if (QDir(adresar).relativeFilePath(cesta) != krome)
+            soubory << QDir(adresar).relativeFilePath(cesta) + QLatin1Char(' ') +
+                           QString::fromLatin1(QCryptographicHash::hash(Obsah(cesta), QCryptographicHash::Sha256).toHex());
+    }
+    soubory.sort();
+    return soubory;
+}
+
+// The sample's first compartment with `porucha` put in place of `co`.
+QByteArray SPoruchou(const QByteArray& co, const QByteArray& porucha)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>\r\n<DATAISLH>\r\n"
+                     "  <LHC LHC_KOD=\"612403\" LHC_NAZ=\"Vzor\"/>\r\n"
+                     "  <ODD ODD=\"7\">\r\n"
+                     "    <DIL DIL=\"a\">\r\n"
+                     "      <POR POR=\"1\">\r\n"
+                     "        <PSK PSK=\"1a1\" PSK_P=\"2.00\" LT=\"5K2\"/>\r\n"
+                     "      </POR>\r\n"
+                     "    </DIL>\r\n"
+                     "  </ODD>\r\n"
+                     "</DATAISLH>\r\n";
+    EXPECT_TRUE(xml.contains(co)) << co.constData();
+    return xml.replace(co, porucha);
+}
+
+TEST(CelyImport, OdmitnutySouborNechaSaduJakBylaARekneProc)
+{
+    QByteArray atributy = "<DATAISLH><LHC LHC_KOD=\"1\"/><ODD ODD=\"1\"";
+    for (int i = 0; i < 200000; ++i)
+        atributy += " A" + QByteArray::number(i) + "=\"1\"";
+    atributy += "/></DATAISLH>";
+    const struct {
+        QByteArray obsah;
+        QString duvod;
+    } pripady[] = {
+        {"", QStringLiteral("je prázdný.")},
+        {" \r\n\t\r\n", QStringLiteral("je prázdný.")},
+        {"Toto není soubor XML.\r\n", QStringLiteral("není platné XML (řádek 1, sloupec 1): soubor nezačíná prvkem XML.")},
+        // Cut inside the second compartment: the first is not kept either.
+        {"<DATAISLH><LHC LHC_KOD=\"1\"/><ODD ODD=\"1\"><DIL DIL=\"a\"/></ODD><ODD ODD=\"2\"><DIL DIL=\"a\"",
+         QStringLiteral("není platné XML (řádek 1")},
+        {"<DATAISLH><LHC LHC_KOD=\"1\" <!-- x --> /></DATAISLH>", QStringLiteral("není platné XML (řádek 1")},
+        {"<DATAISLH><LHC LHC_KOD=<1>/></DATAISLH>", QStringLiteral("není platné XML (řádek 1")},
+        {"<?xml version=\"1.0\" encoding=\"x-nezname\"?><DATAISLH/>", QStringLiteral("neznámé kódování")},
+        // Numbers as the properties they reach take them, named with the
+        // line, the element and the attribute.
+        {SPoruchou("ODD=\"7\"", "ODD=\"2147483648\""),
+         QStringLiteral("(řádek 4, prvek ODD, atribut ODD): hodnota \"2147483648\" je mimo rozsah celého čísla")},
+        {SPoruchou("ODD=\"7\"", "ODD=\"99999999999999999999\""),
+         QStringLiteral("(řádek 4, prvek ODD, atribut ODD): hodnota \"99999999999999999999\" je mimo rozsah")},
+        {SPoruchou("ODD=\"7\"", "ODD=\"1e3\""), QStringLiteral("(řádek 4, prvek ODD, atribut ODD): hodnota \"1e3\" není celé číslo")},
+        {SPoruchou("ODD=\"7\"", "ODD=\"2.9\""), QStringLiteral("(řádek 4, prvek ODD, atribut ODD): hodnota \"2.9\" není celé číslo")},
+        {SPoruchou("ODD=\"7\"", "ODD=\" 7 \""), QStringLiteral("(řádek 4, prvek ODD, atribut ODD): hodnota \" 7 \" není celé číslo")},
+        {SPoruchou("ODD=\"7\"", "ODD=\"0x10\""), QStringLiteral("(řádek 4, prvek ODD, atribut ODD): hodnota \"0x10\" není celé číslo")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"abc\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"abc\" není desetinné číslo")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"NaN\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"NaN\" není desetinné číslo")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"-4.9\""), QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"-4.9\" je záporná")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"1e400\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"1e400\" je mimo rozsah desetinného čísla")},
+        {SPoruchou("LHC_KOD=\"612403\"", "LHC_KOD=\"6124O3\""),
+         QStringLiteral("(řádek 3, prvek LHC, atribut LHC_KOD): hodnota \"6124O3\" není celé číslo")},
+        // The parser would take minutes over the tag; it is refused at once.
+        {atributy, QStringLiteral("nelze načíst (řádek 1): prvek ODD má více než 1000 atributů.")},
+    };
+    TCelek celek;
+    const QString vstup = QStringLiteral("vstup.xml");
+    const QStringList puvodni = Soubory(celek.Koren.path(), vstup);
+    for (const auto& p : pripady) {
+        QElapsedTimer cas;
+        cas.start();
+        ZapisSoubor(celek.Koren.filePath(vstup), p.obsah);
+        const TBeh odmitnuto = Spust(QStringList{QStringLiteral("--import-xml"), celek.Koren.filePath(vstup),
+                                                 celek.Adresar, QStringLiteral("--vymazat")} +
+                                     Ciselnik());
+        EXPECT_LT(cas.elapsed(), 20000) << p.duvod.toStdString();
+        EXPECT_EQ(odmitnuto.Kod, 1) << p.duvod.toStdString();
+        EXPECT_TRUE(odmitnuto.Chyby.contains(p.duvod)) << odmitnuto.Chyby.toStdString();
+        EXPECT_TRUE(odmitnuto.Chyby.contains(QStringLiteral("Sada celku v adresáři %1 zůstala beze změny.").arg(celek.Adresar)))
+            << odmitnuto.Chyby.toStdString();
+        EXPECT_EQ(Soubory(celek.Koren.path(), vstup), puvodni) << p.duvod.toStdString();
+    }
+}
+
+// quindar in a process of its own, with a fault point armed (`porucha`
+// "--zabij" or "--selz" at write `n`) or none (`n` 0).
+std::unique_ptr<QProcess> SpustSPoruchou(const QString& porucha, qint64 n, const QStringList& argumenty)
+{
+    auto p = std::make_unique<QProcess>();
+    QStringList a;
+    if (n > 0)
+        a << porucha << QString::number(n);
+    p->start(QStringLiteral(QUINDAR_PORUCHY), a << argumenty);
+    return p;
+}
+
+TBeh Dokonci(QProcess& p)
+{
+    p.waitForFinished(120000);
+    const int kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return {kod, QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+qint64 PocetZapisu(const TBeh& b)
+{
+    const QString radek = b.Chyby.trimmed().section(QLatin1Char('\n'), -1);
+    return radek.startsWith(QLatin1String("zapisu\t")) ? radek.section(QLatin1Char('\t'), 1).toLongLong() : -1;
+}
+
+// Every table of a set as pxlib reads it, and the tables in which two such
+// readings differ.
+using TObsahSady = dbtest::TTableRows;
+TObsahSady ObsahSady(const QString& adresar) { return dbtest::ReadTablesWithPxlib(adresar); }
+QStringList Rozdilne(const TObsahSady& a, const TObsahSady& b) { return dbtest::DifferingTables(a, b); }
+
+// The sample's export imported into a copy of the sample unit, emptying
+// it first: the new set starts from the template set, so before and after
+// differ in the rows' IDs at least.
+class PreruseneImporty : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const TBeh vyvoz = Spust(QStringList{QStringLiteral("--export-xml"), pred_.Adresar, pred_.Cil()} + Ciselnik());
+        ASSERT_EQ(vyvoz.Kod, 0) << vyvoz.Chyby.toStdString();
+        soubor_ = vyvoz.Vystup.trimmed();
+        obsahPred_ = ObsahSady(pred_.Adresar);
+        const TBeh cely = Dokonci(*SpustSPoruchou({}, 0, Argumenty(po_)));
+        ASSERT_EQ(cely.Kod, 0) << cely.Chyby.toStdString();
+        zapisu_ = PocetZapisu(cely);
+        ASSERT_GT(zapisu_, 0) << cely.Chyby.toStdString();
+        obsahPo_ = ObsahSady(po_.Adresar);
+        ASSERT_FALSE(Rozdilne(obsahPred_, obsahPo_).isEmpty());
+    }
+    QStringList Argumenty(const TCelek& celek) const
+    {
+        return QStringList{QStringLiteral("--import-xml"), soubor_, celek.Adresar, QStringLiteral("--vymazat")} + Ciselnik();
+    }
+    // A copy of the set before the import, in a unit directory of its own.
+    static std::unique_ptr<TCelek> Kopie() { return std::make_unique<TCelek>(); }
+    std::string Popis(const TObsahSady& obsah) const
+    {
+        return ("od předchozího " + Rozdilne(obsahPred_, obsah).join(' ') + ", od úplného " + Rozdilne(obsahPo_, obsah).join(' '))
+            .toStdString();
+    }
+
+    TCelek pred_;
+    TCelek po_;
+    QString soubor_;
+    qint64 zapisu_ = 0;
+    TObsahSady obsahPred_;
+    TObsahSady obsahPo_;
+};
+
+TEST_F(PreruseneImporty, ZabitiPriKteremkoliZapisuNechaSaduPredchoziNeboCelou)
+{
+    // A few imports at once, each into a copy of the set of its own.
+    constexpr qint64 kNaraz = 6;
+    for (qint64 prvni = 1; prvni <= zapisu_; prvni += kNaraz) {
+        std::vector<std::unique_ptr<TCelek>> celky;
+        std::vector<std::unique_ptr<QProcess>> behy;
+        for (qint64 n = prvni; n < prvni + kNaraz && n <= zapisu_; ++n) {
+            celky.push_back(Kopie());
+            behy.push_back(SpustSPoruchou(QStringLiteral("--zabij"), n, Argumenty(*celky.back())));
+        }
+        for (size_t i = 0; i < behy.size(); ++i) {
+            const qint64 n = prvni + qint64(i);
+            const TBeh beh = Dokonci(*behy[i]);
+            ASSERT_EQ(beh.Kod, 137) << n << beh.Chyby.toStdString();
+            const TObsahSady obsah = ObsahSady(celky[i]->Adresar);
+            EXPECT_TRUE(obsah == obsahPred_ || obsah == obsahPo_) << "zápis " << n << ": " << Popis(obsah);
+        }
+    }
+    // What a kill left beside the set does not hinder the same import run
+    // again, which completes it.
+    for (const qint64 n : {qint64(1), zapisu_ / 2, zapisu_}) {
+        const auto celek = Kopie();
+        ASSERT_EQ(Dokonci(*SpustSPoruchou(QStringLiteral("--zabij"), n, Argumenty(*celek))).Kod, 137);
+        const TBeh znovu = Dokonci(*SpustSPoruchou({}, 0, Argumenty(*celek)));
+        EXPECT_EQ(znovu.Kod, 0) << n << znovu.Chyby.toStdString();
+        EXPECT_EQ(ObsahSady(celek->Adresar), obsahPo_) << n;
+    }
+}
+
+TEST_F(PreruseneImporty, PlnyDiskNechaSaduJakBylaARekneTo)
+{
+    for (const qint64 n : {qint64(1), zapisu_ / 2, zapisu_}) {
+        const auto celek = Kopie();
+        const TBeh beh = Dokonci(*SpustSPoruchou(QStringLiteral("--selz"), n, Argumenty(*celek)));
+        ASSERT_EQ(beh.Kod, 1) << n << beh.Chyby.toStdString();
+        EXPECT_TRUE(beh.Chyby.contains(QStringLiteral("zůstala beze změny."))) << beh.Chyby.toStdString();
+        EXPECT_EQ(Rozdilne(obsahPred_, ObsahSady(celek->Adresar)).join(' ').toStdString(), "") << n;
+        EXPECT_FALSE(QFileInfo::exists(celek->Adresar + QStringLiteral(".~novy"))) << n;
+    }
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 #include "platform/fs/paths.h"
 #include "platform/ui/interaction.h"
 
+#include <QFileInfo>
+
 namespace forest {
 
 VARDO_DESCRIBE(TCiselVardo) {}
@@ -52,8 +54,10 @@ void TCiselVardo::SetMajetky(TmajetkyMN* sada)
 
 namespace {
 
+// Answers whether the user was told why the set stays empty (a missing
+// file when asked to report it, or a file that cannot be read as the set).
 template <class T>
-void NahradSadu(TCiselVardo& kontejner, framework::TWeakRef<T>& ref, const QString& adresar, const char* soubor,
+bool NahradSadu(TCiselVardo& kontejner, framework::TWeakRef<T>& ref, const QString& adresar, const char* soubor,
                 bool hlasitChybejici)
 {
     if (T* stara = ref.Get())
@@ -61,6 +65,7 @@ void NahradSadu(TCiselVardo& kontejner, framework::TWeakRef<T>& ref, const QStri
     const QString cesta = platform::ResolveInDir(adresar, QString::fromLatin1(soubor));
     framework::TElement* koren = NactiSouborVrd(cesta, hlasitChybejici);
     T* sada = dynamic_cast<T*>(koren);
+    const bool ohlaseno = koren ? !sada : hlasitChybejici || QFileInfo::exists(cesta);
     if (koren && !sada) {
         platform::Ui().Error(QStringLiteral("Soubor \"") + cesta + QStringLiteral("\" neobsahuje množinu ") +
                              T::StaticClass().Name() + QStringLiteral("; pravidla z něj se nepoužijí."));
@@ -70,6 +75,7 @@ void NahradSadu(TCiselVardo& kontejner, framework::TWeakRef<T>& ref, const QStri
         sada = new T;
     kontejner.SetNextElement(sada);
     ref = sada;
+    return ohlaseno;
 }
 
 constexpr const char* kHsPhs = "HsPhs.Vrd";
@@ -82,11 +88,25 @@ constexpr const char* kCisHsPhs = "CisHsPhs.Vrd";
 
 void TCiselVardo::NactiPHS(const QString& adresar, bool hlasitChybejici)
 {
-    NahradSadu(*this, HospSoubPhs_, adresar, kHsPhs, hlasitChybejici);
-    NahradSadu(*this, LesTypPhs_, adresar, kLTPhs, hlasitChybejici);
-    NahradSadu(*this, DrKtgPhs_, adresar, kDrKtgPhs, hlasitChybejici);
-    NahradSadu(*this, SpecPodHSPhs_, adresar, kSpecPPhs, hlasitChybejici);
-    NahradSadu(*this, CisHs_, adresar, kCisHsPhs, hlasitChybejici);
+    ohlaseneChybejici_.clear();
+    const auto nahrad = [&](auto& ref, const char* soubor) {
+        using T = std::remove_pointer_t<decltype(ref.Get())>;
+        if (NahradSadu(*this, ref, adresar, soubor, hlasitChybejici))
+            ohlaseneChybejici_.insert(T::StaticClass().Name());
+    };
+    nahrad(HospSoubPhs_, kHsPhs);
+    nahrad(LesTypPhs_, kLTPhs);
+    nahrad(DrKtgPhs_, kDrKtgPhs);
+    nahrad(SpecPodHSPhs_, kSpecPPhs);
+    nahrad(CisHs_, kCisHsPhs);
+}
+
+bool TCiselVardo::OhlasitChybejiciSadu(const QString& trida)
+{
+    if (ohlaseneChybejici_.contains(trida))
+        return false;
+    ohlaseneChybejici_.insert(trida);
+    return true;
 }
 
 void TCiselVardo::UlozPHS(const QString& adresar)

@@ -10,6 +10,8 @@
 #include "forest/codelists/pravidlaphs.h"
 #include "forest/codelists/zaznamy.h"
 
+#include <QSet>
+
 namespace forest {
 
 // The code lists of the state forest enterprise's Oracle schema, as the
@@ -57,6 +59,11 @@ public:
     // DrKtgPhs.Vrd, SpecPPhs.Vrd and CisHsPhs.Vrd in the directory; a missing
     // file (reported when asked) or an unreadable one gives an empty set.
     void NactiPHS(const QString& adresar, bool hlasitChybejici);
+    // Whether the user is still to be told that the rule set of this class
+    // (its class name) has no rows: true once until the sets are loaded
+    // again, never for a set whose file the loading already reported, so
+    // that a missing set is one message however many storeys ask for it.
+    bool OhlasitChybejiciSadu(const QString& trida);
     // Writes the five rule sets to their files, keeping two backups.
     void UlozPHS(const QString& adresar);
     // The measure code of the management set for an age; "neni soubor" when
@@ -84,6 +91,8 @@ private:
     framework::TWeakRef<TmajetkyMN> majetky_;
     framework::TWeakRef<TTypRozhodnutiMN> TypRozhodnuti_;
     TOracleCiselniky* oraGMB_ = nullptr;
+    // The rule sets whose absence the user has been told of.
+    QSet<QString> ohlaseneChybejici_;
 };
 
 } // namespace forest

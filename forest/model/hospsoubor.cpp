@@ -386,6 +386,16 @@ qint32 HSZRadku(TCiselVardo& kontejner, qint32 cisloRadku, qint32 sloupec, QStri
 
 const QString kChybiTypy = QStringLiteral("Chybí údaje v JASTREL(LesTypPhsMN).");
 
+// A rule set without rows, told once to the user (not once a storey); the
+// message names the set's class without its leading "T".
+template <class S>
+void OhlasChybejiciSadu(TCiselVardo& kontejner)
+{
+    const QString trida = S::StaticClass().Name();
+    if (kontejner.OhlasitChybejiciSadu(trida))
+        platform::Ui().Inform(QStringLiteral("Chybí údaje v JASTREL(") + trida.mid(1) + QStringLiteral(")."));
+}
+
 // The forest-type column of the storey's stand group; -1 with the reason.
 qint32 SloupecSkupiny(const TOdvozeni& o, TLesTypPhsMN& typy, QString& duvod)
 {
@@ -426,7 +436,7 @@ qint32 HSDrevinyStary(TOdvozeni& o, const QString& kombinace, const QString& kod
     TCiselVardo& kontejner = *o.Kontejner;
     TLesTypPhsMN* typy = MaRadky(kontejner.LesTypPhs());
     if (!typy) {
-        platform::Ui().Inform(kChybiTypy);
+        OhlasChybejiciSadu<TLesTypPhsMN>(kontejner);
         return 0;
     }
     const qint32 sloupec = SloupecSkupiny(o, *typy, duvod);
@@ -434,7 +444,7 @@ qint32 HSDrevinyStary(TOdvozeni& o, const QString& kombinace, const QString& kod
         return 0;
     TDrKtgPhsMN* tabulka = MaRadky(kontejner.DrKtgPhs());
     if (!tabulka) {
-        platform::Ui().Inform(QStringLiteral("Chybí údaje v JASTREL(DrKtgPhsMN)."));
+        OhlasChybejiciSadu<TDrKtgPhsMN>(kontejner);
         return 0;
     }
     const QString drevina = BezMezer(kod);
@@ -453,7 +463,7 @@ qint32 HSDrevinyStary(TOdvozeni& o, const QString& kombinace, const QString& kod
         return 0;
     }
     if (!MaRadky(kontejner.HospSoubPhs())) {
-        platform::Ui().Inform(QStringLiteral("Chybí údaje v JASTREL(HospSoubPhsMN)."));
+        OhlasChybejiciSadu<THospSoubPhsMN>(kontejner);
         return 0;
     }
     return HSZRadku(kontejner, cisloRadku, sloupec, duvod);

@@ -46,10 +46,16 @@ void TCanvasDevice::Prepare(qint32)
     }
     page->PageRect = {0, 0, canvas_->Width(), canvas_->Height()};
     page->ClipRect = page->PageRect;
-    const double perMetre = canvas_->Dpi() * 1000 / 25.4;
+    const double perMetre = pixelsPerMetre_ > 0 ? pixelsPerMetre_ : canvas_->Dpi() * 1000 / 25.4;
     page->SetResolution(perMetre, perMetre);
     if (TPageProjection* projection = Projection())
         projection->Setup({projection->Center_X, projection->Center_Y}, page, projection->Scale);
+}
+
+void TCanvasDevice::SetPixelsPerMetre(double perMetre)
+{
+    pixelsPerMetre_ = perMetre;
+    Prepare(0);
 }
 
 pp::TCanvas* TCanvasDevice::PenTools()

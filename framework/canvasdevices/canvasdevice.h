@@ -52,7 +52,13 @@ public:
     void StretchDrawDevice(const QImage* graphic, const TDeviceRect& source, qint32 x, qint32 y, qint32 width,
                            qint32 height) override;
     void BeginOutput() override { Clear(); }
+    // Lays the page over the canvas: its size and, unless a resolution of
+    // the device's own is set, the canvas's resolution.
     void Prepare(qint32) override;
+    // A resolution in pixels a metre that the page keeps whatever the
+    // canvas's (a picture drawn at a stated resolution); 0, the default,
+    // takes the canvas's.
+    void SetPixelsPerMetre(double perMetre);
     // The canvas with the device's pen (not its brush or font), for lines
     // drawn on it in batches; nullptr without a canvas.
     platform::print::TCanvas* PenTools();
@@ -79,6 +85,7 @@ private:
     TDevicePen pen_;
     TDeviceBrush brush_;
     TDeviceFont font_;
+    double pixelsPerMetre_ = 0;
 };
 
 } // namespace framework

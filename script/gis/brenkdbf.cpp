@@ -105,6 +105,8 @@ VARDO_DESCRIBE(TBrenkDBFTable)
 TBrenkDBFTable::TBrenkDBFTable() : table_(std::make_unique<platform::db::TTable>(QStringLiteral("BrenkDBF")))
 {
     table_->SetTableType(platform::db::TTableType::ttDBase);
+    // Read-only until a write asks for the table (WriteField, SetReadOnly).
+    table_->SetReadOnly(true);
 }
 
 TBrenkDBFTable::~TBrenkDBFTable()
@@ -249,7 +251,6 @@ bool TBrenkDBFTable::OpenTableFile(const QString& fileName)
         return true;
     if (path != fileName_) {
         Close();
-        table_->SetReadOnly(true);
         DropIndex();
         fileName_ = path;
         table_->SetTableName(path);
@@ -297,18 +298,24 @@ bool TBrenkDBFTable::OpenForElement(TElement* element)
 
 QString TBrenkDBFTable::IndexFileName() const { return platform::ChangeFileExt(fileName_, QStringLiteral(".IND")); }
 
+QString TBrenkDBFTable::ExistingIndexName() const
+{
+    // An index written in another letter case is the same index.
+    const QString name = IndexFileName();
+    const QString existing = platform::ResolveInDir(platform::ExtractFileDir(name), platform::ExtractFileName(name));
+    return QFileInfo::exists(existing) ? existing : name;
+}
+
 bool TBrenkDBFTable::OpenIndex()
 {
     if (indexOpen_)
         return true;
     lastRecNo_ = 0;
     locatedStamp_ = 0;
-    QString name = IndexFileName();
-    // An index written in another letter case is the same index.
-    const QString existing = platform::ResolveInDir(platform::ExtractFileDir(name), platform::ExtractFileName(name));
-    if (QFileInfo::exists(existing))
-        name = existing;
-    else if (!RebuildIndex()) {
+    const QString name = ExistingIndexName();
+    if (!QFileInfo::exists(name)) {
+        if (RebuildIndex())
+            return true;
         Report(QStringLiteral("Index ") + name + QStringLiteral(" je nepřístupný"));
         return false;
     }
@@ -326,12 +333,9 @@ bool TBrenkDBFTable::OpenIndex()
 bool TBrenkDBFTable::RebuildIndex()
 {
     DropIndex();
-    QString name = IndexFileName();
-    const QString existing = platform::ResolveInDir(platform::ExtractFileDir(name), platform::ExtractFileName(name));
-    if (QFileInfo::exists(existing))
-        name = existing;
-    // Built in memory and renamed in: a failure leaves the old index whole,
-    // and the file never grows past the registers' range of numbers.
+    const QString name = ExistingIndexName();
+    // Built in memory; the file never grows past the registers' range of
+    // numbers.
     QByteArray bytes;
     bool outside = false;
     qint32 current = 0;
@@ -361,6 +365,31 @@ bool TBrenkDBFTable::RebuildIndex()
     if (outside)
         Report(QStringLiteral("Tabulka ") + fileName_ + QStringLiteral(" má čísla CISLO mimo rozsah 0 až ") +
                QString::number(kMaxIndexedNumber) + QStringLiteral("; tyto řádky nejsou v indexu."));
+    // Only a table opened for writing puts the index on disk, renamed in
+    // whole, the file it replaces kept beside it as NAME.IND~ (when that
+    // copy cannot be written the old file stays). A read-only open reads
+    // through the index built here and changes no file.
+    if (!table_->ReadOnly() && !WriteIndexFile(name, bytes))
+        return false;
+    index_ = std::move(bytes);
+    indexOpen_ = true;
+    return true;
+}
+
+bool TBrenkDBFTable::WriteIndexFile(const QString& name, const QByteArray& bytes)
+{
+    QFile old(name);
+    if (old.exists()) {
+        // Without a copy of it the old file is not replaced: the index built
+        // serves from memory.
+        try {
+            if (!old.open(QIODevice::ReadOnly))
+                return true;
+            platform::WriteFileAtomically(name + QLatin1Char('~'), old.readAll());
+        } catch (const platform::FileError&) {
+            return true;
+        }
+    }
     try {
         platform::WriteFileAtomically(name, bytes);
     } catch (const platform::FileError&) {

@@ -4,8 +4,10 @@
 // writes their columns and finds an object's row through its own index file
 // (".IND" beside the table: at byte 4 x N the physical record number of the
 // row whose CISLO is N, -1 for numbers without a row), rebuilt when missing
-// or stale. TMovedItemContainer is the list of name pairs of a transfer
-// script.
+// or stale: in memory while the table is read-only (a reading changes no
+// file of the block), on disk once it is opened for writing (the replaced
+// file kept as NAME.IND~). TMovedItemContainer is the list of name pairs of
+// a transfer script.
 #include "framework/kernel/entity.h"
 
 #include <QByteArray>
@@ -86,7 +88,14 @@ public:
 
 private:
     bool OpenIndex();
+    // The index of the table's rows, held in memory; written to its file
+    // only while the table is writable. False when the table cannot be read.
     bool RebuildIndex();
+    // Renames the index in, keeping the file it replaces (an old file that
+    // cannot be kept stays as it is); false, reported, when it cannot be written.
+    bool WriteIndexFile(const QString& name, const QByteArray& bytes);
+    // The index file as it exists in whatever letter case, else IndexFileName.
+    QString ExistingIndexName() const;
     bool EnsureOpen();
     void DropIndex();
     qint32 ReadEntry(qint32 n);

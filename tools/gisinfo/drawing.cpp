@@ -10,11 +10,13 @@
 #include "programs/quindar/map/draw/registration.h"
 #include "programs/quindar/map/draw/scriptcreator.h"
 
+#include "framework/canvasdevices/canvasdevice.h"
 #include "framework/kernel/application.h"
 #include "framework/model/loader.h"
 #include "framework/model/modeltools.h"
 #include "platform/cli/arguments.h"
 #include "platform/fs/paths.h"
+#include "platform/text/numbers.h"
 #include "script/gis/brenkregisters.h"
 #include "script/props/properties.h"
 
@@ -59,6 +61,9 @@ std::optional<std::pair<double, double>> Pair(const QString& text)
     return std::pair{a, b};
 }
 
+// A number whole, with a decimal point (the default stream keeps 6 digits).
+QString Number(double v) { return platform::FormatGeneral(v, 15, QLatin1Char('.')); }
+
 void RegisterClasses()
 {
     script::RegisterPropertyClasses();
@@ -73,13 +78,6 @@ void Pump()
 {
     for (int i = 0; i < 50; ++i)
         Application().ProcessMessages();
-}
-
-// A line that names a layer ("KIND=description"), not a property line.
-bool IsLayerLine(const QString& line)
-{
-    const QString t = line.trimmed();
-    return t.contains(u'=') && !t.startsWith(u'!') && !t.startsWith(u'-') && !t.startsWith(u'@') && !t.startsWith(u';');
 }
 
 int Draw(const platform::cli::TCommandLine& cmd, QTextStream& out, QTextStream& err)
@@ -120,19 +118,17 @@ int Draw(const platform::cli::TCommandLine& cmd, QTextStream& out, QTextStream& 
     TImageToolManager* manager = tool->GetImageToolManager();
     if (!manager)
         throw TFailure(QStringLiteral("Kreslení mapy nelze připravit."));
-    TDevice* device = manager->GetDevice();
-    device->Page()->SetResolution(res, res);
+    auto* device = dynamic_cast<TCanvasDevice*>(manager->GetDevice());
+    if (!device)
+        throw TFailure(QStringLiteral("Kreslení mapy nelze připravit."));
+    // The page keeps the stated resolution whenever the picture is laid out
+    // anew, so that 1:S is that scale at --res pixels a metre.
+    device->SetPixelsPerMetre(res);
     device->Projection()->SetVirtualScale(virtualScale);
-    const QString map = QStringLiteral("MAPA");
-    int layerNo = 0;
-    for (const QString& line : lines) {
-        if (!IsLayerLine(line))
-            continue;
-        const qsizetype eq = line.indexOf(u'=');
-        const QString layer = QStringLiteral("Vrstva %1").arg(++layerNo);
-        tool->AddToLayer(layer, line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
-        tool->AddToMap(map, layer);
-    }
+    // The whole script, property lines included, as one layer of the map.
+    const QString map = QStringLiteral("MAPA"), layer = QStringLiteral("Vrstva 1");
+    tool->AddScriptToLayer(layer, lines);
+    tool->AddToMap(map, layer);
     tool->ShowMap(map);
     TPageProjection* projection = device->Projection();
     if (centre)
@@ -152,8 +148,8 @@ int Draw(const platform::cli::TCommandLine& cmd, QTextStream& out, QTextStream& 
         if (print->SheetsPrinted() == 0)
             throw TFailure(QStringLiteral("Mapu nelze vytisknout do %1.").arg(target));
     }
-    out << "KRESBA " << target << ' ' << projection->Center_X << ' ' << projection->Center_Y << ' '
-        << projection->Scale << '\n';
+    out << "KRESBA " << target << ' ' << Number(projection->Center_X) << ' ' << Number(projection->Center_Y) << ' '
+        << Number(projection->Scale) << '\n';
     return 0;
 }
 

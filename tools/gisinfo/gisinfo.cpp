@@ -160,12 +160,17 @@ private:
     QStringList columns_;
 };
 
+// Once a process: a class registered again gets a further description.
 void RegisterClasses()
 {
-    quindar::gis::RegisterGisImportClasses();
-    RegisterModelClasses();
-    quindar::map::RegisterMapHierarchyTools();
-    quindar::map::nodes::RegisterMapNodeClasses();
+    static const bool registered = [] {
+        quindar::gis::RegisterGisImportClasses();
+        RegisterModelClasses();
+        quindar::map::RegisterMapHierarchyTools();
+        quindar::map::nodes::RegisterMapNodeClasses();
+        return true;
+    }();
+    (void)registered;
 }
 
 TEntity* Named(TEntity* parent, const QString& name, TEntity* made)

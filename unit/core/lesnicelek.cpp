@@ -462,17 +462,34 @@ bool TLesniCelek::PripojNove(QString& chyba)
         }
     }
     storage::PripojCiselnik_DB98(*ciselnik, *ovr_, volby.AdresarCiselniku, PHSNazev(), tabulkyPhs_);
-    // The management-set code lists of the set go into the container.
-    if (!PHSNazev().isEmpty() && QFileInfo::exists(platform::ResolveInDir(PHSNazev(), QStringLiteral("OLH.DB")))) {
-        try {
-            storage::NactiCiselnikyPHS_DB98(*lhc_->FindElementOfClass<TCiselVardo>(), *ovr_);
-        } catch (const platform::db::EDatabaseError& e) {
-            chyba = QStringLiteral("Číselníky hospodářských souborů v adresáři %1 nelze načíst: %2").arg(PHSNazev(), e.Message());
-            return false;
-        }
-    }
+    if (!NactiCiselnikyPhs(chyba))
+        return false;
     PripojZdroj(std::make_unique<TZdrojParadox98>(*ovr_, nastaveni_.BezBarev));
     return zdroj_->NactiLHC(*lhc_, chyba);
+}
+
+bool TLesniCelek::NactiCiselnikyPhs(QString& chyba)
+{
+    TCiselVardo* kontejner = lhc_ ? lhc_->FindElementOfClass<TCiselVardo>() : nullptr;
+    if (!kontejner || !ovr_ || PHSNazev().isEmpty() ||
+        !QFileInfo::exists(platform::ResolveInDir(PHSNazev(), QStringLiteral("OLH.DB"))))
+        return true;
+    try {
+        storage::NactiCiselnikyPHS_DB98(*kontejner, *ovr_);
+    } catch (const platform::db::EDatabaseError& e) {
+        chyba = QStringLiteral("Číselníky hospodářských souborů v adresáři %1 nelze načíst: %2").arg(PHSNazev(), e.Message());
+        return false;
+    }
+    return true;
+}
+
+bool TLesniCelek::NactiPravidlaPHS(QString& chyba)
+{
+    TCiselVardo* kontejner = lhc_ ? lhc_->FindElementOfClass<TCiselVardo>() : nullptr;
+    if (!kontejner || PHSNazev().isEmpty())
+        return true;
+    kontejner->NactiPHS(PHSNazev(), true);
+    return NactiCiselnikyPhs(chyba);
 }
 
 bool TLesniCelek::OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba)

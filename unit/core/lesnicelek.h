@@ -122,6 +122,12 @@ public:
     bool OtevriZeServeru(int druh, std::unique_ptr<TZdrojCelku> zdroj, QString& chyba);
     // The bound source; nullptr when none.
     const TZdrojCelku* Zdroj() const { return zdroj_.get(); }
+    // Loads the management-set rules of the PHS directory into the unit's
+    // code-list container (TCiselVardo::NactiPHS, missing files reported),
+    // then the management-set code lists of the bound Paradox set into it.
+    // Nothing without a PHS directory. False with a Czech message when the
+    // code lists cannot be read.
+    bool NactiPravidlaPHS(QString& chyba);
     // Writes the header back into the unit's own set for kind 2; the other
     // kinds have nothing to write and answer true.
     bool UlozLHCDleZdroje(QString& chyba);
@@ -262,6 +268,9 @@ private:
     bool OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba);
     // Opens the source of the recorded kind anew, with a new tree.
     bool PripojNove(QString& chyba);
+    // The management-set code lists of the bound Paradox set into the
+    // code-list container, when its PHS directory holds them.
+    bool NactiCiselnikyPhs(QString& chyba);
     // Makes `zdroj` the unit's source and gives it the progress window.
     void PripojZdroj(std::unique_ptr<TZdrojCelku> zdroj);
     void Odpoj();

@@ -41,10 +41,14 @@ void KontrolaOddeleniP0110(const TVolbyBehu& volby, const QSet<QString>& oddelen
     platform::db::TQuery& q = brenk.Q_P0110ODD();
     if (!q.Active())
         return;
+    // The query's numbers are distinct as written; " 9" and "9 " are one
+    // compartment and get one row.
+    QSet<QString> zapsana;
     for (q.First(); !q.Eof(); q.Next()) {
         const QString odd = BezMezer(q.FieldByName(QStringLiteral("ODDELENI")).AsString());
-        if (oddeleni.contains(odd))
+        if (oddeleni.contains(odd) || zapsana.contains(odd))
             continue;
+        zapsana.insert(odd);
         tabulka.Append();
         tabulka.FieldByName(QStringLiteral("Odd")).SetAsString(odd.left(4));
         tabulka.FieldByName(QStringLiteral("CisKont")).SetAsString(QStringLiteral("116"));
@@ -78,6 +82,10 @@ TVysledekBehu SpustKontroly(const TVolbyBehu& volby, const TBeh& beh, QString& c
     try {
         stav(QStringLiteral("načítám číselníky"));
         stav(QStringLiteral("načítám PHS"));
+        // The rule-based checks (code 10 and the sets' parameters) read the
+        // management-set rules of the unit's PHS directory.
+        if (!celek->NactiPravidlaPHS(chyba))
+            return TVysledekBehu::ChybaBehu;
         platform::db::TTable tabulka;
         VytvorTabulkuChyb(tabulka, volby.Zdroj);
         // The findings reach the error table in one write at the end of the

@@ -1,6 +1,7 @@
 #include "programs/galvet/kontroly/nastaveni.h"
 
 #include "platform/fs/atomicfile.h"
+#include "platform/fs/filenames.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 
@@ -32,7 +33,7 @@ EnabledChecks CtiNastaveni(const QString& cesta)
 QString CestaNastaveni(const QString& adresarNastaveni, const QString& adresarProgramu)
 {
     return platform::IniFile(VzvIni(adresarNastaveni))
-        .ReadString(kSekce, kKlic, adresarProgramu + QStringLiteral("\\galvet.vbk"));
+        .ReadString(kSekce, kKlic, platform::IncludeTrailingSeparator(adresarProgramu) + QStringLiteral("galvet.vbk"));
 }
 
 QString DoplnSouborNastaveni(const QString& zvoleno)
@@ -41,7 +42,9 @@ QString DoplnSouborNastaveni(const QString& zvoleno)
     const qsizetype kde = velka.indexOf(QLatin1String(".VBK"));
     if (kde >= 0 && kde == velka.size() - 4)
         return zvoleno;
-    return zvoleno + QStringLiteral("\\Galvet.VBK");
+    // The file goes into the chosen directory with the separator its path
+    // uses ("\\" for a Windows path, "/" for one of this file system).
+    return platform::IncludeTrailingSeparator(zvoleno) + QStringLiteral("Galvet.VBK");
 }
 
 void UlozNastaveniCesty(const QString& adresarNastaveni, const QString& cesta)

@@ -8,6 +8,7 @@
 #include "framework/kernel/persistent.h"
 #include "framework/spatial/polyelements.h"
 #include "platform/db/table.h"
+#include "platform/fs/filenames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -166,7 +167,15 @@ qint32 Entry(const QByteArray& index, int n) { return qFromLittleEndian<qint32>(
 TEST_F(GisRecords, IndexMapsNumbersToRecords)
 {
     const QString table = AreaTable({{1, "a"}, {2, "b"}, {5, "c"}});
+    {
+        // A reading finds the rows through an index of its own and writes none.
+        TBrenkDBFTable reading;
+        ASSERT_TRUE(reading.OpenAndLocate(table, 5));
+        EXPECT_EQ(reading.GetFieldText(QStringLiteral("SKUPINA")).trimmed(), QStringLiteral("c"));
+        EXPECT_FALSE(QFile::exists(reading.IndexFileName()));
+    }
     TBrenkDBFTable t;
+    t.SetReadOnly(false);
     ASSERT_TRUE(t.OpenAndLocate(table, 5));
     const QByteArray index = ReadAll(t.IndexFileName());
     ASSERT_EQ(index.size(), 24);
@@ -187,7 +196,9 @@ TEST_F(GisRecords, RowsAppendedOutsideAreFoundThroughOneRebuild)
 {
     const QString table = AreaTable({{1, "a"}});
     {
+        // The index as a program that writes the table left it.
         TBrenkDBFTable t;
+        t.SetReadOnly(false);
         ASSERT_TRUE(t.OpenAndLocate(table, 1));
     }
     platform::db::TTable raw;
@@ -207,6 +218,39 @@ TEST_F(GisRecords, RowsAppendedOutsideAreFoundThroughOneRebuild)
     TBrenkDBFTable again;
     EXPECT_TRUE(again.OpenAndLocate(table, 4));
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// A damaged index is read through: a reading finds every row by an index
+// built in memory and leaves the file as it is; an open for writing
+// rebuilds the file and keeps the damaged one beside it.
+TEST_F(GisRecords, DamagedIndexReadThroughRebuiltOnlyForWriting)
+{
+    const QString table = AreaTable({{1, "a"}, {2, "b"}, {5, "c"}});
+    const QString index = platform::ChangeFileExt(table, QStringLiteral(".IND"));
+    const QByteArray damaged = QByteArray::fromHex("03000000030000000300000000000080ffff");
+    {
+        QFile f(index);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    {
+        TBrenkDBFTable reading;
+        for (const auto& [cislo, skupina] : {std::pair{2, "b"}, std::pair{1, "a"}, std::pair{5, "c"}}) {
+            ASSERT_TRUE(reading.OpenAndLocate(table, cislo)) << cislo;
+            EXPECT_EQ(reading.GetFieldText(QStringLiteral("SKUPINA")).trimmed(), QString::fromLatin1(skupina));
+        }
+    }
+    EXPECT_EQ(ReadAll(index), damaged);
+    EXPECT_FALSE(QFile::exists(index + QLatin1Char('~')));
+    TBrenkDBFTable writing;
+    writing.SetReadOnly(false);
+    ASSERT_TRUE(writing.OpenAndLocate(table, 2));
+    const QByteArray rebuilt = ReadAll(index);
+    ASSERT_EQ(rebuilt.size(), 24);
+    EXPECT_EQ(Entry(rebuilt, 2), 2);
+    EXPECT_EQ(Entry(rebuilt, 5), 3);
+    EXPECT_EQ(ReadAll(index + QLatin1Char('~')), damaged);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
 // CISLO read from each kind of column: a whole number as it is, a
@@ -271,6 +315,7 @@ TEST_F(GisRecords, NumbersOutsideTheRegistersAreNotIndexed)
 {
     const QString table = AreaTable({{2000000000, "velke"}, {-4, "zaporne"}, {3, "c"}});
     TBrenkDBFTable t;
+    t.SetReadOnly(false);
     EXPECT_FALSE(t.OpenAndLocate(table, 2000000000));
     EXPECT_EQ(ReadAll(t.IndexFileName()).size(), 16);
     EXPECT_TRUE(t.LocateCislo(3));

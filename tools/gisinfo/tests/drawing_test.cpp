@@ -71,6 +71,79 @@ TEST_F(Drawing, AMapAsAPicture)
     EXPECT_EQ(small.pixel(100, 10) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+// The pixels of row y from x0 to x1 (exclusive) that are not white.
+int Coloured(const QImage& image, int y, int x0, int x1)
+{
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+        n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFFu;
+    return n;
+}
+
+// At 1:S and R pixels a metre a 100 m square is 100 R / S pixels wide; the
+// centre and scale come back whole on the KRESBA line.
+TEST_F(Drawing, ResolutionAndScaleGiveThePictureSize)
+{
+    const QString png = dir_.filePath("mapa.png");
+    for (const auto& [res, width] : {std::pair{QStringLiteral("1000"), 10}, std::pair{QStringLiteral("4000"), 40}}) {
+        ASSERT_EQ(Run({QStringLiteral("--kresli"), png, QStringLiteral("--size"), QStringLiteral("400,200"),
+                       QStringLiteral("--res"), res, QStringLiteral("--center"),
+                       QStringLiteral("-1050.123456789,-1050.987654321"), QStringLiteral("--scale"),
+                       QStringLiteral("10000.5"), dir_.filePath("mapa.txt")}),
+                  0)
+            << err_.toStdString();
+        EXPECT_EQ(out_.trimmed().toStdString(),
+                  QStringLiteral("KRESBA %1 -1050.123456789 -1050.987654321 10000.5").arg(png).toStdString());
+        EXPECT_NEAR(Coloured(QImage(png), 100, 0, 400), width, 2) << res.toStdString();
+    }
+}
+
+// The property lines of a script act on what is drawn: a kind filter keeps
+// what the reader keeps, a layer colour replaces the objects' colours, and
+// an element takes its properties (a cross grid its step, size and colour).
+TEST_F(Drawing, PropertyLinesOfTheScript)
+{
+    blockwriter::TBlock b;
+    b.lines = {blockwriter::SquareLine(1, 1000, 1000, 100, 1, 0), blockwriter::SquareLine(2, 1200, 1000, 100, 2, 0)};
+    for (int i = 0; i < 2; ++i) {
+        blockwriter::TArea area;
+        area.cislo = i + 1, area.barva = 11, area.znacka = 5, area.lineNo = i + 1;
+        area.reference = {1050.0 + 200 * i, 1050};
+        b.areas.push_back(area);
+    }
+    b.Write(dir_.filePath("DVA.BLK"));
+    const quint32 red = 0xFF0000u, green = 0x00FF00u, white = 0xFFFFFFu;
+    // The map shows the blocks' coordinates negated. At 0.4 pixels a metre
+    // about (-1150, -1050) the middles of squares 1 and 2 are at x 240 and 160
+    // of row 100; the grid's cross at (-1100, -1000) is at (220, 80).
+    const struct {
+        const char* script;
+        QPoint at;
+        quint32 colour;
+    } cases[] = {
+        {"ARE=DVA.BLK\r\n", {240, 100}, red},
+        {"ARE=DVA.BLK\r\n", {160, 100}, red},
+        {"ARE=DVA.BLK\r\n!CISLO=1\r\n", {240, 100}, red},
+        {"ARE=DVA.BLK\r\n!CISLO=1\r\n", {160, 100}, white},
+        {"ARE=DVA.BLK\r\n@USECOLOR=1\r\n@COLOR=65280\r\n", {160, 100}, green},
+        {"ARE=DVA.BLK\r\n@USECOLOR=1\r\n@COLOR=65280\r\n", {240, 100}, green},
+        {"ELEMENT=TCross\r\n@Step=100\r\n@Size=40\r\n@Color=255\r\n", {226, 80}, red},
+        {"ELEMENT=TCross\r\n@Step=100\r\n@Size=40\r\n@Color=255\r\n", {220, 74}, red},
+        {"ELEMENT=TCross\r\n@Step=100\r\n@Size=40\r\n@Color=255\r\n", {226, 86}, white},
+        {"ELEMENT=TCross\r\n@Step=100\r\n@Size=10\r\n@Color=255\r\n", {226, 80}, white},
+    };
+    const QString png = dir_.filePath("dva.png");
+    for (const auto& c : cases) {
+        Write("dva.txt", c.script);
+        ASSERT_EQ(Run({QStringLiteral("--kresli"), png, QStringLiteral("--size"), QStringLiteral("400,200"),
+                       QStringLiteral("--center"), QStringLiteral("-1150,-1050"), QStringLiteral("--scale"),
+                       QStringLiteral("10000"), dir_.filePath("dva.txt")}),
+                  0)
+            << err_.toStdString();
+        EXPECT_EQ(QImage(png).pixel(c.at) & 0xFFFFFF, c.colour) << c.script << " at " << c.at.x() << ',' << c.at.y();
+    }
+}
+
 TEST_F(Drawing, AMapIntoAPdf)
 {
     const QString pdf = dir_.filePath("mapa.pdf");

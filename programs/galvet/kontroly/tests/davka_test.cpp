@@ -1,4 +1,6 @@
 // galvet --batch as a process over a copy of the sample unit.
+#include "platform/ini/inifile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -69,6 +71,22 @@ TEST_F(Davka, SavedSetCollectsCode72)
     ocekavany[14] = 0x10;
     EXPECT_EQ(f.readAll(), ocekavany);
     EXPECT_EQ(v.Err.filter(QRegularExpression("^(ZPRAVA|DOTAZ) ")), QStringList({QString::fromUtf8("ZPRAVA Uloženo do souboru \"%1\"").arg(vbk)}));
+}
+
+// A directory chosen for the settings gets Galvet.VBK inside it, and the
+// message and vzv.ini name that file as this file system writes it.
+TEST_F(Davka, SettingsSavedIntoADirectory)
+{
+    const QString adresar = tmp.filePath("nastaveni");
+    QDir().mkpath(adresar);
+    const QString soubor = adresar + "/Galvet.VBK";
+    const TVystup v = Spust(Zaklad() << "--uloz-vbk" << adresar << "--kontroly" << "1" << "--batch");
+    EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(soubor));
+    EXPECT_EQ(v.Err.filter(QRegularExpression("^ZPRAVA ")).join('\n').toStdString(),
+              QString::fromUtf8("ZPRAVA Uloženo do souboru \"%1\"").arg(soubor).toStdString());
+    EXPECT_EQ(platform::IniFile(tmp.filePath("vzv.ini")).ReadString("DATABASE", "Soubor_Nastaveni_Kontrol", "").toStdString(),
+              soubor.toStdString());
 }
 
 TEST_F(Davka, RunWritesTheTableAndMissingP0110SkipsCode116)
@@ -154,11 +172,14 @@ void TabulkaP0110(const QString& adresar, const QStringList& oddeleni)
 
 TEST_F(Davka, Code116ListsEachMissingCompartmentOnce)
 {
-    TabulkaP0110(tmp.filePath("brenk"), {" 1", "77", "1", "77", " 88"});
+    // " 9" and "9 " are one compartment written two ways.
+    TabulkaP0110(tmp.filePath("brenk"), {" 1", "77", "1", "77", " 88", " 9", "9 "});
     const TVystup v = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "116");
     EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
     EXPECT_EQ(v.Out.filter("\t116\t"), QStringList({QString::fromUtf8("77\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu"),
-                                  QString::fromUtf8("88\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu")}));
+                                  QString::fromUtf8("88\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu"),
+                                  QString::fromUtf8("9\t\t\t\t\t116\tOddeleni je v P0110 ale chybí v zevlu")}))
+        << v.Out.filter("\t116\t").join('\n').toStdString();
     EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
     // Without code 116 the table is not looked at.
     const TVystup bez = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "5");
@@ -184,9 +205,52 @@ TEST_F(Davka, CatalogueOverTheSampleUnit)
 
 } // namespace
 
-#include "programs/galvet/kontroly/tests/tabulkagis.h"
+namespace {
 
-#include "platform/ini/inifile.h"
+// Code 10 recomputes each storey's management set by the rules of the PHS
+// directory beside the unit: storey 1a1 (category 10, forest type 5K, SM
+// and BO) falls into row 1, set 23; 2a1 (special statuses 3 and 12) into
+// row 3, set 01. A rule set that is missing is one message, not one a storey.
+TEST_F(Davka, Code10ByTheManagementSetRules)
+{
+    const QString phs = tmp.filePath("PHS");
+    QDir().mkpath(phs);
+    for (const QFileInfo& f : QDir(QStringLiteral(VARDO_SAMPLES_DIR "/PHS")).entryInfoList(QDir::Files))
+        QFile::copy(f.filePath(), QDir(phs).filePath(f.fileName()));
+    const TVystup v = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "10");
+    EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    const QStringList kod10 = v.Out.filter("\t10\t");
+    EXPECT_TRUE(kod10.contains(QString::fromUtf8(
+        "1\ta\t1\t1a1\t 1\t10\tHospodářský soubor zadaný \"25\" je různý od souboru vypočteného \"23\" dle PHS.")))
+        << kod10.join('\n').toStdString();
+    EXPECT_TRUE(kod10.contains(QString::fromUtf8(
+        "2\ta\t1\t2a1\t 1\t10\tHospodářský soubor zadaný \"23\" je různý od souboru vypočteného \"1\" dle PHS.")))
+        << kod10.join('\n').toStdString();
+    EXPECT_TRUE(v.Err.filter("JASTREL").isEmpty()) << v.Err.join('\n').toStdString();
+
+    // Without the forest types: the loading says so once and the storeys
+    // add nothing; without the PHS directory the first storey says so once.
+    const struct {
+        const char* Odstranit;
+        QString Zprava;
+    } chybejici[] = {{"LTPhs.Vrd", QString::fromUtf8("ZPRAVA Soubor \"%1\" neexistuje.").arg(QDir(phs).filePath("LTPhs.Vrd"))},
+                     {nullptr, QString::fromUtf8("ZPRAVA Chybí údaje v JASTREL(LesTypPhsMN).")}};
+    for (const auto& c : chybejici) {
+        if (c.Odstranit)
+            QFile::remove(QDir(phs).filePath(c.Odstranit));
+        else
+            QDir(phs).removeRecursively();
+        const TVystup bez = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "10");
+        EXPECT_EQ(bez.Kod, 0) << bez.Err.join('\n').toStdString();
+        const QRegularExpression pravidla(QStringLiteral("JASTREL|Vrd"));
+        EXPECT_EQ(bez.Err.filter(pravidla), QStringList{c.Zprava}) << bez.Err.join('\n').toStdString();
+        EXPECT_EQ(bez.Err.last(), QString("Kontroly provedeny"));
+    }
+}
+
+} // namespace
+
+#include "programs/galvet/kontroly/tests/tabulkagis.h"
 
 namespace {
 

@@ -40,7 +40,11 @@ TEST(Nastaveni, ChosenPathCompleted)
     } pripady[] = {{"C:\\DATA", "C:\\DATA\\Galvet.VBK"},
                    {"c:\\data\\my.vbk", "c:\\data\\my.vbk"},
                    {"c:\\a.vbk\\b", "c:\\a.vbk\\b\\Galvet.VBK"},
-                   {"c:\\a.vbk\\b.vbk", "c:\\a.vbk\\b.vbk\\Galvet.VBK"}}; // the first ".VBK" must end it
+                   {"c:\\a.vbk\\b.vbk", "c:\\a.vbk\\b.vbk\\Galvet.VBK"}, // the first ".VBK" must end it
+                   {"C:\\DATA\\", "C:\\DATA\\Galvet.VBK"},
+                   // a directory of this file system takes its own separator
+                   {"/data/kontroly", "/data/kontroly/Galvet.VBK"},
+                   {"/data/", "/data/Galvet.VBK"}};
     for (const auto& p : pripady)
         EXPECT_EQ(DoplnSouborNastaveni(p.Zvoleno), QString(p.Soubor)) << p.Zvoleno;
 }
@@ -63,7 +67,7 @@ TEST(Nastaveni, FailedSaveKeepsTheChoiceChanged)
     TStavNastaveni stav{tmp.filePath("chybi/adresar/k.vbk"), true};
     EXPECT_ANY_THROW(UlozNastaveni(SeberPovolene({1}), stav, tmp.path()));
     EXPECT_TRUE(stav.Zmeneno);
-    EXPECT_EQ(CestaNastaveni(tmp.path(), "P"), QString("P\\galvet.vbk")); // vzv.ini untouched
+    EXPECT_EQ(CestaNastaveni(tmp.path(), "P"), QString("P/galvet.vbk")); // vzv.ini untouched
 }
 
 } // namespace

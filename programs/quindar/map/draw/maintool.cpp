@@ -454,20 +454,36 @@ TRectEntity* TMainTool::FindOrCreateMap(const QString& name)
     return Root<TRectEntity>(maps, name);
 }
 
-void TMainTool::AddToLayer(const QString& layerName, const QString& layerType, const QString& path)
+TInterpretLayer* TMainTool::ReadScriptIntoLayer(const QString& layerName, const QStringList& lines,
+                                               const QString& modelName)
 {
     quindar::gis::TModelScriptCreator creator;
     creator.DataDirectory = GetOptionsObject()->DataDirectory;
-    creator.SetNextLayer(layerType + u'=' + path);
+    for (const QString& line : lines)
+        creator.SetNextLayer(line);
     TElement* model = ReadLayersOfScript(creator);
     if (!model)
-        return;
-    model->SetName(layerType);
+        return nullptr;
+    model->SetName(modelName);
     TInterpretLayer* layer = FindOrCreateLayer(layerName);
+    layer->AddElementAndInclude(model);
+    return layer;
+}
+
+void TMainTool::AddToLayer(const QString& layerName, const QString& layerType, const QString& path)
+{
+    TInterpretLayer* layer = ReadScriptIntoLayer(layerName, {layerType + u'=' + path}, layerType);
+    if (!layer)
+        return;
     layer->LayerType = layerType;
     layer->Path = path;
-    layer->AddElementAndInclude(model);
     if (OnToolDone)
+        OnToolDone(QStringLiteral("TModelByScriptCreator"));
+}
+
+void TMainTool::AddScriptToLayer(const QString& layerName, const QStringList& lines)
+{
+    if (ReadScriptIntoLayer(layerName, lines, layerName) && OnToolDone)
         OnToolDone(QStringLiteral("TModelByScriptCreator"));
 }
 

@@ -81,7 +81,13 @@ public:
     void HandleMessage(framework::TVardoMessage*& message, bool& handled) override;
     void ShowText(const QString& text) override;
 
+    // A layer model of the one-line script "layerType=path" added to the
+    // layer of that name (created when missing), which takes the type and path.
     void AddToLayer(const QString& layerName, const QString& layerType, const QString& path);
+    // The same for a whole layer script: its layer lines with the property
+    // lines that follow each (kind filters, "@" properties of the reader,
+    // the layer or an element) read into one model in that layer.
+    void AddScriptToLayer(const QString& layerName, const QStringList& lines);
     void ClearMap(const QString& mapName);
     void AddToMap(const QString& mapName, const QString& layerName);
     void ShowMap(const QString& mapName);
@@ -122,6 +128,10 @@ public:
 
 private:
     framework::TTool* NewSubTool(const QString& className);
+    // The model of the script's lines, named `modelName`, added to the layer;
+    // nullptr (nothing added) when the script reads nothing.
+    framework::TInterpretLayer* ReadScriptIntoLayer(const QString& layerName, const QStringList& lines,
+                                                    const QString& modelName);
     template <class T>
     T* Root(framework::TEntity* parent, const QString& name);
     TMapPicture* picture_ = nullptr;

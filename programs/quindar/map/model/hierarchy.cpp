@@ -328,7 +328,10 @@ bool TGordNacti::CollectAreas()
                 own->SetAddAllFrom(layer);
         collection = own;
     }
-    matches->ClearList();
+    // The finder's list owned what it found: it lets go of each, so that the
+    // layers keep only their own owners and are freed with them.
+    while (matches->GetCount() > 0)
+        matches->SetElementToRemove(matches->GetElement(matches->GetCount() - 1));
     areas_ = static_cast<TEntity*>(collection);
     SetNextElement(areas_);
     if (areas_->GetCount() == 0)

@@ -230,7 +230,7 @@ void TTable::Open()
     order_ = std::make_unique<Order>();
     range_ = std::make_unique<Range>();
     try {
-        ResolveOrder();
+        ReadingRows([&] { ResolveOrder(); });
     } catch (...) {
         store_.reset();
         throw;
@@ -238,8 +238,10 @@ void TTable::Open()
     state_ = TDataSetState::dsBrowse;
     modified_ = false;
     seenGeneration_ = 0;
-    ApplyMasterRange();
-    MoveToFirst();
+    ReadingRows([&] {
+        ApplyMasterRange();
+        MoveToFirst();
+    });
     Fire(AfterOpen);
     NotifySources();
 }
@@ -482,9 +484,9 @@ auto TTable::ReadingRows(F&& reading) const -> decltype(reading())
 {
     constexpr int kAttempts = 5;
     for (int attempt = 1;; ++attempt) {
-        const std::shared_ptr<TTableStore> store = store_;
-        if (!store || !store->OnDemand())
-            return reading();
+        if (!store_ || !store_->OnDemand())
+            return reading(); // rows held: nothing read from the file
+        const std::shared_ptr<TTableStore> store = store_; // a handler may close the table
         const long position = position_;
         const quint32 row = row_;
         const quint64 generation = seenGeneration_;
@@ -891,7 +893,7 @@ void TTable::Insert()
     CheckCanModify();
     CheckBrowseMode();
     Fire(BeforeInsert);
-    Sync();
+    ReadingRows([&] { Sync(); });
     buffer_.assign(fields_.size(), QVariant());
     state_ = TDataSetState::dsInsert;
     // The link fields of a detail take the master's values.
@@ -1006,7 +1008,7 @@ void TTable::Cancel()
     const bool inserting = state_ == TDataSetState::dsInsert;
     Fire(BeforeCancel);
     LeaveEditState();
-    Reposition();
+    ReadingRows([&] { Reposition(); });
     Fire(AfterCancel);
     if (inserting)
         NotifySources();
@@ -1020,7 +1022,7 @@ void TTable::Delete()
         return;
     }
     CheckCanModify();
-    Sync();
+    ReadingRows([&] { Sync(); });
     if (position_ < 0)
         throw EDatabaseError(TDbErrorCode::NoCurrentRecord,
                              QStringLiteral("Z prázdné tabulky %1 nelze nic odstranit.").arg(DisplayName()));

@@ -48,7 +48,8 @@ bool Due(const QString& dir)
 // The process id in the name of a temporary written beside a target, or 0.
 qint64 WriterOf(const QString& name)
 {
-    static const QRegularExpression beside(QStringLiteral("\\.~(\\d+)(?:\\.[0-9a-f]{8})?\\.(?:tmp|dbf)$"),
+    // (a library's own temporaries of one: six more letters or digits)
+    static const QRegularExpression beside(QStringLiteral("\\.~(\\d+)(?:\\.[0-9a-f]{8})?\\.(?:tmp|dbf)(?:\\.[A-Za-z0-9]{6})?$"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression dbase(QStringLiteral("^~(\\d+)_.+\\.dbf$"), QRegularExpression::CaseInsensitiveOption);
     QRegularExpressionMatch m = beside.match(name);

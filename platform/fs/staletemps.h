@@ -1,7 +1,8 @@
 #pragma once
 // What killed writers leave in a folder: the temporary files written
 // beside a target ("NAME.~PID.XXXXXXXX.tmp", the older "NAME.~PID.tmp",
-// dBase tables "NAME.~PID.XXXXXXXX.dbf" and "~PID_NAME.dbf") and the lock
+// dBase tables "NAME.~PID.XXXXXXXX.dbf" and "~PID_NAME.dbf", a library's
+// temporaries of one "NAME.~PID.XXXXXXXX.tmp.XXXXXX") and the lock
 // files "NAME.~zamek" (lockfile.h). The next write into the folder removes
 // them: a temporary whose process no longer runs (or whose id now names a
 // process started after the file was written), a lock file that no process

@@ -105,6 +105,7 @@ TEST(AtomicFile, StaleTemporariesAndLockFilesGoAtTheNextWriteIntoTheFolder)
         {"NAME.DB.~davka.~2147483600.tmp", false}, // no such process
         {"vzv.ini.~2147483600.0123abcd.tmp", false},
         {"T.DBF.~2147483600.0123abcd.dbf", false},
+        {"ZevloData.zip.~2147483600.0123abcd.tmp.Ab12Cd", false}, // a library's temporary of one
         {"~2147483600_T.dbf", false},
         {"CIL.~zamek", false},  // no process holds it
         {"HELD.~zamek", true}, // held

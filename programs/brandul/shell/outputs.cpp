@@ -2,6 +2,9 @@
 
 #include "programs/brandul/shell/previewforms.h"
 
+#include "platform/fs/atomicfile.h"
+
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -70,8 +73,12 @@ void ShowPreview(const QImage& picture, const QString& caption)
 {
     TOutputs& out = Outputs();
     if (out.batch) {
-        if (!out.png.isEmpty())
-            picture.save(NumberedOutput(out.png, ++out.previews), "PNG");
+        if (!out.png.isEmpty()) {
+            QBuffer png;
+            png.open(QIODevice::WriteOnly);
+            picture.save(&png, "PNG");
+            platform::WriteFileAtomically(NumberedOutput(out.png, ++out.previews), png.data());
+        }
         return;
     }
     if (out.preview)

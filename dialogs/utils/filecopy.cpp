@@ -1,11 +1,11 @@
 #include "dialogs/utils/filecopy.h"
 
+#include "platform/fs/atomicfile.h"
 #include "platform/ui/interaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 namespace dialogs {
@@ -29,20 +29,20 @@ quint8 KopirujSoubor(const QString& zdroj, const QString& cil)
         platform::Ui().Warn(QStringLiteral("Nelze otevřít soubor \"%1\"").arg(zdroj));
         return kKopieZdrojNelzeOtevrit;
     }
-    QSaveFile vystup(cil);
-    if (!vystup.open(QIODevice::WriteOnly))
-        return kKopieNeuplnyZapis;
-    constexpr qint64 kBlok = 35000;
-    for (;;) {
-        const QByteArray blok = vstup.read(kBlok);
-        if (blok.isEmpty())
-            break;
-        if (vystup.write(blok) != blok.size()) {
-            vystup.cancelWriting();
-            return kKopieNeuplnyZapis;
+    try {
+        platform::TTemporaryFile vystup(cil); // a copy not written whole is removed
+        constexpr qint64 kBlok = 35000;
+        for (;;) {
+            const QByteArray blok = vstup.read(kBlok);
+            if (blok.isEmpty())
+                break;
+            vystup.Write(blok);
         }
+        vystup.MoveOverTarget();
+        return kKopieHotova;
+    } catch (const platform::FileError&) {
+        return kKopieNeuplnyZapis;
     }
-    return vystup.commit() ? kKopieHotova : kKopieNeuplnyZapis;
 }
 
 QString BezKoncovehoLomitka(QString& cesta)

@@ -1,28 +1,12 @@
 #pragma once
-// Processes of this computer as the set files name them: the lock of a set
-// file records the process id with its start time, and the temporary files
-// of a save carry the id of the process that writes them. A process id is
-// reused once its process has ended, so a process counts as the one named
-// only while it runs (a zombie has ended) and started when it was recorded.
-#include <QDateTime>
-#include <QtGlobal>
-
-#include <optional>
+// Processes of this computer as the set files name them (platform/fs/processes.h
+// under the names the set files' code uses).
+#include "platform/fs/processes.h"
 
 namespace forest {
 
-// The start time of a running process in clock ticks since the computer
-// started (from /proc/<pid>/stat); nullopt when no such process runs or it
-// has ended and waits to be reaped. 0 where the system cannot say when a
-// running process started.
-std::optional<quint64> StartProcesu(qint64 pid);
-
-// Whether the process runs and, when `start` is not 0, is the one that
-// started then.
-bool ProcesBezi(qint64 pid, quint64 start);
-
-// Whether a process with this id may have written a file last changed at
-// `zmena`: it runs and did not start after the change.
-bool ProcesMohlZapsat(qint64 pid, const QDateTime& zmena);
+inline std::optional<quint64> StartProcesu(qint64 pid) { return platform::ProcessStartTicks(pid); }
+inline bool ProcesBezi(qint64 pid, quint64 start) { return platform::ProcessRuns(pid, start); }
+inline bool ProcesMohlZapsat(qint64 pid, const QDateTime& zmena) { return platform::ProcessMayHaveWritten(pid, zmena); }
 
 } // namespace forest

@@ -64,31 +64,21 @@ QByteArray LockText(const TDrzitelSdileni& holder)
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-// A name beside the path that no other process uses.
-QString UniqueNameBeside(const QString& path, const char* kind)
-{
-    return path + QStringLiteral(".~%1.%2.%3").arg(QCoreApplication::applicationPid())
-                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
-                      .arg(QLatin1String(kind));
-}
-
 // Creates the lock file with the holder's text unless it exists. The text is
 // written beside first and linked into place, so that the file appears
 // whole; where the file system has no links the file is created exclusively.
 bool CreateExclusively(const QString& path, const TDrzitelSdileni& holder)
 {
     const QByteArray bytes = LockText(holder);
-    const QString temporary = UniqueNameBeside(path, "new");
+    int rc = 0;
+    int error = 0;
     {
-        QFile file(temporary);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size() ||
-            !file.flush())
-            throw platform::FileError((QStringLiteral("Nelze zapsat soubor \"") + temporary + QStringLiteral("\": ") +
-                                       file.errorString()).toStdString());
+        platform::TTemporaryFile temporary(path); // removed again once linked
+        temporary.Write(bytes);
+        temporary.Finish();
+        rc = ::link(Native(temporary.Path()).constData(), Native(path).constData());
+        error = errno;
     }
-    const int rc = ::link(Native(temporary).constData(), Native(path).constData());
-    const int error = errno;
-    QFile::remove(temporary);
     if (rc == 0)
         return true;
     if (error == EEXIST)
@@ -112,7 +102,7 @@ bool CreateExclusively(const QString& path, const TDrzitelSdileni& holder)
 template <class Test>
 bool RemoveIf(const QString& path, Test test)
 {
-    const QString aside = UniqueNameBeside(path, "old");
+    const QString aside = platform::TTemporaryFile(path).Release(); // a name of its own, renamed over
     if (std::rename(Native(path).constData(), Native(aside).constData()) != 0) {
         if (errno == ENOENT)
             return false; // gone meanwhile: the caller looks again

@@ -1,7 +1,5 @@
 #include "forest/base/souboryvrd.h"
 
-#include "forest/base/procesy.h"
-
 #include "framework/kernel/application.h"
 #include "framework/kernel/entity.h"
 #include "framework/kernel/errors.h"
@@ -9,6 +7,7 @@
 #include "framework/model/saver.h"
 #include "platform/fs/atomicfile.h"
 #include "platform/fs/filenames.h"
+#include "platform/fs/staletemps.h"
 #include "platform/ui/interaction.h"
 
 #include <QCoreApplication>
@@ -16,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -40,12 +38,6 @@ std::function<void()>& StepHook()
 {
     static std::function<void()> hook;
     return hook;
-}
-
-std::chrono::seconds& StaleAge()
-{
-    static std::chrono::seconds age = kStariOpustenychSouboru;
-    return age;
 }
 
 // Before every change of a file on disk, so that a test can end the process
@@ -110,34 +102,6 @@ void ShiftBackups(const QString& soubor, int count)
     }
 }
 
-// Removes the temporary files that saves of the file and its backups left
-// behind when their process ended midway ("name.~pid.tmp" of a process that
-// no longer runs, untouched for a while: the directory may be shared with
-// other computers, whose processes this one cannot see).
-void RemoveStaleTemporaries(const QString& soubor)
-{
-    const QFileInfo info(soubor);
-    const QString ext = platform::ExtractFileExt(info.fileName());
-    const QString base = info.fileName().left(info.fileName().size() - ext.size());
-    const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(base) + QStringLiteral("\\d*") +
-                                         QRegularExpression::escape(ext) + QStringLiteral("\\.~(\\d+)\\.tmp$"),
-                                     QRegularExpression::CaseInsensitiveOption);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const qint64 own = QCoreApplication::applicationPid();
-    for (const QFileInfo& file : QDir(info.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch match = pattern.match(file.fileName());
-        if (!match.hasMatch())
-            continue;
-        const qint64 pid = match.captured(1).toLongLong();
-        // A linked file keeps the time its content was written; linking it
-        // changes its metadata time.
-        const QDateTime touched = std::max(file.lastModified(), file.metadataChangeTime());
-        if (pid == own || touched.secsTo(now) < StaleAge().count() || ProcesMohlZapsat(pid, file.lastModified()))
-            continue;
-        QFile::remove(file.filePath());
-    }
-}
-
 } // namespace
 
 QString JmenoZalohy(const QString& soubor, int k)
@@ -179,7 +143,7 @@ framework::TElement* NactiSouborVrd(const QString& soubor, bool hlasitChybejici)
 
 bool UlozSouborVrd(framework::TElement* prvek, const QString& soubor, int pocetZaloh)
 {
-    const QString fresh = platform::TemporaryNameBeside(soubor);
+    QString fresh;
     QString marker = QStringLiteral("1");
     try {
         KeepResponsive();
@@ -188,7 +152,9 @@ bool UlozSouborVrd(framework::TElement* prvek, const QString& soubor, int pocetZ
             Fail(QStringLiteral("Nelze vytvořit adresář"), dir);
 
         marker = QStringLiteral("2"); // the new file, beside the old one
-        RemoveStaleTemporaries(soubor);
+        platform::RemoveStaleTemporaries(dir);
+        Step();
+        fresh = platform::TemporaryNameBeside(soubor);
         {
             framework::TOwned<framework::TSave> saver(new framework::TSave);
             saver->FileName = fresh;
@@ -206,7 +172,8 @@ bool UlozSouborVrd(framework::TElement* prvek, const QString& soubor, int pocetZ
         KeepResponsive();
         return true;
     } catch (const std::exception& error) {
-        QFile::remove(fresh);
+        if (!fresh.isEmpty())
+            QFile::remove(fresh);
         platform::Ui().Error(QStringLiteral("Chyba při ukládání do bloku ") + Quoted(soubor) + QStringLiteral("  č.") +
                              marker + QLatin1Char('\n') + framework::MessageOf(error));
         return false;
@@ -215,6 +182,6 @@ bool UlozSouborVrd(framework::TElement* prvek, const QString& soubor, int pocetZ
 
 void SetKrokUkladaniProTesty(std::function<void()> krok) { StepHook() = std::move(krok); }
 
-void SetStariOpustenychSouboruProTesty(std::chrono::seconds stari) { StaleAge() = stari; }
+void SetStariOpustenychSouboruProTesty(std::chrono::seconds stari) { platform::SetStaleTemporaryAgeForTests(stari); }
 
 } // namespace forest

@@ -8,8 +8,11 @@
 // becomes name1.ext) and the new file put in place, so a failed save leaves
 // the old file and every backup as they were. Each backup is replaced by
 // its successor in one step, so a save that is killed midway leaves the
-// file and every backup in place. Temporary files that killed saves left
-// beside the file ("name.~pid.tmp") are removed when the next save starts.
+// file and every backup in place. The temporary files that killed writers
+// left in the file's folder (platform/fs/staletemps.h) are removed when the
+// next save starts.
+#include "platform/fs/staletemps.h"
+
 #include <QString>
 
 #include <chrono>
@@ -39,7 +42,7 @@ QString JmenoZalohy(const QString& soubor, int k);
 // A temporary file of a process that no longer runs is left alone until it
 // has not changed for this long: another computer sharing the directory may
 // be writing it.
-inline constexpr std::chrono::seconds kStariOpustenychSouboru{120};
+inline constexpr std::chrono::seconds kStariOpustenychSouboru = platform::kStaleTemporaryAge;
 
 // Test hooks: a call before every change a save makes on disk (empty: none),
 // and the age above.

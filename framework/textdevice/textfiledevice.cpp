@@ -52,10 +52,15 @@ void TTextFileDevice::SetFileName(const QString& fileName)
 
 void TTextFileDevice::Open()
 {
-    const QString target = platform::MapPath(fileName_);
-    file_ = std::make_unique<QFile>(platform::TemporaryNameBeside(target));
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    try {
+        temporary_ = std::make_unique<platform::TTemporaryFile>(platform::MapPath(fileName_));
+    } catch (const platform::FileError&) {
+        Fail(QStringLiteral("soubor nelze vytvořit:"), fileName_);
+    }
+    file_ = std::make_unique<QFile>();
+    if (!file_->open(temporary_->Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
         file_.reset();
+        temporary_.reset();
         Fail(QStringLiteral("soubor nelze vytvořit:"), fileName_);
     }
 }
@@ -65,8 +70,8 @@ void TTextFileDevice::Discard()
     if (!file_)
         return;
     file_->close();
-    file_->remove();
     file_.reset();
+    temporary_.reset(); // removed
 }
 
 void TTextFileDevice::Finish()
@@ -75,13 +80,11 @@ void TTextFileDevice::Finish()
         return;
     const bool flushed = file_->flush();
     file_->close();
-    const QString temporary = file_->fileName();
     file_.reset();
-    if (!flushed) {
-        QFile::remove(temporary);
+    const std::unique_ptr<platform::TTemporaryFile> temporary = std::move(temporary_);
+    if (!flushed)
         Fail(QStringLiteral("nelze zapsat soubor"), fileName_);
-    }
-    platform::ReplaceFileAtomically(temporary, platform::MapPath(fileName_));
+    temporary->MoveOverTarget();
 }
 
 void TTextFileDevice::BeginOutput()

@@ -8,6 +8,8 @@
 // through an encoding the caller gives.
 #include "framework/devices/device.h"
 
+#include "platform/fs/atomicfile.h"
+
 #include <QFile>
 
 #include <memory>
@@ -56,6 +58,7 @@ private:
     void Finish();
 
     QString fileName_;
+    std::unique_ptr<platform::TTemporaryFile> temporary_; // what file_ writes
     std::unique_ptr<QFile> file_;
     TEncoder encoder_;
 };

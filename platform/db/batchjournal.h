@@ -2,11 +2,17 @@
 // The undo journal of a write batch: before a batch writes a table in
 // place, what it overwrites (the header, the data blocks or records inside
 // the old file, a Paradox table's whole primary index) and the old sizes go
-// into "NAME.DB.~davka" (or "NAME.DBF.~davka") beside the table, written whole and forced to the disk. The batch removes
-// the journal once every table of the batch is written and on the disk. A
-// journal found later belongs to a batch stopped while it wrote (its
-// program held the table's lock exclusively throughout); the next writable
-// open puts the table back as it was before that batch.
+// into "NAME.DB.~davka" (or "NAME.DBF.~davka") beside the table, written
+// whole and forced to the disk. Each journal names its batch's commit mark
+// (".~davka.XXXXXXXXXXXXXXXX.hotovo" in the same folder): once every table
+// of the batch is written and on the disk, the batch creates the mark, then
+// removes the journals, then the mark. A journal found later belongs to a
+// batch stopped while it wrote (its program held the table's lock
+// exclusively throughout): without its mark the batch did not finish, and
+// the next writable open puts the table back as it was before the batch;
+// with the mark every table of the batch is written, and the journal only
+// goes. So every table of a batch over many tables ends as before it, or
+// every one as after it.
 #include "platform/db/fileio.h"
 
 #include <QByteArray>
@@ -27,7 +33,19 @@ struct TBatchJournal {
     std::vector<std::pair<qint64, QByteArray>> dbBlocks; // offset, old bytes
     qint64 pxSize = -1; // -1: the table had no .PX; kJournalWithoutIndex: an unkeyed table's
     QByteArray px;      // the old .PX whole
+    QString mark;       // the file name of the batch's commit mark (empty in older journals)
 };
+
+// A new commit mark's file name, and its path beside a table of the batch.
+QString NewBatchMarkName();
+QString BatchMarkPath(const QString& tablePath, const QString& mark);
+// The mark created (empty, forced to the disk with its folder) in `dir`:
+// the batch's commit point. EDatabaseError when it cannot be.
+void CreateBatchMark(const QString& dir, const QString& mark);
+void RemoveBatchMark(const QString& dir, const QString& mark);
+// The marks of `dir` that no journal names any more: a batch stopped after
+// its last journal went.
+void RemoveFinishedBatchMarks(const QString& dir);
 
 QString BatchJournalPath(const QString& tablePath);
 bool BatchJournalExists(const QString& tablePath);
@@ -36,6 +54,8 @@ bool BatchJournalExists(const QString& tablePath);
 void WriteBatchJournal(const QString& tablePath, const TBatchJournal& journal);
 // The journal beside the table; nothing when there is none or it is not one.
 std::optional<TBatchJournal> ReadBatchJournal(const QString& tablePath);
+// Whether the journal's batch reached its commit point (every table written).
+bool JournalCommitted(const QString& tablePath, const TBatchJournal& journal);
 // Whether the journal is for the table as it stands: its header as before
 // the batch or as the batch writes it. Any other header means another
 // program changed the table since (the batch wrote no block yet), and the
@@ -46,11 +66,13 @@ bool JournalMatches(const TBatchJournal& journal, const QByteArray& header);
 void UndoFromJournal(const TBatchJournal& journal, TFile& db, const QString& pxPath);
 void RemoveBatchJournal(const QString& tablePath);
 // At the open of a table: a journal beside it belongs to a batch stopped
-// while it wrote. The table is put back from it when this open may repair
-// it (writable, `repairsAllowed`, the lock taken exclusively), a stale
-// journal is removed; EDatabaseError when the table is not whole and this
-// open cannot put it back. `headerBytes`: how much of the file's start the
-// journal's headers hold.
+// while it wrote. When the batch had reached its commit point the table is
+// whole as after it, and the journal goes (a mark no journal names then
+// goes too); otherwise the table is put back from it when this open may
+// repair it (writable, `repairsAllowed`, the lock taken exclusively), and a
+// stale journal is removed; EDatabaseError when the table is not whole and
+// this open cannot put it back. `headerBytes`: how much of the file's start
+// the journal's headers hold.
 void RecoverStoppedBatch(const QString& tablePath, TFile& db, qint64 headerBytes, const QString& pxPath, bool repairsAllowed);
 
 } // namespace platform::db::detail

@@ -70,6 +70,17 @@ void TBlockCache::MakeRoom(qint64 bytes)
     }
 }
 
+bool TBlockCache::Holds(int b) const
+{
+    if (b < 1 || b > blocksInFile_)
+        return true; // answered without a read: nothing
+    auto it = spans_.upper_bound(b);
+    if (it == spans_.begin())
+        return false;
+    --it;
+    return b < it->first + it->second.count;
+}
+
 const char* TBlockCache::Block(int b)
 {
     if (b < 1 || b > blocksInFile_)

@@ -38,6 +38,8 @@ public:
     // The bytes of block b (1-based), nullptr when the file does not hold
     // it. They stay valid until at least three other spans were read.
     const char* Block(int b);
+    // Whether Block(b) answers without reading the file.
+    bool Holds(int b) const;
     // Everything held dropped (the file changed).
     void Clear();
 

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform::db::detail {
@@ -44,6 +45,23 @@ SAFile OpenResolved(const char* filename, const char* access)
 }
 
 void QuietError(const char*) {}
+
+// A new table's file, which shapelib opens by its name: never through a
+// link put in the place of the temporary file.
+SAFile OpenNoFollow(const char* filename, const char* access)
+{
+    const bool update = std::strchr(access, '+') != nullptr;
+    int flags = update ? O_RDWR : O_RDONLY;
+    if (access[0] == 'w')
+        flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+    const int fd = ::open(filename, flags | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* f = ::fdopen(fd, access);
+    if (!f)
+        ::close(fd);
+    return reinterpret_cast<SAFile>(f);
+}
 
 SAHooks Hooks()
 {
@@ -186,10 +204,18 @@ std::string EncodeField(const Column& column, const TFieldDef& def, const QVaria
 void WriteTable(const QString& path, const std::vector<TFieldDef>& defs, const std::vector<std::string>& records,
                 const QByteArray& memo, int codePage, TFile* newTable)
 {
-    const QFileInfo fi(path);
-    const QString temp = QDir(fi.path()).filePath(QStringLiteral("~%1_%2.dbf").arg(::getpid()).arg(fi.completeBaseName()));
+    // shapelib names a new table "<name>.dbf": the temporary ends so.
+    std::optional<TTemporaryFile> created;
+    try {
+        created.emplace(path, QStringLiteral(".dbf"));
+        created->Finish();
+    } catch (const FileError& e) {
+        throw EDatabaseError(TDbErrorCode::FileError, QString::fromUtf8(e.what()));
+    }
+    const QString temp = created->Path();
     SAHooks hooks;
     SASetupDefaultHooks(&hooks);
+    hooks.FOpen = OpenNoFollow;
     hooks.Error = QuietError;
     DBFHandle h = DBFCreateLL(QFile::encodeName(temp).constData(), codePage == 852 ? "LDID/100" : "LDID/200", &hooks);
     if (!h)
@@ -215,10 +241,8 @@ void WriteTable(const QString& path, const std::vector<TFieldDef>& defs, const s
         QFile f(temp);
         ok = f.open(QIODevice::ReadWrite) && f.write("\x83", 1) == 1;
     }
-    if (!ok) {
-        QFile::remove(temp);
+    if (!ok)
         throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Nelze zapsat tabulku %1.").arg(path));
-    }
     QString memoTemp;
     if (!memo.isEmpty())
         memoTemp = WriteBeside(MemoPath(path), memo);
@@ -227,11 +251,10 @@ void WriteTable(const QString& path, const std::vector<TFieldDef>& defs, const s
     if (held.Open(temp, true))
         held.Lock(true);
     try {
-        ReplaceFileAtomically(temp, path);
+        created->MoveOverTarget();
         if (!memoTemp.isEmpty())
             ReplaceFileAtomically(memoTemp, MemoPath(path));
     } catch (const FileError& e) {
-        QFile::remove(temp);
         if (!memoTemp.isEmpty())
             QFile::remove(memoTemp);
         throw EDatabaseError(TDbErrorCode::FileError, QString::fromUtf8(e.what()));
@@ -646,6 +669,7 @@ void TDBaseStore::WriteDeferred()
     const int count = batch.firstPlace + static_cast<int>(batch.appended.size());
     journal.newHeader = journal.oldHeader;
     qToLittleEndian<quint32>(static_cast<quint32>(count), journal.newHeader.data() + 4);
+    journal.mark = BatchMark();
     WriteBatchJournal(path_, journal);
     try {
         for (const auto& [place, row] : batch.changed) {

@@ -30,11 +30,14 @@ void Disarm() { Arm(TFault::None, 0); }
 qint64 Writes() { return pocet; }
 
 int RunWithFaults(int argc, char** argv,
-                  const std::function<int(const QStringList&, QTextStream&, QTextStream&)>& run)
+                  const std::function<int(const QStringList&, QTextStream&, QTextStream&)>& run,
+                  const std::function<void(QStringList& arguments)>& leadingOptions)
 {
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     Disarm();
+    if (leadingOptions)
+        leadingOptions(arguments);
     if (arguments.size() >= 2 && (arguments[0] == QLatin1String("--zabij") || arguments[0] == QLatin1String("--selz"))) {
         Arm(arguments[0] == QLatin1String("--zabij") ? TFault::Kill : TFault::Fail, arguments[1].toLongLong());
         arguments = arguments.mid(2);

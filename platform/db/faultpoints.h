@@ -27,9 +27,11 @@ qint64 Writes();
 // process ends at the N-th write) or "--selz N" (that write and every
 // later one fail) is taken off the arguments and armed (without one
 // nothing is), `run` gets the rest with stdout and stderr, and the last
-// line on stderr is "zapisu<TAB>count" with the writes made.
+// line on stderr is "zapisu<TAB>count" with the writes made. A program's
+// own test options before those are taken off by `leadingOptions`.
 int RunWithFaults(int argc, char** argv,
-                  const std::function<int(const QStringList&, QTextStream&, QTextStream&)>& run);
+                  const std::function<int(const QStringList&, QTextStream&, QTextStream&)>& run,
+                  const std::function<void(QStringList& arguments)>& leadingOptions = {});
 
 // The layer's hook, called before every write: counts it, and throws the
 // layer's write error (full disk) or ends the process when armed so.

@@ -222,15 +222,14 @@ void TFile::Unlock() const
 
 QString WriteBeside(const QString& path, const QByteArray& bytes)
 {
-    // The bytes go into the temporary itself: a temporary of the temporary
-    // would be left behind by a kill under a name nothing looks for.
-    const QString temp = TemporaryNameBeside(path);
     try {
-        WriteTemporaryFile(temp, bytes, path);
+        TTemporaryFile file(path);
+        file.Write(bytes);
+        file.Finish();
+        return file.Release();
     } catch (const FileError& e) {
         throw EDatabaseError(TDbErrorCode::FileError, QString::fromUtf8(e.what()));
     }
-    return temp;
 }
 
 } // namespace platform::db::detail

@@ -1,5 +1,7 @@
 #include "platform/db/lockfiles.h"
 
+#include "platform/fs/atomicfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,12 +77,12 @@ bool IsDirectoryWritable(const QString& dir)
     const QFileInfo fi(dir);
     if (!fi.isDir())
         return false;
-    const QByteArray probe = QFile::encodeName(QDir(dir).filePath(QStringLiteral("~vardo%1.tmp").arg(::getpid())));
-    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
+    try {
+        const TTemporaryFile probe(QDir(dir).filePath(QStringLiteral("~vardo"))); // removed again at once
+        return true;
+    } catch (const FileError&) {
         return false;
-    ::close(fd);
-    return ::unlink(probe.constData()) == 0;
+    }
 }
 
 bool RemoveStaleLockFiles(const QString& dir)

@@ -254,6 +254,9 @@ private:
     // read whole at the next look, and damage is reported as the whole
     // reading reports it.
     const char* RecordOnDemand(size_t i);
+    // Block b through the cache; ERowsMoved when the file changed since the
+    // rows were numbered.
+    const char* ReadBlockOnDemand(int b);
     // The damage a whole reading of the file finds (empty: none).
     QString DamageOfWholeReading() const;
     class TBlockRows final : public TRecordSource {
@@ -549,16 +552,33 @@ TParadoxStore::~TParadoxStore()
     }
 }
 
+const char* TParadoxStore::ReadBlockOnDemand(int b)
+{
+    if (cache_->Holds(b) || LockHeld())
+        return cache_->Block(b);
+    // A block read from the file must be the block the rows were numbered
+    // by: the file's stamp and header (its change counter) are looked at
+    // first, and a change of another program since the table was read
+    // gives up the reading under way (the cursor reads the table again
+    // and runs it anew) instead of reading a block under another's rows.
+    // The shared lock keeps a post of another program out of the read
+    // when it can be had at once; else the look after the read tells.
+    const bool locked = db_.TryLock(false);
+    const bool changed = ChangedOnDisk();
+    const char* p = changed ? nullptr : cache_->Block(b);
+    if (locked)
+        db_.Unlock();
+    if (changed || (!locked && ChangedOnDisk())) {
+        ReadWholeAtNextLook();
+        throw ERowsMoved(*this, path_);
+    }
+    return p;
+}
+
 const char* TParadoxStore::RecordOnDemand(size_t i)
 {
     const int b = static_cast<int>(place_[i]);
-    const qint64 reads = cache_->Reads();
-    const char* p = cache_->Block(b);
-    // A read after another program changed the file: what it read is the
-    // file as it is now, the rows held are as they were; the next look
-    // reads the table again.
-    if (cache_->Reads() != reads && !(db_.Stamp() == stamp_))
-        ReadWholeAtNextLook();
+    const char* p = ReadBlockOnDemand(b);
     const size_t slot = i - firstRow_[static_cast<size_t>(b)];
     if (p && !checked_[static_cast<size_t>(b)]) {
         checked_[static_cast<size_t>(b)] = 1;
@@ -1179,6 +1199,7 @@ void TParadoxStore::WriteJournal(qint64 size, const QByteArray& oldHeader, const
     journal.pxSize = keyFields_ == 0 ? kJournalWithoutIndex : pxFile_.IsOpen() ? pxImage_.size() : -1;
     if (keyFields_ > 0)
         journal.px = pxImage_;
+    journal.mark = BatchMark();
     WriteBatchJournal(path_, journal);
 }
 

@@ -101,6 +101,7 @@ TTableStore::TTableLock::TTableLock(TTableStore& store, bool exclusive) : store_
         file.Lock(exclusive && file.Writable());
         if (file.SameFileAs(StampOf(store_.path_))) {
             held_ = true;
+            ++store_.locksHeld_;
             return;
         }
         file.Unlock();
@@ -112,8 +113,10 @@ TTableStore::TTableLock::TTableLock(TTableStore& store, bool exclusive) : store_
 
 TTableStore::TTableLock::~TTableLock()
 {
-    if (held_)
-        store_.LockFile().Unlock();
+    if (!held_)
+        return;
+    --store_.locksHeld_;
+    store_.LockFile().Unlock();
 }
 
 namespace {

@@ -59,6 +59,26 @@ struct TLoadedRows {
     std::vector<TPlace> places;
 };
 
+class TTableStore;
+
+// A row read on demand met the file changed by another program since the
+// table was read: the rows held no longer name what the file holds. The
+// reading under way is given up (TTable reads the table again and runs it
+// anew), so that no row is read under another row's number.
+class ERowsMoved : public EDatabaseError {
+public:
+    explicit ERowsMoved(const TTableStore& store, const QString& path)
+        : EDatabaseError(TDbErrorCode::General,
+                         QStringLiteral("Tabulku %1 mezitím změnil jiný program; načtěte ji prosím znovu.").arg(path)),
+          store_(&store)
+    {
+    }
+    const TTableStore* Store() const { return store_; }
+
+private:
+    const TTableStore* store_;
+};
+
 class TTableStore : public std::enable_shared_from_this<TTableStore> {
 public:
     virtual ~TTableStore();
@@ -147,6 +167,27 @@ public:
     // table of the same file). Walks that position a table many times a
     // second look at the disk once an interval, not at every positioning.
     void SyncWithDiskAtMostEvery(qint64 interval);
+    // After ERowsMoved: the table read again, whole, as the file holds it.
+    void ReadAgainAfterChange()
+    {
+        broken_ = true;
+        SyncWithDisk();
+    }
+
+    // A reading of rows by a cursor (TTable) under way, for as long as it
+    // lives; readings nest. Only the outermost reading of a store runs a
+    // reading again after ERowsMoved (the inner ones are part of it).
+    class TReading {
+    public:
+        explicit TReading(TTableStore& store) : store_(store) { ++store_.readings_; }
+        ~TReading() { --store_.readings_; }
+        TReading(const TReading&) = delete;
+        TReading& operator=(const TReading&) = delete;
+
+    private:
+        TTableStore& store_;
+    };
+    int Readings() const { return readings_; }
 
     // ---- write batches (writebatch.h) -----------------------------------
     // A store in a batch holds its table's lock exclusively from its first
@@ -164,8 +205,12 @@ public:
     // Every table of the batch written: the journal removed, the lock let go.
     void FinishBatch();
     // The batch given up: what WriteBatch wrote (`written`) is put back, the
-    // rows are read again, the lock is let go.
-    void AbandonBatch(bool written);
+    // rows are read again, the lock is let go. False (with `why`) when what
+    // was written could not be put back: the journal stays, and the next
+    // writable open of the table puts it back.
+    bool AbandonBatch(bool written, QString& why);
+    // The commit mark of the batch this store is in, named in its journal.
+    const QString& BatchMark() const { return batchMark_; }
 
 protected:
     TTableStore(QString path, TTableFormat format);
@@ -237,6 +282,8 @@ protected:
         bool held_ = false; // false inside a batch, which holds the lock
     };
     bool RepairsAllowed() const { return repairs_; }
+    // Whether this store holds its table's lock now (a TTableLock lives).
+    bool LockHeld() const { return locksHeld_ > 0; }
     // A block read on demand did not hold what the open took from the
     // index: the next look at the file reads it whole.
     void ReadWholeAtNextLook() { broken_ = true; }
@@ -309,8 +356,11 @@ private:
     const quint64 serial_;
     bool broken_ = false;
     bool repairs_ = false;
+    int locksHeld_ = 0;
+    int readings_ = 0;
     size_t rowsRead_ = 0;
     bool inBatch_ = false;
+    QString batchMark_;
     std::unique_ptr<TTableLock> batchLock_;
     quint64 batchesSeen_ = 0; // the batches' generation last looked at
 };

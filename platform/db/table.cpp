@@ -230,7 +230,7 @@ void TTable::Open()
     order_ = std::make_unique<Order>();
     range_ = std::make_unique<Range>();
     try {
-        ResolveOrder();
+        ReadingRows([&] { ResolveOrder(); });
     } catch (...) {
         store_.reset();
         throw;
@@ -238,8 +238,10 @@ void TTable::Open()
     state_ = TDataSetState::dsBrowse;
     modified_ = false;
     seenGeneration_ = 0;
-    ApplyMasterRange();
-    MoveToFirst();
+    ReadingRows([&] {
+        ApplyMasterRange();
+        MoveToFirst();
+    });
     Fire(AfterOpen);
     NotifySources();
 }
@@ -333,11 +335,13 @@ void TTable::SetIndexFieldNames(const QString& names)
 
 void TTable::ReorderIfActive()
 {
-    if (Active()) {
-        CheckBrowseMode();
-        ResolveOrder();
-        Reposition();
-    }
+    ReadingRows([&] {
+        if (Active()) {
+            CheckBrowseMode();
+            ResolveOrder();
+            Reposition();
+        }
+    });
 }
 
 QStringList TTable::IndexFieldList() const
@@ -469,6 +473,43 @@ static View MakeView(TTableStore& store, const std::vector<int>& columns, bool p
 
 #define CURRENT_VIEW() MakeView(*store_, order_->columns, order_->primary, *range_)
 
+// A reading of rows of a table read on demand that met another program's
+// change of the file (ERowsMoved) is given up where it stood: the table is
+// read again as the file holds it now, the cursor put back as it was before
+// the reading, and the reading runs anew, so that no row is ever read under
+// another row's number. Inner readings of the same table (an event handler
+// of this one's) leave it to the outermost.
+template <class F>
+auto TTable::ReadingRows(F&& reading) const -> decltype(reading())
+{
+    constexpr int kAttempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        if (!store_ || !store_->OnDemand())
+            return reading(); // rows held: nothing read from the file
+        const std::shared_ptr<TTableStore> store = store_; // a handler may close the table
+        const long position = position_;
+        const quint32 row = row_;
+        const quint64 generation = seenGeneration_;
+        const QByteArray rowKey = rowKey_;
+        const bool eof = eof_;
+        const bool bof = bof_;
+        try {
+            TTableStore::TReading scope(*store);
+            return reading();
+        } catch (const detail::ERowsMoved& e) {
+            if (e.Store() != store.get() || store->Readings() > 0 || attempt == kAttempts)
+                throw;
+            position_ = position;
+            row_ = row;
+            seenGeneration_ = generation;
+            rowKey_ = rowKey;
+            eof_ = eof;
+            bof_ = bof;
+            store->ReadAgainAfterChange();
+        }
+    }
+}
+
 void TTable::Sync() const
 {
     if (store_ && store_->Generation() != seenGeneration_)
@@ -554,62 +595,68 @@ void TTable::ScrollTo(long position)
 
 void TTable::First()
 {
-    CheckActive();
-    CheckBrowseMode();
-    Fire(BeforeScroll);
-    store_->SyncWithDiskAtMostEvery(kDiskLookInterval);
-    MoveToFirst();
-    Scrolled();
+    ReadingRows([&] {
+        CheckActive();
+        CheckBrowseMode();
+        Fire(BeforeScroll);
+        store_->SyncWithDiskAtMostEvery(kDiskLookInterval);
+        MoveToFirst();
+        Scrolled();
+    });
 }
 
 void TTable::Last()
 {
-    CheckActive();
-    CheckBrowseMode();
-    Fire(BeforeScroll);
-    store_->SyncWithDisk();
-    Sync();
-    const View v = CURRENT_VIEW();
-    if (v.lo >= v.hi) {
-        ClearPosition();
-    } else {
-        SetCurrent(v.hi - 1);
-        eof_ = true;
-        bof_ = false;
-    }
-    Scrolled();
+    ReadingRows([&] {
+        CheckActive();
+        CheckBrowseMode();
+        Fire(BeforeScroll);
+        store_->SyncWithDisk();
+        Sync();
+        const View v = CURRENT_VIEW();
+        if (v.lo >= v.hi) {
+            ClearPosition();
+        } else {
+            SetCurrent(v.hi - 1);
+            eof_ = true;
+            bof_ = false;
+        }
+        Scrolled();
+    });
 }
 
 int TTable::MoveBy(int distance)
 {
-    CheckActive();
-    CheckBrowseMode();
-    Sync();
-    if (distance == 0)
-        return 0;
-    Fire(BeforeScroll);
-    const View v = CURRENT_VIEW();
-    int moved = 0;
-    if (position_ < 0) {
-        eof_ = bof_ = true;
-    } else if (distance > 0) {
-        const long target = std::min<long>(position_ + distance, v.hi - 1);
-        moved = static_cast<int>(target - position_);
-        bof_ = false;
-        eof_ = moved < distance;
-        if (moved > 0)
-            SetCurrent(target);
-    } else {
-        const long target = std::max<long>(position_ + distance, v.lo);
-        moved = static_cast<int>(target - position_);
-        eof_ = false;
-        bof_ = moved > distance;
-        if (moved < 0)
-            SetCurrent(target);
-    }
-    if (moved != 0)
-        Scrolled();
-    return moved;
+    return ReadingRows([&]() -> int {
+        CheckActive();
+        CheckBrowseMode();
+        Sync();
+        if (distance == 0)
+            return 0;
+        Fire(BeforeScroll);
+        const View v = CURRENT_VIEW();
+        int moved = 0;
+        if (position_ < 0) {
+            eof_ = bof_ = true;
+        } else if (distance > 0) {
+            const long target = std::min<long>(position_ + distance, v.hi - 1);
+            moved = static_cast<int>(target - position_);
+            bof_ = false;
+            eof_ = moved < distance;
+            if (moved > 0)
+                SetCurrent(target);
+        } else {
+            const long target = std::max<long>(position_ + distance, v.lo);
+            moved = static_cast<int>(target - position_);
+            eof_ = false;
+            bof_ = moved > distance;
+            if (moved < 0)
+                SetCurrent(target);
+        }
+        if (moved != 0)
+            Scrolled();
+        return moved;
+    });
 }
 
 void TTable::Next()
@@ -624,43 +671,51 @@ void TTable::Prior()
 
 bool TTable::IsEmpty() const
 {
-    CheckActive();
-    if (state_ == TDataSetState::dsInsert)
-        return false;
-    Sync();
-    const View v = CURRENT_VIEW();
-    return v.lo >= v.hi;
+    return ReadingRows([&]() -> bool {
+        CheckActive();
+        if (state_ == TDataSetState::dsInsert)
+            return false;
+        Sync();
+        const View v = CURRENT_VIEW();
+        return v.lo >= v.hi;
+    });
 }
 
 int TTable::RecordCount() const
 {
-    CheckActive();
-    Sync();
-    const View v = CURRENT_VIEW();
-    return static_cast<int>(v.hi - v.lo);
+    return ReadingRows([&]() -> int {
+        CheckActive();
+        Sync();
+        const View v = CURRENT_VIEW();
+        return static_cast<int>(v.hi - v.lo);
+    });
 }
 
 int TTable::RecNo() const
 {
-    CheckActive();
-    if (state_ == TDataSetState::dsInsert)
-        return 0;
-    Sync();
-    if (position_ < 0)
-        return 0;
-    const View v = CURRENT_VIEW();
-    return static_cast<int>(position_ - v.lo + 1);
+    return ReadingRows([&]() -> int {
+        CheckActive();
+        if (state_ == TDataSetState::dsInsert)
+            return 0;
+        Sync();
+        if (position_ < 0)
+            return 0;
+        const View v = CURRENT_VIEW();
+        return static_cast<int>(position_ - v.lo + 1);
+    });
 }
 
 void TTable::SetRecNo(int recNo)
 {
-    CheckActive();
-    CheckBrowseMode();
-    Sync();
-    const View v = CURRENT_VIEW();
-    if (recNo < 1 || v.lo + recNo - 1 >= v.hi)
-        return;
-    ScrollTo(v.lo + recNo - 1);
+    ReadingRows([&] {
+        CheckActive();
+        CheckBrowseMode();
+        Sync();
+        const View v = CURRENT_VIEW();
+        if (recNo < 1 || v.lo + recNo - 1 >= v.hi)
+            return;
+        ScrollTo(v.lo + recNo - 1);
+    });
 }
 
 quint64 TTable::ChangeStamp()
@@ -673,20 +728,24 @@ quint64 TTable::ChangeStamp()
 
 void TTable::Refresh()
 {
-    CheckActive();
-    CheckBrowseMode();
-    store_->SyncWithDisk();
-    Reposition();
-    NotifySources();
+    ReadingRows([&] {
+        CheckActive();
+        CheckBrowseMode();
+        store_->SyncWithDisk();
+        Reposition();
+        NotifySources();
+    });
 }
 
 TBookmark TTable::GetBookmark() const
 {
-    CheckActive();
-    Sync();
-    if (position_ < 0)
-        return {};
-    return {store_.get(), row_};
+    return ReadingRows([&]() -> TBookmark {
+        CheckActive();
+        Sync();
+        if (position_ < 0)
+            return {};
+        return {store_.get(), row_};
+    });
 }
 
 bool TTable::BookmarkValid(const TBookmark& bookmark) const
@@ -703,56 +762,64 @@ void TTable::GotoBookmark(const TBookmark& bookmark)
 
 qint64 TTable::RowId() const
 {
-    CheckActive();
-    Sync();
-    return position_ < 0 ? -1 : static_cast<qint64>(row_);
+    return ReadingRows([&]() -> qint64 {
+        CheckActive();
+        Sync();
+        return position_ < 0 ? -1 : static_cast<qint64>(row_);
+    });
 }
 
 bool TTable::GotoRowId(qint64 rowId)
 {
-    CheckActive();
-    CheckBrowseMode();
-    if (rowId < 0 || rowId > 0xFFFFFFFE || !store_->Alive(static_cast<TRowId>(rowId)))
-        return false;
-    Sync();
-    const View v = CURRENT_VIEW();
-    const long p = PositionInView(v, static_cast<TRowId>(rowId));
-    if (p < v.lo || p >= v.hi)
-        return false;
-    ScrollTo(p);
-    return true;
+    return ReadingRows([&]() -> bool {
+        CheckActive();
+        CheckBrowseMode();
+        if (rowId < 0 || rowId > 0xFFFFFFFE || !store_->Alive(static_cast<TRowId>(rowId)))
+            return false;
+        Sync();
+        const View v = CURRENT_VIEW();
+        const long p = PositionInView(v, static_cast<TRowId>(rowId));
+        if (p < v.lo || p >= v.hi)
+            return false;
+        ScrollTo(p);
+        return true;
+    });
 }
 
 // ---- Field values ---------------------------------------------------------------------
 
 QVariant TTable::FieldValue(int index) const
 {
-    CheckActive();
-    switch (state_) {
-    case TDataSetState::dsEdit:
-    case TDataSetState::dsInsert: return buffer_[static_cast<size_t>(index)];
-    case TDataSetState::dsSetKey: {
-        const auto& cols = order_->columns;
-        auto it = std::find(cols.begin(), cols.end(), index);
-        if (it == cols.end())
+    return ReadingRows([&]() -> QVariant {
+        CheckActive();
+        switch (state_) {
+        case TDataSetState::dsEdit:
+        case TDataSetState::dsInsert: return buffer_[static_cast<size_t>(index)];
+        case TDataSetState::dsSetKey: {
+            const auto& cols = order_->columns;
+            auto it = std::find(cols.begin(), cols.end(), index);
+            if (it == cols.end())
+                return {};
+            return keyValues_[keyBuffer_][static_cast<size_t>(it - cols.begin())];
+        }
+        default: break;
+        }
+        Sync();
+        if (position_ < 0)
             return {};
-        return keyValues_[keyBuffer_][static_cast<size_t>(it - cols.begin())];
-    }
-    default: break;
-    }
-    Sync();
-    if (position_ < 0)
-        return {};
-    return store_->Value(row_, index);
+        return store_->Value(row_, index);
+    });
 }
 
 bool TTable::FieldIsNull(int index) const
 {
-    CheckActive();
-    if (state_ != TDataSetState::dsBrowse && state_ != TDataSetState::dsInactive)
-        return detail::IsNullValue(FieldValue(index));
-    Sync();
-    return position_ < 0 || store_->IsNull(row_, index);
+    return ReadingRows([&]() -> bool {
+        CheckActive();
+        if (state_ != TDataSetState::dsBrowse && state_ != TDataSetState::dsInactive)
+            return detail::IsNullValue(FieldValue(index));
+        Sync();
+        return position_ < 0 || store_->IsNull(row_, index);
+    });
 }
 
 void TTable::SetFieldValue(int index, const QVariant& value)
@@ -791,25 +858,27 @@ void TTable::SetFieldValue(int index, const QVariant& value)
 
 void TTable::Edit()
 {
-    CheckActive();
-    if (Editing())
-        return;
-    CheckCanModify();
-    CheckBrowseMode();
-    // The edit begins at the row as the file holds it now: Post tells
-    // another program's change since then from this one's by it.
-    store_->SyncWithDisk();
-    Sync();
-    if (position_ < 0) {
-        Insert();
-        return;
-    }
-    Fire(BeforeEdit);
-    buffer_ = store_->Values(row_);
-    editBase_ = buffer_;
-    state_ = TDataSetState::dsEdit;
-    modified_ = false;
-    Fire(AfterEdit);
+    ReadingRows([&] {
+        CheckActive();
+        if (Editing())
+            return;
+        CheckCanModify();
+        CheckBrowseMode();
+        // The edit begins at the row as the file holds it now: Post tells
+        // another program's change since then from this one's by it.
+        store_->SyncWithDisk();
+        Sync();
+        if (position_ < 0) {
+            Insert();
+            return;
+        }
+        Fire(BeforeEdit);
+        buffer_ = store_->Values(row_);
+        editBase_ = buffer_;
+        state_ = TDataSetState::dsEdit;
+        modified_ = false;
+        Fire(AfterEdit);
+    });
 }
 
 void TTable::EditFrom(const std::vector<QVariant>& known)
@@ -824,7 +893,7 @@ void TTable::Insert()
     CheckCanModify();
     CheckBrowseMode();
     Fire(BeforeInsert);
-    Sync();
+    ReadingRows([&] { Sync(); });
     buffer_.assign(fields_.size(), QVariant());
     state_ = TDataSetState::dsInsert;
     // The link fields of a detail take the master's values.
@@ -939,7 +1008,7 @@ void TTable::Cancel()
     const bool inserting = state_ == TDataSetState::dsInsert;
     Fire(BeforeCancel);
     LeaveEditState();
-    Reposition();
+    ReadingRows([&] { Reposition(); });
     Fire(AfterCancel);
     if (inserting)
         NotifySources();
@@ -953,7 +1022,7 @@ void TTable::Delete()
         return;
     }
     CheckCanModify();
-    Sync();
+    ReadingRows([&] { Sync(); });
     if (position_ < 0)
         throw EDatabaseError(TDbErrorCode::NoCurrentRecord,
                              QStringLiteral("Z prázdné tabulky %1 nelze nic odstranit.").arg(DisplayName()));
@@ -1050,28 +1119,36 @@ void TTable::EditKey()
 
 bool TTable::GotoKey()
 {
-    EndKeyMode();
-    return SeekKey(KeyBufferValues(0), true);
+    return ReadingRows([&]() -> bool {
+        EndKeyMode();
+        return SeekKey(KeyBufferValues(0), true);
+    });
 }
 
 void TTable::GotoNearest()
 {
-    EndKeyMode();
-    SeekKey(KeyBufferValues(0), false);
+    ReadingRows([&] {
+        EndKeyMode();
+        SeekKey(KeyBufferValues(0), false);
+    });
 }
 
 bool TTable::FindKey(const QVariantList& values)
 {
-    CheckActive();
-    CheckBrowseMode();
-    return SeekKey(values, true);
+    return ReadingRows([&]() -> bool {
+        CheckActive();
+        CheckBrowseMode();
+        return SeekKey(values, true);
+    });
 }
 
 void TTable::FindNearest(const QVariantList& values)
 {
-    CheckActive();
-    CheckBrowseMode();
-    SeekKey(values, false);
+    ReadingRows([&] {
+        CheckActive();
+        CheckBrowseMode();
+        SeekKey(values, false);
+    });
 }
 
 bool TTable::SeekKey(const QVariantList& values, bool exact)
@@ -1124,56 +1201,64 @@ void TTable::EditRangeEnd()
 
 void TTable::ApplyRange()
 {
-    EndKeyMode();
-    CheckBrowseMode();
-    CheckIndexed();
-    auto keyOf = [&](int buffer, std::string& out) {
-        const QVariantList values = KeyBufferValues(buffer);
-        std::vector<int> cols(order_->columns.begin(), order_->columns.begin() + values.size());
-        out = store_->SearchKey(cols, std::vector<QVariant>(values.begin(), values.end()));
-        return !values.isEmpty();
-    };
-    range_->hasStart = keyOf(1, range_->start);
-    range_->hasEnd = keyOf(2, range_->end);
-    range_->active = true;
-    range_->Changed();
-    First();
+    ReadingRows([&] {
+        EndKeyMode();
+        CheckBrowseMode();
+        CheckIndexed();
+        auto keyOf = [&](int buffer, std::string& out) {
+            const QVariantList values = KeyBufferValues(buffer);
+            std::vector<int> cols(order_->columns.begin(), order_->columns.begin() + values.size());
+            out = store_->SearchKey(cols, std::vector<QVariant>(values.begin(), values.end()));
+            return !values.isEmpty();
+        };
+        range_->hasStart = keyOf(1, range_->start);
+        range_->hasEnd = keyOf(2, range_->end);
+        range_->active = true;
+        range_->Changed();
+        First();
+    });
 }
 
 void TTable::SetRange(const QVariantList& startValues, const QVariantList& endValues)
 {
-    CheckActive();
-    CheckBrowseMode();
-    for (int b = 1; b <= 2; ++b) {
-        const QVariantList& values = b == 1 ? startValues : endValues;
-        BeginKeyMode(b, true);
-        for (int i = 0; i < values.size() && i < static_cast<int>(order_->columns.size()); ++i)
-            SetFieldValue(order_->columns[static_cast<size_t>(i)], values[i]);
-        state_ = keyReturnState_;
-    }
-    ApplyRange();
+    ReadingRows([&] {
+        CheckActive();
+        CheckBrowseMode();
+        for (int b = 1; b <= 2; ++b) {
+            const QVariantList& values = b == 1 ? startValues : endValues;
+            BeginKeyMode(b, true);
+            for (int i = 0; i < values.size() && i < static_cast<int>(order_->columns.size()); ++i)
+                SetFieldValue(order_->columns[static_cast<size_t>(i)], values[i]);
+            state_ = keyReturnState_;
+        }
+        ApplyRange();
+    });
 }
 
 bool TTable::RangeHasRows(const QVariantList& startValues, const QVariantList& endValues)
 {
-    CheckActive();
-    CheckBrowseMode();
-    CheckIndexed();
-    // The same look at the disk as the First that SetRange ends with.
-    store_->SyncWithDiskAtMostEvery(kDiskLookInterval);
-    const std::string start = LeadingKey(startValues);
-    const std::string end = LeadingKey(endValues);
-    const View v = MakeView(*store_, order_->columns, order_->primary, true, start, !startValues.isEmpty(), end,
-                            !endValues.isEmpty());
-    return v.lo < v.hi;
+    return ReadingRows([&]() -> bool {
+        CheckActive();
+        CheckBrowseMode();
+        CheckIndexed();
+        // The same look at the disk as the First that SetRange ends with.
+        store_->SyncWithDiskAtMostEvery(kDiskLookInterval);
+        const std::string start = LeadingKey(startValues);
+        const std::string end = LeadingKey(endValues);
+        const View v = MakeView(*store_, order_->columns, order_->primary, true, start, !startValues.isEmpty(), end,
+                                !endValues.isEmpty());
+        return v.lo < v.hi;
+    });
 }
 
 void TTable::CancelRange()
 {
-    CheckActive();
-    CheckBrowseMode();
-    range_->active = false;
-    Reposition();
+    ReadingRows([&] {
+        CheckActive();
+        CheckBrowseMode();
+        range_->active = false;
+        Reposition();
+    });
 }
 
 void TTable::ApplyMasterRange()
@@ -1197,12 +1282,14 @@ void TTable::ApplyMasterRange()
 
 void TTable::MasterChanged()
 {
-    if (!Active())
-        return;
-    CheckBrowseMode();
-    ApplyMasterRange();
-    MoveToFirst();
-    Scrolled();
+    ReadingRows([&] {
+        if (!Active())
+            return;
+        CheckBrowseMode();
+        ApplyMasterRange();
+        MoveToFirst();
+        Scrolled();
+    });
 }
 
 void TTable::SetMasterSource(TDataSource* source)
@@ -1236,45 +1323,47 @@ void TTable::NotifySources()
 
 bool TTable::Locate(const QString& fieldNames, const QVariantList& values, unsigned options)
 {
-    CheckActive();
-    CheckBrowseMode();
-    Sync();
-    std::vector<int> cols;
-    for (const QString& n : SplitNames(fieldNames))
-        cols.push_back(FieldByName(n).Index());
-    std::vector<QVariant> wanted;
-    for (size_t i = 0; i < cols.size(); ++i) {
-        const QVariant v = i < static_cast<size_t>(values.size()) ? values[static_cast<qsizetype>(i)] : QVariant();
-        const TField& f = *fields_[static_cast<size_t>(cols[i])];
-        wanted.push_back(IsTextType(f.DataType()) ? QVariant(v.toString()) : f.Convert(v));
-    }
-    const Qt::CaseSensitivity cs = (options & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    const View v = CURRENT_VIEW();
-    for (long p = v.lo; p < v.hi; ++p) {
-        const TRowId row = v.At(p);
-        bool match = true;
-        for (size_t i = 0; match && i < cols.size(); ++i) {
-            const QVariant have = store_->Value(row, cols[i]);
+    return ReadingRows([&]() -> bool {
+        CheckActive();
+        CheckBrowseMode();
+        Sync();
+        std::vector<int> cols;
+        for (const QString& n : SplitNames(fieldNames))
+            cols.push_back(FieldByName(n).Index());
+        std::vector<QVariant> wanted;
+        for (size_t i = 0; i < cols.size(); ++i) {
+            const QVariant v = i < static_cast<size_t>(values.size()) ? values[static_cast<qsizetype>(i)] : QVariant();
             const TField& f = *fields_[static_cast<size_t>(cols[i])];
-            if (IsTextType(f.DataType())) {
-                const QString h = have.toString();
-                const QString w = wanted[i].toString();
-                match = (options & loPartialKey) ? h.startsWith(w, cs) : h.compare(w, cs) == 0;
-            } else if (have.isNull() || wanted[i].isNull()) {
-                match = have.isNull() && wanted[i].isNull();
-            } else if (IsNumericType(f.DataType()) && have.canConvert<double>() && have.typeId() != QMetaType::QDate
-                       && have.typeId() != QMetaType::QDateTime && have.typeId() != QMetaType::QTime) {
-                match = have.toDouble() == wanted[i].toDouble();
-            } else {
-                match = have == wanted[i];
+            wanted.push_back(IsTextType(f.DataType()) ? QVariant(v.toString()) : f.Convert(v));
+        }
+        const Qt::CaseSensitivity cs = (options & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        const View v = CURRENT_VIEW();
+        for (long p = v.lo; p < v.hi; ++p) {
+            const TRowId row = v.At(p);
+            bool match = true;
+            for (size_t i = 0; match && i < cols.size(); ++i) {
+                const QVariant have = store_->Value(row, cols[i]);
+                const TField& f = *fields_[static_cast<size_t>(cols[i])];
+                if (IsTextType(f.DataType())) {
+                    const QString h = have.toString();
+                    const QString w = wanted[i].toString();
+                    match = (options & loPartialKey) ? h.startsWith(w, cs) : h.compare(w, cs) == 0;
+                } else if (have.isNull() || wanted[i].isNull()) {
+                    match = have.isNull() && wanted[i].isNull();
+                } else if (IsNumericType(f.DataType()) && have.canConvert<double>() && have.typeId() != QMetaType::QDate
+                           && have.typeId() != QMetaType::QDateTime && have.typeId() != QMetaType::QTime) {
+                    match = have.toDouble() == wanted[i].toDouble();
+                } else {
+                    match = have == wanted[i];
+                }
+            }
+            if (match) {
+                ScrollTo(p);
+                return true;
             }
         }
-        if (match) {
-            ScrollTo(p);
-            return true;
-        }
-    }
-    return false;
+        return false;
+    });
 }
 
 // ---- Whole-table operations -----------------------------------------------------------

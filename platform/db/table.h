@@ -296,6 +296,8 @@ private:
     void ResolveOrder();
     void Sync() const;
     void Reposition() const;
+    template <class F>
+    auto ReadingRows(F&& reading) const -> decltype(reading());
     void ApplyMasterRange();
     void MasterChanged();
     void NotifySources();

@@ -1,5 +1,6 @@
 #include "platform/db/writebatch.h"
 
+#include "platform/db/batchjournal.h"
 #include "platform/db/store.h"
 #include "platform/db/types.h"
 
@@ -45,7 +46,9 @@ void SetWriteBatchesEnabled(bool value)
     g_enabled = value;
 }
 
-TWriteBatch::TWriteBatch(const QString& place) : place_(Canonical(place))
+TWriteBatch::TWriteBatch(const QString& place)
+    : place_(Canonical(place)), folder_(QFileInfo(place_).isDir() ? place_ : QFileInfo(place_).path()),
+      mark_(detail::NewBatchMarkName())
 {
     if (!g_enabled) {
         open_ = false;
@@ -83,35 +86,58 @@ void TWriteBatch::Commit()
 {
     if (!open_)
         return;
+    if (stores_.empty()) {
+        End();
+        return;
+    }
+    detail::RemoveFinishedBatchMarks(folder_);
     size_t written = 0;
     try {
         for (; written < stores_.size(); ++written)
             stores_[written]->WriteBatch();
+        // the commit point: from here on every table ends as after the batch
+        detail::CreateBatchMark(folder_, mark_);
     } catch (const std::exception& e) {
-        const QString table = stores_[written]->Path();
+        const QString failed = written < stores_.size() ? QStringLiteral("tabulku %1 nelze zapsat").arg(stores_[written]->Path())
+                                                        : QStringLiteral("zápis nelze potvrdit");
         const auto* db = dynamic_cast<const EDatabaseError*>(&e);
-        Abandon(written + 1);
+        const auto left = Abandon(std::min(written + 1, stores_.size()));
+        QString outcome = QStringLiteral("Tabulky dávky zůstaly, jak byly před ní.");
+        if (!left.empty()) {
+            QStringList names;
+            for (const auto& [table, why] : left)
+                names << QStringLiteral("%1 (%2)").arg(table, why);
+            outcome = QStringLiteral("Zapsané tabulky dávky nelze hned vrátit: %1. Do stavu před dávkou je vrátí "
+                                     "jejich příští otevření pro zápis; do té doby je nelze číst. Ostatní tabulky dávky "
+                                     "zůstaly, jak byly před ní.")
+                          .arg(names.join(QStringLiteral(", ")));
+        }
         throw EDatabaseError(db ? db->Code() : TDbErrorCode::FileError,
-                             QStringLiteral("Dávku zápisů nelze dokončit: tabulku %1 nelze zapsat (%2). "
-                                            "Tabulky dávky zůstaly, jak byly před ní.")
-                                 .arg(table, QString::fromUtf8(e.what())));
+                             QStringLiteral("Dávku zápisů nelze dokončit: %1 (%2). %3")
+                                 .arg(failed, QString::fromUtf8(e.what()), outcome));
     }
     for (const auto& store : stores_)
         store->FinishBatch();
+    detail::RemoveBatchMark(folder_, mark_);
     stores_.clear();
     End();
 }
 
-void TWriteBatch::Abandon(size_t written)
+std::vector<std::pair<QString, QString>> TWriteBatch::Abandon(size_t written)
 {
     // The tables before `written` are put back from their journals (the one
     // whose writing failed put its writes back itself; its journal is
     // applied as well, which writes the same bytes); the others wrote
     // nothing and read their rows again.
-    for (size_t i = 0; i < stores_.size(); ++i)
-        stores_[i]->AbandonBatch(i < written);
+    std::vector<std::pair<QString, QString>> left;
+    for (size_t i = 0; i < stores_.size(); ++i) {
+        QString why;
+        if (!stores_[i]->AbandonBatch(i < written, why))
+            left.emplace_back(stores_[i]->Path(), why);
+    }
     stores_.clear();
     End();
+    return left;
 }
 
 void TWriteBatch::End()
@@ -148,6 +174,7 @@ bool TTableStore::JoinBatchIfAny()
         throw;
     }
     batch->Join(shared_from_this());
+    batchMark_ = batch->Mark();
     inBatch_ = true;
     StartDeferring();
     return true;
@@ -157,25 +184,31 @@ void TTableStore::FinishBatch()
 {
     ForgetBatchJournal();
     inBatch_ = false;
+    batchMark_.clear();
     batchLock_.reset();
 }
 
-void TTableStore::AbandonBatch(bool written)
+bool TTableStore::AbandonBatch(bool written, QString& why)
 {
+    bool undone = true;
     try {
         if (written)
             UndoBatchWrites();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // the journal stays: the next writable open puts the table back
+        undone = false;
+        why = QString::fromUtf8(e.what());
     }
     DiscardDeferred();
     inBatch_ = false;
+    batchMark_.clear();
     try {
         Reload(); // still under the batch's lock
     } catch (const std::exception&) {
         broken_ = true;
     }
     batchLock_.reset();
+    return undone || !BatchJournalExists(path_); // the reading may have put it back
 }
 
 } // namespace platform::db::detail

@@ -9,10 +9,15 @@
 // writes each table's changed blocks once, then the header and the changed
 // index blocks, and forces each file to the disk once. Before a table is
 // written, what the writing overwrites goes to an undo journal beside it
-// ("NAME.DB.~davka"), so a program killed while the batch writes leaves
-// the table as it was before the batch (the next writable open puts it
-// back). A batch given up (destroyed without Commit, or a Commit that
-// fails) leaves every table as before it.
+// ("NAME.DB.~davka"), and once every table is written and on the disk the
+// batch's commit mark; so a program killed while the batch writes leaves
+// every table as it was before the batch (the next writable open of each
+// puts it back), and one killed after the mark leaves every table as after
+// it (the next writable open of each only removes its journal). A batch
+// given up (destroyed without Commit, or a Commit that fails) leaves every
+// table as before it; where a table cannot be put back at once (the disk
+// stays full), Commit's message names it and its next writable open puts
+// it back.
 //
 // The layer's promises hold inside a batch: keys are checked at each post,
 // an edit's merge against the row as the file holds it and ReadModifyWrite
@@ -57,14 +62,19 @@ public:
     // The batch covering the table at `path` (for the layer).
     static TWriteBatch* Covering(const QString& path);
     void Join(std::shared_ptr<detail::TTableStore> store);
+    // The file name of the batch's commit mark (batchjournal.h).
+    const QString& Mark() const { return mark_; }
 
 private:
-    // Every table put back; those before `written` had been written.
-    void Abandon(size_t written);
+    // Every table put back; those before `written` had been written. The
+    // tables that could not be put back now, each with why.
+    std::vector<std::pair<QString, QString>> Abandon(size_t written);
     // No longer covering its place.
     void End();
 
     QString place_;
+    QString folder_; // where the tables and the commit mark lie
+    QString mark_;
     std::vector<std::shared_ptr<detail::TTableStore>> stores_;
     bool open_ = true;
 };

@@ -3,6 +3,14 @@
 // file or the new one, never a mix: the bytes go to a temporary file beside
 // the target, are flushed to disk, and the temporary file is renamed over
 // the target.
+//
+// Every temporary file beside a target is made by TTemporaryFile: created
+// new (O_CREAT | O_EXCL | O_NOFOLLOW) under a random name, so that a file
+// or a link planted in a shared folder under any name is never opened,
+// truncated or written through; a name already taken is passed over for
+// another. The name is "TARGET.~PID.XXXXXXXX.tmp" (the process id, eight
+// random hexadecimal digits), which the clean-up of stale temporaries
+// (staletemps.h) recognises once its process has ended.
 #include <QByteArray>
 #include <QString>
 
@@ -17,23 +25,73 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A new temporary file beside a target, open for writing.
+class TTemporaryFile {
+public:
+    // Creates the file beside `target` (its name ends in `ending` instead
+    // of ".tmp" where a library insists on an extension). The stale
+    // temporaries of the folder are removed first. FileError naming the
+    // target when no file can be created there.
+    explicit TTemporaryFile(const QString& target, const QString& ending = QStringLiteral(".tmp"));
+    // A file neither moved over its target nor released is removed.
+    ~TTemporaryFile();
+    TTemporaryFile(const TTemporaryFile&) = delete;
+    TTemporaryFile& operator=(const TTemporaryFile&) = delete;
+
+    const QString& Path() const { return path_; }
+    const QString& Target() const { return target_; }
+    // The open file (-1 once finished).
+    int Descriptor() const { return fd_; }
+    // Appends the bytes; FileError naming the target.
+    void Write(const QByteArray& bytes);
+    // Forces what was written to the disk and closes the file.
+    void Finish();
+    // Moves the finished file over its target (ReplaceFileAtomically).
+    void MoveOverTarget();
+    // The file stays for the caller, who renames or removes it; answers
+    // its path.
+    QString Release();
+
+private:
+    [[noreturn]] void Fail(int error);
+    QString target_;
+    QString path_;
+    int fd_ = -1;
+    bool owned_ = true;
+};
+
 // Writes `bytes` as the whole content of `path`. Throws FileError on failure;
 // the old file is then unchanged and no temporary file is left.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
-// The temporary name used beside `path` while it is written.
+// Copies the file `source` as the whole content of `target` (written beside
+// and renamed in). FileError naming the file that could not be read or
+// written; the target is then unchanged.
+void CopyFileAtomically(const QString& source, const QString& target);
+
+// A temporary file for a writer that opens files by name (a printer, a
+// library): created beside `path` as TTemporaryFile creates it, empty and
+// closed. The caller writes it, then moves it with ReplaceFileAtomically
+// or removes it.
 QString TemporaryNameBeside(const QString& path);
 
-// Writes `bytes` into the temporary file `temporaryPath` itself and flushes
-// them to disk, for a later ReplaceFileAtomically over `target` (named in
-// the FileError on failure, when no temporary file is left).
+// Writes `bytes` into the temporary file `temporaryPath` itself (one that
+// TemporaryNameBeside made: it must still be that file; any other is
+// created new) and flushes them to disk, for a later ReplaceFileAtomically
+// over `target` (named in the FileError on failure, when no temporary file
+// is left).
 void WriteTemporaryFile(const QString& temporaryPath, const QByteArray& bytes, const QString& target);
 
 // Moves a finished temporary file over the target (same rules as above).
+// A temporary that is no longer a plain file (a link put in its place) is
+// refused and left alone.
 void ReplaceFileAtomically(const QString& temporaryPath, const QString& path);
 
-// Test hook: called just before the rename; returning false makes the write
-// fail there, as a crash before the rename would.
+// Test hooks: called just before the rename; returning false makes the write
+// fail there, as a crash before the rename would. Called before a temporary
+// file is created beside `target`; returning false makes the creation fail
+// as on a full disk.
 void SetBeforeRenameHookForTests(std::function<bool(const QString& target)> hook);
+void SetCreateTemporaryHookForTests(std::function<bool(const QString& target)> hook);
 
 } // namespace platform

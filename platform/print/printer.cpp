@@ -141,6 +141,8 @@ void TPrinter::BeginDoc()
         canvas_->FillRect(Rect(0, 0, 0, 0));
     } catch (const TPrintError&) {
         canvas_.reset();
+        if (!temporaryFile_.isEmpty())
+            QFile::remove(temporaryFile_);
         throw TPrintError(QStringLiteral("Tiskárnu „%1“ nelze otevřít.").arg(PrinterName()).toStdString());
     }
     printing_ = true;

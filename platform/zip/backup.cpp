@@ -1,5 +1,7 @@
 #include "platform/zip/backup.h"
 
+#include "platform/fs/atomicfile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -57,8 +59,11 @@ int SystemErrorOf(const QFileDevice& file, int errorNumber)
     return file.error() == QFileDevice::PermissionsError ? EACCES : 0;
 }
 
-// What an interrupted backup leaves beside the archive: its update and the
-// update's temporaries ("ZevloData.zip.novy.XXXXXX").
+// What an interrupted backup of an earlier version left beside the
+// archive: its update and the update's temporaries
+// ("ZevloData.zip.novy.XXXXXX"). The update of this version is a temporary
+// file of its own (platform/fs/atomicfile.h), which the clean-up of stale
+// temporaries removes with libzip's temporaries of it.
 void RemoveStaleUpdates(const QString& update)
 {
     const QFileInfo info(update);
@@ -76,15 +81,26 @@ TPackResult PackDirectory(const QString& root, const QString& archivePath)
     if (!QFileInfo(root).isDir())
         return {-1, 0};
     const QString target = QFileInfo(archivePath).absoluteFilePath();
-    const QString update = target + QStringLiteral(".novy");
-    RemoveStaleUpdates(update);
-    if (QFileInfo::exists(target)) {
+    RemoveStaleUpdates(target + QStringLiteral(".novy"));
+    // The update: a copy of the old archive created new beside it, or,
+    // without one, a name of its own that libzip creates the archive under
+    // (written beside it and renamed in when the archive is closed).
+    QString update;
+    {
         QFile old(target);
         errno = 0;
-        if (!old.copy(update)) {
-            const int systemError = SystemErrorOf(old, errno);
-            QFile::remove(update);
-            return {ZIP_ER_WRITE, systemError};
+        if (QFileInfo::exists(target) && !old.open(QIODevice::ReadOnly))
+            return {ZIP_ER_READ, SystemErrorOf(old, errno)};
+        try {
+            TTemporaryFile file(target);
+            while (old.isOpen() && !old.atEnd())
+                file.Write(old.read(1 << 20));
+            file.Finish();
+            if (!old.isOpen())
+                QFile::remove(file.Path());
+            update = file.Release();
+        } catch (const FileError&) {
+            return {ZIP_ER_WRITE, errno != 0 ? errno : EIO};
         }
     }
 
@@ -133,17 +149,13 @@ TPackResult PackDirectory(const QString& root, const QString& archivePath)
     }
     if (zip_close(archive) != 0)
         return fail(ErrorOf(archive));
-    // zip_close writes nothing for an empty archive.
+    // zip_close writes nothing for an empty archive (and removes the file).
     if (!QFileInfo::exists(update)) {
-        QFile empty(update);
         static const char kEmptyArchive[22] = {'P', 'K', 5, 6};
-        errno = 0;
-        if (!empty.open(QIODevice::WriteOnly) || empty.write(kEmptyArchive, sizeof kEmptyArchive) != 22
-            || !empty.flush()) {
-            const int systemError = SystemErrorOf(empty, errno);
-            empty.close();
-            QFile::remove(update);
-            return {ZIP_ER_WRITE, systemError};
+        try {
+            WriteTemporaryFile(update, QByteArray(kEmptyArchive, sizeof kEmptyArchive), target);
+        } catch (const FileError&) {
+            return {ZIP_ER_WRITE, errno != 0 ? errno : EIO};
         }
     }
     // rename() replaces the old archive in one step.

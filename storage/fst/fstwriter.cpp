@@ -68,23 +68,23 @@ QString NasobnaHodnotaFST(const QStringList& cleny)
     return neprazdne.join(QLatin1Char('&'));
 }
 
-TZapisovacDatFST::TZapisovacDatFST(const QString& cesta, const QStringList& sloupce)
-    : cesta_(cesta)
-    , sloupce_(sloupce)
-    , zaznamy_(std::make_unique<QFile>(cesta + QStringLiteral(".zaznamy")))
+TZapisovacDatFST::TZapisovacDatFST(const QString& cesta, const QStringList& sloupce) : cesta_(cesta), sloupce_(sloupce)
 {
-    chybaZapisu_ = !zaznamy_->open(QIODevice::WriteOnly | QIODevice::Truncate);
+    try {
+        docasne_ = std::make_unique<platform::TTemporaryFile>(cesta);
+        zaznamy_ = std::make_unique<QFile>();
+        chybaZapisu_ = !zaznamy_->open(docasne_->Descriptor(), QIODevice::ReadWrite, QFileDevice::DontCloseHandle);
+    } catch (const platform::FileError&) {
+        chybaZapisu_ = true;
+    }
 }
 
 TZapisovacDatFST::~TZapisovacDatFST() { Zahod(); }
 
 void TZapisovacDatFST::Zahod()
 {
-    if (!zaznamy_)
-        return;
-    zaznamy_->close();
-    zaznamy_->remove();
     zaznamy_.reset();
+    docasne_.reset(); // removed
 }
 
 void TZapisovacDatFST::PridejRadek(const QStringList& hodnoty) { PridejZaznam(hodnoty.join(QLatin1Char('@'))); }
@@ -100,39 +100,33 @@ void TZapisovacDatFST::PridejZaznam(const QString& text)
 
 bool TZapisovacDatFST::Dokonci(QString& chyba)
 {
-    if (chybaZapisu_ || !zaznamy_ || !zaznamy_->flush()) {
+    if (chybaZapisu_ || !zaznamy_ || !zaznamy_->flush() || !zaznamy_->seek(0)) {
         Zahod();
         chyba = NelzeZapsat(cesta_);
         return false;
     }
-    zaznamy_->close();
-    const QString docasny = platform::TemporaryNameBeside(cesta_);
-    QFile cil(docasny);
-    bool ok = cil.open(QIODevice::WriteOnly | QIODevice::Truncate) && zaznamy_->open(QIODevice::ReadOnly);
-    if (ok) {
+    try {
+        // the header with the count, then the records written so far
+        platform::TTemporaryFile cil(cesta_);
         QByteArray hlavicka = "@\r\n&\r\n" + QByteArray::number(sloupce_.size()) + kKonecRadku;
         for (const QString& sloupec : sloupce_)
             hlavicka += Radek(sloupec);
         hlavicka += QByteArray::number(pocetRadku_) + kKonecRadku;
-        ok = cil.write(hlavicka) == hlavicka.size();
-        while (ok && !zaznamy_->atEnd()) {
+        cil.Write(hlavicka);
+        while (!zaznamy_->atEnd()) {
             const QByteArray kus = zaznamy_->read(1 << 20);
-            ok = cil.write(kus) == kus.size();
+            if (kus.isEmpty())
+                throw platform::FileError(NelzeZapsat(cesta_).toStdString());
+            cil.Write(kus);
         }
-        ok = ok && cil.flush();
+        Zahod();
+        cil.MoveOverTarget();
+        return true;
+    } catch (const platform::FileError&) {
+        Zahod();
+        chyba = NelzeZapsat(cesta_);
+        return false;
     }
-    cil.close();
-    Zahod();
-    if (ok) {
-        try {
-            platform::ReplaceFileAtomically(docasny, cesta_);
-            return true;
-        } catch (const platform::FileError&) {
-        }
-    }
-    QFile::remove(docasny);
-    chyba = NelzeZapsat(cesta_);
-    return false;
 }
 
 bool ZapisCiselnikFST(const QString& cesta, const QString& jmeno, const QStringList& sloupce,

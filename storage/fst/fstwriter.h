@@ -4,6 +4,8 @@
 // catalogue KATALOG.FST. Every file is written beside its target and renamed
 // in, so a failure leaves no half-written file; lines end with CR LF and the
 // text is exchange-file text (fsttext.h).
+#include "platform/fs/atomicfile.h"
+
 #include <QDate>
 #include <QFile>
 #include <QString>
@@ -51,6 +53,7 @@ private:
 
     QString cesta_;
     QStringList sloupce_;
+    std::unique_ptr<platform::TTemporaryFile> docasne_; // the records, beside the target
     std::unique_ptr<QFile> zaznamy_;
     int pocetRadku_ = 0;
     bool chybaZapisu_ = false;

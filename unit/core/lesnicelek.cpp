@@ -22,6 +22,7 @@
 #include "platform/db/field.h"
 #include "platform/db/session.h"
 #include "platform/db/table.h"
+#include "platform/fs/atomicfile.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
@@ -100,10 +101,9 @@ bool NaplnZeSablony(const QString& sablona, const QString& cil, QString& chyba)
         return false;
     }
     for (const QFileInfo& f : QDir(sablona).entryInfoList(QDir::Files)) {
-        const QString docasny = QDir(cil).filePath(f.fileName() + QStringLiteral(".tmp"));
-        QFile::remove(docasny);
-        if (!QFile::copy(f.filePath(), docasny) || !QFile::rename(docasny, QDir(cil).filePath(f.fileName()))) {
-            QFile::remove(docasny);
+        try {
+            platform::CopyFileAtomically(f.filePath(), QDir(cil).filePath(f.fileName()));
+        } catch (const platform::FileError&) {
             chyba = QStringLiteral("Soubor %1 šablony nelze zkopírovat do %2.").arg(f.fileName(), cil);
             return false;
         }

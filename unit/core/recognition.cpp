@@ -1,5 +1,7 @@
 #include "unit/core/recognition.h"
 
+#include "unit/core/ulozenicelku.h"
+
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
 #include "storage/fst/fstheader.h"
@@ -115,6 +117,9 @@ TRozpoznani RozpoznejZdrojDat(const QString& adresar)
         r.Druh = kZdrojOracleLHP;
     if (r.Adresar.contains(QLatin1String("GMB-Oracle")))
         r.Druh = kZdrojOracleGMB;
+    // A whole save stopped between its two renames left the set beside.
+    if (!r.Adresar.isEmpty())
+        TUlozeniCelku::ObnovChybejiciCil(QDir::cleanPath(QFileInfo(r.Adresar).absoluteFilePath()));
     if (QFileInfo(r.Adresar).isDir()) {
         StareZaznamy(r);
         if (!Standard(r) || !Paradox(r)) {

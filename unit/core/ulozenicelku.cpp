@@ -5,6 +5,10 @@
 #include "unit/core/zdroj97.h"
 #include "platform/db/table.h"
 #include "platform/db/writebatch.h"
+#include "platform/fs/atomicfile.h"
+#include "platform/fs/directories.h"
+#include "platform/fs/lockfile.h"
+#include "platform/fs/staletemps.h"
 #include "storage/paradox97/ovr97.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
@@ -23,14 +27,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace forest {
 
 namespace {
-
-QString AdresarStary(const QString& cil) { return cil + QStringLiteral(".~stary"); }
 
 // What a directory's files are: any other program's write changes it.
 using TOtisk = std::map<QString, std::pair<qint64, qint64>>;
@@ -56,8 +58,19 @@ bool Kopiruj(const QString& zdroj, const QString& cil, QString& chyba)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo f = it.nextFileInfo();
+        if (platform::IsTemporaryFileName(f.fileName()))
+            continue; // a writer's temporary or a lock is no part of the set
         const QString kam = QDir(cil).filePath(QDir(zdroj).relativeFilePath(f.absoluteFilePath()));
-        const bool hotovo = f.isDir() ? QDir().mkpath(kam) : QFile::copy(f.filePath(), kam);
+        bool hotovo = true;
+        if (f.isDir()) {
+            hotovo = QDir().mkpath(kam);
+        } else {
+            try {
+                platform::CopyFileAtomically(f.filePath(), kam);
+            } catch (const platform::FileError&) {
+                hotovo = false;
+            }
+        }
         if (!hotovo) {
             chyba = QStringLiteral("Soubor %1 nelze zkopírovat do %2.").arg(f.filePath(), cil);
             return false;
@@ -83,27 +96,26 @@ void NaDisk(const QString& adresar)
     }
 }
 
-bool Prejmenuj(const QString& z, const QString& na)
-{
-    return std::rename(QFile::encodeName(z).constData(), QFile::encodeName(na).constData()) == 0;
-}
-
-// Exchanges two directories in one step; false when the file system cannot.
-bool Vymen(const QString& a, const QString& b)
-{
-    return ::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
-                       RENAME_EXCHANGE) == 0;
-}
-
 // What an earlier save stopped by a kill left beside the target: a set
 // that was never swapped in, an old set that was swapped out; a target
-// that the two-step swap left missing gets its old set back.
-void UklidPredchozi(const QString& cil)
+// that the two-step swap left missing gets its old set back. A link under
+// either name is refused (false with a message naming it), never followed.
+bool UklidPredchozi(const QString& cil, QString& chyba)
 {
-    if (!QFileInfo::exists(cil) && QFileInfo(AdresarStary(cil)).isDir())
-        Prejmenuj(AdresarStary(cil), cil);
-    QDir(TUlozeniCelku::AdresarVedle(cil)).removeRecursively();
-    QDir(AdresarStary(cil)).removeRecursively();
+    for (const QString& vedle : {TUlozeniCelku::AdresarVedle(cil), TUlozeniCelku::AdresarStary(cil)})
+        if (platform::IsSymbolicLink(vedle)) {
+            chyba = QStringLiteral("Vedle adresáře %1 je odkaz %2; celek nebyl uložen. Odkaz odstraňte nebo přejmenujte.")
+                        .arg(cil, vedle);
+            return false;
+        }
+    TUlozeniCelku::ObnovChybejiciCil(cil);
+    for (const QString& vedle : {TUlozeniCelku::AdresarVedle(cil), TUlozeniCelku::AdresarStary(cil)})
+        if (!platform::RemoveDirectoryTree(vedle)) {
+            chyba = QStringLiteral("Adresář %1 z předchozího ukládání nelze odstranit: %2; celek nebyl uložen.")
+                        .arg(vedle, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+    return true;
 }
 
 // The unit code of the set's header row when the set holds compartments;
@@ -120,12 +132,7 @@ std::optional<qint64> KodCelku(platform::db::TTable& lhc, platform::db::TTable& 
 } // namespace
 
 struct TUlozeniCelku::TStav {
-    ~TStav()
-    {
-        if (Zamek >= 0)
-            ::close(Zamek); // the lock goes with it
-    }
-    int Zamek = -1; // the lock file beside the target, held
+    platform::TLockFile Zamek; // beside the target, held while the save lives
     QString Cil;
     QString Vedle;
     TOtisk Puvodni; // the target's files when they were copied
@@ -165,20 +172,42 @@ struct TUlozeniCelku::TStav {
 
 TUlozeniCelku::TUlozeniCelku(TLesniCelek& celek) : celek_(celek) {}
 
-TUlozeniCelku::~TUlozeniCelku()
+TUlozeniCelku::~TUlozeniCelku() { Skonci(); }
+
+void TUlozeniCelku::Skonci()
 {
-    if (!stav_ || stav_->Hotovo)
+    if (!stav_)
         return;
-    stav_->Zavri();
-    QDir(stav_->Vedle).removeRecursively();
+    if (!stav_->Hotovo) {
+        stav_->Zavri();
+        if (stav_->Zamek.Held())
+            platform::RemoveDirectoryTree(stav_->Vedle);
+    }
+    stav_.reset(); // the lock file goes with it
 }
 
 QString TUlozeniCelku::AdresarVedle(const QString& cil) { return cil + QStringLiteral(".~novy"); }
 
-QString TUlozeniCelku::ZamekVedle(const QString& cil) { return cil + QStringLiteral(".~zamek"); }
+QString TUlozeniCelku::AdresarStary(const QString& cil) { return cil + QStringLiteral(".~stary"); }
+
+QString TUlozeniCelku::ZamekVedle(const QString& cil) { return platform::TLockFile::PathFor(cil); }
+
+bool TUlozeniCelku::ObnovChybejiciCil(const QString& cil)
+{
+    return platform::PutBackIfMissing(cil, AdresarStary(cil));
+}
 
 bool TUlozeniCelku::Zacni(const QString& cil, const QString& sablona, QString& chyba, bool prazdny)
 {
+    const bool zacato = ZacniUvnitr(cil, sablona, chyba, prazdny);
+    if (!zacato)
+        Skonci(); // nothing left beside the target, the lock let go
+    return zacato;
+}
+
+bool TUlozeniCelku::ZacniUvnitr(const QString& cil, const QString& sablona, QString& chyba, bool prazdny)
+{
+    Skonci();
     TLHC* lhc = celek_.LHC();
     if (!lhc) {
         chyba = QStringLiteral("Není načten žádný lesní celek.");
@@ -186,21 +215,35 @@ bool TUlozeniCelku::Zacni(const QString& cil, const QString& sablona, QString& c
     }
     stav_ = std::make_unique<TStav>();
     TStav& s = *stav_;
-    s.Cil = QDir::cleanPath(QFileInfo(cil).absoluteFilePath());
-    s.Vedle = AdresarVedle(s.Cil);
-    // One whole save into a target at a time: the lock file beside it is
-    // held while this save lives (the system lets it go with a killed one).
-    QDir().mkpath(QFileInfo(s.Cil).path());
-    const int zamek = ::open(QFile::encodeName(ZamekVedle(s.Cil)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (zamek < 0 || ::flock(zamek, LOCK_EX | LOCK_NB) != 0) {
-        if (zamek >= 0)
-            ::close(zamek);
-        chyba = QStringLiteral("Do adresáře %1 právě ukládá jiný program; zkuste to prosím znovu.").arg(s.Cil);
-        stav_.reset(); // what lies beside the target is the other save's
+    // A target that is a link (a network folder, say) is the directory it
+    // names: the set is written beside that directory and swapped with it.
+    s.Cil = platform::ResolvedTarget(cil);
+    if (s.Cil.isEmpty()) {
+        chyba = QStringLiteral("Adresář %1 je odkaz na adresář, který neexistuje; celek nebyl uložen.").arg(cil);
         return false;
     }
-    s.Zamek = zamek;
-    UklidPredchozi(s.Cil);
+    s.Vedle = AdresarVedle(s.Cil);
+    const QString rodic = QFileInfo(s.Cil).path();
+    QDir().mkpath(rodic);
+    platform::RemoveStaleTemporaries(rodic);
+    platform::RemoveStaleTemporaries(s.Cil);
+    // One whole save into a target at a time: the lock file beside it is
+    // held while this save lives and removed when it ends (the system lets
+    // a killed save's lock go; its file is taken over by the next save).
+    QString proc;
+    if (!s.Zamek.Acquire(ZamekVedle(s.Cil), proc)) {
+        chyba = proc.isEmpty() ? QStringLiteral("Do adresáře %1 právě ukládá jiný program; zkuste to prosím znovu.").arg(s.Cil)
+                               : proc;
+        return false;
+    }
+    if (!UklidPredchozi(s.Cil, chyba))
+        return false;
+    if (::mkdir(QFile::encodeName(s.Vedle).constData(), 0777) != 0) {
+        // made just now, by this save: nothing another program put there
+        chyba = QStringLiteral("Adresář %1 nelze vytvořit: %2; celek nebyl uložen.")
+                    .arg(s.Vedle, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
     const bool drzi = QFileInfo(s.Cil).isDir() && !QDir(s.Cil).isEmpty();
     const bool plny = drzi && !prazdny;
     if (drzi)
@@ -287,29 +330,20 @@ bool TUlozeniCelku::Dokonci(QString& chyba)
         chyba = QStringLiteral("Sadu v adresáři %1 mezitím změnil jiný program; celek nebyl uložen.").arg(s.Cil);
         return false;
     }
-    bool vymeneno = false;
-    if (!existuje || QDir(s.Cil).isEmpty()) {
-        QDir().rmdir(s.Cil);
-        vymeneno = Prejmenuj(s.Vedle, s.Cil);
-    } else if (Vymen(s.Vedle, s.Cil)) {
-        vymeneno = true;
-        QDir(s.Vedle).removeRecursively(); // now the old set
-    } else if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
-        // Two renames: a kill between them leaves the old set beside the
-        // missing target, put back by the next save.
-        vymeneno = Prejmenuj(s.Cil, AdresarStary(s.Cil)) && Prejmenuj(s.Vedle, s.Cil);
-        if (vymeneno)
-            QDir(AdresarStary(s.Cil)).removeRecursively();
-        else if (!QFileInfo::exists(s.Cil))
-            Prejmenuj(AdresarStary(s.Cil), s.Cil);
-    }
-    if (!vymeneno) {
+    // In one step where the file system can (the old set then beside, and
+    // removed); else in two renames through CIL.~stary, and a kill between
+    // them leaves the old set there, put back at the next open or save.
+    QString stara;
+    if (!platform::ExchangeDirectories(s.Vedle, s.Cil, AdresarStary(s.Cil), stara)) {
         chyba = QStringLiteral("Uloženou sadu nelze přesunout do adresáře %1: %2")
                     .arg(s.Cil, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     s.Hotovo = true;
+    if (!stara.isEmpty())
+        platform::RemoveDirectoryTree(stara);
     NaDisk(QFileInfo(s.Cil).path());
+    stav_.reset(); // the lock file goes
     return true;
 }
 

@@ -3,6 +3,8 @@
 // the target (a copy of the set it holds, else the template set) and
 // swapped in when every compartment is written, so the target holds the
 // set as before the save or the complete new one, whatever stops the save.
+// No link is followed: a target that is a link is the directory it names,
+// and a link planted beside it under the names of the save is refused.
 #include <QString>
 
 #include <memory>
@@ -41,12 +43,21 @@ public:
     // message when it cannot; the target then stays as before.
     bool Dokonci(QString& chyba);
 
-    // The directory written beside `cil`, and the lock file that keeps a
-    // second whole save out of `cil` while one runs (left in place).
+    // The directory written beside `cil`, the old set on its way out where
+    // the swap takes two renames, and the lock file that keeps a second
+    // whole save out of `cil` while one runs (removed when the save ends).
     static QString AdresarVedle(const QString& cil);
+    static QString AdresarStary(const QString& cil);
     static QString ZamekVedle(const QString& cil);
+    // A target that a save stopped between its two renames left missing
+    // gets its old set back (the open of a unit and every save call it).
+    // Whether it was put back.
+    static bool ObnovChybejiciCil(const QString& cil);
 
 private:
+    bool ZacniUvnitr(const QString& cil, const QString& sablona, QString& chyba, bool prazdny);
+    // The save ended: a set beside not swapped in removed, the lock let go.
+    void Skonci();
     struct TStav;
     TLesniCelek& celek_;
     std::unique_ptr<TStav> stav_;

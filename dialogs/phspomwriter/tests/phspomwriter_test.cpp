@@ -364,7 +364,9 @@ TEST_F(PhsPomWriterTest, AFailedWriteLeavesTheOldFileAndSaysSo)
         std::function<void(const QString& target)> arrange;
     } cases[] = {
         {"the file beside cannot be created",
-         [](const QString& target) { ASSERT_TRUE(QDir().mkpath(platform::TemporaryNameBeside(target))); }},
+         [](const QString& target) {
+             platform::SetCreateTemporaryHookForTests([target](const QString& t) { return t != target; });
+         }},
         {"the rename fails",
          [](const QString&) { platform::SetBeforeRenameHookForTests([](const QString&) { return false; }); }},
     };
@@ -379,6 +381,7 @@ TEST_F(PhsPomWriterTest, AFailedWriteLeavesTheOldFileAndSaysSo)
         EXPECT_EQ(ReadAll(target), old) << c.what;
         EXPECT_EQ(QDir(phs.path()).entryList(QDir::Files), QStringList{"phs.pom"}) << c.what;
         platform::SetBeforeRenameHookForTests({});
+        platform::SetCreateTemporaryHookForTests({});
     }
 
     // A directory that does not exist.

@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <functional>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,10 +99,10 @@ TEST_F(SetFiles, FailedSaveLeavesFileAndBackups)
     const QString file = Path("Zdroje.Vrd");
     ASSERT_TRUE(UlozSouborVrd(SampleSet(1).get(), file, 2));
     ASSERT_TRUE(UlozSouborVrd(SampleSet(2).get(), file, 2));
-    // The new file cannot be written beside the old one.
-    ASSERT_TRUE(QDir().mkpath(platform::TemporaryNameBeside(file)));
-
+    // The new file cannot be written beside the old one (a full disk).
+    SetKrokUkladaniProTesty([] { throw std::runtime_error("disk full"); });
     EXPECT_FALSE(UlozSouborVrd(SampleSet(3).get(), file, 2));
+    SetKrokUkladaniProTesty({});
     ASSERT_EQ(ui.Texts("error").size(), 1);
     EXPECT_TRUE(ui.Texts("error")[0].startsWith("Chyba při ukládání do bloku \"" + file + "\"  č.2"));
     EXPECT_EQ(NumberIn(file), 2);
@@ -176,9 +177,9 @@ TEST_F(SetFiles, SaveKilledMidwayLeavesEveryBackup)
     EXPECT_TRUE(ui.Texts("error").isEmpty()) << ui.Texts("error").join('|').toStdString();
 }
 
-// Temporary files beside the set file are removed when their process has
-// ended or its id now names a later process, and only when they have not
-// changed for a while; those of running writers and other files stay.
+// Temporary files in the set file's folder are removed when their process
+// has ended or its id now names a later process, and only when they have
+// not changed for a while; those of running writers and other files stay.
 TEST_F(SetFiles, StaleTemporaryFilesOfEndedProcessesAreRemoved)
 {
     const QString file = Path("Zdroje.Vrd");
@@ -200,7 +201,7 @@ TEST_F(SetFiles, StaleTemporaryFilesOfEndedProcessesAreRemoved)
         {QStringLiteral("Zdroje1.Vrd.~%1.tmp").arg(ended), false, false},     // its process has ended
         {QStringLiteral("Zdroje1.Vrd.~%1.tmp").arg(later), true, false},      // its id names a later process
         {QStringLiteral("Zdroje.Vrd.~%1.tmp").arg(::getppid()), false, true}, // its writer runs
-        {"Jine.Vrd.~2147483600.tmp", true, true},                             // another file's
+        {"Jine.Vrd.~2147483600.tmp", true, false},                            // another file's: the folder's too
         {"Zdroje.Vrd.~x.tmp", true, true},
     };
     for (const auto& f : files) {

@@ -36,7 +36,6 @@ TEST(TextFileDevice, WritesReachTheFileWhenTheOutputEnds)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath("export.fst");
-    const QString temporary = platform::TemporaryNameBeside(target);
     WriteFile(target, "stary obsah");
 
     TOwned<TTextFileDevice> d(new TTextFileDevice);
@@ -48,6 +47,10 @@ TEST(TextFileDevice, WritesReachTheFileWhenTheOutputEnds)
 
     d->SetPropertyAsString("FileName", target);
     EXPECT_EQ(d->GetPropertyAsString("FileName"), target);
+    // the output goes to a temporary file of its own beside the target
+    const QStringList beside = QDir(dir.path()).entryList({"export.fst.~*.tmp"}, QDir::Files);
+    ASSERT_EQ(beside.size(), 1);
+    const QString temporary = dir.filePath(beside[0]);
     d->WriteText("ab");
     EXPECT_EQ(Content(temporary), "ab"); // flushed at once
     d->WriteLine("c");
@@ -67,7 +70,7 @@ TEST(TextFileDevice, WritesReachTheFileWhenTheOutputEnds)
     d->WriteLine("druhy");
     d->Discard();
     EXPECT_EQ(Content(target), "abc\r\n");
-    EXPECT_FALSE(QFile::exists(temporary));
+    EXPECT_TRUE(QDir(dir.path()).entryList({"export.fst.~*.tmp"}, QDir::Files).isEmpty());
     d->BeginOutput();
     d->WriteText("znovu");
     d->EndOutput();

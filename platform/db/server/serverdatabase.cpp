@@ -88,9 +88,13 @@ void TServerDatabase::Disconnect()
     if (db.isOpen()) {
         if (inTransaction_)
             db.rollback();
+        inTransaction_ = false;
+        TransactionUsable(); // before the connection closes
         db.close();
     }
     inTransaction_ = false;
+    spoilt_ = false;
+    retired_.clear();
 }
 
 bool TServerDatabase::Connected() const
@@ -104,6 +108,7 @@ void TServerDatabase::Exec(const QString& sql)
         throw EDatabaseError(QStringLiteral("Databáze serveru není připojena."));
     QSqlQuery q(QSqlDatabase::database(connectionName_, false));
     if (!q.exec(sql)) {
+        StatementFailed();
         if (FailedStatementLog)
             FailedStatementLog(sql.split(QLatin1Char('\n')));
         const QSqlError e = q.lastError();
@@ -133,6 +138,7 @@ void TServerDatabase::Commit()
         return;
     inTransaction_ = false;
     Exec(QStringLiteral("COMMIT"));
+    TransactionUsable();
 }
 
 void TServerDatabase::Rollback()
@@ -142,6 +148,25 @@ void TServerDatabase::Rollback()
     inTransaction_ = false;
     if (Connected())
         Exec(QStringLiteral("ROLLBACK"));
+    TransactionUsable();
+}
+
+void TServerDatabase::StatementFailed()
+{
+    if (inTransaction_)
+        spoilt_ = true;
+}
+
+void TServerDatabase::Retire(std::unique_ptr<QSqlQuery> prepared)
+{
+    if (prepared && inTransaction_ && spoilt_)
+        retired_.push_back(std::move(prepared));
+}
+
+void TServerDatabase::TransactionUsable()
+{
+    spoilt_ = false;
+    retired_.clear();
 }
 
 void TServerDatabase::Savepoint(const char* name) { Exec(QStringLiteral("SAVEPOINT %1").arg(QLatin1String(name))); }
@@ -151,6 +176,7 @@ void TServerDatabase::ReleaseSavepoint(const char* name) { Exec(QStringLiteral("
 void TServerDatabase::RollbackToSavepoint(const char* name)
 {
     Exec(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QLatin1String(name)));
+    TransactionUsable();
 }
 
 } // namespace platform::db

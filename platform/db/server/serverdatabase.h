@@ -17,9 +17,12 @@
 #include <QString>
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace platform::db {
 
@@ -65,6 +68,13 @@ public:
     // The connection name of the handle (one of its own per object).
     const QString& ConnectionName() const { return connectionName_; }
 
+    // For the queries: a statement failed (inside a transaction, it is
+    // spoilt until a rollback); a prepared statement that is no longer
+    // needed (freed at once, or when a spoilt transaction has ended: the
+    // server cannot free it before, and the driver would warn).
+    void StatementFailed();
+    void Retire(std::unique_ptr<QSqlQuery> prepared);
+
     // The Czech message of a server failure: `what` and the server's text;
     // a lock that was not granted in time is "Data LHC právě mění jiný
     // program."
@@ -74,7 +84,11 @@ private:
     QString connectionName_;
     TServerAlias alias_;
     bool inTransaction_ = false;
+    bool spoilt_ = false;
     bool passwordRejected_ = false;
+    std::vector<std::unique_ptr<QSqlQuery>> retired_;
+    // The transaction ended or was mended: the retired statements freed.
+    void TransactionUsable();
 };
 
 } // namespace platform::db

@@ -92,7 +92,7 @@ QDate TServerField::AsDate() const { return IsNull() ? QDate() : Value().toDate(
 
 TServerQuery::TServerQuery(TServerDatabase& database) : database_(database) {}
 
-TServerQuery::~TServerQuery() = default;
+TServerQuery::~TServerQuery() { database_.Retire(std::move(prepared_)); }
 
 TParams& TServerQuery::Params()
 {
@@ -107,7 +107,7 @@ TParams& TServerQuery::Params()
         params_.Update(names);
         parsedText_ = text;
         parsed_ = true;
-        prepared_.reset();
+        database_.Retire(std::move(prepared_));
     }
     return params_;
 }
@@ -122,6 +122,7 @@ void TServerQuery::Prepare()
     auto q = std::make_unique<QSqlQuery>(database_.Handle());
     q->setForwardOnly(true);
     if (!q->prepare(Placeholders(parsedText_, order_))) {
+        database_.StatementFailed();
         Log();
         Fail(*q, parsedText_);
     }
@@ -147,6 +148,7 @@ void TServerQuery::Run(bool keepRows)
         q.bindValue(i, p.IsNull() ? QVariant() : p.BoundValue());
     }
     if (!q.exec()) {
+        database_.StatementFailed();
         Log();
         Fail(q, parsedText_);
     }

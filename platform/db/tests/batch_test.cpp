@@ -225,7 +225,22 @@ TEST(WriteBatch, AnotherProgramSeesTheBatchWholeOrNotAtAll)
     EXPECT_EQ(ExitCode(writer), 0);
 }
 
-TEST(WriteBatch, AKillAtAnyWriteOfTheBatchLeavesTheTablesAsBefore)
+// The tables of a directory: its files without the change counters and
+// without a batch's commit mark (a kill after the last journal went may
+// leave one, removed by the next batch there).
+QMap<QString, QByteArray> Tables(const QString& dir)
+{
+    QMap<QString, QByteArray> files = FilesWithoutChangeCounts(dir);
+    for (auto it = files.begin(); it != files.end();)
+        it = it.key().startsWith(".~davka.") ? files.erase(it) : std::next(it);
+    return files;
+}
+
+// Every write of the batch counts, the journals' and the commit mark's
+// creation and removal too: a kill before the mark leaves every table as
+// before the batch, one after it every table as after (the next writable
+// open of each finishes or undoes it), never some of each.
+TEST(WriteBatch, AKillAtAnyWriteOfTheBatchLeavesEveryTableBeforeOrEveryOneAfter)
 {
     QTemporaryDir tmp;
     const QString before = tmp.filePath("pred");
@@ -239,8 +254,9 @@ TEST(WriteBatch, AKillAtAnyWriteOfTheBatchLeavesTheTablesAsBefore)
     const qint64 writes = faults::Writes();
     faults::Disarm();
     ASSERT_GT(writes, 6);
-    const auto after = FilesWithoutChangeCounts(counted);
-    const auto beforeFiles = dbtest::FilesOf(before);
+    const auto after = Tables(counted);
+    const auto beforeFiles = Tables(before);
+    int endedAfter = 0;
     for (qint64 n = 1; n <= writes + 1; ++n) {
         const QString dir = tmp.filePath(QStringLiteral("k%1").arg(n));
         CopyDir(before, dir);
@@ -252,12 +268,14 @@ TEST(WriteBatch, AKillAtAnyWriteOfTheBatchLeavesTheTablesAsBefore)
         const int code = ExitCode(pid);
         if (n > writes) {
             ASSERT_EQ(code, 0);
-            EXPECT_EQ(FilesWithoutChangeCounts(dir), after);
+            EXPECT_EQ(Tables(dir), after);
+            EXPECT_EQ(dbtest::FilesOf(dir).keys(), after.keys()) << "nothing left beside the tables";
             continue;
         }
         ASSERT_EQ(code, 137) << n;
+        const bool committed = !QDir(dir).entryList({".~davka.*.hotovo"}, QDir::Files | QDir::Hidden).isEmpty();
         const bool journal = QFileInfo::exists(QDir(dir).filePath("PORASTY.DB.~davka"));
-        if (journal && n % 3 == 0) {
+        if (journal && !committed && n % 3 == 0) {
             // a reader that may not write says so and shows nothing half
             TTable reader;
             reader.SetDatabaseName(dir);
@@ -270,15 +288,21 @@ TEST(WriteBatch, AKillAtAnyWriteOfTheBatchLeavesTheTablesAsBefore)
                 EXPECT_TRUE(e.Message().contains("přerušen")) << e.Message().toStdString();
             }
         }
-        // the first writable open of each table puts it back
-        for (const char* name : {"PORASTY.DB", "DREVINY.DB", "POZN.DB"}) {
+        // the first writable open of each table finishes or undoes the batch
+        for (const char* name : {"DREVINY.DB", "POZN.DB", "PORASTY.DB"}) {
             TTable t;
             t.SetDatabaseName(dir);
             t.SetTableName(name);
             t.Open();
         }
-        EXPECT_EQ(dbtest::FilesOf(dir), beforeFiles) << "zápis " << n;
+        const auto now = Tables(dir);
+        EXPECT_TRUE(now == beforeFiles || now == after) << "zápis " << n << ": some tables before, some after";
+        EXPECT_TRUE(now == after || !committed) << "zápis " << n;
+        endedAfter += now == after ? 1 : 0;
+        EXPECT_TRUE(QDir(dir).entryList({"*.~davka"}, QDir::Files | QDir::Hidden).isEmpty()) << n;
+        EXPECT_EQ(Problems(dir), QStringList()) << n;
     }
+    EXPECT_GE(endedAfter, 4) << "the mark, the three journals' removal, the mark's";
 }
 
 TEST(WriteBatch, AFailedBatchIsUndoneAndNamesTheTable)
@@ -311,6 +335,48 @@ TEST(WriteBatch, AFailedBatchIsUndoneAndNamesTheTable)
         EXPECT_TRUE(failure.contains("zůstaly")) << failure.toStdString();
         EXPECT_EQ(dbtest::FilesOf(dir.path()), before) << c.what;
     }
+}
+
+// The last table cannot be written and the disk stays full, so the first
+// table (written) cannot be put back at once: the message says so and
+// names it instead of saying that every table stayed as before; the next
+// writable open puts it back.
+TEST(WriteBatch, AnUndoThatCannotWriteSaysWhichTablesItLeftToTheNextOpen)
+{
+    QTemporaryDir dir;
+    CreateSet(dir.path());
+    const auto before = dbtest::FilesOf(dir.path());
+    const QString last = dir.filePath("POZN.DB");
+    const QString first = dir.filePath("PORASTY.DB");
+    bool full = false;
+    detail::SetWriteHookForTests([&](const QString& path, qint64 offset, qint64 size) {
+        if (path == last && offset + size > QFileInfo(path).size())
+            full = true; // the last table cannot grow
+        return !(full && (path == first || (path == last && offset + size > QFileInfo(path).size())));
+    });
+    QString failure;
+    {
+        TWriteBatch batch(dir.path());
+        try {
+            Work(dir.path());
+            batch.Commit();
+        } catch (const EDatabaseError& e) {
+            failure = e.Message();
+        }
+    }
+    detail::SetWriteHookForTests({});
+    EXPECT_TRUE(failure.contains(last)) << failure.toStdString();
+    EXPECT_FALSE(failure.contains("Tabulky dávky zůstaly")) << failure.toStdString();
+    EXPECT_TRUE(failure.contains(QStringLiteral("nelze hned vrátit: %1").arg(first))) << failure.toStdString();
+    EXPECT_TRUE(failure.contains(QStringLiteral("příští otevření pro zápis"))) << failure.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(first + ".~davka"));
+    {
+        TTable t;
+        t.SetDatabaseName(dir.path());
+        t.SetTableName("PORASTY.DB");
+        t.Open();
+    }
+    EXPECT_EQ(dbtest::FilesOf(dir.path()), before);
 }
 
 TEST(WriteBatch, ATableAnotherProgramHoldsFailsWithinTheWaitAndTheBatchIsUndone)

@@ -121,7 +121,9 @@ TEST(DBaseWriteBatch, NothingReachesTheFileBeforeTheCommitAndAGivenUpBatchLeaves
     EXPECT_EQ(IdsInFileOrder(dir.path()).last(), 999);
 }
 
-TEST(DBaseWriteBatch, AKillAtAnyWriteOfTheBatchLeavesTheTableAsBefore)
+// A kill before the batch's commit mark leaves the table as before the
+// batch, one after it (the journal's and the mark's removal) as after.
+TEST(DBaseWriteBatch, AKillAtAnyWriteOfTheBatchLeavesTheTableAsBeforeOrAsAfter)
 {
     QTemporaryDir tmp;
     const QString before = tmp.filePath("pred");
@@ -134,7 +136,7 @@ TEST(DBaseWriteBatch, AKillAtAnyWriteOfTheBatchLeavesTheTableAsBefore)
     WorkInBatch(counted);
     const qint64 writes = faults::Writes();
     faults::Disarm();
-    ASSERT_GE(writes, 3); // the journal, the records, the header
+    ASSERT_GE(writes, 6); // the journal, the records, the header, the mark, the journal's and the mark's removal
     const QByteArray after = Bytes(counted);
     for (qint64 n = 1; n <= writes + 1; ++n) {
         const QString dir = tmp.filePath(QStringLiteral("k%1").arg(n));
@@ -152,13 +154,14 @@ TEST(DBaseWriteBatch, AKillAtAnyWriteOfTheBatchLeavesTheTableAsBefore)
             continue;
         }
         ASSERT_EQ(code, 137) << n;
-        // the first writable open puts the table back
+        const bool committed = !QDir(dir).entryList({".~davka.*.hotovo"}, QDir::Files | QDir::Hidden).isEmpty();
+        // the first writable open finishes the batch or puts the table back
         TTable t;
         t.SetDatabaseName(dir);
         t.SetTableName(kName);
         t.Open();
         t.Close();
-        EXPECT_EQ(Bytes(dir), Bytes(before)) << "zápis " << n;
+        EXPECT_EQ(Bytes(dir), committed ? after : Bytes(before)) << "zápis " << n;
         EXPECT_FALSE(QFileInfo::exists(TablePath(dir) + ".~davka")) << n;
     }
 }

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -80,8 +81,8 @@ TEST(Files, KilledWhilePostingLosesAtMostThePostUnderWay)
 TEST(Files, AKillBeforeARenameLeavesOnlyTheTemporaryItWasWriting)
 {
     // At every rename of a whole-file operation, what a kill there leaves:
-    // the temporaries beside the table ("NAME.~PID.tmp"), each written
-    // directly, never a temporary of a temporary.
+    // the temporaries beside the table ("NAME.~PID.XXXXXXXX.tmp"), each
+    // written directly, never a temporary of a temporary.
     QTemporaryDir dir;
     QStringList seen;
     platform::SetBeforeRenameHookForTests([&](const QString&) {
@@ -99,14 +100,18 @@ TEST(Files, AKillBeforeARenameLeavesOnlyTheTemporaryItWasWriting)
     t.AlterTable({TAlterOperation::Add({"Vyuziti", TFieldType::ftString, 2})});
     platform::SetBeforeRenameHookForTests({});
     ASSERT_FALSE(seen.isEmpty());
-    const QString suffix = QStringLiteral(".~%1.tmp").arg(::getpid());
+    const QRegularExpression temporary(QStringLiteral("^(.*)\\.~%1\\.[0-9a-f]{8}\\.tmp$").arg(::getpid()));
+    int temporaries = 0;
     for (const QString& name : seen) {
-        EXPECT_FALSE(name.contains(suffix + ".~")) << name.toStdString();
-        if (name.endsWith(suffix))
-            EXPECT_TRUE(QStringList({"POROST.DB", "POROST.PX", "POROST.MB", "POROST.DB~", "POROST.PX~"})
-                            .contains(name.chopped(suffix.size())))
-                << name.toStdString();
+        EXPECT_FALSE(name.contains(".tmp.~")) << name.toStdString();
+        const QRegularExpressionMatch m = temporary.match(name);
+        if (!m.hasMatch())
+            continue;
+        ++temporaries;
+        EXPECT_TRUE(QStringList({"POROST.DB", "POROST.PX", "POROST.MB", "POROST.DB~", "POROST.PX~"}).contains(m.captured(1)))
+            << name.toStdString();
     }
+    EXPECT_GT(temporaries, 0);
 }
 
 TEST(Files, ARestructureKeepsTheTableAsItWasBesideIt)

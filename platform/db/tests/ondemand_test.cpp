@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -103,6 +104,20 @@ void PeerChangesFirstRow(const QString& path, const QString& text)
     ASSERT_TRUE(peer.waitForFinished(10000));
     EXPECT_EQ(QString::fromUtf8(peer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
               QStringList({"ok", "ok", "ok"}));
+}
+
+// Another program's steps (peer_main.cpp), every one answered "ok".
+void PeerSteps(const QString& path, const QStringList& steps)
+{
+    QProcess peer;
+    peer.start(QStringLiteral(VARDO_DB_PEER), {path});
+    ASSERT_TRUE(peer.waitForStarted(10000));
+    peer.write((steps.join('\n') + '\n').toUtf8());
+    peer.closeWriteChannel();
+    ASSERT_TRUE(peer.waitForFinished(60000));
+    const QStringList answers = QString::fromUtf8(peer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(answers.size(), steps.size());
+    EXPECT_EQ(answers.count("ok"), steps.size());
 }
 
 QByteArray ReadFile(const QString& path)
@@ -213,6 +228,50 @@ TEST(OnDemand, AnotherProgramsChangeBetweenBlocksIsSeenAndKept)
     QStringList expected = now;
     expected[1] = QStringLiteral("0;1;tento");
     EXPECT_EQ(RowsReadWhole(path), expected);
+}
+
+// Another program rewrites blocks (rows inserted inside the key order, so
+// blocks split; rows deleted, rows appended) while a walk is under way,
+// within the walk's interval between looks at the disk. The walk goes on
+// from the row it stood on through the table as the file holds it now:
+// no row is read under another's number (no blank rows, none missing, the
+// appended ones there), as a whole reading of the file gives them.
+TEST(OnDemand, AWalkAfterAnotherProgramRewroteBlocksReadsNoPhantomRows)
+{
+    TOpened opened(true);
+    TTable& t = opened.t;
+    ASSERT_TRUE(Store(t)->OnDemand());
+    QStringList seen;
+    t.First();
+    for (int i = 0; i < 100; ++i, t.Next())
+        seen << Row(t);
+    const QString stoodOn = seen.last();
+    QStringList steps;
+    for (int i = 0; i < 300; ++i)
+        steps << "append" << QStringLiteral("set VAZBA %1").arg(15 + i % 3) << QStringLiteral("set ID %1").arg(100000 + i)
+              << QStringLiteral("set BZL_VYUZ vlozeny %1").arg(i) << "post";
+    for (int id = 2000; id < 2050; ++id)
+        steps << QStringLiteral("find %1 %2").arg(id / 100).arg(id) << "delete";
+    for (int i = 0; i < 100; ++i)
+        steps << "append" << "set VAZBA 40" << QStringLiteral("set ID %1").arg(5000 + i) << "set BZL_VYUZ na konci" << "post";
+    PeerSteps(opened.path, steps);
+    for (; !t.Eof(); t.Next())
+        seen << Row(t);
+
+    const QStringList now = RowsReadWhole(opened.path);
+    ASSERT_EQ(now.size(), kRows + 300 - 50 + 100);
+    const QStringList rest = seen.mid(100);
+    const qsizetype from = now.indexOf(stoodOn);
+    ASSERT_GE(from, 0);
+    const QStringList expected = now.mid(from + 1);
+    qsizetype differs = 0;
+    while (differs < rest.size() && differs < expected.size() && rest[differs] == expected[differs])
+        ++differs;
+    EXPECT_TRUE(rest == expected) << "the walk goes on through the table as it is now; row " << differs << " of "
+                                  << rest.size() << ": " << rest.value(differs).toStdString() << " for "
+                                  << expected.value(differs).toStdString();
+    EXPECT_EQ(seen.filter(QRegularExpression("^\\d+;\\d+;$")).size(), 0) << "no blank rows";
+    EXPECT_FALSE(Store(t)->OnDemand()) << "read again whole";
 }
 
 TEST(OnDemand, APostReadsTheTableWholeFirstAndKeepsThePositions)

@@ -1,9 +1,14 @@
 #include "platform/fs/atomicfile.h"
+#include "platform/fs/lockfile.h"
+#include "platform/fs/staletemps.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace platform;
 
@@ -38,4 +43,117 @@ TEST(AtomicFile, UnwritableTargetThrowsCzechMessage)
     } catch (const FileError& e) {
         EXPECT_NE(QString::fromStdString(e.what()).indexOf("Nelze zapsat soubor"), -1);
     }
+}
+
+namespace {
+QStringList Entries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+} // namespace
+
+// Links planted in a shared folder under the names of the temporaries
+// never redirect a write: every temporary is created new under a random
+// name, a reserved name that another program replaced by a link is refused,
+// and the file a link names stays as it was.
+TEST(AtomicFile, PlantedLinksNeverRedirectAWrite)
+{
+    QTemporaryDir tmp;
+    const QString victim = tmp.filePath("victim.txt");
+    WriteFileAtomically(victim, "keep");
+    const QString target = tmp.filePath("out.ini");
+    // the name every earlier version used, for this process
+    ASSERT_TRUE(QFile::link(victim, target + QStringLiteral(".~%1.tmp").arg(::getpid())));
+    WriteFileAtomically(target, "new");
+    EXPECT_EQ(Read(target), "new");
+    EXPECT_EQ(Read(victim), "keep");
+
+    // a writer by name: its reserved file replaced by a link meanwhile
+    const QString reserved = TemporaryNameBeside(target);
+    EXPECT_TRUE(QFileInfo(reserved).fileName().startsWith(QStringLiteral("out.ini.~%1.").arg(::getpid())));
+    ASSERT_TRUE(QFile::remove(reserved));
+    ASSERT_TRUE(QFile::link(victim, reserved));
+    EXPECT_THROW(WriteTemporaryFile(reserved, "redirected", target), FileError);
+    EXPECT_THROW(ReplaceFileAtomically(reserved, target), FileError);
+    EXPECT_EQ(Read(victim), "keep");
+    EXPECT_EQ(Read(target), "new");
+    QFile::remove(reserved);
+
+    // a temporary that is itself given up leaves nothing
+    {
+        TTemporaryFile given(target);
+        given.Write("half");
+    }
+    EXPECT_EQ(Entries(tmp.path()),
+              (QStringList{"out.ini", QStringLiteral("out.ini.~%1.tmp").arg(::getpid()), "victim.txt"}));
+}
+
+// The next write into a folder removes what killed writers left there:
+// temporaries of processes that no longer run and lock files no process
+// holds, each once it has not changed for a while; the rest stays.
+TEST(AtomicFile, StaleTemporariesAndLockFilesGoAtTheNextWriteIntoTheFolder)
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    TLockFile held;
+    QString error;
+    ASSERT_TRUE(held.Acquire(tmp.filePath("HELD.~zamek"), error)) << error.toStdString();
+    struct {
+        const char* name;
+        bool stays;
+    } files[] = {
+        {"NAME.DB.~davka.~2147483600.tmp", false}, // no such process
+        {"vzv.ini.~2147483600.0123abcd.tmp", false},
+        {"T.DBF.~2147483600.0123abcd.dbf", false},
+        {"ZevloData.zip.~2147483600.0123abcd.tmp.Ab12Cd", false}, // a library's temporary of one
+        {"~2147483600_T.dbf", false},
+        {"CIL.~zamek", false},  // no process holds it
+        {"HELD.~zamek", true}, // held
+        {"vzv.ini", true},
+        {"vzv.ini.~x.tmp", true},
+    };
+    const QString own = QStringLiteral("own.ini.~%1.tmp").arg(::getpid());
+    for (const auto& f : files)
+        if (!QFile::exists(tmp.filePath(f.name)))
+            WriteTemporaryFile(tmp.filePath(f.name), "x", tmp.filePath(f.name));
+    WriteTemporaryFile(tmp.filePath(own), "x", tmp.filePath(own));
+
+    WriteFileAtomically(tmp.filePath("a.ini"), "1"); // everything changed just now: kept
+    for (const auto& f : files)
+        EXPECT_TRUE(QFile::exists(tmp.filePath(f.name))) << f.name;
+
+    SetStaleTemporaryAgeForTests(std::chrono::seconds(0));
+    WriteFileAtomically(tmp.filePath("a.ini"), "2");
+    SetStaleTemporaryAgeForTests(kStaleTemporaryAge);
+    for (const auto& f : files)
+        EXPECT_EQ(QFile::exists(tmp.filePath(f.name)), f.stays) << f.name;
+    EXPECT_TRUE(QFile::exists(tmp.filePath(own))) << "this process's own";
+    EXPECT_TRUE(held.Held());
+}
+
+// A lock file is one holder's at a time, never opened through a link, and
+// removed when its holder lets it go.
+TEST(AtomicFile, ALockFileHasOneHolderAndGoesWithIt)
+{
+    QTemporaryDir tmp;
+    const QString path = TLockFile::PathFor(tmp.filePath("CIL"));
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("CIL.~zamek"));
+    QString error;
+    TLockFile first;
+    ASSERT_TRUE(first.Acquire(path, error));
+    TLockFile second;
+    EXPECT_FALSE(second.Acquire(path, error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_FALSE(TLockFile::RemoveIfUnheld(path));
+    first.Release();
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(second.Acquire(path, error));
+    second.Release();
+
+    const QString victim = tmp.filePath("victim");
+    WriteFileAtomically(victim, "keep");
+    ASSERT_TRUE(QFile::link(victim, path));
+    EXPECT_FALSE(first.Acquire(path, error));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_EQ(Read(victim), "keep");
 }

@@ -6,6 +6,7 @@
 #include "forest/model/unittree.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
+#include "platform/fs/atomicfile.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/print/printer.h"
@@ -34,7 +35,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTableWidget>
 
@@ -254,9 +254,12 @@ void TFVybTisk::VytvorOvladace()
         QByteArray znaky;
         for (int c = 20; c <= 255; ++c)
             znaky.append(static_cast<char>(c));
-        QSaveFile soubor(platform::MapPath(QStringLiteral("C:\\zevlo98\\POK.txt")));
-        if (!soubor.open(QIODevice::WriteOnly) || soubor.write(znaky) != znaky.size() || !soubor.commit())
-            platform::Ui().Error(QStringLiteral("Nepodařilo se uložení do souboru %1").arg(soubor.fileName()), kCaption);
+        const QString soubor = platform::MapPath(QStringLiteral("C:\\zevlo98\\POK.txt"));
+        try {
+            platform::WriteFileAtomically(soubor, znaky);
+        } catch (const platform::FileError&) {
+            platform::Ui().Error(QStringLiteral("Nepodařilo se uložení do souboru %1").arg(soubor), kCaption);
+        }
     });
 }
 

@@ -2,8 +2,10 @@
 
 #include "programs/brandul/shell/previewforms.h"
 
+#include "platform/fs/atomicfile.h"
 #include "platform/ui/interaction.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -73,8 +75,12 @@ void ShowPreview(const QImage& picture, const QString& caption)
 {
     TOutputs& out = Outputs();
     if (out.batch) {
-        if (!out.png.isEmpty())
-            picture.save(NumberedOutput(out.png, ++out.previews), "PNG");
+        if (!out.png.isEmpty()) {
+            QBuffer png;
+            png.open(QIODevice::WriteOnly);
+            picture.save(&png, "PNG");
+            platform::WriteFileAtomically(NumberedOutput(out.png, ++out.previews), png.data());
+        }
         return;
     }
     if (out.preview)

@@ -9,11 +9,11 @@
 
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
+#include "platform/fs/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -161,9 +161,11 @@ QByteArray Hmo(const std::vector<TRodina>& rodiny)
 
 void Zapis(const QString& cesta, const QByteArray& obsah)
 {
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !f.commit())
+    try {
+        platform::WriteFileAtomically(cesta, obsah);
+    } catch (const platform::FileError&) {
         Chyba(QStringLiteral("Soubor %1 nelze zapsat.").arg(cesta));
+    }
 }
 
 int Run(const QStringList& args)

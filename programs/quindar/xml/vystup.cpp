@@ -10,18 +10,17 @@ namespace {
 
 constexpr qsizetype kVelikostBufferu = 1 << 18;
 
-[[noreturn]] void Chyba(const QSaveFile& soubor)
-{
-    throw std::runtime_error(
-        QStringLiteral("Nelze zapsat soubor \"%1\": %2").arg(soubor.fileName(), soubor.errorString()).toStdString());
-}
+[[noreturn]] void Chyba(const std::exception& e) { throw std::runtime_error(e.what()); }
 
 } // namespace
 
-TVystupXml::TVystupXml(const QString& soubor) : soubor_(soubor)
+TVystupXml::TVystupXml(const QString& soubor)
 {
-    if (!soubor_.open(QIODevice::WriteOnly))
-        Chyba(soubor_);
+    try {
+        soubor_ = std::make_unique<platform::TTemporaryFile>(soubor);
+    } catch (const platform::FileError& e) {
+        Chyba(e);
+    }
     buffer_.reserve(kVelikostBufferu + 4096);
 }
 
@@ -42,17 +41,22 @@ void TVystupXml::ZapisRadek(const QString& text)
 
 void TVystupXml::Vyprazdni()
 {
-    const QByteArray bajty = platform::ToCp1250(buffer_);
-    if (soubor_.write(bajty) != bajty.size())
-        Chyba(soubor_);
+    try {
+        soubor_->Write(platform::ToCp1250(buffer_));
+    } catch (const platform::FileError& e) {
+        Chyba(e);
+    }
     buffer_.clear();
 }
 
 void TVystupXml::Dokonci()
 {
     Vyprazdni();
-    if (!soubor_.commit())
-        Chyba(soubor_);
+    try {
+        soubor_->MoveOverTarget();
+    } catch (const platform::FileError& e) {
+        Chyba(e);
+    }
 }
 
 } // namespace quindar

@@ -2,8 +2,11 @@
 // A text file of the XML export in Windows-1250 with CR LF line ends,
 // written beside its target and renamed in only when the whole run ends
 // (Dokonci); a run that stops before leaves the old file as it was.
-#include <QSaveFile>
+#include "platform/fs/atomicfile.h"
+
 #include <QString>
+
+#include <memory>
 
 namespace quindar {
 
@@ -21,7 +24,7 @@ public:
 private:
     void Vyprazdni();
 
-    QSaveFile soubor_;
+    std::unique_ptr<platform::TTemporaryFile> soubor_;
     QString buffer_;
     bool rozepsany_ = false;
 };

@@ -1,7 +1,9 @@
 // lhcinfo on a directory of exchange files (the 1999 catalogue).
 #include "tools/lhcinfo/lhcinfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -98,6 +100,34 @@ TEST(LhcInfoFst, SampleExportedAndLoadedBackGivesTheSameSummary)
     ASSERT_EQ(zpet.Kod, 0) << zpet.Chyby.toStdString();
     EXPECT_TRUE(zpet.Radky.contains(QStringLiteral("DruhZdrojeDat\t4")));
     EXPECT_EQ(Souhrn(zpet.Radky), Souhrn(puvodni.Radky));
+}
+
+// Links planted in a shared export folder under the names the writers of
+// the exchange files used beside their targets (the record file, the
+// temporary of every process id up to some way past this one) never make
+// the export overwrite the file they name.
+TEST(LhcInfoFst, LinksPlantedInTheExportFolderAreNeverWrittenThrough)
+{
+    QTemporaryDir tmp;
+    const QString cil = tmp.filePath(QStringLiteral("PLAVA"));
+    QDir().mkpath(cil);
+    const QString obet = tmp.filePath(QStringLiteral("obet.txt"));
+    Zapis(tmp, "obet.txt", "cizi soubor");
+    int odkazu = 0;
+    for (const char* soubor : {"PP.FST", "BZL.FST", "JP.FST", "OST.FST", "MAJ.FST", "LHC.FST", "KATALOG.FST"}) {
+        const QString cesta = QDir(cil).filePath(QLatin1String(soubor));
+        odkazu += QFile::link(obet, cesta + QStringLiteral(".zaznamy")) ? 1 : 0;
+        for (qint64 pid = QCoreApplication::applicationPid(); pid < QCoreApplication::applicationPid() + 200; ++pid)
+            odkazu += QFile::link(obet, cesta + QStringLiteral(".~%1.tmp").arg(pid)) ? 1 : 0;
+    }
+    ASSERT_GT(odkazu, 1000);
+    const TBehFst beh = SpustFst(CiselnikFst() << QStringLiteral("--fst") << cil << kVzorkyFst + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
+    QFile f(obet);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("cizi soubor"));
+    for (const char* soubor : {"PP.FST", "LHC.FST", "KATALOG.FST"})
+        EXPECT_FALSE(QFileInfo(QDir(cil).filePath(QLatin1String(soubor))).isSymLink()) << soubor;
 }
 
 // The --strom lines of the rows the files carry, reduced to the values of

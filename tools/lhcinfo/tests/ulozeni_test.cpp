@@ -6,6 +6,7 @@
 #include "platform/db/table.h"
 #include "platform/db/tests/pxcheck.h"
 #include "platform/db/writebatch.h"
+#include "platform/fs/atomicfile.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tableset.h"
 #include "tools/lhcinfo/tests/beh.h"
@@ -238,6 +239,100 @@ TEST_F(UlozeniCelku, ASecondWholeSaveIntoTheSameTargetWaitsItsTurn)
     EXPECT_EQ(Radku(cil_, "ODDELENI.DB"), 4);
 }
 
+// A link planted under a name the save uses beside the target (a shared
+// folder linked in): the save is refused with a message naming the link,
+// and neither the folder it names nor the target is touched.
+TEST_F(UlozeniCelku, ALinkPlantedBesideTheTargetIsRefusedAndNeverFollowed)
+{
+    ASSERT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
+    const QString sdilena = tmp_.filePath(QStringLiteral("sdilena"));
+    QDir().mkpath(sdilena);
+    const QString data = QDir(sdilena).filePath(QStringLiteral("data.txt"));
+    platform::WriteFileAtomically(data, "sdilena data");
+    const TObsah pred = Obsah(cil_);
+    for (const QString& pripona : {QStringLiteral(".~novy"), QStringLiteral(".~stary"), QStringLiteral(".~zamek")}) {
+        const QString odkaz = cil_ + pripona;
+        ASSERT_TRUE(QFile::link(pripona == QStringLiteral(".~zamek") ? data : sdilena, odkaz));
+        const TBeh b = Uloz(kVzorky + QStringLiteral("/ZDROJ"));
+        EXPECT_EQ(b.Kod, 1) << pripona.toStdString();
+        EXPECT_TRUE(b.Chyby.contains(odkaz)) << b.Chyby.toStdString();
+        EXPECT_TRUE(QFileInfo(odkaz).isSymLink()) << pripona.toStdString();
+        EXPECT_EQ(QDir(sdilena).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("data.txt")})
+            << pripona.toStdString();
+        QFile f(data);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("sdilena data"));
+        EXPECT_EQ(Rozdilne(pred, Obsah(cil_)).join(' ').toStdString(), "") << pripona.toStdString();
+        QFile::remove(odkaz);
+    }
+    EXPECT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
+}
+
+// A target that is a link (to a network folder, say) stays a link: the set
+// goes into the folder it names, written beside that folder and swapped
+// with it; nothing is left beside the link.
+TEST_F(UlozeniCelku, ATargetThatIsALinkGetsTheSetInTheFolderItNames)
+{
+    const QString sit = tmp_.filePath(QStringLiteral("sit/JEDNOTKA"));
+    QDir().mkpath(sit);
+    ASSERT_TRUE(QFile::link(sit, cil_));
+    for (int i = 0; i < 2; ++i) { // into the empty folder, then over the set it holds
+        const TBeh b = Uloz(kVzorky + QStringLiteral("/ZDROJ"));
+        ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+        EXPECT_TRUE(QFileInfo(cil_).isSymLink()) << i;
+        EXPECT_EQ(QFileInfo(cil_).symLinkTarget(), QFileInfo(sit).absoluteFilePath()) << i;
+        EXPECT_EQ(Radku(sit, "ODDELENI.DB"), 4) << i;
+        EXPECT_EQ(QDir(tmp_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  (QStringList{QStringLiteral("CIL"), QStringLiteral("sit")}))
+            << i;
+        EXPECT_EQ(QDir(tmp_.filePath(QStringLiteral("sit"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("JEDNOTKA")})
+            << i;
+    }
+}
+
+// The lock of a whole save goes when the save ends, done or refused; one a
+// killed save left is taken over and removed by the next one.
+TEST_F(UlozeniCelku, NoLockFileStaysBesideTheTarget)
+{
+    const QString zamek = cil_ + QStringLiteral(".~zamek");
+    ASSERT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
+    EXPECT_FALSE(QFileInfo::exists(zamek));
+    NastavKodCelku(cil_, 999);
+    EXPECT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 1);
+    EXPECT_FALSE(QFileInfo::exists(zamek)) << "a refused save";
+    QDir(cil_).removeRecursively();
+    platform::WriteFileAtomically(zamek, {}); // left by a killed save
+    ASSERT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
+    EXPECT_FALSE(QFileInfo::exists(zamek));
+}
+
+// What killed writers left beside the target and in it (temporaries of a
+// process that has ended, lock files nobody holds) goes with the next save
+// into that folder; other files stay.
+TEST_F(UlozeniCelku, TheNextSaveRemovesWhatKilledWritersLeft)
+{
+    ASSERT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
+    const QStringList vedle{QStringLiteral("CIL.~zamek"), QStringLiteral("ZDROJ(1).~zamek"),
+                            QStringLiteral("vzv.ini.~2147483600.tmp"), QStringLiteral("vzv.ini.~2147483600.0123abcd.tmp")};
+    const QStringList uvnitr{QStringLiteral("ODDELENI.DB.~davka.~2147483600.tmp"), QStringLiteral("~2147483600_T.dbf")};
+    for (const QString& s : vedle)
+        platform::WriteFileAtomically(tmp_.filePath(s), "x");
+    for (const QString& s : uvnitr)
+        platform::WriteFileAtomically(QDir(cil_).filePath(s), "x");
+    platform::WriteFileAtomically(tmp_.filePath(QStringLiteral("vzv.ini")), "[DATABASE]\r\n");
+    const TBeh b = SpustSPoruchou({}, 0, QStringList{QStringLiteral("--stari-docasnych"), QStringLiteral("0")}
+                                             << Zaklad() << QStringLiteral("--uloz") << cil_ << kVzorky + QStringLiteral("/ZDROJ"));
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    for (const QString& s : vedle)
+        EXPECT_FALSE(QFileInfo::exists(tmp_.filePath(s))) << s.toStdString();
+    for (const QString& s : uvnitr)
+        EXPECT_FALSE(QFileInfo::exists(QDir(cil_).filePath(s))) << s.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(tmp_.filePath(QStringLiteral("vzv.ini"))));
+    EXPECT_EQ(Radku(cil_, "ODDELENI.DB"), 4);
+}
+
 TEST_F(UlozeniCelku, ColumnsTheWriterMapsAreAddedOrTheSaveIsRefused)
 {
     // The header writer adds LHO and writes the unit's value, as into a
@@ -364,6 +459,31 @@ TEST_F(PreruseneUlozeni, AKillAtAnyWriteLeavesTheSetAsBeforeOrComplete)
     const TBeh znovu = SpustSPoruchou({}, 0, Argumenty());
     EXPECT_EQ(znovu.Kod, 0) << znovu.Chyby.toStdString();
     EXPECT_EQ(Obsah(cil_), obsahPo_);
+}
+
+// Where the swap takes two renames, a kill between them leaves the target
+// missing and the old set beside it: the next open of the unit puts it
+// back first (and so does the next save).
+TEST_F(PreruseneUlozeni, AKillBetweenTheTwoRenamesIsPutBackAtTheNextOpen)
+{
+    for (const bool otevrenim : {true, false}) {
+        Kopiruj(pred_, cil_);
+        const TBeh zabity =
+            SpustSPoruchou({}, 0, QStringList{QStringLiteral("--dva-kroky"), QStringLiteral("--zabij-mezi")} << Argumenty());
+        ASSERT_EQ(zabity.Kod, 137) << zabity.Chyby.toStdString();
+        ASSERT_FALSE(QFileInfo::exists(cil_));
+        ASSERT_TRUE(QFileInfo(cil_ + QStringLiteral(".~stary")).isDir());
+        if (otevrenim) {
+            const TBeh otevreni = Spust(Zaklad() << cil_);
+            EXPECT_EQ(otevreni.Kod, 0) << otevreni.Chyby.toStdString();
+            EXPECT_EQ(Obsah(cil_), obsahPred_);
+        } else {
+            const TBeh b = SpustSPoruchou({}, 0, QStringList{QStringLiteral("--dva-kroky")} << Argumenty());
+            EXPECT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+            EXPECT_EQ(Obsah(cil_), obsahPo_);
+        }
+        EXPECT_FALSE(QFileInfo::exists(cil_ + QStringLiteral(".~stary")));
+    }
 }
 
 TEST_F(PreruseneUlozeni, AFullDiskNamesTheFileAndLeavesTheSetAsBefore)

@@ -104,8 +104,9 @@ TEST_F(ExcelVystupTest, SavingAndClosing)
     const QString cil = QDir(data).filePath(QStringLiteral("vypocty/zzz.xlsx"));
     const qint64 velikost = QFileInfo(cil).size();
     excel_.zapisVExceluText(30, 30, QString(500, QLatin1Char('x')));
-    QDir().mkpath(platform::TemporaryNameBeside(cil));
+    platform::SetCreateTemporaryHookForTests([&](const QString& target) { return target != cil; });
     EXPECT_FALSE(excel_.ulozVypocetVExcelu(data, QStringLiteral("zzz")));
+    platform::SetCreateTemporaryHookForTests({});
     EXPECT_EQ(hlaseni_, QStringList{QStringLiteral("Nepodařilo se uložení do souboru ") + cil});
     EXPECT_EQ(QFileInfo(cil).size(), velikost);
     // A template that is no workbook is named and leaves no workbook.

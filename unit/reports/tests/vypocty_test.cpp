@@ -231,8 +231,8 @@ TEST_F(SestavyExceluTest, FailedSaveKeepsTheOldWorkbook)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray obsah = f.readAll();
     f.close();
-    // A directory in the place of the file it is written to beside the old one.
-    QDir().mkpath(platform::TemporaryNameBeside(stary));
+    // The file it is written to beside the old one cannot be created.
+    platform::SetCreateTemporaryHookForTests([&](const QString& target) { return target != stary; });
     hlaseni_.clear();
     bool zpracovana = false;
     for (const TVysledekSestavy& v : Udelej())
@@ -240,6 +240,7 @@ TEST_F(SestavyExceluTest, FailedSaveKeepsTheOldWorkbook)
             zpracovana = true;
             EXPECT_EQ(v.Chyba, QStringLiteral("Nepodařilo se uložení do souboru ") + stary);
         }
+    platform::SetCreateTemporaryHookForTests({});
     EXPECT_TRUE(zpracovana);
     EXPECT_TRUE(hlaseni_.contains(QStringLiteral("Nepodařilo se uložení do souboru ") + stary));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -141,4 +141,48 @@ TEST_F(ServerTest, RollbackLeavesNothingAndALockNotGrantedFailsInTime)
     a.Commit();
 }
 
+// A prepared statement that fails on the lock timeout inside a transaction
+// and ends before the rollback: freeing it waits for the rollback, so the
+// driver reports no "Unable to free statement" of the spoilt transaction.
+TEST_F(ServerTest, AStatementFailedInATransactionIsFreedAfterTheRollbackWithoutAWarning)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        warnings << text;
+    });
+    TServerDatabase a, b;
+    QString error;
+    ASSERT_TRUE(a.Connect(Alias(), {}, error));
+    b.LockTimeoutMs = 300;
+    ASSERT_TRUE(b.Connect(Alias(), {}, error));
+    a.StartTransaction();
+    a.Exec(QStringLiteral("SELECT pg_advisory_xact_lock(4712)"));
+    b.StartTransaction();
+    {
+        TServerQuery q(b);
+        q.SQL() << "select pg_advisory_xact_lock(:k) as z";
+        q.ParamByName(QStringLiteral("k")).SetAsInteger(4712);
+        try {
+            q.Open();
+            ADD_FAILURE() << "the lock was granted";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Data LHC právě mění jiný program."));
+        }
+        TServerQuery later(b); // another statement of the spoilt transaction
+        later.SQL() << "select :k as z";
+        later.ParamByName(QStringLiteral("k")).SetAsInteger(1);
+        EXPECT_THROW(later.Open(), EDatabaseError);
+    }
+    b.Rollback();
+    a.Commit();
+    TServerQuery after(b);
+    after.SQL() << "select :k as z";
+    after.ParamByName(QStringLiteral("k")).SetAsInteger(7);
+    after.Open();
+    EXPECT_EQ(after.FieldByName(QStringLiteral("z")).AsInteger(), 7);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings.filter(QStringLiteral("Unable to free statement")), QStringList()) << warnings.join('|').toStdString();
+}
+
 } // namespace

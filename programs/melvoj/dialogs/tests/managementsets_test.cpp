@@ -150,14 +150,15 @@ TEST_F(ManagementSetsTest, AnoRewritesTheOldReport)
 
 TEST_F(ManagementSetsTest, AReportThatCannotBeWrittenIsReportedAndTheSaveGoesOn)
 {
-    // The management-set directory holds a directory where the report's
-    // temporary file would go.
-    ASSERT_TRUE(QDir().mkpath(platform::TemporaryNameBeside(PhsFile("PHS.POM"))));
+    // The report's temporary file cannot be created beside it.
+    const QString report = PhsFile("PHS.POM");
+    platform::SetCreateTemporaryHookForTests([&](const QString& target) { return target != report; });
     TFSPCisHS d(sets, phs.path(), save);
     d.show();
     d.PridejRadek();
     ui.QueueAnswer(platform::Answer::Yes);
     d.done(QDialog::Accepted);
+    platform::SetCreateTemporaryHookForTests({});
     EXPECT_EQ(ui.Texts("warn"), QStringList{" PHS.POM ponechán původní."});
     EXPECT_EQ(saved, 1) << "TAB_HS is rewritten all the same";
     EXPECT_FALSE(QFile::exists(PhsFile("PHS.POM")));

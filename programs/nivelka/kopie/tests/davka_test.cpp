@@ -8,6 +8,7 @@
 #include "programs/nivelka/kopie/seznam.h"
 #include "programs/nivelka/kopie/tests/sady.h"
 
+#include "platform/db/faultpoints.h"
 #include "platform/db/field.h"
 #include "platform/db/restructure.h"
 #include "platform/db/sql/query.h"
@@ -19,6 +20,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +92,48 @@ TEST_F(NivelkaDavka, VseDoPrazdneSadyZkopirujeKazdyRadekANeptaSe)
     // Every note line of a stand and of a stand group, not only the current one.
     EXPECT_EQ(Pocet(Obsah(kam).join('\n'), QStringLiteral("POR_POZN.DB")), 2);
     EXPECT_EQ(Pocet(Obsah(kam).join('\n'), QStringLiteral("PS_POZN.DB")), 2);
+}
+
+// A copy killed at any write of the dataset layer (the journals', the
+// commit mark's and their removal included) leaves the target as before
+// the command or holding every row copied, never some tables copied and
+// others not: the next open of its tables for writing finishes or undoes
+// the copy's batch.
+TEST_F(NivelkaDavka, ZabitaKopieNechaCilJakBylNeboCeleZkopirovany)
+{
+    namespace f = platform::db::faults;
+    constexpr qint64 kPosledniZapisy = 18;
+    constexpr qint64 kKrokPredTim = 20;
+    const QStringList pred = Obsah(kam);
+    const QStringList po = Obsah(odkud);
+    const QString pocitany = PrazdnaSada(tmp.path(), QStringLiteral("pocet"));
+    f::Arm(f::TFault::None, 0);
+    ASSERT_EQ(Spust({QStringLiteral("vse"), odkud, pocitany}).Kod, 0);
+    const qint64 zapisu = f::Writes();
+    f::Disarm();
+    ASSERT_EQ(Obsah(pocitany), po);
+    ASSERT_GT(zapisu, 10);
+    // Every write of the batch's last step (the journals written, the
+    // tables, the mark, the journals' removal), and a few of the posts
+    // before it, which wait in memory.
+    int cele = 0;
+    for (qint64 n = 1; n <= zapisu; n += n < zapisu - kPosledniZapisy ? kKrokPredTim : 1) {
+        const QString cil = PrazdnaSada(tmp.path(), QStringLiteral("k%1").arg(n));
+        const pid_t dite = ::fork();
+        if (dite == 0) {
+            f::Arm(f::TFault::Kill, n);
+            Spust({QStringLiteral("vse"), odkud, cil});
+            ::_exit(0);
+        }
+        int stav = 0;
+        ::waitpid(dite, &stav, 0);
+        ASSERT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 137) << n;
+        const QStringList obsah = Obsah(cil);
+        EXPECT_TRUE(obsah == pred || obsah == po) << "zápis " << n << " z " << zapisu << ":\n"
+                                                  << obsah.join('\n').toStdString();
+        cele += obsah == po ? 1 : 0;
+    }
+    EXPECT_GE(cele, 3) << "killed after the commit mark: the copy is whole";
 }
 
 TEST_F(NivelkaDavka, VseSlouciExistujiciOddeleniBezDotazuAPtaSeNaJehoDilce)

@@ -1,4 +1,4 @@
-#include "forest/base/procesy.h"
+#include "platform/fs/processes.h"
 
 #include <QFile>
 #include <QList>
@@ -7,7 +7,7 @@
 #include <csignal>
 #include <unistd.h>
 
-namespace forest {
+namespace platform {
 
 namespace {
 
@@ -46,7 +46,7 @@ std::optional<qint64> BootTime()
 
 } // namespace
 
-std::optional<quint64> StartProcesu(qint64 pid)
+std::optional<quint64> ProcessStartTicks(qint64 pid)
 {
     if (pid <= 0 || pid_t(pid) != pid)
         return std::nullopt;
@@ -60,15 +60,15 @@ std::optional<quint64> StartProcesu(qint64 pid)
     return ok ? start : 0;
 }
 
-bool ProcesBezi(qint64 pid, quint64 start)
+bool ProcessRuns(qint64 pid, quint64 start)
 {
-    const std::optional<quint64> actual = StartProcesu(pid);
+    const std::optional<quint64> actual = ProcessStartTicks(pid);
     return actual && (start == 0 || *actual == 0 || *actual == start);
 }
 
-bool ProcesMohlZapsat(qint64 pid, const QDateTime& zmena)
+bool ProcessMayHaveWritten(qint64 pid, const QDateTime& change)
 {
-    const std::optional<quint64> start = StartProcesu(pid);
+    const std::optional<quint64> start = ProcessStartTicks(pid);
     if (!start)
         return false;
     const std::optional<qint64> boot = BootTime();
@@ -78,7 +78,7 @@ bool ProcesMohlZapsat(qint64 pid, const QDateTime& zmena)
     // Boot time and start are known to the second: a process that started
     // up to two seconds after the change may still be the writer.
     const qint64 started = *boot + qint64(*start / quint64(ticks));
-    return started <= zmena.toSecsSinceEpoch() + 2;
+    return started <= change.toSecsSinceEpoch() + 2;
 }
 
-} // namespace forest
+} // namespace platform

@@ -1,5 +1,7 @@
 #include "storage/paradox98/phslists.h"
 
+#include "platform/ui/interaction.h"
+
 #include "forest/codelists/ciselvardo.h"
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
@@ -298,11 +300,21 @@ bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString&
             for (int i = 0; i < ku->GetCount(); ++i)
                 if (auto* k = Prvek<forest::TKodPopis>(ku, i); k && !k->Kod.trimmed().isEmpty())
                     katastry.push_back(k);
+            // The set's cadastre list keeps a short name (20 characters by
+            // its layout, which other installations read); the whole name
+            // stays in the national code list under the same code, so a
+            // longer one is stored cut and the cut names are reported.
+            QStringList zkracene;
             if (!NahradRadky(phs, "KATASTRY.DB", int(katastry.size()), [&](TTable& t, int i) {
                     Nastav(t, "KOD", katastry[size_t(i)]->Kod);
-                    Nastav(t, "POPIS", katastry[size_t(i)]->Popis);
+                    if (platform::db::TField* popis = t.FindField(QStringLiteral("POPIS")))
+                        ZapisTextZkraceny(*popis, katastry[size_t(i)]->Popis,
+                                          QStringLiteral("katastr %1").arg(katastry[size_t(i)]->Kod), zkracene);
                 }, chyba))
                 return false;
+            if (!zkracene.isEmpty())
+                platform::Ui().Warn(QStringLiteral("Tabulka KATASTRY.DB má užší sloupec POPIS, tyto názvy jsou v ní uloženy zkrácené: %1")
+                                        .arg(zkracene.join(QLatin1Char(' '))));
         }
         if (forest::TOLHMN* olh = kontejner.GetOLHMN();
             olh && !NahradRadky(phs, "OLH.DB", olh->GetCount(), [&](TTable& t, int i) {

@@ -2,6 +2,7 @@
 
 #include "dialogs/forms/databaseforms.h"
 #include "dialogs/forms/qtdotazy.h"
+#include "dialogs/lhpdb/mrizkadotazu.h"
 #include "dialogs/lhpdb/prihlaseni.h"
 #include "platform/db/server/serverdatabase.h"
 #include "platform/db/server/serverquery.h"
@@ -234,16 +235,7 @@ void TFDtbVyb::Vyber(TDruhCasti druh)
         q.ParamByName(QStringLiteral("kod")).SetAsInteger(lhc_.Kod);
         q.ParamByName(QStringLiteral("id")).SetAsInteger(lhc_.Id);
         q.Open();
-        DBVyber->setColumnCount(q.FieldCount());
-        QStringList hlavicky;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            hlavicky << q.Fields(i).FieldName().toUpper();
-        DBVyber->setHorizontalHeaderLabels(hlavicky);
-        DBVyber->setRowCount(q.RecordCount());
-        int r = 0;
-        for (q.First(); !q.Eof(); q.Next(), ++r)
-            for (int i = 0; i < q.FieldCount(); ++i)
-                DBVyber->setItem(r, i, new QTableWidgetItem(q.Fields(i).AsString()));
+        const int r = ZobrazDotaz(DBVyber, q);
         int novy = radek >= 0 && radek < r ? radek : 0;
         for (int i = 0; !klic.isEmpty() && i < r; ++i)
             if (HodnotyRadku(DBVyber, i) == klic) {

@@ -1,5 +1,6 @@
 // The LHP database windows on the test's own cluster: the login loop, the
-// part window's copy inside the transaction the user ends, the unit's lock.
+// part window's copy inside the transaction the user ends with its ODD_ID
+// question and destination viewer, the unit's lock, the apostrophe aids.
 #include "dialogs/forms/databaseforms.h"
 #include "dialogs/lhpdb/dtbles.h"
 #include "dialogs/lhpdb/dtbvyb.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -356,6 +358,39 @@ TEST_F(LhpDbOkna, TheDestinationViewerReadsInsideTheOpenTransaction)
     okno.ButTransClick();
     EXPECT_FALSE(kontrola);
     EXPECT_EQ(Hodnota("select count(*) from lhp.porost where lhc_kod_id = 1"), QStringLiteral("1"));
+}
+
+TEST_F(LhpDbOkna, TheApostropheAidsShowTheStandGroupsAndChangeNothing)
+{
+    spravce.Exec(QStringLiteral("update lhp.porost_skup set psk_text = 'u ''Buku''' where psk = '1a1';"
+                                "insert into lhp.porost_skup (lhc_kod, lhc_kod_id, odd, odd_id, dil, por, psk, psk_text) "
+                                "values (1, 0, 1, 0, 'a', '2', '2a1', 'bez čárky')"));
+    TFU_DTB_LES okno(session);
+    NaFormulare({Na<TFVybBase>([this](TFVybBase* f) {
+        f->EUserName->setText(server->SuperUser());
+        f->ButOK->click();
+    })});
+    ASSERT_TRUE(okno.OtevriSeznamLHC());
+    okno.GU_LHC->selectRow(1);
+    // "VybČárka": the group with the apostrophe alone, in DBGrid1 and as a line.
+    okno.Button4Click();
+    EXPECT_TRUE(okno.GU_LHC->isHidden());
+    EXPECT_FALSE(okno.DBGrid1->isHidden());
+    ASSERT_EQ(okno.DBGrid1->rowCount(), 1);
+    EXPECT_EQ(okno.DBGrid1->item(0, 7)->text(), QStringLiteral("u 'Buku'"));
+    EXPECT_EQ(okno.RichEdit1->toPlainText(), QStringLiteral("or( LHC_KOD=1 and ODD=1 and DIL='a' and POR='1' and PSK='1a1' )"));
+    okno.Button4Click();
+    EXPECT_FALSE(okno.GU_LHC->isHidden());
+    EXPECT_TRUE(okno.DBGrid1->isHidden());
+    // "OprČarka": each group selected alone, then the unit list as it was.
+    okno.Button7Click();
+    EXPECT_EQ(okno.Edit1->text(), QStringLiteral("LHC 1 PSK 1a1 1a1"));
+    EXPECT_FALSE(okno.GU_LHC->isHidden());
+    EXPECT_TRUE(okno.DBGrid1->isHidden());
+    ASSERT_TRUE(okno.AktualniLHC());
+    EXPECT_EQ(okno.AktualniLHC()->Id, 1);
+    EXPECT_EQ(Hodnota("select string_agg(psk || ':' || psk_text, ' ' order by psk) from lhp.porost_skup"),
+              QStringLiteral("1a1:u 'Buku' 2a1:bez čárky"));
 }
 
 TEST_F(LhpDbOkna, UnitListRenumbersAndDeletesWhole)

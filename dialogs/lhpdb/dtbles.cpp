@@ -2,7 +2,9 @@
 
 #include "dialogs/forms/databaseforms.h"
 #include "dialogs/lhpdb/dtbvyb.h"
+#include "dialogs/lhpdb/mrizkadotazu.h"
 #include "dialogs/lhpdb/prihlaseni.h"
+#include "platform/db/server/serverquery.h"
 #include "platform/db/server/serverdatabase.h"
 #include "platform/db/types.h"
 #include "platform/ui/interaction.h"
@@ -27,6 +29,10 @@ TFU_DTB_LES::TFU_DTB_LES(const platform::db::TSession& session, QWidget* parent)
     GU_LHC->setHorizontalHeaderLabels({QStringLiteral("LHC_KOD"), QStringLiteral("LHC_KOD_ID"), QStringLiteral("LHC_NAZ")});
     GU_LHC->setSelectionBehavior(QAbstractItemView::SelectRows);
     GU_LHC->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1 = new QTableWidget(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->hide();
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
@@ -44,13 +50,15 @@ TFU_DTB_LES::TFU_DTB_LES(const platform::db::TSession& session, QWidget* parent)
     ButCopyLHC = tlacitko("ButCopyLHC", "Kopíruj LHC");
     Button3 = tlacitko("Button3", "Přečísluj  LHC ");
     Button4 = tlacitko("Button4", "VybČárka");
+    Button7 = tlacitko("Button7", "OprČarka");
     auto* tlacitka = new QHBoxLayout;
-    for (QPushButton* b : {Button6, ButLHCVybery, Button5, ButCopyLHC, Button3, Button4})
+    for (QPushButton* b : {Button6, ButLHCVybery, Button5, ButCopyLHC, Button3, Button4, Button7})
         tlacitka->addWidget(b);
     auto* v = new QVBoxLayout(this);
     v->addLayout(tlacitka);
     v->addWidget(Edit1);
     v->addWidget(GU_LHC, 3);
+    v->addWidget(DBGrid1, 3);
     v->addWidget(RichEdit1, 1);
     connect(Button6, &QPushButton::clicked, this, &TFU_DTB_LES::OtevriSeznamLHC);
     connect(ButLHCVybery, &QPushButton::clicked, this, &TFU_DTB_LES::ButLHCVyberyClick);
@@ -58,6 +66,7 @@ TFU_DTB_LES::TFU_DTB_LES(const platform::db::TSession& session, QWidget* parent)
     connect(ButCopyLHC, &QPushButton::clicked, this, &TFU_DTB_LES::ButCopyLHCClick);
     connect(Button3, &QPushButton::clicked, this, &TFU_DTB_LES::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TFU_DTB_LES::Button4Click);
+    connect(Button7, &QPushButton::clicked, this, &TFU_DTB_LES::Button7Click);
 }
 
 TFU_DTB_LES::~TFU_DTB_LES() = default;
@@ -202,15 +211,52 @@ void TFU_DTB_LES::Button3Click()
     }
 }
 
+void TFU_DTB_LES::ZobrazSkupiny(bool skupiny)
+{
+    GU_LHC->setVisible(!skupiny);
+    DBGrid1->setVisible(skupiny);
+}
+
 void TFU_DTB_LES::Button4Click()
 {
+    if (!DBGrid1->isHidden()) {
+        DBGrid1->clear();
+        DBGrid1->setRowCount(0);
+        ZobrazSkupiny(false);
+        return;
+    }
+    ZobrazSkupiny(true);
     RichEdit1->clear();
     try {
-        for (const QString& radek : storage::TLhpDatabaze(*db_).SkupinySApostrofem())
+        storage::TLhpDatabaze lhp(*db_);
+        platform::db::TServerQuery q(*db_);
+        lhp.OtevriSkupinySApostrofem(q);
+        ZobrazDotaz(DBGrid1, q);
+        for (const QString& radek : lhp.SkupinySApostrofem())
             RichEdit1->append(radek);
     } catch (const platform::db::EDatabaseError& e) {
         platform::Ui().Error(e.Message());
     }
+}
+
+void TFU_DTB_LES::Button7Click()
+{
+    ZobrazSkupiny(true);
+    try {
+        storage::TLhpDatabaze lhp(*db_);
+        for (const storage::TKlicSkupiny& k : lhp.KliceSkupinSApostrofem()) {
+            Stav(QStringLiteral("LHC %1 PSK %2%3%4 %5").arg(k.Kod).arg(k.Odd).arg(k.Dil, k.Por, k.Psk));
+            platform::db::TServerQuery q(*db_);
+            lhp.OtevriSkupinu(q, k);
+            ZobrazDotaz(DBGrid1, q);
+            q.Close();
+        }
+    } catch (const platform::db::EDatabaseError& e) {
+        platform::Ui().Error(e.Message());
+    }
+    DBGrid1->clear();
+    DBGrid1->setRowCount(0);
+    ZobrazSkupiny(false);
 }
 
 void TFU_DTB_LES::ButLHCVyberyClick()

@@ -1,8 +1,9 @@
 #pragma once
 // TFU_DTB_LES ("Seznam LHC"): the window over the LHP database: it logs in,
 // lists the units and offers the operations on a whole unit (delete, copy
-// into another LHP database, renumber, the part window "LHC výběry"), each
-// run by storage::TLhpDatabaze in one transaction.
+// into another LHP database, renumber: each run by storage::TLhpDatabaze in
+// one transaction), the part window "LHC výběry" and the two read-only aids
+// for apostrophes in stand-group texts.
 #include "storage/oracle/lhpdatabaze.h"
 
 #include <QDialog>
@@ -33,6 +34,7 @@ public:
     std::optional<storage::TPolozkaLHC> AktualniLHC() const;
 
     QTableWidget* GU_LHC;
+    QTableWidget* DBGrid1; // the stand groups of the apostrophe aids, in place of GU_LHC
     QLineEdit* Edit1;
     QTextEdit* RichEdit1;
     QPushButton* Button6;
@@ -41,6 +43,7 @@ public:
     QPushButton* ButCopyLHC;
     QPushButton* Button3;
     QPushButton* Button4;
+    QPushButton* Button7;
 
 public slots:
     // Logs in ("LHP" proposed as user name and alias) and lists the units,
@@ -52,14 +55,19 @@ public slots:
     void Button5Click();
     void ButCopyLHCClick();
     void Button3Click();
-    // "VybČárka": the stand groups whose text holds an apostrophe, listed
-    // in RichEdit1.
+    // "VybČárka": the stand groups whose text holds an apostrophe, shown in
+    // DBGrid1 and listed in RichEdit1; pressed again, the unit list again.
     void Button4Click();
+    // "OprČarka": selects each of those stand groups alone in DBGrid1 and
+    // closes it again, then shows the unit list; nothing is changed.
+    void Button7Click();
 
 private:
     // The new pair asked with TFVybLHCID until it is free in `lhp`.
     std::optional<storage::TParLHC> NovyPar(storage::TLhpDatabaze& lhp, const storage::TParLHC& navrh, const QString& zprava);
     void Stav(const QString& text);
+    // DBGrid1 in place of the unit list, or the list back.
+    void ZobrazSkupiny(bool skupiny);
 
     const platform::db::TSession& session_;
     std::unique_ptr<platform::db::TServerDatabase> db_;

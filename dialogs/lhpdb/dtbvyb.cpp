@@ -1,6 +1,8 @@
 #include "dialogs/lhpdb/dtbvyb.h"
 
 #include "dialogs/forms/databaseforms.h"
+#include "dialogs/forms/qtdotazy.h"
+#include "dialogs/lhpdb/mrizkadotazu.h"
 #include "dialogs/lhpdb/prihlaseni.h"
 #include "platform/db/server/serverdatabase.h"
 #include "platform/db/server/serverquery.h"
@@ -10,6 +12,7 @@
 #include "storage/oracle/lhpdatabaze.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -64,10 +67,35 @@ QLabel* Popisek(QWidget* rodic, const char* jmeno)
     return l;
 }
 
+QStringList HodnotyRadku(const QTableWidget* tabulka, int radek)
+{
+    QStringList hodnoty;
+    for (int i = 0; i < tabulka->columnCount(); ++i)
+        hodnoty << (tabulka->item(radek, i) ? tabulka->item(radek, i)->text() : QString());
+    return hodnoty;
+}
+
 } // namespace
 
 TFDtbVyb::TFDtbVyb(const platform::db::TSession& session, QString alias, QWidget* parent)
-    : QDialog(parent), session_(session), alias_(std::move(alias)), db_(std::make_unique<platform::db::TServerDatabase>())
+    : QDialog(parent), session_(session), alias_(std::move(alias)), vlastniDb_(std::make_unique<platform::db::TServerDatabase>()),
+      db_(vlastniDb_.get())
+{
+    Sestav();
+}
+
+TFDtbVyb::TFDtbVyb(TFDtbVyb& opener, const storage::TParLHC& lhc, const QString& nazev)
+    : QDialog(&opener), session_(opener.session_), alias_(opener.alias_), db_(opener.db_), jeKontrola_(true)
+{
+    Sestav();
+    Popisky(lhc, nazev);
+    setWindowTitle(QStringLiteral("Kontrola %1-%2 %3").arg(lhc.Kod).arg(lhc.Id).arg(nazev));
+    for (QPushButton* b : {ButTrans, ButMove, ButCopy, ButDestinLHC})
+        b->hide();
+    ButODDClick();
+}
+
+void TFDtbVyb::Sestav()
 {
     setObjectName(QStringLiteral("FDtbVyb"));
     LLHC_KOD = Popisek(this, "LLHC_KOD");
@@ -76,6 +104,8 @@ TFDtbVyb::TFDtbVyb(const platform::db::TSession& session, QString alias, QWidget
     LLHC_KODcopy = Popisek(this, "LLHC_KODcopy");
     LLHC_KOD_IDCopy = Popisek(this, "LLHC_KOD_IDCopy");
     LLHC_NAZcopy = Popisek(this, "LLHC_NAZcopy");
+    LOdd = Popisek(this, "LOdd");
+    LODD_ID = Popisek(this, "LODD_ID");
     LMazano = Popisek(this, "LMazano");
     LMazano->setText(QStringLiteral("Mazáno"));
     LMazano->hide();
@@ -113,6 +143,9 @@ TFDtbVyb::TFDtbVyb(const platform::db::TSession& session, QString alias, QWidget
     auto* cil = new QHBoxLayout;
     for (QLabel* l : {LLHC_KODcopy, LLHC_KOD_IDCopy, LLHC_NAZcopy})
         cil->addWidget(l);
+    cil->addWidget(new QLabel(QStringLiteral("Přiřazení ODD_ID :"), this));
+    cil->addWidget(LOdd);
+    cil->addWidget(LODD_ID);
     auto* v = new QVBoxLayout(this);
     v->addLayout(hlavicka);
     v->addLayout(vybery);
@@ -137,6 +170,9 @@ TFDtbVyb::TFDtbVyb(const platform::db::TSession& session, QString alias, QWidget
 
 TFDtbVyb::~TFDtbVyb()
 {
+    delete kontrola_;
+    if (jeKontrola_)
+        return; // the opener's transaction stays the opener's
     // Closing without the question: what was not written for good goes.
     if (db_->Connected()) {
         try {
@@ -151,10 +187,7 @@ TFDtbVyb::~TFDtbVyb()
 
 bool TFDtbVyb::Otevri(const storage::TParLHC& lhc, const QString& nazev)
 {
-    lhc_ = lhc;
-    LLHC_KOD->setText(QString::number(lhc.Kod));
-    LLHC_KOD_ID->setText(QString::number(lhc.Id));
-    LLHC_NAZ->setText(nazev);
+    Popisky(lhc, nazev);
     setWindowTitle(QStringLiteral("Výběry %1-%2 %3").arg(lhc.Kod).arg(lhc.Id).arg(nazev));
     platform::db::TServerAlias a;
     QString chyba;
@@ -177,12 +210,22 @@ bool TFDtbVyb::Otevri(const storage::TParLHC& lhc, const QString& nazev)
     return true;
 }
 
+void TFDtbVyb::Popisky(const storage::TParLHC& lhc, const QString& nazev)
+{
+    lhc_ = lhc;
+    LLHC_KOD->setText(QString::number(lhc.Kod));
+    LLHC_KOD_ID->setText(QString::number(lhc.Id));
+    LLHC_NAZ->setText(nazev);
+}
+
 void TFDtbVyb::Stav(const QString& text) { InfoEdit->setText(text); }
 
 void TFDtbVyb::Vyber(TDruhCasti druh)
 {
-    // A list shown again comes back to the same row when it still has it.
+    // A list shown again comes back to the same row when it still has it
+    // (else to the row in its place).
     const int radek = druh_ == druh ? DBVyber->currentRow() : -1;
+    const QStringList klic = radek >= 0 ? HodnotyRadku(DBVyber, radek) : QStringList();
     druh_ = druh;
     DBVyber->clear();
     DBVyber->setRowCount(0);
@@ -192,18 +235,15 @@ void TFDtbVyb::Vyber(TDruhCasti druh)
         q.ParamByName(QStringLiteral("kod")).SetAsInteger(lhc_.Kod);
         q.ParamByName(QStringLiteral("id")).SetAsInteger(lhc_.Id);
         q.Open();
-        DBVyber->setColumnCount(q.FieldCount());
-        QStringList hlavicky;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            hlavicky << q.Fields(i).FieldName().toUpper();
-        DBVyber->setHorizontalHeaderLabels(hlavicky);
-        DBVyber->setRowCount(q.RecordCount());
-        int r = 0;
-        for (q.First(); !q.Eof(); q.Next(), ++r)
-            for (int i = 0; i < q.FieldCount(); ++i)
-                DBVyber->setItem(r, i, new QTableWidgetItem(q.Fields(i).AsString()));
+        const int r = ZobrazDotaz(DBVyber, q);
+        int novy = radek >= 0 && radek < r ? radek : 0;
+        for (int i = 0; !klic.isEmpty() && i < r; ++i)
+            if (HodnotyRadku(DBVyber, i) == klic) {
+                novy = i;
+                break;
+            }
         if (r > 0)
-            DBVyber->selectRow(radek >= 0 && radek < r ? radek : 0);
+            DBVyber->selectRow(novy);
     } catch (const platform::db::EDatabaseError& e) {
         platform::Ui().Error(e.Message());
     }
@@ -273,9 +313,11 @@ void TFDtbVyb::Kopie(bool presun)
         platform::Ui().Warn(QStringLiteral("Chyba při výběru pole"));
         return;
     }
+    PriradOddId(*cast);
     storage::TCastiLHC casti(*db_);
     QString chyba;
-    if (!(presun ? casti.Presun(lhc_, *cil_, *cast, chyba) : casti.Kopiruj(lhc_, *cil_, *cast, chyba))) {
+    const std::optional<qint32> oddId = DejOddId();
+    if (!(presun ? casti.Presun(lhc_, *cil_, *cast, oddId, chyba) : casti.Kopiruj(lhc_, *cil_, *cast, oddId, chyba))) {
         platform::Ui().Warn(chyba);
         return;
     }
@@ -284,6 +326,42 @@ void TFDtbVyb::Kopie(bool presun)
     RichEdit1->append(QStringLiteral("%1 %2 → %3").arg(presun ? QStringLiteral("Přesunuto") : QStringLiteral("Zkopírováno"), cast->Text(), cil_->Text()));
     Stav(QString::fromUtf8(kHotovoKopie[int(cast->Druh)]));
     Vyber(cast->Druh);
+}
+
+void TFDtbVyb::PriradOddId(const storage::TCastLHC& cast)
+{
+    if (LOdd->text() == QString::number(cast.Odd))
+        return;
+    QStringList id;
+    try {
+        for (qint32 i : storage::TCastiLHC(*db_).OddIdVCili(*cil_, cast.Odd))
+            id << QString::number(i);
+    } catch (const platform::db::EDatabaseError& e) {
+        platform::Ui().Error(e.Message());
+        return;
+    }
+    LOdd->setText(QString::number(cast.Odd));
+    LODD_ID->clear();
+    if (id.isEmpty())
+        return;
+    TVolbaODDID volba{QString::number(cast.Odd), id, id.first()};
+    for (;;) {
+        TDotazyQt(this).VolbaODDID(volba);
+        volba.NoveID = volba.NoveID.trimmed();
+        bool cislo = false;
+        volba.NoveID.toInt(&cislo);
+        if (volba.NoveID.isEmpty() || cislo)
+            break;
+        platform::Ui().Warn(kZadaniNeniVPoradku);
+    }
+    LODD_ID->setText(volba.NoveID);
+}
+
+std::optional<qint32> TFDtbVyb::DejOddId() const
+{
+    if (LODD_ID->text().isEmpty())
+        return std::nullopt; // the source's
+    return LODD_ID->text().toInt();
 }
 
 void TFDtbVyb::ButCopyClick() { Kopie(false); }
@@ -339,11 +417,24 @@ void TFDtbVyb::NabidniSmazaniPorostu(const storage::TCastLHC& cast)
 void TFDtbVyb::ButDeleteClick() { Smaz(true); }
 void TFDtbVyb::ButDeleteBezBZLClick() { Smaz(false); }
 
-void TFDtbVyb::ButDestinLHCClick() { VyberCilovyLHC(); }
+void TFDtbVyb::ButDestinLHCClick()
+{
+    if (kontrola_) {
+        kontrola_->showNormal();
+        kontrola_->raise();
+        kontrola_->activateWindow();
+        return;
+    }
+    if (!cil_ && !VyberCilovyLHC())
+        return;
+    kontrola_ = new TFDtbVyb(*this, *cil_, LLHC_NAZcopy->text());
+    kontrola_->setAttribute(Qt::WA_DeleteOnClose);
+    kontrola_->show();
+}
 
 void TFDtbVyb::UkonciTransakci()
 {
-    if (!db_->Connected())
+    if (jeKontrola_ || !db_->Connected())
         return;
     try {
         if (cil_ || LMazano->isVisible()) {
@@ -370,7 +461,10 @@ void TFDtbVyb::UkonciTransakci()
     LLHC_KODcopy->clear();
     LLHC_KOD_IDCopy->clear();
     LLHC_NAZcopy->clear();
+    LOdd->clear();
+    LODD_ID->clear();
     LMazano->hide();
+    delete kontrola_;
     RichEdit1->clear();
     if (druh_)
         Vyber(*druh_);
@@ -382,6 +476,13 @@ void TFDtbVyb::closeEvent(QCloseEvent* event)
 {
     UkonciTransakci();
     QDialog::closeEvent(event);
+}
+
+void TFDtbVyb::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && druh_ && db_->Connected())
+        Vyber(*druh_);
 }
 
 } // namespace dialogs

@@ -6,9 +6,15 @@
 // transakci"): written for good or rolled back. While the window is open it
 // holds the unit's lock, so a second window over the same unit is refused
 // and another program's save of it waits and then gives up.
+//
+// The destination viewer ("Kontrola …", the button "LHC do něhož se
+// kopíruje") is a second window of this kind over the destination unit
+// that reads through this window's connection, inside its open
+// transaction, so it shows the copies before they are written for good.
 #include "storage/oracle/lhpcasti.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -43,6 +49,8 @@ public:
     QLabel* LLHC_KODcopy;
     QLabel* LLHC_KOD_IDCopy;
     QLabel* LLHC_NAZcopy;
+    QLabel* LOdd;    // the compartment whose ODD_ID is assigned
+    QLabel* LODD_ID; // the ODD_ID the copies take; empty keeps the source's
     QLabel* LMazano;
     QLineEdit* InfoEdit;
     QTableWidget* DBVyber;
@@ -60,6 +68,8 @@ public:
     QPushButton* ButTrans;
 
     platform::db::TServerDatabase& Databaze() const { return *db_; }
+    // The destination viewer while it is open.
+    TFDtbVyb* Kontrola() const { return kontrola_; }
 
 public slots:
     void ButODDClick();
@@ -76,12 +86,22 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Coming to the front shows the selection afresh.
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The viewer of the opener's destination, on the opener's connection.
+    TFDtbVyb(TFDtbVyb& opener, const storage::TParLHC& lhc, const QString& nazev);
+    void Sestav();
+    void Popisky(const storage::TParLHC& lhc, const QString& nazev);
     // The selection list of a kind, shown in DBVyber.
     void Vyber(storage::TDruhCasti druh);
     std::optional<storage::TCastLHC> VybranaCast() const;
     bool VyberCilovyLHC();
+    // Asks for the ODD_ID the copies of the compartment take when the
+    // destination has the compartment's number already.
+    void PriradOddId(const storage::TCastLHC& cast);
+    std::optional<qint32> DejOddId() const;
     void Kopie(bool presun);
     void Smaz(bool plne);
     void NabidniSmazaniPorostu(const storage::TCastLHC& cast);
@@ -90,11 +110,14 @@ private:
 
     const platform::db::TSession& session_;
     QString alias_;
-    std::unique_ptr<platform::db::TServerDatabase> db_;
+    std::unique_ptr<platform::db::TServerDatabase> vlastniDb_; // none in a viewer
+    platform::db::TServerDatabase* db_;
     storage::TParLHC lhc_;
     std::optional<storage::TParLHC> cil_;
     std::optional<storage::TDruhCasti> druh_;
     bool zamceno_ = false;
+    QPointer<TFDtbVyb> kontrola_;
+    bool jeKontrola_ = false;
 };
 
 } // namespace dialogs

@@ -119,41 +119,93 @@ void TCastiLHC::KopirujTabulku(const QString& tabulka, const TParLHC& zdroj, con
                                std::optional<qint32> oddId)
 {
     const TTabulkaSchematu& t = *TabulkaSchematu(TSchema::Lhp, tabulka);
-    QStringList sloupce, vyber;
-    for (const TSloupecSchematu& s : t.Sloupce) {
+    QStringList sloupce;
+    for (const TSloupecSchematu& s : t.Sloupce)
         sloupce << s.Jmeno.toLower();
-        vyber << (s.Jmeno == QLatin1String("LHC_KOD")                 ? QStringLiteral(":ckod")
-                  : s.Jmeno == QLatin1String("LHC_KOD_ID")            ? QStringLiteral(":cid")
-                  : s.Jmeno == QLatin1String("ODD_ID") && oddId ? QStringLiteral(":codd")
-                                                                      : s.Jmeno.toLower());
-    }
-    auto proved = [&](std::optional<qint32> id) {
+    // The source's columns, the destination's keys in place of its own.
+    auto vyber = [&](bool prirazeneOddId) {
+        QStringList v;
+        for (const TSloupecSchematu& s : t.Sloupce)
+            v << (s.Jmeno == QLatin1String("LHC_KOD")                           ? QStringLiteral(":ckod")
+                  : s.Jmeno == QLatin1String("LHC_KOD_ID")                      ? QStringLiteral(":cid")
+                  : s.Jmeno == QLatin1String("ODD_ID") && prirazeneOddId ? QStringLiteral(":codd")
+                                                                                : s.Jmeno.toLower());
+        return v.join(QStringLiteral(", "));
+    };
+    // The rows of the part, or the one source row `radek` (its ctid).
+    auto proved = [&](std::optional<qint32> id, const QString& radek = {}) {
         TServerQuery q(db_);
-        q.SQL() << QStringLiteral("insert into %1 (%2) select %3 from %1").arg(t.Plne, sloupce.join(QStringLiteral(", ")), vyber.join(QStringLiteral(", ")))
+        q.SQL() << QStringLiteral("insert into %1 (%2) select %3 from %1").arg(t.Plne, sloupce.join(QStringLiteral(", ")), vyber(id.has_value()))
                 << QStringLiteral("where %1").arg(Podminka(tabulka, cast));
+        if (!radek.isEmpty())
+            q.SQL() << "and ctid = :radek::tid";
         Svaz(q, zdroj, cast);
         q.ParamByName(QStringLiteral("ckod")).SetAsInteger(cil.Kod);
         q.ParamByName(QStringLiteral("cid")).SetAsInteger(cil.Id);
         if (id)
             q.ParamByName(QStringLiteral("codd")).SetAsInteger(*id);
+        if (!radek.isEmpty())
+            q.ParamByName(QStringLiteral("radek")).SetAsString(radek);
         q.ExecSQL();
     };
-    if (!oddId) {
-        proved(std::nullopt);
+    if (oddId == -1) {
+        proved(oddId);
         return;
     }
-    // Rows refused under the destination's ODD_ID try -1 once.
     db_.Savepoint("kopie_tabulky");
     try {
         proved(oddId);
         db_.ReleaseSavepoint("kopie_tabulky");
+        return;
     } catch (const EDatabaseError&) {
         db_.RollbackToSavepoint("kopie_tabulky");
-        proved(-1);
     }
+    // Some rows are refused under the ODD_ID (the assigned or the source's):
+    // each row goes on its own, a refused one tried once more with ODD_ID -1.
+    QStringList radky;
+    {
+        TServerQuery q(db_);
+        q.SQL() << QStringLiteral("select ctid::text from %1 where %2").arg(t.Plne, Podminka(tabulka, cast));
+        Svaz(q, zdroj, cast);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            radky << q.Fields(0).AsString();
+    }
+    for (const QString& radek : radky) {
+        db_.Savepoint("kopie_radku");
+        try {
+            proved(oddId, radek);
+            db_.ReleaseSavepoint("kopie_radku");
+        } catch (const EDatabaseError&) {
+            db_.RollbackToSavepoint("kopie_radku");
+            proved(-1, radek);
+        }
+    }
+    db_.ReleaseSavepoint("kopie_tabulky");
 }
 
-bool TCastiLHC::KopirujBezZamku(const TParLHC& zdroj, const TParLHC& cil, const TCastLHC& cast, QString& chyba)
+QList<qint32> TCastiLHC::OddIdVCili(const TParLHC& cil, qint32 odd)
+{
+    TServerQuery q(db_);
+    q.SQL() << "select distinct odd_id from lhp.porost where lhc_kod = :kod and lhc_kod_id = :id and odd = :odd order by odd_id";
+    q.ParamByName(QStringLiteral("kod")).SetAsInteger(cil.Kod);
+    q.ParamByName(QStringLiteral("id")).SetAsInteger(cil.Id);
+    q.ParamByName(QStringLiteral("odd")).SetAsInteger(odd);
+    q.Open();
+    QList<qint32> id;
+    for (q.First(); !q.Eof(); q.Next())
+        id << qint32(q.Fields(0).AsInteger());
+    return id;
+}
+
+std::optional<qint32> TCastiLHC::PrvniOddIdVCili(const TParLHC& cil, qint32 odd)
+{
+    const QList<qint32> id = OddIdVCili(cil, odd);
+    return id.isEmpty() ? std::nullopt : std::optional<qint32>(id.first());
+}
+
+bool TCastiLHC::KopirujBezZamku(const TParLHC& zdroj, const TParLHC& cil, const TCastLHC& cast, std::optional<qint32> oddId,
+                                QString& chyba)
 {
     if (Pocet(TabulkyCasti(cast.Druh).first(), zdroj, cast) == 0) {
         chyba = QStringLiteral("V LHC %1 není část %2.").arg(zdroj.Text(), cast.Text());
@@ -168,21 +220,12 @@ bool TCastiLHC::KopirujBezZamku(const TParLHC& zdroj, const TParLHC& cil, const 
         chyba = QStringLiteral("Nelze zkopírovat. LHC_KOD \"%1\", LHC_KOD_ID \"%2\" neexistuje.").arg(cil.Kod).arg(cil.Id);
         return false;
     }
-    // The destination's ODD_ID of the compartment, when it has one.
-    std::optional<qint32> oddId;
-    {
-        TServerQuery q(db_);
-        q.SQL() << "select min(odd_id) from lhp.porost where lhc_kod = :kod and lhc_kod_id = :id and odd = :odd";
-        q.ParamByName(QStringLiteral("kod")).SetAsInteger(cil.Kod);
-        q.ParamByName(QStringLiteral("id")).SetAsInteger(cil.Id);
-        q.ParamByName(QStringLiteral("odd")).SetAsInteger(cast.Odd);
-        q.Open();
-        if (!q.Fields(0).IsNull())
-            oddId = qint32(q.Fields(0).AsInteger());
-    }
+    // The part as the destination will have it: under the assigned ODD_ID,
+    // else under the source's.
     TCastLHC vCili = cast;
-    vCili.OddId = oddId;
-    const bool porostVCili = cast.Druh != TDruhCasti::Oddeleni && oddId && Pocet(QStringLiteral("POROST"), cil, vCili) > 0;
+    if (oddId)
+        vCili.OddId = oddId;
+    const bool porostVCili = cast.Druh != TDruhCasti::Oddeleni && Pocet(QStringLiteral("POROST"), cil, vCili) > 0;
     const std::pair<TDruhCasti, const char*> refusals[] = {{TDruhCasti::Porost, "porost"}, {TDruhCasti::Skupina, "PSK"},
                                                            {TDruhCasti::Bezlesi, "BZL"}, {TDruhCasti::JinyPozemek, "JP"}};
     for (const auto& [druh, nazev] : refusals) {
@@ -251,21 +294,36 @@ bool OdBodu(platform::db::TServerDatabase& db, QString& chyba, const QString& co
 
 bool TCastiLHC::Kopiruj(const TParLHC& zdroj, const TParLHC& cil, const TCastLHC& cast, QString& chyba)
 {
-    return OdBodu(db_, chyba, QStringLiteral("Část %1 nelze zkopírovat").arg(cast.Text()), [&] {
-        ZamkniLHCProTransakci(db_, zdroj);
-        ZamkniLHCProTransakci(db_, cil);
-        return KopirujBezZamku(zdroj, cil, cast, chyba);
-    });
+    return Prenes(zdroj, cil, cast, std::nullopt, false, chyba);
+}
+
+bool TCastiLHC::Kopiruj(const TParLHC& zdroj, const TParLHC& cil, const TCastLHC& cast, std::optional<qint32> oddId, QString& chyba)
+{
+    return Prenes(zdroj, cil, cast, TPrirazeniOddId{oddId}, false, chyba);
 }
 
 bool TCastiLHC::Presun(const TParLHC& zdroj, const TParLHC& cil, const TCastLHC& cast, QString& chyba)
 {
-    return OdBodu(db_, chyba, QStringLiteral("Část %1 nelze přesunout").arg(cast.Text()), [&] {
+    return Prenes(zdroj, cil, cast, std::nullopt, true, chyba);
+}
+
+bool TCastiLHC::Presun(const TParLHC& zdroj, const TParLHC& cil, const TCastLHC& cast, std::optional<qint32> oddId, QString& chyba)
+{
+    return Prenes(zdroj, cil, cast, TPrirazeniOddId{oddId}, true, chyba);
+}
+
+bool TCastiLHC::Prenes(const TParLHC& zdroj, const TParLHC& cil, const TCastLHC& cast, std::optional<TPrirazeniOddId> prirazeni,
+                       bool presun, QString& chyba)
+{
+    const QString co = presun ? QStringLiteral("Část %1 nelze přesunout") : QStringLiteral("Část %1 nelze zkopírovat");
+    return OdBodu(db_, chyba, co.arg(cast.Text()), [&] {
         ZamkniLHCProTransakci(db_, zdroj);
         ZamkniLHCProTransakci(db_, cil);
-        if (!KopirujBezZamku(zdroj, cil, cast, chyba))
+        const std::optional<qint32> oddId = prirazeni ? prirazeni->Id : PrvniOddIdVCili(cil, cast.Odd);
+        if (!KopirujBezZamku(zdroj, cil, cast, oddId, chyba))
             return false;
-        SmazBezZamku(zdroj, cast);
+        if (presun)
+            SmazBezZamku(zdroj, cast);
         return true;
     });
 }

@@ -141,18 +141,51 @@ bool TLhpDatabaze::Precisluj(const TParLHC& par, const TParLHC& novy, QString& c
     return ok && nalezen;
 }
 
-QStringList TLhpDatabaze::SkupinySApostrofem()
+namespace {
+
+const char* const kSloupceSkupiny = "select lhc_kod, lhc_kod_id, odd, dil, por, psk, psk_p, psk_text from lhp.porost_skup";
+
+} // namespace
+
+void TLhpDatabaze::OtevriSkupinySApostrofem(TServerQuery& q)
 {
-    TServerQuery q(db_);
-    q.SQL() << "select lhc_kod, odd, dil, por, psk from lhp.porost_skup"
-            << "where lhc_kod_id = 0 and strpos(psk_text, :znak) > 0 order by lhc_kod, odd, odd_id, dil, por, psk";
+    q.Close();
+    q.SQL().clear();
+    q.SQL() << kSloupceSkupiny << "where lhc_kod_id = 0 and strpos(psk_text, :znak) > 0 order by lhc_kod, odd, odd_id, dil, por, psk";
     q.ParamByName(QStringLiteral("znak")).SetAsString(QStringLiteral("'"));
     q.Open();
-    QStringList radky;
+}
+
+void TLhpDatabaze::OtevriSkupinu(TServerQuery& q, const TKlicSkupiny& klic)
+{
+    q.Close();
+    q.SQL().clear();
+    q.SQL() << kSloupceSkupiny << "where lhc_kod = :kod and lhc_kod_id = 0 and odd = :odd and dil = :dil and por = :por and psk = :psk";
+    q.ParamByName(QStringLiteral("kod")).SetAsInteger(klic.Kod);
+    q.ParamByName(QStringLiteral("odd")).SetAsInteger(klic.Odd);
+    q.ParamByName(QStringLiteral("dil")).SetAsString(klic.Dil);
+    q.ParamByName(QStringLiteral("por")).SetAsString(klic.Por);
+    q.ParamByName(QStringLiteral("psk")).SetAsString(klic.Psk);
+    q.Open();
+}
+
+std::vector<TKlicSkupiny> TLhpDatabaze::KliceSkupinSApostrofem()
+{
+    TServerQuery q(db_);
+    OtevriSkupinySApostrofem(q);
+    std::vector<TKlicSkupiny> klice;
     for (q.First(); !q.Eof(); q.Next())
-        radky << QStringLiteral("or( LHC_KOD=%1 and ODD=%2 and DIL='%3' and POR='%4' and PSK='%5' )")
-                     .arg(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
-                          q.Fields(4).AsString());
+        klice.push_back({qint32(q.FieldByName(QStringLiteral("lhc_kod")).AsInteger()), qint32(q.FieldByName(QStringLiteral("odd")).AsInteger()),
+                         q.FieldByName(QStringLiteral("dil")).AsString(), q.FieldByName(QStringLiteral("por")).AsString(),
+                         q.FieldByName(QStringLiteral("psk")).AsString()});
+    return klice;
+}
+
+QStringList TLhpDatabaze::SkupinySApostrofem()
+{
+    QStringList radky;
+    for (const TKlicSkupiny& k : KliceSkupinSApostrofem())
+        radky << QStringLiteral("or( LHC_KOD=%1 and ODD=%2 and DIL='%3' and POR='%4' and PSK='%5' )").arg(k.Kod).arg(k.Odd).arg(k.Dil, k.Por, k.Psk);
     return radky;
 }
 

@@ -19,7 +19,8 @@
 
 namespace platform::db {
 class TServerDatabase;
-}
+class TServerQuery;
+} // namespace platform::db
 
 namespace storage {
 
@@ -39,6 +40,13 @@ void ZamkniLHCProTransakci(platform::db::TServerDatabase& db, const TParLHC& par
 bool ZamkniLHC(platform::db::TServerDatabase& db, const TParLHC& par);
 void UvolniLHC(platform::db::TServerDatabase& db, const TParLHC& par);
 
+// The key of a stand group of a unit with LHC_KOD_ID 0.
+struct TKlicSkupiny {
+    qint32 Kod = 0;
+    qint32 Odd = 0;
+    QString Dil, Por, Psk;
+};
+
 class TLhpDatabaze {
 public:
     explicit TLhpDatabaze(platform::db::TServerDatabase& db) : db_(db) {}
@@ -56,6 +64,11 @@ public:
     // an apostrophe, one line each for the user to read:
     // "or( LHC_KOD=4711 and ODD=3 and DIL='a' and POR='1' and PSK='1a1' )".
     QStringList SkupinySApostrofem();
+    std::vector<TKlicSkupiny> KliceSkupinSApostrofem();
+    // Opens in `q` the columns LHC_KOD, LHC_KOD_ID, ODD, DIL, POR, PSK,
+    // PSK_P, PSK_TEXT of those stand groups, or of the one stand group.
+    void OtevriSkupinySApostrofem(platform::db::TServerQuery& q);
+    void OtevriSkupinu(platform::db::TServerQuery& q, const TKlicSkupiny& klic);
     // Empties every table of units' rows but LHC, in one transaction: the
     // units stay listed without their rows.
     bool VyprazdniTabulky(QString& chyba);

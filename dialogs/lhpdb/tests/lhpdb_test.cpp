@@ -1,5 +1,6 @@
 // The LHP database windows on the test's own cluster: the login loop, the
-// part window's copy inside the transaction the user ends, the unit's lock.
+// part window's copy inside the transaction the user ends with its ODD_ID
+// question and destination viewer, the unit's lock, the apostrophe aids.
 #include "dialogs/forms/databaseforms.h"
 #include "dialogs/lhpdb/dtbles.h"
 #include "dialogs/lhpdb/dtbvyb.h"
@@ -14,10 +15,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -201,6 +204,193 @@ TEST_F(LhpDbOkna, PartWindowChangesStayInItsTransactionUntilTheUserEndsIt)
     okno.ButTransClick();
     EXPECT_EQ(Hodnota("select count(*) from lhp.porost_skup"), QStringLiteral("0")) << Hodnota("select lhc_kod_id || dil || por || psk from lhp.porost_skup").toStdString() << " " << ui.Texts(QStringLiteral("warn")).join(" / ").toStdString();
     EXPECT_EQ(Hodnota("select count(*) from lhp.porost where lhc_kod_id = 0"), QStringLiteral("1"));
+}
+
+// Answers the ODD_ID form with `text`, noting what it offered first.
+struct TZadaniOddId {
+    QStringList Nabidnuto;
+    QString Navrh, Oddeleni;
+    int Formularu = 0;
+};
+
+std::function<bool(QWidget*)> OdpovezOddId(TZadaniOddId& z, const QString& text)
+{
+    return Na<TFVyODDID>([&z, text](TFVyODDID* f) {
+        z.Nabidnuto.clear();
+        for (int r = 0; r < f->DBGrid1->model()->rowCount(); ++r)
+            z.Nabidnuto << f->DBGrid1->model()->index(r, 0).data().toString();
+        if (z.Formularu == 0)
+            z.Navrh = f->EODD_IDNove->text(); // asked again, the form keeps what was typed
+        z.Oddeleni = f->LODD->text();
+        ++z.Formularu;
+        f->EODD_IDNove->setText(text);
+        f->Button1->click();
+    });
+}
+
+std::function<bool(QWidget*)> CilJednaJedna()
+{
+    return Na<TFVybLHCID>([](TFVybLHCID* f) {
+        f->ELHC_KOD->setText(QStringLiteral("1"));
+        f->ELHC_KOD_ID->setText(QStringLiteral("1"));
+        f->ButOK->click();
+    });
+}
+
+QString RadkyCile(platform::db::TServerDatabase& db, const char* tabulka)
+{
+    platform::db::TServerQuery q(db);
+    q.SQL() << QStringLiteral("select string_agg(odd_id || dil || por, ' ' order by odd_id, dil, por) from lhp.%1 where lhc_kod_id = 1")
+                   .arg(QLatin1String(tabulka));
+    q.Open();
+    return q.Fields(0).AsString();
+}
+
+TEST_F(LhpDbOkna, ACompartmentCopiedIntoOneOfTheSameNumberTakesTheOddIdChosen)
+{
+    spravce.Exec(QStringLiteral("insert into lhp.porost (lhc_kod, lhc_kod_id, odd, odd_id, dil, por) values "
+                                "(1, 1, 1, 5, 'a', '1'), (1, 1, 1, 7, 'b', '1');"
+                                "update lhp.porost set por_text = 'u ''Lípy''' where lhc_kod_id = 0 and por = '2'"));
+    struct Pripad {
+        QStringList zadani; // the answers of the form in turn
+        QString oddId, porosty, skupiny;
+    };
+    const Pripad pripady[] = {
+        // The chosen ID collides with stand a1: that row alone goes under -1.
+        {{"5"}, "5", "-1a1 5a1 5a2 7b1", "5a1"},
+        {{"7"}, "7", "5a1 7a1 7a2 7b1", "7a1"},
+        // Emptied: the source's ODD_ID stays; a text that is no number is asked again.
+        {{"x", ""}, "", "0a1 0a2 5a1 7b1", "0a1"},
+    };
+    TFDtbVyb okno(session, QStringLiteral("LHP"));
+    ASSERT_TRUE(okno.Otevri({1, 0}, QStringLiteral("Zdroj")));
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.zadani.join('|').toStdString());
+        ui.Clear();
+        TZadaniOddId z;
+        std::vector<std::function<bool(QWidget*)>> kroky{CilJednaJedna()};
+        for (const QString& t : p.zadani)
+            kroky.push_back(OdpovezOddId(z, t));
+        NaFormulare(kroky);
+        okno.ButODDClick();
+        okno.DBVyber->selectRow(0);
+        okno.ButCopyClick();
+        EXPECT_EQ(z.Formularu, p.zadani.size());
+        EXPECT_EQ(z.Nabidnuto, (QStringList{"5", "7"}));
+        EXPECT_EQ(z.Navrh, QStringLiteral("5"));
+        EXPECT_EQ(z.Oddeleni, QStringLiteral("1"));
+        EXPECT_EQ(ui.Texts(QStringLiteral("warn")), p.zadani.size() > 1 ? QStringList{"Zadání není v pořádku."} : QStringList());
+        EXPECT_EQ(okno.LOdd->text(), QStringLiteral("1"));
+        EXPECT_EQ(okno.LODD_ID->text(), p.oddId);
+        EXPECT_EQ(okno.InfoEdit->text(), QStringLiteral("Hotovo - Kopírování oddělění proběhlo."));
+        // The window's own connection sees the copy; apostrophes are kept.
+        EXPECT_EQ(RadkyCile(okno.Databaze(), "porost"), p.porosty);
+        EXPECT_EQ(RadkyCile(okno.Databaze(), "porost_skup"), p.skupiny);
+        {
+            platform::db::TServerQuery t(okno.Databaze());
+            t.SQL() << "select por_text from lhp.porost where lhc_kod_id = 1 and por = '2'";
+            t.Open();
+            EXPECT_EQ(t.Fields(0).AsString(), QStringLiteral("u 'Lípy'"));
+        }
+        // A stand of the same compartment: no second question, and the
+        // stand is looked for under the ODD_ID assigned.
+        TZadaniOddId znovu;
+        NaFormulare({OdpovezOddId(znovu, QStringLiteral("5"))});
+        okno.ButPORClick();
+        okno.DBVyber->selectRow(1);
+        okno.ButCopyClick();
+        EXPECT_EQ(znovu.Formularu, 0);
+        EXPECT_TRUE(ui.Texts(QStringLiteral("warn")).contains(QStringLiteral("Nelze kopírovat, porost už existuje.")));
+        // "NE" takes every copied row back.
+        NaFormulare({Na<TFUkonTrans>([](TFUkonTrans* f) { f->ButStorno->click(); })});
+        okno.ButTransClick();
+        EXPECT_EQ(RadkyCile(spravce, "porost"), QStringLiteral("5a1 7b1"));
+        EXPECT_EQ(RadkyCile(spravce, "porost_skup"), QString());
+        EXPECT_EQ(okno.LOdd->text(), QString());
+        for (QTimer* t : qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+            delete t;
+    }
+}
+
+TEST_F(LhpDbOkna, TheDestinationViewerReadsInsideTheOpenTransaction)
+{
+    TFDtbVyb okno(session, QStringLiteral("LHP"));
+    ASSERT_TRUE(okno.Otevri({1, 0}, QStringLiteral("Zdroj")));
+    NaFormulare({CilJednaJedna()});
+    okno.ButDestinLHCClick();
+    QPointer<TFDtbVyb> kontrola = okno.Kontrola();
+    ASSERT_TRUE(kontrola);
+    EXPECT_TRUE(kontrola->isVisible());
+    EXPECT_EQ(kontrola->windowTitle(), QStringLiteral("Kontrola 1-1 Cíl"));
+    EXPECT_EQ(kontrola->LLHC_KOD_ID->text(), QStringLiteral("1"));
+    EXPECT_EQ(kontrola->LLHC_NAZ->text(), QStringLiteral("Cíl"));
+    EXPECT_TRUE(kontrola->LLHC_KODcopy->text().isEmpty());
+    EXPECT_FALSE(kontrola->LMazano->isVisible());
+    for (QPushButton* b : {kontrola->ButTrans, kontrola->ButMove, kontrola->ButCopy, kontrola->ButDestinLHC})
+        EXPECT_FALSE(b->isVisible()) << b->text().toStdString();
+    for (QPushButton* b : {kontrola->ButODD, kontrola->ButPOR, kontrola->ButDelete})
+        EXPECT_TRUE(b->isVisible()) << b->text().toStdString();
+    EXPECT_EQ(kontrola->DBVyber->rowCount(), 0);
+    // The destination stays chosen: the copy asks for none; the viewer
+    // shows it while no other connection sees it yet.
+    okno.ButPORClick();
+    okno.DBVyber->selectRow(0);
+    okno.ButCopyClick();
+    EXPECT_EQ(okno.InfoEdit->text(), QStringLiteral("Hotovo - Kopírování porostu proběhlo."));
+    okno.ButDestinLHCClick(); // the same viewer, to the front
+    EXPECT_EQ(okno.Kontrola(), kontrola.data());
+    kontrola->ButPORClick();
+    ASSERT_EQ(kontrola->DBVyber->rowCount(), 1);
+    EXPECT_EQ(kontrola->DBVyber->item(0, 3)->text(), QStringLiteral("1"));
+    EXPECT_EQ(Hodnota("select count(*) from lhp.porost where lhc_kod_id = 1"), QStringLiteral("0"));
+    // Closing the viewer leaves the transaction and the destination; the opener forgets it.
+    kontrola->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(kontrola);
+    EXPECT_EQ(okno.Kontrola(), nullptr);
+    EXPECT_EQ(okno.LLHC_KOD_IDCopy->text(), QStringLiteral("1"));
+    // A new viewer; ending the transaction frees it.
+    okno.ButDestinLHCClick();
+    kontrola = okno.Kontrola();
+    ASSERT_TRUE(kontrola);
+    EXPECT_EQ(kontrola->DBVyber->rowCount(), 1);
+    NaFormulare({Na<TFUkonTrans>([](TFUkonTrans* f) { f->ButOK->click(); })});
+    okno.ButTransClick();
+    EXPECT_FALSE(kontrola);
+    EXPECT_EQ(Hodnota("select count(*) from lhp.porost where lhc_kod_id = 1"), QStringLiteral("1"));
+}
+
+TEST_F(LhpDbOkna, TheApostropheAidsShowTheStandGroupsAndChangeNothing)
+{
+    spravce.Exec(QStringLiteral("update lhp.porost_skup set psk_text = 'u ''Buku''' where psk = '1a1';"
+                                "insert into lhp.porost_skup (lhc_kod, lhc_kod_id, odd, odd_id, dil, por, psk, psk_text) "
+                                "values (1, 0, 1, 0, 'a', '2', '2a1', 'bez čárky')"));
+    TFU_DTB_LES okno(session);
+    NaFormulare({Na<TFVybBase>([this](TFVybBase* f) {
+        f->EUserName->setText(server->SuperUser());
+        f->ButOK->click();
+    })});
+    ASSERT_TRUE(okno.OtevriSeznamLHC());
+    okno.GU_LHC->selectRow(1);
+    // "VybČárka": the group with the apostrophe alone, in DBGrid1 and as a line.
+    okno.Button4Click();
+    EXPECT_TRUE(okno.GU_LHC->isHidden());
+    EXPECT_FALSE(okno.DBGrid1->isHidden());
+    ASSERT_EQ(okno.DBGrid1->rowCount(), 1);
+    EXPECT_EQ(okno.DBGrid1->item(0, 7)->text(), QStringLiteral("u 'Buku'"));
+    EXPECT_EQ(okno.RichEdit1->toPlainText(), QStringLiteral("or( LHC_KOD=1 and ODD=1 and DIL='a' and POR='1' and PSK='1a1' )"));
+    okno.Button4Click();
+    EXPECT_FALSE(okno.GU_LHC->isHidden());
+    EXPECT_TRUE(okno.DBGrid1->isHidden());
+    // "OprČarka": each group selected alone, then the unit list as it was.
+    okno.Button7Click();
+    EXPECT_EQ(okno.Edit1->text(), QStringLiteral("LHC 1 PSK 1a1 1a1"));
+    EXPECT_FALSE(okno.GU_LHC->isHidden());
+    EXPECT_TRUE(okno.DBGrid1->isHidden());
+    ASSERT_TRUE(okno.AktualniLHC());
+    EXPECT_EQ(okno.AktualniLHC()->Id, 1);
+    EXPECT_EQ(Hodnota("select string_agg(psk || ':' || psk_text, ' ' order by psk) from lhp.porost_skup"),
+              QStringLiteral("1a1:u 'Buku' 2a1:bez čárky"));
 }
 
 TEST_F(LhpDbOkna, UnitListRenumbersAndDeletesWhole)

@@ -128,6 +128,33 @@ TEST(SorvekOkno, ListAndAreaReportsFromTheMenu)
     EXPECT_TRUE(text(2).contains(QStringLiteral("plocha"))) << text(2).toStdString();
 }
 
+// "Zrušit pracovní soubory" ticked: the work tables and Sorvek.ini go when
+// the program ends, the other files of the directory stay; unticked
+// (or ticked twice) they all stay.
+TEST(SorvekOkno, TickedWorkFilesGoWhenTheProgramEnds)
+{
+    struct TPripad {
+        const char* kroky;
+        bool smazano;
+    };
+    const TPripad pripady[] = {
+        {"click Tabulka11\nclick ZPS\nclick Konec1\n", true},
+        {"click Tabulka11\nclick Konec1\n", false},
+        {"click Tabulka11\nclick ZPS\nclick ZPS\n", false},
+    };
+    for (const TPripad& p : pripady) {
+        const TOkno okno;
+        const uiscripttest::TRun beh = okno.Spust(QString::fromLatin1(p.kroky));
+        EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
+        const QDir tabulky(QDir(okno.data).filePath(QStringLiteral("Tabulky")));
+        for (const char* soubor : {"Sorvek.ini", "TABULKA1.DB", "TABULKA2.DB", "TABULKA3.DB", "TABDETA3.DB", "TABULKA4.DB",
+                                   "TABULKA5.DB", "TABULKA6.DB", "TABULKAE.DB"})
+            EXPECT_EQ(tabulky.exists(QLatin1String(soubor)), !p.smazano) << p.kroky << soubor;
+        EXPECT_TRUE(tabulky.exists(QStringLiteral("TabOkresy.DB"))) << p.kroky;
+        EXPECT_TRUE(tabulky.exists(QStringLiteral("Tabulky.xlsx"))) << p.kroky;
+    }
+}
+
 TEST(SorvekOkno, NoUnitEndsTheStart)
 {
     QTemporaryDir tmp;

@@ -1,5 +1,7 @@
 // sorvek --batch as a process: the lines of the files written, the
 // messages, the exit codes.
+#include "programs/sorvek/tests/changedunit.h"
+
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "platform/office/docx.h"
@@ -57,30 +59,9 @@ protected:
         data = QDir(tmp.path()).filePath(QStringLiteral("ZDROJ"));
     }
 
-    // The unit written anew from the test unit's sources, each change
-    // replacing its text in its source file.
-    struct TZmena {
-        const char* soubor;
-        const char* z;
-        const char* na;
-    };
-    void Zmen(std::initializer_list<TZmena> zmeny)
+    void Zmen(std::initializer_list<sorvektest::TZmena> zmeny)
     {
-        const QString zdroje = QDir(tmp.path()).filePath(QStringLiteral("zdroje"));
-        QDir(zdroje).removeRecursively();
-        storagetest::Kopiruj(QStringLiteral(SORVEK_TEST_UNIT), zdroje);
-        for (const TZmena& zmena : zmeny) {
-            QFile f(QDir(zdroje).filePath(QLatin1String(zmena.soubor)));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            QString text = QString::fromUtf8(f.readAll());
-            f.close();
-            ASSERT_TRUE(text.contains(QString::fromUtf8(zmena.z))) << zmena.soubor << " " << zmena.z;
-            text.replace(QString::fromUtf8(zmena.z), QString::fromUtf8(zmena.na));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(text.toUtf8());
-        }
-        QDir(data).removeRecursively();
-        gensamples::GenerateUnit(zdroje, tmp.path());
+        sorvektest::ZapisZmenenouJednotku(QStringLiteral(SORVEK_TEST_UNIT), tmp.path(), zmeny);
     }
 
     int Spust(QStringList argumenty)

@@ -1,6 +1,8 @@
 // The window in a scripted run: the unit's header, the calculation from the
 // menu with its messages, a table shown and printed, the previews of the
 // lists and area reports.
+#include "programs/sorvek/tests/changedunit.h"
+
 #include "dialogs/uiscript/tests/scriptedprocess.h"
 #include "platform/print/tests/pdfcheck.h"
 #include "storage/paradox98/tests/fixture.h"
@@ -153,6 +155,20 @@ TEST(SorvekOkno, TickedWorkFilesGoWhenTheProgramEnds)
         EXPECT_TRUE(tabulky.exists(QStringLiteral("TabOkresy.DB"))) << p.kroky;
         EXPECT_TRUE(tabulky.exists(QStringLiteral("Tabulky.xlsx"))) << p.kroky;
     }
+}
+
+// A validity end that is no date: the window says what it corrected and
+// shows the start year.
+TEST(SorvekOkno, ACorrectedValidityIsSaid)
+{
+    const TOkno okno;
+    sorvektest::ZapisZmenenouJednotku(QStringLiteral(SORVEK_TEST_UNIT), okno.tmp.path(),
+                                      {{"LHC.csv", "1.1.2021,31.12.2030", "1.1.2021,xx"}});
+    const uiscripttest::TRun beh = okno.Spust(QStringLiteral("show ELHPOD\n"));
+    EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
+    EXPECT_EQ(beh.Log, QStringList({QStringLiteral("DIALOG Sorvek | Chybná platnost !1.1.2021-xx | Program ji opravil na 2021-2030 | OK"),
+                                    QStringLiteral("ELHPOD=2021")}))
+        << beh.Log.join('\n').toStdString();
 }
 
 TEST(SorvekOkno, NoUnitEndsTheStart)

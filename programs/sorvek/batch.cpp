@@ -255,6 +255,8 @@ int SpustDavku(const QStringList& zadane, QTextStream& out, QTextStream& err)
         zprava(chyba);
         return 1;
     }
+    if (!relace.HlaseniPlatnosti().isEmpty())
+        zprava(relace.HlaseniPlatnosti());
     if (cmd.Has("--vypocet") && !Vypocitej(relace, cmd, out, zprava))
         return 1;
     // "--etat TO TV": the maximum-felling dialog's OK with these texts.

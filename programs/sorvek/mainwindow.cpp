@@ -164,6 +164,13 @@ TFSorvekMn::TFSorvekMn(TRelace& relace) : relace_(relace)
     VytvorMenu();
 }
 
+TFSorvekMn::~TFSorvekMn()
+{
+    // The program ends with its main window: the work files go when asked.
+    if (ZPS->isChecked())
+        relace_.ZrusPracovniSoubory();
+}
+
 void TFSorvekMn::VytvorMenu()
 {
     QMenuBar* lista = menuBar();
@@ -279,8 +286,8 @@ void TFSorvekMn::VytvorMenu()
             [this] { plochovaTabulkaVymery_ = false; });
     connect(podmenu(QStringLiteral("Sestava/Plochová tabulka - výměry")), &QMenu::aboutToShow, this,
             [this] { plochovaTabulkaVymery_ = true; });
-    QAction* zps = polozka(QStringLiteral("Databáze"), "ZPS", QStringLiteral("Zrušit pracovní soubory"));
-    zps->setCheckable(true);
+    ZPS = polozka(QStringLiteral("Databáze"), "ZPS", QStringLiteral("Zrušit pracovní soubory"));
+    ZPS->setCheckable(true);
     connect(polozka(QStringLiteral("Výstupy"), "Nastaven91", QStringLiteral("Nastavení")), &QAction::triggered, this,
             [this] { word_->exec(); });
     // The document layer is there whenever the templates are.
@@ -328,11 +335,14 @@ bool TFSorvekMn::OtevriLHC(const QString& zadano)
         platform::Ui().Error(data.isEmpty() ? QStringLiteral("Nebyla vybrána žádná databáze.") : chyba, QStringLiteral("Sorvek"));
         return false;
     }
+    // The program goes on with the validity years it corrected.
+    if (!relace_.HlaseniPlatnosti().isEmpty())
+        platform::Ui().Inform(relace_.HlaseniPlatnosti(), QStringLiteral("Sorvek"));
     const forest::TLHC& lhc = *relace_.Celek().LHC();
     ECestaData->setText(relace_.Data());
     ELHCNaz->setText(lhc.LHC_NAZ);
     ELHCKod->setText(QString::number(lhc.LHC_KOD));
-    ELHPOD->setText(lhc.LHP_OD.section(QLatin1Char('.'), -1).trimmed());
+    ELHPOD->setText(relace_.Sestavy().LhcOd);
     Osnova->setChecked(relace_.Celek().LHC()->GetPropertyAsString(QStringLiteral("LHO")) == QLatin1String("A"));
     const TNastaveniVypoctu n = relace_.Nastaveni({});
     nastaveni_->CB32eInd->setChecked(n.Induktivni32e);

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,7 @@ public:
 class TFSorvekMn final : public QMainWindow {
 public:
     explicit TFSorvekMn(TRelace& relace);
+    ~TFSorvekMn() override;
     // Opens the unit of `data` (empty: the directory is asked for); false
     // when the program is to end.
     bool OtevriLHC(const QString& data);
@@ -58,6 +60,7 @@ private:
     TRelace& relace_;
     QLineEdit *ECestaData, *ELHCNaz, *ELHCKod, *ELHPOD;
     QCheckBox* Osnova;
+    QAction* ZPS; // "Zrušit pracovní soubory", unchecked at start
     TFNastVyp* nastaveni_;
     TFHlaska1* hlaska_;
     TFWordOle* word_;

@@ -36,17 +36,25 @@ QStringList SeznamOddeleni(const QString& program)
 
 platform::IniFile Vzv(const QString& program) { return platform::IniFile(platform::ResolveInDir(program, QStringLiteral("vzv.ini"))); }
 
-} // namespace
-
-namespace {
-// The year of a validity date as the short date writes it ("1.1.2024"),
-// or a year alone; 0 when there is none.
-int Rok(const QString& datum)
+// The edition switch of the management set: phs.ini [ObecneParametry]
+// "VerzeProKravnik" = "ANO", the set lying in "PHS" beside the data
+// directory.
+bool VerzeProKravnik(const QString& data)
 {
-    bool ok = false;
-    const int rok = datum.trimmed().section(QLatin1Char('.'), -1).trimmed().toInt(&ok);
-    return ok ? rok : 0;
+    if (data.isEmpty())
+        return false;
+    const QString phs = platform::ResolveInDir(QFileInfo(data).absolutePath(), QStringLiteral("PHS"));
+    return platform::IniFile(platform::ResolveInDir(phs, QStringLiteral("phs.ini")))
+               .ReadString(QStringLiteral("ObecneParametry"), QStringLiteral("VerzeProKravnik")) == QLatin1String("ANO");
 }
+
+// The work tables and the settings file a run leaves in the tables'
+// directory, deleted at the end when "Zrušit pracovní soubory" is ticked.
+const char* const kPracovniSoubory[] = {"Sorvek.InI",  "Tabulka1.db", "Tabulka2.db", "Tabulka3.db", "Tabdeta3.db",
+                                        "Tabulka4.db", "Tabulka5.db", "Tabulka6.db", "TabVycho.db", "Tabulkae.db",
+                                        "Tabploch.db", "Tabplosu.db", "Tbmeldr1.db", "Tbduvto.db",  "TbHolina.db",
+                                        "Tbzaldre.db", "Tbgenkl.db",  "Tbgenkl.px"};
+
 } // namespace
 
 TRelace::TRelace(QString program) : program_(std::move(program)), sestavy_(std::make_unique<TSestavy>()) {}
@@ -102,6 +110,10 @@ bool TRelace::Otevri(const QString& data, QString& chyba)
         return false;
     }
     forest::NastaveniModelu().ZasobyBezKury = true;
+    const forest::TLHC& lhc = *celek_->LHC();
+    platnost_ = PlatnostCelku(lhc.LHP_OD, lhc.LHP_DO);
+    hlaseniPlatnosti_ = sorvek::HlaseniPlatnosti(lhc.LHP_OD, lhc.LHP_DO, platnost_);
+    verzeProKravnik_ = VerzeProKravnik(data_);
     return true;
 }
 
@@ -117,8 +129,8 @@ TSestavy& TRelace::Sestavy()
         forest::TLHC& lhc = *celek_->LHC();
         s.LhcKod = QString::number(lhc.LHC_KOD);
         s.LhcNazev = lhc.LHC_NAZ;
-        s.LhcOd = QString::number(Rok(lhc.LHP_OD));
-        s.LhcDo = QString::number(Rok(lhc.LHP_DO));
+        s.LhcOd = QString::number(platnost_.Od);
+        s.LhcDo = QString::number(platnost_.Do);
         s.JeOsnova = lhc.GetPropertyAsString(QStringLiteral("LHO")) == QLatin1String("A");
     }
     const QString jazyk = platform::IniFile(s.SorvekIni()).ReadString(QStringLiteral("Sestavy"), QStringLiteral("Jazyk"));
@@ -142,11 +154,22 @@ TNastaveniVypoctu TRelace::Nastaveni(const TVolby& volby) const
                                 QLatin1String("induktivni");
     n.JazykSestav =
         Vzv(program_).ReadString(QStringLiteral("Sestavy"), QStringLiteral("Jazyk")).trimmed().toLower() == QLatin1String("nemecky") ? 1 : 0;
+    n.VerzeProKravnik = verzeProKravnik_;
     n.SKurou = volby.SKurou;
     n.DoExcelu = volby.DoExcelu;
     n.DoRTF = volby.DoRTF;
     n.SeznamOddeleniVypoctu = SeznamOddeleni(program_);
     return n;
+}
+
+void TRelace::ZrusPracovniSoubory() const
+{
+    // Whatever does not exist or cannot be deleted is left as it is.
+    if (data_.isEmpty())
+        return;
+    const QString tabulky = Nastaveni({}).AdresarTabulek;
+    for (const char* soubor : kPracovniSoubory)
+        QFile::remove(platform::ResolveInDir(tabulky, QLatin1String(soubor)));
 }
 
 } // namespace sorvek

@@ -3,6 +3,7 @@
 // code lists, the unit opened from a data directory, and the settings of a
 // calculation of that unit.
 #include "programs/sorvek/calculation/driver.h"
+#include "programs/sorvek/calculation/validity.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,11 @@ public:
     bool NajdiCiselnik(QString& chyba);
     // Opens the unit of `data`: false with the Czech message.
     bool Otevri(const QString& data, QString& chyba);
+    // The message of the open unit's corrected validity; empty when its
+    // dates were right.
+    const QString& HlaseniPlatnosti() const { return hlaseniPlatnosti_; }
+    // Deletes the work tables and Sorvek.ini of the open unit.
+    void ZrusPracovniSoubory() const;
     // vzv.ini [DATABASE] "DATA_OBECNE", where the directory choice starts.
     QString DataObecne() const;
     // The settings of a calculation of the open unit.
@@ -47,6 +53,9 @@ public:
 
 private:
     QString program_, ciselnik_, data_;
+    TPlatnost platnost_;
+    QString hlaseniPlatnosti_;
+    bool verzeProKravnik_ = false; // read once, when the unit is opened
     std::unique_ptr<forest::TLesniCelek> celek_;
     std::unique_ptr<TSestavy> sestavy_;
 };

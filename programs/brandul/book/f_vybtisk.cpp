@@ -14,6 +14,7 @@
 #include "platform/ui/interaction.h"
 #include "programs/brandul/shell/f_vybhkpt.h"
 #include "programs/brandul/shell/outputs.h"
+#include "programs/brandul/shell/previewforms.h"
 #include "programs/brandul/shell/formrows.h"
 #include "programs/brandul/shell/selection.h"
 #include "programs/brandul/shell/unitwalk.h"
@@ -645,18 +646,25 @@ void TFVybTisk::Nahled()
         obrazovka = screen->size();
     const QSize velikost(static_cast<int>(std::lround(1.5 * obrazovka.width())),
                          static_cast<int>(std::lround(1.5 * obrazovka.height())));
+    // Each page the stand takes (its records page too) on a picture of its
+    // own, the pictures shown one below another.
     platform::print::TImageCanvas obraz(velikost.width(), velikost.height());
+    std::vector<QImage> stranky;
     TPlochaHK plocha;
     plocha.canvas = &obraz.Canvas();
     plocha.velikost = velikost;
-    plocha.nahled = true;
+    plocha.novaStranka = [&] {
+        stranky.push_back(obraz.Image().copy());
+        obraz.SetSize(velikost.width(), velikost.height());
+    };
     TVolbyTiskuHK volby = Volby();
     volby.jenPrvniSkupina = true;
     TKnihaHK kniha(plocha, volby);
     int strana = pocitadlo_;
     int y = 10;
     kniha.TiskniPorostHK(*porost, strana, y);
-    ShowPreview(obraz.Image(), windowTitle());
+    stranky.push_back(obraz.Image().copy());
+    ShowPreview(PagesOneBelowAnother(stranky), windowTitle());
 }
 
 std::vector<forest::TPorost*> TFVybTisk::PorostyRadku(bool& stop)

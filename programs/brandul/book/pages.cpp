@@ -119,12 +119,16 @@ private:
         potlaceno_ = !strana.kreslit;
         prava_ = strana.prava;
         Geometrie();
-        if (potlaceno_ || !novyList)
+        if (potlaceno_)
             return;
-        if (k_.listZacaty_ && k_.plocha_.naTiskarnu && !k_.plocha_.nahled && k_.plocha_.novaStranka)
-            k_.plocha_.novaStranka();
+        if (novyList) {
+            if (k_.listZacaty_ && k_.plocha_.novaStranka)
+                k_.plocha_.novaStranka();
+            ++k_.nakresleno_;
+        }
+        // A stand that goes on below the one before, or the preview's stand
+        // below its top, draws on the sheet too.
         k_.listZacaty_ = true;
-        ++k_.nakresleno_;
     }
 
     void Pismo(int velikost, bool tucne)

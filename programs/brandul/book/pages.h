@@ -20,14 +20,13 @@ class TPorost;
 
 namespace brandul::book {
 
-// Where the pages go: a printer job (a page feed between pages) or a
-// preview picture (every page of a stand on one picture, no feeds).
+// Where the pages go: a printer job or a preview's pictures, a page feed
+// between pages either way.
 struct TPlochaHK {
     platform::print::TCanvas* canvas = nullptr;
     QSize velikost;            // the surface size every position is based on
-    bool naTiskarnu = false;   // printing: pages fed
-    bool nahled = false;       // previewing: no feeds at all
-    std::function<void()> novaStranka; // the printer's page feed
+    bool naTiskarnu = false;   // printing
+    std::function<void()> novaStranka; // the printer's page feed, or the preview's next picture
     bool listZacaty = false;   // the job's current sheet already carries a page
 };
 

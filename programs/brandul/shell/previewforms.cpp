@@ -1,9 +1,14 @@
 #include "programs/brandul/shell/previewforms.h"
 
+#include "programs/brandul/shell/printersetupdialog.h"
+
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace brandul {
 
@@ -46,6 +51,7 @@ std::unique_ptr<QDialog> PreviewForm(const QImage& picture, const QString& capti
         posuv->setWidget(obraz);
         layout->addWidget(posuv);
         formular->resize(900, 700);
+        new TPrinterSetupDialog(formular.get());
         return formular;
     }
     formular->setObjectName(QStringLiteral("FCanvOR"));
@@ -57,6 +63,26 @@ std::unique_ptr<QDialog> PreviewForm(const QImage& picture, const QString& capti
     layout->addWidget(posuv);
     formular->setWindowState(Qt::WindowMaximized);
     return formular;
+}
+
+QImage PagesOneBelowAnother(const std::vector<QImage>& pages)
+{
+    int sirka = 0, vyska = 0;
+    for (const QImage& strana : pages) {
+        sirka = std::max(sirka, strana.width());
+        vyska += strana.height();
+    }
+    if (pages.size() > 1)
+        vyska += kPageGap * static_cast<int>(pages.size() - 1);
+    QImage obraz(std::max(sirka, 1), std::max(vyska, 1), QImage::Format_RGB32);
+    obraz.fill(Qt::gray);
+    QPainter p(&obraz);
+    int y = 0;
+    for (const QImage& strana : pages) {
+        p.drawImage(0, y, strana);
+        y += strana.height() + kPageGap;
+    }
+    return obraz;
 }
 
 } // namespace brandul

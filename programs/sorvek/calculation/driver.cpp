@@ -5,6 +5,7 @@
 #include "programs/sorvek/calculation/model.h"
 #include "programs/sorvek/calculation/speciescodes.h"
 #include "programs/sorvek/calculation/tables.h"
+#include "programs/sorvek/calculation/validity.h"
 #include "programs/sorvek/calculation/worktable.h"
 
 #include "forest/model/lookups.h"
@@ -48,16 +49,6 @@ public:
     TBezi(const TBezi&) = delete;
     TBezi& operator=(const TBezi&) = delete;
 };
-
-int Rok(const QString& datum)
-{
-    // The year of a validity date as the system's short date writes it
-    // ("1.1.2024"), or a year alone.
-    const QStringList casti = datum.trimmed().split(QLatin1Char('.'));
-    bool ok = false;
-    const int rok = casti.last().trimmed().toInt(&ok);
-    return ok ? rok : 0;
-}
 
 // The category under which a stand is counted: the first category row, a
 // protective one (first character "2") wins; in the Kravnik edition "31c"
@@ -194,9 +185,11 @@ bool TVypocet::VypocetVsechSestav(forest::TLesniCelek& celek, QString& chyba)
         stav_.VypTypDat = lhc.PUVOD_DAT;
         stav_.VypLHC_KOD = QString::number(lhc.LHC_KOD);
         stav_.VypLHC_NAZ = lhc.LHC_NAZ;
-        stav_.VypLHC_OD = QString::number(Rok(lhc.LHP_OD));
-        stav_.VypLHC_DO = QString::number(Rok(lhc.LHP_DO));
-        stav_.LetPlatnosti = Rok(lhc.LHP_DO) - Rok(lhc.LHP_OD) + 1;
+        // The validity years as the opened unit corrected them.
+        const TPlatnost platnost = PlatnostCelku(lhc.LHP_OD, lhc.LHP_DO);
+        stav_.VypLHC_OD = QString::number(platnost.Od);
+        stav_.VypLHC_DO = QString::number(platnost.Do);
+        stav_.LetPlatnosti = platnost.Do - platnost.Od + 1;
         if (stav_.LetPlatnosti < 1)
             stav_.LetPlatnosti = 10;
         if (udalosti_.Faze)

@@ -1,11 +1,15 @@
 // sorvek --batch as a process: the lines of the files written, the
 // messages, the exit codes.
+#include "programs/sorvek/tests/changedunit.h"
+
 #include "platform/db/table.h"
+#include "platform/ini/inifile.h"
 #include "platform/office/docx.h"
 #include "platform/print/tests/pdfcheck.h"
 #include "storage/paradox98/tests/fixture.h"
 #include "tools/gensamples/unitgenerator.h"
 
+#include <QDate>
 #include <QDir>
 #include <QMap>
 #include <QFile>
@@ -53,6 +57,11 @@ protected:
         storagetest::Kopiruj(storagetest::Ciselnik(), QDir(program).filePath(QStringLiteral("CISELNIK")));
         storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PHS"), QDir(tmp.path()).filePath(QStringLiteral("PHS")));
         data = QDir(tmp.path()).filePath(QStringLiteral("ZDROJ"));
+    }
+
+    void Zmen(std::initializer_list<sorvektest::TZmena> zmeny)
+    {
+        sorvektest::ZapisZmenenouJednotku(QStringLiteral(SORVEK_TEST_UNIT), tmp.path(), zmeny);
     }
 
     int Spust(QStringList argumenty)
@@ -484,6 +493,83 @@ TEST_F(SorvekDavka, WordTable3RecognisesTheTotalsByCode)
     EXPECT_EQ(d.RowCount(3), 4 + 3); // the template's rows and the three species
     EXPECT_EQ(d.CellText(3, 7, 1), QStringLiteral("Norm.Fläche"));
     EXPECT_EQ(d.CellText(3, 7, 2), QStringLiteral("99"));
+}
+
+// A validity date that is no date: the start becomes the current year, the
+// end the start + 9; the message names both and the calculation and its
+// printouts go on with the corrected years.
+TEST_F(SorvekDavka, AValidityThatIsNoDateIsCorrectedAndSaid)
+{
+    const QString letos = QString::number(QDate::currentDate().year());
+    const QString letosPlus9 = QString::number(QDate::currentDate().year() + 9);
+    struct TPripad {
+        const char* platnost;
+        QString hlaseni, od, do_;
+    };
+    const TPripad pripady[] = {
+        {"1.1.2021,xx", QStringLiteral("MSG: Chybná platnost !1.1.2021-xx\nProgram ji opravil na 2021-2030\n"), QStringLiteral("2021"),
+         QStringLiteral("2030")},
+        {"32.1.2021,31.12.2030", QStringLiteral("MSG: Chybná platnost !32.1.2021-31.12.2030\nProgram ji opravil na %1-2030\n").arg(letos),
+         letos, QStringLiteral("2030")},
+        {",", QStringLiteral("MSG: Chybná platnost !-\nProgram ji opravil na %1-%2\n").arg(letos, letosPlus9), letos, letosPlus9},
+        {"2021,2030", QString(), QStringLiteral("2021"), QStringLiteral("2030")},
+    };
+    for (const TPripad& p : pripady) {
+        Zmen({{"LHC.csv", "1.1.2021,31.12.2030", p.platnost}});
+        const QString titul = QDir(tmp.path()).filePath(QStringLiteral("titul.pdf"));
+        ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet"),
+                         QStringLiteral("--bez-xls"), QStringLiteral("--bez-rtf"), QStringLiteral("--tisk"), QStringLiteral("0"), titul}),
+                  0)
+            << p.platnost << "\n" << err.toStdString();
+        EXPECT_EQ(err.count(QStringLiteral("Chybná platnost")), p.hlaseni.isEmpty() ? 0 : 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(p.hlaseni)) << p.platnost << "\n" << err.toStdString();
+        const platform::IniFile ini(QDir(data).filePath(QStringLiteral("Tabulky/Sorvek.ini")));
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LHC_OD")), p.od) << p.platnost;
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LHC_DO")), p.do_) << p.platnost;
+        EXPECT_TRUE(platform::print::testing::PdfText(titul).contains(QStringLiteral("Platnost LHP:           ") + p.od + QLatin1Char('-') + p.do_))
+            << p.platnost << "\n" << platform::print::testing::PdfText(titul).toStdString();
+    }
+}
+
+// phs.ini of the set beside the data says the edition: with
+// VerzeProKravnik=ANO a stand of "31a" and "31c" counts under "31c", else
+// under "31a"; only the exact "ANO" switches.
+TEST_F(SorvekDavka, TheKravnikEditionOfPhsIniCountsTheStandUnder31c)
+{
+    Zmen({{"POROST.csv", "1,a,1,10,", "1,a,1,31a,"}, {"PREKRYV.csv", "1,a,1,10,0", "1,a,1,31a,0\n1,a,1,31c,0"}});
+    struct TPripad {
+        const char* phsIni; // empty: no phs.ini
+        const char* kategorie;
+    };
+    const TPripad pripady[] = {
+        {"", "31a"},
+        {"[ObecneParametry]\nVerzeProKravnik=ANO\n", "31c"},
+        {"[ObecneParametry]\nVerzeProKravnik=ano\n", "31a"},
+        {"[ObecneParametry]\nVerzeProKravnik=NE\n", "31a"},
+    };
+    const QString phsIni = QDir(tmp.path()).filePath(QStringLiteral("PHS/phs.ini"));
+    for (const TPripad& p : pripady) {
+        QFile::remove(phsIni);
+        if (*p.phsIni) {
+            QFile f(phsIni);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(p.phsIni);
+        }
+        ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet"),
+                         QStringLiteral("--bez-xls"), QStringLiteral("--bez-rtf")}),
+                  0)
+            << err.toStdString();
+        // Stand 1 is the only one of 2 ha.
+        std::map<QString, double> plochy;
+        platform::db::TTable t;
+        t.SetTableName(QDir(data).filePath(QStringLiteral("Tabulky/TABULKA1.DB")));
+        t.Open();
+        for (t.First(); !t.Eof(); t.Next())
+            plochy[t.FieldByName(QStringLiteral("Kateg")).AsString().trimmed()] = t.FieldByName(QStringLiteral("Plocha")).AsFloat();
+        t.Close();
+        EXPECT_DOUBLE_EQ(plochy[QString::fromLatin1(p.kategorie)], 2) << p.phsIni;
+        EXPECT_DOUBLE_EQ(plochy[QStringLiteral("31a")] + plochy[QStringLiteral("31c")], 2) << p.phsIni;
+    }
 }
 
 TEST_F(SorvekDavka, HelpPrintsTheUsage)

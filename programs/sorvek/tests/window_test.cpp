@@ -1,6 +1,8 @@
 // The window in a scripted run: the unit's header, the calculation from the
 // menu with its messages, a table shown and printed, the previews of the
 // lists and area reports.
+#include "programs/sorvek/tests/changedunit.h"
+
 #include "dialogs/uiscript/tests/scriptedprocess.h"
 #include "platform/print/tests/pdfcheck.h"
 #include "storage/paradox98/tests/fixture.h"
@@ -126,6 +128,47 @@ TEST(SorvekOkno, ListAndAreaReportsFromTheMenu)
     EXPECT_TRUE(text(1).contains(QStringLiteral("Porostní půda - výměra"))) << text(1).toStdString();
     EXPECT_TRUE(text(2).contains(QStringLiteral("Tabulka: 8 a"))) << text(2).toStdString();
     EXPECT_TRUE(text(2).contains(QStringLiteral("plocha"))) << text(2).toStdString();
+}
+
+// "Zrušit pracovní soubory" ticked: the work tables and Sorvek.ini go when
+// the program ends, the other files of the directory stay; unticked
+// (or ticked twice) they all stay.
+TEST(SorvekOkno, TickedWorkFilesGoWhenTheProgramEnds)
+{
+    struct TPripad {
+        const char* kroky;
+        bool smazano;
+    };
+    const TPripad pripady[] = {
+        {"click Tabulka11\nclick ZPS\nclick Konec1\n", true},
+        {"click Tabulka11\nclick Konec1\n", false},
+        {"click Tabulka11\nclick ZPS\nclick ZPS\n", false},
+    };
+    for (const TPripad& p : pripady) {
+        const TOkno okno;
+        const uiscripttest::TRun beh = okno.Spust(QString::fromLatin1(p.kroky));
+        EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
+        const QDir tabulky(QDir(okno.data).filePath(QStringLiteral("Tabulky")));
+        for (const char* soubor : {"Sorvek.ini", "TABULKA1.DB", "TABULKA2.DB", "TABULKA3.DB", "TABDETA3.DB", "TABULKA4.DB",
+                                   "TABULKA5.DB", "TABULKA6.DB", "TABULKAE.DB"})
+            EXPECT_EQ(tabulky.exists(QLatin1String(soubor)), !p.smazano) << p.kroky << soubor;
+        EXPECT_TRUE(tabulky.exists(QStringLiteral("TabOkresy.DB"))) << p.kroky;
+        EXPECT_TRUE(tabulky.exists(QStringLiteral("Tabulky.xlsx"))) << p.kroky;
+    }
+}
+
+// A validity end that is no date: the window says what it corrected and
+// shows the start year.
+TEST(SorvekOkno, ACorrectedValidityIsSaid)
+{
+    const TOkno okno;
+    sorvektest::ZapisZmenenouJednotku(QStringLiteral(SORVEK_TEST_UNIT), okno.tmp.path(),
+                                      {{"LHC.csv", "1.1.2021,31.12.2030", "1.1.2021,xx"}});
+    const uiscripttest::TRun beh = okno.Spust(QStringLiteral("show ELHPOD\n"));
+    EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
+    EXPECT_EQ(beh.Log, QStringList({QStringLiteral("DIALOG Sorvek | Chybná platnost !1.1.2021-xx | Program ji opravil na 2021-2030 | OK"),
+                                    QStringLiteral("ELHPOD=2021")}))
+        << beh.Log.join('\n').toStdString();
 }
 
 TEST(SorvekOkno, NoUnitEndsTheStart)

@@ -2,6 +2,16 @@
 // page entries, the selection table and a row run.
 #include "programs/brandul/book/tests/bookform.h"
 
+#include "programs/brandul/shell/outputs.h"
+#include "programs/brandul/shell/previewforms.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <cmath>
+
 namespace brandul::book {
 namespace {
 
@@ -111,6 +121,41 @@ TEST_F(BookForm, RowsOfOneCompartmentEachLoadItAfresh)
     // The stands of rows 1 to 3 lie in compartment 1: no row is refused.
     EXPECT_TRUE(ui_.Texts(QStringLiteral("warn")).isEmpty()) << ui_.Texts(QStringLiteral("warn")).join(' ').toStdString();
     EXPECT_GE(form->Pocitadlo(), 4);
+}
+
+// "Zobrazení porostu dle řádku" shows what prints, page by page: a records
+// page (GMB's ruled form or the blank one) is a page of its own below the
+// stand page, which stays as it is without one.
+TEST_F(BookForm, ThePreviewShowsTheRecordsPageBelowTheStandPage)
+{
+    std::vector<QImage> nahledy;
+    SetPreviewWindow([&](const QImage& obraz, const QString&) { nahledy.push_back(obraz); });
+    const auto nahled = [&](const char* evidence) {
+        auto form = Form();
+        form->findChild<QRadioButton*>(QString::fromLatin1(evidence))->setChecked(true);
+        form->findChild<QPushButton*>(QStringLiteral("ButPor"))->click();
+        QString chyba;
+        EXPECT_TRUE(form->NastavRadek(1, chyba)) << chyba.toStdString();
+        form->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+        EXPECT_FALSE(nahledy.empty()) << evidence;
+        return nahledy.empty() ? QImage() : nahledy.back().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage samotna = nahled("RBlheNic");
+    const QSize obrazovka = QGuiApplication::primaryScreen()->size();
+    const QSize strana(static_cast<int>(std::lround(1.5 * obrazovka.width())),
+                       static_cast<int>(std::lround(1.5 * obrazovka.height())));
+    ASSERT_EQ(samotna.size(), strana);
+    for (const char* evidence : {"RBLheDleGMB", "RBLheDleObce"}) {
+        const QImage obraz = nahled(evidence);
+        ASSERT_EQ(obraz.size(), QSize(strana.width(), 2 * strana.height() + kPageGap)) << evidence;
+        EXPECT_EQ(obraz.copy(QRect(QPoint(0, 0), strana)), samotna) << evidence;
+        const QImage evidencni = obraz.copy(QRect(QPoint(0, strana.height() + kPageGap), strana));
+        EXPECT_NE(evidencni, samotna) << evidence;
+        QImage bila(strana, QImage::Format_RGB32);
+        bila.fill(Qt::white);
+        EXPECT_NE(evidencni, bila) << evidence;
+    }
+    SetPreviewWindow(nullptr);
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "programs/brandul/shell/f_vybhkpt.h"
 #include "programs/brandul/shell/outputs.h"
 #include "programs/brandul/shell/previewforms.h"
+#include "programs/brandul/shell/printersetupdialog.h"
 #include "programs/brandul/shell/tests/sampleunit.h"
 #include "tools/lhcinfo/tests/damagedsets.h"
 
 #include "forest/model/settings.h"
 #include "platform/ini/inifile.h"
+#include "platform/print/printer.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
@@ -85,6 +87,27 @@ TEST(PreviewForms, EachPreviewHasItsImageForm)
         EXPECT_EQ(image->size(), c.image) << c.caption;
         EXPECT_EQ(image->hasScaledContents(), c.stretches) << c.caption;
         EXPECT_EQ(image->pixmap().size(), obraz.size()) << c.caption;
+    }
+}
+
+// FPTCanvas holds the printer set-up dialog: executing it sets up the
+// program's printer and answers the user's choice; FCanvOR holds none.
+TEST(PreviewForms, TheAreaTablePreviewHoldsAPrinterSetupDialog)
+{
+    QImage obraz(10, 10, QImage::Format_RGB32);
+    EXPECT_EQ(PreviewForm(obraz, QStringLiteral("FCanvOR"))->findChild<TPrinterSetupDialog*>(), nullptr);
+    const auto form = PreviewForm(obraz, QStringLiteral("FPTCanvas"));
+    auto* dialog = form->findChild<TPrinterSetupDialog*>(QStringLiteral("PrinterSetupDialog1"));
+    ASSERT_NE(dialog, nullptr);
+    for (const bool potvrzeno : {true, false}) {
+        platform::print::TPrinter* nastavena = nullptr;
+        platform::print::SetPrinterSetupHookForTests([&](platform::print::TPrinter& p) {
+            nastavena = &p;
+            return potvrzeno;
+        });
+        EXPECT_EQ(dialog->Execute(), potvrzeno);
+        platform::print::SetPrinterSetupHookForTests(nullptr);
+        EXPECT_EQ(nastavena, &platform::print::Printer());
     }
 }
 

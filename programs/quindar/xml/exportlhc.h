@@ -22,6 +22,7 @@ class TAreaElement;
 class TElement;
 class TEntity;
 class TPolyElement;
+class TPolyLineElement;
 struct TPropInfo;
 } // namespace framework
 
@@ -107,6 +108,8 @@ private:
     framework::TElement* DalsiObjektMapy(const QString& jmeno);
     framework::TElement* DalsiObjektVrstvy(framework::TEntity& vrstva, const QString& jmeno);
     framework::TElement* ZapisGeometrii(const QString& jmeno);
+    // A line whose symbol number is 1000 or more, as a point object.
+    void ZapisZnackuZLinie(framework::TPolyLineElement& linie);
     void UzavriZacatekRodice();
     static QString BodObjektu(framework::TElement& objekt);
     struct TPouzitaVlastnost {

@@ -116,8 +116,7 @@ int TExportLHC_XML::Export()
     prvniOddeleniNevzato_ = true;
     ZapisElement(nullptr, QStringLiteral("DATAISLH"));
     for (const QString& chyba : chyby_)
-        if (chybovy_)
-            chybovy_->ZapisRadek(chyba);
+        ZapisChybu(chyba);
     xml_->Dokonci();
     if (chybovy_)
         chybovy_->Dokonci();
@@ -684,8 +683,15 @@ const TExportLHC_XML::TPouzitaVlastnost& TExportLHC_XML::Vlastnost(TElement& obj
 
 void TExportLHC_XML::ChybiVlastnost(const QString& atribut)
 {
-    if (chybovy_)
-        chybovy_->ZapisRadek(aktualniElement_ + QStringLiteral("->") + atribut + QStringLiteral(" ... missing property"));
+    ZapisChybu(aktualniElement_ + QStringLiteral("->") + atribut + QStringLiteral(" ... missing property"));
+}
+
+void TExportLHC_XML::ZapisChybu(const QString& radek)
+{
+    if (!chybovy_)
+        return;
+    chybovy_->ZapisRadek(radek);
+    ++radkuChyb_;
 }
 
 QString TExportLHC_XML::HodnotaAtributu(const QString& atribut, TElement& objekt)

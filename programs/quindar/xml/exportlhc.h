@@ -72,6 +72,8 @@ public:
     // in error.txt; the file stays well-formed).
     int Export();
     const QStringList& Chyby() const { return chyby_; }
+    // The lines written into the error file (missing values and failures).
+    int RadkuChyb() const { return radkuChyb_; }
 
 private:
     struct TKurzor {
@@ -122,6 +124,7 @@ private:
     const TPouzitaVlastnost& Vlastnost(framework::TElement& objekt, const QString& jmeno, bool mapovy);
     QString HodnotaAtributu(const QString& atribut, framework::TElement& objekt);
     void ChybiVlastnost(const QString& atribut);
+    void ZapisChybu(const QString& radek);
     void Prubeh(const QString& text);
     QString Odsazeni() const { return QString(hloubka_ * 2, QLatin1Char(' ')); }
 
@@ -163,6 +166,7 @@ private:
     QHash<std::pair<const void*, QString>, TPouzitaVlastnost> vlastnosti_;
     TPouzitaVlastnost mapovaVlastnost_;
     QStringList chyby_;
+    int radkuChyb_ = 0;
     QElapsedTimer odPrubehu_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The kernel's reader and writer of component streams over tagged values,
 // with the two further items that element classes with data of their own
-// append: extended floats and raw IEEE doubles (eight untagged bytes).
+// append: extended floats, Booleans and raw IEEE doubles (eight untagged
+// bytes).
 #include "framework/kernel/streaming.h"
 #include "framework/model/taggedvalues.h"
 
@@ -15,6 +16,7 @@ public:
     void WriteListBegin() override { out_.WriteListBegin(); }
     void WriteListEnd() override { out_.WriteListEnd(); }
     void WriteFloat(double value) { out_.WriteFloat(value); }
+    void WriteBoolean(bool value) { out_.WriteBoolean(value); }
     void WriteRawDouble(double value) { out_.WriteRawDouble(value); }
     void WriteRawBytes(const QByteArray& bytes) { out_.WriteRaw(bytes); }
 
@@ -31,6 +33,7 @@ public:
     void ReadListEnd() override { in_.ReadListEnd(); }
     bool EndOfList() override { return in_.EndOfList(); }
     double ReadFloat() { return in_.ReadFloat(); }
+    bool ReadBoolean() { return in_.ReadBoolean(); }
     double ReadRawDouble() { return in_.ReadRawDouble(); }
     QByteArray ReadRawBytes(qsizetype count) { return in_.ReadRaw(count); }
 
@@ -43,6 +46,8 @@ private:
 void WriteFloatItem(TWriter& writer, double value);
 void WriteRawDouble(TWriter& writer, double value);
 double ReadFloatItem(TReader& reader);
+void WriteBooleanItem(TWriter& writer, bool value);
+bool ReadBooleanItem(TReader& reader);
 double ReadRawDouble(TReader& reader);
 // A fixed block of untagged bytes (records of a fixed layout).
 void WriteRawBytes(TWriter& writer, const QByteArray& bytes);

@@ -162,6 +162,15 @@ double TTaggedReader::ReadFloat()
     return value;
 }
 
+bool TTaggedReader::ReadBoolean()
+{
+    const auto tag = TValueTag(PeekTag());
+    if (tag != TValueTag::False && tag != TValueTag::True)
+        WrongType("a Boolean");
+    ++pos_;
+    return tag == TValueTag::True;
+}
+
 QByteArray TTaggedReader::ReadStringBytes() { return ReadRaw(ReadStringLength()); }
 
 QString TTaggedReader::ReadString()
@@ -219,6 +228,10 @@ void TTaggedReader::SkipValue()
             break;
         case TValueTag::Extended:
             ReadFloat();
+            break;
+        case TValueTag::False:
+        case TValueTag::True:
+            ReadBoolean();
             break;
         case TValueTag::String:
         case TValueTag::LString:

@@ -20,6 +20,8 @@ enum class TValueTag : std::uint8_t {
     Int32 = 0x04,
     Extended = 0x05,
     String = 0x06,
+    False = 0x08,
+    True = 0x09,
     LString = 0x0C,
 };
 
@@ -52,6 +54,8 @@ public:
     // -128..127 in one byte, -32768..32767 in two, anything else in four.
     void WriteInteger(std::int32_t value);
     void WriteFloat(double value);
+    // A value-type byte alone: False or True.
+    void WriteBoolean(bool value) { WriteTag(value ? TValueTag::True : TValueTag::False); }
     // Up to 255 bytes as a short string, longer as a long string.
     void WriteStringBytes(const QByteArray& bytes);
     void WriteString(const QString& text);
@@ -87,6 +91,7 @@ public:
     std::int32_t ReadInteger();
     // The extended form, or any integer form.
     double ReadFloat();
+    bool ReadBoolean();
     QByteArray ReadStringBytes();
     QString ReadString();
     double ReadRawDouble();

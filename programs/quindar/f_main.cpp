@@ -20,6 +20,8 @@
 #include "script/shell/maintool.h"
 #include "unit/core/lesnicelek.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,6 +31,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -60,6 +63,30 @@ QCheckBox* Zaskrtavatko(QWidget* rodic, const char* jmeno, const QString& text, 
     c->setChecked(zaskrtnuto);
     c->setGeometry(misto);
     return c;
+}
+
+// Every button as wide as its text needs: a button that grows pushes the
+// later buttons of its row to the right, and the window grows to hold them
+// (a text wider than its button is cut on both sides).
+void TlacitkaNaSirkuTextu(QWidget& okno)
+{
+    QMap<int, QList<QPushButton*>> rady;
+    for (QPushButton* b : okno.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        rady[b->y()] << b;
+    int pravyOkraj = 0;
+    for (QList<QPushButton*>& rada : rady) {
+        std::sort(rada.begin(), rada.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+        int posun = 0;
+        for (QPushButton* b : rada) {
+            const int sirka = std::max(b->width(), b->sizeHint().width());
+            const int narust = sirka - b->width();
+            b->setGeometry(b->x() + posun, b->y(), sirka, b->height());
+            posun += narust;
+            pravyOkraj = std::max(pravyOkraj, b->geometry().right());
+        }
+    }
+    if (pravyOkraj + 8 >= okno.width())
+        okno.resize(pravyOkraj + 9, okno.height());
 }
 
 } // namespace
@@ -150,6 +177,7 @@ void TMainForm::Vytvor()
     connect(chSmazZvlSt_, &QCheckBox::clicked, this, [this] { Ch_SmazZvlStClick(); });
     chLHO_->installEventFilter(this);
     chSmazZvlSt_->installEventFilter(this);
+    TlacitkaNaSirkuTextu(*this);
 }
 
 bool TMainForm::eventFilter(QObject* objekt, QEvent* udalost)
@@ -299,12 +327,14 @@ void TMainForm::SpustExport(TVarianta varianta, bool proGMB)
     if (!celek_)
         return;
     celek_->LHC()->ExportProGMB = proGMB;
+    // A cancelled or failed export leaves no earlier result on the status line.
+    const auto neproveden = [this] { edit1_->setText(QStringLiteral("Export nebyl proveden.")); };
     if (!DotazNaKuru())
-        return;
+        return neproveden();
     const QString adresar = platform::Ui().ChooseDirectory(QStringLiteral("Vyhledej adresar kam bude vyexportován PLAVAXML."),
                                                            celek_->adresarObecnychDatLHP());
     if (adresar.isEmpty())
-        return;
+        return neproveden();
     TVolbyVarianty volby;
     volby.Varianta = varianta;
     volby.ProGMB = proGMB;
@@ -319,6 +349,7 @@ void TMainForm::SpustExport(TVarianta varianta, bool proGMB)
     volby.Hlaseni = [](const QString& text) { platform::Ui().Warn(text); };
     const TVysledekExportu vysledek = quindar::SpustExport(*celek_, adresar, volby);
     if (vysledek.Kod == 1) {
+        neproveden();
         platform::Ui().Error(vysledek.Zprava);
         return;
     }

@@ -53,6 +53,9 @@ TExplorerForm::TExplorerForm(TExplorer* tool)
     setAttribute(Qt::WA_DeleteOnClose);
     tree_->setHeaderHidden(true);
     tree_->setIndentation(23);
+    // A node dragged onto a map window shows its element there.
+    tree_->setDragEnabled(true);
+    tree_->setDragDropMode(QAbstractItemView::DragOnly);
     list_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Count"), QStringLiteral("Owners")});
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -93,9 +93,22 @@ TEST(TaggedValues, ListsFloatsAndRawDoubles)
 
 TEST(TaggedValues, SkipValueConsumesNestedLists)
 {
-    TTaggedReader r(Hex("01" "0201" "01" "0603616263" "00" "0c0100000041" "050000000000000080ff3f" "00" "027f"));
+    TTaggedReader r(Hex("01" "0201" "01" "0603616263" "00" "0c0100000041" "050000000000000080ff3f" "0809" "00" "027f"));
     r.SkipValue();
     EXPECT_EQ(r.ReadInteger(), 127);
+}
+
+TEST(TaggedValues, BooleansAreTheirValueTypeAlone)
+{
+    TTaggedWriter w;
+    w.WriteBoolean(false);
+    w.WriteBoolean(true);
+    EXPECT_EQ(w.Bytes(), Hex("0809"));
+    TTaggedReader r(w.Bytes());
+    EXPECT_FALSE(r.ReadBoolean());
+    EXPECT_TRUE(r.ReadBoolean());
+    TTaggedReader jinak(Hex("0201"));
+    EXPECT_THROW(jinak.ReadBoolean(), EModelReadError);
 }
 
 TEST(TaggedValues, WrongTypesAndShortInputAreReadErrors)

@@ -11,6 +11,7 @@
 #include "framework/spatial/spatial.h"
 #include "programs/quindar/xml/exportlhc.h"
 #include "programs/quindar/xml/mapa.h"
+#include "script/gis/brenkprops.h"
 
 #include <libxml/parser.h>
 #include <libxml/valid.h>
@@ -179,6 +180,53 @@ TEST(MapaExportu, ObjektyVrstevSGeometrii)
     EXPECT_TRUE(xml.contains(QStringLiteral("    <PLO_OBRAZ >\r\n    <P>\r\n      <L>\r\n")));
     EXPECT_TRUE(xml.contains(QStringLiteral("    </PLO_OBRAZ>\r\n  </KPO>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<TXT_OBRAZ> <B S=\"8.000000$7.000000\"/>\r\n    </TXT_OBRAZ>")));
+    EXPECT_TRUE(e.Platny());
+}
+
+// The service lines: a symbol number of 1000 or more lays a point symbol,
+// written as a point object with fixed kind, symbol and colour, turned a
+// right angle from the line; a smaller one writes nothing. The texts of a
+// block in Latin 2 leave in Windows-1250, the others as they are.
+TEST(MapaExportu, ZnackyZLiniiATextyLatin2)
+{
+    TExportSMapou e(QStringLiteral("Xml_Exp.dtd"));
+    const auto linie = [](qint16 symbol, double x, double y) {
+        auto* l = new framework::TPolyLineElement();
+        auto* props = new script::gis::TBrenkLineProps();
+        props->Symbol = symbol;
+        l->SetProperties(props);
+        l->Angle = 1.0;
+        for (int i = 0; i < 2; ++i) {
+            auto* b = new framework::T2DCoordinate();
+            b->SetX(x + i);
+            b->SetY(y);
+            l->SetNextElement(b);
+        }
+        return Bod(l, x, y);
+    };
+    const auto text = [](const QByteArray& bajty, script::gis::TCodePage stranka) {
+        auto* t = new framework::TTextElement();
+        t->Text = QString::fromLatin1(bajty);
+        auto* props = new script::gis::TBrenkTextProps();
+        props->CodePage = stranka;
+        t->SetProperties(props);
+        return Bod(t, -7, -8);
+    };
+    e.Mapa.Vrstva(QStringLiteral("LIN_SLU"), {linie(999, -1, -2), linie(1000, -12.5, -7.25)});
+    // Only the layer of exactly that name lends its lines to the points.
+    e.Mapa.Vrstva(QStringLiteral("LIN_SLUZBY"), {linie(1000, -3, -3)});
+    e.Mapa.Vrstva(QStringLiteral("TXT_NAPISY"), {text("\xAC\xA0p", script::gis::TCodePage::cpLatin2),
+                                                 text("Sova", script::gis::TCodePage::cpIBM)});
+    e.Spust();
+    const QByteArray xml = Obsah(e.Volby.XMLFileName);
+    EXPECT_EQ(xml.count("<KBO "), 1);
+    EXPECT_TRUE(xml.contains("   <KBO BOD_DRUH=\"530\" BOD_ZNACKA=\"1001\" BOD_UHELZN=\"2.57\"  BOD_BARVA=\"13\">\r\n"
+                             "     <BOD_OBRAZ> <B S=\"7.250000$12.500000\"/> \r\n     </BOD_OBRAZ>\r\n   </KBO>\r\n"))
+        << xml.mid(xml.indexOf("<KBO"), 300).toStdString();
+    // The lines stay line objects too.
+    EXPECT_EQ(xml.count("<KLO "), 3);
+    EXPECT_TRUE(xml.contains("Text=\"\xC8\xE1p\"")) << xml.mid(xml.indexOf("<KTO"), 200).toStdString();
+    EXPECT_TRUE(xml.contains("Text=\"Sova\""));
     EXPECT_TRUE(e.Platny());
 }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <unistd.h>
 
@@ -40,6 +41,9 @@ struct TProgram {
         return uiscripttest::RunScript(Celek.Koren.path(), Exe, {}, kroky, 60000);
     }
 };
+
+// The sample unit's export: written, with the values the data lack listed.
+const QString kProvedenSHlasenimi = QStringLiteral("Edit1=Export proveden, v error.txt jsou hlášení: 11");
 
 TEST(OknoQuindar, ExportOtazkaNaKuruAImport)
 {
@@ -80,7 +84,7 @@ TEST(OknoQuindar, ExportOtazkaNaKuruAImport)
     ASSERT_GE(bloky, 1);
     EXPECT_TRUE(beh.Log[bloky].endsWith(QStringLiteral(" | Storno"))) << beh.Log[bloky].toStdString();
     EXPECT_EQ(beh.Log.value(bloky + 1), QStringLiteral("DIALOG Informace | Mapa nebude exportována. | OK"));
-    EXPECT_TRUE(beh.Log.contains(QStringLiteral("Edit1=Export proveden.")));
+    EXPECT_TRUE(beh.Log.contains(kProvedenSHlasenimi));
     EXPECT_TRUE(beh.Log.join('\n').contains(QStringLiteral("DIALOG Dotaz zda exportovat. | Není zaškrtnuto")));
     EXPECT_TRUE(beh.Log.contains(QStringLiteral("DIALOG Upozornění | Oddělení 1 ve zdroji již je, nebylo načteno. | OK")));
     EXPECT_TRUE(beh.Log.contains(QStringLiteral("Edit1=Načtení ze souboru \"612403.xml\" provedeno.")));
@@ -132,7 +136,7 @@ TEST(OknoQuindar, ExportSMapouBloku)
     EXPECT_EQ(beh.Log[1], QStringLiteral("DIALOG Vyhledej data brenku. | %1 | OK").arg(bloky));
     // No other message: the start scripts run clean, the map is read.
     EXPECT_TRUE(beh.Log[2].startsWith(QStringLiteral("MainForm=Quindar 20"))) << beh.Log.join('\n').toStdString();
-    EXPECT_TRUE(beh.Log.contains(QStringLiteral("Edit1=Export proveden."))) << beh.Log.join('\n').toStdString();
+    EXPECT_TRUE(beh.Log.contains(kProvedenSHlasenimi)) << beh.Log.join('\n').toStdString();
     const QMap<QString, TPolygony> skupiny = SkupinySGeometrii(cil + QStringLiteral("/PLAVAXML/612403.xml"));
     EXPECT_EQ(Text(skupiny.value(QStringLiteral("1a2"))), Text({{Ctverec(1200, 1000, 100)}}));
     EXPECT_EQ(Text(skupiny.value(QStringLiteral("1b1"))), Text({{Ctverec(1400, 1000, 100)}, {Ctverec(1600, 1000, 50)}}));
@@ -155,6 +159,41 @@ TEST(OknoQuindar, SvetOtevreProhlizecModelu)
                                                .arg(p.Celek.Adresar));
     EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
     EXPECT_TRUE(beh.Log.contains(QStringLiteral("ExplorerForm=Prohlížeč modelu"))) << beh.Log.join('\n').toStdString();
+}
+
+TEST(OknoQuindar, StavovaRadkaPoZruseneASelhaneExportu)
+{
+    // After a written export, one cancelled at the folder, one refused at
+    // the question of the bark and one that cannot make its folder: none
+    // leaves the earlier result on the status line.
+    TProgram p;
+    const QString zapsany = QStringLiteral("answer %1\nclick ButExpNumer\nshow Edit1\n").arg(p.Celek.Cil());
+    const uiscripttest::TRun beh = p.Spust(QStringLiteral("answer %1\n"
+                                                          "answer Storno\n"
+                                                          "show MainForm\n")
+                                               .arg(p.Celek.Adresar) +
+                                           zapsany +
+                                           QStringLiteral("answer Storno\n"
+                                                          "click ButExpNumer\n"
+                                                          "show Edit1\n") +
+                                           zapsany +
+                                           QStringLiteral("click Ch_Odkor\n"
+                                                          "answer Ne\n"
+                                                          "click Button4\n"
+                                                          "show Edit1\n"
+                                                          "click Ch_Odkor\n") +
+                                           zapsany +
+                                           QStringLiteral("answer /proc/nelze\n"
+                                                          "click Button3\n"
+                                                          "show Edit1\n"
+                                                          "close MainForm\n"));
+    EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
+    const QString neproveden = QStringLiteral("Edit1=Export nebyl proveden.");
+    const QStringList ocekavane{kProvedenSHlasenimi, neproveden, kProvedenSHlasenimi, neproveden,
+                                kProvedenSHlasenimi, neproveden};
+    EXPECT_EQ(beh.Log.filter(QRegularExpression(QStringLiteral("^Edit1="))), ocekavane) << beh.Log.join('\n').toStdString();
+    EXPECT_TRUE(beh.Log.contains(QStringLiteral("DIALOG Chyba | Nelze vytořit adresář \"/proc/nelze/PLAVAXML\". | OK")))
+        << beh.Log.join('\n').toStdString();
 }
 
 } // namespace

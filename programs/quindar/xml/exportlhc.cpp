@@ -13,12 +13,14 @@
 #include "framework/spatial/polyelements.h"
 #include "framework/spatial/spaceentity.h"
 #include "platform/ini/inifile.h"
+#include "platform/text/codepage.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/interaction.h"
 #include "programs/quindar/xml/kodovani.h"
 #include "programs/quindar/xml/mapa.h"
 #include "programs/quindar/xml/mzdzaloha.h"
 #include "programs/quindar/xml/znackaskupiny.h"
+#include "script/gis/brenkprops.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QDir>
@@ -48,6 +50,16 @@ T* Jako(TElement* e)
 }
 
 QString PsatBezMezer(QString text) { return text.remove(QLatin1Char(' ')); }
+
+// The text of a map text as the file writes it: the model keeps the bytes of
+// its block, which a block in Latin 2 holds in the codes of page 852.
+QString TextVeWindows(const framework::TTextElement& text, const QString& hodnota)
+{
+    const auto* vlastnosti = Jako<script::gis::TBrenkTextProps>(text.GetProperties());
+    if (!vlastnosti || vlastnosti->CodePage != script::gis::TCodePage::cpLatin2)
+        return hodnota;
+    return platform::FromCp852(hodnota.toLatin1());
+}
 
 // A named element without data: the area the map does not hold.
 class TNahradniPlocha : public framework::TNameElement {};
@@ -104,8 +116,7 @@ int TExportLHC_XML::Export()
     prvniOddeleniNevzato_ = true;
     ZapisElement(nullptr, QStringLiteral("DATAISLH"));
     for (const QString& chyba : chyby_)
-        if (chybovy_)
-            chybovy_->ZapisRadek(chyba);
+        ZapisChybu(chyba);
     xml_->Dokonci();
     if (chybovy_)
         chybovy_->Dokonci();
@@ -476,12 +487,36 @@ TElement* TExportLHC_XML::DalsiObjektMapy(const QString& jmeno)
         auto* vrstva = Jako<TEntity>(vrstvy_->GetElement(vrstva_));
         aktualniVrstva_ = vrstva ? vrstva->Name() : QString();
         Prubeh(jmeno + QLatin1Char(' ') + aktualniVrstva_ + QLatin1Char(' ') + QString::number(objektVrstvy_));
-        if (TElement* objekt = vrstva ? DalsiObjektVrstvy(*vrstva, jmeno) : nullptr) {
-            mapovyObjekt_ = objekt;
-            return objekt;
+        TElement* objekt = vrstva ? DalsiObjektVrstvy(*vrstva, jmeno) : nullptr;
+        if (!objekt) {
+            ++vrstva_;
+            continue;
         }
-        ++vrstva_;
+        // A point symbol laid on a line is written here as a point object.
+        if (jmeno == QLatin1String("KBO"))
+            if (auto* linie = Jako<framework::TPolyLineElement>(objekt)) {
+                ZapisZnackuZLinie(*linie);
+                continue;
+            }
+        mapovyObjekt_ = objekt;
+        return objekt;
     }
+}
+
+void TExportLHC_XML::ZapisZnackuZLinie(framework::TPolyLineElement& linie)
+{
+    auto* vlastnosti = Jako<script::gis::TBrenkLineProps>(linie.GetProperties());
+    if (!vlastnosti || vlastnosti->Symbol <= 999)
+        return;
+    UzavriZacatekRodice();
+    const double x = platform::ParseNumber(linie.GetPropertyAsString(QStringLiteral("X")));
+    const double y = platform::ParseNumber(linie.GetPropertyAsString(QStringLiteral("Y")));
+    const QString odsazeni = Odsazeni();
+    xml_->ZapisRadek(odsazeni + QStringLiteral(" <KBO BOD_DRUH=\"530\" BOD_ZNACKA=\"1001\" BOD_UHELZN=\"") +
+                     UhelZnackyZLinie(linie.Angle) + QStringLiteral("\"  BOD_BARVA=\"13\">"));
+    xml_->ZapisRadek(odsazeni + QStringLiteral("   <BOD_OBRAZ> <B S=\"") + BodXml(x, y) + QStringLiteral("\"/> "));
+    xml_->ZapisRadek(odsazeni + QStringLiteral("   </BOD_OBRAZ>"));
+    xml_->ZapisRadek(odsazeni + QStringLiteral(" </KBO>"));
 }
 
 TElement* TExportLHC_XML::DalsiObjektVrstvy(TEntity& vrstva, const QString& jmeno)
@@ -491,7 +526,8 @@ TElement* TExportLHC_XML::DalsiObjektVrstvy(TEntity& vrstva, const QString& jmen
                              : druh == QLatin1Char('L') ? QStringLiteral("LIN")
                              : druh == QLatin1Char('P') ? QStringLiteral("ARE")
                                                         : QStringLiteral("TXT");
-    if (!vrstva.Name().startsWith(predpona))
+    // Point objects also come from the symbols laid on the service lines.
+    if (!vrstva.Name().startsWith(predpona) && !(druh == QLatin1Char('B') && vrstva.Name() == QLatin1String("LIN_SLU")))
         return nullptr;
     // The objects are numbered across the layer's blocks in block order.
     int cislo = objektVrstvy_;
@@ -647,8 +683,15 @@ const TExportLHC_XML::TPouzitaVlastnost& TExportLHC_XML::Vlastnost(TElement& obj
 
 void TExportLHC_XML::ChybiVlastnost(const QString& atribut)
 {
-    if (chybovy_)
-        chybovy_->ZapisRadek(aktualniElement_ + QStringLiteral("->") + atribut + QStringLiteral(" ... missing property"));
+    ZapisChybu(aktualniElement_ + QStringLiteral("->") + atribut + QStringLiteral(" ... missing property"));
+}
+
+void TExportLHC_XML::ZapisChybu(const QString& radek)
+{
+    if (!chybovy_)
+        return;
+    chybovy_->ZapisRadek(radek);
+    ++radkuChyb_;
 }
 
 QString TExportLHC_XML::HodnotaAtributu(const QString& atribut, TElement& objekt)
@@ -685,6 +728,8 @@ QString TExportLHC_XML::HodnotaAtributu(const QString& atribut, TElement& objekt
         hodnota = framework::GetPropInfoText(&objekt, *vlastnost.Info);
     else if (!pouzita.isEmpty())
         hodnota = objekt.GetPropertyAsString(pouzita);
+    if (pouzita == QLatin1String("Text") && objekt.Is<framework::TTextElement>())
+        hodnota = TextVeWindows(static_cast<framework::TTextElement&>(objekt), hodnota);
     if (mapovy && jmeno == QLatin1String("DRUH")) {
         int seznam = 3;
         if (objekt.Is<framework::TPolyLineElement>())

@@ -22,6 +22,7 @@ class TAreaElement;
 class TElement;
 class TEntity;
 class TPolyElement;
+class TPolyLineElement;
 struct TPropInfo;
 } // namespace framework
 
@@ -71,6 +72,8 @@ public:
     // in error.txt; the file stays well-formed).
     int Export();
     const QStringList& Chyby() const { return chyby_; }
+    // The lines written into the error file (missing values and failures).
+    int RadkuChyb() const { return radkuChyb_; }
 
 private:
     struct TKurzor {
@@ -107,6 +110,8 @@ private:
     framework::TElement* DalsiObjektMapy(const QString& jmeno);
     framework::TElement* DalsiObjektVrstvy(framework::TEntity& vrstva, const QString& jmeno);
     framework::TElement* ZapisGeometrii(const QString& jmeno);
+    // A line whose symbol number is 1000 or more, as a point object.
+    void ZapisZnackuZLinie(framework::TPolyLineElement& linie);
     void UzavriZacatekRodice();
     static QString BodObjektu(framework::TElement& objekt);
     struct TPouzitaVlastnost {
@@ -119,6 +124,7 @@ private:
     const TPouzitaVlastnost& Vlastnost(framework::TElement& objekt, const QString& jmeno, bool mapovy);
     QString HodnotaAtributu(const QString& atribut, framework::TElement& objekt);
     void ChybiVlastnost(const QString& atribut);
+    void ZapisChybu(const QString& radek);
     void Prubeh(const QString& text);
     QString Odsazeni() const { return QString(hloubka_ * 2, QLatin1Char(' ')); }
 
@@ -160,6 +166,7 @@ private:
     QHash<std::pair<const void*, QString>, TPouzitaVlastnost> vlastnosti_;
     TPouzitaVlastnost mapovaVlastnost_;
     QStringList chyby_;
+    int radkuChyb_ = 0;
     QElapsedTimer odPrubehu_;
 };
 

@@ -102,9 +102,12 @@ TVysledekExportu SpustExport(forest::TLesniCelek& celek, const QString& zvolenyA
     }
     vysledek.SouborXml = export_.XMLFileName;
     vysledek.Kod = vysledek.Chyby > 0 ? 4 : 0;
-    vysledek.Zprava = vysledek.Chyby > 0
-                          ? QStringLiteral("Export proveden s chybami: %1 (viz error.txt)").arg(vysledek.Chyby)
-                          : QStringLiteral("Export proveden.");
+    if (vysledek.Chyby > 0)
+        vysledek.Zprava = QStringLiteral("Export proveden s chybami: %1 (viz error.txt)").arg(vysledek.Chyby);
+    else if (zapisovac.RadkuChyb() > 0)
+        vysledek.Zprava = QStringLiteral("Export proveden, v error.txt jsou hlášení: %1").arg(zapisovac.RadkuChyb());
+    else
+        vysledek.Zprava = QStringLiteral("Export proveden.");
     return vysledek;
 }
 

@@ -600,8 +600,8 @@ void TFormToolManager::HandleMessage(TVardoMessage*& message, bool& handled)
     case mapmsg::Refresh: RefreshPicture(); break;
     case mapmsg::QuickView: SetQuickView(!quickView_); break;
     case mapmsg::Message17:
-    case 23:
-    case 24: break;
+    case mapmsg::Open:
+    case mapmsg::SaveAs: break;
     default: handled = false; break;
     }
 }

@@ -3,7 +3,13 @@
 #include "programs/quindar/map/model/mapszm.h"
 
 #include "framework/kernel/classes.h"
+#include "framework/model/streamitems.h"
 
+#include <QtEndian>
+
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_set>
 
@@ -229,6 +235,71 @@ TMapsZM* TZMSpace::GetZM()
 double TZMSpace::GetScale() { return GetZM()->Scale; }
 void TZMSpace::SetScale(double scale) { GetZM()->Scale = qint32(std::nearbyint(scale)); }
 double TZMSpace::GetAngle() { return GetZM()->GetAngle(); }
+
+double TZMSpace::StoredScale()
+{
+    auto* zm = dynamic_cast<TMapsZM*>(FindElementByName(QStringLiteral("ZM")));
+    return zm ? zm->Scale : 0;
+}
+
+void TMapSpace::SaveToWriter(framework::TWriter& writer)
+{
+    inherited::SaveToWriter(writer);
+    writer.WriteInteger(Cislo);
+    writer.WriteString(zkratka_);
+    framework::WriteBooleanItem(writer, Selected);
+    framework::WriteFloatItem(writer, StoredScale());
+}
+
+void TMapSpace::LoadFromReader(framework::TReader& reader, framework::TEntity& elementTable)
+{
+    inherited::LoadFromReader(reader, elementTable);
+    Cislo = reader.ReadInteger();
+    SetZkratka(reader.ReadString());
+    Selected = framework::ReadBooleanItem(reader);
+    SetScale(framework::ReadFloatItem(reader));
+}
+
+void TSMO_2::WriteColRow(framework::TWriter& writer)
+{
+    QByteArray bytes(8, '\0');
+    qToLittleEndian<qint32>(Col, bytes.data());
+    qToLittleEndian<qint32>(Row, bytes.data() + 4);
+    framework::WriteRawBytes(writer, bytes);
+}
+
+void TSMO_2::ReadColRow(framework::TReader& reader)
+{
+    const QByteArray bytes = framework::ReadRawBytes(reader, 8);
+    std::array<char, 8> raw{};
+    std::copy_n(bytes.constData(), std::min<qsizetype>(bytes.size(), 8), raw.begin());
+    Col = qFromLittleEndian<qint32>(raw.data());
+    Row = qFromLittleEndian<qint32>(raw.data() + 4);
+}
+
+void TSMO_2::SaveToWriter(framework::TWriter& writer)
+{
+    inherited::SaveToWriter(writer);
+    WriteColRow(writer);
+}
+
+void TSMO_2::LoadFromReader(framework::TReader& reader, framework::TEntity& elementTable)
+{
+    inherited::LoadFromReader(reader, elementTable);
+    ReadColRow(reader);
+}
+
+void TSMO_5::SaveToWriter(framework::TWriter& writer)
+{
+    inherited::SaveToWriter(writer);
+    WriteColRow(writer);
+}
+
+void TSMO_5::LoadFromReader(framework::TReader& reader, framework::TEntity& elementTable)
+{
+    inherited::LoadFromReader(reader, elementTable);
+    ReadColRow(reader);
+}
 
 QString TSMO_2::GetColRowText()
 {

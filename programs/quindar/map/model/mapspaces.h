@@ -52,7 +52,14 @@ public:
     // The 1:50000 sheet enclosing the space (itself or an owner upwards).
     TSMO_50* EnclosingSheet50();
 
+    // After the index: Cislo, Zkratka, Selected and the scale, read back
+    // through the scale setter.
+    void SaveToWriter(framework::TWriter& writer) override;
+    void LoadFromReader(framework::TReader& reader, framework::TEntity& elementTable) override;
+
 protected:
+    // The scale a saving records.
+    virtual double StoredScale() { return GetScale(); }
     // The sheet of the same class at the point, its name and full name.
     virtual TMapSpace* SheetAt(double, double) { return nullptr; }
     virtual QString NameAt(double, double, bool) { return {}; }
@@ -89,6 +96,10 @@ public:
     void SetScale(double scale) override;
     double GetAngle();
     double GetRAngle() { return -GetAngle(); }
+
+protected:
+    // The grid's scale; a saving makes no grid.
+    double StoredScale() override;
 };
 
 class TSMO_2 : public TMapSpace {
@@ -98,8 +109,13 @@ public:
     qint32 Row = 0;
     double GetScale() override { return 2000; }
     QString GetColRowText() override;
+    // Col and Row as eight raw bytes (two little-endian 32-bit integers).
+    void SaveToWriter(framework::TWriter& writer) override;
+    void LoadFromReader(framework::TReader& reader, framework::TEntity& elementTable) override;
 
 protected:
+    void WriteColRow(framework::TWriter& writer);
+    void ReadColRow(framework::TReader& reader);
     double SheetWidth() override { return 1250; }
     double SheetHeight() override { return 1000; }
     TMapSpace* SheetAt(double x, double y) override;
@@ -116,6 +132,10 @@ public:
     // The four 1:2000 sheets (the existing ones reused).
     void CreateDetail() override;
     framework::TElement* GetSelfCopyWithDetail() override;
+    // Col and Row once more after the 1:2000 sheet's record; the second
+    // copy wins.
+    void SaveToWriter(framework::TWriter& writer) override;
+    void LoadFromReader(framework::TReader& reader, framework::TEntity& elementTable) override;
 
 protected:
     double SheetWidth() override { return 2500; }

@@ -62,6 +62,22 @@ TSpaceMatrix* TSpaceTree::GetMatrix()
     return matrix_;
 }
 
+void TSpaceTree::SaveToWriter(framework::TWriter& writer)
+{
+    inherited::SaveToWriter(writer);
+    writer.WriteInteger(matrix_ ? matrix_->ID() : -1);
+}
+
+void TSpaceTree::LoadFromReader(framework::TReader& reader, framework::TEntity& elementTable)
+{
+    inherited::LoadFromReader(reader, elementTable);
+    // The matrix came back among the tree's elements: only the reference
+    // is restored.
+    const qint32 id = reader.ReadInteger();
+    if (id >= 0 && id < elementTable.GetCount())
+        SetMatrix(dynamic_cast<TSpaceMatrix*>(elementTable.GetElement(id)));
+}
+
 void TSpaceTree::SetMatrix(TSpaceMatrix* matrix)
 {
     if (matrix == matrix_)

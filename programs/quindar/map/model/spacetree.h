@@ -36,6 +36,10 @@ public:
     TSpaces* GetColumn(int index);
     bool IsIndexEmpty();
     void SetElementToRemove(framework::TElement* element) override;
+    // After the rectangle entity's data: the stream number of the matrix,
+    // -1 without one.
+    void SaveToWriter(framework::TWriter& writer) override;
+    void LoadFromReader(framework::TReader& reader, framework::TEntity& elementTable) override;
 
 protected:
     void BeforeDestruction() override;

@@ -2,11 +2,17 @@
 #include "programs/quindar/map/ui/panelevents.h"
 
 #include "framework/canvasdevices/bitmapdevice.h"
+#include "framework/geometry/rectentity.h"
 #include "framework/kernel/application.h"
+#include "platform/print/printer.h"
+#include "platform/ui/interaction.h"
+#include "script/explorer/explorer.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +21,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace quindar::map {
@@ -35,6 +44,21 @@ quint16 KeyOf(int qtKey)
     }
 }
 
+// The element a tree view (the explorer's) drags: that of its selected node.
+TElement* DraggedElement(const QDropEvent* event)
+{
+    auto* tree = qobject_cast<QTreeWidget*>(event->source());
+    return tree ? script::TExplorerForm::ElementOf(tree->currentItem()) : nullptr;
+}
+
+bool FromTreeView(const QDropEvent* event) { return qobject_cast<QTreeWidget*>(event->source()) != nullptr; }
+
+std::function<void(const QString&)>& HelpTopicHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
 } // namespace
 
 // The picture: paints the window's bitmap and hands the mouse to the window.
@@ -44,9 +68,33 @@ public:
     {
         setObjectName(QStringLiteral("Image"));
         setMouseTracking(true);
+        setAcceptDrops(true);
     }
 
 protected:
+    // Drags over the picture are the manager's (the panning tool's); the
+    // nodes of a tree view go on to the window.
+    void dragEnterEvent(QDragEnterEvent* e) override
+    {
+        if (FromTreeView(e)) {
+            e->ignore();
+            return;
+        }
+        e->acceptProposedAction();
+        form_->Mouse(mapmsg::StartDrag, 0, 0, 0, 0);
+    }
+    void dragMoveEvent(QDragMoveEvent* e) override
+    {
+        e->acceptProposedAction();
+        form_->Mouse(mapmsg::DragOver, 0, 0, e->position().toPoint().x(), e->position().toPoint().y());
+    }
+    void dropEvent(QDropEvent* e) override
+    {
+        e->acceptProposedAction();
+        form_->Mouse(mapmsg::DragDrop, 0, 0, 0, 0);
+        form_->Mouse(mapmsg::EndDrag, 0, 0, 0, 0);
+    }
+    void dragLeaveEvent(QDragLeaveEvent*) override { form_->Mouse(mapmsg::EndDrag, 0, 0, 0, 0); }
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -99,8 +147,41 @@ TStandardImageForm::TStandardImageForm(TFormToolManager* manager) : manager_(man
     scale_ = label(QStringLiteral("l_M"), QString());
     statusBar()->addWidget(panel, 1);
 
+    // The tool bar on the right, hidden: the quick view and the drop target
+    // "Link"; its popup menu offers nothing yet.
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ToolBar"));
+    toolBar->setFixedWidth(34);
+    toolBar->setMovable(false);
+    addToolBar(Qt::RightToolBarArea, toolBar);
+    quickView_ = new QToolButton(toolBar);
+    quickView_->setObjectName(QStringLiteral("b_QuickView"));
+    quickView_->setAutoRaise(true);
+    quickView_->setCheckable(true);
+    quickView_->setToolTip(QStringLiteral("Rychlé, informativní zobrazení"));
+    connect(quickView_, &QToolButton::clicked, this, [this] { Post(mapmsg::QuickView); });
+    toolBar->addWidget(quickView_);
+    auto* link = new QPushButton(QStringLiteral("Link"), toolBar);
+    link->setObjectName(QStringLiteral("btn_Link"));
+    link->setAcceptDrops(true);
+    toolBar->addWidget(link)->setVisible(false);
+    auto* toolBarMenu = new QMenu(this);
+    toolBarMenu->setObjectName(QStringLiteral("PopupMenu2"));
+    for (const char* item : {"Nahoře", "Dole", "Vlevo", "Vpravo", "Plovoucí", "Nastavení", "Storno"})
+        toolBarMenu->addAction(QString::fromUtf8(item));
+    toolBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(toolBar, &QWidget::customContextMenuRequested, this,
+            [toolBar, toolBarMenu](const QPoint& at) { toolBarMenu->popup(toolBar->mapToGlobal(at)); });
+    toolBar->hide();
+    setAcceptDrops(true);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Soubor"));
+    file->addAction(QStringLiteral("&Otevřít"), this, [this] { Post(mapmsg::Open); });
+    file->addAction(QStringLiteral("&Uložit pod názvem"), this, [this] { Post(mapmsg::SaveAs); });
     QMenu* print = menuBar()->addMenu(QStringLiteral("&Tisk"));
     print->addAction(QStringLiteral("&Tiskni"), this, [this] { Post(mapmsg::Print); });
+    print->addAction(QStringLiteral("&Nastavení"), this,
+                     [this] { platform::print::ExecutePrinterSetup(platform::print::Printer(), this); });
     printAsBitmap_ = print->addAction(QStringLiteral("Tisknout jako bitmapu"));
     printAsBitmap_->setCheckable(true);
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Zobrazení"));
@@ -200,6 +281,35 @@ void TStandardImageForm::PopupAt(qint32 x, qint32 y)
     popup_->popup(picture_->mapToGlobal(QPoint(x, y)));
 }
 
+void TStandardImageForm::SetQuickViewDown(bool down) { quickView_->setChecked(down); }
+
+void TStandardImageForm::DropElement(TElement* element)
+{
+    TFormToolManager* m = manager_.Get();
+    if (!m || !element)
+        return;
+    TElement* envelope = element->CreateEnvelope();
+    auto* input = dynamic_cast<TRectEntity*>(m->Input());
+    if (envelope && input) {
+        input->AddElementAndInclude(envelope);
+        m->PostMsg(mapmsg::Redraw, m, envelope);
+        return;
+    }
+    // Nothing holds the envelope: the picture is only drawn again.
+    if (envelope && envelope->HasNoOwner())
+        Free(envelope);
+    m->PostMsg(mapmsg::Redraw, m, nullptr);
+}
+
+void TStandardImageForm::dragEnterEvent(QDragEnterEvent* event) { event->acceptProposedAction(); }
+void TStandardImageForm::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
+
+void TStandardImageForm::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    DropElement(DraggedElement(event));
+}
+
 bool TStandardImageForm::PrintAsBitmap() const { return printAsBitmap_->isChecked(); }
 
 QString TStandardImageForm::AskScale(const QString& current)
@@ -272,6 +382,35 @@ Tf_SetScale::Tf_SetScale(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
+
+QString Tf_SetScale::HelpTopic() const
+{
+    // The focused control, not the unnamed editor inside it (the combo's).
+    const QWidget* focused = focusWidget();
+    while (focused && focused != this && focused->objectName().isEmpty())
+        focused = focused->parentWidget();
+    return QStringLiteral("Tf_SetScale_") + (focused && focused != this ? focused->objectName() : QString());
+}
+
+void Tf_SetScale::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ShowHelpTopic(HelpTopic());
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ShowHelpTopic(const QString& topic)
+{
+    if (HelpTopicHook()) {
+        HelpTopicHook()(topic);
+        return;
+    }
+    platform::Ui().Inform(QStringLiteral("Nápověda k tématu \"%1\" není k dispozici.").arg(topic));
+}
+
+void SetHelpTopicHookForTests(std::function<void(const QString&)> hook) { HelpTopicHook() = std::move(hook); }
 
 void InstallMapWindows()
 {

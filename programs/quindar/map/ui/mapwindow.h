@@ -13,6 +13,7 @@
 class QComboBox;
 class QLabel;
 class QMenu;
+class QToolButton;
 
 namespace quindar::map {
 
@@ -39,18 +40,24 @@ public:
     qint32 CursorNumber() const override { return cursor_; }
     void PopupAt(qint32 x, qint32 y) override;
     bool PrintAsBitmap() const override;
-    void SetQuickViewDown(bool) override {}
+    void SetQuickViewDown(bool down) override;
     QString AskScale(const QString& current) override;
 
     bool WindowActive() const { return windowActive_; }
     // Events of the picture and the window, as messages to the manager.
     void Mouse(qint32 code, quint8 button, quint8 shift, qint32 x, qint32 y);
+    // An element dropped on the window: its envelope joins the manager's
+    // input when that is a rectangle entity, and a redraw is asked for it.
+    void DropElement(framework::TElement* element);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void Post(qint32 code);
@@ -66,6 +73,7 @@ private:
     QMenu* tools_ = nullptr;
     QMenu* popup_ = nullptr;
     QAction* printAsBitmap_ = nullptr;
+    QToolButton* quickView_ = nullptr;
     qint32 cursor_ = 0;
     bool closing_ = false;
     bool windowActive_ = true;
@@ -75,6 +83,11 @@ class Tf_SetScale : public QDialog {
 public:
     explicit Tf_SetScale(QWidget* parent = nullptr);
     QComboBox* Combo() const { return combo_; }
+    // The help topic of the focused control: "Tf_SetScale_" and its name.
+    QString HelpTopic() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QComboBox* combo_ = nullptr;
@@ -82,5 +95,10 @@ private:
 
 // Makes the form tool managers' windows map windows.
 void InstallMapWindows();
+
+// Opens a help topic of the program's help file; without a viewer the user
+// is told that the help is not at hand. Tests replace it.
+void ShowHelpTopic(const QString& topic);
+void SetHelpTopicHookForTests(std::function<void(const QString&)> hook);
 
 } // namespace quindar::map

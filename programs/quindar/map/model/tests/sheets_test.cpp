@@ -7,9 +7,15 @@
 #include "programs/quindar/map/model/mapszm.h"
 
 #include "framework/kernel/world.h"
+#include "framework/model/componentstream.h"
+#include "framework/model/extended80.h"
+#include "framework/model/loader.h"
 #include "platform/ui/scriptedinteraction.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <numbers>
 
@@ -161,6 +167,93 @@ TEST_F(Sheets, DetailCopies)
     EXPECT_EQ(dynamic_cast<TEntity*>(filled.get())->GetCount(), 25);
     EXPECT_EQ(Sheet25Number(7, 3), 1);
     EXPECT_EQ(Sheet25Number(2, 8), 4);
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The records of a sheet system in a model file: every space's number,
+// abbreviation, selection and scale, the column and row pairs, the index's
+// matrix; read back, the sheets are found again from a point.
+TEST_F(Sheets, ModelFileReadsBackWhole)
+{
+    platform::ScriptedInteraction ui;
+    TSMO_50* kolin = system->CreateSheet50(0, 0, QStringLiteral("KOLI"), QStringLiteral("Kolin"));
+    kolin->CreateSheets10();
+    kolin->FindSheet10(4, 6)->CreateDetail();
+    TSMO_5* sheet5 = kolin->FindSheet5(4, 7);
+    ASSERT_NE(sheet5, nullptr);
+    sheet5->CreateDetail();
+    sheet5->Selected = true;
+    sheet5->Cislo = 7;
+    auto* user = new TUserMapSpace;
+    user->SetName(QStringLiteral("vlastni"));
+    user->SetZkratka(QStringLiteral("USER"));
+    user->SetScale(2500);
+    system->SetNextElement(user);
+    auto* zm = new TZMSpace;
+    zm->SetName(QStringLiteral("zm"));
+    zm->GetZM()->Scale = 10000;
+    system->SetNextElement(zm);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("listy.vrd"));
+    TOwned<TSaver> saver(new TSaver());
+    saver->SetName(path);
+    saver->SetInput(system);
+    system->MarkAll();
+    saver->DoIt();
+    QByteArray bytes = Bytes(path);
+    // The 1:5000 sheet after its rectangle and its matrix: number 7, the
+    // abbreviation, selected, its scale as an extended float, then Col 4 and
+    // Row 7 as raw integers, twice.
+    const TExtended80 scale = EncodeExtended80(5000);
+    const QByteArray colRow = QByteArray::fromHex("0400000007000000");
+    EXPECT_TRUE(bytes.contains(QByteArray::fromHex("0207" "0604") + "KOLI" +
+                               QByteArray::fromHex("09" "05") +
+                               QByteArray(reinterpret_cast<const char*>(scale.data()), 10) + colRow + colRow));
+
+    // An abbreviation longer than four characters in a file reads back cut.
+    bytes.replace(QByteArray::fromHex("0604") + "USER", QByteArray::fromHex("0606") + "USERXY");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+
+    TOwned<TLoad> loader(new TLoad(path));
+    loader->DoIt();
+    TOwned<TElement> loaded(loader->Output());
+    auto* back = dynamic_cast<TSMO*>(loaded.get());
+    ASSERT_NE(back, nullptr);
+    const int elements = back->GetCount();
+    EXPECT_EQ(back->GetColumnCount(), 1);
+    EXPECT_EQ(back->GetCount(), elements); // the matrix read back is the index
+    const double x = sheet5->GetCenterX(), y = sheet5->GetCenterY();
+    auto* back5 = dynamic_cast<TSMO_5*>(FindAtDepth(back, 3, x, y));
+    ASSERT_NE(back5, nullptr);
+    EXPECT_EQ(back5->Name(), QStringLiteral("KOLI 4-7"));
+    EXPECT_EQ(back5->GetFullName(), QStringLiteral("Kolin  4-7"));
+    EXPECT_EQ(back5->GetZkratka(), QStringLiteral("KOLI"));
+    EXPECT_EQ(back5->Cislo, 7);
+    EXPECT_TRUE(back5->Selected);
+    EXPECT_EQ(back5->Col, 4);
+    EXPECT_EQ(back5->Row, 7);
+    auto* back2 = dynamic_cast<TSMO_2*>(FindAtDepth(back, 4, back5->GetMaxX() - 1, back5->GetMaxY() - 1));
+    ASSERT_NE(back2, nullptr);
+    EXPECT_EQ(back2->Cislo, 2);
+    EXPECT_EQ(back2->Name(), QStringLiteral("KOLI 4-7 / 2"));
+    EXPECT_FALSE(back2->Selected);
+    auto* backUser = dynamic_cast<TUserMapSpace*>(back->FindElementByName(QStringLiteral("vlastni")));
+    ASSERT_NE(backUser, nullptr);
+    EXPECT_EQ(backUser->GetScale(), 2500);
+    EXPECT_EQ(backUser->GetZkratka(), QStringLiteral("USER"));
+    auto* backZm = dynamic_cast<TZMSpace*>(back->FindElementByName(QStringLiteral("zm")));
+    ASSERT_NE(backZm, nullptr);
+    EXPECT_EQ(backZm->GetScale(), 10000);
+    EXPECT_TRUE(ui.Events().isEmpty());
 }
 
 TEST(BaseMapGrid, SheetsNamesAndAngles)

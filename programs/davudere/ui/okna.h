@@ -135,8 +135,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
+    // A grid entered, left or scrolled: recomputed, the labels trimmed
+    // before (`popiskyPotom` false) or after it when `popisky`.
+    void PrepoctiPriUdalosti(bool popisky, bool popiskyPotom);
+    // The totals grids scrolled to the left columns of their grids.
+    void SrovnejSouhrny();
     bool Potvrd(const QString& otazka) override;
     std::optional<QString> VyberDrevinu(const QString& kod) override;
     std::optional<QString> CisloStanoviska(const QString& navrh) override;

@@ -20,6 +20,7 @@ TEST(DavudereOkna, NovyPorostVZapisniku)
     const uiscripttest::TRun run = uiscripttest::RunScript(
         p.Koren.path(), QStringLiteral(DAVUDERE_EXE), {"--nastaveni", p.Program},
         QStringLiteral("show FRelMenu\n"
+                       "show Image1\n"
                        "click SBVyberZap\n"
                        "click SBNovyPorost\n"
                        "show FRelZap\n"
@@ -44,6 +45,8 @@ TEST(DavudereOkna, NovyPorostVZapisniku)
                        "click SBKonecProgr\n"));
     ASSERT_EQ(run.Code, 0) << run.Log.join(QLatin1Char(10)).toStdString();
     EXPECT_TRUE(run.Log.contains(QStringLiteral("FRelMenu=") + p.Data)) << run.Log.join('\n').toStdString();
+    // The main window's picture.
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("Image1=")));
     EXPECT_TRUE(run.Log.contains(QStringLiteral("FRelZap=Davudereický zápisník")));
     EXPECT_TRUE(run.Log.contains(QStringLiteral("SGZaujKmCel#3 1=12"))) << run.Log.join('\n').toStdString();
 

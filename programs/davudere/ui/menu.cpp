@@ -38,9 +38,10 @@ TFRelMenu::TFRelMenu(const QString& adresarProgramu, const QString& data, QWidge
 
     // The windows in the order of the program's start.
     koef_ = new TFRelKoef(this);
-    zapisnik_ = new TFRelZap(program_, this);
+    tisk_ = new TFRelTel(program_, this);
+    zapisnik_ = new TFRelZap(program_, *tisk_, this);
     hromadny_ = new TFRelZCel(program_, this);
-    seznam_ = new TFVybPor(program_, *zapisnik_, *hromadny_, this);
+    seznam_ = new TFVybPor(program_, *zapisnik_, *hromadny_, *tisk_, this);
     hlaseni_ = new TFHlaseni(this);
 
     connect(seznam, &QPushButton::clicked, this, [this] { Start(); });

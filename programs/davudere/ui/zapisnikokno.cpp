@@ -1,9 +1,7 @@
 // The notebook window over TZapisnik.
-#include "programs/davudere/tisk.h"
 #include "programs/davudere/ui/okna.h"
 
 #include "platform/db/table.h"
-#include "platform/print/report/reportpreview.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/interaction.h"
 
@@ -33,7 +31,8 @@ QTableWidget* Mrizka(QWidget* rodic, const char* jmeno)
 
 } // namespace
 
-TFRelZap::TFRelZap(TDavudere& program, QWidget* parent) : QWidget(parent, Qt::Window), program_(program)
+TFRelZap::TFRelZap(TDavudere& program, TFRelTel& tisk, QWidget* parent)
+    : QWidget(parent, Qt::Window), program_(program), tisk_(tisk)
 {
     setObjectName(QStringLiteral("FRelZap"));
     setWindowTitle(QStringLiteral("Davudereický zápisník"));
@@ -259,8 +258,7 @@ void TFRelZap::Tisk()
 {
     Uloz();
     Obnov();
-    PrintStand(program_, CBTiskKom->isChecked(), program_.Zapisnik.Klic(),
-               [this](platform::print::TReport& r) { platform::print::ShowReportPreview(r, this); });
+    tisk_.PrintStand(CBTiskKom->isChecked(), program_.Zapisnik.Klic(), this);
 }
 
 void TFRelZap::closeEvent(QCloseEvent* e)

@@ -14,6 +14,15 @@
 namespace davudere {
 namespace {
 
+// RelPor of the data directory on the stand of key 1.
+void PrvniPorost(platform::db::TTable& por, const QString& data)
+{
+    por.SetDatabaseName(data);
+    por.SetTableName("RelPor");
+    por.Open();
+    ASSERT_TRUE(por.FindKey({1}));
+}
+
 TEST(DavudereOkna, NovyPorostVZapisniku)
 {
     test::TPracoviste p;
@@ -51,10 +60,7 @@ TEST(DavudereOkna, NovyPorostVZapisniku)
     EXPECT_TRUE(run.Log.contains(QStringLiteral("SGZaujKmCel#3 1=12"))) << run.Log.join('\n').toStdString();
 
     platform::db::TTable por;
-    por.SetDatabaseName(p.Data);
-    por.SetTableName("RelPor");
-    por.Open();
-    ASSERT_TRUE(por.FindKey({1}));
+    PrvniPorost(por, p.Data);
     EXPECT_EQ(por.FieldByName("KODPOROSTU").AsString(), "423b11");
     EXPECT_EQ(por.FieldByName("PLOCHA").AsFloat(), 2.5);
     platform::db::TTable sest;
@@ -108,10 +114,7 @@ TEST(DavudereOkna, DesetinnyOddelovacAPrepocetPriOpusteniMrizky)
                                     QStringLiteral("DIALOG Dotaz | Data byla změněna! Chcete zrušit změny a uzavřít okno ? | Ano")}))
         << run.Log.join('\n').toStdString();
     platform::db::TTable por;
-    por.SetDatabaseName(p.Data);
-    por.SetTableName("RelPor");
-    por.Open();
-    ASSERT_TRUE(por.FindKey({1}));
+    PrvniPorost(por, p.Data);
     EXPECT_EQ(por.FieldByName("PLOCHA").AsFloat(), 2.5);
 }
 

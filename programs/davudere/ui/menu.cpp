@@ -1,6 +1,7 @@
 // The main window and what automation asks of the windows.
 #include "programs/davudere/core/porosty.h"
 #include "programs/davudere/core/vystupy.h"
+#include "programs/davudere/ui/obrazek.h"
 #include "programs/davudere/ui/okna.h"
 
 #include "dialogs/launch/launch.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace davudere {
@@ -20,6 +22,10 @@ TFRelMenu::TFRelMenu(const QString& adresarProgramu, const QString& data, QWidge
     setObjectName(QStringLiteral("FRelMenu"));
     auto* plocha = new QWidget(this);
     auto* l = new QVBoxLayout(plocha);
+    auto* obrazek = new QLabel(plocha);
+    obrazek->setObjectName(QStringLiteral("Image1"));
+    obrazek->setPixmap(ObrazekRelaskopu(QSize(320, 200)));
+    l->addWidget(obrazek, 0, Qt::AlignHCenter);
     QPushButton* seznam = Tlacitko(plocha, "SBVyberZap", QStringLiteral("Seznam porostů "));
     QPushButton* excel = Tlacitko(plocha, "SpeedButton1", QStringLiteral("Uložení dat do excelu"));
     QPushButton* adresar = Tlacitko(plocha, "Adresar", QStringLiteral("Změna adresáře s daty"));
@@ -32,9 +38,10 @@ TFRelMenu::TFRelMenu(const QString& adresarProgramu, const QString& data, QWidge
 
     // The windows in the order of the program's start.
     koef_ = new TFRelKoef(this);
-    zapisnik_ = new TFRelZap(program_, this);
+    tisk_ = new TFRelTel(program_, this);
+    zapisnik_ = new TFRelZap(program_, *tisk_, this);
     hromadny_ = new TFRelZCel(program_, this);
-    seznam_ = new TFVybPor(program_, *zapisnik_, *hromadny_, this);
+    seznam_ = new TFVybPor(program_, *zapisnik_, *hromadny_, *tisk_, this);
     hlaseni_ = new TFHlaseni(this);
 
     connect(seznam, &QPushButton::clicked, this, [this] { Start(); });

@@ -3,8 +3,8 @@
 // TFRelMenu, the stand list TFVybPor, the notebook TFRelZap with its four
 // grids, the species dialog TFNovDrev, the renumber dialog TFZmenSt, the
 // comment window TFRelCom, the bulk notebook TFRelZCel, the progress
-// windows TFHlaseni and TFHlasTis, and TFRelKoef, which only carries the
-// species group map.
+// windows TFHlaseni and TFHlasTis, the print window TFRelTel and TFRelKoef,
+// which only carries the species group map.
 #include "programs/davudere/core/automat.h"
 #include "programs/davudere/core/program.h"
 
@@ -113,6 +113,23 @@ public:
     explicit TFHlasTis(QWidget* parent = nullptr);
 };
 
+// The print window: the printed stand report of one stand (the notebook's
+// "Tisková sestava") or of all (the stand list's "Tisk", the pages numbered
+// first under "    Stránkování sestavy") in the preview. Not shown
+// itself; created with the program and reused. A template that cannot be
+// read or paged is reported, and nothing is printed.
+class TFRelTel final : public QWidget {
+public:
+    TFRelTel(TDavudere& program, QWidget* parent = nullptr);
+    // `okno`: the window the preview belongs to.
+    void PrintStand(bool komentar, int klic, QWidget* okno);
+    void PrintAllStands(bool komentar, QWidget* okno);
+
+private:
+    TDavudere& program_;
+    TFHlasTis* strankovani_;
+};
+
 // Carries the species group map (never shown).
 class TFRelKoef final : public QWidget {
 public:
@@ -124,7 +141,7 @@ class TFVybPor;
 // "Davudereický zápisník".
 class TFRelZap final : public QWidget, private TDotazyZapisniku {
 public:
-    TFRelZap(TDavudere& program, QWidget* parent = nullptr);
+    TFRelZap(TDavudere& program, TFRelTel& tisk, QWidget* parent = nullptr);
     ~TFRelZap() override;
     // Opens the notebook on the program's current stand and shows it.
     void Otevri(int klic);
@@ -135,8 +152,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
+    // A grid entered, left or scrolled: recomputed, the labels trimmed
+    // before (`popiskyPotom` false) or after it when `popisky`.
+    void PrepoctiPriUdalosti(bool popisky, bool popiskyPotom);
+    // The totals grids scrolled to the left columns of their grids.
+    void SrovnejSouhrny();
     bool Potvrd(const QString& otazka) override;
     std::optional<QString> VyberDrevinu(const QString& kod) override;
     std::optional<QString> CisloStanoviska(const QString& navrh) override;
@@ -147,6 +170,7 @@ private:
     void Tisk();
 
     TDavudere& program_;
+    TFRelTel& tisk_;
     std::unique_ptr<TPohledMrizky> zaujKm_, zaujKmCel_, vysTlou_, vysTlCel_;
     QLineEdit* EOprKoef;
     std::vector<std::pair<QString, QLineEdit*>> hlavicka_;
@@ -177,7 +201,7 @@ private:
 // "Seznam porostů".
 class TFVybPor final : public QWidget {
 public:
-    TFVybPor(TDavudere& program, TFRelZap& zapisnik, TFRelZCel& hromadny, QWidget* parent = nullptr);
+    TFVybPor(TDavudere& program, TFRelZap& zapisnik, TFRelZCel& hromadny, TFRelTel& tisk, QWidget* parent = nullptr);
     void Ukaz();
     // "Vyber porost", "Nový porost", "Zruš porost".
     void Vyber();
@@ -194,6 +218,7 @@ private:
     void Tisk();
     TDavudere& program_;
     TFRelZap& zapisnik_;
+    TFRelTel& tisk_;
     TFRelZCel& hromadny_;
     QTableWidget* DBGrid1;
     QCheckBox* CBStanoviska;
@@ -231,6 +256,7 @@ private:
     TDavudere program_;
     QString data_;
     TFRelKoef* koef_;
+    TFRelTel* tisk_;
     TFRelZap* zapisnik_;
     TFRelZCel* hromadny_;
     TFVybPor* seznam_;

@@ -1,11 +1,9 @@
 // The stand list and the bulk notebook.
 #include "programs/davudere/core/porosty.h"
 #include "programs/davudere/core/vystupy.h"
-#include "programs/davudere/tisk.h"
 #include "programs/davudere/ui/okna.h"
 
 #include "platform/db/table.h"
-#include "platform/print/report/reportpreview.h"
 #include "platform/ui/interaction.h"
 
 #include <QCheckBox>
@@ -47,8 +45,8 @@ void UlozPolePorostu(platform::db::TTable& por, int klic, const QString& pole, c
 
 // ---------------------------------------------------------------- stand list
 
-TFVybPor::TFVybPor(TDavudere& program, TFRelZap& zapisnik, TFRelZCel& hromadny, QWidget* parent)
-    : QWidget(parent, Qt::Window), program_(program), zapisnik_(zapisnik), hromadny_(hromadny)
+TFVybPor::TFVybPor(TDavudere& program, TFRelZap& zapisnik, TFRelZCel& hromadny, TFRelTel& okno, QWidget* parent)
+    : QWidget(parent, Qt::Window), program_(program), zapisnik_(zapisnik), tisk_(okno), hromadny_(hromadny)
 {
     setObjectName(QStringLiteral("FVybPor"));
     setWindowTitle(QStringLiteral("Seznam porostů"));
@@ -197,18 +195,7 @@ void TFVybPor::ZrusPorost()
 
 void TFVybPor::Tisk()
 {
-    auto* strankovani = new TFHlasTis(this);
-    strankovani->show();
-    QCoreApplication::processEvents();
-    try {
-        NumberPages(program_.Tabulky, SablonaSestavy(program_, CBTiskKom->isChecked()));
-    } catch (...) {
-        strankovani->deleteLater();
-        throw;
-    }
-    strankovani->deleteLater();
-    PouzijSestavu(program_, CBTiskKom->isChecked(), 0, kVsechnyKlice,
-                  [this](platform::print::TReport& r) { platform::print::ShowReportPreview(r, this); });
+    tisk_.PrintAllStands(CBTiskKom->isChecked(), this);
 }
 
 // ---------------------------------------------------------------- bulk notebook

@@ -1,19 +1,20 @@
 // The notebook window over TZapisnik.
-#include "programs/davudere/tisk.h"
 #include "programs/davudere/ui/okna.h"
 
 #include "platform/db/table.h"
-#include "platform/print/report/reportpreview.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/interaction.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,7 +31,8 @@ QTableWidget* Mrizka(QWidget* rodic, const char* jmeno)
 
 } // namespace
 
-TFRelZap::TFRelZap(TDavudere& program, QWidget* parent) : QWidget(parent, Qt::Window), program_(program)
+TFRelZap::TFRelZap(TDavudere& program, TFRelTel& tisk, QWidget* parent)
+    : QWidget(parent, Qt::Window), program_(program), tisk_(tisk)
 {
     setObjectName(QStringLiteral("FRelZap"));
     setWindowTitle(QStringLiteral("Davudereický zápisník"));
@@ -78,13 +80,16 @@ TFRelZap::TFRelZap(TDavudere& program, QWidget* parent) : QWidget(parent, Qt::Wi
     connect(EOprKoef, &QLineEdit::editingFinished, this, [this] {
         if (plneni_)
             return;
-        // A typed point or comma is the decimal separator.
-        QString text = EOprKoef->text();
-        text.replace(QLatin1Char('.'), platform::DecimalSeparator()).replace(QLatin1Char(','), platform::DecimalSeparator());
-        program_.Zapisnik.OprKoef = text;
+        program_.Zapisnik.OprKoef = EOprKoef->text();
         program_.Zapisnik.Prepocti();
         Obnov();
     });
+    // In the area and the correction factor a typed point or comma is the
+    // decimal separator at once.
+    EOprKoef->installEventFilter(this);
+    for (auto& [pole, edit] : hlavicka_)
+        if (pole == QLatin1String("PLOCHA"))
+            edit->installEventFilter(this);
 
     hlavni->addWidget(new QLabel(QStringLiteral("Zaujaté kmeny"), this));
     QTableWidget* km = Mrizka(this, "SGZaujKm");
@@ -110,6 +115,35 @@ TFRelZap::TFRelZap(TDavudere& program, QWidget* parent) : QWidget(parent, Qt::Wi
     };
     zaujKm_->PoUprave = poUprave;
     vysTlou_->PoUprave = poUprave;
+    for (QTableWidget* celkem : {kmCel, vtCel}) {
+        celkem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        celkem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A click on a totals grid leaves no selection there and brings both
+        // back under the columns of their grids.
+        connect(celkem, &QTableWidget::cellPressed, this, [this] {
+            zaujKmCel_->Tabulka()->clearSelection();
+            vysTlCel_->Tabulka()->clearSelection();
+            SrovnejSouhrny();
+        });
+    }
+    // Scrolling a grid recomputes it, then trims the labels.
+    for (QTableWidget* t : {km, vt})
+        for (QScrollBar* posuvnik : {t->horizontalScrollBar(), t->verticalScrollBar()})
+            connect(posuvnik, &QScrollBar::valueChanged, this, [this] { PrepoctiPriUdalosti(true, true); });
+    // Entering a grid recomputes, then trims the labels; leaving the counts
+    // grid trims the labels, then recomputes; leaving the heights grid
+    // recomputes. The in-place editor of a cell belongs to its grid.
+    connect(qApp, &QApplication::focusChanged, this, [this, km, vt](QWidget* stary, QWidget* novy) {
+        const auto uvnitr = [](QWidget* w, QTableWidget* t) { return w && (w == t || t->isAncestorOf(w)); };
+        for (QTableWidget* t : {km, vt}) {
+            const bool byl = uvnitr(stary, t);
+            const bool je = uvnitr(novy, t);
+            if (!byl && je)
+                PrepoctiPriUdalosti(true, true);
+            else if (byl && !je)
+                PrepoctiPriUdalosti(t == km, false);
+        }
+    });
 
     auto* tlacitka = new QHBoxLayout;
     struct TTlacitko {
@@ -136,6 +170,9 @@ TFRelZap::TFRelZap(TDavudere& program, QWidget* parent) : QWidget(parent, Qt::Wi
     };
     for (const TTlacitko& t : seznam) {
         QPushButton* b = Tlacitko(this, t.Jmeno, QString::fromUtf8(t.Text));
+        // The speed buttons take no focus: pressing them leaves no grid.
+        if (QByteArray(t.Jmeno).startsWith("SB") || QByteArray(t.Jmeno).startsWith("SpeedButton"))
+            b->setFocusPolicy(Qt::NoFocus);
         tlacitka->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, akce = t.Akce] {
             akce();
@@ -160,12 +197,44 @@ void TFRelZap::Otevri(int klic)
     raise();
 }
 
+void TFRelZap::PrepoctiPriUdalosti(bool popisky, bool popiskyPotom)
+{
+    TZapisnik& z = program_.Zapisnik;
+    if (plneni_ || !isVisible() || !z.Otevreny())
+        return;
+    if (popisky && !popiskyPotom)
+        z.UpravPopisky();
+    z.Prepocti();
+    if (popisky && popiskyPotom)
+        z.UpravPopisky();
+    Obnov();
+}
+
+void TFRelZap::SrovnejSouhrny()
+{
+    for (auto [mrizka, celkem] : {std::pair{zaujKm_.get(), zaujKmCel_.get()}, std::pair{vysTlou_.get(), vysTlCel_.get()}})
+        celkem->Tabulka()->horizontalScrollBar()->setValue(mrizka->Tabulka()->horizontalScrollBar()->value());
+}
+
+bool TFRelZap::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (udalost->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(udalost)->text();
+        if (text == QLatin1String(".") || text == QLatin1String(",")) {
+            static_cast<QLineEdit*>(objekt)->insert(QString(platform::DecimalSeparator()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, udalost);
+}
+
 void TFRelZap::Obnov(bool celaHlavicka)
 {
     plneni_ = true;
     TZapisnik& z = program_.Zapisnik;
     for (auto* p : {zaujKm_.get(), zaujKmCel_.get(), vysTlou_.get(), vysTlCel_.get()})
         p->Obnov();
+    SrovnejSouhrny();
     EOprKoef->setText(z.OprKoef);
     // An edit being typed in keeps its text, unless the header is another's now.
     for (auto& [pole, edit] : hlavicka_)
@@ -189,8 +258,7 @@ void TFRelZap::Tisk()
 {
     Uloz();
     Obnov();
-    PrintStand(program_, CBTiskKom->isChecked(), program_.Zapisnik.Klic(),
-               [this](platform::print::TReport& r) { platform::print::ShowReportPreview(r, this); });
+    tisk_.PrintStand(CBTiskKom->isChecked(), program_.Zapisnik.Klic(), this);
 }
 
 void TFRelZap::closeEvent(QCloseEvent* e)

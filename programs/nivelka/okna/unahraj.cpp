@@ -76,9 +76,10 @@ TOdpovedKonfliktu TRozhodovaniOkna::Konflikt(const TKonflikt& konflikt, QString&
     dialog_.Label3->clear();
     dialog_.ButtonS->setVisible(konflikt.NabidnoutSehrat);
     dialog_.Odpoved = konflikt.Opakovane ? QStringLiteral("ZD") : QStringLiteral("Z");
-    do
-        dialog_.exec();
-    while (dialog_.Odpoved.startsWith(QLatin1Char('Z')));
+    // The dialog is accepted only with an answer; Escape or its close button
+    // ends the whole command, and the target stays as it was.
+    if (dialog_.exec() != QDialog::Accepted)
+        throw TKonecPrikazu();
     oznaceni = dialog_.EditOzn->text();
     const QString& o = dialog_.Odpoved;
     if (o == QLatin1String("N"))

@@ -39,7 +39,7 @@ private:
 };
 
 // The answers of the window: messages through Ui(), conflicts through the
-// dialog (shown again while its code begins with "Z"), questions through
+// dialog (closing it without an answer ends the command), questions through
 // Dotazy().
 class TRozhodovaniOkna final : public TRozhodovani {
 public:

@@ -8,11 +8,13 @@
 
 #include "dialogs/utils/exeversion.h"
 #include "dialogs/utils/transferhelpers.h"
+#include "forest/ui/vyhlsoub.h"
 #include "platform/db/sql/queryfield.h"
 #include "platform/ui/interaction.h"
 #include "storage/paradox98/ovr98.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -187,9 +189,11 @@ void TFVyber::VyberTabulky()
 {
     if (!moduly_.Odkud)
         return;
-    const QString soubor = platform::Ui().ChooseFile(QStringLiteral("Výběr tabulky"), moduly_.Odkud->Adresar(),
-                                                     QStringLiteral("Tabulky (*.db *.dbf);;Vše (*)"));
-    if (soubor.isEmpty())
+    // The suite's file-search form in its short layout (no data sources),
+    // starting in the source directory.
+    const QString soubor = forest::ui::VyberSoubor(moduly_.Odkud->Adresar(), QStringLiteral("Vyhledávání souboru"),
+                                                   QStringLiteral("*.db;*.dbf"), true);
+    if (soubor == forest::ui::kNicSeNavybralo || !QFileInfo(soubor).isFile())
         return;
     polohovat_ = false; // until "Dílce" is used again
     try {
@@ -233,10 +237,17 @@ void TFVyber::Kopiruj(const std::function<void(TKopirovani&)>& prikaz)
         rozhodovani.Zprava(QStringLiteral("V cílové databázi chybí řádek LHC."));
         return;
     }
-    SpustPrikaz(*moduly_.Kam, rozhodovani, [&](TRozhodovani& r) {
+    const TVysledekPrikazu vysledek = SpustPrikaz(*moduly_.Kam, rozhodovani, [&](TRozhodovani& r) {
         TKopirovani kopirovani(*moduly_.Odkud, *moduly_.Kam, r);
         prikaz(kopirovani);
     });
+    // The target list shows what the command left, and the user learns
+    // whether it was done.
+    Obnov();
+    if (vysledek == TVysledekPrikazu::Hotovo)
+        rozhodovani.Zprava(QStringLiteral("Kopírování dat proběhlo."));
+    else if (vysledek == TVysledekPrikazu::Ukonceno)
+        rozhodovani.Zprava(QStringLiteral("Kopírování bylo přerušeno, cílová databáze zůstala beze změny."));
 }
 
 void TFVyber::Smaz()

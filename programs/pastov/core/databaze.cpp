@@ -262,14 +262,17 @@ bool TDatabaze::VyberSlozkuDat()
 {
     const QString puvodni = slozka_;
     do {
-        const QString soubor = platform::Ui().ChooseFile(QStringLiteral("Výběr složky s databází"), slozka_,
-                                                         QStringLiteral("Databáze (*.db);;Všechny soubory (*)"));
-        if (soubor.isEmpty()) {
+        // A folder, so that a new empty one can be chosen; the program's own
+        // directory (the default without a data folder) is not offered.
+        const bool uProgramu = QDir(slozka_) == QDir(AdresarProgramu());
+        const QString slozka = platform::Ui().ChooseDirectory(QStringLiteral("Výběr složky s databází"),
+                                                              uProgramu ? QDir::homePath() : slozka_);
+        if (slozka.isEmpty()) {
             NastavSlozku(puvodni);
             OverSlozkuDat();
             return false;
         }
-        NastavSlozku(QDir::cleanPath(QFileInfo(soubor).absolutePath()));
+        NastavSlozku(QDir::cleanPath(QFileInfo(slozka).absoluteFilePath()));
         OverSlozkuDat();
         if (!overenaCesta_ && !prazdna_) {
             if (platform::Ui().Ask(OtazkaNeuplneDatabaze(), platform::Buttons::OkCancel, platform::Answer::Cancel)

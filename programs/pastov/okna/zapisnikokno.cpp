@@ -95,7 +95,7 @@ TZapisnik::TZapisnik(const QString& adresarProgramu)
     program_.Zapisnik.NastavTlStupne(sirka, prvni);
     Postav();
     sestava_ = new TFPastovSest(program_, this);
-    ladeni_ = new TLadeni(program_, [this] { sestava_->TiskDatabaze(); }, this);
+    ladeni_ = new TLadeni(program_, [this] { sestava_->exec(); }, this);
     vyberNoveDrev_ = new TVyberNoveDrev(program_, this);
     sesit_ = new TFFormOne(program_, this);
     vybPor_ = new TFVybPor(program_, this);

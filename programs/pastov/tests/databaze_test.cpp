@@ -148,13 +148,13 @@ TEST(DatabazeSlozka, StartUpTakesTheIniDirectoryOrAsks)
     const QString vybrany = neuplna.filePath(QStringLiteral("PastovPor.db"));
     {
         platform::ScriptedInteraction ui;
-        ui.QueuePath(vybrany);
+        ui.QueuePath(neuplna.path());
         ui.QueueAnswer(platform::Answer::Cancel);
         TDatabaze db;
         db.NastavSlozku(data.path());
         EXPECT_FALSE(db.VyberSlozkuDat());
         EXPECT_EQ(QStringList({QStringLiteral("Výběr složky s databází"), QStringLiteral("Výběr složky s databází")}),
-                  ui.Texts(QStringLiteral("file")));
+                  ui.Texts(QStringLiteral("dir")));
         EXPECT_EQ(QStringList{pastov::OtazkaNeuplneDatabaze()}, ui.Texts(QStringLiteral("ask")));
         // Cancelled: the data directory stays.
         EXPECT_EQ(data.path(), db.Slozka());
@@ -162,7 +162,7 @@ TEST(DatabazeSlozka, StartUpTakesTheIniDirectoryOrAsks)
     }
     {
         platform::ScriptedInteraction ui;
-        ui.QueuePath(vybrany);
+        ui.QueuePath(neuplna.path());
         ui.QueueAnswer(platform::Answer::Ok);
         TDatabaze db;
         EXPECT_TRUE(db.VyberSlozkuDat());
@@ -187,6 +187,59 @@ TEST(DatabazeSlozka, StartUpTakesTheIniDirectoryOrAsks)
         EXPECT_TRUE(radky.startsWith("TFDatabaze.FormCreate\r\nFDatabaze.VyberData - begin\r\n")) << radky.constData();
         EXPECT_TRUE(radky.endsWith("FDatabaze.VyberData - VyberSlozkuDat - ret\r\nFDatabaze.VyberData - end\r\n"));
     }
+    pastov::NastavAdresarProgramu({});
+}
+
+// Records the folder questions with their start directories and answers
+// them with the queued folders.
+class TVolbySlozky final : public platform::Interaction {
+public:
+    TVolbySlozky() { platform::SetUi(this); }
+    ~TVolbySlozky() override { platform::SetUi(nullptr); }
+    QStringList Slozky;
+    QStringList Otazky;
+    void Inform(const QString& t, const QString&) override { Otazky << t; }
+    void Warn(const QString& t, const QString&) override { Otazky << t; }
+    void Error(const QString& t, const QString&) override { Otazky << t; }
+    platform::Answer Ask(const QString& t, platform::Buttons, platform::Answer a, const QString&) override
+    {
+        Otazky << t;
+        return a;
+    }
+    bool AskText(const QString&, QString&, const QString&) override { return false; }
+    QString ChooseFile(const QString& titulek, const QString& start, const QString&, bool) override
+    {
+        Otazky << QStringLiteral("soubor ") + titulek + QStringLiteral(" | ") + start;
+        return {};
+    }
+    QString ChooseDirectory(const QString& titulek, const QString& start) override
+    {
+        Otazky << QStringLiteral("složka ") + titulek + QStringLiteral(" | ") + start;
+        return Slozky.isEmpty() ? QString() : Slozky.takeFirst();
+    }
+};
+
+// The first start without a data folder asks for a folder, not in the
+// program's directory; an empty one gets the tables, and nothing is
+// created beside the program.
+TEST(DatabazeSlozka, FirstStartOnANewEmptyFolder)
+{
+    QTemporaryDir program, data;
+    pastov::NastavAdresarProgramu(program.path());
+    {
+        TVolbySlozky ui;
+        ui.Slozky << data.path();
+        TDatabaze db;
+        EXPECT_TRUE(db.VyberData());
+        EXPECT_EQ(QStringList{QStringLiteral("složka Výběr složky s databází | ") + QDir::homePath()}, ui.Otazky);
+        EXPECT_EQ(data.path(), db.Slozka());
+    }
+    for (const ETabulkaDb t : pastov::kTabulkyDb) {
+        EXPECT_TRUE(QFile::exists(QDir(data.path()).filePath(pastov::SouborTabulky(t))));
+        EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(pastov::SouborTabulky(t))));
+    }
+    EXPECT_EQ(data.path(), platform::IniFile(QDir(program.path()).filePath(QStringLiteral("Pastov.ini")))
+                               .ReadString(QStringLiteral("DataBase"), QStringLiteral("Path")));
     pastov::NastavAdresarProgramu({});
 }
 

@@ -1,6 +1,10 @@
 // Pastov's windows in a scripted run: a new species, its tally, "Tloušťka",
 // the height, "Výpočet ", "Záznam", the closing question, the store into
 // the database and the summary.
+#include "programs/pastov/core/databaze.h"
+#include "programs/pastov/core/stopa.h"
+#include "programs/pastov/tests/porosty.h"
+
 #include "dialogs/uiscript/tests/scriptedprocess.h"
 #include "platform/db/tests/pxcheck.h"
 
@@ -124,6 +128,51 @@ TEST(PastovOkna, ACaliperFileOfOneStandIntoTheNotebookAndTheDatabase)
     // the stand is stored under a new key as well
     EXPECT_EQ(1u, dbtest::ReadWithPxlib(d.filePath(QStringLiteral("data/PastovPor.db"))).size());
     EXPECT_EQ(2u, dbtest::ReadWithPxlib(d.filePath(QStringLiteral("data/PastovDre.db"))).size());
+}
+
+// "Sestava" of the tuning window shows the report window: the layout of
+// the template (the one with the comment, as the notebook starts) and the
+// report's rows, the pages numbered on showing (a stand of 60 species does
+// not fit on the first page).
+TEST(PastovOkna, TheReportWindowsTestViewNumbersThePages)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    PripravAdresar(d);
+    pastov::NastavAdresarProgramu(dir.path());
+    {
+        pastov::TDatabaze db;
+        ASSERT_EQ(pastov::TDatabaze::EPrevzeti::Prevzata, db.PrevezmiSlozku(d.filePath(QStringLiteral("data"))));
+        for (const auto& [odd, druhu] : {std::pair{1, 2}, std::pair{2, 60}}) {
+            std::vector<pastov::TManual225> dreviny;
+            for (int i = 0; i < druhu; ++i)
+                dreviny.push_back(pastovtest::Drevina(QString::number(i).toLatin1().constData(), 2));
+            pastov::TManualy225 p = pastovtest::Porost(odd, "a", std::move(dreviny));
+            p.Souhrn = true;
+            ASSERT_TRUE(db.UlozPorost(p, db.NovyKlic()));
+        }
+    }
+    pastov::NastavAdresarProgramu({});
+    const uiscripttest::TRun run = uiscripttest::RunScript(
+        dir.path(), QStringLiteral(PASTOV_EXE), {QStringLiteral("--nastaveni"), dir.path()},
+        QStringLiteral("click LadButt\nclick BSestava\nwait 300\nshow FPastovSest\nshow LRozvrh\n"
+                       "show DBGrid1#STRANKA 2\nshow DBGrid1#ODD 3\nshow DBGrid1#STRANKA 3\nshow DBGrid1#STRANKA 62\n"
+                       "click BZavrit\nwait 100\nclick BKonec\nwait 100\nclose Zapisnik\n"));
+    const QString log = run.Log.join(QLatin1Char('\n'));
+    EXPECT_EQ(0, run.Code) << log.toStdString();
+    EXPECT_EQ(run.Log, QStringList({QStringLiteral("FPastovSest=FPastovSest"),
+                                    QStringLiteral("LRozvrh=pastovkom.pts: výška stránky 2970, horní rezerva 100, dolní "
+                                                   "rezerva 100, sekce 130 110 45 0 60; skupina 0: hlavička 0, patička 1; "
+                                                   "skupina 1: hlavička 60, patička 110"),
+                                    QStringLiteral("DBGrid1#STRANKA 2=1"), QStringLiteral("DBGrid1#ODD 3=2"),
+                                    QStringLiteral("DBGrid1#STRANKA 3=2"), QStringLiteral("DBGrid1#STRANKA 62=2")}))
+        << log.toStdString();
+    // The pages are in the summary rows as pxlib reads them.
+    QStringList stranky;
+    for (const auto& r : dbtest::ReadWithPxlib(d.filePath(QStringLiteral("data/PastovSes.db"))))
+        stranky << r.back().toString();
+    EXPECT_EQ(2, stranky.count(QStringLiteral("1")));
+    EXPECT_EQ(60, stranky.count(QStringLiteral("2")));
 }
 
 } // namespace

@@ -13,12 +13,18 @@ QString SablonaSestavy(bool sKomentarem)
     return sKomentarem ? QStringLiteral("pastovkom.pts") : QStringLiteral("pastovrep.pts");
 }
 
-void PripravSestavu(TDatabaze& db, const QString& adresarSablon, bool sKomentarem, int od, int do_,
-                    TRozvrhSestavy& rozvrh, const std::function<void(platform::print::TReport&)>& pouzij)
+QString PrecislujPodleSablony(TDatabaze& db, const QString& adresarSablon, bool sKomentarem, TRozvrhSestavy& rozvrh)
 {
     const QString sablona = platform::print::FindReportTemplate(adresarSablon, SablonaSestavy(sKomentarem));
     CtiRozvrh(sablona, rozvrh);
     PrecislujStranky(db, rozvrh, sablona);
+    return sablona;
+}
+
+void PripravSestavu(TDatabaze& db, const QString& adresarSablon, bool sKomentarem, int od, int do_,
+                    TRozvrhSestavy& rozvrh, const std::function<void(platform::print::TReport&)>& pouzij)
+{
+    const QString sablona = PrecislujPodleSablony(db, adresarSablon, sKomentarem, rozvrh);
     platform::print::TReport sestava;
     platform::print::LoadReportTemplate(sestava, sablona);
     TRadkySestavy radky = RadkySestavy(db, od, do_);

@@ -15,6 +15,11 @@ struct TRozvrhSestavy;
 
 QString SablonaSestavy(bool sKomentarem);
 
+// Reads the layout of the template (`sKomentarem`: the one with the
+// comment) and numbers the pages of every computed stand by it; answers the
+// template's path. Fails as PripravSestavu does.
+QString PrecislujPodleSablony(TDatabaze& db, const QString& adresarSablon, bool sKomentarem, TRozvrhSestavy& rozvrh);
+
 // The report of the stands with keys `od` to `do_` prepared and handed to
 // `pouzij` (preview, printer, PDF). std::runtime_error or
 // platform::print::TPrintError with a Czech message when the template

@@ -15,6 +15,9 @@
 #include "storage/fst/fstwriter.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
+#include "storage/paradox97/ovr97.h"
+#include "unit/core/unittools.h"
+#include "framework/kernel/classes.h"
 #include "storage/paradox98/tests/fixture.h"
 
 #include <gtest/gtest.h>
@@ -409,6 +412,92 @@ TEST(UnitBinding, AnAttachedModuleIsBoundAndKept)
     ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
     EXPECT_EQ(celek.GetOvr98(), druhy);
     EXPECT_EQ(celek.ZdrojNazev(), jiny);
+}
+
+// The first-generation module too: attached, bound through, replaced.
+TEST(UnitBinding, AnAttachedFirstGenerationModuleIsBoundAndKept)
+{
+    storagetest::RegistrujTridy();
+    QTemporaryDir tmp;
+    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ97"));
+    const QString jiny = tmp.filePath(QStringLiteral("DATA/JINY97"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ97"), zdroj);
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ97"), jiny);
+    auto otevri = [&tmp](const QString& adresar) {
+        auto* ovr = new storage::TOvr();
+        storage::TNastaveniOvr n;
+        n.Adresar = adresar;
+        n.AdresarNastaveni = tmp.path();
+        QString chyba;
+        EXPECT_TRUE(ovr->Vytvor(n, chyba)) << chyba.toStdString();
+        return ovr;
+    };
+    forest::TNastaveniCelku n;
+    n.AdresarNastaveni = tmp.path();
+    n.AdresarCiselniku = storagetest::Ciselnik();
+    forest::TLesniCelek celek(n);
+    storage::TOvr* ovr = otevri(zdroj);
+    celek.SetOvr(ovr);
+    EXPECT_EQ(celek.DruhZdrojeDat(), forest::kZdrojParadox97);
+    EXPECT_EQ(celek.JakBylNacten(), QStringLiteral("Zevlo97-Paradox"));
+    QString chyba;
+    ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
+    EXPECT_EQ(celek.GetOvr(), ovr);
+    EXPECT_EQ(celek.ZdrojNazev(), zdroj);
+    EXPECT_FALSE(celek.LHC()->LHC_NAZ.isEmpty());
+    QStringList zpravy;
+    EXPECT_NE(celek.NactiDalsiOddeleni(zpravy), nullptr);
+    celek.SetOvr(ovr); // the same one: kept, still bound
+    EXPECT_EQ(celek.GetOvr(), ovr);
+    EXPECT_NE(celek.LHC(), nullptr);
+    celek.SetOvr(otevri(jiny)); // another one: the first is freed by the unit
+    EXPECT_EQ(celek.LHC(), nullptr);
+    ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
+    EXPECT_EQ(celek.ZdrojNazev(), jiny);
+    EXPECT_EQ(celek.JakBylNacten(), QStringLiteral("Zevlo97-Paradox"));
+}
+
+// The unit in an object model: the header is its first element and stays
+// the unit's when the unit lets it go; the model only refers to the unit.
+TEST(UnitElement, TheModelRefersToTheUnitAndTheUnitKeepsItsHeader)
+{
+    storagetest::RegistrujTridy();
+    QTemporaryDir tmp;
+    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), zdroj);
+    forest::TNastaveniCelku n;
+    n.AdresarNastaveni = tmp.path();
+    n.AdresarCiselniku = storagetest::Ciselnik();
+    auto celek = std::make_unique<forest::TLesniCelek>(n);
+    QString chyba;
+    ASSERT_TRUE(celek->Otevri(zdroj, chyba)) << chyba.toStdString();
+    EXPECT_EQ(celek->Name(), QStringLiteral("TLesniCelek"));
+    EXPECT_EQ(celek->GetElement(0), celek->LHC());
+    EXPECT_EQ(celek->GetCiselnik(), celek->LHC()->GetCiselnik());
+    EXPECT_NE(celek->GetCiselnik(), nullptr);
+    // The elements below ask the unit for the source kind.
+    EXPECT_EQ(celek->LHC()->DruhZdrojeDat(), forest::kZdrojParadox98);
+    forest::TLHC* lhc = celek->LHC();
+    celek->FreeElement(lhc);
+    EXPECT_EQ(celek->LHC(), lhc);
+    EXPECT_EQ(celek->GetCount(), 0);
+
+    // Freeing the model leaves the unit whole; freeing the unit takes it
+    // out of a model.
+    framework::TOwned<framework::TOwnerEntity> model(new framework::TOwnerEntity);
+    celek->PridejDoModelu(*model);
+    celek->PridejDoModelu(*model); // once only
+    EXPECT_EQ(model->GetCount(), 1);
+    EXPECT_EQ(model->FindElementByName(QStringLiteral("TLesniCelek")), celek.get());
+    model.reset();
+    EXPECT_EQ(celek->LHC(), lhc);
+    model.reset(new framework::TOwnerEntity);
+    celek->PridejDoModelu(*model);
+    celek.reset();
+    EXPECT_EQ(model->GetCount(), 0);
+    // By name as every element: the class is registered for the scripts.
+    forest::RegisterForestUnitClasses();
+    EXPECT_NE(framework::FindElementClass(QStringLiteral("TLesniCelek")), nullptr);
 }
 
 // The selectable texts are the unit's own: made on first request, named,

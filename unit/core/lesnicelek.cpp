@@ -263,9 +263,14 @@ bool TLesniCelek::FreesOnRelease(framework::TElement* element)
     return element != lhc_.get() && inherited::FreesOnRelease(element);
 }
 
-framework::TOwnerEntity* TLesniCelek::GetCiselnik() { return lhc_ ? lhc_->GetCiselnik() : nullptr; }
+// The header's own children, never asked through the owners: the header
+// asks the unit when it lacks them.
+framework::TOwnerEntity* TLesniCelek::GetCiselnik() { return lhc_ ? lhc_->FindElementOfClass<tciselnik>() : nullptr; }
 
-framework::TOwnerEntity* TLesniCelek::GetciselVardoOwnEnt() { return lhc_ ? lhc_->GetciselVardoOwnEnt() : nullptr; }
+framework::TOwnerEntity* TLesniCelek::GetciselVardoOwnEnt()
+{
+    return lhc_ ? lhc_->FindElementOfClass<TCiselVardo>() : nullptr;
+}
 
 void TLesniCelek::SetOvr98(storage::TOvr98* ovr)
 {

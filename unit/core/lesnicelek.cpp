@@ -272,33 +272,27 @@ framework::TOwnerEntity* TLesniCelek::GetciselVardoOwnEnt()
     return lhc_ ? lhc_->FindElementOfClass<TCiselVardo>() : nullptr;
 }
 
-void TLesniCelek::SetOvr98(storage::TOvr98* ovr)
+template <class TModul>
+void TLesniCelek::PripojModul(std::unique_ptr<TModul>& drzeny, TModul* modul, int druh, const QString& jak)
 {
-    if (ovr && ovr == ovr_.get())
+    if (modul && modul == drzeny.get())
         return;
-    std::unique_ptr<storage::TOvr98> novy(ovr);
+    std::unique_ptr<TModul> novy(modul);
     Odpoj();
-    ovr_ = std::move(novy);
-    if (ovr_) {
-        druh_ = kZdrojParadox98;
-        adresar_ = ovr_->Adresar();
-        jakBylNacten_ = QStringLiteral("Zevlo98-Paradox");
+    drzeny = std::move(novy);
+    if (drzeny) {
+        druh_ = druh;
+        adresar_ = drzeny->Adresar();
+        jakBylNacten_ = jak;
     }
 }
 
-void TLesniCelek::SetOvr(storage::TOvr* ovr)
+void TLesniCelek::SetOvr98(storage::TOvr98* ovr)
 {
-    if (ovr && ovr == ovr97_.get())
-        return;
-    std::unique_ptr<storage::TOvr> novy(ovr);
-    Odpoj();
-    ovr97_ = std::move(novy);
-    if (ovr97_) {
-        druh_ = kZdrojParadox97;
-        adresar_ = ovr97_->Adresar();
-        jakBylNacten_ = QStringLiteral("Zevlo97-Paradox");
-    }
+    PripojModul(ovr_, ovr, kZdrojParadox98, QStringLiteral("Zevlo98-Paradox"));
 }
+
+void TLesniCelek::SetOvr(storage::TOvr* ovr) { PripojModul(ovr97_, ovr, kZdrojParadox97, QStringLiteral("Zevlo97-Paradox")); }
 
 QString TLesniCelek::PHSNazev() const
 {

@@ -311,6 +311,10 @@ private:
     // The management-set code lists of the bound Paradox set into the
     // code-list container, when its PHS directory holds them.
     bool NactiCiselnikyPhs(QString& chyba);
+    // SetOvr98 and SetOvr: `modul` held in `drzeny` in place of what was
+    // bound, the kind, directory and loading recorded.
+    template <class TModul>
+    void PripojModul(std::unique_ptr<TModul>& drzeny, TModul* modul, int druh, const QString& jak);
     // Makes `zdroj` the unit's source, gives it the progress window and
     // takes over how it says the unit was loaded.
     void PripojZdroj(std::unique_ptr<TZdrojCelku> zdroj);

@@ -16,6 +16,7 @@
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox97/ovr97.h"
+#include "storage/paradox97/tests/fixture97.h"
 #include "unit/core/unittools.h"
 #include "framework/kernel/classes.h"
 #include "storage/paradox98/tests/fixture.h"
@@ -372,89 +373,72 @@ TEST(UnitBinding, AFreshUnitAndItsDirectories)
     }
 }
 
-// A program may create the module itself and hand it to the unit.
-TEST(UnitBinding, AnAttachedModuleIsBoundAndKept)
+// A program may create the module itself and hand it to the unit: the
+// unit records the kind and how it is loaded, binds through the module,
+// keeps the same one attached again, and frees it for another one, which
+// is bound on its own directory. `otevri` opens a module of the generation
+// on a directory.
+template <class TModul>
+void PripojenyModulSeVazeAZustava(const char* vzorek, int druh, const QString& jak,
+                                  const std::function<TModul*(const QString&, const QString&)>& otevri,
+                                  void (forest::TLesniCelek::*pripoj)(TModul*), TModul* (forest::TLesniCelek::*modul)() const)
 {
     storagetest::RegistrujTridy();
     QTemporaryDir tmp;
     const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
     const QString jiny = tmp.filePath(QStringLiteral("DATA/JINY"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), zdroj);
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), jiny);
-    auto otevri = [](const QString& adresar) {
-        auto* ovr = new storage::TOvr98();
-        QString chyba;
-        EXPECT_TRUE(ovr->Vytvor(adresar, chyba)) << chyba.toStdString();
-        return ovr;
-    };
+    storagetest::Kopiruj(storagetest::Vzorky() + QLatin1Char('/') + QLatin1String(vzorek), zdroj);
+    storagetest::Kopiruj(storagetest::Vzorky() + QLatin1Char('/') + QLatin1String(vzorek), jiny);
     forest::TNastaveniCelku n;
     n.AdresarNastaveni = tmp.path();
     n.AdresarCiselniku = storagetest::Ciselnik();
     forest::TLesniCelek celek(n);
-    storage::TOvr98* ovr = otevri(zdroj);
-    celek.SetOvr98(ovr);
-    EXPECT_EQ(celek.DruhZdrojeDat(), forest::kZdrojParadox98);
-    EXPECT_EQ(celek.JakBylNacten(), QStringLiteral("Zevlo98-Paradox"));
+    TModul* ovr = otevri(zdroj, tmp.path());
+    (celek.*pripoj)(ovr);
+    EXPECT_EQ(celek.DruhZdrojeDat(), druh);
+    EXPECT_EQ(celek.JakBylNacten(), jak);
     QString chyba;
     ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
-    EXPECT_EQ(celek.GetOvr98(), ovr);
-    EXPECT_FALSE(celek.LHC()->LHC_NAZ.isEmpty());
-    forest::TLHC* lhc = celek.LHC();
-    celek.SetOvr98(ovr); // the same one: kept, still bound
-    EXPECT_EQ(celek.GetOvr98(), ovr);
-    EXPECT_EQ(celek.LHC(), lhc);
-    // Another one replaces it (the first is freed by the unit) and is bound
-    // on its own directory.
-    storage::TOvr98* druhy = otevri(jiny);
-    celek.SetOvr98(druhy);
-    EXPECT_EQ(celek.GetOvr98(), druhy);
-    EXPECT_EQ(celek.LHC(), nullptr);
-    ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
-    EXPECT_EQ(celek.GetOvr98(), druhy);
-    EXPECT_EQ(celek.ZdrojNazev(), jiny);
-}
-
-// The first-generation module too: attached, bound through, replaced.
-TEST(UnitBinding, AnAttachedFirstGenerationModuleIsBoundAndKept)
-{
-    storagetest::RegistrujTridy();
-    QTemporaryDir tmp;
-    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ97"));
-    const QString jiny = tmp.filePath(QStringLiteral("DATA/JINY97"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ97"), zdroj);
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ97"), jiny);
-    auto otevri = [&tmp](const QString& adresar) {
-        auto* ovr = new storage::TOvr();
-        storage::TNastaveniOvr n;
-        n.Adresar = adresar;
-        n.AdresarNastaveni = tmp.path();
-        QString chyba;
-        EXPECT_TRUE(ovr->Vytvor(n, chyba)) << chyba.toStdString();
-        return ovr;
-    };
-    forest::TNastaveniCelku n;
-    n.AdresarNastaveni = tmp.path();
-    n.AdresarCiselniku = storagetest::Ciselnik();
-    forest::TLesniCelek celek(n);
-    storage::TOvr* ovr = otevri(zdroj);
-    celek.SetOvr(ovr);
-    EXPECT_EQ(celek.DruhZdrojeDat(), forest::kZdrojParadox97);
-    EXPECT_EQ(celek.JakBylNacten(), QStringLiteral("Zevlo97-Paradox"));
-    QString chyba;
-    ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
-    EXPECT_EQ(celek.GetOvr(), ovr);
+    EXPECT_EQ((celek.*modul)(), ovr);
     EXPECT_EQ(celek.ZdrojNazev(), zdroj);
     EXPECT_FALSE(celek.LHC()->LHC_NAZ.isEmpty());
     QStringList zpravy;
     EXPECT_NE(celek.NactiDalsiOddeleni(zpravy), nullptr);
-    celek.SetOvr(ovr); // the same one: kept, still bound
-    EXPECT_EQ(celek.GetOvr(), ovr);
-    EXPECT_NE(celek.LHC(), nullptr);
-    celek.SetOvr(otevri(jiny)); // another one: the first is freed by the unit
+    forest::TLHC* lhc = celek.LHC();
+    (celek.*pripoj)(ovr); // the same one: kept, still bound
+    EXPECT_EQ((celek.*modul)(), ovr);
+    EXPECT_EQ(celek.LHC(), lhc);
+    // Another one replaces it (the first is freed by the unit) and is bound
+    // on its own directory.
+    TModul* druhy = otevri(jiny, tmp.path());
+    (celek.*pripoj)(druhy);
+    EXPECT_EQ((celek.*modul)(), druhy);
     EXPECT_EQ(celek.LHC(), nullptr);
     ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
+    EXPECT_EQ((celek.*modul)(), druhy);
     EXPECT_EQ(celek.ZdrojNazev(), jiny);
-    EXPECT_EQ(celek.JakBylNacten(), QStringLiteral("Zevlo97-Paradox"));
+    EXPECT_EQ(celek.JakBylNacten(), jak);
+}
+
+TEST(UnitBinding, AnAttachedModuleIsBoundAndKept)
+{
+    PripojenyModulSeVazeAZustava<storage::TOvr98>(
+        "ZDROJ", forest::kZdrojParadox98, QStringLiteral("Zevlo98-Paradox"),
+        [](const QString& adresar, const QString&) {
+            auto* ovr = new storage::TOvr98();
+            QString chyba;
+            EXPECT_TRUE(ovr->Vytvor(adresar, chyba)) << chyba.toStdString();
+            return ovr;
+        },
+        &forest::TLesniCelek::SetOvr98, &forest::TLesniCelek::GetOvr98);
+}
+
+TEST(UnitBinding, AnAttachedFirstGenerationModuleIsBoundAndKept)
+{
+    PripojenyModulSeVazeAZustava<storage::TOvr>(
+        "ZDROJ97", forest::kZdrojParadox97, QStringLiteral("Zevlo97-Paradox"),
+        [](const QString& adresar, const QString&) { return storagetest97::Otevri(adresar).release(); },
+        &forest::TLesniCelek::SetOvr, &forest::TLesniCelek::GetOvr);
 }
 
 // The unit in an object model: the header is its first element and stays

@@ -62,6 +62,19 @@ void Fst(const QString& adresar)
     ASSERT_TRUE(storage::ZapisKatalogFST(adresar, QStringLiteral("1999"), chyba));
 }
 
+// The classes registered, the sample set `vzorek` copied to DATA/`jako` of
+// the directory (its path answered) and the unit's settings for it in `n`.
+QString KopieVzorku(const QTemporaryDir& tmp, forest::TNastaveniCelku& n, const char* vzorek = "ZDROJ",
+                    const char* jako = "ZDROJ")
+{
+    storagetest::RegistrujTridy();
+    const QString kopie = tmp.filePath(QStringLiteral("DATA/") + QLatin1String(jako));
+    storagetest::Kopiruj(storagetest::Vzorky() + QLatin1Char('/') + QLatin1String(vzorek), kopie);
+    n.AdresarNastaveni = tmp.path();
+    n.AdresarCiselniku = storagetest::Ciselnik();
+    return kopie;
+}
+
 // Each kind recorded by the recognition, then bound: the header is read,
 // an edit of it is dropped by binding again, and only kind 2 writes the
 // header back into its set.
@@ -383,15 +396,10 @@ void PripojenyModulSeVazeAZustava(const char* vzorek, int druh, const QString& j
                                   const std::function<TModul*(const QString&, const QString&)>& otevri,
                                   void (forest::TLesniCelek::*pripoj)(TModul*), TModul* (forest::TLesniCelek::*modul)() const)
 {
-    storagetest::RegistrujTridy();
     QTemporaryDir tmp;
-    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
-    const QString jiny = tmp.filePath(QStringLiteral("DATA/JINY"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QLatin1Char('/') + QLatin1String(vzorek), zdroj);
-    storagetest::Kopiruj(storagetest::Vzorky() + QLatin1Char('/') + QLatin1String(vzorek), jiny);
     forest::TNastaveniCelku n;
-    n.AdresarNastaveni = tmp.path();
-    n.AdresarCiselniku = storagetest::Ciselnik();
+    const QString zdroj = KopieVzorku(tmp, n, vzorek);
+    const QString jiny = KopieVzorku(tmp, n, vzorek, "JINY");
     forest::TLesniCelek celek(n);
     TModul* ovr = otevri(zdroj, tmp.path());
     (celek.*pripoj)(ovr);
@@ -445,13 +453,9 @@ TEST(UnitBinding, AnAttachedFirstGenerationModuleIsBoundAndKept)
 // the unit's when the unit lets it go; the model only refers to the unit.
 TEST(UnitElement, TheModelRefersToTheUnitAndTheUnitKeepsItsHeader)
 {
-    storagetest::RegistrujTridy();
     QTemporaryDir tmp;
-    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), zdroj);
     forest::TNastaveniCelku n;
-    n.AdresarNastaveni = tmp.path();
-    n.AdresarCiselniku = storagetest::Ciselnik();
+    const QString zdroj = KopieVzorku(tmp, n);
     auto celek = std::make_unique<forest::TLesniCelek>(n);
     QString chyba;
     ASSERT_TRUE(celek->Otevri(zdroj, chyba)) << chyba.toStdString();
@@ -488,13 +492,9 @@ TEST(UnitElement, TheModelRefersToTheUnitAndTheUnitKeepsItsHeader)
 // and the same object after the unit opens its source anew.
 TEST(UnitBinding, TheSelectableTextsAreMadeOnceAndOutliveAReopening)
 {
-    storagetest::RegistrujTridy();
     QTemporaryDir tmp;
-    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), zdroj);
     forest::TNastaveniCelku n;
-    n.AdresarNastaveni = tmp.path();
-    n.AdresarCiselniku = storagetest::Ciselnik();
+    const QString zdroj = KopieVzorku(tmp, n);
     forest::TLesniCelek celek(n);
     forest::TPoznNmdDto* texty = celek.GetPoznNmdDto();
     ASSERT_NE(texty, nullptr);

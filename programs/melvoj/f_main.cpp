@@ -1,4 +1,5 @@
 #include "programs/melvoj/f_main.h"
+#include "unit/core/unittools.h"
 
 #include "dialogs/utils/exeversion.h"
 #include "framework/version/fileversion.h"
@@ -114,6 +115,7 @@ void RegisterEditorClasses()
     forest::RegisterForestCodelistClasses();
     forest::RegisterForestModelClasses(); // the computed values the fields show
     forest::RegisterForestRowClasses();
+    forest::RegisterForestUnitClasses(); // the unit in the world's object model
 }
 
 TMainForm::TMainForm(const QString& programDirectory, script::TOldMainTool* tool, QWidget* parent)
@@ -562,7 +564,7 @@ void TMainForm::ConnectCommands()
         } else if (name == QLatin1String("Button9")) {
             connect(button, &QPushButton::clicked, this, [this] { CheckCadastres(); });
         } else if (name == QLatin1String("ButVardo")) {
-            connect(button, &QPushButton::clicked, this, [this] { ExploreUnit(); });
+            connect(button, &QPushButton::clicked, this, [this] { Explore(false); });
         } else if (name == QLatin1String("Button8")) {
             connect(button, &QPushButton::clicked, this, [this] { ToggleTypedMark(); });
         } else if (name == QLatin1String("ButUlOdd")) {
@@ -572,10 +574,7 @@ void TMainForm::ConnectCommands()
             connect(button, &QPushButton::clicked, this, [this, level] { Kopiruj(level); });
         } else if (name == QLatin1String("ButSvet")) {
             // The explorer on the world needs no unit.
-            connect(button, &QPushButton::clicked, this, [this] {
-                if (tool_ && script::World())
-                    tool_->PostMsg(script::shellmsg::Explore, nullptr, script::World());
-            });
+            connect(button, &QPushButton::clicked, this, [this] { Explore(true); });
         } else {
             connect(button, &QPushButton::clicked, this, [this] { ShowNotYetAvailable(); });
         }

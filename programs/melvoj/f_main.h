@@ -33,6 +33,7 @@ class TTable;
 }
 
 namespace forest {
+class TLesniCelek;
 class TLesniMnozina;
 class TObecnyLesniPrvek;
 namespace ui {
@@ -239,7 +240,12 @@ private:
     // "Načtení ploch": the GIS areas of the current compartment, down to the
     // level of NacitatPlochyNajednouDo.
     void LoadGisAreas();
-    void ExploreUnit();
+    // "Vardo-les" (the explorer from the unit) and "Svět" (from the world):
+    // the unit is put into the world's object model first when it is not
+    // there yet.
+    void Explore(bool fromWorld);
+    // The unit enters the world's object model as its next element, once.
+    static void PutUnitIntoWorld(forest::TLesniCelek& unit);
     // "Zálohuj": the data directory into ZevloData.zip of a chosen directory.
     void Backup();
     // "Barva": toggles the typed-in mark of the last edited cell.

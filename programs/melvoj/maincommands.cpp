@@ -215,11 +215,20 @@ void TMainForm::CheckCadastres()
     Refresh();
 }
 
-void TMainForm::ExploreUnit()
+void TMainForm::PutUnitIntoWorld(forest::TLesniCelek& unit)
 {
-    forest::TLHC* lhc = session_ ? session_->LHC() : nullptr;
-    if (tool_ && lhc)
-        tool_->PostMsg(script::shellmsg::Explore, nullptr, lhc);
+    if (script::TWCSWorld* world = script::World())
+        unit.PridejDoModelu(*world->GetObjectModel());
+}
+
+void TMainForm::Explore(bool fromWorld)
+{
+    if (session_)
+        PutUnitIntoWorld(session_->Unit());
+    framework::TElement* start = fromWorld ? static_cast<framework::TElement*>(script::World())
+                                           : (session_ ? &session_->Unit() : nullptr);
+    if (tool_ && start)
+        tool_->PostMsg(script::shellmsg::Explore, nullptr, start);
 }
 
 } // namespace melvoj

@@ -144,6 +144,7 @@ bool TMainForm::OpenUnit()
     unitSettings.AdresarCiselniku = platform::ResolveInDir(programDirectory_, QStringLiteral("ciselnik"));
     unitSettings.BezBarev = false; // the editor reads and writes the cell marks
     auto session = std::make_unique<TUnitSession>(unitSettings);
+    PutUnitIntoWorld(session->Unit());
     LoadProgramRules();
 
     const QString data = platform::IniFile(VzvIni()).ReadString(QStringLiteral("DATABASE"), QStringLiteral("DATA"));

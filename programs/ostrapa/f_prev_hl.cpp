@@ -17,6 +17,7 @@
 #include "programs/ostrapa/prevody/rozdeleni.h"
 #include "programs/ostrapa/prevody/vycisteni.h"
 #include "programs/ostrapa/prevody/tlh.h"
+#include "unit/core/lesnicelek.h"
 #include "dialogs/utils/exeversion.h"
 #include "dialogs/utils/transferhelpers.h"
 #include "platform/fs/paths.h"
@@ -106,6 +107,7 @@ const TTlacitko kSkryta[] = {
 TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(parent), adresarProgramu_(adresarProgramu)
 {
     setObjectName(QStringLiteral("FPrev_hl"));
+    VytvorSvet();
     const QString verze = dialogs::GetExeFileVersion();
     setWindowTitle(QStringLiteral("Ostrapa 20") + dialogs::HlavniCisloVerze(verze));
     auto* hlavni = new QVBoxLayout(this);
@@ -252,6 +254,7 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
     spoj("ButExp9798", [this] { Export(QStringLiteral("export98z97")); });
     spoj("ButExp2000", [this] { Export(QStringLiteral("export2000")); });
     spoj("Button8", [this] { Export(QStringLiteral("export-gmb")); });
+    spoj("Button2", [this] { Svet(); });
     // The conversions not built yet say so instead of doing nothing.
     for (QPushButton* b : tlacitka_->findChildren<QPushButton*>())
         if (!b->property(kSpojeno).toBool())
@@ -293,6 +296,7 @@ void TFPrev_hl::Export(const QString& nazev)
     if (e.Zdroj.isEmpty())
         return Stav(kNeprovedeno);
     Ukonci(ProvedExport(e, [this](const QString& t) { Stav(t); }), QString::fromUtf8(d.Konec));
+    NovyCelek(); // the next conversion starts from an empty unit
 }
 
 QString TFPrev_hl::VyberTabulkuPloch(const QString& nazev)

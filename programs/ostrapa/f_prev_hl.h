@@ -4,8 +4,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace forest {
+class TLesniCelek;
 class TOddeleni;
 }
 namespace dialogs {
@@ -24,11 +26,27 @@ struct TVysledek;
 class TFPrev_hl final : public QWidget {
 public:
     explicit TFPrev_hl(const QString& adresarProgramu, QWidget* parent = nullptr);
+    ~TFPrev_hl() override;
 
     // The status line's text, replaced and repainted at once.
     void Stav(const QString& text);
 
+    // The window's unit object (none before the window is first shown).
+    forest::TLesniCelek* Celek() const { return celek_.get(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The program's world with the shell's main tool, made when there is
+    // none (svet.cpp).
+    void VytvorSvet();
+    // A new empty unit object in place of the held one: its progress line is
+    // Edit1 and it enters the world's object model. Made when the window is
+    // first shown and after each export.
+    void NovyCelek();
+    // "Svět": the object explorer over the unit.
+    void Svet();
     QPushButton* Tlacitko(const char* jmeno, const QString& titulek, bool viditelne = true);
     // The transfer of that name (prevody/katalog.h) into a Paradox set,
     // the directories chosen by the user; "tlh" asks for the TLH files too.
@@ -72,6 +90,8 @@ private:
     QLineEdit* edit1_ = nullptr;
     QPlainTextEdit* memo1_ = nullptr;
     QWidget* tlacitka_ = nullptr;
+    bool vlastniSvet_ = false;
+    std::unique_ptr<forest::TLesniCelek> celek_;
 };
 
 } // namespace ostrapa

@@ -51,6 +51,9 @@ TExplorerForm::TExplorerForm(TExplorer* tool)
     setObjectName(QStringLiteral("ExplorerForm"));
     setWindowTitle(QStringLiteral("Prohlížeč modelu"));
     setAttribute(Qt::WA_DeleteOnClose);
+    tree_->setObjectName(QStringLiteral("TreeView"));
+    list_->setObjectName(QStringLiteral("ListView"));
+    status_->setObjectName(QStringLiteral("StatusBar"));
     tree_->setHeaderHidden(true);
     tree_->setIndentation(23);
     // A node dragged onto a map window shows its element there.

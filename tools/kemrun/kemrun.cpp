@@ -4,6 +4,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "unit/core/lesnicelek.h"
+#include "unit/core/unittools.h"
 #include "framework/kernel/modellock.h"
 #include "framework/kernel/world.h"
 #include "platform/cli/arguments.h"
@@ -35,11 +36,10 @@ forest::TNastaveniCelku NastaveniProData(const QString& adresar)
     return nastaveni;
 }
 
-// The unit of --data in the object model: an element named "TLesniCelek"
-// that holds the unit's header with every compartment loaded (a program
-// walks them all; the programs' own units keep one at a time). The unit
-// object owns the header; the element only refers to it and lets it go
-// before the world frees the element.
+// The unit of --data with every compartment loaded (a program walks them
+// all; the programs' own units keep one at a time). It enters the object
+// model as "TLesniCelek", the header its first element; declared before
+// the world, it outlives it (the model only refers to it).
 class TDataCelku {
 public:
     bool Otevri(const QString& adresar, QString& chyba)
@@ -53,25 +53,10 @@ public:
         }
         return true;
     }
-    void VlozDo(framework::TEntity& model)
-    {
-        auto* prvek = new framework::TOwnerEntity;
-        prvek->SetName(QStringLiteral("TLesniCelek"));
-        model.SetNextElement(prvek);
-        prvek->SetNextElement(celek_->LHC());
-        prvek_ = prvek;
-    }
-    // Before the world goes: the header stays the unit object's.
-    void Uvolni()
-    {
-        if (framework::TOwnerEntity* prvek = prvek_.Get())
-            if (forest::TLHC* lhc = celek_->LHC(); lhc && lhc->IsOwnedBy(prvek))
-                prvek->SetElementToRemove(lhc);
-    }
+    void VlozDo(framework::TEntity& model) { celek_->PridejDoModelu(model); }
 
 private:
     std::unique_ptr<forest::TLesniCelek> celek_;
-    framework::TWeakRef<framework::TOwnerEntity> prvek_;
 };
 
 } // namespace
@@ -119,6 +104,7 @@ TOutcome Run(const TOptions& options)
     script::RegisterPropertyClasses();
     script::RegisterKemClasses();
     dialogs::RegisterUnitListClasses();
+    forest::RegisterForestUnitClasses();
     InstallMainThreadModelLock();
     TModelLockGuard lock;
     // Declared before the world, so that it outlives it.
@@ -131,12 +117,7 @@ TOutcome Run(const TOptions& options)
             return outcome;
         }
     }
-    struct TUvolni {
-        TDataCelku& data;
-        ~TUvolni() { data.Uvolni(); }
-    };
     TOwned<TWorld> world(new TWorld);
-    const TUvolni uvolni{data}; // runs before the world is freed
     world->InstallApplicationHooks();
     auto* output = new TStringListElement;
     output->SetName(QStringLiteral("OUTPUT"));

@@ -31,6 +31,7 @@
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/phslists.h"
 #include "storage/paradox98/tableset.h"
+#include "storage/paradox97/ovr97.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -224,29 +225,74 @@ int TLesniCelek::ZjistiZdrojDat(bool novyAdresar, const QString& adresar, bool u
     return druh_;
 }
 
-TLesniCelek::TLesniCelek(TNastaveniCelku nastaveni) : nastaveni_(std::move(nastaveni)) {}
+VARDO_DESCRIBE(TLesniCelek)
+{
+    c.Object("LHC", &Self::LHC).NotStored();
+    c.Integer("DruhZdrojeDat", &Self::DruhZdrojeDat, &Self::SetDruhZdrojeDat).NotStored();
+    c.String("JakBylNacten", &Self::JakBylNacten, &Self::SetJakBylNacten).NotStored();
+    c.String("adresarObecnychDatLHP", &Self::adresarObecnychDatLHP, &Self::SetadresarObecnychDatLHP).NotStored();
+    c.String("AdresarStandardu", &Self::AdresarStandardu, &Self::SetAdresarStandardu).NotStored();
+    c.String("AdrStandardIniFile", &Self::AdrStandardIniFile, &Self::SetAdrStandardIniFile).NotStored();
+    c.String("AdresarPlavau", &Self::AdresarPlavau).NotStored();
+    c.String("AdresarTabulky_TBSepMaj", &Self::AdresarTabulky_TBSepMaj).NotStored();
+    c.String("ZdrojNazev", &Self::ZdrojNazev).NotStored();
+    c.String("PHSNazev", &Self::PHSNazev).NotStored();
+    c.Object("TransforDleMajiteleMN", &Self::TransforDleMajiteleMN).NotStored();
+    c.String("AdresarMapy", &Self::AdresarMapy, &Self::SetAdresarMapy).NotStored();
+    c.Integer("stareOddeleni", &Self::stareOddeleni).NotStored();
+}
+
+TLesniCelek::TLesniCelek(TNastaveniCelku nastaveni) : nastaveni_(std::move(nastaveni))
+{
+    SetName(QStringLiteral("TLesniCelek"));
+}
 
 TLesniCelek::~TLesniCelek() { Odpoj(); }
 
-QString TLesniCelek::JakBylNacten() const
+void TLesniCelek::PridejDoModelu(framework::TEntity& model)
 {
-    if (zdroj_)
-        return zdroj_->JakBylNacten();
-    return ovr_ ? QStringLiteral("Zevlo98-Paradox") : QString();
+    drzenProgramem_ = true;
+    if (model.IndexOfElement(this) < 0)
+        model.SetNextElement(this);
+}
+
+bool TLesniCelek::CanBeFreed() { return !drzenProgramem_ && inherited::CanBeFreed(); }
+
+bool TLesniCelek::FreesOnRelease(framework::TElement* element)
+{
+    return element != lhc_.get() && inherited::FreesOnRelease(element);
+}
+
+// The header's own children, never asked through the owners: the header
+// asks the unit when it lacks them.
+framework::TOwnerEntity* TLesniCelek::GetCiselnik() { return lhc_ ? lhc_->FindElementOfClass<tciselnik>() : nullptr; }
+
+framework::TOwnerEntity* TLesniCelek::GetciselVardoOwnEnt()
+{
+    return lhc_ ? lhc_->FindElementOfClass<TCiselVardo>() : nullptr;
+}
+
+template <class TModul>
+void TLesniCelek::PripojModul(std::unique_ptr<TModul>& drzeny, TModul* modul, int druh, const QString& jak)
+{
+    if (modul && modul == drzeny.get())
+        return;
+    std::unique_ptr<TModul> novy(modul);
+    Odpoj();
+    drzeny = std::move(novy);
+    if (drzeny) {
+        druh_ = druh;
+        adresar_ = drzeny->Adresar();
+        jakBylNacten_ = jak;
+    }
 }
 
 void TLesniCelek::SetOvr98(storage::TOvr98* ovr)
 {
-    if (ovr && ovr == ovr_.get())
-        return;
-    std::unique_ptr<storage::TOvr98> novy(ovr);
-    Odpoj();
-    ovr_ = std::move(novy);
-    if (ovr_) {
-        druh_ = kZdrojParadox98;
-        adresar_ = ovr_->Adresar();
-    }
+    PripojModul(ovr_, ovr, kZdrojParadox98, QStringLiteral("Zevlo98-Paradox"));
 }
+
+void TLesniCelek::SetOvr(storage::TOvr* ovr) { PripojModul(ovr97_, ovr, kZdrojParadox97, QStringLiteral("Zevlo97-Paradox")); }
 
 QString TLesniCelek::PHSNazev() const
 {
@@ -380,7 +426,9 @@ void TLesniCelek::Odpoj()
     zdroj_.reset();
     lhc_.reset(); // the tree before the tables its code lists refer to
     tabulkyPhs_.clear();
+    ovr97_.reset();
     ovr_.reset();
+    jakBylNacten_.clear();
     pripojenyDruh_ = kZdrojNerozpoznan;
     pripojenyAdresar_.clear();
 }
@@ -388,6 +436,7 @@ void TLesniCelek::Odpoj()
 tciselnik& TLesniCelek::NovyStrom()
 {
     lhc_.reset(new TLHCMoje());
+    InsertElement(0, lhc_.get()); // the unit's first element
     auto* ciselnik = new tciselnik();
     lhc_->SetNextElement(ciselnik);
     auto* kontejner = new TCiselVardo();
@@ -427,7 +476,11 @@ bool TLesniCelek::PripojNove(QString& chyba)
     std::unique_ptr<storage::TOvr98> pripojeny;
     if (druh_ == kZdrojParadox98 && ovr_ && ovr_->Otevreny() && QFileInfo(ovr_->Adresar()) == QFileInfo(adresar_))
         pripojeny = std::move(ovr_);
+    std::unique_ptr<storage::TOvr> pripojeny97;
+    if (druh_ == kZdrojParadox97 && ovr97_ && ovr97_->Otevreny() && QFileInfo(ovr97_->Adresar()) == QFileInfo(adresar_))
+        pripojeny97 = std::move(ovr97_);
     Odpoj();
+    ovr97_ = std::move(pripojeny97);
     const bool fst = druh_ == kZdrojFST97 || druh_ == kZdrojFST98 || druh_ == kZdrojFST2000;
     const QString& adresar = adresar_;
     tciselnik* ciselnik = &NovyStrom();
@@ -496,8 +549,14 @@ bool TLesniCelek::OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba)
 {
     if (druh_ == kZdrojLHP160)
         ciselnik.SetAdresarCiselniku(VychoziAdresar(nastaveni_.AdresarCiselniku, QStringLiteral("ciselnik")));
-    PripojZdroj(druh_ == kZdrojLHP160 ? VytvorZdrojLHP160(adresar_, nastaveni_)
-                                      : VytvorZdroj97(adresar_, nastaveni_, ciselnik, tabulkyPhs_, chyba));
+    if (druh_ == kZdrojLHP160) {
+        PripojZdroj(VytvorZdrojLHP160(adresar_, nastaveni_));
+    } else {
+        if (!ovr97_)
+            ovr97_ = OtevriOvr97(adresar_, nastaveni_, chyba);
+        if (ovr97_)
+            PripojZdroj(VytvorZdroj97(*ovr97_, nastaveni_, ciselnik, tabulkyPhs_));
+    }
     if (!zdroj_) {
         if (chyba.isEmpty())
             chyba = QStringLiteral("Data lesního celku v adresáři %1 nelze otevřít.").arg(adresar_);
@@ -510,8 +569,10 @@ bool TLesniCelek::OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba)
 void TLesniCelek::PripojZdroj(std::unique_ptr<TZdrojCelku> zdroj)
 {
     zdroj_ = std::move(zdroj);
-    if (zdroj_)
+    if (zdroj_) {
         zdroj_->OknoPrubehu = OknoPrubehu;
+        jakBylNacten_ = zdroj_->JakBylNacten();
+    }
 }
 
 TOddeleni* TLesniCelek::NactiDalsiOddeleni(QStringList& zpravy)
@@ -599,14 +660,18 @@ TOddeleni* TLesniCelek::ZacniProchazeni(QStringList& zpravy)
     return NactiDalsiOddeleni(zpravy);
 }
 
+TOddeleni* TLesniCelek::NactiOddeleni(const QString& cislo, QStringList& zpravy)
+{
+    if (!zdroj_ || !lhc_)
+        return nullptr;
+    const TPrepinacKury kura(zasobyZdrojeBezKury_);
+    return NactiOddeleniHlasene(*zdroj_, *lhc_, cislo.trimmed(), zpravy,
+                                [&] { return zdroj_->NactiOddeleniCislo(cislo, *lhc_, zpravy); });
+}
+
 TOddeleni* TLesniCelek::NactiOddeleniCislo(const QString& cislo, QStringList& zpravy)
 {
-    TOddeleni* oddeleni = nullptr;
-    if (zdroj_ && lhc_) {
-        const TPrepinacKury kura(zasobyZdrojeBezKury_);
-        oddeleni = NactiOddeleniHlasene(*zdroj_, *lhc_, cislo.trimmed(), zpravy,
-                                        [&] { return zdroj_->NactiOddeleniCislo(cislo, *lhc_, zpravy); });
-    }
+    TOddeleni* oddeleni = NactiOddeleni(cislo, zpravy);
     if (oddeleni)
         PouzijTransforDleMajitele(*oddeleni, *TransforDleMajiteleMN());
     return oddeleni;

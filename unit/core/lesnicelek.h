@@ -9,6 +9,7 @@
 
 #include "unit/core/oknoprubehu.h"
 #include "unit/core/recognition.h"
+#include "forest/base/obecnylesniprvek.h"
 #include "framework/kernel/persistent.h"
 
 #include <functional>
@@ -27,6 +28,7 @@ class TTabulka;
 } // namespace forest
 
 namespace storage {
+class TOvr;
 class TOvr98;
 }
 
@@ -94,12 +96,22 @@ struct TNastaveniCelku {
     bool BezBarev = true;     // the unit's colour switch, on after creation
 };
 
-class TLesniCelek {
+// The unit is an element of the object model: its header TLHC is its
+// first element, and its published properties (the source kind, how it was
+// loaded, the directories) are read and written by name from scripts. A
+// program holds its unit itself; put into the world's object model
+// (PridejDoModelu) it is only referred to there.
+class TLesniCelek : public TObecnyLesniPrvek {
+    VARDO_CLASS(TLesniCelek, TObecnyLesniPrvek)
 public:
     explicit TLesniCelek(TNastaveniCelku nastaveni = {});
-    ~TLesniCelek();
-    TLesniCelek(const TLesniCelek&) = delete;
-    TLesniCelek& operator=(const TLesniCelek&) = delete;
+    ~TLesniCelek() override;
+
+    // Adds the unit to `model` (the world's object model) as its next
+    // element. The program keeps it: an entity that lets it go only
+    // detaches it, and freeing the unit takes it out of the model.
+    void PridejDoModelu(framework::TEntity& model);
+    bool CanBeFreed() override;
 
     // Recognises the source in `adresar`, opens it anew (a new tree, also on
     // the directory already open) and reads the header. False with a Czech
@@ -232,15 +244,28 @@ public:
     // -1 without a header or when its name is not a number.
     qint32 stareOddeleni() const;
 
-    int DruhZdrojeDat() const { return druh_; }
+    // The source kind recorded by the recognition, an attachment or the
+    // program (the kinds of recognition.h); the elements below the unit
+    // ask it when theirs is unset.
+    quint8 DruhZdrojeDat() override { return quint8(druh_); }
+    void SetDruhZdrojeDat(quint8 druh) { druh_ = druh; }
     qint32 LhcKod() const { return lhcKod_; }
     const QString& AdresarStandardu() const { return adresarStandardu_; }
-    QString JakBylNacten() const;
+    void SetAdresarStandardu(const QString& adresar) { adresarStandardu_ = adresar; }
+    // How the unit was loaded: "Zevlo97-Paradox", "Zevlo98-Paradox",
+    // "LHP160", the exchange and server sources' own texts, or empty; set by
+    // every attachment of a data module and every binding of a source.
+    const QString& JakBylNacten() const { return jakBylNacten_; }
+    void SetJakBylNacten(const QString& jak) { jakBylNacten_ = jak; }
     const QString& adresarObecnychDatLHP() const { return adresar_; }
+    void SetadresarObecnychDatLHP(const QString& adresar) { adresar_ = adresar; }
     // The management-set directory: "PHS" beside the data directory of a
     // Paradox set (kinds 1 and 2) when it exists; empty otherwise.
     QString PHSNazev() const;
     TLHC* LHC() const;
+    // The header's code lists; nullptr before a source is bound.
+    framework::TOwnerEntity* GetCiselnik() override;
+    framework::TOwnerEntity* GetciselVardoOwnEnt() override;
     // The unit's forest-record set: a child of the header, made empty with
     // it when the unit binds its source, so that the presentation row's
     // bark-beetle columns and the storeys' record rows read the records a
@@ -260,6 +285,21 @@ public:
     // different module held before is freed with what was bound to it, the
     // same one is kept. PripojDleZdroje then binds through it.
     void SetOvr98(storage::TOvr98* ovr);
+    // The same for a first-generation module (kind 1): held and freed by
+    // the unit, PripojDleZdroje binds through it while it is open on the
+    // recorded directory.
+    storage::TOvr* GetOvr() const { return ovr97_.get(); }
+    void SetOvr(storage::TOvr* ovr);
+
+    // The compartment of that number as the source stores it, loaded into
+    // the header's compartment set without the owner changes; nullptr when
+    // the source has none or it cannot be loaded (the reason in `zpravy`).
+    TOddeleni* NactiOddeleni(const QString& cislo, QStringList& zpravy);
+
+protected:
+    // The header stays the unit's: letting it go from the list only
+    // detaches it.
+    bool FreesOnRelease(framework::TElement* element) override;
 
 private:
     // A new header with its code lists, container and record set.
@@ -271,12 +311,19 @@ private:
     // The management-set code lists of the bound Paradox set into the
     // code-list container, when its PHS directory holds them.
     bool NactiCiselnikyPhs(QString& chyba);
-    // Makes `zdroj` the unit's source and gives it the progress window.
+    // SetOvr98 and SetOvr: `modul` held in `drzeny` in place of what was
+    // bound, the kind, directory and loading recorded.
+    template <class TModul>
+    void PripojModul(std::unique_ptr<TModul>& drzeny, TModul* modul, int druh, const QString& jak);
+    // Makes `zdroj` the unit's source, gives it the progress window and
+    // takes over how it says the unit was loaded.
     void PripojZdroj(std::unique_ptr<TZdrojCelku> zdroj);
     void Odpoj();
 
     TNastaveniCelku nastaveni_;
     int druh_ = kZdrojNerozpoznan;
+    QString jakBylNacten_;
+    bool drzenProgramem_ = false;
     QString adresar_;
     qint32 lhcKod_ = 0;
     QString adresarStandardu_;
@@ -285,6 +332,7 @@ private:
     framework::TOwned<TLHC> lhc_;
     std::vector<framework::TOwned<TTabulka>> tabulkyPhs_;
     std::unique_ptr<storage::TOvr98> ovr_;
+    std::unique_ptr<storage::TOvr> ovr97_;
     std::unique_ptr<TZdrojCelku> zdroj_;
     // The kind and directory of the bound source (kind 7: none bound).
     int pripojenyDruh_ = kZdrojNerozpoznan;

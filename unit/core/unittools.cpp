@@ -1,4 +1,5 @@
 #include "unit/core/unittools.h"
+#include "unit/core/lesnicelek.h"
 
 #include "framework/kernel/classes.h"
 #include "framework/kernel/kernel.h"
@@ -250,7 +251,8 @@ void RegisterForestUnitClasses()
 {
     for (const framework::TClassInfo* c :
          {&TSumVychovaDo40LET::StaticClass(), &TNastavHodnotuProperty::StaticClass(),
-          &TVytvorSeznamPodleProperty::StaticClass(), &TMazacTridy::StaticClass(), &TLesniStringListElement::StaticClass()})
+          &TVytvorSeznamPodleProperty::StaticClass(), &TMazacTridy::StaticClass(), &TLesniStringListElement::StaticClass(),
+          &TLesniCelek::StaticClass()})
         framework::RegisterElementClass(*c);
 }
 

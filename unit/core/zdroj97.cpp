@@ -15,7 +15,7 @@ namespace {
 
 class TZdrojParadox97 final : public TZdrojCelku {
 public:
-    explicit TZdrojParadox97(std::unique_ptr<storage::TOvr> ovr) : ovr_(std::move(ovr)) {}
+    explicit TZdrojParadox97(storage::TOvr& ovr) : ovr_(&ovr) {}
 
     QString JakBylNacten() const override { return QStringLiteral("Zevlo97-Paradox"); }
     bool NactiLHC(TLHC& lhc, QString& chyba) override
@@ -53,10 +53,8 @@ public:
         return CislaOddeleniParadox(ovr_->Adresar(), OknoPrubehu, QStringLiteral("Načítám  seznam oddělení z zevlu97"));
     }
 
-    storage::TOvr& Ovr() { return *ovr_; }
-
 private:
-    std::unique_ptr<storage::TOvr> ovr_;
+    storage::TOvr* ovr_;
     bool vazbyOvereny_ = false;
 };
 
@@ -75,9 +73,7 @@ bool JeSadaPrvniGenerace(const QString& adresar)
     return lhc.FindField(QStringLiteral("LHC_PN_PRO")) == nullptr;
 }
 
-std::unique_ptr<TZdrojCelku> VytvorZdroj97(const QString& adresar, const TNastaveniCelku& nastaveni,
-                                           tciselnik& ciselnik, std::vector<framework::TOwned<TTabulka>>& tabulky,
-                                           QString& chyba)
+std::unique_ptr<storage::TOvr> OtevriOvr97(const QString& adresar, const TNastaveniCelku& nastaveni, QString& chyba)
 {
     auto ovr = std::make_unique<storage::TOvr>();
     storage::TNastaveniOvr n;
@@ -85,22 +81,24 @@ std::unique_ptr<TZdrojCelku> VytvorZdroj97(const QString& adresar, const TNastav
     n.AdresarNastaveni = nastaveni.AdresarNastaveni;
     if (!ovr->Vytvor(n, chyba))
         return nullptr;
+    return ovr;
+}
+
+std::unique_ptr<TZdrojCelku> VytvorZdroj97(storage::TOvr& ovr, const TNastaveniCelku& nastaveni, tciselnik& ciselnik,
+                                           std::vector<framework::TOwned<TTabulka>>& tabulky)
+{
     const QString ciselniky = nastaveni.AdresarCiselniku.isEmpty()
                                   ? platform::ResolveInDir(QCoreApplication::applicationDirPath(), QStringLiteral("ciselnik"))
                                   : nastaveni.AdresarCiselniku;
-    storage::PripojCiselnik_db(ciselnik, ciselniky, *ovr, tabulky);
-    return std::make_unique<TZdrojParadox97>(std::move(ovr));
+    storage::PripojCiselnik_db(ciselnik, ciselniky, ovr, tabulky);
+    return std::make_unique<TZdrojParadox97>(ovr);
 }
 
 std::unique_ptr<storage::TOvr> OtevriCil97(const QString& cil, QString& chyba)
 {
-    auto ovr = std::make_unique<storage::TOvr>();
-    storage::TNastaveniOvr n;
-    n.Adresar = cil;
+    TNastaveniCelku n;
     n.AdresarNastaveni = cil; // no settings are read for a target
-    if (!ovr->Vytvor(n, chyba))
-        return nullptr;
-    return ovr;
+    return OtevriOvr97(cil, n, chyba);
 }
 
 bool UlozHlavickuDo97(TLHC& lhc, storage::TOvr& cil, QString& chyba)

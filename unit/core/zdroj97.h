@@ -12,12 +12,13 @@ namespace forest {
 // POROST.DB) is of the first generation: its LHC.DB lacks LHC_PN_PRO.
 bool JeSadaPrvniGenerace(const QString& adresar);
 
-// The source over a first-generation data module it opens on `adresar`,
-// with its code lists attached to `ciselnik`; nullptr with a Czech message
-// when the set cannot be opened.
-std::unique_ptr<TZdrojCelku> VytvorZdroj97(const QString& adresar, const TNastaveniCelku& nastaveni,
-                                           tciselnik& ciselnik, std::vector<framework::TOwned<TTabulka>>& tabulky,
-                                           QString& chyba);
+// A first-generation data module opened on `adresar` with the settings of
+// the unit; nullptr with a Czech message when the set cannot be opened.
+std::unique_ptr<storage::TOvr> OtevriOvr97(const QString& adresar, const TNastaveniCelku& nastaveni, QString& chyba);
+// The source over the open module `ovr` (held by the unit, it must outlive
+// the source), with its code lists attached to `ciselnik`.
+std::unique_ptr<TZdrojCelku> VytvorZdroj97(storage::TOvr& ovr, const TNastaveniCelku& nastaveni, tciselnik& ciselnik,
+                                           std::vector<framework::TOwned<TTabulka>>& tabulky);
 
 // Opens the first-generation set in `cil` for saving (nullptr with a
 // message when it cannot), and writes the header, resp. one compartment,

@@ -9,13 +9,16 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "framework/kernel/classes.h"
+#include "forest/model/outlineowners.h"
 #include "platform/db/field.h"
+#include "platform/db/sql/query.h"
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/interaction.h"
 #include "unit/core/lesnicelek.h"
 #include "unit/core/oknoprubehu.h"
 #include "unit/core/unittools.h"
+#include "unit/services/obalyrekurzoru.h"
 
 #include <QFileInfo>
 
@@ -272,6 +275,37 @@ void PonechJenPorostyMajitele(qint32 druh, qint32 kod, TOddeleni& oddeleni)
             --zbyva;
         }
     }
+}
+
+void NactiOddeleniMajitele(TLesniCelek& celek, platform::db::TQuery& dotaz)
+{
+    TLHC* lhc = celek.LHC();
+    dotaz.First();
+    if (!lhc || dotaz.Eof())
+        return;
+    const auto hodnota = [&dotaz](const char* sloupec) { return dotaz.FieldByName(QLatin1String(sloupec)).AsInteger(); };
+    TMajitelMN* majitele = GetMajitelMN(*lhc);
+    majitele->SetNovyPrvekVzdy(QString::number(hodnota("MAJ_DRUH") * 100000 + hodnota("MAJ_KOD")));
+    TMajitel* majitel = majitele->GetAktualniPrvek();
+    if (!majitel)
+        majitel = dynamic_cast<TMajitel*>(majitele->GetElement(majitele->GetCount() - 1));
+    for (; !dotaz.Eof(); dotaz.Next()) {
+        const QString cislo = dotaz.FieldByName(QStringLiteral("ODD")).AsString().trimmed();
+        QStringList zpravy;
+        TOddeleni* oddeleni = celek.NactiOddeleni(cislo, zpravy);
+        if (!oddeleni) {
+            platform::Ui().Warn(QStringLiteral("Nemohu načíst oddělení \"") + cislo +
+                                QStringLiteral("\". Po dokončení výpočtu stiskni tlačítko \"Obnov seznam majitelů\" a "
+                                               "zopakuj výpočet."));
+            continue;
+        }
+        // Out of the header's set, which keeps one compartment, into the
+        // owner's, which keeps them all.
+        majitel->GetOddeleniMN()->SetNextElement(oddeleni);
+        lhc->GetOddeleniMN()->SetElementToRemove(oddeleni);
+        PonechJenPorostyMajitele(qint32(hodnota("MAJ_DRUH")), qint32(hodnota("MAJ_KOD")), *oddeleni);
+    }
+    NastavPouzivatPlochuJakoVymeru(celek, true);
 }
 
 TPripojeniMajitele::TPripojeniMajitele() : navrat_(std::make_unique<platform::db::TTable>())

@@ -12,6 +12,7 @@
 #include <functional>
 
 namespace platform::db {
+class TQuery;
 class TTable;
 }
 
@@ -86,6 +87,16 @@ void DoplnMajetkyZTBSepMaj(const QString& tabulka, TmajetkyMN& majetky);
 // Frees every stand of the compartment that is not the owner's (and a
 // subcompartment whose stands all go).
 void PonechJenPorostyMajitele(qint32 druh, qint32 kod, TOddeleni& oddeleni);
+
+// Loads the compartments of one owner: `dotaz` holds the columns MAJ_DRUH,
+// MAJ_KOD and ODD, a row per compartment. The owner set of the header gets
+// a new owner named MAJ_DRUH * 100000 + MAJ_KOD of the first row; each
+// compartment is loaded from the unit's source as stored (no owner changes)
+// and moved into that owner's compartments with only the stands of its
+// row's owner kept. A compartment that does not load is told to the user
+// and the others still load. Then the whole unit uses the areas as its
+// acreage (PouzivatPlochuJakoVymeru). Nothing without a header or rows.
+void NactiOddeleniMajitele(TLesniCelek& celek, platform::db::TQuery& dotaz);
 
 // The connection to the owners' return table: the open table and the two
 // item lists of phs.ini.

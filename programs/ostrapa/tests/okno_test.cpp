@@ -204,4 +204,18 @@ TEST_F(OknoOstrapy, TheValuesTableButtonKeysByTheDesignations)
     EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("data/NIC"))));
 }
 
+// The hidden "Svět" opens the object explorer over the window's unit, which
+// the window made when it was shown and put into the world's object model.
+TEST_F(OknoOstrapy, SvetExploresTheWindowsUnit)
+{
+    const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {},
+                                                           QStringLiteral("click Button2\n"
+                                                                          "show ExplorerForm\n"
+                                                                          "show StatusBar\n"
+                                                                          "close ExplorerForm\n"),
+                                                           60000);
+    EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
+    EXPECT_EQ(run.Log.join('\n').toStdString(), "ExplorerForm=Prohlížeč modelu\nStatusBar=TLesniCelek (TLesniCelek) R+");
+}
+
 } // namespace

@@ -115,7 +115,7 @@ TEST(Kemrun, DataPutsTheUnitIntoTheObjectModel)
     EXPECT_EQ(unit.Out.toStdString(), "celek: Obecní lesy Nové Město na Moravě\nODD 1: 5 porostů\nODD 2: 5 porostů\n"
                                       "ODD 3: 5 porostů\nODD 4: 10 porostů\noddělení 4, porostů 25\n");
     // Without --data the name stands for nothing: the program fails at the
-    // first use of the header (error 2, a nil element).
+    // first use of the header (a nil element).
     const TResult bez = RunKemrun({Sample("unit.kem")});
     EXPECT_EQ(bez.Exit, 3);
     // A directory without a unit is refused before anything runs.
@@ -124,6 +124,52 @@ TEST(Kemrun, DataPutsTheUnitIntoTheObjectModel)
     EXPECT_EQ(zadny.Exit, 1);
     EXPECT_TRUE(zadny.Err.startsWith(QStringLiteral("--data: "))) << zadny.Err.toStdString();
     EXPECT_TRUE(zadny.Out.isEmpty());
+}
+
+// The unit is an element of the model: its published properties read and
+// write by name, its header is its first element.
+TEST(Kemrun, TheUnitsPropertiesReadAndWriteByName)
+{
+    QTemporaryDir dir;
+    for (const char* jmeno : {"ZDROJ", "CISELNIK", "PHS"})
+        KopirujVzorek(jmeno, dir);
+    const QString data = dir.filePath(QStringLiteral("ZDROJ"));
+    const TResult r = RunText(QStringLiteral("PROGRAM u;\n"
+                                             "PROCEDURE Say(s: STRING);\n"
+                                             "BEGIN\n"
+                                             "  WORLD.ObjectModel\\OUTPUT.NextValue := s;\n"
+                                             "END;\n"
+                                             "BEGIN\n"
+                                             "  c: Element := WORLD.ObjectModel\\TLesniCelek;\n"
+                                             "  Say(c.JakBylNacten);\n"
+                                             "  IF c.DruhZdrojeDat = 2 THEN Say('druh 2');\n"
+                                             "  Say(c.LHC.LHC_NAZ);\n"
+                                             "  Say(c[0].LHC_NAZ);\n"
+                                             "  Say(c.ZdrojNazev);\n"
+                                             "  Say(c.PHSNazev);\n"
+                                             "  Say(c.AdresarTabulky_TBSepMaj);\n"
+                                             "  c.JakBylNacten := 'LHP160';\n"
+                                             "  Say(c.JakBylNacten);\n"
+                                             "  c.AdresarStandardu := 'C:\\STD';\n"
+                                             "  c.AdrStandardIniFile := 'C:\\STD\\GMB.INI';\n"
+                                             "  Say(c.AdresarPlavau);\n"
+                                             "  c.AdresarMapy := 'D:\\MAPY';\n"
+                                             "  Say(c.AdresarMapy);\n"
+                                             "  c.DruhZdrojeDat := 6;\n"
+                                             "  IF c.DruhZdrojeDat = 6 THEN Say('druh 6');\n"
+                                             "  Say(c.AdresarTabulky_TBSepMaj);\n"
+                                             "  c.DruhZdrojeDat := 7;\n"
+                                             "  Say('[' + c.AdresarTabulky_TBSepMaj + '][' + c.PHSNazev + ']');\n"
+                                             "END."),
+                              {QStringLiteral("--data"), data});
+    EXPECT_EQ(r.Exit, 0) << r.Err.toStdString();
+    const QString phs = dir.filePath(QStringLiteral("PHS"));
+    EXPECT_EQ(r.Out.split(u'\n'),
+              (QStringList{QStringLiteral("Zevlo98-Paradox"), QStringLiteral("druh 2"),
+                           QStringLiteral("Obecní lesy Nové Město na Moravě"), QStringLiteral("Obecní lesy Nové Město na Moravě"),
+                           data, phs, data + QStringLiteral("/TBSepMaj.DB"), QStringLiteral("LHP160"),
+                           QStringLiteral("C:\\STD\\PLAVAGMB"), QStringLiteral("D:\\MAPY"), QStringLiteral("druh 6"),
+                           data + QStringLiteral("/TBSepMaj.DB"), QStringLiteral("[][]"), QString()}));
 }
 
 } // namespace

@@ -15,6 +15,10 @@
 #include "storage/fst/fstwriter.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
+#include "storage/paradox97/ovr97.h"
+#include "storage/paradox97/tests/fixture97.h"
+#include "unit/core/unittools.h"
+#include "framework/kernel/classes.h"
 #include "storage/paradox98/tests/fixture.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +60,19 @@ void Fst(const QString& adresar)
         ASSERT_TRUE(z.Dokonci(chyba)) << chyba.toStdString();
     }
     ASSERT_TRUE(storage::ZapisKatalogFST(adresar, QStringLiteral("1999"), chyba));
+}
+
+// The classes registered, the sample set `vzorek` copied to DATA/`jako` of
+// the directory (its path answered) and the unit's settings for it in `n`.
+QString KopieVzorku(const QTemporaryDir& tmp, forest::TNastaveniCelku& n, const char* vzorek = "ZDROJ",
+                    const char* jako = "ZDROJ")
+{
+    storagetest::RegistrujTridy();
+    const QString kopie = tmp.filePath(QStringLiteral("DATA/") + QLatin1String(jako));
+    storagetest::Kopiruj(storagetest::Vzorky() + QLatin1Char('/') + QLatin1String(vzorek), kopie);
+    n.AdresarNastaveni = tmp.path();
+    n.AdresarCiselniku = storagetest::Ciselnik();
+    return kopie;
 }
 
 // Each kind recorded by the recognition, then bound: the header is read,
@@ -369,59 +386,115 @@ TEST(UnitBinding, AFreshUnitAndItsDirectories)
     }
 }
 
-// A program may create the module itself and hand it to the unit.
-TEST(UnitBinding, AnAttachedModuleIsBoundAndKept)
+// A program may create the module itself and hand it to the unit: the
+// unit records the kind and how it is loaded, binds through the module,
+// keeps the same one attached again, and frees it for another one, which
+// is bound on its own directory. `otevri` opens a module of the generation
+// on a directory.
+template <class TModul>
+void PripojenyModulSeVazeAZustava(const char* vzorek, int druh, const QString& jak,
+                                  const std::function<TModul*(const QString&, const QString&)>& otevri,
+                                  void (forest::TLesniCelek::*pripoj)(TModul*), TModul* (forest::TLesniCelek::*modul)() const)
 {
-    storagetest::RegistrujTridy();
     QTemporaryDir tmp;
-    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
-    const QString jiny = tmp.filePath(QStringLiteral("DATA/JINY"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), zdroj);
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), jiny);
-    auto otevri = [](const QString& adresar) {
-        auto* ovr = new storage::TOvr98();
-        QString chyba;
-        EXPECT_TRUE(ovr->Vytvor(adresar, chyba)) << chyba.toStdString();
-        return ovr;
-    };
     forest::TNastaveniCelku n;
-    n.AdresarNastaveni = tmp.path();
-    n.AdresarCiselniku = storagetest::Ciselnik();
+    const QString zdroj = KopieVzorku(tmp, n, vzorek);
+    const QString jiny = KopieVzorku(tmp, n, vzorek, "JINY");
     forest::TLesniCelek celek(n);
-    storage::TOvr98* ovr = otevri(zdroj);
-    celek.SetOvr98(ovr);
-    EXPECT_EQ(celek.DruhZdrojeDat(), forest::kZdrojParadox98);
-    EXPECT_EQ(celek.JakBylNacten(), QStringLiteral("Zevlo98-Paradox"));
+    TModul* ovr = otevri(zdroj, tmp.path());
+    (celek.*pripoj)(ovr);
+    EXPECT_EQ(celek.DruhZdrojeDat(), druh);
+    EXPECT_EQ(celek.JakBylNacten(), jak);
     QString chyba;
     ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
-    EXPECT_EQ(celek.GetOvr98(), ovr);
+    EXPECT_EQ((celek.*modul)(), ovr);
+    EXPECT_EQ(celek.ZdrojNazev(), zdroj);
     EXPECT_FALSE(celek.LHC()->LHC_NAZ.isEmpty());
+    QStringList zpravy;
+    EXPECT_NE(celek.NactiDalsiOddeleni(zpravy), nullptr);
     forest::TLHC* lhc = celek.LHC();
-    celek.SetOvr98(ovr); // the same one: kept, still bound
-    EXPECT_EQ(celek.GetOvr98(), ovr);
+    (celek.*pripoj)(ovr); // the same one: kept, still bound
+    EXPECT_EQ((celek.*modul)(), ovr);
     EXPECT_EQ(celek.LHC(), lhc);
     // Another one replaces it (the first is freed by the unit) and is bound
     // on its own directory.
-    storage::TOvr98* druhy = otevri(jiny);
-    celek.SetOvr98(druhy);
-    EXPECT_EQ(celek.GetOvr98(), druhy);
+    TModul* druhy = otevri(jiny, tmp.path());
+    (celek.*pripoj)(druhy);
+    EXPECT_EQ((celek.*modul)(), druhy);
     EXPECT_EQ(celek.LHC(), nullptr);
     ASSERT_TRUE(celek.PripojDleZdroje(chyba)) << chyba.toStdString();
-    EXPECT_EQ(celek.GetOvr98(), druhy);
+    EXPECT_EQ((celek.*modul)(), druhy);
     EXPECT_EQ(celek.ZdrojNazev(), jiny);
+    EXPECT_EQ(celek.JakBylNacten(), jak);
+}
+
+TEST(UnitBinding, AnAttachedModuleIsBoundAndKept)
+{
+    PripojenyModulSeVazeAZustava<storage::TOvr98>(
+        "ZDROJ", forest::kZdrojParadox98, QStringLiteral("Zevlo98-Paradox"),
+        [](const QString& adresar, const QString&) {
+            auto* ovr = new storage::TOvr98();
+            QString chyba;
+            EXPECT_TRUE(ovr->Vytvor(adresar, chyba)) << chyba.toStdString();
+            return ovr;
+        },
+        &forest::TLesniCelek::SetOvr98, &forest::TLesniCelek::GetOvr98);
+}
+
+TEST(UnitBinding, AnAttachedFirstGenerationModuleIsBoundAndKept)
+{
+    PripojenyModulSeVazeAZustava<storage::TOvr>(
+        "ZDROJ97", forest::kZdrojParadox97, QStringLiteral("Zevlo97-Paradox"),
+        [](const QString& adresar, const QString&) { return storagetest97::Otevri(adresar).release(); },
+        &forest::TLesniCelek::SetOvr, &forest::TLesniCelek::GetOvr);
+}
+
+// The unit in an object model: the header is its first element and stays
+// the unit's when the unit lets it go; the model only refers to the unit.
+TEST(UnitElement, TheModelRefersToTheUnitAndTheUnitKeepsItsHeader)
+{
+    QTemporaryDir tmp;
+    forest::TNastaveniCelku n;
+    const QString zdroj = KopieVzorku(tmp, n);
+    auto celek = std::make_unique<forest::TLesniCelek>(n);
+    QString chyba;
+    ASSERT_TRUE(celek->Otevri(zdroj, chyba)) << chyba.toStdString();
+    EXPECT_EQ(celek->Name(), QStringLiteral("TLesniCelek"));
+    EXPECT_EQ(celek->GetElement(0), celek->LHC());
+    EXPECT_EQ(celek->GetCiselnik(), celek->LHC()->GetCiselnik());
+    EXPECT_NE(celek->GetCiselnik(), nullptr);
+    // The elements below ask the unit for the source kind.
+    EXPECT_EQ(celek->LHC()->DruhZdrojeDat(), forest::kZdrojParadox98);
+    forest::TLHC* lhc = celek->LHC();
+    celek->FreeElement(lhc);
+    EXPECT_EQ(celek->LHC(), lhc);
+    EXPECT_EQ(celek->GetCount(), 0);
+
+    // Freeing the model leaves the unit whole; freeing the unit takes it
+    // out of a model.
+    framework::TOwned<framework::TOwnerEntity> model(new framework::TOwnerEntity);
+    celek->PridejDoModelu(*model);
+    celek->PridejDoModelu(*model); // once only
+    EXPECT_EQ(model->GetCount(), 1);
+    EXPECT_EQ(model->FindElementByName(QStringLiteral("TLesniCelek")), celek.get());
+    model.reset();
+    EXPECT_EQ(celek->LHC(), lhc);
+    model.reset(new framework::TOwnerEntity);
+    celek->PridejDoModelu(*model);
+    celek.reset();
+    EXPECT_EQ(model->GetCount(), 0);
+    // By name as every element: the class is registered for the scripts.
+    forest::RegisterForestUnitClasses();
+    EXPECT_NE(framework::FindElementClass(QStringLiteral("TLesniCelek")), nullptr);
 }
 
 // The selectable texts are the unit's own: made on first request, named,
 // and the same object after the unit opens its source anew.
 TEST(UnitBinding, TheSelectableTextsAreMadeOnceAndOutliveAReopening)
 {
-    storagetest::RegistrujTridy();
     QTemporaryDir tmp;
-    const QString zdroj = tmp.filePath(QStringLiteral("DATA/ZDROJ"));
-    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/ZDROJ"), zdroj);
     forest::TNastaveniCelku n;
-    n.AdresarNastaveni = tmp.path();
-    n.AdresarCiselniku = storagetest::Ciselnik();
+    const QString zdroj = KopieVzorku(tmp, n);
     forest::TLesniCelek celek(n);
     forest::TPoznNmdDto* texty = celek.GetPoznNmdDto();
     ASSERT_NE(texty, nullptr);

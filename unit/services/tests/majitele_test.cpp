@@ -11,7 +11,10 @@
 #include "forest/model/members.h"
 #include "forest/model/tests/modeltree.h"
 #include "platform/db/field.h"
+#include "platform/db/sql/query.h"
 #include "platform/db/table.h"
+#include "forest/model/outlineowners.h"
+#include "forest/model/standgroup.h"
 #include "platform/ini/inifile.h"
 #include "unit/core/lesnicelek.h"
 #include "unit/services/tests/celky.h"
@@ -286,6 +289,37 @@ TEST_F(OwnerListTest, OwnersOfEveryCompartmentSortedByCodeWithTheirDetails)
     for (Tmajetky* m : Cleny<Tmajetky>(majetky))
         zaznamu += m->GetMajPoPorostech()->PocetPrvku();
     EXPECT_EQ(zaznamu, 25);
+}
+
+// The compartments of owner 2/1 from a query: 1 and 3 load with only the
+// owner's stands, 9 is not in the set and is told; the header keeps none.
+TEST_F(OwnerListTest, TheCompartmentsOfOneOwnerLoadIntoItWithItsStandsOnly)
+{
+    auto celek = Otevri();
+    vzorky::VytvorTabulku(tmp.filePath(QStringLiteral("MAJODD.DB")), {"MAJ_DRUH:I", "MAJ_KOD:I", "ODD:A5"}, 0,
+                          {{"2", "1", "1"}, {"2", "1", "9"}, {"2", "1", "3"}});
+    platform::db::TQuery dotaz;
+    dotaz.SetDatabaseName(tmp.path());
+    dotaz.SQL() << QStringLiteral("select MAJ_DRUH, MAJ_KOD, ODD from MAJODD");
+    dotaz.Open();
+    NactiOddeleniMajitele(*celek, dotaz);
+    EXPECT_EQ(ui.Texts(QStringLiteral("warn")),
+              QStringList{QStringLiteral("Nemohu načíst oddělení \"9\". Po dokončení výpočtu stiskni tlačítko "
+                                         "\"Obnov seznam majitelů\" a zopakuj výpočet.")});
+    TMajitelMN* majitele = GetMajitelMN(*celek->LHC());
+    ASSERT_EQ(majitele->PocetPrvku(), 1);
+    TMajitel* majitel = Cleny<TMajitel>(majitele).front();
+    EXPECT_EQ(majitel->Name(), QStringLiteral("MAJ 200001")); // the set puts its prefix in front
+    QStringList porosty;
+    for (TOddeleni* odd : Cleny<TOddeleni>(majitel->GetOddeleniMN()))
+        for (TDilec* dil : Cleny<TDilec>(odd->DilecMN()))
+            for (TPorost* por : Cleny<TPorost>(dil->GetPorostMN())) {
+                porosty << QStringLiteral("%1%2%3").arg(odd->ODD).arg(dil->Name().right(1), por->Name().right(1));
+                for (TPorostniSkupina* psk : Cleny<TPorostniSkupina>(por->GetPorostniSkupinaMN()))
+                    EXPECT_TRUE(psk->PouzivatPlochuJakoVymeru);
+            }
+    EXPECT_EQ(porosty, (QStringList{"1a1", "3a2", "3b1"}));
+    EXPECT_EQ(celek->LHC()->GetOddeleniMN()->PocetPrvku(), 0);
 }
 
 TEST_F(OwnerListTest, AMissingOwnerTableIsSilentADamagedOneIsNamed)

@@ -7,6 +7,7 @@
 #include "framework/version/fileversion.h"
 #include "platform/fs/paths.h"
 #include "platform/print/printer.h"
+#include "platform/ui/columnwidths.h"
 #include "platform/ui/interaction.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ QTableWidget* Mrizka(const char* jmeno, const QStringList& titulky, const std::v
     const int nula = QFontMetrics(pismo).horizontalAdvance(QLatin1Char('0'));
     for (int c = 0; c < int(znaku.size()); ++c)
         g->setColumnWidth(c, (znaku[size_t(c)] + 1) * nula + 6);
+    platform::WidenColumnsToHeaders(*g); // "Těž.mýtní" is wider than its nine digits
     return g;
 }
 

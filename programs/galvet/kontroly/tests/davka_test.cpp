@@ -1,5 +1,6 @@
 // galvet --batch as a process over a copy of the sample unit.
 #include "platform/ini/inifile.h"
+#include "platform/print/tests/pdfcheck.h"
 
 #include <algorithm>
 
@@ -154,33 +155,19 @@ TEST_F(Davka, AWrappedRemarkKeepsItsRowApartFromTheNext)
     const QString pdf = tmp.filePath("chyby.pdf");
     const TVystup v = Spust(Zaklad() << "--tisk" << pdf << "--batch" << zdroj);
     ASSERT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
-    QProcess p;
-    p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
-    struct TSlovo {
-        double X0, Y0, X1;
-        QString Text;
-    };
-    std::vector<TSlovo> slova;
-    static const QRegularExpression slovo(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
-    for (auto m = slovo.globalMatch(xml); m.hasNext();) {
-        const auto s = m.next();
-        slova.push_back({s.captured(1).toDouble(), s.captured(2).toDouble(), s.captured(3).toDouble(), s.captured(4)});
-    }
+    const std::vector<platform::print::testing::TPdfWord> slova = platform::print::testing::PdfWords(pdf);
     double poznamkaX = -1;
-    for (const TSlovo& s : slova)
+    for (const auto& s : slova)
         if (s.Text == QStringLiteral("Poznámka"))
-            poznamkaX = s.X0;
-    ASSERT_GT(poznamkaX, 0) << xml.left(2000).toStdString();
+            poznamkaX = s.Left;
+    ASSERT_GT(poznamkaX, 0);
     // The rows' tops: the check numbers, right-aligned just before the remarks.
     std::vector<double> radky, poznamky;
-    for (const TSlovo& s : slova) {
-        if (s.X1 < poznamkaX && s.X1 > poznamkaX - 25 && QRegularExpression(QStringLiteral("^\\d+$")).match(s.Text).hasMatch())
-            radky.push_back(s.Y0);
-        if (s.X0 >= poznamkaX - 0.5)
-            poznamky.push_back(s.Y0);
+    for (const auto& s : slova) {
+        if (s.Right < poznamkaX && s.Right > poznamkaX - 25 && QRegularExpression(QStringLiteral("^\\d+$")).match(s.Text).hasMatch())
+            radky.push_back(s.Top);
+        if (s.Left >= poznamkaX - 0.5)
+            poznamky.push_back(s.Top);
     }
     std::sort(radky.begin(), radky.end());
     std::sort(poznamky.begin(), poznamky.end());

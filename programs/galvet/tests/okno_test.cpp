@@ -9,13 +9,20 @@
 
 namespace {
 
-TEST(Okno, BoardRunAndErrorList)
+// A copy of the sample unit in `tmp`; its directory.
+QString KopieVzorku(const QTemporaryDir& tmp)
 {
-    QTemporaryDir tmp;
     const QString zdroj = tmp.filePath("ZDROJ");
     QDir().mkpath(zdroj);
     for (const QFileInfo& f : QDir(QStringLiteral(VARDO_SAMPLES_DIR "/ZDROJ")).entryInfoList(QDir::Files))
         QFile::copy(f.filePath(), QDir(zdroj).filePath(f.fileName()));
+    return zdroj;
+}
+
+TEST(Okno, BoardRunAndErrorList)
+{
+    QTemporaryDir tmp;
+    const QString zdroj = KopieVzorku(tmp);
     const uiscripttest::TRun run = uiscripttest::RunScript(tmp.path(), GALVET_EXE, {zdroj},
                                                            "show ChKontOznDil\n"
                                                            "show ChKontPorostyI_CH_Q\n"
@@ -50,10 +57,7 @@ TEST(Okno, BoardRunAndErrorList)
 TEST(Okno, TheCaptionShowsTheDataDirectoryOfVzvIni)
 {
     QTemporaryDir tmp;
-    const QString zdroj = tmp.filePath("ZDROJ");
-    QDir().mkpath(zdroj);
-    for (const QFileInfo& f : QDir(QStringLiteral(VARDO_SAMPLES_DIR "/ZDROJ")).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), QDir(zdroj).filePath(f.fileName()));
+    const QString zdroj = KopieVzorku(tmp);
     const QString bin = QFileInfo(QStringLiteral(GALVET_EXE)).path();
     const QString exe = tmp.filePath("galvet");
     if (::link(GALVET_EXE, exe.toLocal8Bit().constData()) != 0)

@@ -1,0 +1,216 @@
+#include "platform/ui/windowfit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace platform {
+
+namespace {
+
+// The name of the scrolling client area the fitter puts into a window.
+constexpr auto kScrollName = "PosuvnaPlocha";
+
+bool IsFittedWindow(const QWidget& w)
+{
+    if (!w.isWindow())
+        return false;
+    switch (w.windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Tool:
+        return true;
+    default:
+        return false; // menus, tool tips, splash screens, the desktop
+    }
+}
+
+QWidget* Owner(const QWidget& w)
+{
+    QWidget* parent = w.parentWidget();
+    return parent ? parent->window() : nullptr;
+}
+
+// The size a window's content needs: what its layout asks for, or where its
+// placed children end.
+QSize ContentSize(QWidget& content)
+{
+    if (QLayout* layout = content.layout())
+        return layout->minimumSize().expandedTo(content.minimumSize());
+    const QRect children = content.childrenRect();
+    return content.size().expandedTo(QSize(children.right() + 1, children.bottom() + 1));
+}
+
+QScrollArea* NewScrollArea(QWidget& owner)
+{
+    auto* area = new QScrollArea(&owner);
+    area->setObjectName(QLatin1String(kScrollName));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    return area;
+}
+
+// Moves the window's content into a scrolling area that fills the window.
+void MakeScrollable(QWidget& window)
+{
+    if (window.findChild<QScrollArea*>(QLatin1String(kScrollName), Qt::FindDirectChildrenOnly))
+        return;
+    if (auto* main = qobject_cast<QMainWindow*>(&window)) {
+        QWidget* central = main->centralWidget();
+        if (!central)
+            return;
+        central->setMinimumSize(ContentSize(*central));
+        main->takeCentralWidget();
+        QScrollArea* area = NewScrollArea(window);
+        area->setWidget(central);
+        main->setCentralWidget(area);
+        return;
+    }
+    const QSize needed = ContentSize(window);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("ObsahOkna"));
+    if (QLayout* layout = window.layout()) {
+        content->setLayout(layout); // takes the layout with the widgets it places
+    } else {
+        for (QObject* child : window.children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (!w || w->isWindow())
+                continue;
+            const bool shown = !w->isHidden();
+            const QRect place = w->geometry();
+            w->setParent(content);
+            w->setGeometry(place);
+            if (shown)
+                w->show();
+        }
+    }
+    content->setMinimumSize(needed);
+    QScrollArea* area = NewScrollArea(window);
+    area->setWidget(content);
+    auto* fill = new QVBoxLayout(&window);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(area);
+    area->show();
+}
+
+// The width a main window sized by its layout needs for its menu bar and
+// for the texts of its line edits.
+int WidthForTexts(QWidget& window)
+{
+    int width = window.width();
+    if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->menuWidget())
+        if (auto* bar = qobject_cast<QMenuBar*>(main->menuWidget()))
+            width = std::max(width, bar->sizeHint().width());
+    int missing = 0;
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        if (edit->text().isEmpty() || !edit->isVisibleTo(&window) || edit->maximumWidth() < QWIDGETSIZE_MAX)
+            continue;
+        // The edit keeps a few pixels of frame and margin around its text.
+        const int needed = QFontMetrics(edit->font()).horizontalAdvance(edit->text()) + 12;
+        missing = std::max(missing, needed - edit->width());
+    }
+    return std::max(width, window.width() + missing);
+}
+
+class TWindowFitter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(object);
+            if (IsFittedWindow(*w) && !fitting_) {
+                fitting_ = true;
+                FitWindowToScreen(*w);
+                fitting_ = false;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool fitting_ = false;
+};
+
+} // namespace
+
+QRect AvailableArea(const QWidget& window)
+{
+    const QWidget* owner = Owner(window);
+    QScreen* screen = owner && owner->isVisible() ? owner->screen() : window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins WindowFrame(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    if (frame != client)
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                        frame.bottom() - client.bottom());
+    // A platform without window decorations draws none.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal") ||
+        window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return QMargins();
+    return QMargins(4, 30, 4, 4);
+}
+
+void FitWindowToScreen(QWidget& window)
+{
+    const QRect area = AvailableArea(window);
+    if (area.isEmpty())
+        return;
+    const QMargins frame = WindowFrame(window);
+    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+
+    if (!window.testAttribute(Qt::WA_Resized) && qobject_cast<QMainWindow*>(&window)) {
+        const int width = std::min(WidthForTexts(window), room.width());
+        if (width > window.width())
+            window.resize(width, window.height());
+    }
+    const QSize wanted = window.size().expandedTo(window.minimumSize());
+    if (wanted.width() > room.width() || wanted.height() > room.height()) {
+        const QSize maximum = window.maximumSize();
+        MakeScrollable(window);
+        window.setMinimumSize(window.minimumSize().boundedTo(room));
+        window.setMaximumSize(maximum.expandedTo(window.minimumSize()));
+        window.resize(wanted.boundedTo(room));
+    }
+
+    const QSize outer(window.width() + frame.left() + frame.right(), window.height() + frame.top() + frame.bottom());
+    QRect place(window.geometry().topLeft() - QPoint(frame.left(), frame.top()), outer);
+    if (!area.contains(place)) {
+        const QWidget* owner = Owner(window);
+        const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : area;
+        place.moveCenter(around.center());
+    }
+    place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
+    if (place.topLeft() + QPoint(frame.left(), frame.top()) != window.geometry().topLeft())
+        window.move(place.topLeft());
+}
+
+void InstallWindowFitting(QApplication& app)
+{
+    static const char* const kInstalled = "vardoWindowFitting";
+    if (app.property(kInstalled).toBool())
+        return;
+    app.setProperty(kInstalled, true);
+    app.installEventFilter(new TWindowFitter(&app));
+}
+
+} // namespace platform

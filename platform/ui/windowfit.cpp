@@ -204,6 +204,14 @@ void FitWindowToScreen(QWidget& window)
         window.move(place.topLeft());
 }
 
+void CentreOnScreen(QWidget& window)
+{
+    const QMargins frame = WindowFrame(window);
+    QRect place(QPoint(), window.size().grownBy(frame));
+    place.moveCenter(AvailableArea(window).center());
+    window.move(place.topLeft());
+}
+
 void InstallWindowFitting(QApplication& app)
 {
     static const char* const kInstalled = "vardoWindowFitting";

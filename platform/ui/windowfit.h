@@ -23,6 +23,9 @@ void InstallWindowFitting(QApplication& app);
 // Fits one top-level window as the fitter does when it is shown.
 void FitWindowToScreen(QWidget& window);
 
+// Moves the window (with its frame) to the middle of the screen area it may take.
+void CentreOnScreen(QWidget& window);
+
 // The frame the window system draws around the window's client area; a
 // title bar and borders are assumed while the window has none yet.
 QMargins WindowFrame(const QWidget& window);

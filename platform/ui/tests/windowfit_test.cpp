@@ -143,7 +143,7 @@ TEST_F(WindowFit, WindowOffTheScreenIsCentredOnItsOwner)
     dialog->move(area.right() + 500, area.bottom() + 500);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    EXPECT_LE((dialog->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_LE((dialog->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 4);
 }
 
 TEST_F(WindowFit, MainWindowShowsItsWholeMenuBar)

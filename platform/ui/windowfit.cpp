@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -81,7 +82,8 @@ void MakeScrollable(QWidget& window)
     if (QLayout* layout = window.layout()) {
         content->setLayout(layout); // takes the layout with the widgets it places
     } else {
-        for (QObject* child : window.children()) {
+        const QObjectList children = window.children(); // a copy: moving a child changes the list
+        for (QObject* child : children) {
             auto* w = qobject_cast<QWidget*>(child);
             if (!w || w->isWindow())
                 continue;
@@ -186,9 +188,17 @@ void FitWindowToScreen(QWidget& window)
     if (wanted.width() > room.width() || wanted.height() > room.height()) {
         const QSize maximum = window.maximumSize();
         MakeScrollable(window);
+        // Room for the scroll bar beside the side that still fits, so that
+        // only the side that does not fit scrolls.
+        const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+        QSize target = wanted;
+        if (wanted.height() > room.height() && wanted.width() <= room.width())
+            target.rwidth() += bar;
+        if (wanted.width() > room.width() && wanted.height() <= room.height())
+            target.rheight() += bar;
         window.setMinimumSize(window.minimumSize().boundedTo(room));
-        window.setMaximumSize(maximum.expandedTo(window.minimumSize()));
-        window.resize(wanted.boundedTo(room));
+        window.setMaximumSize(maximum.expandedTo(target.boundedTo(room)));
+        window.resize(target.boundedTo(room));
     }
 
     const QSize outer(window.width() + frame.left() + frame.right(), window.height() + frame.top() + frame.bottom());

@@ -27,6 +27,9 @@ std::unique_ptr<QWidget> PlacedForm(QSize size, QWidget* parent = nullptr)
 {
     auto w = std::make_unique<QDialog>(parent);
     w->resize(size);
+    // Several controls, each of them to be moved into the scrolled area.
+    for (int i = 0; i < 5; ++i)
+        (new QLabel(QStringLiteral("Popis %1").arg(i), w.get()))->setGeometry(10, 10 + 30 * i, 100, 24);
     auto* last = new QPushButton(QStringLiteral("Konec"), w.get());
     last->setObjectName(QStringLiteral("Posledni"));
     last->setGeometry(size.width() - 90, size.height() - 30, 80, 24);
@@ -119,6 +122,8 @@ TEST_F(WindowFit, WindowsOpenWithinTheScreen)
         auto* last = w->findChild<QPushButton*>(QStringLiteral("Posledni"));
         ASSERT_NE(last, nullptr);
         EXPECT_TRUE(last->isVisibleTo(w.get()));
+        for (QLabel* label : w->findChildren<QLabel*>())
+            EXPECT_TRUE(label->isVisibleTo(w.get())) << label->text().toStdString();
         if (scroll) {
             QApplication::processEvents();
             scroll->ensureWidgetVisible(last);

@@ -105,7 +105,7 @@ void MakeScrollable(QWidget& window)
 }
 
 // The width a main window sized by its layout needs for its menu bar and
-// for the texts of its line edits.
+// for the texts its line edits hold (their layout widens them with it).
 int WidthForTexts(QWidget& window)
 {
     int width = window.width();
@@ -179,7 +179,8 @@ void FitWindowToScreen(QWidget& window)
     const QMargins frame = WindowFrame(window);
     const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
 
-    if (!window.testAttribute(Qt::WA_Resized) && qobject_cast<QMainWindow*>(&window)) {
+    // A main window (a window of no owner) that its layout sized.
+    if (!window.testAttribute(Qt::WA_Resized) && (qobject_cast<QMainWindow*>(&window) || !window.parentWidget())) {
         const int width = std::min(WidthForTexts(window), room.width());
         if (width > window.width())
             window.resize(width, window.height());

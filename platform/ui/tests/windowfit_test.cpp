@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -151,7 +153,7 @@ TEST_F(WindowFit, WindowOffTheScreenIsCentredOnItsOwner)
     EXPECT_LE((dialog->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 4);
 }
 
-TEST_F(WindowFit, MainWindowShowsItsWholeMenuBar)
+TEST_F(WindowFit, MainWindowShowsItsWholeMenuBarAndTexts)
 {
     QMainWindow window;
     for (const char* menu : {"Výpočet", "Výstupy", "Nápověda", "Další aplikace", "Konec"})
@@ -161,6 +163,17 @@ TEST_F(WindowFit, MainWindowShowsItsWholeMenuBar)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_GE(window.width(), window.menuBar()->sizeHint().width());
     EXPECT_TRUE(Area().contains(window.frameGeometry()));
+
+    // A window of no owner sized by its form: its fields show their texts.
+    QWidget form;
+    auto* layout = new QFormLayout(&form);
+    auto* path = new QLineEdit(QStringLiteral("/home/planovac/data/LHC/Obecni lesy Nove Mesto/ZDROJ"));
+    path->setReadOnly(true);
+    layout->addRow(QStringLiteral("Adresář s daty:"), path);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_GE(path->width(), QFontMetrics(path->font()).horizontalAdvance(path->text()));
+    EXPECT_TRUE(Area().contains(form.frameGeometry()));
 }
 
 } // namespace

@@ -16,8 +16,18 @@ namespace uiscripttest {
 
 inline const QSize kScreen(1024, 768);
 
+// The screen of the runs: VARDO_TEST_SCREEN=WIDTHxHEIGHT (as 1600x1000)
+// runs every program's scripted tests on that screen instead.
+inline QSize TestScreen()
+{
+    const QStringList size = qEnvironmentVariable("VARDO_TEST_SCREEN").split(QLatin1Char('x'));
+    if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0)
+        return QSize(size[0].toInt(), size[1].toInt());
+    return kScreen;
+}
+
 // The offscreen platform with one screen of the size, described in `dir`.
-inline QString OffscreenPlatform(const QString& dir, QSize screen = kScreen)
+inline QString OffscreenPlatform(const QString& dir, QSize screen = TestScreen())
 {
     const QString config = QDir(dir).filePath(QStringLiteral("obrazovka.json"));
     QFile f(config);

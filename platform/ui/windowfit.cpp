@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -186,7 +187,9 @@ void FitWindowToScreen(QWidget& window)
             window.resize(width, window.height());
     }
     const QSize wanted = window.size().expandedTo(window.minimumSize());
-    if (wanted.width() > room.width() || wanted.height() > room.height()) {
+    // A message box sizes itself to its text as it shows; its text is kept
+    // short instead (QtInteraction).
+    if ((wanted.width() > room.width() || wanted.height() > room.height()) && !qobject_cast<QMessageBox*>(&window)) {
         const QSize maximum = window.maximumSize();
         MakeScrollable(window);
         // Room for the scroll bar beside the side that still fits, so that

@@ -1,6 +1,7 @@
 #include "dialogs/uiscript/uiscript.h"
 
 #include "dialogs/questions/questions.h"
+#include "dialogs/uiscript/cuttexts.h"
 #include "dialogs/uiscript/useractions.h"
 #include "platform/ui/interaction.h"
 
@@ -141,10 +142,16 @@ private:
     {
         if (!w || !IsOwnWindow(*w))
             return;
-        if (const QString fault = OffTheScreen(*w); !fault.isEmpty() && !reported_.contains(fault)) {
-            reported_ << fault;
-            fail_(fault);
-        }
+        QStringList faults{OffTheScreen(*w)};
+        // VARDO_UI_CHECK_TEXTS=1: every text of the window must show whole.
+        if (qEnvironmentVariableIntValue("VARDO_UI_CHECK_TEXTS") != 0)
+            for (const QString& cut : CutTexts(*w))
+                faults << QStringLiteral("okno „%1“ (%2): useknutý text %3").arg(w->windowTitle(), w->objectName(), cut);
+        for (const QString& fault : faults)
+            if (!fault.isEmpty() && !reported_.contains(fault)) {
+                reported_ << fault;
+                fail_(fault);
+            }
     }
     std::function<void(const QString&)> fail_;
     QStringList reported_;

@@ -124,6 +124,39 @@ int WidthForTexts(QWidget& window)
     return std::max(width, window.width() + missing);
 }
 
+// The window widened (within the screen) for its menu bar and texts; the
+// width it was given is kept in a property, so that a later text widens it
+// again only while the user has not resized it.
+constexpr auto kFittedWidth = "vardoFittedWidth";
+
+void WidenForTexts(QWidget& window)
+{
+    const QMargins frame = WindowFrame(window);
+    const int room = AvailableArea(window).width() - frame.left() - frame.right();
+    const int width = std::min(WidthForTexts(window), room);
+    if (width > window.width())
+        window.resize(width, window.height());
+    window.setProperty(kFittedWidth, window.width());
+}
+
+// The read-only fields of a main window show what the program fills in
+// once it runs (the unit's directory, its name): a text set later widens
+// the window as well.
+void FollowShownTexts(QWidget& window)
+{
+    if (window.property(kFittedWidth + QByteArray("Followed")).toBool())
+        return;
+    window.setProperty(kFittedWidth + QByteArray("Followed"), true);
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        if (!edit->isReadOnly())
+            continue;
+        QObject::connect(edit, &QLineEdit::textChanged, &window, [w = &window] {
+            if (w->isVisible() && w->property(kFittedWidth).toInt() == w->width())
+                WidenForTexts(*w);
+        });
+    }
+}
+
 class TWindowFitter final : public QObject {
 public:
     using QObject::QObject;
@@ -182,9 +215,8 @@ void FitWindowToScreen(QWidget& window)
 
     // A main window (a window of no owner) that its layout sized.
     if (!window.testAttribute(Qt::WA_Resized) && (qobject_cast<QMainWindow*>(&window) || !window.parentWidget())) {
-        const int width = std::min(WidthForTexts(window), room.width());
-        if (width > window.width())
-            window.resize(width, window.height());
+        WidenForTexts(window);
+        FollowShownTexts(window);
     }
     const QSize wanted = window.size().expandedTo(window.minimumSize());
     // A message box sizes itself to its text as it shows; its text is kept

@@ -174,6 +174,17 @@ TEST_F(WindowFit, MainWindowShowsItsWholeMenuBarAndTexts)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_GE(path->width(), QFontMetrics(path->font()).horizontalAdvance(path->text()));
     EXPECT_TRUE(Area().contains(form.frameGeometry()));
+
+    // A text the program fills in once the window is shown widens it too,
+    // until the user gives the window a width of his own.
+    path->setText(path->text() + QStringLiteral("/PODADRESAR/DALSI"));
+    QApplication::processEvents();
+    EXPECT_GE(path->width(), QFontMetrics(path->font()).horizontalAdvance(path->text()));
+    form.resize(form.width() - 50, form.height());
+    const int own = form.width();
+    path->setText(path->text() + QStringLiteral("/JESTE"));
+    QApplication::processEvents();
+    EXPECT_EQ(form.width(), own);
 }
 
 } // namespace

@@ -208,7 +208,8 @@ QMargins WindowFrame(const QWidget& window)
 void FitWindowToScreen(QWidget& window)
 {
     const QRect area = AvailableArea(window);
-    if (area.isEmpty())
+    // A maximised or full-screen window takes the screen from the window system.
+    if (area.isEmpty() || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QMargins frame = WindowFrame(window);
     const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());

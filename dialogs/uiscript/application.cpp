@@ -6,12 +6,19 @@
 #include "platform/db/types.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/qtinteraction.h"
+#include "platform/ui/qttranslations.h"
+#include "platform/ui/windowfit.h"
 
 #include <cstdio>
 
 namespace dialogs::uiscript {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Qt's own dialogs in Czech, and every window fitted to the screen.
+    platform::InstallQtTranslations(*this);
+    platform::InstallWindowFitting(*this);
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

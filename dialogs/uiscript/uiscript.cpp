@@ -1,12 +1,15 @@
 #include "dialogs/uiscript/uiscript.h"
 
 #include "dialogs/questions/questions.h"
+#include "dialogs/uiscript/cuttexts.h"
 #include "dialogs/uiscript/useractions.h"
 #include "platform/ui/interaction.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -80,6 +83,80 @@ std::vector<platform::Answer> Offered(platform::Buttons buttons)
 
 bool Same(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
 
+// The program's own windows and dialogs (not menus, tool tips or popups).
+bool IsOwnWindow(const QWidget& w)
+{
+    if (!w.isWindow() || !w.isVisible())
+        return false;
+    const Qt::WindowType type = w.windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+}
+
+// Why a shown window does not lie wholly on its screen's work area; empty
+// when it does.
+QString OffTheScreen(const QWidget& w)
+{
+    const QScreen* screen = w.screen();
+    if (!screen)
+        return {};
+    const QRect area = screen->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    if (area.contains(frame))
+        return {};
+    return QStringLiteral("okno „%1“ (%2) na %3,%4 o %5×%6 přesahuje obrazovku %7×%8")
+        .arg(w.windowTitle(), w.objectName())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(area.width())
+        .arg(area.height());
+}
+
+// Watches every window the program shows during a run: each must open
+// wholly on the screen.
+class TScreenWatch final : public QObject {
+public:
+    explicit TScreenWatch(std::function<void(const QString&)> fail) : fail_(std::move(fail))
+    {
+        qApp->installEventFilter(this);
+    }
+    // Checks the windows shown now.
+    void CheckAll()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            Check(w);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // Checked once the show is done and the window placed.
+        if (event->type() == QEvent::Show && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+            QTimer::singleShot(0, this, [this, w = QPointer<QWidget>(static_cast<QWidget*>(object))] { Check(w); });
+        return false;
+    }
+
+private:
+    void Check(QWidget* w)
+    {
+        if (!w || !IsOwnWindow(*w))
+            return;
+        QStringList faults{OffTheScreen(*w)};
+        // VARDO_UI_CHECK_TEXTS=1: every text of the window must show whole.
+        if (qEnvironmentVariableIntValue("VARDO_UI_CHECK_TEXTS") != 0)
+            for (const QString& cut : CutTexts(*w))
+                faults << QStringLiteral("okno „%1“ (%2): useknutý text %3").arg(w->windowTitle(), w->objectName(), cut);
+        for (const QString& fault : faults)
+            if (!fault.isEmpty() && !reported_.contains(fault)) {
+                reported_ << fault;
+                fail_(fault);
+            }
+    }
+    std::function<void(const QString&)> fail_;
+    QStringList reported_;
+};
+
 } // namespace
 
 class TUiScript::TImpl final : public platform::Interaction {
@@ -99,6 +176,8 @@ public:
     void Start(std::function<void(int)> done)
     {
         done_ = std::move(done);
+        screenWatch_ = std::make_unique<TScreenWatch>([this](const QString& fault) { Fail(fault); });
+        QTimer::singleShot(0, screenWatch_.get(), [this] { screenWatch_->CheckAll(); });
         Schedule(0);
     }
     bool Failed() const { return failed_; }
@@ -240,6 +319,8 @@ private:
         if (finished_)
             return;
         finished_ = true;
+        if (screenWatch_)
+            screenWatch_->CheckAll();
         if (done_)
             done_(failed_ ? 1 : 0);
     }
@@ -365,6 +446,7 @@ private:
     QWidget* modalOfBusy_ = nullptr;
     bool failed_ = false;
     bool finished_ = false;
+    std::unique_ptr<TScreenWatch> screenWatch_;
 };
 
 TUiScript::TUiScript(const QStringList& lines, QIODevice& log) : impl_(std::make_unique<TImpl>(*this, lines, log)) {}

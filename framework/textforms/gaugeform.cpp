@@ -1,11 +1,10 @@
 #include "framework/textforms/gaugeform.h"
 
 #include "framework/kernel/application.h"
+#include "platform/ui/windowfit.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QProgressBar>
-#include <QScreen>
 
 namespace framework {
 
@@ -19,8 +18,7 @@ TF_gaugeForm::TF_gaugeForm(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::M
     bar_->setGeometry(4, 2, 453, 16);
     bar_->setRange(0, 100);
     bar_->setValue(0);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    platform::CentreOnScreen(*this);
 }
 
 TF_gaugeForm::~TF_gaugeForm()

@@ -1,6 +1,7 @@
 #include "platform/print/printer.h"
 
 #include "platform/fs/atomicfile.h"
+#include "platform/ui/interaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,18 @@ std::function<bool(TPrinter&)>& SetupHook()
 {
     static std::function<bool(TPrinter&)> hook;
     return hook;
+}
+
+// On a machine without a printer the job goes to a PDF file the user names;
+// empty when the user gave none.
+QString AskForPdfFile(const QString& title)
+{
+    QString file = platform::Ui().ChooseFile(QStringLiteral("Tisk do souboru PDF"),
+                                             title.isEmpty() ? QString() : title + QStringLiteral(".pdf"),
+                                             QStringLiteral("Dokumenty PDF (*.pdf)"), true);
+    if (!file.isEmpty() && !file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        file += QStringLiteral(".pdf");
+    return file;
 }
 
 } // namespace
@@ -120,6 +133,8 @@ void TPrinter::BeginDoc()
 {
     if (printing_)
         throw TPrintError("Tisk již probíhá.");
+    jobFile_.clear();
+    jobFileAsked_ = false;
     printDirectory_ = outputFile_.isEmpty() ? PrintDirectory() : QString();
     if (!printDirectory_.isEmpty()) {
         QDir().mkpath(printDirectory_);
@@ -130,8 +145,20 @@ void TPrinter::BeginDoc()
     } else if (!outputFile_.isEmpty()) {
         temporaryFile_ = platform::TemporaryNameBeside(outputFile_);
         printer_->setOutputFileName(temporaryFile_);
+    } else if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
+        // The set-up dialog chose its PDF printer: the file it named.
+        jobFile_ = printer_->outputFileName();
     } else if (Printers().isEmpty()) {
-        throw TPrintError("Není nainstalována žádná tiskárna.");
+        jobFile_ = AskForPdfFile(Title());
+        jobFileAsked_ = true;
+        if (jobFile_.isEmpty())
+            throw TPrintError("Není nainstalována žádná tiskárna a nebyl zadán soubor PDF; tisk nebyl proveden.");
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setResolution(600);
+    }
+    if (!jobFile_.isEmpty()) {
+        temporaryFile_ = platform::TemporaryNameBeside(jobFile_);
+        printer_->setOutputFileName(temporaryFile_);
     }
     aborted_ = false;
     canvas_ = std::make_unique<TCanvas>(printer_.get(), Dpi(), QSize(PageWidth(), PageHeight()));
@@ -143,6 +170,7 @@ void TPrinter::BeginDoc()
         canvas_.reset();
         if (!temporaryFile_.isEmpty())
             QFile::remove(temporaryFile_);
+        EndRedirect();
         throw TPrintError(QStringLiteral("Tiskárnu „%1“ nelze otevřít.").arg(PrinterName()).toStdString());
     }
     printing_ = true;
@@ -177,7 +205,9 @@ void TPrinter::EndDoc()
     canvas_.reset();
     printing_ = false;
     EndRedirect();
-    const QString target = !printDirectory_.isEmpty() ? NextPrintDirectoryFile(printDirectory_) : outputFile_;
+    const QString target = !printDirectory_.isEmpty() ? NextPrintDirectoryFile(printDirectory_)
+                           : !jobFile_.isEmpty()      ? jobFile_
+                                                      : outputFile_;
     if (!target.isEmpty()) {
         try {
             platform::ReplaceFileAtomically(temporaryFile_, target);
@@ -199,14 +229,20 @@ void TPrinter::Abort()
     printing_ = false;
     aborted_ = true;
     EndRedirect();
-    if (!outputFile_.isEmpty() || !printDirectory_.isEmpty())
+    if (!outputFile_.isEmpty() || !printDirectory_.isEmpty() || !jobFile_.isEmpty())
         QFile::remove(temporaryFile_);
 }
 
 void TPrinter::EndRedirect()
 {
-    // The printer goes back to what it was set to for the next job.
-    if (printDirectory_.isEmpty() || !outputFile_.isEmpty())
+    // The printer goes back to what it was set to for the next job: the
+    // set-up dialog's PDF file stays chosen; the next job without a printer
+    // asks for its file again.
+    if (!jobFile_.isEmpty() && !jobFileAsked_) {
+        printer_->setOutputFileName(jobFile_);
+        return;
+    }
+    if (!jobFileAsked_ && (printDirectory_.isEmpty() || !outputFile_.isEmpty()))
         return;
     printer_->setOutputFileName(QString());
     printer_->setOutputFormat(QPrinter::NativeFormat);

@@ -7,6 +7,9 @@
 // left of the printable area. Printing to a file (SetOutputFile) writes a
 // PDF, atomically at EndDoc. With VARDO_PRINT_DIR=DIR in the environment
 // every job goes to DIR/001.pdf, DIR/002.pdf … in the order the jobs end.
+// On a machine without a printer a job goes to a PDF file that the user
+// names in the file dialog (through Ui()), as does one for which the set-up
+// dialog chose its PDF printer.
 #include "platform/print/canvas.h"
 
 #include <QPageLayout>
@@ -81,6 +84,8 @@ private:
     int printerIndex_ = -1;
     QString outputFile_;
     QString temporaryFile_;
+    QString jobFile_; // the PDF file of the running job named in a dialog
+    bool jobFileAsked_ = false; // named in the file dialog, not the set-up dialog
     QString printDirectory_; // VARDO_PRINT_DIR of the running job
     bool printing_ = false;
     bool aborted_ = false;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QScreen>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,9 +16,44 @@ QString CaptionOr(const QString& caption, const QString& fallback)
     return caption.isEmpty() ? fallback : caption;
 }
 
+// The message box wraps its text at about this width.
+constexpr int kTextWidth = 500;
+
+// Puts the text into the box so that the box stays within the screen: a
+// text too tall for it shows its beginning, and the whole text scrolls in
+// the box's details.
+void SetText(QMessageBox& box, QWidget* parent, const QString& text)
+{
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().height() / 3 : 250;
+    const QFontMetrics metrics(box.font());
+    const auto height = [&](const QString& t) {
+        return metrics.boundingRect(QRect(0, 0, kTextWidth, 1 << 20), Qt::TextWordWrap, t).height();
+    };
+    if (height(text) <= room) {
+        box.setText(text);
+        return;
+    }
+    // The longest beginning (cut at a blank) that fits the room.
+    qsizetype fits = 0;
+    for (qsizetype low = 0, high = text.size(); low <= high;) {
+        const qsizetype middle = (low + high) / 2;
+        if (height(text.left(middle) + QStringLiteral(" …")) <= room) {
+            fits = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), fits);
+    box.setText(text.left(blank > fits / 2 ? blank : fits) + QStringLiteral(" …"));
+    box.setDetailedText(text);
+}
+
 void Show(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
-    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+    QMessageBox box(icon, caption, QString(), QMessageBox::NoButton, parent);
+    SetText(box, parent, text);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
 }
@@ -40,8 +77,9 @@ void QtInteraction::Error(const QString& text, const QString& caption)
 
 Answer QtInteraction::Ask(const QString& text, Buttons buttons, Answer defaultAnswer, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Question, CaptionOr(caption, QStringLiteral("Dotaz")), text,
+    QMessageBox box(QMessageBox::Question, CaptionOr(caption, QStringLiteral("Dotaz")), QString(),
                     QMessageBox::NoButton, parent_);
+    SetText(box, parent_, text);
     QList<std::pair<QPushButton*, Answer>> map;
     auto add = [&](const QString& label, QMessageBox::ButtonRole role, Answer a) {
         QPushButton* b = box.addButton(label, role);

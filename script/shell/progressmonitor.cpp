@@ -1,6 +1,7 @@
 #include "script/shell/progressmonitor.h"
 
 #include "framework/kernel/application.h"
+#include "platform/ui/windowfit.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -81,6 +82,10 @@ TProcessMonitor* TProgressMonitor::MonitorOf(framework::TElement* process)
 void TProgressMonitor::Resize()
 {
     window_->setFixedHeight(ProcessPanelHeight * PanelCount());
+    // Grown by a panel the window stays within the screen (its panels
+    // scroll once more run than the screen holds).
+    if (window_->isVisible())
+        platform::FitWindowToScreen(*window_);
 }
 
 void TProgressMonitor::Start(TVardoMessage* message)
@@ -88,8 +93,10 @@ void TProgressMonitor::Start(TVardoMessage* message)
     auto* monitor = new TProcessMonitor;
     AddTool(monitor);
     Resize();
-    if (window_->isHidden())
+    if (window_->isHidden()) {
+        platform::CentreOnScreen(*window_);
         window_->show();
+    }
     framework::Application().ProcessMessages();
     auto* progress = dynamic_cast<framework::TProgressMessage*>(message);
     const qint32 minimum = progress ? progress->MinProgress : 0;

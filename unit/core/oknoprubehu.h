@@ -3,7 +3,10 @@
 // (the compartment list of a Paradox set). The unit library has no windows:
 // a program with a user interface installs an implementation on its unit;
 // without one nothing is shown.
+#include <QPoint>
 #include <QString>
+
+#include <optional>
 
 namespace forest {
 
@@ -12,6 +15,9 @@ public:
     virtual ~TOknoPrubehu() = default;
     // Shows the window with its title and the bar's maximum.
     virtual void Zacni(const QString& titulek, int maximum) = 0;
+    // The screen point of the window's top left corner for the next Zacni
+    // (the window opens centred on the screen without one).
+    virtual void Umisti(QPoint) {}
     virtual void Posun(int hodnota) = 0;
     // Closes and frees the window.
     virtual void Skonci() = 0;
@@ -21,10 +27,14 @@ public:
 // every way out, also when reading the list fails.
 class TPrubehOkna {
 public:
-    TPrubehOkna(TOknoPrubehu* okno, const QString& titulek, int maximum) : okno_(okno)
+    TPrubehOkna(TOknoPrubehu* okno, const QString& titulek, int maximum, std::optional<QPoint> misto = {})
+        : okno_(okno)
     {
-        if (okno_)
-            okno_->Zacni(titulek, maximum);
+        if (!okno_)
+            return;
+        if (misto)
+            okno_->Umisti(*misto);
+        okno_->Zacni(titulek, maximum);
     }
     ~TPrubehOkna()
     {

@@ -173,7 +173,9 @@ TOddeleni* TZdrojFST::NactiOddeleni(int cislo)
     if (!oddeleni)
         return nullptr;
     oddeleni->SetODD(cislo);
-    TPrubehOkna prubeh(OknoPrubehu, QStringLiteral("Načítám  z PLAVA98 oddělení ") + QString::number(cislo), 1000);
+    // This one window opens at 200, 200 of the screen, not centred.
+    TPrubehOkna prubeh(OknoPrubehu, QStringLiteral("Načítám  z PLAVA98 oddělení ") + QString::number(cislo), 1000,
+                       QPoint(200, 200));
     for (TSoubor& s : soubory_) {
         s.Import.NevytvaretNoveOddeleni = true;
         storage::TPrenasecZeStandarduData& r = *s.Ctenar;

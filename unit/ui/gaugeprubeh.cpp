@@ -19,6 +19,11 @@ void TGaugeOknoPrubehu::Zacni(const QString& titulek, int maximum)
     formular_->setWindowTitle(titulek);
     formular_->SetMaxValue(maximum);
     formular_->SetProgress(0);
+    // The form opens centred on the screen unless a place was given (and
+    // the application keeps it within the screen).
+    if (misto_)
+        formular_->move(*misto_);
+    misto_.reset();
     formular_->show();
     NechBezetZpravy();
 }

@@ -17,6 +17,7 @@ public:
     void Zacni(const QString& titulek, int maximum) override;
     void Posun(int hodnota) override;
     void Skonci() override;
+    void Umisti(QPoint levyHorni) override { misto_ = levyHorni; }
 
     // The form while it is shown; nullptr otherwise.
     framework::TF_gaugeForm* Formular() const { return formular_; }
@@ -24,6 +25,7 @@ public:
 private:
     QWidget* rodic_;
     QPointer<framework::TF_gaugeForm> formular_;
+    std::optional<QPoint> misto_; // of the next window only
 };
 
 } // namespace forest

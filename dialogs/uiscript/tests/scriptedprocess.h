@@ -1,15 +1,44 @@
 #pragma once
 // A built program started with the steps of a scripted run (VARDO_UI_SCRIPT)
-// on the offscreen platform: its exit code and the lines of its log.
+// on the offscreen platform with a screen of 1024×768, the smallest a
+// planner uses: its exit code and the lines of its log. The run fails
+// where a window opens past that screen.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 namespace uiscripttest {
+
+inline const QSize kScreen(1024, 768);
+
+// The screen of the runs: VARDO_TEST_SCREEN=WIDTHxHEIGHT (as 1600x1000)
+// runs every program's scripted tests on that screen instead.
+inline QSize TestScreen()
+{
+    const QStringList size = qEnvironmentVariable("VARDO_TEST_SCREEN").split(QLatin1Char('x'));
+    if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0)
+        return QSize(size[0].toInt(), size[1].toInt());
+    return kScreen;
+}
+
+// The offscreen platform with one screen of the size, described in `dir`.
+inline QString OffscreenPlatform(const QString& dir, QSize screen = TestScreen())
+{
+    const QString config = QDir(dir).filePath(QStringLiteral("obrazovka.json"));
+    QFile f(config);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QStringLiteral("{\"screens\": [{\"name\": \"Obrazovka\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                           "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
+                .arg(screen.width())
+                .arg(screen.height())
+                .toUtf8());
+    return QStringLiteral("offscreen:configfile=") + config;
+}
 
 struct TRun {
     int Code = -1;
@@ -28,7 +57,7 @@ inline TRun RunScript(const QString& dir, const QString& exe, const QStringList&
     f.close();
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), OffscreenPlatform(dir));
     env.insert(QStringLiteral("VARDO_UI_SCRIPT"), script);
     env.insert(QStringLiteral("VARDO_UI_LOG"), log);
     process.setProcessEnvironment(env);

@@ -4,6 +4,7 @@
 #include "dialogs/uiscript/uiscript.h"
 
 #include "platform/ui/interaction.h"
+#include "platform/ui/windowfit.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -143,6 +145,40 @@ TEST(UiScript, StepsLogDialogsAndShownTexts)
         const TRun run = RunScript(QString::fromUtf8(c.Script));
         EXPECT_EQ(run.Log, c.Log) << c.Name;
         EXPECT_EQ(run.Code, c.Code) << c.Name;
+    }
+}
+
+} // namespace
+} // namespace dialogs::uiscript
+
+namespace dialogs::uiscript {
+namespace {
+
+// A window opened during a run past the screen ends the run with an ERROR
+// naming it; fitted to the screen as the programs fit their windows, it
+// passes.
+TEST(UiScript, AWindowPastTheScreenFailsTheRun)
+{
+    for (const bool fitted : {false, true}) {
+        SCOPED_TRACE(fitted ? "fitted" : "as made");
+        QWidget big;
+        big.setObjectName(QStringLiteral("Velke"));
+        big.setWindowTitle(QStringLiteral("Velké okno"));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        big.resize(area.width() + 100, 300);
+        (new QPushButton(QStringLiteral("Konec"), &big))->setGeometry(area.width(), 250, 80, 24);
+        if (fitted)
+            platform::InstallWindowFitting(*qApp);
+        QTimer::singleShot(0, &big, [&big] { big.show(); });
+        const TRun run = RunScript("wait 50\nshow Pole");
+        if (fitted) {
+            EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
+        } else {
+            EXPECT_EQ(run.Code, 1);
+            ASSERT_FALSE(run.Log.isEmpty());
+            EXPECT_TRUE(run.Log.first().startsWith(QStringLiteral("ERROR okno „Velké okno“ (Velke) na ")))
+                << run.Log.join('\n').toStdString();
+        }
     }
 }
 

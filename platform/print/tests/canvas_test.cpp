@@ -2,11 +2,13 @@
 #include "platform/print/printer.h"
 #include "platform/print/surfaces.h"
 #include "platform/print/tests/pdfcheck.h"
+#include "platform/ui/scriptedinteraction.h"
 
 #include <QBitmap>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -513,4 +515,52 @@ TEST(Printer, SetupDialogGoesThroughTheHook)
     EXPECT_EQ(Printer().Orientation(), TPrinterOrientation::poLandscape);
     SetPrinterSetupHookForTests(nullptr);
     Printer().SetOrientation(TPrinterOrientation::poPortrait);
+}
+
+// Without an installed printer a job goes to the PDF file the user names
+// (".pdf" added when left out); one named by the set-up dialog's PDF printer
+// is printed into as well; no file named prints nothing and says so.
+TEST(Printer, WithoutAPrinterTheJobGoesToANamedPdf)
+{
+    if (!TPrinter::Printers().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    QTemporaryDir dir;
+    platform::ScriptedInteraction ui;
+    TPrinter& printer = Printer();
+    printer.SetTitle(QStringLiteral("Sestava"));
+    struct TCase {
+        QString answer, written;
+    };
+    for (const TCase& c : {TCase{dir.filePath(QStringLiteral("prvni.pdf")), dir.filePath(QStringLiteral("prvni.pdf"))},
+                           TCase{dir.filePath(QStringLiteral("druhy")), dir.filePath(QStringLiteral("druhy.pdf"))}}) {
+        ui.QueuePath(c.answer);
+        printer.BeginDoc();
+        printer.Canvas().TextOut(100, 100, QStringLiteral("Bez tiskárny"));
+        printer.EndDoc();
+        EXPECT_TRUE(PdfText(c.written).contains(QStringLiteral("Bez tiskárny"))) << c.written.toStdString();
+    }
+    EXPECT_EQ(ui.Texts("file").size(), 2);
+
+    ui.QueuePath(QString());
+    try {
+        printer.BeginDoc();
+        ADD_FAILURE() << "printed without a file";
+    } catch (const TPrintError& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("tisk nebyl proveden")));
+    }
+    EXPECT_FALSE(printer.Printing());
+
+    // The set-up dialog's PDF printer: its file, and again for the next job.
+    const QString chosen = dir.filePath(QStringLiteral("dialog.pdf"));
+    printer.QtPrinter().setOutputFormat(QPrinter::PdfFormat);
+    printer.QtPrinter().setOutputFileName(chosen);
+    for (int job = 0; job < 2; ++job) {
+        printer.BeginDoc();
+        printer.Canvas().TextOut(100, 100, QStringLiteral("Z dialogu"));
+        printer.EndDoc();
+        EXPECT_TRUE(PdfText(chosen).contains(QStringLiteral("Z dialogu")));
+    }
+    EXPECT_EQ(ui.Texts("file").size(), 3);
+    printer.QtPrinter().setOutputFileName(QString());
+    printer.QtPrinter().setOutputFormat(QPrinter::NativeFormat);
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -74,4 +75,46 @@ TEST(Interaction, SeveralFilesAreChosenAtOnce)
     EXPECT_TRUE(single.ChooseFiles("Vyber", "/d", "*.tlh").isEmpty());
     single.file = "/d/a.tlh";
     EXPECT_EQ(single.ChooseFiles("Vyber", "/d", "*.tlh"), QStringList{"/d/a.tlh"});
+}
+
+// A message as long as a list of 1600 numbers opens no taller than the
+// screen; its whole text stays in the box's details. A short one is shown
+// as it is.
+TEST(Interaction, LongMessageStaysWithinTheScreen)
+{
+    QStringList numbers;
+    for (int i = 1; i <= 1600; ++i)
+        numbers << QString::number(i);
+    const QString longText = QStringLiteral("Cílový zdroj X již obsahuje oddělení %1; převod nebyl proveden.")
+                                 .arg(numbers.join(QStringLiteral(", ")));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct TCase {
+        QString text;
+        bool shortened;
+    };
+    for (const TCase& c : {TCase{longText, true}, TCase{QStringLiteral("Oddělení uloženo."), false}}) {
+        QtInteraction qt;
+        QRect shown;
+        QString text, details;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = box->frameGeometry();
+            text = box->text();
+            details = box->detailedText();
+            box->accept();
+        });
+        qt.Error(c.text);
+        EXPECT_LE(shown.height(), area.height());
+        EXPECT_TRUE(area.contains(shown)) << shown.y() << "+" << shown.height();
+        if (c.shortened) {
+            EXPECT_LT(text.size(), c.text.size());
+            EXPECT_TRUE(text.endsWith(QStringLiteral(" …")));
+            EXPECT_TRUE(c.text.startsWith(text.chopped(2)));
+            EXPECT_EQ(details, c.text);
+        } else {
+            EXPECT_EQ(text, c.text);
+            EXPECT_TRUE(details.isEmpty());
+        }
+    }
 }

@@ -91,16 +91,21 @@ QSet<int> Cisla(const QString& adresar)
     return cisla;
 }
 
-QString Seznam(QList<int> cisla)
+} // namespace
+
+QString SeznamOddeleni(QList<int> cisla)
 {
     std::sort(cisla.begin(), cisla.end());
     QStringList t;
-    for (const int c : cisla)
-        t << QString::number(c);
-    return t.join(QStringLiteral(", "));
+    if (cisla.size() <= kVypsanychOddeleni) {
+        for (const int c : cisla)
+            t << QString::number(c);
+        return t.join(QStringLiteral(", "));
+    }
+    for (qsizetype i = 0; i + 1 < kVypsanychOddeleni; ++i)
+        t << QString::number(cisla[i]);
+    return t.join(QStringLiteral(", ")) + QStringLiteral(", … %1 (%2 oddělení)").arg(cisla.last()).arg(cisla.size());
 }
-
-} // namespace
 
 // The Paradox set built beside the target as a target of the transfer.
 class TSadaJakoCil final : public TCilPrevodu {
@@ -235,7 +240,7 @@ TVysledek Proved(const TPrevod& p, const TPrubeh& prubeh)
         if (spolecna.isEmpty())
             return std::nullopt;
         return Neuspech(kSpatnyVstup, QStringLiteral("Cílový zdroj %1 již obsahuje oddělení %2; převod nebyl proveden.")
-                                          .arg(p.Cil, Seznam(spolecna.values())));
+                                          .arg(p.Cil, SeznamOddeleni(spolecna.values())));
     };
     if (!vCili.isEmpty() && p.DoplnitCil) {
         if (jinaGenerace)

@@ -99,6 +99,12 @@ using TPrubeh = std::function<void(const QString&)>;
 // A failed run's result.
 TVysledek Neuspech(int kod, const QString& chyba);
 
+// Compartment numbers for a message, in order: up to kVypsanychOddeleni of
+// them whole, a longer list as its first numbers, its last and its count
+// ("1, 2, … 1600 (1600 oddělení)").
+inline constexpr int kVypsanychOddeleni = 10;
+QString SeznamOddeleni(QList<int> cisla);
+
 // The unit object opened on the source `zdroj` of one of the kinds
 // `druhy`, settings and code lists as given; nullptr with the failure in
 // `vysledek` (kBezCelku when the directory holds no unit).

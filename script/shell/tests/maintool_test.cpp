@@ -19,6 +19,9 @@
 
 #include "script/kem/tests/kemtestsupport.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 namespace script {
@@ -118,6 +121,31 @@ TEST(MainTool, ProgressMonitorHas105PerPanel)
     Wait(20);
     ASSERT_TRUE(shell.tool->ProgressMonitor());
     EXPECT_NE(shell.tool->ProgressMonitor(), monitor);
+}
+
+// The monitor opens centred on the screen and, grown by a panel for each
+// process, stays within it.
+TEST(MainTool, ProgressMonitorStaysCentredWithinTheScreen)
+{
+    TShell shell;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    std::vector<TOwned<framework::TElement>> processes;
+    processes.emplace_back(new framework::TNameElement);
+    shell.Progress(10, processes.back().get());
+    Wait(20);
+    TProgressMonitor* monitor = shell.tool->ProgressMonitor();
+    ASSERT_TRUE(monitor);
+    EXPECT_LE((monitor->Window()->frameGeometry().center() - area.center()).manhattanLength(), 4);
+    while (int(processes.size()) * ProcessPanelHeight < area.height() + 2 * ProcessPanelHeight) {
+        processes.emplace_back(new framework::TNameElement);
+        shell.Progress(10, processes.back().get());
+        Wait(5);
+    }
+    EXPECT_TRUE(area.contains(monitor->Window()->frameGeometry()))
+        << monitor->Window()->frameGeometry().top() << "+" << monitor->Window()->frameGeometry().height();
+    for (auto& p : processes)
+        shell.Progress(12, p.get());
+    Wait(50);
 }
 
 TEST(MainTool, CloseAsksAndOnlyYesEnds)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -41,4 +42,20 @@ TEST(GaugeOknoPrubehu, AFormLeftOpenGoesWithItsOwner)
         ASSERT_NE(formular, nullptr);
     }
     EXPECT_TRUE(formular.isNull());
+}
+
+// The form opens centred on the screen, or at the place given for it (that
+// one window only).
+TEST(GaugeOknoPrubehu, OpensCentredOrAtItsPlace)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    forest::TGaugeOknoPrubehu okno;
+    {
+        forest::TPrubehOkna prubeh(&okno, QStringLiteral("Načítám  z PLAVA98 oddělení 1"), 1000, QPoint(200, 200));
+        ASSERT_NE(okno.Formular(), nullptr);
+        EXPECT_EQ(okno.Formular()->frameGeometry().topLeft(), QPoint(200, 200));
+    }
+    forest::TPrubehOkna prubeh(&okno, QStringLiteral("Načítám seznam oddělení v PLAVA"), 10);
+    ASSERT_NE(okno.Formular(), nullptr);
+    EXPECT_LE((okno.Formular()->frameGeometry().center() - area.center()).manhattanLength(), 4);
 }

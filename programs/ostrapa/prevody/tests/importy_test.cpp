@@ -226,3 +226,23 @@ TEST_F(Importy, RoundTripThroughThe2000SetComparedTableByTable)
 }
 
 } // namespace
+
+// The compartments a refused transfer names: a short list whole, a long one
+// as its beginning, its last number and its count, so that the message
+// stays a few lines long.
+TEST(SeznamOddeleni, LongListIsShortened)
+{
+    QList<int> mnoho;
+    for (int i = 1600; i >= 1; --i)
+        mnoho << i;
+    const struct {
+        QList<int> Cisla;
+        QString Text;
+    } pripady[] = {
+        {{2, 1}, QStringLiteral("1, 2")},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10")},
+        {mnoho, QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, … 1600 (1600 oddělení)")},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(ostrapa::SeznamOddeleni(p.Cisla), p.Text);
+}

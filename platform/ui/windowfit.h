@@ -1,0 +1,37 @@
+#pragma once
+// Windows that fit the screen. Every program installs the fitter on its
+// application object at start; from then on each top-level window, as it is
+// shown:
+// - never opens larger than the available screen: a window whose size (or
+//   minimum size) would reach past it keeps its layout inside a scrolling
+//   client area and opens as large as the screen allows;
+// - a main window sized by its layout opens wide enough for its whole menu
+//   bar and for the texts its fields already hold (within the screen);
+// - opens wholly on the screen: one placed off it is centred on its owner
+//   (or on the screen without one) and then kept inside the screen.
+#include <QMargins>
+#include <QRect>
+
+class QApplication;
+class QWidget;
+
+namespace platform {
+
+// Installs the fitter as an event filter of the application (once).
+void InstallWindowFitting(QApplication& app);
+
+// Fits one top-level window as the fitter does when it is shown.
+void FitWindowToScreen(QWidget& window);
+
+// Moves the window (with its frame) to the middle of the screen area it may take.
+void CentreOnScreen(QWidget& window);
+
+// The frame the window system draws around the window's client area; a
+// title bar and borders are assumed while the window has none yet.
+QMargins WindowFrame(const QWidget& window);
+
+// The screen area a window may take (the work area of its owner's screen,
+// or of the primary screen).
+QRect AvailableArea(const QWidget& window);
+
+} // namespace platform

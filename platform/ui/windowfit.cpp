@@ -58,6 +58,9 @@ QScrollArea* NewScrollArea(QWidget& owner)
     area->setObjectName(QLatin1String(kScrollName));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    // The area only scrolls: the focus stays among the window's own controls
+    // and keeps their order.
+    area->setFocusPolicy(Qt::NoFocus);
     return area;
 }
 

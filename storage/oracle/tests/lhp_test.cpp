@@ -342,7 +342,7 @@ TEST_F(LhpTest, TextsAsLongAsTheSetHoldsThemAreKept)
     Nastav(Prvni<TBezlesi>(por->GetBezlesiMN()), "BZL_VYUZ", vyuziti);
     db.Exec(QStringLiteral("alter table lhp.jine_poz alter column jp_vyuz type varchar(20) using left(jp_vyuz, 20)"));
     EXPECT_FALSE(Uloz(*lhc, {601, 2}, chyba));
-    EXPECT_TRUE(chyba.contains(QStringLiteral("Do tabulky lhp.jine_poz nelze vložit řádek: text je delší")) &&
+    EXPECT_TRUE(chyba.contains(QStringLiteral("Porost: ODD 12a1 nelze uložit: Do tabulky lhp.jine_poz nelze vložit řádek: text je delší")) &&
                 chyba.contains(QStringLiteral("lhcinfo --zaloz-schema")))
         << chyba.toStdString();
     ASSERT_TRUE(ZalozSchemata(db, chyba)) << chyba.toStdString();

@@ -71,6 +71,10 @@ class Unit:
         os.makedirs(self.scratch)
         for d in (os.path.join(self.set, "PLAVA"), os.path.join(self.set, "vypocty")):
             shutil.rmtree(d, ignore_errors=True)
+        # Galvet's error table, which it writes beside the unit's tables.
+        for n in os.listdir(self.set):
+            if n.upper() == "TB_CHYBY.DBF":
+                os.remove(os.path.join(self.set, n))
 
     def out(self, name):
         return os.path.join(self.scratch, name)
@@ -102,6 +106,13 @@ def ostrapa(u, b, *args):
     return [u.bin("ostrapa", b), "--batch", args[0], "--ciselnik", u.codelists, *args[1:]]
 
 
+def galvet(u, b):
+    """Galvet's run with every check, the GIS step over an empty directory."""
+    brenk = u.out("BRENK")
+    os.makedirs(brenk, exist_ok=True)
+    return [u.bin("galvet", b), "--batch", "--nastaveni", u.program, "--ciselnik", u.codelists, "--brenk", brenk, u.set]
+
+
 def floor(*args):
     return lambda u, b: [u.bin("bench_floors"), *[a(u) if callable(a) else a for a in args]]
 
@@ -122,6 +133,7 @@ ROWS = [
     ("sorvek", lambda u, b: [u.bin("sorvek", b), "--batch", u.set, "--program", u.program, "--vypocet",
                              "--bez-xls", "--bez-rtf"], None, load, "the walk (lhcinfo)"),
     ("vypocty", lambda u, b: lhcinfo(u, b, "--vypocty", u.set), None, load, "the walk (lhcinfo)"),
+    ("galvet", galvet, None, load, "the walk (lhcinfo)"),
     ("znovu", lambda u, b: ostrapa(u, b, "znovu", u.set, u.out("CIL")), None, load, "the walk (lhcinfo)"),
     ("98do97", lambda u, b: ostrapa(u, b, "98do97", u.set, u.out("CIL")), None, load, "the walk (lhcinfo)"),
     ("97do98", lambda u, b: ostrapa(u, b, "97do98", u.set97, u.out("CIL"), "--odpoved",
@@ -182,6 +194,10 @@ def outputs(u, b, into):
         shutil.rmtree(os.path.join(u.set, "PLAVA"))
     run([u.bin("quindar", b), "--export-xml", u.set, u.out("XML"), "--ciselnik", u.codelists])
     shutil.copytree(u.out("XML"), os.path.join(into, "xml"))
+    with open(os.path.join(into, "galvet.txt"), "wb") as f:
+        run(galvet(u, b), stdout=f)
+    shutil.copy(os.path.join(u.set, "TB_CHyby.DBF"), os.path.join(into, "TB_CHyby.DBF"))
+    u.clean()
 
 
 def differences(a, b, at=""):

@@ -9,6 +9,10 @@
  *   bench_floors write SRC DST writes the bytes of every file of SRC into a
  *                              file of the same name in DST (created), one
  *                              fsync a file.
+ *   bench_floors xml FILE DST  parses FILE with libxml2's streaming reader
+ *                              and writes the same elements, attributes
+ *                              and texts through its text writer into DST
+ *                              (one fsync).
  */
 #include <dirent.h>
 #include <fcntl.h>
@@ -19,6 +23,9 @@
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <libxml/xmlreader.h>
+#include <libxml/xmlwriter.h>
 
 enum { kWindow = 1 << 20 };
 
@@ -209,12 +216,54 @@ static int WriteSet(const char* from, const char* to)
     return 0;
 }
 
+static int CopyXml(const char* from, const char* to)
+{
+    xmlTextReaderPtr in = xmlReaderForFile(from, NULL, 0);
+    xmlTextWriterPtr out = xmlNewTextWriterFilename(to, 0);
+    if (!in || !out)
+        return 1;
+    xmlTextWriterStartDocument(out, "1.0", "UTF-8", NULL);
+    int r;
+    while ((r = xmlTextReaderRead(in)) == 1) {
+        switch (xmlTextReaderNodeType(in)) {
+        case XML_READER_TYPE_ELEMENT: {
+            const int empty = xmlTextReaderIsEmptyElement(in);
+            xmlTextWriterStartElement(out, xmlTextReaderConstName(in));
+            while (xmlTextReaderMoveToNextAttribute(in) == 1)
+                xmlTextWriterWriteAttribute(out, xmlTextReaderConstName(in), xmlTextReaderConstValue(in));
+            if (empty)
+                xmlTextWriterEndElement(out);
+            break;
+        }
+        case XML_READER_TYPE_END_ELEMENT:
+            xmlTextWriterEndElement(out);
+            break;
+        case XML_READER_TYPE_TEXT:
+        case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
+            xmlTextWriterWriteString(out, xmlTextReaderConstValue(in));
+            break;
+        default:
+            break;
+        }
+    }
+    xmlTextWriterEndDocument(out);
+    xmlFreeTextWriter(out);
+    xmlFreeTextReader(in);
+    const int fd = open(to, O_WRONLY);
+    const int synced = fd >= 0 && fsync(fd) == 0;
+    if (fd >= 0)
+        close(fd);
+    return r == 0 && synced ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 4 && strcmp(argv[1], "xml") == 0)
+        return CopyXml(argv[2], argv[3]);
     if (argc == 3 && strcmp(argv[1], "read") == 0)
         return ReadSet(argv[2]);
     if (argc == 4 && strcmp(argv[1], "write") == 0)
         return WriteSet(argv[2], argv[3]);
-    fprintf(stderr, "usage: bench_floors read SET | bench_floors write SRC DST\n");
+    fprintf(stderr, "usage: bench_floors read SET | bench_floors write SRC DST | bench_floors xml FILE DST\n");
     return 2;
 }

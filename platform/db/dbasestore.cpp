@@ -1,4 +1,5 @@
 #include "platform/db/dbasestore.h"
+#include "platform/db/dbasestream.h"
 
 #include "platform/db/batchjournal.h"
 #include "platform/db/convert.h"
@@ -787,3 +788,138 @@ std::shared_ptr<TTableStore> MakeDBaseStore(const QString& path)
 }
 
 } // namespace platform::db::detail
+
+namespace platform::db {
+
+namespace {
+
+// What a stream needs of a table of character columns: its code page,
+// record layout and column widths.
+struct TRozvrhDbf {
+    int CodePage = 1250;
+    qint64 HeaderLength = 0;
+    qint64 RecordLength = 0;
+    std::vector<int> Widths;
+};
+
+TRozvrhDbf RozvrhDbf(const QString& path)
+{
+    DBFHandle h = detail::dbf::OpenDbf(path, false);
+    if (!h)
+        throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Tabulku %1 nelze otevřít.").arg(path));
+    TRozvrhDbf r;
+    r.CodePage = detail::dbf::CodePageOf(h);
+    r.HeaderLength = h->nHeaderLength;
+    r.RecordLength = h->nRecordLength;
+    bool jenTexty = true;
+    for (int i = 0; i < DBFGetFieldCount(h); ++i) {
+        int sirka = 0, desetin = 0;
+        char jmeno[12] = {};
+        jenTexty = jenTexty && DBFGetFieldInfo(h, i, jmeno, &sirka, &desetin) == FTString;
+        r.Widths.push_back(sirka);
+    }
+    DBFClose(h);
+    if (!jenTexty)
+        throw EDatabaseError(TDbErrorCode::InvalidStructure, QStringLiteral("Tabulka %1 má i jiné než textové sloupce.").arg(path));
+    return r;
+}
+
+qint64 PocetZaznamu(const detail::TFile& file, const QString& path)
+{
+    const QByteArray head = file.ReadAt(4, 4);
+    if (head.size() < 4)
+        throw EDatabaseError(TDbErrorCode::InvalidStructure, QStringLiteral("Soubor %1 je poškozen.").arg(path));
+    return qFromLittleEndian<quint32>(head.constData());
+}
+
+} // namespace
+
+TDBaseAppender::TDBaseAppender(const QString& path) : path_(path)
+{
+    const TRozvrhDbf r = RozvrhDbf(path);
+    codePage_ = r.CodePage;
+    headerLength_ = r.HeaderLength;
+    recordLength_ = r.RecordLength;
+    widths_ = r.Widths;
+    if (!file_.Open(path, true))
+        throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Tabulku %1 nelze otevřít pro zápis.").arg(path));
+    file_.Lock(true);
+    count_ = PocetZaznamu(file_, path);
+}
+
+TDBaseAppender::~TDBaseAppender()
+{
+    try {
+        Flush();
+    } catch (const std::exception&) {
+        // the program's own failure is the one reported
+    }
+}
+
+void TDBaseAppender::Append(const std::vector<QString>& values)
+{
+    buffer_.append(' ');
+    for (size_t i = 0; i < widths_.size(); ++i) {
+        QByteArray b = i < values.size() ? platform::Encode(values[i], detail::dbf::PageOf(codePage_)) : QByteArray();
+        b.truncate(widths_[i]);
+        buffer_.append(b);
+        buffer_.append(widths_[i] - b.size(), ' ');
+    }
+    ++pending_;
+}
+
+void TDBaseAppender::Flush()
+{
+    if (!pending_ || !file_.IsOpen())
+        return;
+    buffer_.append('\x1A');
+    file_.WriteAt(headerLength_ + count_ * recordLength_, buffer_);
+    count_ += pending_;
+    char count[4];
+    qToLittleEndian<quint32>(static_cast<quint32>(count_), count);
+    file_.WriteAt(4, count, 4);
+    buffer_.clear();
+    pending_ = 0;
+}
+
+void ReadDBaseTexts(const QString& path, const std::function<void(const std::vector<QString>&)>& row)
+{
+    const TRozvrhDbf r = RozvrhDbf(path);
+    detail::TFile file;
+    if (!file.Open(path, false))
+        throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Tabulku %1 nelze otevřít.").arg(path));
+    const detail::TFileLock zamek(file, false);
+    const qint64 pocet = PocetZaznamu(file, path);
+    constexpr qint64 kZaznamuBloku = 4096;
+    std::vector<QString> hodnoty(r.Widths.size());
+    for (qint64 prvni = 0; prvni < pocet; prvni += kZaznamuBloku) {
+        const qint64 n = std::min(kZaznamuBloku, pocet - prvni);
+        const QByteArray blok = file.ReadAt(r.HeaderLength + prvni * r.RecordLength, n * r.RecordLength);
+        for (qint64 i = 0; (i + 1) * r.RecordLength <= blok.size(); ++i) {
+            const char* zaznam = blok.constData() + i * r.RecordLength;
+            if (*zaznam == '*')
+                continue;
+            qint64 kde = 1;
+            for (size_t c = 0; c < r.Widths.size(); ++c) {
+                int delka = r.Widths[c];
+                while (delka > 0 && (zaznam[kde + delka - 1] == ' ' || zaznam[kde + delka - 1] == '\0'))
+                    --delka;
+                hodnoty[c] = platform::Decode(QByteArray(zaznam + kde, delka), detail::dbf::PageOf(r.CodePage));
+                kde += r.Widths[c];
+            }
+            row(hodnoty);
+        }
+    }
+}
+
+void TDBaseAppender::Close()
+{
+    Flush();
+    if (!file_.IsOpen())
+        return;
+    file_.Sync();
+    file_.Unlock();
+    file_.Close();
+}
+
+} // namespace platform::db

@@ -187,18 +187,40 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     const QFont& qfont = CurrentFont().font;
     const QFontMetricsF& metrics = CurrentFont().metrics;
     const int width = TextWidth(text);
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.translate(x, y);
-    if (font_.Orientation() != 0)
+    if (font_.Orientation() != 0) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.translate(x, y);
         painter.rotate(-font_.Orientation() / 10.0);
-    if (HasBrush())
-        painter.fillRect(QRect(0, 0, width, TextHeight(text)),
-                         QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
-    painter.setFont(qfont);
-    painter.setPen(ColorFromTColor(font_.Color()));
-    painter.drawText(QPointF(0, metrics.ascent()), text);
-    painter.restore();
+        if (HasBrush())
+            painter.fillRect(QRect(0, 0, width, TextHeight(text)),
+                             QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+        painter.setFont(qfont);
+        painter.setPen(ColorFromTColor(font_.Color()));
+        painter.drawText(QPointF(0, metrics.ascent()), text);
+        painter.restore();
+    } else {
+        // Upright text needs no transformation: only the state the text
+        // changes is put back, not the painter's whole state (a text is the
+        // commonest thing a page draws).
+        const QPainter::CompositionMode mode = painter.compositionMode();
+        const QPen pen = painter.pen();
+        const QFont font = painter.font();
+        if (mode != QPainter::CompositionMode_SourceOver)
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (HasBrush())
+            painter.fillRect(QRect(x, y, width, TextHeight(text)), QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+        const bool otherFont = font != qfont;
+        if (otherFont)
+            painter.setFont(qfont);
+        painter.setPen(ColorFromTColor(font_.Color()));
+        painter.drawText(QPointF(x, y + metrics.ascent()), text);
+        painter.setPen(pen);
+        if (otherFont)
+            painter.setFont(font);
+        if (mode != QPainter::CompositionMode_SourceOver)
+            painter.setCompositionMode(mode);
+    }
     penPos_ = QPoint(x + width, y);
 }
 

@@ -76,7 +76,7 @@ struct TZapisLHP::TKlic {
 };
 
 TZapisLHP::TZapisLHP(platform::db::TServerDatabase& db, TParLHC par)
-    : db_(db), par_(par), vkladani_(std::make_unique<TVkladani>(db, TSchema::Lhp))
+    : db_(db), par_(par), vkladani_(std::make_unique<TVkladani>(db, TSchema::Lhp)), davka_(std::make_unique<TDavkaRadku>(db, TSchema::Lhp))
 {
 }
 
@@ -154,7 +154,7 @@ void TZapisLHP::ZapisPrvek(const QString& tabulka, TObecnyLesniPrvek& e, const T
     if (plan.empty())
         for (const TSloupecSchematu& s : t.Sloupce)
             plan.push_back(PlanSloupce(tabulka, s.Jmeno));
-    vkladani_->Vloz(tabulka, [&](const TSloupecSchematu& s) -> QVariant {
+    davka_->Pridej(tabulka, [&](const TSloupecSchematu& s) -> QVariant {
         const TPlanSloupce& p = plan[size_t(&s - t.Sloupce.data())];
         switch (p.Zdroj) {
         case TZdrojHodnoty::Kod:
@@ -204,7 +204,7 @@ void TZapisLHP::ZapisPrvek(const QString& tabulka, TObecnyLesniPrvek& e, const T
             break;
         }
         return {};
-    });
+    }, prvek_);
 }
 
 void TZapisLHP::ZapisOddeleni(forest::TOddeleni& oddeleni)
@@ -235,15 +235,22 @@ void TZapisLHP::ZapisOddeleni(forest::TOddeleni& oddeleni)
     } catch (const EDatabaseError& e) {
         throw EDatabaseError(QStringLiteral("%1 nelze uložit: %2").arg(Oznaceni(*kde), e.Message()));
     }
+    // Whole compartments go in batches of this many rows or more.
+    constexpr qsizetype kRadkuDavky = 20000;
+    if (davka_->Pocet() >= kRadkuDavky)
+        davka_->Odesli();
 }
+
+void TZapisLHP::Dopis() { davka_->Odesli(); }
 
 void TZapisLHP::ZapisPorost(TObecnyLesniPrvek& prvek, TKlic& k)
 {
     auto& porost = static_cast<forest::TPorost&>(prvek);
     k.Por = porost.POR;
+    prvek_ = Oznaceni(porost);
     if (!majitele_.contains(porost.MAJ_KOD)) {
         majitele_.insert(porost.MAJ_KOD);
-        vkladani_->Vloz(QStringLiteral("MAJETEK"), [&](const TSloupecSchematu& s) -> QVariant {
+        davka_->Pridej(QStringLiteral("MAJETEK"), [&](const TSloupecSchematu& s) -> QVariant {
             if (s.Jmeno == QLatin1String("LHC_KOD"))
                 return par_.Kod;
             if (s.Jmeno == QLatin1String("LHC_KOD_ID"))
@@ -251,7 +258,7 @@ void TZapisLHP::ZapisPorost(TObecnyLesniPrvek& prvek, TKlic& k)
             if (s.Jmeno == QLatin1String("MAJ_NAZ"))
                 return QStringLiteral("nevyplněn");
             return s.Jmeno == QLatin1String("MAJ_KOD") ? porost.MAJ_KOD : porost.MAJ_DRUH;
-        });
+        }, prvek_);
     }
     if (porost.SDR_POR.trimmed().isEmpty())
         porost.SDR_POR = QStringLiteral("N");
@@ -272,35 +279,27 @@ void TZapisLHP::ZapisPorost(TObecnyLesniPrvek& prvek, TKlic& k)
                 k.DrId = d;
                 ZapisPrvek(QStringLiteral("DREVINA"), *drevina, k, d++);
                 forest::SmazDuplicity(*drevina->PoskozeniMN());
+                // The kinds the species' rows take; a kind equal to the
+                // state is written as 98, or as 99 when 98 is taken.
+                QSet<qint32> druhy;
+                for (auto* skoda : ClenyMN<forest::TPoskozeni>(drevina->PoskozeniMN()))
+                    if (skoda->POSKOZ_D != skoda->POSKOZ_ST)
+                        druhy.insert(skoda->POSKOZ_D);
                 for (auto* skoda : ClenyMN<forest::TPoskozeni>(drevina->PoskozeniMN())) {
                     if (skoda->POSKOZ_R >= 100)
                         skoda->POSKOZ_R = 99;
-                    // A kind equal to the state is written as 98, or as 99
-                    // when the species has 98 already.
-                    const bool jako98 = skoda->POSKOZ_D == skoda->POSKOZ_ST;
                     const qint32 puvodni = skoda->POSKOZ_D;
-                    auto zapis = [&](qint32 druh) {
-                        skoda->POSKOZ_D = druh;
-                        try {
-                            ZapisPrvek(QStringLiteral("SKODY"), *skoda, k);
-                        } catch (...) {
-                            skoda->POSKOZ_D = puvodni;
-                            throw;
-                        }
-                        skoda->POSKOZ_D = puvodni;
-                    };
-                    if (!jako98) {
-                        zapis(puvodni);
-                        continue;
+                    if (puvodni == skoda->POSKOZ_ST) {
+                        skoda->POSKOZ_D = druhy.contains(98) ? 99 : 98;
+                        druhy.insert(skoda->POSKOZ_D);
                     }
-                    db_.Savepoint("skoda98");
                     try {
-                        zapis(98);
-                        db_.ReleaseSavepoint("skoda98");
-                    } catch (const EDatabaseError&) {
-                        db_.RollbackToSavepoint("skoda98");
-                        zapis(99);
+                        ZapisPrvek(QStringLiteral("SKODY"), *skoda, k);
+                    } catch (...) {
+                        skoda->POSKOZ_D = puvodni;
+                        throw;
                     }
+                    skoda->POSKOZ_D = puvodni;
                 }
             }
             int z = 0;

@@ -32,6 +32,7 @@ class TObecnyLesniPrvek;
 namespace storage {
 
 class TVkladani;
+class TDavkaRadku;
 struct TPlanSloupce;
 
 // The unit's pair in the LHP database.
@@ -54,9 +55,12 @@ public:
 
     // The LHC row with its version.
     void ZapisLHC(forest::TLHC& lhc, qint32 verze);
-    // Every row of the compartment. Raises EDatabaseError whose message
-    // names the element that could not be written.
+    // Every row of the compartment, gathered and sent in batches of whole
+    // compartments. Raises EDatabaseError whose message names the element
+    // that could not be written.
     void ZapisOddeleni(forest::TOddeleni& oddeleni);
+    // Sends the rows not sent yet; the same failures.
+    void Dopis();
 
 private:
     struct TKlic;
@@ -66,6 +70,9 @@ private:
     platform::db::TServerDatabase& db_;
     TParLHC par_;
     std::unique_ptr<TVkladani> vkladani_;
+    std::unique_ptr<TDavkaRadku> davka_;
+    // The stand whose rows are being gathered, as failures name it.
+    QString prvek_;
     QSet<qint32> majitele_;
     // Where each column of a table takes its value, found once a table.
     QHash<QString, std::vector<TPlanSloupce>> plany_;

@@ -35,6 +35,15 @@ public:
     {
         if (!zapis_)
             return Selhani(QStringLiteral("Ukládání LHC %1 nezačalo.").arg(par_.Text()), chyba);
+        // A writer that gathers rows sends the rest first; a failure names
+        // the element as the compartment's save would.
+        if constexpr (requires { zapis_->Dopis(); }) {
+            try {
+                zapis_->Dopis();
+            } catch (const platform::db::EDatabaseError& e) {
+                return Selhani(QStringLiteral("LHC %1 nebyl uložen %2; %3").arg(par_.Text(), kam_, e.Message()), chyba);
+            }
+        }
         try {
             zapis_.reset();
             db_.Commit();

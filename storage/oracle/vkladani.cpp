@@ -16,14 +16,6 @@ QString PrikazVlozeni(const TTabulkaSchematu& t)
     return QStringLiteral("insert into %1 (%2) values (%3)").arg(t.Plne, sloupce.join(QStringLiteral(", ")), parametry.join(QStringLiteral(", ")));
 }
 
-const TTabulkaSchematu& TVkladani::Tabulka(const QString& jmeno) const
-{
-    const TTabulkaSchematu* t = TabulkaSchematu(schema_, jmeno);
-    if (!t)
-        throw platform::db::EDatabaseError(QStringLiteral("Schéma %1 nemá tabulku %2.").arg(NazevSchematu(schema_), jmeno));
-    return *t;
-}
-
 namespace {
 
 // A value the column cannot take, named by table and column before the
@@ -42,7 +34,59 @@ void OverHodnotu(const TTabulkaSchematu& t, const TSloupecSchematu& s, const QVa
                                                .arg(v.toString(), s.Jmeno, t.Plne));
 }
 
+// Each column's value, checked.
+std::vector<QVariant> HodnotyRadku(const TTabulkaSchematu& t, const std::function<QVariant(const TSloupecSchematu&)>& hodnota)
+{
+    std::vector<QVariant> hodnoty;
+    hodnoty.reserve(t.Sloupce.size());
+    for (const TSloupecSchematu& s : t.Sloupce) {
+        hodnoty.push_back(hodnota(s));
+        OverHodnotu(t, s, hodnoty.back());
+    }
+    return hodnoty;
+}
+
+const TTabulkaSchematu& TabulkaPodleJmena(TSchema schema, const QString& jmeno)
+{
+    const TTabulkaSchematu* t = TabulkaSchematu(schema, jmeno);
+    if (!t)
+        throw platform::db::EDatabaseError(QStringLiteral("Schéma %1 nemá tabulku %2.").arg(NazevSchematu(schema), jmeno));
+    return *t;
+}
+
 } // namespace
+
+void TDavkaRadku::Pridej(const QString& tabulka, const std::function<QVariant(const TSloupecSchematu&)>& hodnota, const QString& prvek)
+{
+    auto it = poradi_.constFind(tabulka);
+    if (it == poradi_.cend()) {
+        tabulky_.push_back({&TabulkaPodleJmena(schema_, tabulka), {}, {}});
+        it = poradi_.insert(tabulka, tabulky_.size() - 1);
+    }
+    TTabulkaDavky& d = tabulky_[it.value()];
+    d.Radky.Add(HodnotyRadku(*d.Tabulka, hodnota));
+    d.Prvky.push_back(prvek);
+    ++pocet_;
+}
+
+void TDavkaRadku::Odesli()
+{
+    for (TTabulkaDavky& d : tabulky_) {
+        QStringList sloupce;
+        for (const TSloupecSchematu& s : d.Tabulka->Sloupce)
+            sloupce << s.Jmeno.toLower();
+        try {
+            platform::db::CopyRows(db_, d.Tabulka->Plne, sloupce, d.Radky);
+        } catch (const platform::db::ECopyFailed& f) {
+            const QString prvek = f.Line > 0 && f.Line <= qsizetype(d.Prvky.size()) ? d.Prvky[size_t(f.Line - 1)] : QString();
+            const QString zprava = ZpravaVlozeni(*d.Tabulka, f.ServerText);
+            throw platform::db::EDatabaseError(prvek.isEmpty() ? zprava : QStringLiteral("%1 nelze uložit: %2").arg(prvek, zprava));
+        }
+        d.Radky.Clear();
+        d.Prvky.clear();
+    }
+    pocet_ = 0;
+}
 
 void TVkladani::Vloz(const QString& tabulka, const std::function<QVariant(const TSloupecSchematu&)>& hodnota)
 {
@@ -53,17 +97,17 @@ void TVkladani::Vloz(const QString& tabulka, const std::function<QVariant(const 
         q->SQL() << PrikazVlozeni(t);
     }
     platform::db::TParams& p = q->Params();
-    for (int i = 0; i < int(t.Sloupce.size()); ++i) {
-        const QVariant v = hodnota(t.Sloupce[size_t(i)]);
-        OverHodnotu(t, t.Sloupce[size_t(i)], v);
-        p[i].SetValue(v);
-    }
+    const std::vector<QVariant> hodnoty = HodnotyRadku(t, hodnota);
+    for (int i = 0; i < int(hodnoty.size()); ++i)
+        p[i].SetValue(hodnoty[size_t(i)]);
     try {
         q->ExecSQL();
     } catch (const platform::db::EDatabaseError& e) {
         throw platform::db::EDatabaseError(ZpravaVlozeni(t, e.Message()));
     }
 }
+
+const TTabulkaSchematu& TVkladani::Tabulka(const QString& jmeno) const { return TabulkaPodleJmena(schema_, jmeno); }
 
 QString ZpravaVlozeni(const TTabulkaSchematu& t, const QString& serveru)
 {

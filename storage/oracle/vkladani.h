@@ -3,6 +3,7 @@
 // per table, its columns in the schema's order, every value bound.
 #include "storage/oracle/schema.h"
 
+#include "platform/db/server/servercopy.h"
 #include "platform/db/server/serverquery.h"
 
 #include <QHash>
@@ -29,6 +30,36 @@ private:
     platform::db::TServerDatabase& db_;
     TSchema schema_;
     QHash<QString, std::shared_ptr<platform::db::TServerQuery>> dotazy_;
+};
+
+// Rows gathered per table and sent with one COPY a table: the tables in
+// the order of their first row (a parent's table before its children's),
+// each value checked as TVkladani checks it when the row is added. Each row
+// carries the designation of the element it belongs to, which names a row
+// the server rejects.
+class TDavkaRadku {
+public:
+    TDavkaRadku(platform::db::TServerDatabase& db, TSchema schema) : db_(db), schema_(schema) {}
+
+    // Raises EDatabaseError (as TVkladani::Vloz) for a value the column
+    // cannot take; nothing goes to the server yet.
+    void Pridej(const QString& tabulka, const std::function<QVariant(const TSloupecSchematu&)>& hodnota, const QString& prvek);
+    qsizetype Pocet() const { return pocet_; }
+    // Sends every gathered row and empties the batch. Raises EDatabaseError
+    // "<element> nelze uložit: <the table's message>" for a rejected row.
+    void Odesli();
+
+private:
+    struct TTabulkaDavky {
+        const TTabulkaSchematu* Tabulka;
+        platform::db::TServerCopyRows Radky;
+        std::vector<QString> Prvky;
+    };
+    platform::db::TServerDatabase& db_;
+    TSchema schema_;
+    std::vector<TTabulkaDavky> tabulky_;
+    QHash<QString, size_t> poradi_;
+    qsizetype pocet_ = 0;
 };
 
 // "insert into s.t (a, b) values (:a, :b)" of the table's columns.

@@ -6,9 +6,9 @@
 #include "forest/model/registration.h"
 #include "forest/model/unittree.h"
 #include "forest/row/kolonkadotazu.h"
+#include "platform/db/dbasestream.h"
 #include "platform/db/sql/query.h"
 #include "platform/db/table.h"
-#include "platform/db/writebatch.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "storage/gis/brenk.h"
@@ -33,7 +33,7 @@ QString BezMezer(QString text)
 // Code 116: every compartment of P0110 that the data lack gets one row, in
 // the order of the query. A query that cannot be opened (its reader has
 // told "Nemohu otevřít tabulku P0110ODD") skips the step.
-void KontrolaOddeleniP0110(const TVolbyBehu& volby, const QSet<QString>& oddeleni, platform::db::TTable& tabulka)
+void KontrolaOddeleniP0110(const TVolbyBehu& volby, const QSet<QString>& oddeleni, platform::db::TDBaseAppender& zapis)
 {
     storage::tBrenkNacti brenk(volby.AdresarNastaveni);
     brenk.SetAdresarBrenku(platform::ResolveInDir(AdresarGIS(volby.AdresarNastaveni, volby.AdresarBrenku), QStringLiteral("P0110.DBF")));
@@ -49,11 +49,9 @@ void KontrolaOddeleniP0110(const TVolbyBehu& volby, const QSet<QString>& oddelen
         if (oddeleni.contains(odd) || zapsana.contains(odd))
             continue;
         zapsana.insert(odd);
-        tabulka.Append();
-        tabulka.FieldByName(QStringLiteral("Odd")).SetAsString(odd.left(4));
-        tabulka.FieldByName(QStringLiteral("CisKont")).SetAsString(QStringLiteral("116"));
-        tabulka.FieldByName(QStringLiteral("Poznamka")).SetAsString(QStringLiteral("Oddeleni je v P0110 ale chybí v zevlu"));
-        tabulka.Post();
+        TMistoChyby misto;
+        misto.Odd = odd;
+        ZapisChybu(zapis, misto, 116, 0, QStringLiteral("Oddeleni je v P0110 ale chybí v zevlu"));
     }
 }
 
@@ -86,25 +84,18 @@ TVysledekBehu SpustKontroly(const TVolbyBehu& volby, const TBeh& beh, QString& c
         // management-set rules of the unit's PHS directory.
         if (!celek->NactiPravidlaPHS(chyba))
             return TVysledekBehu::ChybaBehu;
-        platform::db::TTable tabulka;
-        VytvorTabulkuChyb(tabulka, volby.Zdroj);
-        // The findings reach the error table in one write at the end of the
-        // run (a post a finding cost more than the rules themselves); what
-        // was found before a failure is written all the same.
-        platform::db::TWriteBatch zapisChyb(tabulka.FilePath());
-        struct TZapisNaKonci {
-            platform::db::TWriteBatch& Davka;
-            ~TZapisNaKonci()
-            {
-                if (std::uncaught_exceptions() == 0)
-                    return;
-                try {
-                    Davka.Commit();
-                } catch (const std::exception&) {
-                    // the run's own failure is the one reported
-                }
-            }
-        } zapisPriChybe{zapisChyb};
+        QString cesta;
+        {
+            platform::db::TTable tabulka;
+            VytvorTabulkuChyb(tabulka, volby.Zdroj);
+            cesta = tabulka.FilePath();
+        }
+        // The findings are appended to the table's file in batches as the
+        // run goes, none kept beyond a batch: memory stays flat however
+        // many there are, a killed run leaves the rows of its last batch,
+        // and what was found before a failure is written all the same.
+        platform::db::TDBaseAppender zapis(cesta);
+        constexpr qsizetype kNalezuDavky = 4096;
         QSet<QString> cislaOddeleni;
         const TBehGIS gis(volby.AdresarNastaveni);
         while (!celek->JeKonecOddeleni() && !preruseno()) {
@@ -115,13 +106,14 @@ TVysledekBehu SpustKontroly(const TVolbyBehu& volby, const TBeh& beh, QString& c
             stav(QStringLiteral("Nact xx ") + QString::number(oddeleni->ODD));
             cislaOddeleni.insert(QString::number(oddeleni->ODD));
             stav(QStringLiteral("Kont xx ") + QString::number(oddeleni->ODD));
-            KontrolujOddeleni(*oddeleni, tabulka, beh.Povolene());
+            KontrolujOddeleni(*oddeleni, zapis, beh.Povolene());
+            if (zapis.Pending() >= kNalezuDavky)
+                zapis.Flush();
             stav(QString());
         }
         if (beh.Povolene().Obsahuje(116) && !preruseno())
-            KontrolaOddeleniP0110(volby, cislaOddeleni, tabulka);
-        zapisChyb.Commit();
-        tabulka.Close();
+            KontrolaOddeleniP0110(volby, cislaOddeleni, zapis);
+        zapis.Close();
     } catch (const std::exception& e) {
         chyba = QString::fromUtf8(e.what());
         return TVysledekBehu::ChybaBehu;

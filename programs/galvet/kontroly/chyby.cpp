@@ -1,5 +1,6 @@
 #include "programs/galvet/kontroly/chyby.h"
 
+#include "platform/db/dbasestream.h"
 #include "platform/db/table.h"
 
 #include <QStringList>
@@ -48,36 +49,57 @@ void VytvorTabulkuChyb(platform::db::TTable& tabulka, const QString& adresar)
     tabulka.Open();
 }
 
-void ZapisChybu(platform::db::TTable& tabulka, const TMistoChyby& misto, int kod, int uroven, const QString& text)
+namespace {
+
+// The texts of the seven fields of a finding, in field order; a place
+// field not reached is empty.
+std::vector<QString> PoleChyby(const TMistoChyby& misto, int kod, int uroven, const QString& text)
 {
-    struct TKrok {
-        const std::optional<QString>& Hodnota;
-        const char* Pole;
-        const char* Chybi;
-    };
-    const TKrok kroky[] = {{misto.Odd, "Odd", "Oddeleni=NIL"},       {misto.Dil, "Dil", "Dilec=NIL"},
-                           {misto.Por, "Por", "Porost=NIL"},         {misto.Skup, "Skup", "porostniSkupina=NIL"},
-                           {misto.Etaz, "Etaz", "Etaz =NIL"}};
-    tabulka.Append();
+    const std::optional<QString>* const mista[] = {&misto.Odd, &misto.Dil, &misto.Por, &misto.Skup, &misto.Etaz};
+    const char* const chybi[] = {"Oddeleni=NIL", "Dilec=NIL", "Porost=NIL", "porostniSkupina=NIL", "Etaz =NIL"};
+    std::vector<QString> pole(std::size(kPole));
     QString poznamka = text;
     for (int i = 0; i <= std::min(uroven, 4); ++i) {
-        if (!kroky[i].Hodnota) {
-            poznamka = QLatin1String(kroky[i].Chybi);
+        if (!*mista[i]) {
+            poznamka = QLatin1String(chybi[i]);
             break;
         }
-        const int sirka = kPole[i].Sirka;
-        tabulka.FieldByName(QLatin1String(kroky[i].Pole)).SetAsString(kroky[i].Hodnota->left(sirka));
+        pole[size_t(i)] = mista[i]->value().left(kPole[i].Sirka);
     }
-    tabulka.FieldByName(QStringLiteral("CisKont")).SetAsString(QString::number(kod));
-    tabulka.FieldByName(QStringLiteral("Poznamka")).SetAsString(poznamka.left(250));
+    pole[5] = QString::number(kod);
+    pole[6] = poznamka.left(250);
+    return pole;
+}
+
+} // namespace
+
+void ZapisChybu(platform::db::TTable& tabulka, const TMistoChyby& misto, int kod, int uroven, const QString& text)
+{
+    const std::vector<QString> pole = PoleChyby(misto, kod, uroven, text);
+    tabulka.Append();
+    for (size_t i = 0; i < pole.size(); ++i)
+        if (!pole[i].isEmpty())
+            tabulka.FieldByName(QLatin1String(kPole[i].Jmeno)).SetAsString(pole[i]);
     tabulka.Post();
+}
+
+void ZapisChybu(platform::db::TDBaseAppender& zapis, const TMistoChyby& misto, int kod, int uroven, const QString& text)
+{
+    zapis.Append(PoleChyby(misto, kod, uroven, text));
 }
 
 QString RadekChyby(platform::db::TTable& tabulka)
 {
+    std::vector<QString> pole;
+    for (const TPole& p : kPole)
+        pole.push_back(tabulka.FieldByName(QLatin1String(p.Jmeno)).AsString());
+    return RadekTextuChyby(pole);
+}
+
+QString RadekTextuChyby(const std::vector<QString>& pole)
+{
     QStringList hodnoty;
-    for (const TPole& p : kPole) {
-        QString h = tabulka.FieldByName(QLatin1String(p.Jmeno)).AsString();
+    for (QString h : pole) {
         while (h.endsWith(QLatin1Char(' ')))
             h.chop(1);
         hodnoty << h;

@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace platform::db {
+class TDBaseAppender;
 class TTable;
 }
 
@@ -33,9 +35,14 @@ void OtevriTabulkuChyb(platform::db::TTable& tabulka, const QString& adresar);
 // ("Oddeleni=NIL", "Dilec=NIL", "Porost=NIL", "porostniSkupina=NIL",
 // "Etaz =NIL") in place of `text`, with the fields filled so far.
 void ZapisChybu(platform::db::TTable& tabulka, const TMistoChyby& misto, int kod, int uroven, const QString& text);
+// The same row appended to the table's file (a run's findings, written in
+// batches as the run goes).
+void ZapisChybu(platform::db::TDBaseAppender& zapis, const TMistoChyby& misto, int kod, int uroven, const QString& text);
 
 // The row at the table's cursor as one output line: the seven fields in
 // field order, tab-separated, trailing blanks removed.
 QString RadekChyby(platform::db::TTable& tabulka);
+// The same line of the seven field texts of a row.
+QString RadekTextuChyby(const std::vector<QString>& pole);
 
 } // namespace galvet

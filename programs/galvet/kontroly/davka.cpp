@@ -7,7 +7,7 @@
 #include "programs/galvet/kontroly/prepinace.h"
 
 #include "platform/cli/arguments.h"
-#include "platform/db/table.h"
+#include "platform/db/dbasestream.h"
 #include "platform/fs/paths.h"
 
 #include <QDir>
@@ -45,11 +45,10 @@ QList<int> VsechnyPrepinace()
 // Prints the error table's rows, one line each, in row order.
 void VypisChyby(const QString& adresar, QTextStream& out)
 {
-    platform::db::TTable tabulka;
-    OtevriTabulkuChyb(tabulka, adresar);
-    for (tabulka.First(); !tabulka.Eof(); tabulka.Next())
-        out << RadekChyby(tabulka) << '\n';
-    tabulka.Close();
+    // Read a block at a time: a run of a large unit finds many rows.
+    platform::db::ReadDBaseTexts(platform::ResolveInDir(adresar, QLatin1String(kTabulkaChyb)), [&](const std::vector<QString>& pole) {
+        out << RadekTextuChyby(pole) << '\n';
+    });
 }
 
 } // namespace

@@ -81,11 +81,10 @@ QString PodleCisla(qint32 cislo)
 
 class TPruchod {
 public:
-    TPruchod(forest::TOddeleni& oddeleni, platform::db::TTable& tabulka, const EnabledChecks& kontroly)
-        : oddeleni_(oddeleni), tabulka_(tabulka), kontroly_(kontroly),
-          zapis_([this](int kod, int uroven, const QString& text) {
-              ZapisChybu(tabulka_, AktualniMisto(&oddeleni_), kod, uroven, text);
-          }),
+    template <class TCil>
+    TPruchod(forest::TOddeleni& oddeleni, TCil& cil, const EnabledChecks& kontroly)
+        : oddeleni_(oddeleni), kontroly_(kontroly),
+          zapis_([this, &cil](int kod, int uroven, const QString& text) { ZapisChybu(cil, AktualniMisto(&oddeleni_), kod, uroven, text); }),
           kontext_{prvky_, kontroly_, zapis_}
     {
         prvky_.Oddeleni = &oddeleni_;
@@ -200,7 +199,6 @@ private:
     }
 
     forest::TOddeleni& oddeleni_;
-    platform::db::TTable& tabulka_;
     const EnabledChecks kontroly_;
     const TZapis zapis_;
     TAktualni prvky_;
@@ -243,6 +241,12 @@ void KontrolujOddeleni(forest::TOddeleni& oddeleni, platform::db::TTable& tabulk
 {
     const TCteckaGIS ctecka;
     TPruchod(oddeleni, tabulka, kontroly).Oddeleni();
+}
+
+void KontrolujOddeleni(forest::TOddeleni& oddeleni, platform::db::TDBaseAppender& zapis, EnabledChecks kontroly)
+{
+    const TCteckaGIS ctecka;
+    TPruchod(oddeleni, zapis, kontroly).Oddeleni();
 }
 
 } // namespace galvet

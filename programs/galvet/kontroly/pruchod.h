@@ -11,6 +11,7 @@ class TOddeleni;
 }
 
 namespace platform::db {
+class TDBaseAppender;
 class TTable;
 }
 
@@ -23,5 +24,7 @@ TMistoChyby AktualniMisto(forest::TOddeleni* oddeleni);
 // Checks `oddeleni` with the enabled set taken by value, writing into the
 // open error table.
 void KontrolujOddeleni(forest::TOddeleni& oddeleni, platform::db::TTable& tabulka, EnabledChecks kontroly);
+// The same, the rows appended to the error table's file.
+void KontrolujOddeleni(forest::TOddeleni& oddeleni, platform::db::TDBaseAppender& zapis, EnabledChecks kontroly);
 
 } // namespace galvet

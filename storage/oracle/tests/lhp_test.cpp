@@ -342,7 +342,7 @@ TEST_F(LhpTest, TextsAsLongAsTheSetHoldsThemAreKept)
     Nastav(Prvni<TBezlesi>(por->GetBezlesiMN()), "BZL_VYUZ", vyuziti);
     db.Exec(QStringLiteral("alter table lhp.jine_poz alter column jp_vyuz type varchar(20) using left(jp_vyuz, 20)"));
     EXPECT_FALSE(Uloz(*lhc, {601, 2}, chyba));
-    EXPECT_TRUE(chyba.contains(QStringLiteral("Do tabulky lhp.jine_poz nelze vložit řádek: text je delší")) &&
+    EXPECT_TRUE(chyba.contains(QStringLiteral("Porost: ODD 12a1 nelze uložit: Do tabulky lhp.jine_poz nelze vložit řádek: text je delší")) &&
                 chyba.contains(QStringLiteral("lhcinfo --zaloz-schema")))
         << chyba.toStdString();
     ASSERT_TRUE(ZalozSchemata(db, chyba)) << chyba.toStdString();
@@ -350,6 +350,22 @@ TEST_F(LhpTest, TextsAsLongAsTheSetHoldsThemAreKept)
                                      "where table_schema = 'lhp' and table_name = 'jine_poz' and column_name = 'jp_vyuz'")),
               QStringLiteral("70"));
     ASSERT_TRUE(Uloz(*lhc, {601, 2}, chyba)) << chyba.toStdString();
+}
+
+// A species whose kind equal to its state comes before a kind 98 of its
+// own: the state's kind is written as 99 and the save goes through.
+TEST_F(LhpTest, AKindOfTheStateBeforeAKind98IsWrittenAs99)
+{
+    framework::TOwned<TLHC> lhc = Celek();
+    auto* por = Prvni<TPorost>(Prvni<TDilec>(lhc->GetOddeleni()->DilecMN())->GetPorostMN());
+    auto* dr = Prvni<TDrevina>(Prvni<TEtaz>(Prvni<TPorostniSkupina>(por->GetPorostniSkupinaMN())->GetEtazMN())->GetDrevinaMN());
+    dr->PoskozeniMN()->SetNovyPrvekVzdy(QStringLiteral("98"));
+    auto* p = dynamic_cast<TPoskozeni*>(dr->PoskozeniMN()->AktualniPrvek());
+    p->POSKOZ_D = 98;
+    p->POSKOZ_R = 40;
+    QString chyba;
+    ASSERT_TRUE(Uloz(*lhc, {601, 0}, chyba)) << chyba.toStdString();
+    EXPECT_EQ(Hodnota(QStringLiteral("select poskoz_d, poskoz_r from lhp.skody order by poskoz_d")), QStringLiteral("3,20;5,99;98,40;99,10"));
 }
 
 // A stand whose middle organisational level is empty (7 / NULL / 9) keeps

@@ -210,7 +210,9 @@ TEST_F(LhcinfoServer, UnitOperationsAreWholeOrNothing)
     QFile chyby(nastaveni.filePath(QStringLiteral("ChybyORA.TXT")));
     ASSERT_TRUE(chyby.open(QIODevice::ReadOnly));
     const QString log = QString::fromLatin1(chyby.readAll());
-    EXPECT_TRUE(log.startsWith(QLatin1String("\r\n****\r\ninsert into lhp.drevina"))) << log.left(200).toStdString();
+    EXPECT_TRUE(log.startsWith(QLatin1String("\r\n****\r\nCOPY lhp.drevina"))) << log.left(200).toStdString();
+    // The rejected row itself follows the COPY.
+    EXPECT_TRUE(log.contains(QLatin1String("\r\n-- 612403\t0\t2\t1001000\ta\t2\t"))) << log.left(400).toStdString();
     EXPECT_TRUE(log.contains(QLatin1String("delete from lhp.lhc")));
     ASSERT_TRUE(server->Psql(QStringLiteral("drop trigger porucha on lhp.drevina; drop trigger porucha_etaz on lhp.etaz"), chyba, databaze))
         << chyba.toStdString();

@@ -483,14 +483,32 @@ void TExportStandardPP_FST::ZapisZaznam(std::initializer_list<const QString*> ca
 
 bool TExportStandardPP_FST::UlozCastOznaceni(TElement* element)
 {
+    // The piece of `element` made of the pieces `casti`, from the shared
+    // pieces when the same columns of it were built for another file.
+    const auto cast = [&](std::initializer_list<TCastFST> casti, const auto& postav) -> QString {
+        if (!sdileneCasti_)
+            return postav();
+        std::string sloupce;
+        for (TCastFST c : casti) {
+            sloupce += char('A' + int(c));
+            if (std::size_t(c) < vybrane_.size())
+                sloupce.append(vybrane_[std::size_t(c)].begin(), vybrane_[std::size_t(c)].end());
+        }
+        auto [it, nova] = sdileneCasti_->try_emplace({element, std::move(sloupce)});
+        if (nova)
+            it->second = postav();
+        return it->second;
+    };
     if (element->Is<TOddeleni>()) {
         auto* odd = static_cast<TOddeleni*>(element);
-        TLHC* lhc = lhc_ ? lhc_ : dynamic_cast<TLHC*>(odd->GetLHCOwnEnt());
-        CastOddeleni = Cast(lhc, TCastFST::Celek) + Cast(odd, TCastFST::Oddeleni);
+        CastOddeleni = cast({TCastFST::Celek, TCastFST::Oddeleni}, [&] {
+            TLHC* lhc = lhc_ ? lhc_ : dynamic_cast<TLHC*>(odd->GetLHCOwnEnt());
+            return Cast(lhc, TCastFST::Celek) + Cast(odd, TCastFST::Oddeleni);
+        });
     } else if (element->Is<TDilec>()) {
-        CastDilce = Cast(element, TCastFST::Dilec);
+        CastDilce = cast({TCastFST::Dilec}, [&] { return Cast(element, TCastFST::Dilec); });
     } else if (element->Is<TPorost>()) {
-        CastPorostu = Cast(element, TCastFST::Porost);
+        CastPorostu = cast({TCastFST::Porost}, [&] { return Cast(element, TCastFST::Porost); });
     } else {
         return false;
     }

@@ -7,6 +7,8 @@
 #include "platform/text/rounding.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace forest {
 
@@ -23,15 +25,31 @@ TPrirustky HodnotyZRustovychTabulek(TTabulka* rustTab, const QString& drevina, q
         dialogs::ZkratkaSkupinyRT(dialogs::SkupinaRTzTridyRm(dialogs::TridaDrevinyRm(drevina))).trimmed();
     const qint32 d = std::min(vek / 10 * 10, 120);
     const qint32 r = std::min(obmyti / 5 * 5, 130);
-    // A key that the table lacks gives 0: the row the table was left on
-    // belongs to another species, site class or age.
-    auto hodnota = [&t](const char* sloupec) { return t.FieldByName(QString::fromLatin1(sloupec)).AsFloat(); };
-    if (t.FindKey({skupina, bonitaA, d, d + 5}))
-        p.BeznyPrirustek = qint32(platform::RoundHalfEven(hodnota("BEZNPRIR")));
-    if (r >= 1 && t.FindKey({skupina, bonitaA, std::max(d, 40), r})) {
-        p.PrumernyVObmyti = qint32(platform::RoundHalfEven(hodnota("Z_HR_H") / r));
-        p.CelkovyPrumerny = qint32(platform::RoundHalfEven(hodnota("CELKPROD") / r));
+    // The values of a group, site class, decade and rotation are looked up
+    // once while the table's rows stay as they are: every species row of a
+    // walk asks for them.
+    using TKlic = std::tuple<QString, qint32, qint32, qint32>;
+    thread_local std::pair<const platform::db::TTable*, quint64> tabulkaNalezenych{nullptr, 0};
+    thread_local std::map<TKlic, TPrirustky> nalezene;
+    constexpr std::size_t kNejvice = 100000;
+    const std::pair<const platform::db::TTable*, quint64> tabulka{&t, t.ChangeStamp()};
+    if (tabulka != tabulkaNalezenych || nalezene.size() >= kNejvice) {
+        nalezene.clear();
+        tabulkaNalezenych = tabulka;
     }
+    auto [it, nova] = nalezene.try_emplace(TKlic{skupina, bonitaA, d, r});
+    if (nova) {
+        // A key that the table lacks gives 0: the row the table was left
+        // on belongs to another species, site class or age.
+        auto hodnota = [&t](const char* sloupec) { return t.FieldByName(QString::fromLatin1(sloupec)).AsFloat(); };
+        if (t.FindKey({skupina, bonitaA, d, d + 5}))
+            it->second.BeznyPrirustek = qint32(platform::RoundHalfEven(hodnota("BEZNPRIR")));
+        if (r >= 1 && t.FindKey({skupina, bonitaA, std::max(d, 40), r})) {
+            it->second.PrumernyVObmyti = qint32(platform::RoundHalfEven(hodnota("Z_HR_H") / r));
+            it->second.CelkovyPrumerny = qint32(platform::RoundHalfEven(hodnota("CELKPROD") / r));
+        }
+    }
+    p = it->second;
     if (bezKury) {
         p.BeznyPrirustek = SKurouNaBezKury(p.BeznyPrirustek, drevina);
         p.PrumernyVObmyti = SKurouNaBezKury(p.PrumernyVObmyti, drevina);

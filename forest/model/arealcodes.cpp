@@ -488,8 +488,9 @@ void InstallArealCodes()
         return QString();
     });
     RegistrujOperaci<TLesniPlosnyPrvek>("OdstranNuloveKody", [](TLesniPlosnyPrvek& p) {
-        for (const TMnozinaOchrany& m : kMnozinyOchrany)
-            for (TNasobny_LongInt* clen : Cleny<TNasobny_LongInt>((p.*m.Mnozina)()))
+        // A list not made yet holds no code: it is not made for the look.
+        for (TNasobny_LongIntMN* seznam : p.SeznamyKoduOchrany())
+            for (TNasobny_LongInt* clen : Cleny<TNasobny_LongInt>(seznam))
                 if (clen->CISLO_LongInt == 0)
                     delete clen;
         return QString();

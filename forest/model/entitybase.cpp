@@ -344,6 +344,14 @@ TNasobny_LongIntMN* TLesniPlosnyPrvek::GetNPR_KODmn()
 {
     return Seznam<TNasobny_LongIntMN>(npr_, QStringLiteral("NPR_KODmn"));
 }
+std::vector<TNasobny_LongIntMN*> TLesniPlosnyPrvek::SeznamyKoduOchrany() const
+{
+    std::vector<TNasobny_LongIntMN*> seznamy;
+    for (const framework::TWeakRef<TLesniMnozina>* pole : {&evl_, &npp_, &npr_})
+        if (auto* seznam = SeznamKdyzJe<TNasobny_LongIntMN>(*pole))
+            seznamy.push_back(seznam);
+    return seznamy;
+}
 
 void TLesniPlosnyPrvek::MistaSeznamu(std::vector<TMistoSeznamu>& mista)
 {

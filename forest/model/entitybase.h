@@ -192,6 +192,8 @@ public:
     TNasobny_LongIntMN* GetEVL_KODmn();
     TNasobny_LongIntMN* GetNPP_KODmn();
     TNasobny_LongIntMN* GetNPR_KODmn();
+    // The EVL, NPP and NPR lists that exist, none made.
+    std::vector<TNasobny_LongIntMN*> SeznamyKoduOchrany() const;
 
 protected:
     void MistaSeznamu(std::vector<TMistoSeznamu>& mista) override;

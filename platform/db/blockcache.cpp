@@ -74,6 +74,9 @@ bool TBlockCache::Holds(int b) const
 {
     if (b < 1 || b > blocksInFile_)
         return true; // answered without a read: nothing
+    // the span of the last look first, as Block looks
+    if (last_ != spans_.end() && b >= last_->first && b < last_->first + last_->second.count)
+        return true;
     auto it = spans_.upper_bound(b);
     if (it == spans_.begin())
         return false;

@@ -1,6 +1,7 @@
 #include "storage/paradox98/cislasloupcu.h"
 
 #include "framework/kernel/propaccess.h"
+#include "platform/db/convert.h"
 #include "platform/db/field.h"
 #include "platform/text/numbers.h"
 
@@ -35,15 +36,16 @@ std::optional<TPropValue> CeleProVlastnost(double x, TTypeKind kind)
 
 } // namespace
 
-std::optional<TPropValue> CisloPole(const platform::db::TField& pole)
+std::optional<TPropValue> CisloPole(const platform::db::TField& pole) { return CisloPole(pole, pole.Value()); }
+
+std::optional<TPropValue> CisloPole(const platform::db::TField& pole, const QVariant& v)
 {
     using platform::db::TFieldType;
     switch (pole.DataType()) {
     case TFieldType::ftSmallint:
     case TFieldType::ftInteger:
-    case TFieldType::ftAutoInc: return TPropValue(pole.AsInteger());
+    case TFieldType::ftAutoInc: return TPropValue(platform::db::detail::IntegerOf(pole.Def(), v));
     case TFieldType::ftFloat: {
-        const QVariant v = pole.Value();
         if (v.typeId() != QMetaType::Double)
             return std::nullopt;
         if (const std::optional<double> x = platform::GeneralFormValue(v.toDouble()))

@@ -19,6 +19,8 @@ namespace storage {
 // float column's value as its general form reads back (double). Nothing for
 // the other columns and for a float whose text reads otherwise.
 std::optional<framework::TPropValue> CisloPole(const platform::db::TField& pole);
+// The same of the column's value `hodnota` already read.
+std::optional<framework::TPropValue> CisloPole(const platform::db::TField& pole, const QVariant& hodnota);
 
 // The number a number property's text reads as, taken without the text
 // (a float property's text is its general form, a whole number's its

@@ -13,6 +13,7 @@
 #include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
 #include "framework/kernel/propaccess.h"
+#include "platform/db/convert.h"
 #include "platform/text/numbers.h"
 #include "storage/paradox98/cislasloupcu.h"
 #include "storage/paradox98/zpravynacitani.h"
@@ -348,9 +349,8 @@ bool DesetinnaVlastnost(const framework::TPropInfo& info) { return info.Kind == 
 // the text way: a number only its text tells, or one the property refuses
 // (the text way reports it).
 bool NastavCislem(std::optional<framework::TPropValue> (*cislem)(const framework::TPropValue&),
-                  const platform::db::TField& pole, const framework::TPropInfo& info, TObecnyLesniPrvek& prvek)
+                  std::optional<framework::TPropValue> cislo, const framework::TPropInfo& info, TObecnyLesniPrvek& prvek)
 {
-    std::optional<framework::TPropValue> cislo = CisloPole(pole);
     if (cislo && cislem)
         cislo = cislem(*cislo);
     const std::optional<framework::TPropValue> hodnota = cislo ? HodnotaProVlastnost(*cislo, info) : std::nullopt;
@@ -377,7 +377,7 @@ void NastavZeSloupce(TObecnyLesniPrvek& prvek, const QString& vlastnost, const T
     const bool prazdny = !pole || pole->IsNull();
     if (!prazdny && (!cti || cislem))
         if (const framework::TPropInfo* info = prvek.ClassInfo().FindPropInfo(vlastnost);
-            info && NastavCislem(cislem, *pole, *info, prvek))
+            info && NastavCislem(cislem, CisloPole(*pole), *info, prvek))
             return;
     const QString text = cti ? cti(prazdny ? QString() : pole->AsString()) : (prazdny ? QString() : pole->AsString());
     if (!(bezPrazdneho && text.isEmpty()))
@@ -446,17 +446,20 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
         if (!info)
             continue;
         try {
-            if (h.Pole->IsNull()) {
+            // The column read once: whether it is empty, its number, its text.
+            const QVariant hodnota = h.Pole->Value();
+            if (platform::db::detail::IsNullValue(hodnota)) {
                 CtiPrazdnySloupec(*h.Sloupec, *info, prvek);
                 continue;
             }
+            const auto text = [&] { return platform::db::detail::ValueText(h.Pole->DataType(), hodnota); };
             if (prevod && prevod->Cti) {
-                if (!(prevod->CtiCislo && NastavCislem(prevod->CtiCislo, *h.Pole, *info, prvek)))
-                    framework::SetPropInfoText(&prvek, *info, prevod->Cti(h.Pole->AsString()));
+                if (!(prevod->CtiCislo && NastavCislem(prevod->CtiCislo, CisloPole(*h.Pole, hodnota), *info, prvek)))
+                    framework::SetPropInfoText(&prvek, *info, prevod->Cti(text()));
                 continue;
             }
-            if (!NastavCislem(nullptr, *h.Pole, *info, prvek))
-                framework::SetPropInfoText(&prvek, *info, h.Pole->AsString());
+            if (!NastavCislem(nullptr, CisloPole(*h.Pole, hodnota), *info, prvek))
+                framework::SetPropInfoText(&prvek, *info, text());
         } catch (const std::exception&) {
             // A value the property refuses is left as it was.
         }

@@ -173,14 +173,24 @@ void TExportCelkuFST::PridejOddeleni(TOddeleni& oddeleni)
         return;
     PridejDoKatDleMaj(*GetKatDleMaj(*lhc_), oddeleni);
     bool castiZajisteny = false;
+    // The files of rows change no element: they share the designation
+    // pieces, built anew after anything that may change the elements (the
+    // parcel parts made, PP.FST's shares made whole).
+    TCastiOznaceniFST castiOznaceni;
     for (auto& soubor : soubory_) {
         if (soubor->Interpret->Is<TExportStandardLHC_FST>())
             continue;
         if (soubor->CastiParcel && !castiZajisteny) {
             ZajistiCastiParcel(oddeleni);
             castiZajisteny = true;
+            castiOznaceni.clear();
         }
+        const bool radky = soubor->Interpret->Is<TExportRadkuFST>();
+        soubor->Interpret->SdilejCastiOznaceni(radky ? &castiOznaceni : nullptr);
         soubor->Spust(oddeleni);
+        soubor->Interpret->SdilejCastiOznaceni(nullptr);
+        if (!radky)
+            castiOznaceni.clear();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "unit/core/unittools.h"
 #include "framework/kernel/classbuilder.h"
 #include "framework/kernel/classes.h"
+#include "framework/kernel/propaccess.h"
 #include "framework/kernel/stringlist.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
@@ -21,6 +22,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <map>
 
 namespace forest {
 
@@ -119,22 +121,50 @@ QString Nasobna(TLesniMnozina* seznam, const QString& property)
     return storage::NasobnaHodnotaFST(cleny);
 }
 
+// The property `nazev` (a name of the column tables) of a forest
+// element's class, found by name once a class and name: the walk asks for
+// it at every element. Nothing for another element (its class may answer
+// by name in its own way) or a class without it.
+const framework::TPropInfo* VlastnostLesnihoPrvku(TElement& e, const char* nazev)
+{
+    if (!e.Is<TObecnyLesniPrvek>())
+        return nullptr;
+    thread_local std::map<std::pair<const framework::TClassInfo*, const char*>, const framework::TPropInfo*> nalezene;
+    const auto klic = std::make_pair(&e.ClassInfo(), nazev);
+    auto it = nalezene.find(klic);
+    if (it == nalezene.end())
+        it = nalezene.emplace(klic, e.ClassInfo().FindPropInfo(QLatin1String(nazev))).first;
+    return it->second;
+}
+
 // The number the text of a number property of a forest element reads as,
 // taken without the text (those elements give a number's text as the
 // property's own: the general form of a float, the digits of a whole
-// number). Nothing for the other properties and elements and a number only
-// its text tells; these go the text way.
-std::optional<double> CisloVlastnosti(TElement& e, const QString& jmeno)
+// number). Nothing for the other properties and a number only its text
+// tells; these go the text way.
+std::optional<double> CisloVlastnosti(TElement& e, const framework::TPropInfo& info)
 {
-    if (!e.Is<TObecnyLesniPrvek>())
-        return std::nullopt;
-    const framework::TPropInfo* info = e.ClassInfo().FindPropInfo(jmeno);
-    const std::optional<framework::TPropValue> cislo = info ? storage::CisloVlastnosti(e, *info) : std::nullopt;
+    const std::optional<framework::TPropValue> cislo = storage::CisloVlastnosti(e, info);
     if (!cislo)
         return std::nullopt;
     if (const qint64* n = std::get_if<qint64>(&*cislo))
         return double(*n);
     return std::get<double>(*cislo);
+}
+
+// The text of the property `nazev` as GetPropertyAsString gives it; a
+// forest element's through its property found once, and its number (when
+// `cislo` and the property gives one without its text) into `cislo`.
+QString TextVlastnosti(TElement& e, const char* nazev, std::optional<double>* cislo = nullptr)
+{
+    if (!e.Is<TObecnyLesniPrvek>())
+        return e.GetPropertyAsString(QLatin1String(nazev));
+    const framework::TPropInfo* info = VlastnostLesnihoPrvku(e, nazev);
+    if (!info)
+        return {};
+    if (cislo && (*cislo = CisloVlastnosti(e, *info)))
+        return {};
+    return framework::GetPropInfoText(&e, *info);
 }
 
 // A number in the file's notation of a numeric column.
@@ -156,12 +186,15 @@ QString Hodnota(TElement* e, const TSloupecFST& s)
 {
     if (!e)
         return {};
-    const QString jmeno = s.Property ? QString::fromLatin1(s.Property) : QString::fromLatin1(s.Jmeno);
+    const char* nazev = s.Property ? s.Property : s.Jmeno;
     // A whole number below 2^62 rounds as its text does.
-    if (JeCiselny(s.Zapis))
-        if (const std::optional<double> x = CisloVlastnosti(*e, jmeno); x && std::fabs(*x) < 4.6e18)
+    std::optional<double> x;
+    QString text = TextVlastnosti(*e, nazev, JeCiselny(s.Zapis) ? &x : nullptr);
+    if (x) {
+        if (std::fabs(*x) < 4.6e18)
             return CisloFST(*x, s.Zapis);
-    const QString text = e->GetPropertyAsString(jmeno);
+        text = e->GetPropertyAsString(QLatin1String(nazev));
+    }
     switch (s.Zapis) {
     case T::Int:
         return Cele(text);
@@ -210,8 +243,9 @@ QString HodnotaEtaze(TEtaz& etaz, const TSloupecFST& s)
         double soucet = 0;
         for (int i = 0; i < zalesneni->Count(); ++i) {
             TElement& z = *zalesneni->Element(i);
-            const std::optional<double> x = CisloVlastnosti(z, jmeno);
-            soucet += x ? *x : platform::ParseNumber(z.GetPropertyAsString(jmeno));
+            std::optional<double> x;
+            const QString text = TextVlastnosti(z, s.Jmeno, &x);
+            soucet += x ? *x : platform::ParseNumber(text);
         }
         return storage::RealFST(soucet);
     }
@@ -449,14 +483,32 @@ void TExportStandardPP_FST::ZapisZaznam(std::initializer_list<const QString*> ca
 
 bool TExportStandardPP_FST::UlozCastOznaceni(TElement* element)
 {
+    // The piece of `element` made of the pieces `casti`, from the shared
+    // pieces when the same columns of it were built for another file.
+    const auto cast = [&](std::initializer_list<TCastFST> casti, const auto& postav) -> QString {
+        if (!sdileneCasti_)
+            return postav();
+        std::string sloupce;
+        for (TCastFST c : casti) {
+            sloupce += char('A' + int(c));
+            if (std::size_t(c) < vybrane_.size())
+                sloupce.append(vybrane_[std::size_t(c)].begin(), vybrane_[std::size_t(c)].end());
+        }
+        auto [it, nova] = sdileneCasti_->try_emplace({element, std::move(sloupce)});
+        if (nova)
+            it->second = postav();
+        return it->second;
+    };
     if (element->Is<TOddeleni>()) {
         auto* odd = static_cast<TOddeleni*>(element);
-        TLHC* lhc = lhc_ ? lhc_ : dynamic_cast<TLHC*>(odd->GetLHCOwnEnt());
-        CastOddeleni = Cast(lhc, TCastFST::Celek) + Cast(odd, TCastFST::Oddeleni);
+        CastOddeleni = cast({TCastFST::Celek, TCastFST::Oddeleni}, [&] {
+            TLHC* lhc = lhc_ ? lhc_ : dynamic_cast<TLHC*>(odd->GetLHCOwnEnt());
+            return Cast(lhc, TCastFST::Celek) + Cast(odd, TCastFST::Oddeleni);
+        });
     } else if (element->Is<TDilec>()) {
-        CastDilce = Cast(element, TCastFST::Dilec);
+        CastDilce = cast({TCastFST::Dilec}, [&] { return Cast(element, TCastFST::Dilec); });
     } else if (element->Is<TPorost>()) {
-        CastPorostu = Cast(element, TCastFST::Porost);
+        CastPorostu = cast({TCastFST::Porost}, [&] { return Cast(element, TCastFST::Porost); });
     } else {
         return false;
     }

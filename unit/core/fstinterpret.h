@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace storage {
@@ -47,6 +49,12 @@ struct TSloupecFST {
 enum class TCastFST { Celek, Oddeleni, Dilec, Porost, Skupina, Etaz, Drevina, Bezlesi, JinyPozemek, JinyPozemekKratce, Ostatni, CastParcely };
 const std::vector<TSloupecFST>& SloupceCasti(TCastFST cast);
 
+// The designation pieces (the compartment with the unit, the
+// sub-compartment, the stand) that the files of one export share: each is
+// built once for all the files that export the same columns of it. Whoever
+// changes the elements empties it.
+using TCastiOznaceniFST = std::map<std::pair<const framework::TElement*, std::string>, QString>;
+
 // The interpreter of PP.FST, and the base of the other data files: a record
 // per species row of a storey; a storey without species rows gives one
 // record with empty species values. Before a storey is written its species
@@ -60,6 +68,8 @@ public:
     // The file's standard list (item name = column name). Without one the
     // file's own pieces stand for it.
     void SetStandard(TLesniStringListElement* standard) { standard_ = standard; }
+    // The designation pieces shared with other files (none: built here).
+    void SdilejCastiOznaceni(TCastiOznaceniFST* casti) { sdileneCasti_ = casti; }
 
     // The pieces this file's records are made of, in order.
     virtual std::vector<TCastFST> Casti() const;
@@ -104,6 +114,7 @@ private:
     storage::TZapisovacDatFST* vystup_ = nullptr;
     TLesniStringListElement* standard_ = nullptr;
     TLHC* lhc_ = nullptr;
+    TCastiOznaceniFST* sdileneCasti_ = nullptr;
     QStringList sloupce_;
     // Per piece, per column: whether it is exported.
     std::vector<std::vector<char>> vybrane_;

@@ -45,7 +45,7 @@ size_t TKeyIndex::ChunkOf(size_t i) const
 
 TRowId TKeyIndex::At(size_t i) const
 {
-    if (onDemand_)
+    if (inOrder_)
         return static_cast<TRowId>(i);
     const size_t c = ChunkOf(i);
     return chunks_[c][i - firsts_[c]];
@@ -55,7 +55,7 @@ std::vector<TRowId> TKeyIndex::Rows() const
 {
     std::vector<TRowId> rows;
     rows.reserve(size_);
-    if (onDemand_) {
+    if (inOrder_) {
         for (size_t i = 0; i < size_; ++i)
             rows.push_back(static_cast<TRowId>(i));
         return rows;
@@ -68,7 +68,7 @@ std::vector<TRowId> TKeyIndex::Rows() const
 template <typename Before>
 size_t TKeyIndex::PartitionPoint(Before before) const
 {
-    if (onDemand_) {
+    if (inOrder_) {
         size_t lo = 0;
         size_t hi = size_;
         while (lo < hi) {
@@ -127,11 +127,34 @@ void TKeyIndex::BuildInOrder(size_t rows, KeyFunction key)
     chunks_.assign(1, {});
     firsts_.assign(1, 0);
     size_ = rows;
-    onDemand_ = true;
+    inOrder_ = true;
+    lazyKeys_ = true;
     key_ = std::move(key);
     keyPages_.clear();
     keyPages_.resize((rows >> kKeyPageShift) + 1);
     known_.assign(rows, 0);
+}
+
+char* TKeyIndex::LazySlot(TRowId row) const
+{
+    const size_t width = keys_.Width();
+    if ((row >> kKeyPageShift) >= keyPages_.size())
+        keyPages_.resize((row >> kKeyPageShift) + 1);
+    auto& page = keyPages_[row >> kKeyPageShift];
+    if (!page)
+        page.reset(new char[std::max<size_t>(width, 1) << kKeyPageShift]);
+    return page.get() + (row & ((size_t(1) << kKeyPageShift) - 1)) * width;
+}
+
+void TKeyIndex::LayOutOrder()
+{
+    if (!inOrder_)
+        return;
+    std::vector<TRowId> rows(size_);
+    for (size_t i = 0; i < size_; ++i)
+        rows[i] = static_cast<TRowId>(i);
+    inOrder_ = false;
+    Assign(rows);
 }
 
 std::string_view TKeyIndex::KeyOnDemand(TRowId row) const
@@ -139,10 +162,7 @@ std::string_view TKeyIndex::KeyOnDemand(TRowId row) const
     if (row >= known_.size())
         return {};
     const size_t width = keys_.Width();
-    auto& page = keyPages_[row >> kKeyPageShift];
-    if (!page)
-        page.reset(new char[std::max<size_t>(width, 1) << kKeyPageShift]);
-    char* slot = page.get() + (row & ((size_t(1) << kKeyPageShift) - 1)) * width;
+    char* slot = LazySlot(row);
     if (!known_[row]) {
         key_(row, slot);
         known_[row] = 1;
@@ -152,7 +172,7 @@ std::string_view TKeyIndex::KeyOnDemand(TRowId row) const
 
 std::string_view TKeyIndex::KnownKeyOf(TRowId row) const
 {
-    if (!onDemand_)
+    if (!lazyKeys_)
         return KeyOf(row);
     return row < known_.size() && known_[row] ? KeyOnDemand(row) : std::string_view();
 }
@@ -177,9 +197,9 @@ size_t TKeyIndex::InsertPosition(std::string_view key, TRowId row) const
 
 long TKeyIndex::PositionOf(TRowId row) const
 {
-    if (onDemand_)
+    if (inOrder_)
         return row < size_ ? static_cast<long>(row) : -1;
-    if (row >= keys_.Size())
+    if (row >= (lazyKeys_ ? known_.size() : keys_.Size()))
         return -1;
     const size_t i = InsertPosition(KeyOf(row), row);
     return i < size_ && At(i) == row ? static_cast<long>(i) : -1;
@@ -199,9 +219,17 @@ TRowId TKeyIndex::FindEqual(std::string_view key, TRowId except) const
 
 void TKeyIndex::Insert(TRowId row, std::string_view key)
 {
-    keys_.Resize(static_cast<size_t>(row) + 1);
+    LayOutOrder();
     const size_t at = InsertPosition(key, row);
-    keys_.Set(row, key);
+    if (lazyKeys_) {
+        if (row >= known_.size())
+            known_.resize(static_cast<size_t>(row) + 1, 0);
+        std::memcpy(LazySlot(row), key.data(), std::min(key.size(), keys_.Width()));
+        known_[row] = 1;
+    } else {
+        keys_.Resize(static_cast<size_t>(row) + 1);
+        keys_.Set(row, key);
+    }
     const size_t c = ChunkOf(at);
     auto& chunk = chunks_[c];
     chunk.insert(chunk.begin() + static_cast<long>(at - firsts_[c]), row);
@@ -216,6 +244,7 @@ void TKeyIndex::Insert(TRowId row, std::string_view key)
 
 void TKeyIndex::Erase(TRowId row)
 {
+    LayOutOrder();
     const long at = PositionOf(row);
     if (at >= 0) {
         const size_t c = ChunkOf(static_cast<size_t>(at));
@@ -226,7 +255,12 @@ void TKeyIndex::Erase(TRowId row)
             chunks_.erase(chunks_.begin() + static_cast<long>(c));
         Renumber(c == 0 ? 0 : c - 1);
     }
-    keys_.Kill(row);
+    if (lazyKeys_) {
+        if (row < known_.size())
+            known_[row] = 0;
+    } else {
+        keys_.Kill(row);
+    }
 }
 
 } // namespace platform::db::detail

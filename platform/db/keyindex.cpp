@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace platform::db::detail {
 namespace {
@@ -132,6 +133,7 @@ void TKeyIndex::BuildInOrder(size_t rows, KeyFunction key)
     key_ = std::move(key);
     keyPages_.clear();
     keyPages_.resize((rows >> kKeyPageShift) + 1);
+    known_.reserve(rows + rows / 8 + 1024); // rows posted later do not move it
     known_.assign(rows, 0);
 }
 
@@ -150,11 +152,17 @@ void TKeyIndex::LayOutOrder()
 {
     if (!inOrder_)
         return;
-    std::vector<TRowId> rows(size_);
-    for (size_t i = 0; i < size_; ++i)
-        rows[i] = static_cast<TRowId>(i);
     inOrder_ = false;
-    Assign(rows);
+    chunks_.clear();
+    chunks_.reserve(size_ / kChunk + 1);
+    for (size_t i = 0; i < size_; i += kChunk) {
+        auto& chunk = chunks_.emplace_back(std::min(kChunk, size_ - i));
+        std::iota(chunk.begin(), chunk.end(), static_cast<TRowId>(i));
+    }
+    if (chunks_.empty())
+        chunks_.emplace_back();
+    firsts_.assign(chunks_.size(), 0);
+    Renumber(0);
 }
 
 std::string_view TKeyIndex::KeyOnDemand(TRowId row) const

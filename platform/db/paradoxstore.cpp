@@ -540,7 +540,7 @@ bool TParadoxStore::LoadOnDemand(TLoadedRows& rows)
     entryOf_.assign(blocks_.size(), 0);
     checked_.assign(blocks_.size(), 0);
     rows = TLoadedRows(static_cast<size_t>(header_.recordSize));
-    rows.places.reserve(static_cast<size_t>(total));
+    rows.places.reserve(static_cast<size_t>(total + total / 8 + 1024)); // rows posted later do not move it
     TRowId next = 0;
     for (size_t i = 0; i < entries.Size(); ++i) {
         const int b = entries.blocks[i];

@@ -18,6 +18,7 @@ void TRecords::Clear(size_t width)
 void TRecords::ReadFrom(const TRecordSource* source, size_t count)
 {
     pages_.clear();
+    live_.reserve(count + count / 8 + 1024); // slots added later do not move it
     live_.assign(count, kLive);
     source_ = source;
     sourceSlots_ = count;

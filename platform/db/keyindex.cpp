@@ -22,6 +22,7 @@ void TKeyIndex::Assign(const std::vector<TRowId>& rows)
         chunks_.emplace_back(rows.begin() + static_cast<long>(i), rows.begin() + static_cast<long>(std::min(rows.size(), i + kChunk)));
     if (chunks_.empty())
         chunks_.emplace_back();
+    runs_.assign(chunks_.size(), TRun());
     size_ = rows.size();
     firsts_.assign(chunks_.size(), 0);
     Renumber(0);
@@ -30,11 +31,22 @@ void TKeyIndex::Assign(const std::vector<TRowId>& rows)
 void TKeyIndex::Renumber(size_t fromChunk)
 {
     firsts_.resize(chunks_.size());
-    size_t at = fromChunk == 0 ? 0 : firsts_[fromChunk - 1] + chunks_[fromChunk - 1].size();
+    size_t at = fromChunk == 0 ? 0 : firsts_[fromChunk - 1] + CountOf(fromChunk - 1);
     for (size_t c = fromChunk; c < chunks_.size(); ++c) {
         firsts_[c] = at;
-        at += chunks_[c].size();
+        at += CountOf(c);
     }
+}
+
+std::vector<TRowId>& TKeyIndex::Listed(size_t c)
+{
+    auto& chunk = chunks_[c];
+    if (chunk.empty() && runs_[c].count > 0) {
+        chunk.resize(runs_[c].count);
+        std::iota(chunk.begin(), chunk.end(), runs_[c].first);
+        runs_[c] = TRun();
+    }
+    return chunk;
 }
 
 size_t TKeyIndex::ChunkOf(size_t i) const
@@ -49,7 +61,7 @@ TRowId TKeyIndex::At(size_t i) const
     if (inOrder_)
         return static_cast<TRowId>(i);
     const size_t c = ChunkOf(i);
-    return chunks_[c][i - firsts_[c]];
+    return RowOf(c, i - firsts_[c]);
 }
 
 std::vector<TRowId> TKeyIndex::Rows() const
@@ -61,8 +73,9 @@ std::vector<TRowId> TKeyIndex::Rows() const
             rows.push_back(static_cast<TRowId>(i));
         return rows;
     }
-    for (const auto& chunk : chunks_)
-        rows.insert(rows.end(), chunk.begin(), chunk.end());
+    for (size_t c = 0; c < chunks_.size(); ++c)
+        for (size_t k = 0; k < CountOf(c); ++k)
+            rows.push_back(RowOf(c, k));
     return rows;
 }
 
@@ -88,7 +101,7 @@ size_t TKeyIndex::PartitionPoint(Before before) const
         size_t hi = chunks_.size();
         while (lo < hi) {
             const size_t mid = (lo + hi) / 2;
-            if (!chunks_[mid].empty() && before(chunks_[mid].back()))
+            if (CountOf(mid) > 0 && before(RowOf(mid, CountOf(mid) - 1)))
                 lo = mid + 1;
             else
                 hi = mid;
@@ -97,8 +110,16 @@ size_t TKeyIndex::PartitionPoint(Before before) const
     }
     if (c == chunks_.size())
         return size_;
-    const auto& chunk = chunks_[c];
-    return firsts_[c] + static_cast<size_t>(std::partition_point(chunk.begin(), chunk.end(), before) - chunk.begin());
+    size_t lo = 0;
+    size_t hi = CountOf(c);
+    while (lo < hi) {
+        const size_t mid = (lo + hi) / 2;
+        if (before(RowOf(c, mid)))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return firsts_[c] + lo;
 }
 
 bool TKeyIndex::Build(const std::vector<TRowId>& rows, size_t rowCapacity, const KeyFunction& key)
@@ -126,6 +147,7 @@ void TKeyIndex::BuildInOrder(size_t rows, KeyFunction key)
 {
     keys_.Clear(keys_.Width());
     chunks_.assign(1, {});
+    runs_.assign(1, TRun());
     firsts_.assign(1, 0);
     size_ = rows;
     inOrder_ = true;
@@ -153,14 +175,11 @@ void TKeyIndex::LayOutOrder()
     if (!inOrder_)
         return;
     inOrder_ = false;
-    chunks_.clear();
-    chunks_.reserve(size_ / kChunk + 1);
-    for (size_t i = 0; i < size_; i += kChunk) {
-        auto& chunk = chunks_.emplace_back(std::min(kChunk, size_ - i));
-        std::iota(chunk.begin(), chunk.end(), static_cast<TRowId>(i));
-    }
-    if (chunks_.empty())
-        chunks_.emplace_back();
+    // runs of row numbers: a chunk is listed when a change reaches it
+    chunks_.assign(std::max<size_t>(1, (size_ + kChunk - 1) / kChunk), {});
+    runs_.assign(chunks_.size(), TRun());
+    for (size_t i = 0; i < size_; i += kChunk)
+        runs_[i / kChunk] = {static_cast<TRowId>(i), std::min(kChunk, size_ - i)};
     firsts_.assign(chunks_.size(), 0);
     Renumber(0);
 }
@@ -239,13 +258,14 @@ void TKeyIndex::Insert(TRowId row, std::string_view key)
         keys_.Set(row, key);
     }
     const size_t c = ChunkOf(at);
-    auto& chunk = chunks_[c];
+    auto& chunk = Listed(c);
     chunk.insert(chunk.begin() + static_cast<long>(at - firsts_[c]), row);
     ++size_;
     if (chunk.size() > 2 * kChunk) {
         std::vector<TRowId> upper(chunk.begin() + static_cast<long>(kChunk), chunk.end());
         chunk.resize(kChunk);
         chunks_.insert(chunks_.begin() + static_cast<long>(c) + 1, std::move(upper));
+        runs_.insert(runs_.begin() + static_cast<long>(c) + 1, TRun());
     }
     Renumber(c);
 }
@@ -256,11 +276,13 @@ void TKeyIndex::Erase(TRowId row)
     const long at = PositionOf(row);
     if (at >= 0) {
         const size_t c = ChunkOf(static_cast<size_t>(at));
-        auto& chunk = chunks_[c];
+        auto& chunk = Listed(c);
         chunk.erase(chunk.begin() + (at - static_cast<long>(firsts_[c])));
         --size_;
-        if (chunk.empty() && chunks_.size() > 1)
+        if (chunk.empty() && chunks_.size() > 1) {
             chunks_.erase(chunks_.begin() + static_cast<long>(c));
+            runs_.erase(runs_.begin() + static_cast<long>(c));
+        }
         Renumber(c == 0 ? 0 : c - 1);
     }
     if (lazyKeys_) {

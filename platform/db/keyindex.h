@@ -88,7 +88,21 @@ private:
 
     std::vector<int> columns_;
     bool unique_;
+    // Rows a chunk holds, the row at k of a chunk, and a chunk's rows
+    // listed (a run listed first).
+    size_t CountOf(size_t c) const { return chunks_[c].empty() ? runs_[c].count : chunks_[c].size(); }
+    TRowId RowOf(size_t c, size_t k) const { return chunks_[c].empty() ? runs_[c].first + static_cast<TRowId>(k) : chunks_[c][k]; }
+    std::vector<TRowId>& Listed(size_t c);
+
     std::vector<std::vector<TRowId>> chunks_; // never empty; only a lone chunk may be
+    // By chunk: a chunk whose list is empty and whose run counts rows holds
+    // the row numbers first … first+count-1 (the order BuildInOrder gave,
+    // laid out without listing every row).
+    struct TRun {
+        TRowId first = 0;
+        size_t count = 0;
+    };
+    std::vector<TRun> runs_;
     std::vector<size_t> firsts_;              // position of each chunk's first row
     size_t size_ = 0;
     TRecords keys_; // by row

@@ -279,7 +279,10 @@ private:
     // ListRows, an error when the block is not as indexed.
     void ListRowsOrFail(int b);
     // Rows of a block not listed yet, as the open numbered them.
-    int IndexedCount(int b) const { return indexed_.counts[entryOf_[static_cast<size_t>(b)]]; }
+    int IndexedCount(int b) const { return Indexed().counts[entryOf_[static_cast<size_t>(b)]]; }
+    // The level-1 entries the rows read on demand were numbered by: those
+    // of the open until the entries are rebuilt from the chain.
+    const IndexEntries& Indexed() const { return indexed_.Size() > 0 ? indexed_ : entries_; }
     class TBlockRows final : public TRecordSource {
     public:
         explicit TBlockRows(TParadoxStore& store) : store_(store) {}
@@ -390,7 +393,7 @@ private:
     bool mendAtClose_ = false;     // a block was not as indexed
     std::vector<unsigned char> checked_; // by block: 0 not looked at, 1 as indexed, 2 not
     std::vector<unsigned char> listed_;  // by block: RowsListed
-    IndexEntries indexed_;               // the level-1 entries the rows were numbered by
+    IndexEntries indexed_;               // Indexed(), once entries_ no longer are
     std::string blank_;                  // the record of a row in a block the file does not hold
 };
 
@@ -558,7 +561,7 @@ bool TParadoxStore::LoadOnDemand(TLoadedRows& rows)
     listed_.assign(blocks_.size(), 1);
     for (size_t i = 0; i < entries.Size(); ++i)
         listed_[static_cast<size_t>(entries.blocks[i])] = 0;
-    indexed_ = entries;
+    indexed_ = IndexEntries();
     loadedEntries_ = std::move(entries);
     cache_ = std::move(cache);
     onDemand_ = true;
@@ -612,10 +615,11 @@ const char* TParadoxStore::RecordOnDemand(size_t i)
         checked_[static_cast<size_t>(b)] = 1;
         // against the entries the rows were numbered by (a change of this
         // store since does not touch a block whose rows are read so)
+        const IndexEntries& indexed = Indexed();
         const size_t entry = entryOf_[static_cast<size_t>(b)];
-        const int next = entry + 1 < indexed_.Size() ? indexed_.blocks[entry + 1] : 0;
-        const bool asIndexed = GetU16(p) == next && GetI16(p + 4) == (indexed_.counts[entry] - 1) * header_.recordSize
-                               && std::memcmp(p + kBlockHeader, indexed_.Key(entry), static_cast<size_t>(KeyLength())) == 0;
+        const int next = entry + 1 < indexed.Size() ? indexed.blocks[entry + 1] : 0;
+        const bool asIndexed = GetU16(p) == next && GetI16(p + 4) == (indexed.counts[entry] - 1) * header_.recordSize
+                               && std::memcmp(p + kBlockHeader, indexed.Key(entry), static_cast<size_t>(KeyLength())) == 0;
         if (!asIndexed && db_.Stamp() == stamp_) {
             checked_[static_cast<size_t>(b)] = 2;
             // Damage, a crash's lag or an index that does not match: the
@@ -1422,6 +1426,8 @@ void TParadoxStore::WriteEmpty()
 
 void TParadoxStore::RebuildEntries()
 {
+    if (onDemand_ && indexed_.Size() == 0)
+        indexed_ = std::move(entries_); // the rows not read yet were numbered by them
     entries_.Clear();
     entries_.keyLength = KeyLength();
     size_t steps = 0;

@@ -38,6 +38,8 @@ public:
     {
         if (!source_)
             return Page(i);
+        if (held_.empty())
+            return source_->Record(i); // nothing changed since the open
         return i < live_.size() && (live_[i] & kHeld) != 0 ? Page(held_.at(i)) : source_->Record(i);
     }
     // Records read on demand: the slot's bytes are held from here on.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace platform::db::detail {
 namespace {
@@ -21,6 +22,7 @@ void TKeyIndex::Assign(const std::vector<TRowId>& rows)
         chunks_.emplace_back(rows.begin() + static_cast<long>(i), rows.begin() + static_cast<long>(std::min(rows.size(), i + kChunk)));
     if (chunks_.empty())
         chunks_.emplace_back();
+    runs_.assign(chunks_.size(), TRun());
     size_ = rows.size();
     firsts_.assign(chunks_.size(), 0);
     Renumber(0);
@@ -29,11 +31,22 @@ void TKeyIndex::Assign(const std::vector<TRowId>& rows)
 void TKeyIndex::Renumber(size_t fromChunk)
 {
     firsts_.resize(chunks_.size());
-    size_t at = fromChunk == 0 ? 0 : firsts_[fromChunk - 1] + chunks_[fromChunk - 1].size();
+    size_t at = fromChunk == 0 ? 0 : firsts_[fromChunk - 1] + CountOf(fromChunk - 1);
     for (size_t c = fromChunk; c < chunks_.size(); ++c) {
         firsts_[c] = at;
-        at += chunks_[c].size();
+        at += CountOf(c);
     }
+}
+
+std::vector<TRowId>& TKeyIndex::Listed(size_t c)
+{
+    auto& chunk = chunks_[c];
+    if (chunk.empty() && runs_[c].count > 0) {
+        chunk.resize(runs_[c].count);
+        std::iota(chunk.begin(), chunk.end(), runs_[c].first);
+        runs_[c] = TRun();
+    }
+    return chunk;
 }
 
 size_t TKeyIndex::ChunkOf(size_t i) const
@@ -45,30 +58,31 @@ size_t TKeyIndex::ChunkOf(size_t i) const
 
 TRowId TKeyIndex::At(size_t i) const
 {
-    if (onDemand_)
+    if (inOrder_)
         return static_cast<TRowId>(i);
     const size_t c = ChunkOf(i);
-    return chunks_[c][i - firsts_[c]];
+    return RowOf(c, i - firsts_[c]);
 }
 
 std::vector<TRowId> TKeyIndex::Rows() const
 {
     std::vector<TRowId> rows;
     rows.reserve(size_);
-    if (onDemand_) {
+    if (inOrder_) {
         for (size_t i = 0; i < size_; ++i)
             rows.push_back(static_cast<TRowId>(i));
         return rows;
     }
-    for (const auto& chunk : chunks_)
-        rows.insert(rows.end(), chunk.begin(), chunk.end());
+    for (size_t c = 0; c < chunks_.size(); ++c)
+        for (size_t k = 0; k < CountOf(c); ++k)
+            rows.push_back(RowOf(c, k));
     return rows;
 }
 
 template <typename Before>
 size_t TKeyIndex::PartitionPoint(Before before) const
 {
-    if (onDemand_) {
+    if (inOrder_) {
         size_t lo = 0;
         size_t hi = size_;
         while (lo < hi) {
@@ -87,7 +101,7 @@ size_t TKeyIndex::PartitionPoint(Before before) const
         size_t hi = chunks_.size();
         while (lo < hi) {
             const size_t mid = (lo + hi) / 2;
-            if (!chunks_[mid].empty() && before(chunks_[mid].back()))
+            if (CountOf(mid) > 0 && before(RowOf(mid, CountOf(mid) - 1)))
                 lo = mid + 1;
             else
                 hi = mid;
@@ -96,8 +110,16 @@ size_t TKeyIndex::PartitionPoint(Before before) const
     }
     if (c == chunks_.size())
         return size_;
-    const auto& chunk = chunks_[c];
-    return firsts_[c] + static_cast<size_t>(std::partition_point(chunk.begin(), chunk.end(), before) - chunk.begin());
+    size_t lo = 0;
+    size_t hi = CountOf(c);
+    while (lo < hi) {
+        const size_t mid = (lo + hi) / 2;
+        if (before(RowOf(c, mid)))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return firsts_[c] + lo;
 }
 
 bool TKeyIndex::Build(const std::vector<TRowId>& rows, size_t rowCapacity, const KeyFunction& key)
@@ -125,13 +147,41 @@ void TKeyIndex::BuildInOrder(size_t rows, KeyFunction key)
 {
     keys_.Clear(keys_.Width());
     chunks_.assign(1, {});
+    runs_.assign(1, TRun());
     firsts_.assign(1, 0);
     size_ = rows;
-    onDemand_ = true;
+    inOrder_ = true;
+    lazyKeys_ = true;
     key_ = std::move(key);
     keyPages_.clear();
     keyPages_.resize((rows >> kKeyPageShift) + 1);
+    known_.reserve(rows + rows / 8 + 1024); // rows posted later do not move it
     known_.assign(rows, 0);
+}
+
+char* TKeyIndex::LazySlot(TRowId row) const
+{
+    const size_t width = keys_.Width();
+    if ((row >> kKeyPageShift) >= keyPages_.size())
+        keyPages_.resize((row >> kKeyPageShift) + 1);
+    auto& page = keyPages_[row >> kKeyPageShift];
+    if (!page)
+        page.reset(new char[std::max<size_t>(width, 1) << kKeyPageShift]);
+    return page.get() + (row & ((size_t(1) << kKeyPageShift) - 1)) * width;
+}
+
+void TKeyIndex::LayOutOrder()
+{
+    if (!inOrder_)
+        return;
+    inOrder_ = false;
+    // runs of row numbers: a chunk is listed when a change reaches it
+    chunks_.assign(std::max<size_t>(1, (size_ + kChunk - 1) / kChunk), {});
+    runs_.assign(chunks_.size(), TRun());
+    for (size_t i = 0; i < size_; i += kChunk)
+        runs_[i / kChunk] = {static_cast<TRowId>(i), std::min(kChunk, size_ - i)};
+    firsts_.assign(chunks_.size(), 0);
+    Renumber(0);
 }
 
 std::string_view TKeyIndex::KeyOnDemand(TRowId row) const
@@ -139,10 +189,7 @@ std::string_view TKeyIndex::KeyOnDemand(TRowId row) const
     if (row >= known_.size())
         return {};
     const size_t width = keys_.Width();
-    auto& page = keyPages_[row >> kKeyPageShift];
-    if (!page)
-        page.reset(new char[std::max<size_t>(width, 1) << kKeyPageShift]);
-    char* slot = page.get() + (row & ((size_t(1) << kKeyPageShift) - 1)) * width;
+    char* slot = LazySlot(row);
     if (!known_[row]) {
         key_(row, slot);
         known_[row] = 1;
@@ -152,7 +199,7 @@ std::string_view TKeyIndex::KeyOnDemand(TRowId row) const
 
 std::string_view TKeyIndex::KnownKeyOf(TRowId row) const
 {
-    if (!onDemand_)
+    if (!lazyKeys_)
         return KeyOf(row);
     return row < known_.size() && known_[row] ? KeyOnDemand(row) : std::string_view();
 }
@@ -177,9 +224,9 @@ size_t TKeyIndex::InsertPosition(std::string_view key, TRowId row) const
 
 long TKeyIndex::PositionOf(TRowId row) const
 {
-    if (onDemand_)
+    if (inOrder_)
         return row < size_ ? static_cast<long>(row) : -1;
-    if (row >= keys_.Size())
+    if (row >= (lazyKeys_ ? known_.size() : keys_.Size()))
         return -1;
     const size_t i = InsertPosition(KeyOf(row), row);
     return i < size_ && At(i) == row ? static_cast<long>(i) : -1;
@@ -199,34 +246,51 @@ TRowId TKeyIndex::FindEqual(std::string_view key, TRowId except) const
 
 void TKeyIndex::Insert(TRowId row, std::string_view key)
 {
-    keys_.Resize(static_cast<size_t>(row) + 1);
+    LayOutOrder();
     const size_t at = InsertPosition(key, row);
-    keys_.Set(row, key);
+    if (lazyKeys_) {
+        if (row >= known_.size())
+            known_.resize(static_cast<size_t>(row) + 1, 0);
+        std::memcpy(LazySlot(row), key.data(), std::min(key.size(), keys_.Width()));
+        known_[row] = 1;
+    } else {
+        keys_.Resize(static_cast<size_t>(row) + 1);
+        keys_.Set(row, key);
+    }
     const size_t c = ChunkOf(at);
-    auto& chunk = chunks_[c];
+    auto& chunk = Listed(c);
     chunk.insert(chunk.begin() + static_cast<long>(at - firsts_[c]), row);
     ++size_;
     if (chunk.size() > 2 * kChunk) {
         std::vector<TRowId> upper(chunk.begin() + static_cast<long>(kChunk), chunk.end());
         chunk.resize(kChunk);
         chunks_.insert(chunks_.begin() + static_cast<long>(c) + 1, std::move(upper));
+        runs_.insert(runs_.begin() + static_cast<long>(c) + 1, TRun());
     }
     Renumber(c);
 }
 
 void TKeyIndex::Erase(TRowId row)
 {
+    LayOutOrder();
     const long at = PositionOf(row);
     if (at >= 0) {
         const size_t c = ChunkOf(static_cast<size_t>(at));
-        auto& chunk = chunks_[c];
+        auto& chunk = Listed(c);
         chunk.erase(chunk.begin() + (at - static_cast<long>(firsts_[c])));
         --size_;
-        if (chunk.empty() && chunks_.size() > 1)
+        if (chunk.empty() && chunks_.size() > 1) {
             chunks_.erase(chunks_.begin() + static_cast<long>(c));
+            runs_.erase(runs_.begin() + static_cast<long>(c));
+        }
         Renumber(c == 0 ? 0 : c - 1);
     }
-    keys_.Kill(row);
+    if (lazyKeys_) {
+        if (row < known_.size())
+            known_[row] = 0;
+    } else {
+        keys_.Kill(row);
+    }
 }
 
 } // namespace platform::db::detail

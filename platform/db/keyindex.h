@@ -40,8 +40,9 @@ public:
     bool Build(const std::vector<TRowId>& rows, size_t rowCapacity, const KeyFunction& key);
     // Rows 0 … rows-1 in key order as they are numbered (the rows of a
     // keyed table along its block chain), no row list held; a row's key
-    // is computed when a search or KeyOf first needs it. An index built so
-    // is only searched: a change of the rows builds the index anew.
+    // is computed when a search or KeyOf first needs it. The first change
+    // (Insert, Erase) lays the order out in chunks; the keys are still
+    // computed when first needed.
     void BuildInOrder(size_t rows, KeyFunction key);
 
     size_t Size() const { return size_; }
@@ -50,7 +51,7 @@ public:
     std::vector<TRowId> Rows() const;
     std::string_view KeyOf(TRowId row) const
     {
-        if (onDemand_)
+        if (lazyKeys_)
             return KeyOnDemand(row);
         return row < keys_.Size() ? std::string_view(keys_.Slot(row), keys_.Width()) : std::string_view();
     }
@@ -80,16 +81,36 @@ private:
     void Renumber(size_t fromChunk);
     void Assign(const std::vector<TRowId>& rows);
     std::string_view KeyOnDemand(TRowId row) const;
+    // The slot of a key computed on demand (its page allocated).
+    char* LazySlot(TRowId row) const;
+    // BuildInOrder's order laid out in chunks, for a change.
+    void LayOutOrder();
 
     std::vector<int> columns_;
     bool unique_;
+    // Rows a chunk holds, the row at k of a chunk, and a chunk's rows
+    // listed (a run listed first).
+    size_t CountOf(size_t c) const { return chunks_[c].empty() ? runs_[c].count : chunks_[c].size(); }
+    TRowId RowOf(size_t c, size_t k) const { return chunks_[c].empty() ? runs_[c].first + static_cast<TRowId>(k) : chunks_[c][k]; }
+    std::vector<TRowId>& Listed(size_t c);
+
     std::vector<std::vector<TRowId>> chunks_; // never empty; only a lone chunk may be
+    // By chunk: a chunk whose list is empty and whose run counts rows holds
+    // the row numbers first … first+count-1 (the order BuildInOrder gave,
+    // laid out without listing every row).
+    struct TRun {
+        TRowId first = 0;
+        size_t count = 0;
+    };
+    std::vector<TRun> runs_;
     std::vector<size_t> firsts_;              // position of each chunk's first row
     size_t size_ = 0;
     TRecords keys_; // by row
-    // BuildInOrder: the keys computed so far, in pages of keys allocated
-    // when a key of the page is first computed.
-    bool onDemand_ = false;
+    // BuildInOrder: the rows are numbered in key order (no chunks) until
+    // the first change; the keys computed so far, in pages of keys
+    // allocated when a key of the page is first computed.
+    bool inOrder_ = false;
+    bool lazyKeys_ = false;
     KeyFunction key_;
     mutable std::vector<std::unique_ptr<char[]>> keyPages_;
     mutable std::vector<unsigned char> known_; // by row

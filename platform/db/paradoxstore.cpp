@@ -225,6 +225,9 @@ protected:
     void UndoBatchWrites() override;
     void DiscardDeferred() override;
 
+    bool ReadyToChange(TRowId row, int how, TRowId predecessor) override;
+    bool RowsAlongChain(std::vector<TRowId>& ids) const override;
+
 public:
     bool OnDemand() const override { return onDemand_; }
     qint64 CachePeakBytes() const override { return cache_ ? cache_->PeakBytes() : 0; }
@@ -259,6 +262,27 @@ private:
     const char* ReadBlockOnDemand(int b);
     // The damage a whole reading of the file finds (empty: none).
     QString DamageOfWholeReading() const;
+    // Rows read on demand: whether the rows of block b are listed in
+    // blocks_ (a block a change touched, or one the open did not number).
+    bool RowsListed(int b) const
+    {
+        return !onDemand_ || static_cast<size_t>(b) >= listed_.size() || listed_[static_cast<size_t>(b)] != 0;
+    }
+    void MarkListed(int b)
+    {
+        if (static_cast<size_t>(b) < listed_.size())
+            listed_[static_cast<size_t>(b)] = 1;
+    }
+    // The rows of block b listed in blocks_ and their records held, so
+    // that a change may move them; false when the block is not as indexed.
+    bool ListRows(int b);
+    // ListRows, an error when the block is not as indexed.
+    void ListRowsOrFail(int b);
+    // Rows of a block not listed yet, as the open numbered them.
+    int IndexedCount(int b) const { return Indexed().counts[entryOf_[static_cast<size_t>(b)]]; }
+    // The level-1 entries the rows read on demand were numbered by: those
+    // of the open until the entries are rebuilt from the chain.
+    const IndexEntries& Indexed() const { return indexed_.Size() > 0 ? indexed_ : entries_; }
     class TBlockRows final : public TRecordSource {
     public:
         explicit TBlockRows(TParadoxStore& store) : store_(store) {}
@@ -367,7 +391,9 @@ private:
     std::vector<TRowId> firstRow_; // by block: the number of its first row
     std::vector<size_t> entryOf_;  // by block: its level-1 entry in entries_
     bool mendAtClose_ = false;     // a block was not as indexed
-    std::vector<unsigned char> checked_; // by block: its link and count were looked at
+    std::vector<unsigned char> checked_; // by block: 0 not looked at, 1 as indexed, 2 not
+    std::vector<unsigned char> listed_;  // by block: RowsListed
+    IndexEntries indexed_;               // Indexed(), once entries_ no longer are
     std::string blank_;                  // the record of a row in a block the file does not hold
 };
 
@@ -517,7 +543,7 @@ bool TParadoxStore::LoadOnDemand(TLoadedRows& rows)
     entryOf_.assign(blocks_.size(), 0);
     checked_.assign(blocks_.size(), 0);
     rows = TLoadedRows(static_cast<size_t>(header_.recordSize));
-    rows.places.reserve(static_cast<size_t>(total));
+    rows.places.reserve(static_cast<size_t>(total + total / 8 + 1024)); // rows posted later do not move it
     TRowId next = 0;
     for (size_t i = 0; i < entries.Size(); ++i) {
         const int b = entries.blocks[i];
@@ -531,6 +557,11 @@ bool TParadoxStore::LoadOnDemand(TLoadedRows& rows)
     }
     rows.records.ReadFrom(&blockRows_, static_cast<size_t>(total));
     blank_.assign(static_cast<size_t>(header_.recordSize), '\0');
+    // the blocks of the chain are listed when a change first touches them
+    listed_.assign(blocks_.size(), 1);
+    for (size_t i = 0; i < entries.Size(); ++i)
+        listed_[static_cast<size_t>(entries.blocks[i])] = 0;
+    indexed_ = IndexEntries();
     loadedEntries_ = std::move(entries);
     cache_ = std::move(cache);
     onDemand_ = true;
@@ -582,11 +613,15 @@ const char* TParadoxStore::RecordOnDemand(size_t i)
     const size_t slot = i - firstRow_[static_cast<size_t>(b)];
     if (p && !checked_[static_cast<size_t>(b)]) {
         checked_[static_cast<size_t>(b)] = 1;
+        // against the entries the rows were numbered by (a change of this
+        // store since does not touch a block whose rows are read so)
+        const IndexEntries& indexed = Indexed();
         const size_t entry = entryOf_[static_cast<size_t>(b)];
-        const bool asIndexed = GetU16(p) == blocks_[static_cast<size_t>(b)].next
-                               && GetI16(p + 4) == (entries_.counts[entry] - 1) * header_.recordSize
-                               && std::memcmp(p + kBlockHeader, entries_.Key(entry), static_cast<size_t>(KeyLength())) == 0;
+        const int next = entry + 1 < indexed.Size() ? indexed.blocks[entry + 1] : 0;
+        const bool asIndexed = GetU16(p) == next && GetI16(p + 4) == (indexed.counts[entry] - 1) * header_.recordSize
+                               && std::memcmp(p + kBlockHeader, indexed.Key(entry), static_cast<size_t>(KeyLength())) == 0;
         if (!asIndexed && db_.Stamp() == stamp_) {
+            checked_[static_cast<size_t>(b)] = 2;
             // Damage, a crash's lag or an index that does not match: the
             // table is read whole at the next look, at the latest when it
             // is closed (a writable open then mends what it may), and
@@ -602,6 +637,81 @@ const char* TParadoxStore::RecordOnDemand(size_t i)
     if (!p || slot >= static_cast<size_t>(header_.RecordsPerBlock()))
         return blank_.data();
     return p + kBlockHeader + slot * static_cast<size_t>(header_.recordSize);
+}
+
+bool TParadoxStore::ListRows(int b)
+{
+    if (b == 0 || RowsListed(b))
+        return true;
+    MarkListed(b);
+    Block& block = blocks_[static_cast<size_t>(b)];
+    const TRowId first = firstRow_[static_cast<size_t>(b)];
+    const int count = IndexedCount(b);
+    block.rows.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const TRowId r = first + static_cast<TRowId>(i);
+        block.rows[static_cast<size_t>(i)] = r;
+        (void)records_.Slot(r); // held from here on: the change may move it
+    }
+    return checked_[static_cast<size_t>(b)] != 2;
+}
+
+void TParadoxStore::ListRowsOrFail(int b)
+{
+    if (!ListRows(b))
+        throw EDatabaseError(TDbErrorCode::InvalidStructure,
+                             damage_.isEmpty() ? QStringLiteral("Řetěz bloků tabulky %1 je poškozen.").arg(path_) : damage_);
+}
+
+bool TParadoxStore::ReadyToChange(TRowId row, int how, TRowId predecessor)
+{
+    if (!onDemand_)
+        return true;
+    // The blocks a change may touch: the row's own, and when it leaves,
+    // those around it (an emptied block is unlinked, the first block takes
+    // over the next one's rows); where a row enters, the block of its
+    // predecessor and the next one (a full block is split).
+    std::vector<int> touched;
+    const auto neighbours = [&](int b, int after) {
+        touched.push_back(b);
+        for (int i = 0; i < after && b != 0; ++i)
+            touched.push_back(b = blocks_[static_cast<size_t>(b)].next);
+    };
+    if (row != kNoRow) {
+        const int b = static_cast<int>(place_[row]);
+        if (how & kRowLeaves) {
+            touched.push_back(blocks_[static_cast<size_t>(b)].prev);
+            neighbours(b, 2);
+        } else {
+            touched.push_back(b);
+        }
+    }
+    if (how & kRowEnters)
+        neighbours(predecessor == kNoRow ? header_.firstBlock : static_cast<int>(place_[predecessor]), 1);
+    bool ready = true;
+    for (int b : touched)
+        ready = ListRows(b) && ready;
+    return ready;
+}
+
+bool TParadoxStore::RowsAlongChain(std::vector<TRowId>& ids) const
+{
+    if (!onDemand_)
+        return false;
+    ids.clear();
+    size_t steps = 0;
+    for (int b = header_.firstBlock; b != 0; b = blocks_[static_cast<size_t>(b)].next) {
+        if (++steps > blocks_.size() || static_cast<size_t>(b) >= blocks_.size())
+            return false;
+        if (RowsListed(b)) {
+            const auto& rows = blocks_[static_cast<size_t>(b)].rows;
+            ids.insert(ids.end(), rows.begin(), rows.end());
+        } else {
+            for (int i = 0; i < IndexedCount(b); ++i)
+                ids.push_back(firstRow_[static_cast<size_t>(b)] + static_cast<TRowId>(i));
+        }
+    }
+    return true;
 }
 
 QString TParadoxStore::DamageOfWholeReading() const
@@ -968,11 +1078,13 @@ int TParadoxStore::AllocateBlock()
             blocks_.resize(static_cast<size_t>(b) + 1);
     }
     blocks_[static_cast<size_t>(b)] = Block();
+    MarkListed(b);
     return b;
 }
 
 void TParadoxStore::FreeBlock(int b)
 {
+    ListRowsOrFail(b); // as indexed before it goes
     Block& block = blocks_[static_cast<size_t>(b)];
     block = Block();
     block.next = header_.firstFreeBlock;
@@ -985,6 +1097,7 @@ void TParadoxStore::Touch(int block)
 {
     if (block == 0)
         return;
+    ListRowsOrFail(block); // the block is written whole
     if (static_cast<size_t>(block) >= touched_.size())
         touched_.resize(static_cast<size_t>(block) + 1, 0);
     if (!touched_[static_cast<size_t>(block)]) {
@@ -1016,6 +1129,7 @@ void TParadoxStore::PlaceRow(TRowId row, TRowId predecessor)
         pos = 0;
     } else {
         target = static_cast<int>(place_[predecessor]);
+        ListRowsOrFail(target);
         const auto& rows = blocks_[static_cast<size_t>(target)].rows;
         const auto it = std::find(rows.begin(), rows.end(), predecessor);
         if (it == rows.end())
@@ -1023,6 +1137,7 @@ void TParadoxStore::PlaceRow(TRowId row, TRowId predecessor)
                                  QStringLiteral("Řetěz bloků tabulky %1 je poškozen.").arg(path_));
         pos = static_cast<size_t>(it - rows.begin()) + 1;
     }
+    ListRowsOrFail(target);
     if (blocks_[static_cast<size_t>(target)].rows.size() < capacity) {
         auto& rows = blocks_[static_cast<size_t>(target)].rows;
         if (rows.empty())
@@ -1075,6 +1190,7 @@ void TParadoxStore::UnplaceRow(TRowId row)
 {
     --recordCount_;
     const int b = static_cast<int>(place_[row]);
+    ListRowsOrFail(b);
     Block& block = blocks_[static_cast<size_t>(b)];
     block.rows.erase(std::find(block.rows.begin(), block.rows.end(), row));
     if (!block.rows.empty()) {
@@ -1092,6 +1208,7 @@ void TParadoxStore::UnplaceRow(TRowId row)
         // The first block never goes to the free list: it takes over the
         // records of the block after it, which is freed instead.
         const int donor = block.next;
+        ListRowsOrFail(donor);
         Block& d = blocks_[static_cast<size_t>(donor)];
         block.rows = std::move(d.rows);
         for (TRowId r : block.rows)
@@ -1309,6 +1426,8 @@ void TParadoxStore::WriteEmpty()
 
 void TParadoxStore::RebuildEntries()
 {
+    if (onDemand_ && indexed_.Size() == 0)
+        indexed_ = std::move(entries_); // the rows not read yet were numbered by them
     entries_.Clear();
     entries_.keyLength = KeyLength();
     size_t steps = 0;
@@ -1316,6 +1435,11 @@ void TParadoxStore::RebuildEntries()
         if (++steps > blocks_.size() || static_cast<size_t>(b) >= blocks_.size())
             throw EDatabaseError(TDbErrorCode::InvalidStructure,
                                  QStringLiteral("Řetěz bloků tabulky %1 je poškozen.").arg(path_));
+        if (!RowsListed(b)) {
+            // rows read on demand, the block as the open numbered it
+            entries_.Add(records_[firstRow_[static_cast<size_t>(b)]].data(), b, IndexedCount(b));
+            continue;
+        }
         const Block& block = blocks_[static_cast<size_t>(b)];
         if (block.rows.empty())
             continue;

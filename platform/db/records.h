@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::db::detail {
@@ -27,7 +28,7 @@ public:
     size_t Width() const { return width_; }
     // Slots held, live or not.
     size_t Size() const { return live_.size(); }
-    bool Alive(size_t i) const { return i < live_.size() && live_[i] != 0; }
+    bool Alive(size_t i) const { return i < live_.size() && (live_[i] & kLive) != 0; }
     // The bytes of a live slot; empty for a slot that is not live.
     std::string_view operator[](size_t i) const
     {
@@ -35,9 +36,14 @@ public:
     }
     const char* Slot(size_t i) const
     {
-        return source_ ? source_->Record(i) : pages_[i >> kPageShift].get() + (i & kPageMask) * width_;
+        if (!source_)
+            return Page(i);
+        if (held_.empty())
+            return source_->Record(i); // nothing changed since the open
+        return i < live_.size() && (live_[i] & kHeld) != 0 ? Page(held_.at(i)) : source_->Record(i);
     }
-    char* Slot(size_t i) { return pages_[i >> kPageShift].get() + (i & kPageMask) * width_; }
+    // Records read on demand: the slot's bytes are held from here on.
+    char* Slot(size_t i) { return source_ ? Page(Hold(i)) : Page(i); }
 
     // Everything dropped; the slots to come have this width.
     void Clear(size_t width);
@@ -57,12 +63,22 @@ public:
     void Reserve(size_t count);
 
     // `count` live slots whose bytes `source` gives (the records of a
-    // table opened on demand); nothing is held. Such records are only
-    // read: the store reads its table whole before it changes it.
+    // table opened on demand); nothing is held. A slot that is changed
+    // (or added) is held from then on, its bytes copied from the source
+    // first; the others are still read from the source.
     void ReadFrom(const TRecordSource* source, size_t count);
     bool OnDemand() const { return source_ != nullptr; }
+    // Whether the slot's bytes are held rather than read from the source.
+    bool Held(size_t i) const { return !source_ || (i < live_.size() && (live_[i] & kHeld) != 0); }
 
 private:
+    static constexpr unsigned char kLive = 1;
+    static constexpr unsigned char kHeld = 2; // records read on demand: the bytes are held
+    char* Page(size_t at) const { return pages_[at >> kPageShift].get() + (at & kPageMask) * width_; }
+    // The held place of a slot read on demand, its bytes taken from the
+    // source (zeros past the source's slots) when it was not held yet.
+    size_t Hold(size_t i);
+
     static constexpr size_t kPageShift = 12; // 4096 slots a page
     static constexpr size_t kPageSlots = size_t(1) << kPageShift;
     static constexpr size_t kPageMask = kPageSlots - 1;
@@ -73,6 +89,8 @@ private:
     std::vector<std::unique_ptr<char[]>> pages_;
     std::vector<unsigned char> live_;
     const TRecordSource* source_ = nullptr;
+    size_t sourceSlots_ = 0;                    // the slots the source gives
+    std::unordered_map<size_t, size_t> held_; // slot -> its place in pages_ (records read on demand)
 };
 
 } // namespace platform::db::detail

@@ -67,10 +67,13 @@ void SetReadChangedBlocksOnly(bool value)
 // when another process changed it.
 class TTableStore::WriteScope {
 public:
-    explicit WriteScope(TTableStore& store) : lock_(Joined(store), true)
+    // `whole`: a table read on demand is read whole first, rather than
+    // the blocks the change touches only (a batch's changes and emptying
+    // the table always read it whole).
+    explicit WriteScope(TTableStore& store, bool whole = false) : lock_(Joined(store), true)
     {
         store.ReloadIfChanged();
-        if (store.OnDemand()) {
+        if (store.OnDemand() && (whole || store.inBatch_)) {
             store.ReadWhole();
             store.CheckWritable();
         }
@@ -254,7 +257,12 @@ std::unique_ptr<TKeyIndex> TTableStore::BuildIndex(const std::vector<int>& colum
     if (unique && records_.OnDemand()) {
         // rows read on demand are numbered in key order along the chain; a
         // key is made when a search first needs it
-        index->BuildInOrder(records_.Size(), [this, columns](TRowId r, char* out) { WriteKey(records_[r], columns, out); });
+        index->BuildInOrder(records_.Size(), [this, columns](TRowId r, char* out) {
+            if (records_.Alive(r))
+                WriteKey(records_[r], columns, out);
+            else
+                std::memset(out, 0, KeyWidth(columns)); // a removed row has no key
+        });
         return index;
     }
     index->Build(rows, records_.Size(), [&](TRowId r, char* out) { WriteKey(records_[r], columns, out); });
@@ -328,7 +336,8 @@ void TTableStore::RebuildIndexes(const std::vector<std::vector<int>>& columns)
             Index(c);
 }
 
-void TTableStore::AssignRows(TLoadedRows rows, const TRecords* old, const std::vector<std::string>* oldKeys)
+void TTableStore::AssignRows(TLoadedRows rows, const TRecords* old, const std::vector<std::string>* oldKeys,
+                             const std::vector<TRowId>* ids)
 {
     const size_t count = rows.Size();
     fileOrder_.clear();
@@ -360,7 +369,7 @@ void TTableStore::AssignRows(TLoadedRows rows, const TRecords* old, const std::v
     // Rows read on demand whose key was never needed: no cursor or
     // bookmark names them, so their numbers go to rows that match none.
     std::vector<TRowId> spare;
-    if (byKey ? oldKeys != nullptr : old->Width() == rows.records.Width()) {
+    if (!ids && (byKey ? oldKeys != nullptr : old->Width() == rows.records.Width())) {
         for (size_t i = old->Size(); i-- > 0;) {
             if (!old->Alive(i))
                 continue;
@@ -375,6 +384,15 @@ void TTableStore::AssignRows(TLoadedRows rows, const TRecords* old, const std::v
     records_.Resize(old->Size());
     place_.assign(old->Size(), 0);
     place_.reserve(room);
+    if (ids) {
+        for (size_t i = 0; i < count; ++i) {
+            const TRowId id = (*ids)[i];
+            records_.Set(id, rows.records[i]);
+            place_[id] = rows.places[i];
+            fileOrder_.push_back(id);
+        }
+        return;
+    }
     const std::vector<int> key = LeadingColumns(keyFields_);
     for (size_t i = 0; i < count; ++i) {
         const std::string_view record = rows.records[i];
@@ -413,6 +431,21 @@ void TTableStore::ReadWhole()
         Reload(!broken_ && !LookAtDisk());
 }
 
+bool TTableStore::ReadWholeUnlessReady(TRowId row, int how, TRowId predecessor)
+{
+    if (!OnDemand())
+        return false;
+    // the row's key known, so that a whole reading gives the row its number again
+    if (TKeyIndex* primary = Primary(); primary && row != kNoRow)
+        (void)primary->KeyOf(row);
+    if (ReadyToChange(row, how, predecessor) && !broken_)
+        return false;
+    // a block the change touches is not as the open took it from the index
+    ReadWhole();
+    CheckWritable();
+    return true;
+}
+
 void TTableStore::Reload(bool sameFile)
 {
     std::vector<std::vector<int>> built;
@@ -422,6 +455,11 @@ void TTableStore::Reload(bool sameFile)
     const bool keyed = keyFields_ > 0 && !indexes_.empty();
     TRecords old = std::move(records_);
     records_.Clear(old.Width());
+    // Rows read on demand, some blocks changed by this store since: the
+    // rows along the chain as numbered now, which a reading of the same
+    // file gives again in that order.
+    std::vector<TRowId> along;
+    const bool numberedAlong = sameFile && old.OnDemand() && RowsAlongChain(along);
     TLoadedRows rows;
     try {
         rows = Load();
@@ -432,8 +470,18 @@ void TTableStore::Reload(bool sameFile)
     rowsRead_ = rows.Size();
     // Rows read on demand from a file that did not change are the same
     // rows in the same places: they keep their numbers as they come.
+    const auto placedAlong = [&] {
+        if (!numberedAlong || along.size() != rows.Size())
+            return false;
+        for (size_t i = 0; i < along.size(); ++i)
+            if (along[i] >= place_.size() || place_[along[i]] != rows.places[i])
+                return false;
+        return true;
+    };
     if (sameFile && old.OnDemand() && rows.places == place_) {
         AssignRows(std::move(rows), nullptr, nullptr);
+    } else if (placedAlong()) {
+        AssignRows(std::move(rows), &old, nullptr, &along);
     } else {
         // The rows held and their primary keys (as the index keeps them),
         // so that the same rows get their numbers again.
@@ -576,11 +624,16 @@ TRowId TTableStore::InsertLocked(std::vector<QVariant> values)
                                  QStringLiteral("Porušení klíče: záznam se stejným klíčem v tabulce %1 už je.").arg(path_));
         }
     }
-    const TRowId row = NewRow(record);
     if (primary) {
-        const size_t at = primary->InsertPosition(key, row);
+        // the row to come is numbered next
+        const size_t at = primary->InsertPosition(key, static_cast<TRowId>(records_.Size()));
         predecessor = at == 0 ? kNoRow : primary->At(at - 1);
     }
+    if (ReadWholeUnlessReady(kNoRow, kRowEnters, predecessor)) {
+        ReleaseOutside(record, nullptr);
+        return InsertLocked(std::move(values));
+    }
+    const TRowId row = NewRow(record);
     try {
         WriteInsert(row, predecessor);
     } catch (...) {
@@ -651,6 +704,11 @@ void TTableStore::UpdateLocked(TRowId row, std::vector<QVariant> values)
                 predecessor = at < 2 ? kNoRow : primary->At(at - 2);
         }
     }
+    if (ReadWholeUnlessReady(row, moved ? kRowLeaves | kRowEnters : 0, predecessor)) {
+        ReleaseOutside(record, &old);
+        UpdateLocked(row, std::move(values));
+        return;
+    }
     UnindexRow(row);
     records_.Set(row, record);
     try {
@@ -695,6 +753,7 @@ void TTableStore::Remove(TRowId row)
     if (!Alive(row))
         throw EDatabaseError(TDbErrorCode::RecordNotFound,
                              QStringLiteral("Záznam tabulky %1 mezitím odstranil jiný program.").arg(path_));
+    ReadWholeUnlessReady(row, kRowLeaves, kNoRow);
     try {
         WriteRemove(row);
     } catch (...) {
@@ -713,7 +772,7 @@ void TTableStore::Remove(TRowId row)
 void TTableStore::Empty()
 {
     CheckWritable();
-    WriteScope scope(*this);
+    WriteScope scope(*this, true);
     if (inBatch_)
         throw EDatabaseError(TDbErrorCode::General,
                              QStringLiteral("Tabulku %1 nelze vyprázdnit uvnitř dávky zápisů.").arg(path_));

@@ -291,6 +291,27 @@ protected:
     // rows keeping their numbers, before it is changed or checked (the
     // lock held); then CheckWritable again, since the chain is known.
     void ReadWhole();
+    // A change of a table read on demand: `row` leaves its place
+    // (kRowLeaves), a row is placed after `predecessor` (kRowEnters; kNoRow:
+    // first), or `row` is rewritten where it is (neither).
+    static constexpr int kRowLeaves = 1;
+    static constexpr int kRowEnters = 2;
+    // Gets the blocks the change touches ready to be changed, rows held;
+    // false when one of them is not as the open took it from the index.
+    virtual bool ReadyToChange(TRowId row, int how, TRowId predecessor)
+    {
+        (void)row;
+        (void)how;
+        (void)predecessor;
+        return true;
+    }
+    // Rows read on demand: the row numbers along the block chain as they
+    // are now (for a reading of the file that did not change since).
+    virtual bool RowsAlongChain(std::vector<TRowId>& ids) const
+    {
+        (void)ids;
+        return false;
+    }
 
     void CheckWritable() const;
     void LoadAll();
@@ -333,7 +354,14 @@ private:
     // The rows just read get their numbers; with `old` (the records held
     // before, and `oldKeys`, their primary keys when the table had one) the
     // same row keeps its number.
-    void AssignRows(TLoadedRows rows, const TRecords* old, const std::vector<std::string>* oldKeys);
+    // With `ids`, row i read gets number ids[i] (the rows keep the
+    // numbers they had along the chain).
+    void AssignRows(TLoadedRows rows, const TRecords* old, const std::vector<std::string>* oldKeys,
+                    const std::vector<TRowId>* ids = nullptr);
+    // A table read on demand whose blocks the change touches are not ready
+    // (ReadyToChange) is read whole, and answers true: what the caller
+    // worked out from the rows is to be worked out again.
+    bool ReadWholeUnlessReady(TRowId row, int how, TRowId predecessor);
     void RebuildIndexes(const std::vector<std::vector<int>>& columns);
     // The new primary index, or one over other columns.
     std::unique_ptr<TKeyIndex> BuildIndex(const std::vector<int>& columns, bool unique, const std::vector<TRowId>& rows);

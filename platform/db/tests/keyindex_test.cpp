@@ -20,8 +20,13 @@ std::string Padded(std::string key)
 }
 } // namespace
 
-TEST(KeyIndex, ChunkedOrderMatchesASortedArray)
+// Built from rows in any order, and built in order (the rows of a table
+// opened on demand: numbered in key order, keys computed when needed).
+class KeyIndexBuilt : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KeyIndexBuilt, ChunkedOrderMatchesASortedArray)
 {
+    const bool inOrder = GetParam();
     std::mt19937 random(17);
     std::vector<std::string> keys; // by row
     auto keyOf = [](unsigned v) {
@@ -35,7 +40,12 @@ TEST(KeyIndex, ChunkedOrderMatchesASortedArray)
         initial.push_back(r);
     }
     TKeyIndex index({0}, false, kWidth);
-    index.Build(initial, keys.size(), [&](TRowId r, char* out) { keys[r].copy(out, kWidth); });
+    if (inOrder) {
+        std::sort(keys.begin(), keys.end());
+        index.BuildInOrder(keys.size(), [&](TRowId r, char* out) { keys[r].copy(out, kWidth); });
+    } else {
+        index.Build(initial, keys.size(), [&](TRowId r, char* out) { keys[r].copy(out, kWidth); });
+    }
     std::vector<TRowId> model = initial;
     auto less = [&](TRowId a, TRowId b) { return keys[a] < keys[b] || (keys[a] == keys[b] && a < b); };
     std::sort(model.begin(), model.end(), less);
@@ -85,3 +95,6 @@ TEST(KeyIndex, ChunkedOrderMatchesASortedArray)
     index.Insert(0, keys[0]);
     EXPECT_EQ(index.Rows(), std::vector<TRowId>{0});
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyIndex, KeyIndexBuilt, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InOrder" : "FromRows"; });

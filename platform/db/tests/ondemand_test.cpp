@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 using namespace platform::db;
@@ -274,19 +275,105 @@ TEST(OnDemand, AWalkAfterAnotherProgramRewroteBlocksReadsNoPhantomRows)
     EXPECT_FALSE(Store(t)->OnDemand()) << "read again whole";
 }
 
-TEST(OnDemand, APostReadsTheTableWholeFirstAndKeepsThePositions)
+TEST(OnDemand, APostReadsOnlyTheBlocksItChangesAndKeepsThePositions)
 {
     TOpened opened(false);
     TTable& t = opened.t;
     ASSERT_TRUE(FindId(t, 2500));
     const TBookmark mark = t.GetBookmark();
     Post(t, 0, 50000, QStringLiteral("novy"));
-    EXPECT_FALSE(Store(t)->OnDemand());
+    EXPECT_TRUE(Store(t)->OnDemand()) << "the table is not read whole";
     t.GotoBookmark(mark);
     EXPECT_EQ(t.FieldByName("ID").AsInteger(), 2500);
     EXPECT_EQ(t.RecordCount(), kRows + 1);
     ASSERT_TRUE(t.FindKey({0, 50000}));
     EXPECT_EQ(t.FieldByName("BZL_VYUZ").AsString(), QStringLiteral("novy"));
+    // a later whole reading of the same file keeps the positions too
+    ASSERT_TRUE(FindId(t, 700));
+    const TBookmark later = t.GetBookmark();
+    EXPECT_TRUE(t.Damage().isEmpty());
+    EXPECT_FALSE(Store(t)->OnDemand());
+    t.GotoBookmark(later);
+    EXPECT_EQ(t.FieldByName("ID").AsInteger(), 700);
+    t.GotoBookmark(mark);
+    EXPECT_EQ(t.FieldByName("ID").AsInteger(), 2500);
+}
+
+// The same changes, one after another, into two copies of the table: one
+// opened on demand, one read whole at its open. The files are the same
+// bytes after every change, and the rows are the same.
+TEST(OnDemand, ChangesGiveTheBytesOfAWholeReadingsChanges)
+{
+    QTemporaryDir original;
+    const QString source = Table(original);
+    struct Step {
+        const char* what;
+        std::function<void(TTable&)> change;
+    };
+    const auto edit = [](int id, int vazba, int newId, const char* text) {
+        return [=](TTable& t) {
+            ASSERT_TRUE(FindId(t, id));
+            t.Edit();
+            t.FieldByName("VAZBA").SetAsInteger(vazba);
+            t.FieldByName("ID").SetAsInteger(newId);
+            t.FieldByName("BZL_VYUZ").SetAsString(text);
+            t.Post();
+        };
+    };
+    const auto remove = [](int id) {
+        return [=](TTable& t) {
+            ASSERT_TRUE(FindId(t, id));
+            t.Delete();
+        };
+    };
+    const std::vector<Step> steps = {
+        {"a row inside a full block (split)", [](TTable& t) { Post(t, 15, 100000, QStringLiteral("uvnitr")); }},
+        {"a row before the first", [](TTable& t) { Post(t, -1, -1, QStringLiteral("prvni")); }},
+        {"a row after the last", [](TTable& t) { Post(t, 99, 99999, QStringLiteral("posledni")); }},
+        {"a text rewritten in place", edit(2222, 22, 2222, "prepsano")},
+        {"a key moved far away", edit(400, 28, 100001, "presunuto")},
+        {"a row removed", remove(1800)},
+        {"every row of a block removed", [&](TTable& t) {
+             for (int id = 2000; id < 2200; ++id)
+                 remove(id)(t);
+         }},
+        {"the first rows removed", [&](TTable& t) {
+             ASSERT_TRUE(t.FindKey({-1, -1}));
+             t.Delete();
+             for (int id = 0; id < 120; ++id)
+                 if (id != 50)
+                     remove(id)(t);
+         }},
+    };
+    QTemporaryDir demandDir, wholeDir;
+    for (const QString& name : {QStringLiteral("BEZLESI.DB"), QStringLiteral("BEZLESI.PX")}) {
+        ASSERT_TRUE(QFile::copy(original.filePath(name), demandDir.filePath(name)));
+        ASSERT_TRUE(QFile::copy(original.filePath(name), wholeDir.filePath(name)));
+    }
+    TTable whole;
+    {
+        TSettings settings(2 << 20, false);
+        Open(whole, wholeDir.filePath("BEZLESI.DB"), false);
+    }
+    TSettings settings(kSmallCache);
+    TTable demand;
+    Open(demand, demandDir.filePath("BEZLESI.DB"), false);
+    ASSERT_TRUE(Store(demand)->OnDemand());
+    ASSERT_FALSE(Store(whole)->OnDemand());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(demand);
+        step.change(whole);
+        EXPECT_EQ(ReadFile(demandDir.filePath("BEZLESI.DB")), ReadFile(wholeDir.filePath("BEZLESI.DB")));
+        EXPECT_EQ(ReadFile(demandDir.filePath("BEZLESI.PX")), ReadFile(wholeDir.filePath("BEZLESI.PX")));
+        EXPECT_EQ(demand.RecordCount(), whole.RecordCount());
+    }
+    EXPECT_TRUE(Store(demand)->OnDemand()) << "no change read the table whole";
+    const QStringList rows = Rows(whole);
+    EXPECT_EQ(Rows(demand), rows);
+    demand.Close();
+    whole.Close();
+    EXPECT_EQ(RowsReadWhole(demandDir.filePath("BEZLESI.DB")), rows);
 }
 
 TEST(OnDemand, ADamagedBlockMetLateGivesTheMessageOfAWholeReading)

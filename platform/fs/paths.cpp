@@ -111,6 +111,15 @@ QString ProgramFile()
     return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
 }
 
+QString DataPathSetting(const QString& value)
+{
+    QString path = value;
+    const qsizetype prefix = path.indexOf(QLatin1String("PATH="), 0, Qt::CaseInsensitive);
+    if (prefix >= 0)
+        path.remove(prefix, 5);
+    return MapPath(path.trimmed());
+}
+
 QString ProgramDir()
 {
     return QFileInfo(ProgramFile()).absolutePath();

@@ -25,6 +25,12 @@ bool ExistsInDir(const QString& dir, const QString& name);
 // file system, by the rule above.
 QString MapPath(const QString& path);
 
+// The directory of a data-path setting (vzv.ini [DATABASE] DATA and the
+// like), which the suite writes as "PATH=" + directory: the first "PATH="
+// (any case) and the blanks around removed, then mapped by MapPath; an empty
+// setting gives an empty text.
+QString DataPathSetting(const QString& value);
+
 // The directory of the running program (where vzv.ini and the other
 // programs of the suite lie).
 QString ProgramDir();

@@ -139,6 +139,38 @@ void TSheetView::ShowSheet()
         table_->setRowHeight(r, static_cast<int>(std::lround(sheet->RowHeight(r + 1) * 96.0 / 72.0)));
     for (const TRange& m : sheet->Merges())
         table_->setSpan(m.Row1 - 1, m.Column1 - 1, m.Row2 - m.Row1 + 1, m.Column2 - m.Column1 + 1);
+    SpillLongTexts(*sheet);
+}
+
+// A text wider than its column runs on over the empty cells to its right, as
+// a spreadsheet shows it, instead of being cut short with an ellipsis.
+void TSheetView::SpillLongTexts(const TWorksheet& sheet)
+{
+    const int rows = model_->rowCount();
+    const int columns = model_->columnCount();
+    auto merged = [&sheet](int row, int column) {
+        for (const TRange& m : sheet.Merges())
+            if (row >= m.Row1 && row <= m.Row2 && column >= m.Column1 && column <= m.Column2)
+                return true;
+        return false;
+    };
+    auto empty = [&](int row, int column) {
+        return !sheet.Number(row, column) && sheet.Text(row, column).isEmpty() && !merged(row, column);
+    };
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c < columns; ++c) {
+            const QString text = sheet.Text(r, c);
+            if (text.isEmpty() || sheet.Number(r, c) || merged(r, c))
+                continue;
+            const QFont font = model_->data(model_->index(r - 1, c - 1), Qt::FontRole).value<QFont>();
+            const int needed = QFontMetrics(font).horizontalAdvance(text) + 8;
+            int width = table_->columnWidth(c - 1);
+            int last = c;
+            while (width < needed && last < columns && empty(r, last + 1))
+                width += table_->columnWidth(last++);
+            if (last > c)
+                table_->setSpan(r - 1, c - 1, 1, last - c + 1);
+        }
 }
 
 } // namespace platform::office

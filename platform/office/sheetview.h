@@ -28,6 +28,7 @@ public:
 
 private:
     void ShowSheet();
+    void SpillLongTexts(const TWorksheet& sheet);
     TWorkbook& book_;
     QTabBar* tabs_;
     QTableView* table_;

@@ -25,11 +25,7 @@ bool UrciAdresare(const QString& adresarProgramu, const QString& zdroj, TAdresar
     QString data = zdroj;
     if (data.isEmpty()) {
         const platform::IniFile ini(QDir(adresarProgramu).filePath(QStringLiteral("vzv.ini")));
-        data = ini.ReadString(QStringLiteral("Database"), QStringLiteral("Data"));
-        const qsizetype i = data.indexOf(QLatin1String("PATH="), 0, Qt::CaseInsensitive);
-        if (i >= 0)
-            data.remove(i, 5);
-        data = platform::MapPath(data.trimmed());
+        data = platform::DataPathSetting(ini.ReadString(QStringLiteral("Database"), QStringLiteral("Data")));
     }
     if (data.isEmpty()) {
         chyba = QStringLiteral("V souboru vzv.ini chybí [Database] Data.");

@@ -14,6 +14,7 @@ platform::charts::TChart GrafVyhledu(const TVypocet& vypocet)
     graf.BottomAxis.Minimum = 1;
     graf.BottomAxis.Increment = 1;
     graf.LeftAxis.Title = QStringLiteral("m3 bk");
+    graf.LeftAxis.Minimum = 0; // volumes: the axis starts at nought, not below the first decade's zero
     auto& mytni = graf.AddSeries(QStringLiteral("Těžba mýtní"), platform::print::clRed);
     auto& predmytni = graf.AddSeries(QStringLiteral("Těžba předmýtní"), platform::print::clGreen);
     auto& celkova = graf.AddSeries(QStringLiteral("Těžba celková"), 4210816);

@@ -8,18 +8,6 @@
 
 namespace fendrik {
 
-namespace {
-
-QString BezPath(QString hodnota)
-{
-    const qsizetype i = hodnota.indexOf(QLatin1String("PATH="), 0, Qt::CaseInsensitive);
-    if (i >= 0)
-        hodnota.remove(i, 5);
-    return hodnota.trimmed();
-}
-
-} // namespace
-
 QString AdresarCiselnikuV(const QString& adresar)
 {
     for (const char* jmeno : {"CISELNIK", "Ciselnik"})
@@ -32,8 +20,8 @@ bool NactiNastaveni(const QString& adresarProgramu, const QString& zdroj, TAdres
 {
     const platform::IniFile ini(QDir(adresarProgramu).filePath(QStringLiteral("vzv.ini")));
     adresare.Program = adresarProgramu;
-    const QString data = BezPath(ini.ReadString(QStringLiteral("Database"), QStringLiteral("Data")));
-    adresare.Data = zdroj.isEmpty() ? platform::MapPath(data) : zdroj;
+    adresare.Data = zdroj.isEmpty() ? platform::DataPathSetting(ini.ReadString(QStringLiteral("Database"), QStringLiteral("Data")))
+                                    : zdroj;
     if (adresare.Data.isEmpty()) {
         chyba = QStringLiteral("V souboru vzv.ini chybí [Database] Data.");
         return false;
@@ -43,7 +31,7 @@ bool NactiNastaveni(const QString& adresarProgramu, const QString& zdroj, TAdres
     if (QFileInfo(adresare.CiselnikCelku).isDir())
         adresare.Ciselnik = adresare.CiselnikCelku;
     else
-        adresare.Ciselnik = platform::MapPath(BezPath(ini.ReadString(QStringLiteral("Database"), QStringLiteral("TCiselnik"))));
+        adresare.Ciselnik = platform::DataPathSetting(ini.ReadString(QStringLiteral("Database"), QStringLiteral("TCiselnik")));
     if (adresare.Ciselnik.isEmpty()) {
         chyba = QStringLiteral("Chybí adresář číselníků !");
         return false;

@@ -47,8 +47,8 @@ int main(int argc, char** argv)
         const QString nastaveni = platform::ProgramDir();
         const QString zdroj = !argumenty.isEmpty()
                                   ? QDir(argumenty.first()).absolutePath()
-                                  : platform::MapPath(platform::IniFile(QDir(nastaveni).filePath("vzv.ini"))
-                                                          .ReadString("DATABASE", "DATA"));
+                                  : platform::DataPathSetting(platform::IniFile(QDir(nastaveni).filePath("vzv.ini"))
+                                                                  .ReadString("DATABASE", "DATA"));
         return std::make_unique<galvet::TSPX_Kont>(zdroj, nastaveni);
     });
 }

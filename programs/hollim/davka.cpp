@@ -45,6 +45,8 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     const int radku = ZpracujCelek(*celek, adresare.Tabulky, cteni, zpravy);
     for (const QString& z : zpravy)
         err << z << '\n';
+    if (radku == 0)
+        err << PrazdnySeznam() << '\n';
     if (prikaz.Has("--rtf") && UlozRtf(adresare.Tabulky, QDate::currentDate(), chyba).isEmpty()) {
         err << chyba << '\n';
         return 1;

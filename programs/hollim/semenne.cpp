@@ -128,4 +128,9 @@ int ZpracujCelek(forest::TLesniCelek& celek, const QString& adresarTabulek, cten
     return haky.Radku();
 }
 
+QString PrazdnySeznam()
+{
+    return QStringLiteral("Žádná dřevina celku nemá genetickou klasifikaci A ani B: seznam uznaných porostů je prázdný.");
+}
+
 } // namespace hollim

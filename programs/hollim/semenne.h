@@ -47,4 +47,8 @@ private:
 int ZpracujCelek(forest::TLesniCelek& celek, const QString& adresarTabulek, ctenidat::TCteniDat& cteni,
                  QStringList& zpravy);
 
+// What the window and the command say when no species of the unit has the
+// genetic class A or B (the list stays empty).
+QString PrazdnySeznam();
+
 } // namespace hollim

@@ -22,7 +22,7 @@ struct TSloupec {
 };
 
 const TSloupec kZahlavi[] = {
-    {"LHC", TFieldType::ftInteger, 0},     {"LHCNaz", TFieldType::ftString, 30},  {"ODD", TFieldType::ftInteger, 0},
+    {"LHC", TFieldType::ftInteger, 0},     {"LHCNaz", TFieldType::ftString, 40},  {"ODD", TFieldType::ftInteger, 0},
     {"DIL", TFieldType::ftString, 1},      {"DIL_P", TFieldType::ftFloat, 0},     {"POR", TFieldType::ftString, 1},
     {"POR_TEXT", TFieldType::ftString, 255}, {"KOD_POR", TFieldType::ftString, 10}, {"PSK", TFieldType::ftString, 16},
     {"PSK_P", TFieldType::ftFloat, 0},     {"VEK", TFieldType::ftInteger, 0},     {"LT", TFieldType::ftString, 3},
@@ -100,7 +100,7 @@ void THakyLubrev::ZahlaviPorostu()
 {
     const THlavickaPorostu& h = hlavicka_;
     Pole(kLHC).SetAsInteger(lhc_.LHC_KOD);
-    Pole(kLHCNaz).SetAsString(lhc_.LHC_NAZ.left(30));
+    Pole(kLHCNaz).SetAsString(lhc_.LHC_NAZ.left(40)); // LHC.DB holds 40 characters
     Pole(kODD).SetAsInteger(h.Odd);
     Pole(kDIL).SetAsString(h.Dil);
     Pole(kDIL_P).SetAsFloat(h.PlochaDilce);

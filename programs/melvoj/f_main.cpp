@@ -682,6 +682,7 @@ void TMainForm::ScaleBy(int m, int d)
     // The grids' measures as they are, before the fonts change them.
     struct TGridMeasures {
         int rowHeight, titles;
+        double titleFont;
         QList<int> widths;
     };
     QHash<forest::ui::TStringGridMuj*, TGridMeasures> measures;
@@ -689,6 +690,7 @@ void TMainForm::ScaleBy(int m, int d)
         TGridMeasures& g = measures[grid];
         g.rowHeight = grid->verticalHeader()->defaultSectionSize();
         g.titles = grid->PrvniRadaHeigth > 0 ? grid->PrvniRadaHeigth : grid->horizontalHeader()->height();
+        g.titleFont = grid->horizontalHeader()->font().pointSizeF();
         for (int c = 0; c < grid->columnCount(); ++c)
             g.widths << grid->columnWidth(c);
     }
@@ -741,13 +743,18 @@ void TMainForm::ScaleBy(int m, int d)
         const int titles = scaled(g.titles);
         grid->PrvniRadaHeigth = titles;
         grid->horizontalHeader()->setFixedHeight(titles);
+        // The title font follows the scale of the row and columns (a formula over the
+        // title row's height made it outgrow its columns when that row is not 12 high).
         QFont font = grid->horizontalHeader()->font();
-        font.setPointSize(std::max(1, qRound(titles / 12.0 * 7)));
+        font.setPointSizeF(std::max(1.0, g.titleFont * m / d));
         if (!wideScreen_)
             font.setFamily(platform::print::SubstituteFontFamily(
                 font.pointSize() > 7 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Small Fonts")));
         grid->TitleFont = font;
         grid->horizontalHeader()->setFont(font);
+        // The titles are painted in the font of the header's viewport, which
+        // the loop above scaled once more from the grid's own font.
+        grid->horizontalHeader()->viewport()->setFont(font);
         if (forest::TVlastnostiSloupcuMN* columns = grid->SloupceMN())
             for (int i = 0; i < columns->GetCount(); ++i)
                 if (forest::TVlastnostiSloupcu* column = columns->Sloupec(i))
@@ -773,14 +780,20 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!resizeGuard_ || !event->oldSize().isValid() || event->oldSize() == event->size())
+    if (!resizeGuard_ || !event->oldSize().isValid() || event->oldSize() == event->size()) {
+        laidOut_ = size();
         return;
-    const TProportionalResize fit = KeepProportions(event->oldSize(), event->size(), ratio_);
-    if (fit.m == fit.d && fit.size == event->size())
-        return;
+    }
+    // Scaled from the size the contents were laid out for, so that a
+    // maximised window and its restoring scale back to the same layout.
+    const QSize from = laidOut_.isValid() ? laidOut_ : event->oldSize();
+    const TProportionalResize fit = KeepProportions(from, event->size(), ratio_);
     resizeGuard_ = false;
     ScaleBy(fit.m, fit.d);
-    resize(fit.size);
+    laidOut_ = fit.m == fit.d ? event->size() : fit.size;
+    // A maximised or full-screen window keeps the size the screen gives it.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && fit.size != event->size())
+        resize(fit.size);
     resizeGuard_ = true;
 }
 

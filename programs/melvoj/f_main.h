@@ -272,6 +272,9 @@ private:
     bool opened_ = false;
     bool closeHandling_ = true;
     double ratio_ = 1.0;
+    // The size the contents are laid out for: a maximised window keeps the
+    // screen's size while its contents keep the proportions inside it.
+    QSize laidOut_;
     TEditorSettings settings_;
     TLastPosition position_;
     QString rememberedNumber_; // the compartment number field's text when it was entered

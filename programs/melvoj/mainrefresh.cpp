@@ -148,7 +148,7 @@ bool TMainForm::OpenUnit()
     LoadProgramRules();
 
     const QString data = platform::IniFile(VzvIni()).ReadString(QStringLiteral("DATABASE"), QStringLiteral("DATA"));
-    const QString directory = data.trimmed().isEmpty() ? QString() : platform::MapPath(data.trimmed());
+    const QString directory = platform::DataPathSetting(data);
     if (directory.isEmpty() || forest::RozpoznejZdroj(directory) == forest::kZdrojNerozpoznan) {
         platform::Ui().Error(QStringLiteral("V adresáři \"%1\" nejsou data LHP").arg(directory), kCaption);
         closeHandling_ = false;

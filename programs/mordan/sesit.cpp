@@ -78,6 +78,14 @@ void PismoListu(TWorksheet& list)
     list.SetFont({1, 1, std::max(1, posledni.Row), std::max(1, posledni.Column)}, pismo);
 }
 
+// A column heading: the column at least as wide as its text (in the sheet's
+// characters, one to spare), so that neither the workbook nor its view cuts it.
+void Nadpis(TWorksheet& list, int radek, int sloupec, const QString& text)
+{
+    list.SetText(radek, sloupec, text);
+    list.SetColumnWidth(sloupec, std::max(list.ColumnWidth(sloupec), double(text.trimmed().size() + 1)));
+}
+
 void Hlavicka(TWorksheet& list, qint32 lhcKod, const QString& lhcNazev)
 {
     list.SetNumber(1, 1, lhcKod);
@@ -90,12 +98,13 @@ void ListRekapitulace(TWorksheet& list, const QString& adresarTabulek, qint32 lh
     list.SetText(2, 1, QStringLiteral("MORDANITULACE HOSPODÁŘSKÉ KNIHY"));
     const char* const nadpisy[] = {"Odd",       "Díl",      "Por",       "Plocha",     "Zásoba",  "Objem PU",
                                    "Plocha PU", "Objem MU", "Plocha MU", "Prořezávky", "         Zalesnění ha"};
-    for (int i = 0; i < int(std::size(nadpisy)); ++i)
-        list.SetText(3, 1 + i, QString::fromUtf8(nadpisy[i]));
+    for (int i = 0; i < int(std::size(nadpisy)) - 1; ++i) // the last one spans the afforestation columns
+        Nadpis(list, 3, 1 + i, QString::fromUtf8(nadpisy[i]));
+    list.SetText(3, int(std::size(nadpisy)), QString::fromUtf8(nadpisy[std::size(nadpisy) - 1]));
     const char* const jednotky[] = {"ha",        "m3", "m3 b.k.", "ha",     "m3 b.k.",      "ha",
                                     "ha",        "holina", "vylepšení", "z těžby", "z delimitace", "podsadby"};
     for (int i = 0; i < int(std::size(jednotky)); ++i)
-        list.SetText(4, 4 + i, QString::fromUtf8(jednotky[i]));
+        Nadpis(list, 4, 4 + i, QString::fromUtf8(jednotky[i]));
 
     int radek = 4;
     THodnoty celkem{};
@@ -133,11 +142,11 @@ void ListVychovy(TWorksheet& list, const TVychova& vychova, qint32 lhcKod, const
         const int r = 2 + 8 * b;
         list.SetText(r, 1, QString::fromUtf8(bloky[b]));
         list.SetText(r + 1, 2, QStringLiteral("   Plocha v ha"));
-        list.SetText(r + 1, 4, QStringLiteral("násobnost"));
-        list.SetText(r + 1, 5, QStringLiteral("nal.1 manipulační"));
-        list.SetText(r + 2, 1, QStringLiteral("Kategorie"));
-        list.SetText(r + 2, 2, QStringLiteral("násobná"));
-        list.SetText(r + 2, 3, QStringLiteral("manipulační"));
+        Nadpis(list, r + 1, 4, QStringLiteral("násobnost"));
+        Nadpis(list, r + 1, 5, QStringLiteral("nal.1 manipulační"));
+        Nadpis(list, r + 2, 1, QStringLiteral("Kategorie"));
+        Nadpis(list, r + 2, 2, QStringLiteral("násobná"));
+        Nadpis(list, r + 2, 3, QStringLiteral("manipulační"));
         for (int k = 0; k < 4; ++k) {
             const int radek = r + 3 + k;
             const TSumaVychovy& s = vychova.Suma(kategorie[k].first, b);

@@ -12,15 +12,6 @@ namespace sklavo {
 
 namespace {
 
-QString Cesta(QString hodnota)
-{
-    const qsizetype i = hodnota.indexOf(QLatin1String("PATH="), 0, Qt::CaseInsensitive);
-    if (i >= 0)
-        hodnota.remove(i, 5);
-    hodnota = hodnota.trimmed();
-    return hodnota.isEmpty() ? hodnota : platform::MapPath(hodnota);
-}
-
 platform::IniFile Vzv(const QString& adresarProgramu)
 {
     return platform::IniFile(platform::ResolveInDir(adresarProgramu, QStringLiteral("vzv.ini")));
@@ -34,12 +25,12 @@ bool NactiKonfiguraci(const QString& adresarProgramu, TNastaveni& n, QString& ch
     n.Program = adresarProgramu;
     n.Napoveda = QDir(adresarProgramu).filePath(QStringLiteral("Sklavo.html"));
     const platform::IniFile ini = Vzv(adresarProgramu);
-    n.Data = Cesta(ini.ReadString(QStringLiteral("Database"), QStringLiteral("Data")));
+    n.Data = platform::DataPathSetting(ini.ReadString(QStringLiteral("Database"), QStringLiteral("Data")));
     QStringList zpravy;
     if (n.Data.isEmpty())
         zpravy << QStringLiteral("V souboru vzv.ini chybí [Database] Data.");
     n.Vystup = QDir(n.Data).filePath(QStringLiteral("Tabulky"));
-    n.Ciselnik = Cesta(ini.ReadString(QStringLiteral("Database"), QStringLiteral("TCiselnik")));
+    n.Ciselnik = platform::DataPathSetting(ini.ReadString(QStringLiteral("Database"), QStringLiteral("TCiselnik")));
     const QString vlastni = platform::ResolveInDir(adresarProgramu, QStringLiteral("Ciselnik"));
     if (QFileInfo(vlastni).isDir())
         n.Ciselnik = vlastni;

@@ -132,7 +132,7 @@ bool UlozSesit(const TSeznamHS& seznam, const TIdentitaCelku& celek, const QStri
         for (const TPolozka& p : seznam)
             ListZaznamu(sesit.AddSheet(NazevListu(p.Zaznam)), p.Zaznam, celek);
     }
-    const QString cesta = QDir(adresar).filePath(QStringLiteral("Sklavo.xlsx"));
+    const QString cesta = CestaSesitu(adresar);
     try {
         sesit.Save(cesta);
     } catch (const std::exception& e) {
@@ -141,5 +141,7 @@ bool UlozSesit(const TSeznamHS& seznam, const TIdentitaCelku& celek, const QStri
     }
     return true;
 }
+
+QString CestaSesitu(const QString& adresar) { return QDir(adresar).filePath(QStringLiteral("Sklavo.xlsx")); }
 
 } // namespace sklavo

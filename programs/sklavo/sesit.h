@@ -17,5 +17,7 @@ struct TIdentitaCelku {
 // Writes `adresar`/Sklavo.xlsx (the directory made when missing); false
 // with a Czech message when it cannot be saved (the old file then stays).
 bool UlozSesit(const TSeznamHS& seznam, const TIdentitaCelku& celek, const QString& adresar, QString& chyba);
+// The workbook's path in `adresar`.
+QString CestaSesitu(const QString& adresar);
 
 } // namespace sklavo

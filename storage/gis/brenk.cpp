@@ -100,7 +100,11 @@ void tBrenkNacti::Pokus(const THledani& h, int odd, const QString& dil, const QS
     if (dialog) {
         adresar = platform::Ui().ChooseDirectory(
             QStringLiteral("Vyhledej %1 ve které je oddělení %2 .").arg(QLatin1String(h.Soubor)).arg(odd), adresar);
-        if (adresar.isEmpty()) {
+        // Nothing chosen, or the folder just found lacking chosen again
+        // (the chooser's "Vybrat" without a pick): the user gives up.
+        const bool stejna = !zkousena_.isEmpty() &&
+                            QFileInfo(zkousena_).absolutePath() == QDir::cleanPath(QFileInfo(adresar).absoluteFilePath());
+        if (adresar.isEmpty() || stejna) {
             zruseno_ = true;
             return;
         }
@@ -147,6 +151,7 @@ bool tBrenkNacti::Vyhledej(const THledani& h, int odd, const QString& dil, const
                            const QString& skupina, bool dialog, int uroven)
 {
     zruseno_ = false;
+    zkousena_.clear();
     for (bool sDialogem = dialog;; sDialogem = true) {
         Pokus(h, odd, dil, por, skupina, sDialogem, uroven);
         if (zruseno_)

@@ -39,4 +39,15 @@ inline TRun RunScript(const QString& dir, const QString& exe, const QStringList&
     return {process.exitCode(), QString::fromUtf8(l.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
 }
 
+// True when a message of the run named `file` among the files a job wrote
+// ("Zapsáno do složky „…“:" and the file's name on a line of its own).
+inline bool NamesWrittenFile(const TRun& run, const QString& file)
+{
+    for (const QString& line : run.Log)
+        if (line.startsWith(QStringLiteral("DIALOG ")) && line.contains(QStringLiteral("Zapsáno do složky „")) &&
+            line.contains(QStringLiteral(" | ") + file + QStringLiteral(" |")))
+            return true;
+    return false;
+}
+
 } // namespace uiscripttest

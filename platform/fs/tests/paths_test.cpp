@@ -47,6 +47,18 @@ TEST(Paths, MapsWindowsPaths)
     EXPECT_EQ(MapPath("rel\\a.db"), "rel/a.db");
 }
 
+TEST(Paths, DataPathSettingsLoseTheirPathPrefix)
+{
+    struct TCase {
+        const char* value;
+        const char* path;
+    };
+    for (const TCase c : {TCase{"PATH=/lhp/data", "/lhp/data"}, TCase{"path= /lhp/data ", "/lhp/data"},
+                          TCase{"/lhp/data", "/lhp/data"}, TCase{"PATH=Q:\\lhp\\data", "/lhp/data"},
+                          TCase{"", ""}, TCase{"PATH=", ""}})
+        EXPECT_EQ(DataPathSetting(QString::fromLatin1(c.value)), QString::fromLatin1(c.path)) << c.value;
+}
+
 TEST(FileNames, ExtractAndChange)
 {
     EXPECT_EQ(ExtractFileName("C:\\a\\b.db"), "b.db");

@@ -45,3 +45,34 @@ TEST(SheetView, ShowsSheetsCellsFormatsAndMerges)
     EXPECT_EQ(view.CurrentSheet(), 2);
     EXPECT_EQ(model->rowCount(), 7);
 }
+
+// A text wider than its column runs on over the empty cells to its right
+// (the recapitulation's "Oddělení 1:" in a narrow first column), as far as
+// it needs; a filled neighbour, a number or a merge stops it.
+TEST(SheetView, ALongTextRunsOnOverEmptyNeighbours)
+{
+    TWorkbook book;
+    TWorksheet& sheet = book.Sheet(1);
+    const QString text = QStringLiteral("Oddělení 12 celkem za dílec:");
+    for (int r = 1; r <= 4; ++r)
+        sheet.SetText(r, 1, text);
+    sheet.SetNumber(1, 6, 1); // the sheet's last column
+    sheet.SetText(2, 2, QStringLiteral("x"));
+    sheet.SetNumber(3, 3, 5);
+    sheet.Merge({4, 2, 4, 3});
+    sheet.SetText(5, 1, QStringLiteral("Odd")); // fits
+
+    TSheetView view(book);
+    QTableView* table = view.Table();
+    const int needed = QFontMetrics(table->font()).horizontalAdvance(text);
+    ASSERT_LT(table->columnWidth(0), needed);
+    int shown = 0;
+    for (int c = 0; c < table->columnSpan(0, 0); ++c)
+        shown += table->columnWidth(c);
+    EXPECT_GE(shown, needed);
+    EXPECT_LT(table->columnSpan(0, 0), 5); // no further than it needs
+    EXPECT_EQ(table->columnSpan(1, 0), 1);
+    EXPECT_EQ(table->columnSpan(2, 0), 2);
+    EXPECT_EQ(table->columnSpan(3, 0), 1);
+    EXPECT_EQ(table->columnSpan(4, 0), 1);
+}

@@ -29,6 +29,28 @@ QFont MeasureFont(const TReportFont& font)
 double MmToMeasure(double mm) { return mm / 25.4 * kMeasureDpi; }
 double MeasureToMm(double px) { return px * 25.4 / kMeasureDpi; }
 
+// A wrapped field's lines: words (split at blanks) fill a line while they
+// fit `width` by `textWidth`. The lines are broken once, at the measuring
+// resolution, and every device draws them so, so that a grown band holds
+// every drawn line also where the screen's fonts run wider.
+template <typename TWidth>
+QStringList WrapLines(const QString& text, double width, TWidth textWidth)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && textWidth(candidate) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
 QString ValueText(const QVariant& value, const QString& mask)
 {
     switch (value.typeId()) {
@@ -144,13 +166,18 @@ struct TReport::TLayout {
             case TReportItemKind::Date: op.Text = QDate::currentDate().toString(QStringLiteral("d.M.yyyy")); break;
             default: break;
             }
-            if (op.WordWrap && band.Stretch && !op.Text.isEmpty()) {
+            if (op.WordWrap && !op.Text.isEmpty()) {
                 const QFontMetricsF metrics(MeasureFont(op.Font));
-                const double needed = MeasureToMm(
-                    metrics.boundingRect(QRectF(0, 0, MmToMeasure(op.Rect.width()), 1e9), Qt::TextWordWrap, op.Text).height());
-                if (needed > op.Rect.height())
+                op.Lines = WrapLines(op.Text, MmToMeasure(op.Rect.width()),
+                                     [&metrics](const QString& t) { return metrics.horizontalAdvance(t); });
+                const double line = MeasureToMm(metrics.height());
+                const double needed = op.Lines.size() * line;
+                if (band.Stretch && needed > op.Rect.height()) {
+                    // Each further line adds a line to the band, so that a grown
+                    // row keeps the spacing of single rows below its last line.
+                    height = std::max(height, band.Height + needed - std::min(op.Rect.height(), line));
                     op.Rect.setHeight(needed);
-                height = std::max(height, op.Rect.bottom());
+                }
             }
             ops.push_back(std::move(op));
         }
@@ -445,22 +472,7 @@ void TReport::PaintPage(int index, TCanvas& canvas) const
             font.SetColor(clBlack);
             font.SetOrientation(0);
             canvas.Brush().Style = TBrushStyle::bsClear;
-            QStringList lines;
-            if (op.WordWrap) {
-                QString line;
-                for (const QString& word : op.Text.split(QLatin1Char(' '))) {
-                    const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-                    if (!line.isEmpty() && canvas.TextWidth(candidate) > right - left) {
-                        lines << line;
-                        line = word;
-                    } else {
-                        line = candidate;
-                    }
-                }
-                lines << line;
-            } else {
-                lines << op.Text;
-            }
+            const QStringList lines = op.WordWrap ? op.Lines : QStringList{op.Text};
             const int lineHeight = canvas.TextHeight(op.Text);
             for (int i = 0; i < lines.size(); ++i) {
                 const int width = canvas.TextWidth(lines[i]);

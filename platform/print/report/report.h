@@ -134,6 +134,7 @@ struct TPageOp {
     TReportFont Font;
     TReportAlignment Alignment = TReportAlignment::Left;
     bool WordWrap = false;
+    QStringList Lines;  // a wrapped field's lines, broken once at layout for every device
     double PenWidth = 0.2;
     TColor Color = clBlack;
     const QImage* Picture = nullptr;  // the item's picture; valid while the report's items stay

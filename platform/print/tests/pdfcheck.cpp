@@ -25,6 +25,25 @@ QString PdfText(const QString& pdf, int page)
     return RunTool(QStringLiteral("pdftotext"), arguments);
 }
 
+std::vector<TPdfWord> PdfWords(const QString& pdf, int page)
+{
+    const QString xml = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                           QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                           QString::number(page), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<TPdfWord> words;
+    for (auto m = word.globalMatch(xml); m.hasNext();) {
+        const auto w = m.next();
+        QString text = w.captured(5);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        words.push_back({text, w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                         w.captured(4).toDouble()});
+    }
+    return words;
+}
+
 int PdfPageCount(const QString& pdf)
 {
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});

@@ -163,8 +163,7 @@ bool TFVybHkPt::OtevriData(const QString& dataDirectory, QString& chyba)
     const platform::IniFile vzv(VzvIni());
     QString directory = dataDirectory;
     if (directory.isEmpty()) {
-        const QString data = vzv.ReadString(kDatabase, QStringLiteral("DATA")).trimmed();
-        directory = data.isEmpty() ? QString() : platform::MapPath(data);
+        directory = platform::DataPathSetting(vzv.ReadString(kDatabase, QStringLiteral("DATA")));
     }
     if (directory.isEmpty()) {
         chyba = QStringLiteral("Neúspěšné otevření souboru s údaji.");

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -72,6 +74,23 @@ int PocetRadku(const QString& adresar)
 }
 
 } // namespace
+
+// The chart's volume axis starts at nought: the first decade's zeros do not
+// push it below (a fitted axis with a margin started at -856 m3 bk).
+TEST_F(FendrikDavka, TheVolumeAxisStartsAtNought)
+{
+    const QString graf = Cesta(QStringLiteral("Fendrik.pdf"));
+    const TBeh beh = Spust({Zdroj(), QStringLiteral("--graf"), graf, QStringLiteral("--dekad"), QStringLiteral("3"),
+                            QStringLiteral("--batch"), QStringLiteral("--nastaveni"), dir_.path()});
+    ASSERT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), graf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+    ASSERT_TRUE(shown.contains(QStringLiteral("m3 bk"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QRegularExpression(QStringLiteral("(^|\\s)[-−]\\d")))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("(^|\\s)0(\\.0+)?(\\s|$)")))) << shown.toStdString();
+}
 
 TEST_F(FendrikDavka, BodyGrafuSesityALadeni)
 {

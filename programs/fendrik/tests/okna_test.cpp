@@ -48,6 +48,32 @@ TEST(FendrikOkna, VypocetAGraf)
     EXPECT_TRUE(run.Log.contains(QStringLiteral("Memo1=Výpočet ukončen !")));
     EXPECT_TRUE(run.Log.contains(QStringLiteral("CBPocDec=3")));
     EXPECT_TRUE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/VyhlCelk.xlsx"))));
+    for (const char* sesit : {"VyhlCelk.xlsx", "VyhlJehl.xlsx", "VyhlList.xlsx"})
+        EXPECT_TRUE(uiscripttest::NamesWrittenFile(run, QLatin1String(sesit))) << run.Log.join(QLatin1Char('\n')).toStdString();
+}
+
+// The graph saved into a folder of the user's choice: the save is named, and
+// the next save starts in that folder (kept in Fendrik.ini beside vzv.ini).
+TEST(FendrikOkna, TheGraphsFolderIsRemembered)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir d(dir.path());
+    PripravAdresar(d);
+    ASSERT_TRUE(d.mkpath(QStringLiteral("obrazky")));
+    const QString obrazek = d.filePath(QStringLiteral("obrazky/vyhled.png"));
+    const QString kroky = QStringLiteral("click Vypocet\nanswer %1\nclick BDoSouboru\nclick BKonecGrafu\nclick BKonec\n").arg(obrazek);
+    const uiscripttest::TRun prvni =
+        uiscripttest::RunScript(dir.path(), QStringLiteral(FENDRIK_EXE), {QStringLiteral("--nastaveni"), dir.path()}, kroky);
+    EXPECT_EQ(prvni.Code, 0) << prvni.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFileInfo(obrazek).size() > 0);
+    EXPECT_TRUE(uiscripttest::NamesWrittenFile(prvni, QStringLiteral("vyhled.png"))) << prvni.Log.join(QLatin1Char('\n')).toStdString();
+    const uiscripttest::TRun druhy = uiscripttest::RunScript(
+        dir.path(), QStringLiteral(FENDRIK_EXE), {QStringLiteral("--nastaveni"), dir.path()},
+        QStringLiteral("click Vypocet\nanswer Storno\nclick BDoSouboru\nclick BKonecGrafu\nclick BKonec\n"));
+    EXPECT_EQ(druhy.Code, 0) << druhy.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(druhy.Log.contains(QStringLiteral("DIALOG Do souboru | %1 | Storno").arg(d.filePath(QStringLiteral("obrazky/Fendrik.bmp")))))
+        << druhy.Log.join(QLatin1Char('\n')).toStdString();
 }
 
 // The hidden "L" (from the keyboard): the debug window for every species

@@ -2,6 +2,7 @@
 
 #include "platform/print/printer.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,7 @@
 
 namespace fendrik {
 
-TFVyhGraf::TFVyhGraf(QWidget* parent) : QDialog(parent)
+TFVyhGraf::TFVyhGraf(QString ini, QWidget* parent) : QDialog(parent), ini_(std::move(ini))
 {
     setObjectName(QStringLiteral("FVyhGraf"));
     setWindowTitle(QStringLiteral("Graf"));
@@ -67,9 +68,10 @@ void TFVyhGraf::Tisk()
 
 void TFVyhGraf::DoSouboru()
 {
-    QString soubor = platform::Ui().ChooseFile(
-        QStringLiteral("Do souboru"), QDir(adresar_).filePath(QStringLiteral("Fendrik.bmp")),
-        QStringLiteral("Rastrový obrázek (*.bmp);;Obrázek PNG (*.png);;Všechny soubory (*)"), true);
+    QString soubor = platform::ChooseRememberedFile(
+        {ini_, QStringLiteral("Graf")}, QStringLiteral("Do souboru"),
+        adresar_, QStringLiteral("Rastrový obrázek (*.bmp);;Obrázek PNG (*.png);;Všechny soubory (*)"), true,
+        QStringLiteral("Fendrik.bmp"));
     if (soubor.isEmpty())
         return;
     if (QFileInfo(soubor).suffix().isEmpty())
@@ -78,7 +80,9 @@ void TFVyhGraf::DoSouboru()
         graf_.SaveToFile(soubor);
     } catch (const std::exception& e) {
         platform::Ui().Error(QString::fromUtf8(e.what()), windowTitle());
+        return;
     }
+    platform::ReportJobDone({soubor}, windowTitle());
 }
 
 } // namespace fendrik

@@ -13,7 +13,8 @@ namespace fendrik {
 
 class TFVyhGraf final : public QDialog {
 public:
-    explicit TFVyhGraf(QWidget* parent = nullptr);
+    // `ini` is the program's INI file, which keeps the folder the graph was saved in last.
+    explicit TFVyhGraf(QString ini, QWidget* parent = nullptr);
 
     void ZobrazGraf(platform::charts::TChart graf, const QString& adresarVysledku);
 
@@ -23,6 +24,7 @@ private:
 
     platform::charts::TChart graf_;
     QString adresar_;
+    QString ini_;
     QLabel* Chart1;
     QPlainTextEdit* Memo1;
 };

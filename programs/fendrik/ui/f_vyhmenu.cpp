@@ -10,6 +10,7 @@
 
 #include "forest/model/unittree.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QApplication>
@@ -111,7 +112,7 @@ TFVyhMenu::TFVyhMenu(QString adresarProgramu, QWidget* parent)
     l->addWidget(PanelDole);
 
     options_ = new TFOptions(this);
-    graf_ = new TFVyhGraf(this);
+    graf_ = new TFVyhGraf(QDir(adresarProgramu_).filePath(QStringLiteral("Fendrik.ini")), this);
     ladeniOkno_ = new TFLadeni(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -193,14 +194,22 @@ void TFVyhMenu::VypocetClick()
     pruchod_.clear();
     if (const QString nezname = tezprocenta::ZpravaONeznamych(mapa.Nezname()); !nezname.isEmpty())
         zpravy << nezname;
+    bool ulozeno = false;
     if (hotovo) {
         hlaska_ = QStringLiteral("Výstup do excelu");
-        if (!UlozSesity(*vysledek.Vypocet, vysledek.LhcKod, vysledek.LhcNazev, adresare_.Tabulky, chyba))
+        ulozeno = UlozSesity(*vysledek.Vypocet, vysledek.LhcKod, vysledek.LhcNazev, adresare_.Tabulky, chyba);
+        if (!ulozeno)
             zpravy << chyba;
     }
     hlaska_.clear();
     if (!zpravy.isEmpty())
         platform::Ui().Warn(zpravy.join(QLatin1Char('\n')), windowTitle());
+    if (ulozeno) {
+        const QDir tabulky(adresare_.Tabulky);
+        platform::ReportJobDone({tabulky.filePath(QStringLiteral("VyhlCelk.xlsx")), tabulky.filePath(QStringLiteral("VyhlJehl.xlsx")),
+                                 tabulky.filePath(QStringLiteral("VyhlList.xlsx"))},
+                                windowTitle());
+    }
     if (hotovo)
         graf_->ZobrazGraf(GrafVyhledu(*vysledek.Vypocet), adresare_.Tabulky);
 }

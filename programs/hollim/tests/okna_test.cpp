@@ -33,12 +33,51 @@ TEST(HollimOkna, VypocetSeznamARtf)
     EXPECT_TRUE(run.Log.join(QLatin1Char('\n')).contains(QStringLiteral("Pro tato data již byl proveden výpočet.")))
         << run.Log.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/SHollim.rtf"))));
-    // the edit stored, and kept: the second run was refused
+    // Each job names what it wrote where.
+    const QString tabulky = QDir::toNativeSeparators(d.filePath(QStringLiteral("ZDROJ/Tabulky")));
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("DIALOG Uznamé porosty | Uznaných dřevin: 4. | Zapsáno do složky „%1“: | TGENKL.DB | OK")
+                                     .arg(tabulky)))
+        << run.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(run.Log.contains(
+        QStringLiteral("DIALOG Seznam uznaných porostů | Zapsáno do složky „%1“: | SHollim.rtf | OK").arg(tabulky)))
+        << run.Log.join(QLatin1Char('\n')).toStdString();
+    // the edit stored, and kept: the second run was refused (the test's
+    // species and the sample's own three of classes A and B)
     platform::db::TTable t;
     t.SetDatabaseName(d.filePath(QStringLiteral("ZDROJ/Tabulky")));
     t.SetTableName(QStringLiteral("TGENKL.DB"));
     t.Open();
-    ASSERT_EQ(t.RecordCount(), 1);
-    t.First();
-    EXPECT_EQ(t.FieldByName(QStringLiteral("NAJEMCE")).AsString(), QStringLiteral("Lesy Vysočina"));
+    ASSERT_EQ(t.RecordCount(), 4);
+    int upravenych = 0;
+    for (t.First(); !t.Eof(); t.Next())
+        upravenych += t.FieldByName(QStringLiteral("NAJEMCE")).AsString() == QStringLiteral("Lesy Vysočina") ? 1 : 0;
+    EXPECT_EQ(upravenych, 1);
+}
+
+// A unit without species of classes A and B: the run says that the list is
+// empty instead of showing an empty list without a word.
+TEST(HollimOkna, AnEmptyListIsSaidSo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ctenidattest::PripravAdresar(dir);
+    const QDir d(dir.path());
+    {
+        platform::db::TTable dr;
+        dr.SetDatabaseName(d.filePath(QStringLiteral("ZDROJ")));
+        dr.SetTableName(QStringLiteral("DREVINA.DB"));
+        dr.Open();
+        for (dr.First(); !dr.Eof(); dr.Next()) {
+            dr.Edit();
+            dr.FieldByName(QStringLiteral("GEN_KLAS")).SetAsString(QString());
+            dr.Post();
+        }
+    }
+    const uiscripttest::TRun run = uiscripttest::RunScript(dir.path(), QStringLiteral(HOLLIM_EXE),
+                                                           {QStringLiteral("--nastaveni"), dir.path()},
+                                                           QStringLiteral("click BVypocet\nclick BKonecSeznamu\nclick BKonec\n"));
+    EXPECT_EQ(run.Code, 0) << run.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("DIALOG Uznamé porosty | Žádná dřevina celku nemá genetickou klasifikaci A ani B: "
+                                                "seznam uznaných porostů je prázdný. | OK")))
+        << run.Log.join(QLatin1Char('\n')).toStdString();
 }

@@ -50,7 +50,7 @@ TEST(Hollim, DavkaNaVzorku)
     EXPECT_EQ(t.FieldCount(), 31);
     EXPECT_EQ(t.Fields(30).FieldName(), QStringLiteral("LT"));
     EXPECT_EQ(vystup, QStringLiteral("TGENKL\t%1\n").arg(t.RecordCount()));
-    EXPECT_EQ(t.RecordCount(), 2); // class C gives no row
+    EXPECT_EQ(t.RecordCount(), 2 + 3); // class C gives no row; the sample's own three species of A and B
     for (t.First(); !t.Eof(); t.Next()) {
         const QString klas = t.FieldByName(QStringLiteral("Fenotyp")).AsString();
         EXPECT_TRUE(klas == QLatin1String("A") || klas == QLatin1String("B"));

@@ -160,7 +160,7 @@ TEST(HollimRtf, DavkaSRtfATiskem)
               0)
         << chyby.toStdString();
     out.flush();
-    EXPECT_EQ(vystup, QStringLiteral("TGENKL\t1\n"));
+    EXPECT_EQ(vystup, QStringLiteral("TGENKL\t4\n")); // with the sample's own three species of A and B
     const QString text = platform::print::testing::PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Seznam porostů navržených"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Lesní úřad:")));
@@ -178,3 +178,41 @@ TEST(HollimRtf, DavkaSRtfATiskem)
     err2.flush();
     EXPECT_TRUE(c2.contains(QStringLiteral("hollim.pts"))) << c2.toStdString();
 }
+
+// The sample unit has species of classes A and B: the printed list has rows,
+// and its column captions stand apart, each word whole (none run into the
+// next one, as "VěkPlocha PSKPlocha etáže" did).
+TEST(HollimRtf, TheCaptionsOfThePrintedListStandApart)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ctenidattest::PripravAdresar(dir);
+    const QDir d(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HOLLIM_PTS), d.filePath(QStringLiteral("hollim.pts"))));
+    const QString pdf = d.filePath(QStringLiteral("hollim.pdf"));
+    QString vystup, chyby;
+    QTextStream out(&vystup), err(&chyby);
+    ASSERT_EQ(SpustDavku({QStringLiteral("--tisk"), pdf, QStringLiteral("--batch"), QStringLiteral("--nastaveni"), dir.path()}, out,
+                         err),
+              0)
+        << chyby.toStdString();
+    out.flush();
+    EXPECT_EQ(vystup, QStringLiteral("TGENKL\t3\n"));
+    const auto slova = platform::print::testing::PdfWords(pdf);
+    double zahlavi = -1;
+    for (const auto& s : slova)
+        if (s.Text == QStringLiteral("Staré"))
+            zahlavi = s.Top;
+    ASSERT_GT(zahlavi, 0);
+    const QStringList popisky = QStringLiteral("Staré ozn. Porostní skupina Etáž Feno Dřevina Věk Plocha Plocha Plocha PSK etáže dřev. LVS HS "
+                                               "Zásoba m3 Obnovní těžba % těžby Obmýtí Obn. doba Nájemce")
+                                    .split(QLatin1Char(' '));
+    int slov = 0;
+    for (const auto& s : slova)
+        if (s.Top > zahlavi - 2 && s.Top < zahlavi + 14) {
+            ++slov;
+            EXPECT_TRUE(popisky.contains(s.Text)) << s.Text.toStdString();
+        }
+    EXPECT_EQ(slov, popisky.size());
+}
+

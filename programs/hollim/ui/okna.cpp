@@ -10,6 +10,7 @@
 #include "platform/print/report/reportpreview.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QDir>
@@ -250,6 +251,8 @@ void TFGKDB::UlozitRtf()
     const QString cesta = UlozRtf(adresarTabulek_, QDate::currentDate(), chyba);
     if (cesta.isEmpty())
         platform::Ui().Error(chyba, windowTitle());
+    else
+        platform::ReportJobDone({cesta}, windowTitle());
 }
 
 TFGenKl::TFGenKl(QString adresarProgramu, QString zdroj, QWidget* parent)
@@ -289,6 +292,11 @@ void TFGenKl::Vypocet()
         platform::Ui().Warn(zpravy.join(QLatin1Char('\n')), kTitulek);
     if (radku < 0)
         return;
+    if (radku == 0)
+        platform::Ui().Inform(PrazdnySeznam(), kTitulek);
+    else
+        platform::ReportJobDone({QDir(adresare_.Tabulky).filePath(QStringLiteral("TGENKL.DB"))}, kTitulek,
+                                QStringLiteral("Uznaných dřevin: %1.").arg(radku));
     BVypis->setEnabled(true);
     VypisAUpravy();
 }

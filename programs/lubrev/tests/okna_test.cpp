@@ -23,6 +23,8 @@ TEST(LubrevOkna, VyberZpracovaniADokument)
         QStringLiteral("show FMenu\nshow Zpracovn1\nclick Vybr1\nshow STLHC\nclick BZamen\nclick BZamen\n"
                        "click Zpracovn1\nclick Dokumentword1\nclick Konec1\n"));
     EXPECT_EQ(run.Code, 0) << run.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(uiscripttest::NamesWrittenFile(run, QStringLiteral("Lubrev.DB"))) << run.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(uiscripttest::NamesWrittenFile(run, QStringLiteral("Lubrev.docx"))) << run.Log.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(run.Log.contains(QStringLiteral("FMenu=Venkovní zápisník")));
     EXPECT_TRUE(run.Log.contains(QStringLiteral("STLHC=Obecní lesy Nové Město na Moravě"))) << run.Log.join('\n').toStdString();
     EXPECT_TRUE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/Lubrev.DB"))));

@@ -266,6 +266,50 @@ TEST(Lubrev, DokumentWord)
     EXPECT_EQ(platform::office::TDocxDocument::Load(vysledek).TableCount(), 4);
 }
 
+// The unit's whole name (LHC_NAZ holds 40 characters) reaches the table, the
+// printed notebook and the document; the printed stand line names the area
+// it shows as the subcompartment's.
+TEST(Lubrev, TheWholeUnitNameAndTheSubcompartmentAreaAreNamed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString nazev = QStringLiteral("Lesní hospodářský celek Horní Vltavice 2");
+    ASSERT_EQ(nazev.size(), 40);
+    {
+        TStavba s;
+        s.Lhc.LHC_NAZ = nazev;
+        auto t = ctenidat::VytvorTabulku(dir.path(), QStringLiteral("Lubrev.DB"), PoleTabulky);
+        THakyLubrev h(*t, s.Lhc, 2);
+        h.PredPorostem(s.Porost);
+        forest::TPorostniSkupina psk;
+        psk.PSK = QStringLiteral("1");
+        psk.StoredPlocha = 0.5;
+        h.PredSkupinou(psk);
+        forest::TEtaz et;
+        h.PredEtazi(et);
+        forest::TDrevina d;
+        d.SetDR_ZKR(QStringLiteral("SM"));
+        h.ProDrevinu(d);
+        h.PoEtazi(et);
+        h.PoPorostu(s.Porost);
+        t->First();
+        EXPECT_EQ(t->FieldByName(QStringLiteral("LHCNaz")).AsString(), nazev);
+        t->Close();
+    }
+    const QDir d(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUBREV_PTS), d.filePath(QStringLiteral("lubrev.pts"))));
+    const QString pdf = d.filePath(QStringLiteral("zapisnik.pdf"));
+    QString chyba;
+    ASSERT_TRUE(TiskniZapisnik(dir.path(), dir.path(), pdf, chyba)) << chyba.toStdString();
+    const QString text = platform::print::testing::PdfText(pdf).simplified();
+    EXPECT_TRUE(text.contains(nazev)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Plocha dílce"))) << text.toStdString();
+    const QString sablona = d.filePath(QStringLiteral("LBform.docx"));
+    ZapisSablonu(sablona);
+    ASSERT_EQ(ZapisDoWordu(sablona, dir.path(), {}, chyba), TVysledekDokumentu::Zapsan) << chyba.toStdString();
+    EXPECT_EQ(platform::office::TDocxDocument::Load(d.filePath(QStringLiteral("Lubrev.docx"))).CellText(1, 1, 2), nazev);
+}
+
 TEST(Lubrev, DavkaNaVzorku)
 {
     QTemporaryDir dir;

@@ -10,9 +10,11 @@
 #include "platform/fs/paths.h"
 #include "platform/print/report/reportpreview.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +196,7 @@ void TFMenu::Zpracovani()
             cisla << QString::number(ok ? n : 1);
         }
     QStringList zpravy;
+    bool hotovo = false;
     try {
         FRData->Behem(cteni_, [&] {
             ctenidat::TVysledkovaTabulka tabulka(adresare_.Tabulky, QStringLiteral("Lubrev.DB"), PoleTabulky);
@@ -202,12 +205,15 @@ void TFMenu::Zpracovani()
             tabulka.Dokonci();
         });
         sestavy_->setEnabled(true);
+        hotovo = true;
     } catch (const std::exception& e) {
         zpravy << QString::fromUtf8(e.what());
     }
     zpracovani_->setEnabled(true);
     if (!zpravy.isEmpty())
         platform::Ui().Warn(zpravy.join(QLatin1Char('\n')), kTitulek);
+    if (hotovo)
+        platform::ReportJobDone({QDir(adresare_.Tabulky).filePath(QStringLiteral("Lubrev.DB"))}, kTitulek);
 }
 
 void TFMenu::Tisk()
@@ -242,6 +248,8 @@ void TFMenu::DokumentWord()
         platform::Ui().Inform(QStringLiteral("Akce zápisu do wordu byla přerušena !"), kTitulek);
     else if (v == TVysledekDokumentu::Chyba)
         platform::Ui().Error(chyba, kTitulek);
+    else
+        platform::ReportJobDone({QDir(adresare_.Tabulky).filePath(QStringLiteral("Lubrev.docx"))}, kTitulek);
 }
 
 } // namespace lubrev

@@ -21,6 +21,8 @@ TEST(MordanOkna, VypocetASesit)
         QStringLiteral("show FMMordan\nclick BVypocet\nshow FRVystup\nclick BKonecVystupu\nshow BVypocet\n"
                        "click BKonec\n"));
     EXPECT_EQ(run.Code, 0) << run.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(uiscripttest::NamesWrittenFile(run, QStringLiteral("TMORDAN.DB"))) << run.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(uiscripttest::NamesWrittenFile(run, QStringLiteral("TMordan.xlsx"))) << run.Log.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(run.Log.contains(QStringLiteral("FMMordan=Mordanitulace hospodářské knihy")));
     EXPECT_TRUE(run.Log.contains(QStringLiteral("FRVystup=") + QDir::toNativeSeparators(sesit)))
         << run.Log.join(QLatin1Char('\n')).toStdString();

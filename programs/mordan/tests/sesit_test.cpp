@@ -223,3 +223,39 @@ TEST(MordanSesit, DavkaZapiseSesitDvakrat)
         plocha += t.FieldByName(QStringLiteral("Plocha")).AsFloat();
     EXPECT_NEAR(o[QStringLiteral("plocha")].toDouble(), plocha, 1e-6);
 }
+
+// The headings of both sheets fit their columns where the next cell is
+// filled (read back by openpyxl: the column's width in characters against
+// the heading's length), so that the workbook and its view show "Objem PU"
+// or "Prořezávky" whole; a heading before an empty cell runs on over it.
+TEST(MordanSesit, HeadingsFitTheirColumns)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ctenidattest::PripravAdresar(dir);
+    QString vystup, chyby;
+    QTextStream out(&vystup), err(&chyby);
+    ASSERT_EQ(SpustDavku({QStringLiteral("--batch"), QStringLiteral("--nastaveni"), dir.path()}, out, err), 0) << chyby.toStdString();
+    const QJsonDocument json = platform::office::testing::RunPython(
+        QStringLiteral("import sys,json,openpyxl\n"
+                       "from openpyxl.utils import get_column_letter as L\n"
+                       "b=openpyxl.load_workbook(sys.argv[1])\n"
+                       "out=[]\n"
+                       "for name,rows,cols in (('Mordanitulace',(3,4),range(1,11)),('Výchova',(3,4),range(1,6))):\n"
+                       "  s=b[name]\n"
+                       "  for r in rows:\n"
+                       "    for c in cols:\n"
+                       "      t=s.cell(r,c).value\n"
+                       "      n=s.cell(r,c+1).value\n"
+                       "      if isinstance(t,str) and t.strip() and n not in (None,''):\n"
+                       "        d=s.column_dimensions[L(c)]\n"
+                       "        w=d.width if d.customWidth else 8.43\n"
+                       "        out.append([name+' '+t.strip(),len(t.strip()),w])\n"
+                       "print(json.dumps(out))\n"),
+        {QDir(dir.path()).filePath(QStringLiteral("ZDROJ/Tabulky/TMordan.xlsx"))});
+    ASSERT_GT(json.array().size(), 10);
+    for (const QJsonValue& v : json.array()) {
+        const QJsonArray a = v.toArray();
+        EXPECT_GE(a[2].toDouble(), a[1].toDouble() + 1) << a[0].toString().toStdString();
+    }
+}

@@ -6,6 +6,7 @@
 #include "forest/model/unittree.h"
 #include "platform/office/sheetview.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QDir>
@@ -75,6 +76,7 @@ void TFMMordan::Vypocet()
         return;
     if (!zpravy.isEmpty())
         platform::Ui().Warn(zpravy.join(QLatin1Char('\n')), kTitulek);
+    platform::ReportJobDone({QDir(adresare_.Tabulky).filePath(QStringLiteral("TMORDAN.DB")), sestavy->Cesta}, kTitulek);
     TFRVystup(std::move(*sestavy), this).exec();
 }
 

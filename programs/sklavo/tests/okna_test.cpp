@@ -21,6 +21,7 @@ TEST(SklavoOkna, VolbaCelkuVypocetSeznamADetail)
                        "focus Grid#Kat 5\nkey Return\nshow FEtDetHS\nshow GridDetail#Celkem 3\n"
                        "focus Grid#Kat 5\nkey Return\nclose FEtDetHS\nclick Vstupy1\nclick Konec1\n"));
     EXPECT_EQ(run.Code, 0) << run.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(uiscripttest::NamesWrittenFile(run, QStringLiteral("Sklavo.xlsx"))) << run.Log.join(QLatin1Char('\n')).toStdString();
     const QStringList cekane{
         QStringLiteral("FVybLHC=Výběr LHC"),          QStringLiteral("ELHCNaz=Druhý celek"),
         QStringLiteral("ELHPOD=2020"),                QStringLiteral("FEtSezHS=Druhý celek   2020-2029"),

@@ -7,12 +7,15 @@
 #include "framework/version/fileversion.h"
 #include "platform/fs/paths.h"
 #include "platform/print/printer.h"
+#include "platform/ui/columnwidths.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -55,6 +58,7 @@ QTableWidget* Mrizka(const char* jmeno, const QStringList& titulky, const std::v
     const int nula = QFontMetrics(pismo).horizontalAdvance(QLatin1Char('0'));
     for (int c = 0; c < int(znaku.size()); ++c)
         g->setColumnWidth(c, (znaku[size_t(c)] + 1) * nula + 6);
+    platform::WidenColumnsToHeaders(*g); // "Těž.mýtní" is wider than its nine digits
     return g;
 }
 
@@ -191,6 +195,7 @@ void TFEtSezHS::SpoctiProcenta(bool induktivni)
     };
     QStringList zpravy;
     QString chyba;
+    const QDateTime zacatek = QDateTime::currentDateTime().addSecs(-1);
     const bool hotovo = beh_.SpoctiProcenta(induktivni, prubeh, zpravy, chyba);
     Timer1->stop();
     hlas_->Nastav(oddeleni_, celkem_);
@@ -201,6 +206,9 @@ void TFEtSezHS::SpoctiProcenta(bool induktivni)
         platform::Ui().Error(chyba, kTitulek);
         return;
     }
+    // The workbook is named only when this run wrote it (a failed save keeps the old one).
+    if (const QFileInfo sesit(CestaSesitu(beh_.Nastaveni().Vystup)); sesit.exists() && sesit.lastModified() >= zacatek)
+        platform::ReportJobDone({sesit.filePath()}, kTitulek);
     ZobrazSeznam();
 }
 

@@ -167,6 +167,27 @@ TEST(Brenk, CancellingTheDialogGivesUp)
     EXPECT_FALSE(brenk.VyhledejP0110(1, {}, {}, {}, true, 0));
 }
 
+TEST(Brenk, ChoosingTheFolderJustFoundLackingAgainGivesUp)
+{
+    // The chooser starts in the folder of the stored path; "Vybrat" without a
+    // pick gives that folder back, which must not ask the same question again.
+    QTemporaryDir tmp;
+    const QString prazdna = tmp.filePath(QStringLiteral("bez tabulky"));
+    QDir().mkpath(prazdna);
+    Uloz(tmp, QDir(prazdna).filePath(QStringLiteral("P0110.DBF")));
+    for (const QString& vybrana : {prazdna, prazdna + QLatin1Char('/')}) {
+        platform::ScriptedInteraction ui;
+        ui.QueueAnswer(platform::Answer::Yes);
+        ui.QueuePath(vybrana);
+        ui.QueueAnswer(platform::Answer::Yes);
+        ui.QueuePath(vybrana);
+        storage::tBrenkNacti brenk(tmp.path());
+        EXPECT_FALSE(brenk.VyhledejP0110(1, {}, {}, {}, false, 0));
+        EXPECT_EQ(ui.Texts(QStringLiteral("ask")).size(), 1) << vybrana.toStdString();
+        EXPECT_EQ(ui.Texts(QStringLiteral("dir")).size(), 1) << vybrana.toStdString();
+    }
+}
+
 TEST(Brenk, LevelsNarrowTheRowsAndAGroupIsSearchedWithoutBlanks)
 {
     QTemporaryDir tmp;

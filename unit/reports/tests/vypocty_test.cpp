@@ -318,11 +318,14 @@ namespace {
 
 TEST_F(SestavyExceluTest, SeedStandsByRegionAndSpecies)
 {
-    // The sample's species rows have no genetic class: nothing collected.
+    // The sample's species rows of genetic classes A and B are collected;
+    // the filters are shown on stands made here instead.
     QStringList zpravy;
     ASSERT_TRUE(SestavUznanePorosty(*celek_, *sestavy_, true, zpravy));
     TUznanePorostyMN& s = sestavy_->UznanePorosty();
-    EXPECT_EQ(s.GetCount(), 0);
+    EXPECT_EQ(s.GetCount(), 3);
+    EXPECT_EQ(s.ZkrUznanychDrevin(), QStringLiteral("SM,BK"));
+    s.Vyprazdni();
     struct TUznany {
         const char* drevina;
         qint32 kraj;

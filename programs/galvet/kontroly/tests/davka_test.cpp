@@ -1,5 +1,8 @@
 // galvet --batch as a process over a copy of the sample unit.
 #include "platform/ini/inifile.h"
+#include "platform/print/tests/pdfcheck.h"
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +145,48 @@ TEST_F(Davka, PrintedListReadBack)
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     for (const char* ocekavany : {"Seznam chyb", "Odd.", "Por.skupina", "Číslo chyby", "Poznámka :", "V dilci není jen jeden porost"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(ocekavany))) << ocekavany << "\n" << text.toStdString();
+}
+
+// A remark that wraps grows its row and keeps the rows' spacing below it:
+// the next row starts a whole row below the remark's last line, as single
+// rows follow one another (words and places read back by pdftotext).
+TEST_F(Davka, AWrappedRemarkKeepsItsRowApartFromTheNext)
+{
+    const QString pdf = tmp.filePath("chyby.pdf");
+    const TVystup v = Spust(Zaklad() << "--tisk" << pdf << "--batch" << zdroj);
+    ASSERT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    const std::vector<platform::print::testing::TPdfWord> slova = platform::print::testing::PdfWords(pdf);
+    double poznamkaX = -1;
+    for (const auto& s : slova)
+        if (s.Text == QStringLiteral("Poznámka"))
+            poznamkaX = s.Left;
+    ASSERT_GT(poznamkaX, 0);
+    // The rows' tops: the check numbers, right-aligned just before the remarks.
+    std::vector<double> radky, poznamky;
+    for (const auto& s : slova) {
+        if (s.Right < poznamkaX && s.Right > poznamkaX - 25 && QRegularExpression(QStringLiteral("^\\d+$")).match(s.Text).hasMatch())
+            radky.push_back(s.Top);
+        if (s.Left >= poznamkaX - 0.5)
+            poznamky.push_back(s.Top);
+    }
+    std::sort(radky.begin(), radky.end());
+    std::sort(poznamky.begin(), poznamky.end());
+    ASSERT_GT(radky.size(), 10u);
+    double rozestup = 1e9; // of rows that follow one another
+    for (size_t i = 1; i < radky.size(); ++i)
+        rozestup = std::min(rozestup, radky[i] - radky[i - 1]);
+    int zalomenych = 0;
+    for (size_t i = 1; i < radky.size(); ++i) {
+        double posledni = radky[i - 1]; // the remark's last line in row i-1
+        for (double y : poznamky)
+            if (y > radky[i - 1] + 0.5 && y < radky[i] - 0.5)
+                posledni = std::max(posledni, y);
+        if (posledni > radky[i - 1]) {
+            ++zalomenych;
+            EXPECT_GE(radky[i] - posledni, rozestup - 0.5) << "row at " << radky[i];
+        }
+    }
+    EXPECT_GT(zalomenych, 0);
 }
 
 } // namespace

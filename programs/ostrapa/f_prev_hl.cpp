@@ -23,6 +23,7 @@
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 #include "storage/fst/fstdirectory.h"
 #include "storage/lhp160/popisy.h"
 
@@ -282,8 +283,11 @@ void TFPrev_hl::Stav(const QString& text)
 
 QString TFPrev_hl::VyberAdresar(const QString& titulek, const QString& klic)
 {
+    // The question starts in the folder last chosen for this key (kept in
+    // Ostrapa.ini), else in the one vzv.ini names.
     const platform::IniFile vzv(QDir(adresarProgramu_).filePath(QStringLiteral("vzv.ini")));
-    return platform::Ui().ChooseDirectory(titulek, vzv.ReadString(QStringLiteral("DATABASE"), klic).remove(QStringLiteral("PATH=")));
+    return platform::ChooseRememberedDirectory({QDir(adresarProgramu_).filePath(QStringLiteral("Ostrapa.ini")), klic}, titulek,
+                                               vzv.ReadString(QStringLiteral("DATABASE"), klic).remove(QStringLiteral("PATH=")));
 }
 
 void TFPrev_hl::Export(const QString& nazev)

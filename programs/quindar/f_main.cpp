@@ -14,6 +14,7 @@
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 #include "programs/quindar/xml/importxml.h"
 #include "programs/quindar/xml/mapa.h"
 #include "programs/quindar/xml/spustexport.h"
@@ -331,8 +332,9 @@ void TMainForm::SpustExport(TVarianta varianta, bool proGMB)
     const auto neproveden = [this] { edit1_->setText(QStringLiteral("Export nebyl proveden.")); };
     if (!DotazNaKuru())
         return neproveden();
-    const QString adresar = platform::Ui().ChooseDirectory(QStringLiteral("Vyhledej adresar kam bude vyexportován PLAVAXML."),
-                                                           celek_->adresarObecnychDatLHP());
+    const QString adresar = platform::ChooseRememberedDirectory(
+        ZapamatovanaSlozka(QStringLiteral("Export")), QStringLiteral("Vyhledej adresar kam bude vyexportován PLAVAXML."),
+        celek_->adresarObecnychDatLHP());
     if (adresar.isEmpty())
         return neproveden();
     TVolbyVarianty volby;
@@ -354,14 +356,21 @@ void TMainForm::SpustExport(TVarianta varianta, bool proGMB)
         return;
     }
     edit1_->setText(vysledek.Zprava);
+    platform::ReportJobDone({vysledek.SouborXml}, {}, vysledek.Zprava);
+}
+
+platform::TRememberedFolder TMainForm::ZapamatovanaSlozka(const QString& klic) const
+{
+    return {platform::ResolveInDir(programDir_, QStringLiteral("Quindar.ini")), klic};
 }
 
 void TMainForm::ImportXML()
 {
     if (!celek_)
         return;
-    QString soubor = platform::Ui().ChooseFile(QStringLiteral(" Najdi XML soubor ze kterého budeš načítat."),
-                                               celek_->adresarObecnychDatLHP(), QStringLiteral("XML (*.xml)"));
+    QString soubor = platform::ChooseRememberedFile(ZapamatovanaSlozka(QStringLiteral("Import")),
+                                                    QStringLiteral(" Najdi XML soubor ze kterého budeš načítat."),
+                                                    celek_->adresarObecnychDatLHP(), QStringLiteral("XML (*.xml)"));
     if (soubor.isEmpty())
         soubor = QStringLiteral("NicSeNavybralo");
     if (!QFileInfo(soubor).isFile()) {

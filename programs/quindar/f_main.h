@@ -2,6 +2,8 @@
 // Quindar's main window: a small tool window over one forest management
 // unit, whose buttons export it to the national XML format in its variants
 // and import a unit from such a file. Component names are object names.
+#include "platform/ui/jobdone.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -63,6 +65,8 @@ private:
     void ExportSOstatnimi(bool proGMB);
     void SpustExport(TVarianta varianta, bool proGMB);
     void ImportXML();
+    // A folder question's last answer, kept in Quindar.ini beside vzv.ini.
+    platform::TRememberedFolder ZapamatovanaSlozka(const QString& klic) const;
     void Radka(const QString& text);
 
     QString programDir_;

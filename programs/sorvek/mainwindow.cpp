@@ -17,6 +17,7 @@
 #include "dialogs/launch/launch.h"
 #include "forest/model/unittree.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QApplication>
@@ -395,6 +396,8 @@ void TFSorvekMn::Tabulka11Click()
     TUdalostiVypoctu u;
     u.Zprava = [](const QString& z) { platform::Ui().Inform(z, QStringLiteral("Sorvek")); };
     u.Faze = [&h](const QString& text) { h.Edit1->setText(text); };
+    QStringList zapsane;
+    u.Zapsano = [&](const QString& soubor, int) { zapsane << QDir(n.AdresarTabulek).filePath(soubor); };
     u.Postup = [&h](int hotovo, int vse) {
         h.Pocitadlo = hotovo;
         h.Gauge1->setMaximum(std::max(vse, 1));
@@ -417,6 +420,10 @@ void TFSorvekMn::Tabulka11Click()
     h.hide();
     if (!hotovo && !chyba.isEmpty())
         platform::Ui().Error(chyba, QStringLiteral("Sorvek"));
+    if (hotovo) {
+        zapsane.removeDuplicates();
+        platform::ReportJobDone(zapsane, QStringLiteral("Sorvek"));
+    }
 }
 
 } // namespace sorvek

@@ -505,7 +505,7 @@ void TFVybPT::DoSestavy(const QString& sablona, const QString& nazev,
         return;
     }
     if (uloz(nazev))
-        OpenOnDesktop(QDir(AdresarXls()).filePath(nazev));
+        OfferWrittenFiles({QDir(AdresarXls()).filePath(nazev)});
 }
 
 void TFVybPT::ZobrazRichEd()
@@ -527,7 +527,7 @@ void TFVybPT::UlozRtf(const QString& nazev)
                           QLatin1Char('/') + nazev;
     try {
         if (UlozRichEditDoSouboru(rtf_, cesta))
-            OpenOnDesktop(cesta);
+            OfferWrittenFiles({cesta});
     } catch (const std::exception& e) {
         platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
     }

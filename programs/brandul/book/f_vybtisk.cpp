@@ -798,7 +798,7 @@ void TFVybTisk::DoSesitu(TRozsahRadku rozsah, const QString& jmenoSablony, const
     }
     edit1_->setText(QString::number(pocitadlo_));
     if (uloz())
-        OpenOnDesktop(zzz);
+        OfferWrittenFiles({zzz});
 }
 
 void TFVybTisk::PrazdnaStranka()

@@ -272,7 +272,7 @@ void Sesit(TFVybHkPt& okno)
         platform::Ui().Error(ulozeni ? QStringLiteral("Nepodařilo se uložení do souboru ") + cil : nebude + e.Zprava());
         return;
     }
-    OpenOnDesktop(cil);
+    OfferWrittenFiles({cil});
 }
 
 } // namespace

@@ -108,7 +108,7 @@ void VypisTabulky(TFVybHkPt& okno)
     TabulkaDoListu(tabulka, kniha->Sheet(1));
     tabulka.Close();
     if (excel.ulozVypocetVExcelu(okno.ProgramDirectory(), QStringLiteral("zzz")))
-        OpenOnDesktop(forest::TExcelVystup::CestaVypoctu(okno.ProgramDirectory(), QStringLiteral("zzz")));
+        OfferWrittenFiles({forest::TExcelVystup::CestaVypoctu(okno.ProgramDirectory(), QStringLiteral("zzz"))});
 }
 
 } // namespace

@@ -330,7 +330,7 @@ void PlochTabSParcelami(TFVybHkPt& okno)
     if (!zpravy.isEmpty())
         platform::Ui().Warn(zpravy.join(QLatin1Char('\n')));
     if (excel.ulozVypocetVExcelu(celek.ZdrojNazev(), QStringLiteral("PlochTab")))
-        OpenOnDesktop(forest::TExcelVystup::CestaVypoctu(celek.ZdrojNazev(), QStringLiteral("PlochTab")));
+        OfferWrittenFiles({forest::TExcelVystup::CestaVypoctu(celek.ZdrojNazev(), QStringLiteral("PlochTab"))});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 #include "programs/brandul/reports/dialogy.h"
 #include "programs/brandul/reports/okno.h"
 #include "programs/brandul/shell/commands.h"
@@ -45,6 +46,16 @@ QStringList Chyby(const std::vector<forest::TVysledekSestavy>& vysledky)
     return chyby;
 }
 
+// The workbooks the reports wrote.
+QStringList Zapsane(const std::vector<forest::TVysledekSestavy>& vysledky)
+{
+    QStringList zapsane;
+    for (const auto& v : vysledky)
+        if (v.Chyba.isEmpty() && !v.Soubor.isEmpty())
+            zapsane << v.Soubor;
+    return zapsane;
+}
+
 void VystupOkna(forest::TExcelVystup& excel)
 {
     excel.Hlaseni = [](const QString& z) { platform::Ui().Warn(z); };
@@ -65,15 +76,22 @@ void VypoctiSestavy(TFVybHkPt& okno, bool doExcelu)
         platform::Ui().Warn(kJenParadox);
         return;
     }
-    for (const forest::TZapsanaTabulka& t : sestavy.UlozSestavyDoTabulek())
+    QStringList zapsane;
+    for (const forest::TZapsanaTabulka& t : sestavy.UlozSestavyDoTabulek()) {
         if (!t.Chyba.isEmpty())
             zpravy << t.Chyba;
+        else if (!t.Soubor.isEmpty())
+            zapsane << t.Soubor;
+    }
     if (doExcelu) {
         forest::TExcelVystup excel;
         VystupOkna(excel);
-        zpravy << Chyby(forest::SestavyDoExcelu(celek, sestavy, excel, AdresarSablon()));
+        const std::vector<forest::TVysledekSestavy> sesity = forest::SestavyDoExcelu(celek, sestavy, excel, AdresarSablon());
+        zpravy << Chyby(sesity);
+        zapsane << Zapsane(sesity);
     }
     Ohlas(zpravy);
+    platform::ReportJobDone(zapsane);
 }
 
 // The recognised stands for the region, phenotype class and species the
@@ -110,16 +128,16 @@ void VypocetUznanychPorostu(TFVybHkPt& okno)
     forest::OmezUznanePorostyNaDrevinu(sestavy, drevina);
     forest::TExcelVystup excel;
     VystupOkna(excel);
-    zpravy << Chyby(forest::TiskUznanychPorostu(celek, sestavy, excel, AdresarSablon()));
+    const std::vector<forest::TVysledekSestavy> sesity = forest::TiskUznanychPorostu(celek, sestavy, excel, AdresarSablon());
+    zpravy << Chyby(sesity);
     Ohlas(zpravy);
+    platform::ReportJobDone(Zapsane(sesity));
 }
 
 // A workbook the user goes on with: handed to the desktop when written.
 void Otevri(const std::vector<forest::TVysledekSestavy>& vysledky)
 {
-    for (const auto& v : vysledky)
-        if (v.Chyba.isEmpty() && !v.Soubor.isEmpty())
-            OpenOnDesktop(v.Soubor);
+    OfferWrittenFiles(Zapsane(vysledky));
     Ohlas(Chyby(vysledky));
 }
 

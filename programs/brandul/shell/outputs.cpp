@@ -4,6 +4,7 @@
 
 #include "platform/fs/atomicfile.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -124,6 +125,13 @@ void OpenOnDesktop(const QString& path)
         Outputs().desktop(path);
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void OfferWrittenFiles(const QStringList& paths)
+{
+    platform::ReportJobDone(paths);
+    for (const QString& path : paths)
+        OpenOnDesktop(path);
 }
 
 void SetDesktopOpener(std::function<void(const QString&)> open) { Outputs().desktop = std::move(open); }

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -49,6 +50,9 @@ bool PrintUnfinished();
 // A file handed to the desktop (a written RTF, a spreadsheet): opened with
 // its program interactively, named on the standard output in a batch run.
 void OpenOnDesktop(const QString& path);
+// The files a job wrote: named in one message (folder by folder), then each
+// handed to the desktop.
+void OfferWrittenFiles(const QStringList& paths);
 void SetDesktopOpener(std::function<void(const QString&)> open);
 
 } // namespace brandul

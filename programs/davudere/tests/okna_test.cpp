@@ -51,8 +51,11 @@ TEST(DavudereOkna, NovyPorostVZapisniku)
                        "click SBUloz\n"
                        "click SpeedButton6\n"
                        "click SBClose\n"
+                       "click SpeedButton1\n"
                        "click SBKonecProgr\n"));
     ASSERT_EQ(run.Code, 0) << run.Log.join(QLatin1Char(10)).toStdString();
+    // The stand's workbook, named with its folder when the export ends.
+    EXPECT_TRUE(uiscripttest::NamesWrittenFile(run, QStringLiteral("Relas001.xlsx"))) << run.Log.join('\n').toStdString();
     EXPECT_TRUE(run.Log.contains(QStringLiteral("FRelMenu=") + p.Data)) << run.Log.join('\n').toStdString();
     // The main window's picture.
     EXPECT_TRUE(run.Log.contains(QStringLiteral("Image1=")));

@@ -6,6 +6,7 @@
 
 #include "dialogs/launch/launch.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -90,6 +91,7 @@ void TFRelMenu::Export()
     hlaseni_->hide();
     for (const QString& chyba : v.Chyby)
         platform::Ui().Error(chyba);
+    platform::ReportJobDone(v.Soubory);
 }
 
 void TFRelMenu::ZmenAdresar()

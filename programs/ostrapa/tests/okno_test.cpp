@@ -204,6 +204,23 @@ TEST_F(OknoOstrapy, TheValuesTableButtonKeysByTheDesignations)
     EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("data/NIC"))));
 }
 
+// A source folder chosen for an export: the next folder question of the
+// same kind, in a later run, starts there (kept in Ostrapa.ini).
+TEST_F(OknoOstrapy, TheSourceFolderIsRemembered)
+{
+    QFile::copy(kVzorky + QStringLiteral("/zevlo.ini"), d.filePath(QStringLiteral("program/zevlo.ini")));
+    const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
+    Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), zdroj);
+    const uiscripttest::TRun prvni =
+        uiscripttest::RunScript(t.path(), exe, {}, QStringLiteral("answer %1\nclick ButExp98\nshow Edit1\n").arg(zdroj), 60000);
+    EXPECT_EQ(prvni.Code, 0) << prvni.Log.join('\n').toStdString();
+    EXPECT_TRUE(prvni.Log.contains(QStringLiteral("Edit1=Standard 98 exportován"))) << prvni.Log.join('\n').toStdString();
+    const uiscripttest::TRun druhy =
+        uiscripttest::RunScript(t.path(), exe, {}, QStringLiteral("answer Storno\nclick ButExp98\nshow Edit1\n"), 60000);
+    EXPECT_TRUE(druhy.Log.contains(QStringLiteral("DIALOG Vyhledej adresář dat zevlu ze kterého budeš načítat. | %1 | Storno").arg(zdroj)))
+        << druhy.Log.join('\n').toStdString();
+}
+
 // The hidden "Svět" opens the object explorer over the window's unit, which
 // the window made when it was shown and put into the world's object model.
 TEST_F(OknoOstrapy, SvetExploresTheWindowsUnit)

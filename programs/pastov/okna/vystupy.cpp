@@ -9,6 +9,7 @@
 
 #include "platform/print/report/reportpreview.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -133,16 +134,24 @@ void TFFormOne::VyplnSesit(const QString& plocha, const QString& zakmeneni, cons
     obsah.Plocha = plocha;
     obsah.Zakmeneni = zakmeneni;
     obsah.Mrizka = mrizka;
-    const QString soubor = platform::Ui().ChooseFile(
-        QStringLiteral("Uložení zápisníku a souhrnu do excelu"),
-        NavrhSesitu(program_.AdresarSesitu, program_.Adresar, z.Porost.KodPorostu.isEmpty() ? z.Porost.Klic() : z.Porost.KodPorostu),
-        QStringLiteral("Sešit Excelu (*.xlsx)"), true);
+    // The question starts in the folder of the last workbook (kept in Pastov.INI).
+    const QFileInfo navrh(
+        NavrhSesitu(program_.AdresarSesitu, program_.Adresar, z.Porost.KodPorostu.isEmpty() ? z.Porost.Klic() : z.Porost.KodPorostu));
+    const QString soubor =
+        platform::ChooseRememberedFile({program_.Ini(), QStringLiteral("Sesit")}, QStringLiteral("Uložení zápisníku a souhrnu do excelu"),
+                                       navrh.absolutePath(), QStringLiteral("Sešit Excelu (*.xlsx)"), true, navrh.fileName());
     if (soubor.isEmpty()) {
         platform::Ui().Inform(QStringLiteral(" Uložení do excelu NEPROBĚHLO !!!"));
         return;
     }
     program_.AdresarSesitu = QFileInfo(soubor).absolutePath();
-    pastov::VyplnSesit(obsah).Save(soubor);
+    try {
+        pastov::VyplnSesit(obsah).Save(soubor);
+    } catch (const std::exception& e) {
+        platform::Ui().Error(QString::fromUtf8(e.what()));
+        return;
+    }
+    platform::ReportJobDone({soubor});
 }
 
 } // namespace pastov

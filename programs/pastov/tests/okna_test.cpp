@@ -72,6 +72,33 @@ TEST(PastovOkna, ATallyComputedRecordedAndStored)
     EXPECT_TRUE(ini.readAll().contains("Sirka=4"));
 }
 
+// The summary saved to a workbook of the user's choice: the save is named, and
+// the next save starts in that folder (kept in Pastov.INI).
+TEST(PastovOkna, TheWorkbooksFolderIsRemembered)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    PripravAdresar(d);
+    ASSERT_TRUE(d.mkpath(QStringLiteral("sesity")));
+    const QString sesit = d.filePath(QStringLiteral("sesity/souhrn.xlsx"));
+    const auto ulozSouhrn = [&](const QString& odpoved) {
+        return uiscripttest::RunScript(
+            dir.path(), QStringLiteral(PASTOV_EXE), {QStringLiteral("--nastaveni"), dir.path()},
+            QStringLiteral("click Novadrevina1\nchoose SeznVsechDrev SM\nclick BVybrat\nwait 300\n"
+                           "set ZapForm#Četnost 3 10\nwait 300\nclick StrKm\nset EVyska 22\nwait 300\nclick VypZas\n"
+                           "click Zaznam\nwait 300\nclick Zznamdodatabze1\nwait 300\nclick Vypocet1\nwait 300\nanswer %1\nclick VystExcel\nclick Button1\nclose Zapisnik\n")
+                .arg(odpoved));
+    };
+    const uiscripttest::TRun prvni = ulozSouhrn(sesit);
+    EXPECT_EQ(0, prvni.Code) << prvni.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(QFileInfo(sesit).size(), 0);
+    EXPECT_TRUE(uiscripttest::NamesWrittenFile(prvni, QStringLiteral("souhrn.xlsx"))) << prvni.Log.join(QLatin1Char('\n')).toStdString();
+    const uiscripttest::TRun druhy = ulozSouhrn(QStringLiteral("Storno"));
+    const QString log = druhy.Log.join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("DIALOG Uložení zápisníku a souhrnu do excelu | %1/").arg(d.filePath(QStringLiteral("sesity")))))
+        << log.toStdString();
+}
+
 // A stand stored, then released from the stand list while the notebook
 // holds it: the notebook is left without a key and unsaved, so closing
 // asks; a caliper file that is not there is named.

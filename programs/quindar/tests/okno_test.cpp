@@ -144,6 +144,23 @@ TEST(OknoQuindar, ExportSMapouBloku)
     EXPECT_TRUE(QString::fromUtf8(Obsah(p.Celek.Koren.filePath(QStringLiteral("program/vzv.ini")))).contains(bloky));
 }
 
+TEST(OknoQuindar, ExportJmenujeSouborASlozkuSiPamatuje)
+{
+    // A written export names its file; the next export's folder question
+    // starts in the folder chosen first (kept in Quindar.ini).
+    TProgram p;
+    const QString cil = p.Celek.Cil();
+    const QString kroky = QStringLiteral("answer %1\nanswer Storno\nshow MainForm\nanswer %2\nclick ButExpNumer\n"
+                                         "answer Storno\nclick ButExpNumer\nclose MainForm\n")
+                              .arg(p.Celek.Adresar, cil);
+    const uiscripttest::TRun beh = p.Spust(kroky);
+    EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
+    EXPECT_TRUE(uiscripttest::NamesWrittenFile(beh, QStringLiteral("612403.xml"))) << beh.Log.join('\n').toStdString();
+    EXPECT_EQ(beh.Log.filter(QStringLiteral("DIALOG Vyhledej adresar kam bude vyexportován PLAVAXML.")).value(1),
+              QStringLiteral("DIALOG Vyhledej adresar kam bude vyexportován PLAVAXML. | %1 | Storno").arg(cil))
+        << beh.Log.join('\n').toStdString();
+}
+
 TEST(OknoQuindar, SvetOtevreProhlizecModelu)
 {
     // "Svět" asks the map's main tool to explore the world: the model

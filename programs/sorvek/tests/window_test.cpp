@@ -76,7 +76,13 @@ TEST(SorvekOkno, ShowsTheUnitAndCalculates)
         QStringLiteral("FMelDrevD=Zastoupení melioračních dřevin - Zkušební celek"),
         QStringLiteral("DIALOG Sorvek | Nápověda není k dispozici. | OK"),
     };
-    EXPECT_EQ(beh.Log, ocekavane) << beh.Log.join('\n').toStdString();
+    // The calculation ends with one message naming the files it wrote in Tabulky.
+    QStringList bezZapsanych = beh.Log;
+    bezZapsanych.removeIf([](const QString& r) { return r.contains(QStringLiteral("Zapsáno do složky „")); });
+    EXPECT_EQ(bezZapsanych, ocekavane) << beh.Log.join('\n').toStdString();
+    EXPECT_EQ(beh.Log.size(), ocekavane.size() + 1) << beh.Log.join('\n').toStdString();
+    for (const char* soubor : {"TABULKA1.DB", "Tabulky.xlsx", "Sorvek.ini"})
+        EXPECT_TRUE(uiscripttest::NamesWrittenFile(beh, QLatin1String(soubor))) << soubor;
     EXPECT_TRUE(QFile::exists(QDir(data).filePath(QStringLiteral("Tabulky/TABULKA1.DB"))));
     EXPECT_TRUE(QFile::exists(QDir(data).filePath(QStringLiteral("Tabulky/Tabulky.xlsx"))));
     // The print button of the preview: one job.

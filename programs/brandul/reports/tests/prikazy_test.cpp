@@ -79,6 +79,10 @@ TEST_F(Prikazy, ComputationThenPreviewsWithHeadingsYearsAndSums)
     Spust("Provevpoty1");
     EXPECT_FALSE(okno_->Edit1()->isVisible());
     EXPECT_TRUE(okno_->Edit1()->text().isEmpty());
+    // The computation's one message names the work tables it wrote.
+    ASSERT_EQ(ui_.Texts(QStringLiteral("inform")).size(), 1);
+    EXPECT_TRUE(ui_.Texts(QStringLiteral("inform")).first().contains(QStringLiteral("\n  OddOrgUr.db")));
+    ui_.Clear();
     Spust("Oddlnporevrech1");
     Spust("VpiskolLHPmtntba1");
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join('\n').toStdString();
@@ -149,6 +153,7 @@ TEST_F(Prikazy, SumsOnlyThenRowsAgainInTheSameForm)
 TEST_F(Prikazy, StandsByCategoryAskForDuplexAndSayWhatThePrinterDoes)
 {
     Spust("Provevpoty1");
+    ui_.Clear();
     platform::print::Printer().SetDuplex(platform::print::TDuplexMode::dmSimplex);
     Spust("Porostypokategorich1");
     // What the printer took of the request (a PDF printer prints one side).
@@ -202,6 +207,13 @@ TEST_F(Prikazy, OpenersBeforeAndAfterTheWorkbooksAreWritten)
     ASSERT_EQ(otevrene_.size(), 2);
     EXPECT_EQ(QFileInfo(otevrene_[0]).fileName(), QStringLiteral("OddOrgUr.xlsx"));
     EXPECT_EQ(QFileInfo(otevrene_[1]).fileName(), QStringLiteral("ukTV.xlsx"));
+    // The computation named the workbooks it wrote, with their folder.
+    const QString vypise = ui_.Texts(QStringLiteral("inform")).join(QLatin1Char('\n'));
+    for (const QString& sesit : otevrene_) {
+        EXPECT_TRUE(vypise.contains(QStringLiteral("Zapsáno do složky „%1“:").arg(QDir::toNativeSeparators(QFileInfo(sesit).absolutePath()))))
+            << vypise.toStdString();
+        EXPECT_TRUE(vypise.contains(QStringLiteral("\n  ") + QFileInfo(sesit).fileName() + QLatin1Char('\n'))) << vypise.toStdString();
+    }
 }
 
 TEST_F(Prikazy, RecognisedStandsAskFirstAndNoChangesNothing)

@@ -2,7 +2,7 @@
 // A built program started with the steps of a scripted run (VARDO_UI_SCRIPT)
 // on the offscreen platform with a screen of 1024×768, the smallest a
 // planner uses: its exit code and the lines of its log. The run fails
-// where a window opens past that screen.
+// where a window opens past that screen or cuts one of its texts.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -60,6 +60,10 @@ inline TRun RunScript(const QString& dir, const QString& exe, const QStringList&
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), OffscreenPlatform(dir));
     env.insert(QStringLiteral("VARDO_UI_SCRIPT"), script);
     env.insert(QStringLiteral("VARDO_UI_LOG"), log);
+    // Every window the run opens must also show each of its texts whole
+    // (VARDO_UI_CHECK_TEXTS=0 in the tests' environment turns that off).
+    if (!env.contains(QStringLiteral("VARDO_UI_CHECK_TEXTS")))
+        env.insert(QStringLiteral("VARDO_UI_CHECK_TEXTS"), QStringLiteral("1"));
     process.setProcessEnvironment(env);
     process.start(exe, arguments);
     EXPECT_TRUE(process.waitForFinished(timeoutMs));

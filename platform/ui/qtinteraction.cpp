@@ -1,6 +1,8 @@
 #include "platform/ui/qtinteraction.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QScreen>
@@ -14,6 +16,25 @@ namespace {
 QString CaptionOr(const QString& caption, const QString& fallback)
 {
     return caption.isEmpty() ? fallback : caption;
+}
+
+// Where a file or folder question opens: the place given when it is there
+// (a file's own folder when the file is not), else its nearest folder that
+// is; without any place, or with only the root left, the user's home.
+QString StartPlace(const QString& start)
+{
+    if (start.isEmpty())
+        return QDir::homePath();
+    const QFileInfo given(start);
+    if (given.exists())
+        return given.isDir() && given.absoluteFilePath() == QDir::rootPath() ? QDir::homePath() : start;
+    QDir dir(given.absolutePath());
+    while (!dir.exists() && !dir.isRoot() && dir.cdUp()) {
+    }
+    if (!dir.exists() || dir.isRoot())
+        return QDir::homePath();
+    // A file that is not there yet keeps its name in the folder that is.
+    return given.fileName().isEmpty() ? dir.path() : dir.filePath(given.fileName());
 }
 
 // The message box wraps its text at about this width.
@@ -124,18 +145,18 @@ bool QtInteraction::AskText(const QString& prompt, QString& value, const QString
 QString QtInteraction::ChooseFile(const QString& caption, const QString& startDir, const QString& filter,
                                   bool forSaving)
 {
-    return forSaving ? QFileDialog::getSaveFileName(parent_, caption, startDir, filter)
-                     : QFileDialog::getOpenFileName(parent_, caption, startDir, filter);
+    return forSaving ? QFileDialog::getSaveFileName(parent_, caption, StartPlace(startDir), filter)
+                     : QFileDialog::getOpenFileName(parent_, caption, StartPlace(startDir), filter);
 }
 
 QStringList QtInteraction::ChooseFiles(const QString& caption, const QString& startDir, const QString& filter)
 {
-    return QFileDialog::getOpenFileNames(parent_, caption, startDir, filter);
+    return QFileDialog::getOpenFileNames(parent_, caption, StartPlace(startDir), filter);
 }
 
 QString QtInteraction::ChooseDirectory(const QString& caption, const QString& startDir)
 {
-    return QFileDialog::getExistingDirectory(parent_, caption, startDir);
+    return QFileDialog::getExistingDirectory(parent_, caption, StartPlace(startDir));
 }
 
 } // namespace platform

@@ -2,6 +2,9 @@
 #include "platform/ui/scriptedinteraction.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -116,5 +119,36 @@ TEST(Interaction, LongMessageStaysWithinTheScreen)
             EXPECT_EQ(text, c.text);
             EXPECT_TRUE(details.isEmpty());
         }
+    }
+}
+
+// A folder question opens where it is told when that folder is there, in
+// the nearest folder that is when it is not, and in the home folder
+// without any place or with only the root left — never at "/".
+TEST(Interaction, FolderQuestionOpensInAFolderThatIsThere)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        QString Given;
+        QString Opened;
+    } cases[] = {
+        {dir.path(), dir.path()},
+        {dir.filePath("chybi/hloubeji"), dir.path()},
+        {QString(), QDir::homePath()},
+        {QStringLiteral("/"), QDir::homePath()},
+        {QStringLiteral("/neni-tu-nic/ani-tady"), QDir::homePath()},
+    };
+    QtInteraction qt;
+    for (const auto& c : cases) {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            opened = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        EXPECT_TRUE(qt.ChooseDirectory(QStringLiteral("Složka"), c.Given).isEmpty());
+        EXPECT_EQ(QDir(opened).canonicalPath(), QDir(c.Opened).canonicalPath()) << c.Given.toStdString();
     }
 }

@@ -67,13 +67,18 @@ void Work(const QString& dir)
 }
 
 // The files of a directory, the tables' change counters (one a post, or
-// one a batch) left out.
+// one a batch) and change times left out.
 QMap<QString, QByteArray> FilesWithoutChangeCounts(const QString& dir)
 {
     QMap<QString, QByteArray> files = dbtest::FilesOf(dir);
-    for (auto it = files.begin(); it != files.end(); ++it)
+    for (auto it = files.begin(); it != files.end(); ++it) {
         if (it.value().size() > 0x2D)
             it.value()[0x2D] = 0;
+        // The time of the last change (DOS date and time, to two seconds):
+        // the two sets are written moments apart, so it may differ.
+        if (it.key().endsWith(QLatin1String(".DB"), Qt::CaseInsensitive) && it.value().size() >= 0x64)
+            it.value().replace(0x60, 4, QByteArray(4, '\0'));
+    }
     return files;
 }
 
@@ -130,7 +135,17 @@ TEST(WriteBatch, WritesTheSameBytesAsPostsWithoutIt)
         c.run(batched.path());
         EXPECT_EQ(Problems(batched.path()), QStringList()) << c.what;
         EXPECT_EQ(Rows(batched.path(), "PORASTY.DB"), Rows(posts.path(), "PORASTY.DB")) << c.what;
-        EXPECT_EQ(FilesWithoutChangeCounts(batched.path()), FilesWithoutChangeCounts(posts.path())) << c.what;
+        const auto got = FilesWithoutChangeCounts(batched.path());
+        const auto want = FilesWithoutChangeCounts(posts.path());
+        EXPECT_EQ(got.keys(), want.keys()) << c.what;
+        for (auto it = want.begin(); it != want.end(); ++it) {
+            const QByteArray other = got.value(it.key());
+            qsizetype at = 0;
+            while (at < std::min(other.size(), it.value().size()) && other[at] == it.value()[at])
+                ++at;
+            EXPECT_TRUE(other == it.value()) << c.what << ": " << it.key().toStdString() << " differs from byte " << at
+                                             << " (sizes " << other.size() << ", " << it.value().size() << ")";
+        }
     }
 }
 

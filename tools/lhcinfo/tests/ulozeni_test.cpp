@@ -126,7 +126,7 @@ TEST_F(UlozeniCelku, ASaveIntoAFirstGenerationSetOfTheUnitReplacesItsCompartment
 }
 
 // Every file of a set, bytes as written; a table's change counter (one a
-// post, or one a batch) left out.
+// post, or one a batch) and its time of creation left out.
 std::map<QString, QByteArray> Soubory(const QString& adresar)
 {
     std::map<QString, QByteArray> soubory;
@@ -138,6 +138,10 @@ std::map<QString, QByteArray> Soubory(const QString& adresar)
         const QString pripona = f.suffix().toUpper();
         if ((pripona == QLatin1String("DB") || pripona == QLatin1String("PX")) && obsah.size() > 0x2D)
             obsah[0x2D] = 0;
+        // A table's time of creation (DOS date and time, to two seconds):
+        // the two sets are written moments apart, so it may differ.
+        if (pripona == QLatin1String("DB") && obsah.size() >= 0x64)
+            obsah.replace(0x60, 4, QByteArray(4, '\0'));
         soubory[f.fileName()] = obsah;
     }
     return soubory;

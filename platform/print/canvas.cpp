@@ -1,4 +1,5 @@
 #include "platform/print/canvas.h"
+#include "platform/print/recorder.h"
 
 #include <QBitmap>
 #include <QFontMetricsF>
@@ -52,7 +53,12 @@ QPolygon ToPolygon(const std::vector<QPoint>& points)
     return polygon;
 }
 
+TDrawingRecorder* recorder = nullptr;
+
 } // namespace
+
+void SetDrawingRecorder(TDrawingRecorder* r) { recorder = r; }
+TDrawingRecorder* DrawingRecorder() { return recorder; }
 
 struct TCanvas::TFontCache {
     QString name;
@@ -153,6 +159,14 @@ void TCanvas::ApplyPen(QPainter& painter) const
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+void TCanvas::RecordedFill(QPainter& painter, const QRect& rect) const
+{
+    const QBrush brush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style));
+    painter.fillRect(rect, brush);
+    if (recorder)
+        recorder->Fill(brush, rect);
+}
+
 void TCanvas::ApplyBrush(QPainter& painter) const
 {
     if (!HasBrush())
@@ -199,6 +213,9 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         painter.setPen(ColorFromTColor(font_.Color()));
         painter.drawText(QPointF(0, metrics.ascent()), text);
         painter.restore();
+        if (recorder)
+            recorder->Text(qfont, ColorFromTColor(font_.Color()), QPoint(x, y), metrics.ascent(), -font_.Orientation() / 10.0,
+                           text);
     } else {
         // Upright text needs no transformation: only the state the text
         // changes is put back, not the painter's whole state (a text is the
@@ -209,12 +226,14 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         if (mode != QPainter::CompositionMode_SourceOver)
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (HasBrush())
-            painter.fillRect(QRect(x, y, width, TextHeight(text)), QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+            RecordedFill(painter, QRect(x, y, width, TextHeight(text)));
         const bool otherFont = font != qfont;
         if (otherFont)
             painter.setFont(qfont);
         painter.setPen(ColorFromTColor(font_.Color()));
         painter.drawText(QPointF(x, y + metrics.ascent()), text);
+        if (recorder)
+            recorder->Text(qfont, ColorFromTColor(font_.Color()), QPoint(x, y), metrics.ascent(), 0, text);
         painter.setPen(pen);
         if (otherFont)
             painter.setFont(font);
@@ -244,8 +263,13 @@ void TCanvas::LineTo(int x, int y)
 {
     QPainter& painter = Painter();
     ApplyPen(painter);
-    if (HasPen())
+    if (HasPen()) {
         painter.drawLine(penPos_, QPoint(x, y));
+        if (recorder) {
+            const QPoint line[] = {penPos_, QPoint(x, y)};
+            recorder->Polyline(painter.pen(), line);
+        }
+    }
     penPos_ = QPoint(x, y);
 }
 
@@ -255,8 +279,11 @@ void TCanvas::Polyline(const std::vector<QPoint>& points)
         return;
     QPainter& painter = Painter();
     ApplyPen(painter);
-    if (HasPen())
+    if (HasPen()) {
         painter.drawPolyline(ToPolygon(points));
+        if (recorder)
+            recorder->Polyline(painter.pen(), points);
+    }
 }
 
 void TCanvas::Polylines(std::span<const QPoint> points, std::span<const int> runLengths)
@@ -272,8 +299,11 @@ void TCanvas::Polylines(std::span<const QPoint> points, std::span<const int> run
         const size_t n = size_t(std::max(0, length));
         if (from + n > points.size())
             break;
-        if (n >= 2)
+        if (n >= 2) {
             painter.drawPolyline(points.data() + from, int(n));
+            if (recorder)
+                recorder->Polyline(painter.pen(), points.subspan(from, n));
+        }
         from += n;
     }
 }
@@ -326,14 +356,19 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     QPainter& painter = Painter();
     if (HasBrush()) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1),
-                         QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+        RecordedFill(painter, QRect(x1, y1, x2 - x1, y2 - y1));
     }
     if (HasPen() && x2 - x1 >= 1 && y2 - y1 >= 1) {
         ApplyPen(painter);
         painter.setBrush(Qt::NoBrush);
         const int inset = (pen_.Width > 1 ? pen_.Width : 1) / 2;
-        painter.drawRect(QRect(x1 + inset, y1 + inset, x2 - x1 - 1 - 2 * inset, y2 - y1 - 1 - 2 * inset));
+        const QRect frame(x1 + inset, y1 + inset, x2 - x1 - 1 - 2 * inset, y2 - y1 - 1 - 2 * inset);
+        painter.drawRect(frame);
+        if (recorder) {
+            const QPoint corners[] = {frame.topLeft(), frame.topRight() + QPoint(1, 0), frame.bottomRight() + QPoint(1, 1),
+                                      frame.bottomLeft() + QPoint(0, 1), frame.topLeft()};
+            recorder->Polyline(painter.pen(), corners);
+        }
     }
 }
 
@@ -351,7 +386,7 @@ void TCanvas::FillRect(const TRect& rect)
         return;
     QPainter& painter = Painter();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillRect(rect.ToQRect(), QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+    RecordedFill(painter, rect.ToQRect());
 }
 
 void TCanvas::FillRects(std::span<const QRect> rects)
@@ -363,6 +398,9 @@ void TCanvas::FillRects(std::span<const QRect> rects)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
     painter.drawRects(rects.data(), int(rects.size()));
+    if (recorder)
+        for (const QRect& r : rects)
+            recorder->Fill(painter.brush(), r);
 }
 
 void TCanvas::FrameRect(const TRect& rect)

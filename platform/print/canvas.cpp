@@ -3,6 +3,8 @@
 
 #include <QBitmap>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
@@ -68,6 +70,11 @@ struct TCanvas::TFontCache {
     QFontMetricsF metrics{QFont()};
     // Drawings measure the same few texts (numbers, headings) again and again.
     mutable QHash<QString, int> widths;
+    // ... and draw them: their shaped glyphs, laid out once (fonts without
+    // lines through or under the text, whose glyphs are all a text draws).
+    bool plain = true;
+    mutable QHash<QString, QList<QGlyphRun>> glyphs;
+    const QList<QGlyphRun>& Glyphs(const QString& text) const;
     bool Is(const TFont& f) const { return name == f.Name() && height == f.Height() && style == f.Style().Bits(); }
 };
 
@@ -75,6 +82,27 @@ namespace {
 constexpr size_t kFontCaches = 8;
 constexpr qsizetype kWidthsAFont = 4096;
 } // namespace
+
+const QList<QGlyphRun>& TCanvas::TFontCache::Glyphs(const QString& text) const
+{
+    if (const auto known = glyphs.constFind(text); known != glyphs.cend())
+        return *known;
+    if (glyphs.size() >= kWidthsAFont)
+        glyphs.clear();
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The runs with their baseline at the origin, as drawText places them.
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p.ry() -= line.ascent();
+        run.setPositions(positions);
+    }
+    return *glyphs.insert(text, runs);
+}
 
 const TCanvas::TFontCache& TCanvas::CurrentFont() const
 {
@@ -93,6 +121,7 @@ const TCanvas::TFontCache& TCanvas::CurrentFont() const
     cache->style = font_.Style().Bits();
     cache->font = font_.ToQFont();
     cache->metrics = QFontMetricsF(cache->font);
+    cache->plain = !cache->font.underline() && !cache->font.strikeOut() && !cache->font.overline();
     fontCache_ = cache.get();
     fontCaches_.push_back(std::move(cache));
     return *fontCache_;
@@ -231,7 +260,11 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         if (otherFont)
             painter.setFont(qfont);
         painter.setPen(ColorFromTColor(font_.Color()));
-        painter.drawText(QPointF(x, y + metrics.ascent()), text);
+        if (CurrentFont().plain)
+            for (const QGlyphRun& run : CurrentFont().Glyphs(text))
+                painter.drawGlyphRun(QPointF(x, y + metrics.ascent()), run);
+        else
+            painter.drawText(QPointF(x, y + metrics.ascent()), text);
         if (recorder)
             recorder->Text(qfont, ColorFromTColor(font_.Color()), QPoint(x, y), metrics.ascent(), 0, text);
         painter.setPen(pen);

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -292,6 +294,45 @@ TEST(Canvas, TextCellIsFilledOnlyWithASolidBrush)
     c.TextOut(5, 35, QStringLiteral("ab"));
     EXPECT_EQ(c.Pixel(5, 35), clWhite);
     EXPECT_GT(c.TextHeight(QStringLiteral("ab")), 10);
+}
+
+// Upright texts come out as Qt draws the same string at the cell's baseline,
+// the first time and when drawn again, in every style, on paper too.
+TEST(Canvas, TextsDrawAsQtDrawsTheString)
+{
+    struct TCase {
+        TFontStyles style;
+        int dpi;
+        QString text;
+    };
+    const TCase cases[] = {
+        {TFontStyles(), 96, kCzech},
+        {TFontStyles(TFontStyle::fsBold), 96, QStringLiteral("1 234,56 m³ – ZÁSOBA")},
+        {TFontStyles(TFontStyle::fsItalic), 300, QStringLiteral("Vlevo a vpravo WAVE fi")},
+        {TFontStyles(TFontStyle::fsUnderline), 96, QStringLiteral("Podtrženo 12")},
+        {TFontStyle::fsBold | TFontStyle::fsStrikeOut, 300, QStringLiteral("Přeškrtnuto")},
+    };
+    for (const TCase& c : cases) {
+        TImageCanvas image(900, 140, c.dpi);
+        TCanvas& canvas = image.Canvas();
+        canvas.Font().SetName(QStringLiteral("Arial"));
+        canvas.Font().SetSize(10);
+        canvas.Font().SetStyle(c.style);
+        canvas.Brush().Style = TBrushStyle::bsClear;
+        canvas.TextOut(7, 5, c.text);
+        canvas.TextOut(7, 70, c.text);
+
+        QImage expected(900, 140, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setFont(canvas.Font().ToQFont());
+        const QFontMetricsF metrics(canvas.Font().ToQFont());
+        painter.drawText(QPointF(7, 5 + metrics.ascent()), c.text);
+        painter.drawText(QPointF(7, 70 + metrics.ascent()), c.text);
+        painter.end();
+        EXPECT_EQ(image.Image().convertToFormat(QImage::Format_RGB32), expected) << c.text.toStdString();
+    }
 }
 
 TEST(Canvas, MetricsScaleWithTheResolution)

@@ -57,6 +57,15 @@ QPolygon ToPolygon(const std::vector<QPoint>& points)
 
 TDrawingRecorder* recorder = nullptr;
 
+// No control character nor line or paragraph break: the text lays out as
+// the one line drawText draws.
+bool OneLine(const QString& text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
+
 } // namespace
 
 void SetDrawingRecorder(TDrawingRecorder* r) { recorder = r; }
@@ -71,7 +80,8 @@ struct TCanvas::TFontCache {
     // Drawings measure the same few texts (numbers, headings) again and again.
     mutable QHash<QString, int> widths;
     // ... and draw them: their shaped glyphs, laid out once (fonts without
-    // lines through or under the text, whose glyphs are all a text draws).
+    // lines through or under the text, whose glyphs are all a text draws;
+    // one-line texts).
     bool plain = true;
     mutable QHash<QString, QList<QGlyphRun>> glyphs;
     const QList<QGlyphRun>& Glyphs(const QString& text) const;
@@ -260,7 +270,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         if (otherFont)
             painter.setFont(qfont);
         painter.setPen(ColorFromTColor(font_.Color()));
-        if (CurrentFont().plain)
+        if (CurrentFont().plain && OneLine(text))
             for (const QGlyphRun& run : CurrentFont().Glyphs(text))
                 painter.drawGlyphRun(QPointF(x, y + metrics.ascent()), run);
         else

@@ -311,6 +311,7 @@ TEST(Canvas, TextsDrawAsQtDrawsTheString)
         {TFontStyles(TFontStyle::fsItalic), 300, QStringLiteral("Vlevo a vpravo WAVE fi")},
         {TFontStyles(TFontStyle::fsUnderline), 96, QStringLiteral("Podtrženo 12")},
         {TFontStyle::fsBold | TFontStyle::fsStrikeOut, 300, QStringLiteral("Přeškrtnuto")},
+        {TFontStyles(), 96, QStringLiteral("Dva\nřádky\ta tabulátor")},
     };
     for (const TCase& c : cases) {
         TImageCanvas image(900, 140, c.dpi);

@@ -113,6 +113,32 @@ def galvet(u, b):
     return [u.bin("galvet", b), "--batch", "--nastaveni", u.program, "--ciselnik", u.codelists, "--brenk", brenk, u.set]
 
 
+# Brandul's printing jobs: the whole management book and every area table
+# into a PDF, each as (name, form and items of `brandul --batch`).
+BRANDUL_PRINTS = {
+    "kniha": ["FVybTisk", "ComboBox1=0", "Edit1=1", "ButVse"],
+    "tabulky": ["FVybPT", "ButTiskVse"],
+}
+
+
+def brandul(name):
+    def job(u, b):
+        return [u.bin("brandul", b), "--batch", "--data", u.set, "--pdf", u.out(name + ".pdf"), *BRANDUL_PRINTS[name]]
+    return job
+
+
+def brandul_floor(name):
+    """Qt alone drawing what the job draws: the job's pages, texts, lines
+    and fills recorded once per unit (untimed, by the programs of --bin),
+    then replayed into a PDF."""
+    def replay(u, b):
+        recording = os.path.join(u.dir, name + ".rec")
+        if not os.path.exists(recording):
+            run([u.bin("bench_brandul_floor", b), "record", recording, *brandul(name)(u, b)[1:]])
+        return [u.bin("bench_brandul_floor", b), "replay", recording, u.out("FLOOR.pdf")]
+    return replay
+
+
 def floor(*args):
     return lambda u, b: [u.bin("bench_floors"), *[a(u) if callable(a) else a for a in args]]
 
@@ -138,6 +164,8 @@ ROWS = [
     ("98do97", lambda u, b: ostrapa(u, b, "98do97", u.set, u.out("CIL")), None, load, "the walk (lhcinfo)"),
     ("97do98", lambda u, b: ostrapa(u, b, "97do98", u.set97, u.out("CIL"), "--odpoved",
                                     "Dotaz na kůru v datech 97=Ne"), None, walk97, "the walk of the first generation"),
+    ("brandul-kniha", brandul("kniha"), None, brandul_floor("kniha"), "Qt alone drawing the same into a PDF"),
+    ("brandul-tabulky", brandul("tabulky"), None, brandul_floor("tabulky"), "Qt alone drawing the same into a PDF"),
 ]
 
 

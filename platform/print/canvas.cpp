@@ -1,7 +1,10 @@
 #include "platform/print/canvas.h"
+#include "platform/print/recorder.h"
 
 #include <QBitmap>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
@@ -52,7 +55,21 @@ QPolygon ToPolygon(const std::vector<QPoint>& points)
     return polygon;
 }
 
+TDrawingRecorder* recorder = nullptr;
+
+// No control character nor line or paragraph break: the text lays out as
+// the one line drawText draws.
+bool OneLine(const QString& text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
+
 } // namespace
+
+void SetDrawingRecorder(TDrawingRecorder* r) { recorder = r; }
+TDrawingRecorder* DrawingRecorder() { return recorder; }
 
 struct TCanvas::TFontCache {
     QString name;
@@ -62,6 +79,12 @@ struct TCanvas::TFontCache {
     QFontMetricsF metrics{QFont()};
     // Drawings measure the same few texts (numbers, headings) again and again.
     mutable QHash<QString, int> widths;
+    // ... and draw them: their shaped glyphs, laid out once (fonts without
+    // lines through or under the text, whose glyphs are all a text draws;
+    // one-line texts).
+    bool plain = true;
+    mutable QHash<QString, QList<QGlyphRun>> glyphs;
+    const QList<QGlyphRun>& Glyphs(const QString& text) const;
     bool Is(const TFont& f) const { return name == f.Name() && height == f.Height() && style == f.Style().Bits(); }
 };
 
@@ -69,6 +92,27 @@ namespace {
 constexpr size_t kFontCaches = 8;
 constexpr qsizetype kWidthsAFont = 4096;
 } // namespace
+
+const QList<QGlyphRun>& TCanvas::TFontCache::Glyphs(const QString& text) const
+{
+    if (const auto known = glyphs.constFind(text); known != glyphs.cend())
+        return *known;
+    if (glyphs.size() >= kWidthsAFont)
+        glyphs.clear();
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The runs with their baseline at the origin, as drawText places them.
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p.ry() -= line.ascent();
+        run.setPositions(positions);
+    }
+    return *glyphs.insert(text, runs);
+}
 
 const TCanvas::TFontCache& TCanvas::CurrentFont() const
 {
@@ -87,6 +131,7 @@ const TCanvas::TFontCache& TCanvas::CurrentFont() const
     cache->style = font_.Style().Bits();
     cache->font = font_.ToQFont();
     cache->metrics = QFontMetricsF(cache->font);
+    cache->plain = !cache->font.underline() && !cache->font.strikeOut() && !cache->font.overline();
     fontCache_ = cache.get();
     fontCaches_.push_back(std::move(cache));
     return *fontCache_;
@@ -153,6 +198,14 @@ void TCanvas::ApplyPen(QPainter& painter) const
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+void TCanvas::RecordedFill(QPainter& painter, const QRect& rect) const
+{
+    const QBrush brush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style));
+    painter.fillRect(rect, brush);
+    if (recorder)
+        recorder->Fill(brush, rect);
+}
+
 void TCanvas::ApplyBrush(QPainter& painter) const
 {
     if (!HasBrush())
@@ -199,6 +252,9 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         painter.setPen(ColorFromTColor(font_.Color()));
         painter.drawText(QPointF(0, metrics.ascent()), text);
         painter.restore();
+        if (recorder)
+            recorder->Text(qfont, ColorFromTColor(font_.Color()), QPoint(x, y), metrics.ascent(), -font_.Orientation() / 10.0,
+                           text);
     } else {
         // Upright text needs no transformation: only the state the text
         // changes is put back, not the painter's whole state (a text is the
@@ -209,12 +265,18 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         if (mode != QPainter::CompositionMode_SourceOver)
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (HasBrush())
-            painter.fillRect(QRect(x, y, width, TextHeight(text)), QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+            RecordedFill(painter, QRect(x, y, width, TextHeight(text)));
         const bool otherFont = font != qfont;
         if (otherFont)
             painter.setFont(qfont);
         painter.setPen(ColorFromTColor(font_.Color()));
-        painter.drawText(QPointF(x, y + metrics.ascent()), text);
+        if (CurrentFont().plain && OneLine(text))
+            for (const QGlyphRun& run : CurrentFont().Glyphs(text))
+                painter.drawGlyphRun(QPointF(x, y + metrics.ascent()), run);
+        else
+            painter.drawText(QPointF(x, y + metrics.ascent()), text);
+        if (recorder)
+            recorder->Text(qfont, ColorFromTColor(font_.Color()), QPoint(x, y), metrics.ascent(), 0, text);
         painter.setPen(pen);
         if (otherFont)
             painter.setFont(font);
@@ -244,8 +306,13 @@ void TCanvas::LineTo(int x, int y)
 {
     QPainter& painter = Painter();
     ApplyPen(painter);
-    if (HasPen())
+    if (HasPen()) {
         painter.drawLine(penPos_, QPoint(x, y));
+        if (recorder) {
+            const QPoint line[] = {penPos_, QPoint(x, y)};
+            recorder->Polyline(painter.pen(), line);
+        }
+    }
     penPos_ = QPoint(x, y);
 }
 
@@ -255,8 +322,11 @@ void TCanvas::Polyline(const std::vector<QPoint>& points)
         return;
     QPainter& painter = Painter();
     ApplyPen(painter);
-    if (HasPen())
+    if (HasPen()) {
         painter.drawPolyline(ToPolygon(points));
+        if (recorder)
+            recorder->Polyline(painter.pen(), points);
+    }
 }
 
 void TCanvas::Polylines(std::span<const QPoint> points, std::span<const int> runLengths)
@@ -272,8 +342,11 @@ void TCanvas::Polylines(std::span<const QPoint> points, std::span<const int> run
         const size_t n = size_t(std::max(0, length));
         if (from + n > points.size())
             break;
-        if (n >= 2)
+        if (n >= 2) {
             painter.drawPolyline(points.data() + from, int(n));
+            if (recorder)
+                recorder->Polyline(painter.pen(), points.subspan(from, n));
+        }
         from += n;
     }
 }
@@ -326,14 +399,19 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     QPainter& painter = Painter();
     if (HasBrush()) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1),
-                         QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+        RecordedFill(painter, QRect(x1, y1, x2 - x1, y2 - y1));
     }
     if (HasPen() && x2 - x1 >= 1 && y2 - y1 >= 1) {
         ApplyPen(painter);
         painter.setBrush(Qt::NoBrush);
         const int inset = (pen_.Width > 1 ? pen_.Width : 1) / 2;
-        painter.drawRect(QRect(x1 + inset, y1 + inset, x2 - x1 - 1 - 2 * inset, y2 - y1 - 1 - 2 * inset));
+        const QRect frame(x1 + inset, y1 + inset, x2 - x1 - 1 - 2 * inset, y2 - y1 - 1 - 2 * inset);
+        painter.drawRect(frame);
+        if (recorder) {
+            const QPoint corners[] = {frame.topLeft(), frame.topRight() + QPoint(1, 0), frame.bottomRight() + QPoint(1, 1),
+                                      frame.bottomLeft() + QPoint(0, 1), frame.topLeft()};
+            recorder->Polyline(painter.pen(), corners);
+        }
     }
 }
 
@@ -351,7 +429,7 @@ void TCanvas::FillRect(const TRect& rect)
         return;
     QPainter& painter = Painter();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillRect(rect.ToQRect(), QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
+    RecordedFill(painter, rect.ToQRect());
 }
 
 void TCanvas::FillRects(std::span<const QRect> rects)
@@ -363,6 +441,9 @@ void TCanvas::FillRects(std::span<const QRect> rects)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(ColorFromTColor(brush_.Color), QtBrushStyle(brush_.Style)));
     painter.drawRects(rects.data(), int(rects.size()));
+    if (recorder)
+        for (const QRect& r : rects)
+            recorder->Fill(painter.brush(), r);
 }
 
 void TCanvas::FrameRect(const TRect& rect)

@@ -165,6 +165,8 @@ private:
     const TFontCache& CurrentFont() const;
     void ApplyPen(QPainter& painter) const;
     void ApplyBrush(QPainter& painter) const;
+    // Fills `rect` with the brush (and tells the drawing recorder).
+    void RecordedFill(QPainter& painter, const QRect& rect) const;
     bool HasPen() const { return pen_.Style != TPenStyle::psClear && pen_.Color != clNone; }
     bool HasBrush() const { return brush_.Style != TBrushStyle::bsClear && brush_.Color != clNone; }
 

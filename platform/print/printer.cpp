@@ -1,4 +1,5 @@
 #include "platform/print/printer.h"
+#include "platform/print/recorder.h"
 
 #include "platform/fs/atomicfile.h"
 #include "platform/ui/interaction.h"
@@ -176,6 +177,8 @@ void TPrinter::BeginDoc()
     printing_ = true;
     pageNumber_ = 1;
     pageTouched_ = false;
+    if (TDrawingRecorder* recorder = DrawingRecorder())
+        recorder->BeginDoc(printer_->pageLayout(), Dpi());
 }
 
 TCanvas& TPrinter::Canvas()
@@ -194,6 +197,8 @@ void TPrinter::NewPage()
         throw TPrintError("Tiskárna nepřijala novou stránku.");
     canvas_->SetSurfaceSize(QSize(PageWidth(), PageHeight()));
     ++pageNumber_;
+    if (TDrawingRecorder* recorder = DrawingRecorder())
+        recorder->NewPage(printer_->pageLayout());
     pageTouched_ = false;
 }
 
@@ -204,6 +209,8 @@ void TPrinter::EndDoc()
     canvas_->Suspend();
     canvas_.reset();
     printing_ = false;
+    if (TDrawingRecorder* recorder = DrawingRecorder())
+        recorder->EndDoc();
     EndRedirect();
     const QString target = !printDirectory_.isEmpty() ? NextPrintDirectoryFile(printDirectory_)
                            : !jobFile_.isEmpty()      ? jobFile_

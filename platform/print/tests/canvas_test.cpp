@@ -1,5 +1,6 @@
 #include "platform/print/canvas.h"
 #include "platform/print/printer.h"
+#include "platform/print/recorder.h"
 #include "platform/print/surfaces.h"
 #include "platform/print/tests/pdfcheck.h"
 #include "platform/ui/scriptedinteraction.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -293,6 +296,46 @@ TEST(Canvas, TextCellIsFilledOnlyWithASolidBrush)
     EXPECT_GT(c.TextHeight(QStringLiteral("ab")), 10);
 }
 
+// Upright texts come out as Qt draws the same string at the cell's baseline,
+// the first time and when drawn again, in every style, on paper too.
+TEST(Canvas, TextsDrawAsQtDrawsTheString)
+{
+    struct TCase {
+        TFontStyles style;
+        int dpi;
+        QString text;
+    };
+    const TCase cases[] = {
+        {TFontStyles(), 96, kCzech},
+        {TFontStyles(TFontStyle::fsBold), 96, QStringLiteral("1 234,56 m³ – ZÁSOBA")},
+        {TFontStyles(TFontStyle::fsItalic), 300, QStringLiteral("Vlevo a vpravo WAVE fi")},
+        {TFontStyles(TFontStyle::fsUnderline), 96, QStringLiteral("Podtrženo 12")},
+        {TFontStyle::fsBold | TFontStyle::fsStrikeOut, 300, QStringLiteral("Přeškrtnuto")},
+        {TFontStyles(), 96, QStringLiteral("Dva\nřádky\ta tabulátor")},
+    };
+    for (const TCase& c : cases) {
+        TImageCanvas image(900, 140, c.dpi);
+        TCanvas& canvas = image.Canvas();
+        canvas.Font().SetName(QStringLiteral("Arial"));
+        canvas.Font().SetSize(10);
+        canvas.Font().SetStyle(c.style);
+        canvas.Brush().Style = TBrushStyle::bsClear;
+        canvas.TextOut(7, 5, c.text);
+        canvas.TextOut(7, 70, c.text);
+
+        QImage expected(900, 140, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setFont(canvas.Font().ToQFont());
+        const QFontMetricsF metrics(canvas.Font().ToQFont());
+        painter.drawText(QPointF(7, 5 + metrics.ascent()), c.text);
+        painter.drawText(QPointF(7, 70 + metrics.ascent()), c.text);
+        painter.end();
+        EXPECT_EQ(image.Image().convertToFormat(QImage::Format_RGB32), expected) << c.text.toStdString();
+    }
+}
+
 TEST(Canvas, MetricsScaleWithTheResolution)
 {
     TImageCanvas screen(10, 10, 96);
@@ -479,6 +522,87 @@ TEST(Printer, JobToAFileKeepsStateAcrossCalls)
     EXPECT_THROW(printer.NewPage(), TPrintError);
     printer.SetOutputFile(QString());
     printer.SetOrientation(TPrinterOrientation::poPortrait);
+}
+
+// What a recorder is told of a printer job, one line an event.
+class TEventLog final : public TDrawingRecorder {
+public:
+    QStringList events;
+    void BeginDoc(const QPageLayout& layout, int dpi) override
+    {
+        events << QStringLiteral("doc %1 %2").arg(dpi).arg(layout.orientation() == QPageLayout::Landscape ? "na šířku" : "na výšku");
+    }
+    void NewPage(const QPageLayout&) override { events << QStringLiteral("page"); }
+    void EndDoc() override { events << QStringLiteral("end"); }
+    void Text(const QFont& font, const QColor& color, QPoint at, qreal ascent, qreal angle, const QString& text) override
+    {
+        events << QStringLiteral("text %1,%2 %3 %4 %5 %6")
+                      .arg(at.x()).arg(at.y()).arg(angle).arg(font.bold() ? "tučně" : "obyčejně").arg(color.name()).arg(text);
+        EXPECT_GT(ascent, 0);
+    }
+    void Polyline(const QPen& pen, std::span<const QPoint> points) override
+    {
+        QStringList at;
+        for (const QPoint& p : points)
+            at << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+        events << QStringLiteral("line %1 %2").arg(pen.width()).arg(at.join(' '));
+    }
+    void Fill(const QBrush& brush, const QRect& rect) override
+    {
+        events << QStringLiteral("fill %1 %2,%3 %4x%5").arg(brush.color().name()).arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    }
+};
+
+// A recorder installed sees the job's pages and what is drawn on them, as
+// drawn (a frame as its closed outline); without one nothing is told.
+TEST(Printer, RecorderSeesPagesTextsLinesAndFills)
+{
+    QTemporaryDir dir;
+    TPrinter& printer = Printer();
+    printer.SetOutputFile(dir.filePath(QStringLiteral("job.pdf")));
+    TEventLog log;
+    SetDrawingRecorder(&log);
+    printer.BeginDoc();
+    TCanvas& canvas = printer.Canvas();
+    canvas.Brush().Style = TBrushStyle::bsClear;
+    canvas.Font().SetStyle(TFontStyles(TFontStyle::fsBold));
+    canvas.TextOut(100, 50, QStringLiteral("Hlava"));
+    printer.NewPage();
+    canvas.Font().SetStyle(TFontStyles{});
+    canvas.Font().SetOrientation(900);
+    canvas.TextOut(10, 500, QStringLiteral("Bok"));
+    canvas.Font().SetOrientation(0);
+    canvas.Pen().Width = 3;
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(40, 0);
+    canvas.Polyline({QPoint(0, 10), QPoint(5, 15), QPoint(10, 10)});
+    canvas.Pen().Width = 1;
+    canvas.Brush() = TBrush{clRed, TBrushStyle::bsSolid};
+    canvas.Rectangle(10, 20, 30, 40);
+    printer.EndDoc();
+    SetDrawingRecorder(nullptr);
+    const QStringList expected{
+        QStringLiteral("doc %1 na výšku").arg(printer.Dpi()),
+        QStringLiteral("text 100,50 0 tučně #000000 Hlava"),
+        QStringLiteral("page"),
+        QStringLiteral("text 10,500 -90 obyčejně #000000 Bok"),
+        QStringLiteral("line 3 0,0 40,0"),
+        QStringLiteral("line 3 0,10 5,15 10,10"),
+        QStringLiteral("fill #ff0000 10,20 20x20"),
+        QStringLiteral("line 1 10,20 29,20 29,39 10,39 10,20"),
+        QStringLiteral("end"),
+    };
+    // The job's start fills an empty rectangle to open the printer.
+    QStringList events = log.events;
+    events.removeAll(QStringLiteral("fill #ffffff 0,0 0x0"));
+    EXPECT_EQ(events, expected);
+
+    const qsizetype told = log.events.size();
+    printer.BeginDoc();
+    printer.Canvas().TextOut(1, 1, QStringLiteral("x"));
+    printer.EndDoc();
+    EXPECT_EQ(log.events.size(), told);
+    printer.SetOutputFile(QString());
 }
 
 // VARDO_PRINT_DIR numbers the jobs by the order they end; an aborted job

@@ -66,6 +66,11 @@ const framework::TPropInfo* VlastnostTridy(const framework::TClassInfo& trida, c
 
 } // namespace
 
+const framework::TPropInfo* VlastnostLesnihoPrvku(framework::TElement& e, const char* vlastnost)
+{
+    return e.Is<TObecnyLesniPrvek>() ? VlastnostTridy(e.ClassInfo(), vlastnost) : nullptr;
+}
+
 QString Text(framework::TElement& e, const char* vlastnost)
 {
     if (!e.Is<TObecnyLesniPrvek>())

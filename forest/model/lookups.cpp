@@ -1,7 +1,14 @@
 #include "forest/model/lookups.h"
 
+#include "forest/base/obecnylesniprvek.h"
 #include "framework/kernel/propaccess.h"
+#include "framework/kernel/strutils.h"
 #include "platform/text/numbers.h"
+
+#include <QByteArray>
+
+#include <limits>
+#include <unordered_map>
 
 namespace forest {
 
@@ -25,6 +32,72 @@ bool JeOznacenaChyba(const QString& text)
 {
     return text.startsWith(QLatin1String("*zz1*")) || text.startsWith(QLatin1String("*zz2*"))
            || text.contains(QLatin1String("*zz3*"));
+}
+
+namespace {
+
+// The property of that name of a forest element's class; nullptr for a
+// class without it. Keyed by the class and the name's address, the entry
+// keeps the name itself so that another name met later at the same address
+// (a name built for one call) is looked up anew.
+const framework::TPropInfo* VlastnostTridy(const framework::TClassInfo& trida, const char* vlastnost)
+{
+    struct TKlic {
+        const framework::TClassInfo* Trida;
+        const char* Nazev;
+        bool operator==(const TKlic&) const = default;
+    };
+    struct THash {
+        std::size_t operator()(const TKlic& k) const
+        {
+            return std::hash<const void*>()(k.Trida) * 31 + std::hash<const void*>()(k.Nazev);
+        }
+    };
+    struct TNalezena {
+        QByteArray Nazev;
+        const framework::TPropInfo* Vlastnost;
+    };
+    thread_local std::unordered_map<TKlic, TNalezena, THash> nalezene;
+    TNalezena& n = nalezene[TKlic{&trida, vlastnost}];
+    if (n.Nazev.isNull() || n.Nazev != vlastnost)
+        n = {QByteArray(vlastnost), trida.FindPropInfo(QString::fromLatin1(vlastnost))};
+    return n.Vlastnost;
+}
+
+} // namespace
+
+const framework::TPropInfo* VlastnostLesnihoPrvku(framework::TElement& e, const char* vlastnost)
+{
+    return e.Is<TObecnyLesniPrvek>() ? VlastnostTridy(e.ClassInfo(), vlastnost) : nullptr;
+}
+
+QString Text(framework::TElement& e, const char* vlastnost)
+{
+    if (!e.Is<TObecnyLesniPrvek>())
+        return e.GetPropertyAsString(QString::fromLatin1(vlastnost));
+    const framework::TPropInfo* info = VlastnostTridy(e.ClassInfo(), vlastnost);
+    return info ? framework::GetPropInfoText(&e, *info) : QString();
+}
+
+qint32 Cislo(framework::TElement& e, const char* vlastnost)
+{
+    if (!e.Is<TObecnyLesniPrvek>())
+        return e.GetPropertyAsInteger(QString::fromLatin1(vlastnost));
+    const framework::TPropInfo* info = VlastnostTridy(e.ClassInfo(), vlastnost);
+    if (!info)
+        return 0;
+    try {
+        // A whole number within range reads as its text would, without it.
+        if (info->Kind == framework::TTypeKind::tkInteger && info->CanRead()) {
+            const framework::TPropValue v = info->Read(e);
+            if (const qint64* n = std::get_if<qint64>(&v);
+                n && *n >= std::numeric_limits<qint32>::min() && *n <= std::numeric_limits<qint32>::max())
+                return qint32(*n);
+        }
+        return framework::StrToIntOrZero(framework::GetPropInfoText(&e, *info));
+    } catch (...) {
+        return 0;
+    }
 }
 
 double Realne(framework::TElement& e, const char* vlastnost)

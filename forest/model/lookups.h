@@ -5,6 +5,7 @@
 // and the values of other properties read by name (so that a value reads
 // through whichever topic computes it).
 #include "forest/codelists/pristup.h"
+#include "framework/kernel/classinfo.h"
 
 #include <optional>
 
@@ -28,15 +29,16 @@ S* NeprazdnaSada(S* sada)
     return sada && sada->PocetPrvku() > 0 ? sada : nullptr;
 }
 
-// Values of other properties by name.
-inline QString Text(framework::TElement& e, const char* vlastnost)
-{
-    return e.GetPropertyAsString(QString::fromLatin1(vlastnost));
-}
-inline qint32 Cislo(framework::TElement& e, const char* vlastnost)
-{
-    return e.GetPropertyAsInteger(QString::fromLatin1(vlastnost));
-}
+// Values of other properties by name. A forest element's property is found
+// by name once a class and name (rules and computed values ask for the same
+// few names at every element) and read through it; any other element
+// answers by name in its own way.
+QString Text(framework::TElement& e, const char* vlastnost);
+qint32 Cislo(framework::TElement& e, const char* vlastnost);
+// The property of that name of a forest element's class, found that way;
+// nullptr for another element (its class may answer by name in its own
+// way) or a class without it.
+const framework::TPropInfo* VlastnostLesnihoPrvku(framework::TElement& e, const char* vlastnost);
 double Realne(framework::TElement& e, const char* vlastnost);
 // Writes a real value through the property of that name (nothing when there is none).
 void NastavRealne(framework::TElement& e, const char* vlastnost, double x);

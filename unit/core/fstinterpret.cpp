@@ -4,6 +4,7 @@
 #include "forest/codelists/databaseclass.h"
 #include "forest/model/derived.h"
 #include "forest/model/landrows.h"
+#include "forest/model/lookups.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
@@ -22,7 +23,6 @@
 #include <QSet>
 
 #include <cmath>
-#include <map>
 
 namespace forest {
 
@@ -119,22 +119,6 @@ QString Nasobna(TLesniMnozina* seznam, const QString& property)
     for (int i = 0; seznam && i < seznam->Count(); ++i)
         cleny << seznam->Element(i)->GetPropertyAsString(property);
     return storage::NasobnaHodnotaFST(cleny);
-}
-
-// The property `nazev` (a name of the column tables) of a forest
-// element's class, found by name once a class and name: the walk asks for
-// it at every element. Nothing for another element (its class may answer
-// by name in its own way) or a class without it.
-const framework::TPropInfo* VlastnostLesnihoPrvku(TElement& e, const char* nazev)
-{
-    if (!e.Is<TObecnyLesniPrvek>())
-        return nullptr;
-    thread_local std::map<std::pair<const framework::TClassInfo*, const char*>, const framework::TPropInfo*> nalezene;
-    const auto klic = std::make_pair(&e.ClassInfo(), nazev);
-    auto it = nalezene.find(klic);
-    if (it == nalezene.end())
-        it = nalezene.emplace(klic, e.ClassInfo().FindPropInfo(QLatin1String(nazev))).first;
-    return it->second;
 }
 
 // The number the text of a number property of a forest element reads as,

@@ -2,10 +2,13 @@
 // first free stand letter, "také::" lists and level containment.
 #include "forest/base/vlastnosti.h"
 #include "forest/model/elementvalues.h"
+#include "forest/model/lookups.h"
 #include "forest/model/operations.h"
 #include "forest/model/tests/modeltree.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/scriptedinteraction.h"
+
+#include <cstring>
 
 namespace forest {
 namespace {
@@ -228,6 +231,28 @@ TEST_F(ElementValuesTest, LevelContainmentAndPrintModes)
     EXPECT_EQ(TextNaTypTisku(QStringLiteral("jinak")), 2);
     EXPECT_EQ(TypTiskuNaText(2), QStringLiteral("podle dat"));
     EXPECT_EQ(TypTiskuNaText(3), QString());
+}
+
+TEST_F(ElementValuesTest, PropertiesByNameReadAsTheElementGivesThem)
+{
+    TEtaz* e = Storey(Group(por, QStringLiteral("1a"), 2), QStringLiteral("01 "));
+    e->VEK = 45;
+    // Stored, computed, unknown and empty names, each read twice.
+    for (const char* nazev : {"VEK", "ETAZ", "CeleOznaceni", "NENI_TAKOVA", ""})
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(Text(*e, nazev), Get(e, nazev)) << nazev;
+            EXPECT_EQ(Cislo(*e, nazev), e->GetPropertyAsInteger(QString::fromLatin1(nazev))) << nazev;
+        }
+    EXPECT_EQ(Cislo(*e, "VEK"), 45);
+    // Other names built in the same place, one after another.
+    char nazev[16];
+    for (const char* n : {"VEK", "ETAZ", "VEK"}) {
+        std::strcpy(nazev, n);
+        EXPECT_EQ(Text(*e, nazev), Get(e, n)) << n;
+    }
+    // An element outside the forest classes answers by name as it does.
+    framework::TElement& sada = *por->GetPorostniSkupinaMN();
+    EXPECT_EQ(Text(sada, "Count"), Get(&sada, "Count"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "programs/galvet/kontroly/etaze.h"
 
 #include "dialogs/utils/designations.h"
+#include "forest/model/lookups.h"
 #include "forest/model/members.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -58,11 +59,11 @@ void HlasKratkeOznaceni(const QString& celeOznaceni, const QString& etaz)
 TEtazePorostu TEtazePorostu::Z(forest::TPorost& porost)
 {
     TEtazePorostu etaze;
-    etaze.CeleOznaceniPorostu = porost.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+    etaze.CeleOznaceniPorostu = forest::Text(porost, "CeleOznaceni");
     for (auto* skupina : forest::Cleny<forest::TPorostniSkupina>(porost.GetPorostniSkupinaMN()))
         for (auto* etaz : forest::Cleny<forest::TEtaz>(skupina->GetEtazMN()))
-            etaze.Etaze.push_back({etaz->ETAZ, etaz->GetPropertyAsString(QStringLiteral("VEK")).toInt(),
-                                   etaz->GetPropertyAsString(QStringLiteral("CeleOznaceni"))});
+            etaze.Etaze.push_back({etaz->ETAZ, forest::Text(*etaz, "VEK").toInt(),
+                                   forest::Text(*etaz, "CeleOznaceni")});
     return etaze;
 }
 

@@ -2,7 +2,7 @@
 // opens shows its whole text at the default font.
 #include "programs/melvoj/dialogs/tests/sampleeditor.h"
 #include "programs/melvoj/dialogs/tests/whenshown.h"
-#include "programs/melvoj/tests/cuttexts.h"
+#include "dialogs/uiscript/cuttexts.h"
 
 #include "forest/ui/jednopole.h"
 #include "programs/melvoj/dialogs/natureprotection.h"
@@ -14,7 +14,8 @@
 namespace melvoj {
 namespace {
 
-using testing::CutTexts;
+using dialogs::uiscript::CutTexts;
+using dialogs::uiscript::OverlappingLabels;
 using testing::TEditor;
 using testing::TWorkingCopy;
 
@@ -23,7 +24,7 @@ std::string Listed(const QStringList& texts) { return texts.join(QLatin1Char('\n
 // The cut texts and the labels running into each other, one a line.
 QStringList Faults(QWidget& window)
 {
-    return CutTexts(window) + testing::OverlappingLabels(window);
+    return CutTexts(window) + OverlappingLabels(window);
 }
 
 TEST(WholeTexts, TheMainWindowShowsEveryTextWhole)

@@ -1,9 +1,12 @@
 #include "forest/base/lesnimnozina.h"
 
 #include "dialogs/utils/texthelpers.h"
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/errors.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/interaction.h"
+
+#include <QSet>
 
 namespace forest {
 
@@ -139,10 +142,10 @@ void TLesniMnozina::PredchoziPrvek()
 namespace {
 void FirstChildrenCurrent(TObecnyLesniPrvek* element)
 {
-    if (auto* set = dynamic_cast<TLesniMnozina*>(element); set && set->GetCount() > 0)
+    if (auto* set = framework::ClassCast<TLesniMnozina>(element); set && set->GetCount() > 0)
         set->SetAktualniPrvek(set->GetElement(0));
     for (int i = 0; i < element->GetCount(); ++i)
-        if (auto* child = dynamic_cast<TObecnyLesniPrvek*>(element->GetElement(i)))
+        if (auto* child = framework::ClassCast<TObecnyLesniPrvek>(element->GetElement(i)))
             FirstChildrenCurrent(child);
 }
 } // namespace
@@ -160,20 +163,23 @@ void TLesniMnozina::SetNextElement(TElement* element)
                              Name() + QLatin1Char('"'));
         return;
     }
-    SetAktualniPrvek(element);
-    if (element->Name().left(PredponaName_.size()) != PredponaName_)
-        element->SetName(JmenoClena(element->Name()));
+    aktualni_ = element;
+    if (const QString name = element->Name(); !name.startsWith(PredponaName_))
+        element->SetName(JmenoClena(name));
     if (NechavatJenJedenPrvek_)
         UvolniPrvkyTridy(tridaPrvku_);
     inherited::SetNextElement(element);
-    SetAktualniPrvek(element);
+    // The element is now a member and current: the old current key it
+    // leaves behind is its own.
+    JmenoStarehoPrvku_ = Klic(element);
+    aktualni_ = element;
 }
 
 namespace {
 TElement* NewMember(framework::TClassRef cls)
 {
     framework::TOwned<framework::TPersistent> object(cls->Create());
-    auto* element = dynamic_cast<TElement*>(object.get());
+    auto* element = framework::ClassCast<TElement>(object.get());
     if (!element)
         throw framework::Exception(QStringLiteral("Třídu ") + cls->Name() +
                                    QStringLiteral(" nelze vytvořit jako prvek množiny."));
@@ -191,6 +197,32 @@ void TLesniMnozina::SetNovyPrvek(const QString& klic)
     TElement* member = NewMember(tridaPrvku_);
     member->SetName(JmenoClena(klic));
     SetNextElement(member);
+}
+
+void TLesniMnozina::SetNovePrvky(const QStringList& klice)
+{
+    if (NechavatJenJedenPrvek_) { // each new member frees the others
+        for (const QString& klic : klice)
+            TLesniMnozina::SetNovyPrvek(klic);
+        return;
+    }
+    // The names are told apart as FindElementByName tells them.
+    QSet<QString> jmena;
+    for (int i = 0; i < GetCount(); ++i)
+        if (TElement* e = GetElement(i))
+            jmena.insert(e->Name().toCaseFolded());
+    for (const QString& klic : klice) {
+        const QString jmeno = JmenoClena(klic);
+        const QString klicJmena = jmeno.toCaseFolded();
+        if (jmena.contains(klicJmena)) {
+            SetAktualniPrvek(nullptr);
+            continue;
+        }
+        jmena.insert(klicJmena);
+        TElement* member = NewMember(tridaPrvku_);
+        member->SetName(jmeno);
+        SetNextElement(member);
+    }
 }
 
 void TLesniMnozina::SetNovyPrvekVzdy(const QString& jmeno)
@@ -222,7 +254,7 @@ qint32 TLesniMnozina::PocetZobrazovanych()
 {
     qint32 count = 0;
     for (int i = 0; i < GetCount(); ++i)
-        if (auto* e = dynamic_cast<TObecnyLesniPrvek*>(GetElement(i)); e && e->Zobrazovat())
+        if (auto* e = framework::ClassCast<TObecnyLesniPrvek>(GetElement(i)); e && e->Zobrazovat())
             ++count;
     return count;
 }

@@ -64,6 +64,10 @@ public:
     // A new member of that key, made current; when the key exists nothing is
     // created and there is no current element.
     virtual void SetNovyPrvek(const QString& klic);
+    // New members of the keys in order, as this class's SetNovyPrvek makes
+    // them one by one (a key that is there adds nothing and leaves no
+    // current element), without a search of the members for each key.
+    void SetNovePrvky(const QStringList& klice);
     // Always a new member, named so (the prefix is put in front when missing).
     virtual void SetNovyPrvekVzdy(const QString& jmeno);
     // The member of that key, created when missing.

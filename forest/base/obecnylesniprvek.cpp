@@ -4,6 +4,7 @@
 #include "forest/base/sluzby.h"
 #include "forest/base/vlastnosti.h"
 
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/classes.h"
 #include "framework/kernel/errors.h"
 #include "framework/kernel/propaccess.h"
@@ -228,7 +229,7 @@ bool TObecnyLesniPrvek::GetMaSmazanyRekurz()
     if (GetMaSmazany())
         return true;
     for (int i = 0; i < GetCount(); ++i)
-        if (auto* child = dynamic_cast<TObecnyLesniPrvek*>(GetElement(i)); child && child->GetMaSmazanyRekurz())
+        if (auto* child = framework::ClassCast<TObecnyLesniPrvek>(GetElement(i)); child && child->GetMaSmazanyRekurz())
             return true;
     return false;
 }
@@ -238,7 +239,7 @@ bool TObecnyLesniPrvek::BylEditovanNeboNoveVytvorenRekurz()
     if (BylEditovan_ || BylNoveVytvoren())
         return true;
     for (int i = 0; i < GetCount(); ++i)
-        if (auto* child = dynamic_cast<TObecnyLesniPrvek*>(GetElement(i));
+        if (auto* child = framework::ClassCast<TObecnyLesniPrvek>(GetElement(i));
             child && child->BylEditovanNeboNoveVytvorenRekurz())
             return true;
     return false;
@@ -248,7 +249,7 @@ void TObecnyLesniPrvek::NulujBylEditovanRekurz()
 {
     BylEditovan_ = false;
     for (int i = 0; i < GetCount(); ++i)
-        if (auto* child = dynamic_cast<TObecnyLesniPrvek*>(GetElement(i)))
+        if (auto* child = framework::ClassCast<TObecnyLesniPrvek>(GetElement(i)))
             child->NulujBylEditovanRekurz();
 }
 
@@ -265,14 +266,20 @@ std::vector<const framework::TPropInfo*> VlastnostiZaLastIndex(const framework::
 
 void TObecnyLesniPrvek::VytvorVlastnosti()
 {
+    QStringList jmena;
+    for (const framework::TPropInfo* prop : VlastnostiZaLastIndex(ClassInfo()))
+        jmena.append(prop->Name);
+    VytvorVlastnostiSJmeny(jmena);
+}
+
+void TObecnyLesniPrvek::VytvorVlastnostiSJmeny(const QStringList& jmena)
+{
     if (vlastnosti_)
         platform::Ui().Warn(QStringLiteral("Pozor, Vlastnosti už jsou vytvořené"));
     auto* set = new TVlastnostiMN;
     vlastnosti_ = set;
     inherited::SetNextElement(set); // a child, never a member of a set
-
-    for (const framework::TPropInfo* prop : VlastnostiZaLastIndex(ClassInfo()))
-        set->SetNovyPrvek(prop->Name);
+    set->SetNovePrvky(jmena);
 }
 
 TVlastnostiMN* TObecnyLesniPrvek::VlastnostiMN() const { return vlastnosti_.Get(); }
@@ -324,7 +331,7 @@ void TObecnyLesniPrvek::UvolniVseRekurz()
         if (i >= GetCount())
             continue;
         TElement* child = GetElement(i);
-        if (auto* forest = dynamic_cast<TObecnyLesniPrvek*>(child))
+        if (auto* forest = framework::ClassCast<TObecnyLesniPrvek>(child))
             forest->UvolniVseRekurz();
         FreeElement(child);
     }
@@ -346,7 +353,7 @@ void JmenaVelkymiPismenyRekurz(TEntity* entita)
         if (!child)
             continue;
         child->SetName(child->Name().toUpper());
-        if (auto* sub = dynamic_cast<TEntity*>(child))
+        if (TEntity* sub = child->AsEntity())
             JmenaVelkymiPismenyRekurz(sub);
     }
 }

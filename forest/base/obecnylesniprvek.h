@@ -99,7 +99,7 @@ public:
     virtual quint8 DruhZdrojeDat();
     void SetDruhZdrojeDat(quint8 druh) { druhZdroje_ = druh; }
 
-    // Cell properties.
+    // Cell properties: a record for every property after "LastIndex".
     virtual void VytvorVlastnosti();
     void ZajistiVlastnosti();
     TVlastnostiMN* VlastnostiMN() const;
@@ -124,6 +124,8 @@ public:
 
 protected:
     void BeforeDestruction() override;
+    // The cell-property set with a record for each name, in order.
+    void VytvorVlastnostiSJmeny(const QStringList& jmena);
 
 private:
     // The answer of an owner-and-child walk, kept while no list, owner or

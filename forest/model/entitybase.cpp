@@ -3,6 +3,7 @@
 #include "forest/base/vlastnosti.h"
 #include "forest/model/cellsets.h"
 #include "forest/model/propertytable.h"
+#include "framework/kernel/classcast.h"
 #include "framework/kernel/classes.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -208,7 +209,7 @@ VARDO_DESCRIBE(TOwPopisTextMN) {}
 TLesniMnozina* PrimaMnozina(TElement* element)
 {
     for (int i = 0; i < element->GetOwnersCount(); ++i)
-        if (auto* set = dynamic_cast<TLesniMnozina*>(element->GetOwner(i)))
+        if (auto* set = framework::ClassCast<TLesniMnozina>(element->GetOwner(i)))
             return set;
     return nullptr;
 }
@@ -270,14 +271,17 @@ TLesniMnozina* TLesniPrvek::VytvorSeznam(framework::TWeakRef<TLesniMnozina>& pol
     if (!jmeno.isEmpty())
         seznam->SetName(jmeno);
     pole = seznam;
-    SetNextElement(seznam);
+    // The places of a class differ in class or name, so the new list's
+    // place is the one it was just put in: the search of SetNextElement
+    // would find it there and do nothing more.
+    inherited::SetNextElement(seznam);
     return seznam;
 }
 
 void TLesniPrvek::SetNextElement(TElement* element)
 {
     inherited::SetNextElement(element);
-    auto* seznam = dynamic_cast<TLesniMnozina*>(element);
+    auto* seznam = framework::ClassCast<TLesniMnozina>(element);
     if (!seznam)
         return;
     std::vector<TMistoSeznamu> mista;
@@ -297,14 +301,10 @@ void TLesniPrvek::SetNextElement(TElement* element)
 
 void TLesniPrvek::VytvorVlastnosti()
 {
-    inherited::VytvorVlastnosti();
-    const QStringList* bunky = PevneBunky(&ClassInfo());
-    TVlastnostiMN* vlastnosti = VlastnostiMN();
-    if (!bunky || !vlastnosti)
-        return;
-    vlastnosti->Vyprazdni();
-    for (const QString& bunka : *bunky)
-        vlastnosti->SetNovyPrvek(bunka);
+    if (const QStringList* bunky = PevneBunky(&ClassInfo()))
+        VytvorVlastnostiSJmeny(*bunky);
+    else
+        inherited::VytvorVlastnosti();
 }
 
 bool TLesniPrvek::GetMaSmazany()

@@ -188,6 +188,25 @@ TEST(LesniMnozina, OldKeyIsRecordedWhenTheCurrentElementChanges)
     EXPECT_EQ(set.PoradiAktualnihoPrvku(), 0);
 }
 
+TEST(LesniMnozina, NewMembersOfAListAsOneByOne)
+{
+    for (const QStringList& keys : {QStringList{"a", "B", "x", "b", "c"}, QStringList{"a", "A"}}) {
+        TTestMnozina oneByOne, atOnce;
+        for (TTestMnozina* set : {&oneByOne, &atOnce})
+            Add(*set, "x");
+        for (const QString& key : keys)
+            oneByOne.SetNovyPrvek(key);
+        atOnce.SetNovePrvky(keys);
+        EXPECT_EQ(MemberNames(atOnce), MemberNames(oneByOne)) << keys.join(',').toStdString();
+        EXPECT_EQ(atOnce.JmenoAktualnihoPrvku(), oneByOne.JmenoAktualnihoPrvku());
+        EXPECT_EQ(atOnce.JmenoStarehoPrvku(), oneByOne.JmenoStarehoPrvku());
+    }
+    TTestMnozina set;
+    set.SetNovePrvky({"a", "B", "b", "c"});
+    EXPECT_EQ(MemberNames(set), (QStringList{"KodPop a", "KodPop B", "KodPop c"}));
+    EXPECT_EQ(set.JmenoAktualnihoPrvku(), "c");
+}
+
 TEST(LesniMnozina, QueriesOverMembers)
 {
     platform::ScriptedInteraction ui;

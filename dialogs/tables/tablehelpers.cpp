@@ -30,7 +30,7 @@ void UlozPokudEdituje(TTable& table)
         table.Post();
 }
 
-void PridelNoveID(TTable& idTable, TTable& table, const QString& tableName)
+qint64 DalsiID(TTable& idTable, const QString& tableName)
 {
     if (!idTable.Active())
         idTable.Open();
@@ -41,7 +41,19 @@ void PridelNoveID(TTable& idTable, TTable& table, const QString& tableName)
         newId = qint64(counter.toDouble()) + 1;
         return QVariant(newId);
     });
+    return newId;
+}
 
+void NastavCitac(TTable& idTable, const QString& tableName, qint64 last)
+{
+    if (!idTable.Active())
+        idTable.Open();
+    idTable.ReadModifyWrite(kCounterName, {tableName}, kId, [last](const QVariant&) { return QVariant(last); });
+}
+
+void PridelNoveID(TTable& idTable, TTable& table, const QString& tableName)
+{
+    const qint64 newId = DalsiID(idTable, tableName);
     if (table.State() != TDataSetState::dsInsert)
         table.Edit();
     table.FieldByName(kId).SetAsInteger(newId);

@@ -28,6 +28,12 @@ void UlozPokudEdituje(platform::db::TTable& table);
 // caller, and an ID once counted is never given out again. The record is posted and put back into edit state;
 // when the table then shows no record, the user is told so.
 void PridelNoveID(platform::db::TTable& idTable, platform::db::TTable& table, const QString& tableName);
+// The next ID of the counter `tableName` in `idTable`, counted on as above
+// (for a row that gets its ID before its first post).
+qint64 DalsiID(platform::db::TTable& idTable, const QString& tableName);
+// Sets the counter `tableName` to `last` (IDs up to it counted in memory
+// where no other program can count meanwhile).
+void NastavCitac(platform::db::TTable& idTable, const QString& tableName, qint64 last);
 
 // Claims a row of a table keyed by the whole number `keyField` whose rows
 // carry the flag `usedField` (a stand list): the first row whose flag is

@@ -8,6 +8,7 @@
 #include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
 #include "framework/kernel/classinfo.h"
+#include "framework/kernel/propaccess.h"
 #include "platform/db/table.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/interaction.h"
@@ -131,21 +132,47 @@ qint64 Cislo(const TTable& t, const QString& sloupec)
 }
 
 // Every column the element has a property for; a text longer than its
-// column is cut and listed in `zkracene` under `kde`.
-void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& e, const QString& kde, QStringList& zkracene)
-{
-    for (const TSloupecSady& s : decl.Sloupce) {
-        if (JeZvlastni(decl, s.Jmeno) || !t.FindField(s.Jmeno))
-            continue;
-        const QString vlastnost = Vlastnost(e, s.Jmeno);
-        if (vlastnost.isEmpty())
-            continue;
-        const QString text = e.GetPropertyAsString(vlastnost);
-        if (s.Typ != QLatin1Char('A') && text.trimmed().isEmpty())
-            continue;
-        ZapisTextZkraceny(t.FieldByName(s.Jmeno), text, kde, zkracene);
+// column is cut and listed in `zkracene` under `kde`. Which property fills
+// which column depends on the table and the element's class only: it is
+// found once for each pair.
+class TZapisSloupcu {
+public:
+    void operator()(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& e, const QString& kde, QStringList& zkracene)
+    {
+        for (const TSloupec& s : Plan(decl, t, e)) {
+            const QString text = s.Vlastnost ? framework::GetPropInfoText(&e, *s.Vlastnost) : QString();
+            if (!s.Text && text.trimmed().isEmpty())
+                continue;
+            ZapisTextZkraceny(*s.Pole, text, kde, zkracene);
+        }
     }
-}
+
+private:
+    struct TSloupec {
+        platform::db::TField* Pole;
+        const framework::TPropInfo* Vlastnost;
+        bool Text; // an alpha column: written even empty
+    };
+
+    const std::vector<TSloupec>& Plan(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& e)
+    {
+        auto [plan, novy] = plany_.try_emplace({&t, &e.ClassInfo()});
+        if (!novy)
+            return plan->second;
+        for (const TSloupecSady& s : decl.Sloupce) {
+            platform::db::TField* pole = t.FindField(s.Jmeno);
+            if (JeZvlastni(decl, s.Jmeno) || !pole)
+                continue;
+            const QString vlastnost = Vlastnost(e, s.Jmeno);
+            if (vlastnost.isEmpty())
+                continue;
+            plan->second.push_back({pole, e.ClassInfo().FindPropInfo(vlastnost), s.Typ == QLatin1Char('A')});
+        }
+        return plan->second;
+    }
+
+    std::map<std::pair<const TTable*, const framework::TClassInfo*>, std::vector<TSloupec>> plany_;
+};
 
 // The rows of a compartment's tables by parent, read level by level before
 // the compartment is built: each child table in a few ranges over its
@@ -798,15 +825,13 @@ private:
         if (e)
             kde_ = e->GetPropertyAsString(kOznaceni).trimmed();
         const TTabulkaSady& decl = *TabulkaSady97(soubor);
-        const qint64 id = ovr_.PridejRadek(soubor, vazba, [&](TTable& t) {
+        TTable& t = ovr_.Tabulka(soubor);
+        const qint64 id = ovr_.ZapisRadek(soubor, vazba, [&](TTable& t) {
             if (e)
-                ZapisSloupce(decl, t, *e, kde_, zkracene_);
+                zapisSloupcu_(decl, t, *e, kde_, zkracene_);
             if (navic)
                 navic(t);
         });
-        TTable& t = ovr_.Tabulka(soubor);
-        if (t.State() != platform::db::TDataSetState::dsBrowse)
-            t.Cancel(); // nothing pending: the row is posted
         pridane_.emplace_back(soubor, t.RowId());
         return id;
     }
@@ -929,6 +954,7 @@ private:
     QString kde_;
     QStringList zkracene_; // texts cut to their columns, with the element
     std::vector<std::pair<QString, qint64>> pridane_;
+    TZapisSloupcu zapisSloupcu_;
 };
 
 } // namespace
@@ -942,9 +968,11 @@ bool UlozOddeleni_db(forest::TOddeleni& oddeleni, TOvr& ovr, QString& chyba)
     const forest::TSKurou sKurou;
     TUkladac97 ukladac(ovr);
     try {
+        TOvr::TCitaceVPameti citace(ovr);
         TTable& lhc = ovr.Tabulka(QStringLiteral("LHC.DB"));
         lhc.First();
         ukladac.Oddeleni(oddeleni, lhc.Eof() ? 1 : Cislo(lhc, kId));
+        citace.Zapis();
     } catch (const std::exception& e) {
         ukladac.Vrat();
         chyba = QStringLiteral("Oddělení %1 nelze uložit (%2): %3")

@@ -6,6 +6,7 @@
 #include "dialogs/utils/numberhelpers.h"
 #include "platform/db/session.h"
 #include "platform/db/sql/query.h"
+#include "platform/db/writebatch.h"
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
@@ -309,7 +310,10 @@ void TOvr::NastavUdalosti()
         Zaokrouhli(t, "ETAZ_PS");
     };
     // The proposal views follow the current storey.
-    etaz.BeforeEdit = etaz.AfterEdit = etaz.AfterPost = [this](TTable&) { NastavRozsahyNavrhu(); };
+    etaz.BeforeEdit = etaz.AfterEdit = etaz.AfterPost = [this](TTable&) {
+        if (udalosti_)
+            NastavRozsahyNavrhu();
+    };
     etaz.FieldByName(QStringLiteral("HS")).OnChange = [this](platform::db::TField& hs) {
         if (udalosti_ && !hs.IsNull())
             ZmenaHS(qint32(hs.AsInteger()));
@@ -401,6 +405,84 @@ qint64 TOvr::PridejRadek(const QString& soubor, qint64 vazba, const std::functio
         throw;
     }
     return qint64(t.FieldByName(kId).AsFloat());
+}
+
+qint64 TOvr::ZapisRadek(const QString& soubor, qint64 vazba, const std::function<void(TTable&)>& vyplnit)
+{
+    const TTabulkaSady* decl = TabulkaSady97(soubor);
+    TTable& t = Tabulka(soubor);
+    qint64 id = 0;
+    t.Append();
+    try {
+        t.FieldByName(VazbaTabulky(t)).SetAsFloat(double(vazba));
+        if (vyplnit)
+            vyplnit(t);
+        if (decl && !decl->Citac.isEmpty()) {
+            id = DalsiIDRadku(decl->Citac);
+            t.FieldByName(kId).SetAsInteger(id);
+        }
+        t.Post();
+    } catch (...) {
+        if (t.State() != TDataSetState::dsBrowse)
+            t.Cancel();
+        throw;
+    }
+    return id;
+}
+
+qint64 TOvr::DalsiIDRadku(const QString& citac)
+{
+    if (!citace_)
+        return dialogs::DalsiID(Tabulka(kIdDb), citac);
+    auto it = citace_->find(citac);
+    if (it != citace_->end())
+        return ++it->second.Posledni;
+    const qint64 id = dialogs::DalsiID(Tabulka(kIdDb), citac);
+    citace_->emplace(citac, TCitac{id, id});
+    return id;
+}
+
+TOvr::TCitaceVPameti::TCitaceVPameti(TOvr& ovr) : ovr_(ovr)
+{
+    if (ovr.citace_ || !platform::db::TWriteBatch::Covering(ovr.Tabulka(kIdDb).FilePath()))
+        return;
+    ovr.citace_.emplace();
+    vlastni_ = true;
+}
+
+void TOvr::TCitaceVPameti::Zapis()
+{
+    if (!vlastni_)
+        return;
+    for (auto& [citac, stav] : *ovr_.citace_)
+        if (stav.Posledni != stav.Zapsany) {
+            dialogs::NastavCitac(ovr_.Tabulka(kIdDb), citac, stav.Posledni);
+            stav.Zapsany = stav.Posledni;
+        }
+}
+
+TOvr::TCitaceVPameti::~TCitaceVPameti()
+{
+    if (!vlastni_)
+        return;
+    try {
+        Zapis();
+    } catch (const std::exception&) {
+        // a save that failed is given up with its batch
+    }
+    ovr_.citace_.reset();
+}
+
+TOvr::TBezUdalosti::~TBezUdalosti()
+{
+    ovr_.udalosti_ = puvodni_;
+    if (!puvodni_)
+        return;
+    try {
+        ovr_.NastavRozsahyNavrhu();
+    } catch (const std::exception&) {
+        // nothing of the views was pending: the saver writes past them
+    }
 }
 
 void TOvr::SmazRadky(TTable& tabulka)

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace dialogs {
 struct TPhsPom;
@@ -77,6 +78,28 @@ public:
     // columns among them).
     qint64 PridejRadek(const QString& soubor, qint64 vazba,
                        const std::function<void(platform::db::TTable&)>& vyplnit = {});
+    // The same for a saver: the row gets its ID before it is posted, once,
+    // and the table is left browsing on it.
+    qint64 ZapisRadek(const QString& soubor, qint64 vazba, const std::function<void(platform::db::TTable&)>& vyplnit);
+
+    // While it lives inside a write batch covering the set (no other
+    // program can count meanwhile), the rows ZapisRadek appends take their
+    // IDs from counters held in memory: each counter is counted on in ID.DB
+    // at its first row and written back once, by Zapis (or, silently, at the
+    // end). Outside a batch every ID is counted in the file.
+    class TCitaceVPameti {
+    public:
+        explicit TCitaceVPameti(TOvr& ovr);
+        ~TCitaceVPameti();
+        TCitaceVPameti(const TCitaceVPameti&) = delete;
+        TCitaceVPameti& operator=(const TCitaceVPameti&) = delete;
+        // The counters into ID.DB; throws EDatabaseError.
+        void Zapis();
+
+    private:
+        TOvr& ovr_;
+        bool vlastni_ = false; // this one started the counting in memory
+    };
 
     // Deletes the row `id` of the table with everything below it, child
     // tables first, each from its last row backwards. A stand's category
@@ -137,13 +160,15 @@ public:
     dialogs::TKSekvenFind& HledaniTezob() { return hledaniTezob_; }
 
     // While it lives, the field-change rules (a storey's management set
-    // copying TAB_HS, how an afforestation amount was entered) and the
-    // afforestation check before a post stay silent: a saver writes the
-    // stored values as they are. The former state comes back on every path.
+    // copying TAB_HS, how an afforestation amount was entered), the
+    // afforestation check before a post and the proposal views' following
+    // of the current storey stay silent: a saver writes the stored values
+    // as they are. The former state comes back on every path, the views
+    // then limited to the current storey again.
     class TBezUdalosti {
     public:
         explicit TBezUdalosti(TOvr& ovr) : ovr_(ovr), puvodni_(ovr.udalosti_) { ovr.udalosti_ = false; }
-        ~TBezUdalosti() { ovr_.udalosti_ = puvodni_; }
+        ~TBezUdalosti();
         TBezUdalosti(const TBezUdalosti&) = delete;
         TBezUdalosti& operator=(const TBezUdalosti&) = delete;
 
@@ -182,6 +207,14 @@ private:
     dialogs::TKSekvenFind hledaniTezob_;
     bool udalosti_ = true;
     std::unique_ptr<dialogs::TPhsPom> seznamPhs_;
+    // The counters counted in memory (TCitaceVPameti): the last ID in the
+    // file and the last one given out, by counter.
+    struct TCitac {
+        qint64 Zapsany;
+        qint64 Posledni;
+    };
+    std::optional<std::map<QString, TCitac>> citace_;
+    qint64 DalsiIDRadku(const QString& citac);
 };
 
 } // namespace storage

@@ -68,6 +68,11 @@ const std::vector<TTabulkaSady>& TabulkySady97()
 
 const TTabulkaSady* TabulkaSady97(const QString& soubor)
 {
+    // The savers and loaders name the tables as declared: found without
+    // folding the case, row after row.
+    for (const TTabulkaSady& t : TabulkySady97())
+        if (t.Soubor == soubor)
+            return &t;
     for (const TTabulkaSady& t : TabulkySady97())
         if (StejnySoubor(t.Soubor, soubor))
             return &t;

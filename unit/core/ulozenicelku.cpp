@@ -142,6 +142,9 @@ struct TUlozeniCelku::TStav {
     // The set's tables written in one batch: each table's lock once, its
     // blocks once, one sync a file.
     std::optional<platform::db::TWriteBatch> Davka;
+    // The first generation's compartment rows by number, read once: the
+    // IDs of those the set held, none known for those this save wrote.
+    std::optional<std::map<qint64, std::optional<std::vector<qint64>>>> Oddeleni97;
     bool Hotovo = false;
 
     platform::db::TTable& Tabulka(const QString& soubor) { return Ovr98 ? Ovr98->Tabulka(soubor) : Ovr97->Tabulka(soubor); }
@@ -301,17 +304,37 @@ bool TUlozeniCelku::UlozOddeleni(TOddeleni& oddeleni, QString& chyba)
         // beside the target, given up whole when the save fails.
         try {
             platform::db::TTable& t = s.Ovr97->Tabulka(QStringLiteral("ODDELENI.DB"));
-            std::vector<qint64> radky;
-            for (t.First(); !t.Eof(); t.Next())
-                if (t.FieldByName(QStringLiteral("ODD")).AsInteger() == oddeleni.ODD)
-                    radky.push_back(qint64(t.FieldByName(QStringLiteral("ID")).AsFloat()));
-            for (const qint64 id : radky)
-                s.Ovr97->SmazRadek(QStringLiteral("ODDELENI.DB"), id);
+            // The rows of the compartment `odd` (every one for none).
+            const auto radky = [&t](std::optional<qint64> odd) {
+                std::map<qint64, std::optional<std::vector<qint64>>> podle;
+                const platform::db::TField& cislo = t.FieldByName(QStringLiteral("ODD"));
+                const platform::db::TField& id = t.FieldByName(QStringLiteral("ID"));
+                for (t.First(); !t.Eof(); t.Next())
+                    if (!odd || cislo.AsInteger() == *odd) {
+                        auto& r = podle[cislo.AsInteger()];
+                        if (!r)
+                            r.emplace();
+                        r->push_back(qint64(id.AsFloat()));
+                    }
+                return podle;
+            };
+            if (!s.Oddeleni97)
+                s.Oddeleni97 = radky(std::nullopt);
+            auto drzene = s.Oddeleni97->find(oddeleni.ODD);
+            if (drzene != s.Oddeleni97->end()) {
+                // A number this save wrote before is looked for again.
+                const std::vector<qint64> ids =
+                    drzene->second ? *drzene->second : radky(oddeleni.ODD)[oddeleni.ODD].value_or(std::vector<qint64>());
+                for (const qint64 id : ids)
+                    s.Ovr97->SmazRadek(QStringLiteral("ODDELENI.DB"), id);
+            }
         } catch (const std::exception& e) {
             chyba = s.Cesty(QStringLiteral("Oddělení %1 nelze nahradit: %2").arg(oddeleni.ODD).arg(QString::fromUtf8(e.what())));
             return false;
         }
         ulozeno = UlozOddeleniDo97(oddeleni, *s.Ovr97, chyba);
+        if (ulozeno)
+            (*s.Oddeleni97)[oddeleni.ODD] = std::nullopt;
     }
     if (!ulozeno)
         chyba = s.Cesty(chyba);

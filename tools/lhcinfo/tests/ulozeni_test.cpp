@@ -153,11 +153,15 @@ TEST_F(UlozeniCelku, TheSaveInOneBatchWritesTheSameFilesAsPostByPost)
     struct Pripad {
         const char* co;
         bool doSady; // into a set holding the unit, else from the template
+        bool prvniGenerace; // that set of the first generation (its IDs counted in memory in a batch)
     };
-    for (const Pripad& p : {Pripad{"from the template", false}, Pripad{"into the set of the unit", true}}) {
+    for (const Pripad& p : {Pripad{"from the template", false, false}, Pripad{"into the set of the unit", true, false},
+                            Pripad{"into a first-generation set of the unit", true, true}}) {
         std::map<QString, QByteArray> vysledky[2];
         for (const bool davky : {true, false}) {
             QDir(cil_).removeRecursively();
+            if (p.prvniGenerace)
+                Kopiruj(kVzorky + QStringLiteral("/PRAZDDATA/ZDROJ97"), cil_);
             if (p.doSady)
                 ASSERT_EQ(Uloz(zdroj).Kod, 0);
             platform::db::SetWriteBatchesEnabled(davky);

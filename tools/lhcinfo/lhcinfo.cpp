@@ -19,6 +19,7 @@
 #include "unit/core/fstexport.h"
 #include "unit/core/seznamystandardu.h"
 #include "unit/core/ulozenicelku.h"
+#include "unit/reports/vypocty.h"
 #include "platform/text/numbers.h"
 #include "storage/paradox98/compartment.h"
 
@@ -260,6 +261,7 @@ int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& er
             return 1;
         }
     }
+    const std::unique_ptr<forest::TSestavyCelku> vypocty = sestavy.ZacniVypocty(celek);
     std::map<QString, int> pocty;
     double plocha = 0;
     QStringList radky{Radek(lhc)};
@@ -274,6 +276,8 @@ int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& er
             if (strom)
                 radky << Radek(e);
         });
+        if (vypocty)
+            vypocty->ZpracujOddeleniDoSestav();
         if (ulozeni && !ulozeni->UlozOddeleni(*odd, chyba)) {
             err << chyba << '\n';
             return 1;
@@ -313,7 +317,7 @@ int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& er
         for (const QString& r : radky)
             out << r << '\n';
     VypisSluzbyCelku(prikaz, celek, out, err);
-    const int kodSestav = sestavy.Proved(celek, out, err);
+    const int kodSestav = sestavy.Proved(celek, vypocty.get(), out, err);
     // A compartment that could not be loaded is missing from all of this.
     return celek.PocetNenactenychOddeleni() > 0 ? 1 : kodSestav;
 }

@@ -57,7 +57,21 @@ int VypisSesity(const std::vector<forest::TVysledekSestavy>& vysledky, QTextStre
 
 } // namespace
 
-int TVolbySestav::Proved(forest::TLesniCelek& celek, QTextStream& out, QTextStream& err) const
+std::unique_ptr<forest::TSestavyCelku> TVolbySestav::ZacniVypocty(forest::TLesniCelek& celek) const
+{
+    if (!vypocty_)
+        return nullptr;
+    forest::RegisterForestReportClasses();
+    auto sestavy = std::make_unique<forest::TSestavyCelku>(celek);
+    if (!sestavy->ZeSadyParadox())
+        return nullptr;
+    sestavy->ZrusSestavy();
+    sestavy->ZapniVypocet();
+    return sestavy;
+}
+
+int TVolbySestav::Proved(forest::TLesniCelek& celek, forest::TSestavyCelku* naplnene, QTextStream& out,
+                         QTextStream& err) const
 {
     if (!Zadany())
         return 0;
@@ -66,7 +80,7 @@ int TVolbySestav::Proved(forest::TLesniCelek& celek, QTextStream& out, QTextStre
     // No window: the messages go to stderr.
     excel.Hlaseni = [&err](const QString& z) { err << z << '\n'; };
     const QString sablony = sablony_.isNull() ? forest::VychoziAdresarSablon() : sablony_;
-    int kod = vypocty_ ? Vypocty(celek, excel, sablony, out, err) : 0;
+    int kod = vypocty_ ? Vypocty(celek, naplnene, excel, sablony, out, err) : 0;
     if (!uznane_.isEmpty()) {
         forest::TSestavyCelku sestavy(celek);
         QStringList zpravy;
@@ -87,19 +101,15 @@ int TVolbySestav::Proved(forest::TLesniCelek& celek, QTextStream& out, QTextStre
     return kod;
 }
 
-int TVolbySestav::Vypocty(forest::TLesniCelek& celek, forest::TExcelVystup& excel, const QString& sablony, QTextStream& out,
-                          QTextStream& err) const
+int TVolbySestav::Vypocty(forest::TLesniCelek& celek, forest::TSestavyCelku* naplnene, forest::TExcelVystup& excel,
+                          const QString& sablony, QTextStream& out, QTextStream& err) const
 {
-    forest::TSestavyCelku sestavy(celek);
-    sestavy.ZrusSestavy();
-    sestavy.ZapniVypocet();
-    QStringList zpravy;
-    if (!sestavy.ZpracujVsechnaOddeleniDoSestav(zpravy)) {
+    if (!naplnene) {
         err << "Sestavy se počítají jen z adresáře tabulek Paradox.\n";
         return 1;
     }
-    for (const QString& z : zpravy)
-        err << z << '\n';
+    forest::TSestavyCelku& sestavy = *naplnene;
+    sestavy.UkonciPruchod();
     int kod = 0;
     for (const forest::TZapsanaTabulka& t : sestavy.UlozSestavyDoTabulek()) {
         if (!t.Chyba.isEmpty()) {

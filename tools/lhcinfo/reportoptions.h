@@ -22,6 +22,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <memory>
+
 // The options lhcinfo's command line declares for the reports.
 #define LHCINFO_SESTAVOVE_VOLBY                                                                                        \
     {"--vypocty"}, {"--excel"}, {"--sablony", true}, {"--uznane", true, 3}, {"--plan-pece", true}, {"--dotace", true}, \
@@ -30,6 +32,7 @@
 namespace forest {
 class TExcelVystup;
 class TLesniCelek;
+class TSestavyCelku;
 } // namespace forest
 
 namespace lhcinfo {
@@ -41,14 +44,18 @@ public:
     bool Zadany() const { return vypocty_ || excel_ || !sablony_.isNull() || !uznane_.isEmpty() || planPece_ != 0 || !dotace_.isNull(); }
     // A fault of the options ("" when none).
     const QString& Chyba() const { return chyba_; }
+    // With --vypocty on a Paradox set, the report sets ready to be filled
+    // by the command's own walk (ZpracujOddeleniDoSestav as each compartment
+    // loads), so that the unit is loaded once; otherwise null.
+    std::unique_ptr<forest::TSestavyCelku> ZacniVypocty(forest::TLesniCelek& celek) const;
     // Runs the options on the opened unit: 0, or 1 when a table failed
-    // (named on `err`).
-    int Proved(forest::TLesniCelek& celek, QTextStream& out, QTextStream& err) const;
+    // (named on `err`). `naplnene`: the sets of ZacniVypocty after the walk.
+    int Proved(forest::TLesniCelek& celek, forest::TSestavyCelku* naplnene, QTextStream& out, QTextStream& err) const;
 
 private:
     // --vypocty [--excel].
-    int Vypocty(forest::TLesniCelek& celek, forest::TExcelVystup& excel, const QString& sablony, QTextStream& out,
-                QTextStream& err) const;
+    int Vypocty(forest::TLesniCelek& celek, forest::TSestavyCelku* naplnene, forest::TExcelVystup& excel,
+                const QString& sablony, QTextStream& out, QTextStream& err) const;
     bool vypocty_ = false;
     bool excel_ = false;
     QString sablony_;

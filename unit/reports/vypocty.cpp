@@ -198,16 +198,26 @@ void TSestavyCelku::ZpracujOddeleniDoUznanychPorostu(bool tiskAB)
     u.Oddeleni = nullptr;
 }
 
-bool TSestavyCelku::ZpracujVsechnaOddeleniDoSestav(QStringList& zpravy)
+bool TSestavyCelku::ZeSadyParadox() const
 {
     const QString jak = celek_.JakBylNacten();
-    if (jak != kZevlo97 && jak != kZevlo98)
-        return false;
-    for (TOddeleni* odd = celek_.ZacniProchazeni(zpravy); odd; odd = celek_.NactiDalsiOddeleni(zpravy))
-        ZpracujOddeleniDoSestav();
+    return jak == kZevlo97 || jak == kZevlo98;
+}
+
+void TSestavyCelku::UkonciPruchod()
+{
     // The last compartment is not held after the walk.
     if (TLHC* lhc = celek_.LHC())
         lhc->GetOddeleniMN()->Vyprazdni();
+}
+
+bool TSestavyCelku::ZpracujVsechnaOddeleniDoSestav(QStringList& zpravy)
+{
+    if (!ZeSadyParadox())
+        return false;
+    for (TOddeleni* odd = celek_.ZacniProchazeni(zpravy); odd; odd = celek_.NactiDalsiOddeleni(zpravy))
+        ZpracujOddeleniDoSestav();
+    UkonciPruchod();
     return true;
 }
 

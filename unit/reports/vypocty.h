@@ -83,6 +83,12 @@ public:
     // Every compartment of a Paradox set through the sets; other sources
     // pass nothing (false). Messages of the loaders go to `zpravy`.
     bool ZpracujVsechnaOddeleniDoSestav(QStringList& zpravy);
+    // Whether the unit is a Paradox set, the only source the sets are
+    // computed from.
+    bool ZeSadyParadox() const;
+    // After a walk that passed each compartment (ZpracujOddeleniDoSestav):
+    // the last compartment is let go.
+    void UkonciPruchod();
     // Every set into its table in <ZdrojNazev>/vypocty (made when missing):
     // 28 tables, 27 for a first-generation set (no "CHS_LT.db"); none for
     // another source. Each table is written beside and swapped in; one that

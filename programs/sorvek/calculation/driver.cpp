@@ -196,15 +196,15 @@ bool TVypocet::VypocetVsechSestav(forest::TLesniCelek& celek, QString& chyba)
             udalosti_.Faze(QStringLiteral("Probíhá výpočet - 1. fáze"));
         diagnostika_ = std::make_unique<TDiagnostika>(stav_.Nastaveni.AdresarProgramu, stav_.VypLHC_KOD);
         diagnostika_->Cas(QStringLiteral(" Start : "));
-        Faze1(celek, pocet);
+        diagnostika_->ZalozProbProc();
+        Projdi(celek, pocet);
         if (!preruseno_)
             diagnostika_->UlozPrumZakm(stav_.PrumerneZakmeneni, ciselnik_->Zkratky);
         if (udalosti_.Faze)
             udalosti_.Faze(QStringLiteral("Probíhá výpočet - 2. fáze"));
-        diagnostika_->ZalozProbProc();
         diagnostika_->Cas(QStringLiteral(" Po 1. fazi : "));
         if (!preruseno_)
-            Faze2(celek, pocet);
+            DopocitejProbirky();
         diagnostika_->ZavriProbProc();
         if (udalosti_.Faze)
             udalosti_.Faze(QStringLiteral("Dokončují se finální sestavy XLS a RTF"));
@@ -243,54 +243,42 @@ forest::TOddeleni* TVypocet::NactiDalsi(forest::TLesniCelek& celek, QStringList&
     return celek.NactiDalsiOddeleni(zpravy);
 }
 
-void TVypocet::Faze1(forest::TLesniCelek& celek, int pocet)
+void TVypocet::PrumernaZakmeneniOddeleni(forest::TOddeleni& odd)
 {
-    QStringList zpravy;
-    int pocitadlo = 0;
-    for (forest::TOddeleni* odd = ZacniProchazeni(celek, zpravy); odd; odd = NactiDalsi(celek, zpravy)) {
-        ++pocitadlo;
-        if (udalosti_.Postup)
-            udalosti_.Postup(pocitadlo, pocet);
-        if (!Zucastni(*odd))
-            continue;
-        for (forest::TDilec* dilec : Cleny<forest::TDilec>(odd->DilecMN()))
-            for (forest::TPorost* porost : Cleny<forest::TPorost>(dilec->GetPorostMN())) {
-                ZpracujUdalosti();
-                if (preruseno_)
-                    break;
-                const QString klic = KlicKategorie(*porost, stav_.Nastaveni.VerzeProKravnik);
-                const int trida = TridaKategorie(klic);
-                for (forest::TPorostniSkupina* psk :
-                     Cleny<forest::TPorostniSkupina>(porost->GetPorostniSkupinaMN())) {
-                    if (JeNeu(Text(*psk, "PSK")))
+    for (forest::TDilec* dilec : Cleny<forest::TDilec>(odd.DilecMN()))
+        for (forest::TPorost* porost : Cleny<forest::TPorost>(dilec->GetPorostMN())) {
+            const QString klic = KlicKategorie(*porost, stav_.Nastaveni.VerzeProKravnik);
+            const int trida = TridaKategorie(klic);
+            for (forest::TPorostniSkupina* psk : Cleny<forest::TPorostniSkupina>(porost->GetPorostniSkupinaMN())) {
+                if (JeNeu(Text(*psk, "PSK")))
+                    continue;
+                const int zvl = ZvlastniStatut(*psk);
+                const bool zona = stav_.Nastaveni.VerzeProKravnik ? zvl == 10 : (zvl == 2 || zvl == 6 || zvl == 10 || zvl == 11);
+                const bool ded = !(trida == 2 || zona || (stav_.Nastaveni.Induktivni32e && klic == QLatin1String("32e")));
+                const std::vector<forest::TEtaz*> etaze = Cleny<forest::TEtaz>(psk->GetEtazMN());
+                double k = 0;
+                for (forest::TEtaz* e : etaze)
+                    k += Cislo(*e, "ZAKM");
+                for (forest::TEtaz* e : etaze) {
+                    const int vek = Cislo(*e, "VEK");
+                    if (vek <= 0)
                         continue;
-                    const int zvl = ZvlastniStatut(*psk);
-                    const bool zona = stav_.Nastaveni.VerzeProKravnik ? zvl == 10 : (zvl == 2 || zvl == 6 || zvl == 10 || zvl == 11);
-                    const bool ded = !(trida == 2 || zona || (stav_.Nastaveni.Induktivni32e && klic == QLatin1String("32e")));
-                    const std::vector<forest::TEtaz*> etaze = Cleny<forest::TEtaz>(psk->GetEtazMN());
-                    double k = 0;
-                    for (forest::TEtaz* e : etaze)
-                        k += Cislo(*e, "ZAKM");
-                    for (forest::TEtaz* e : etaze) {
-                        const int vek = Cislo(*e, "VEK");
-                        if (vek <= 0)
-                            continue;
-                        const int s20 = std::min(StupenZVeku(vek), 20);
-                        const QString hs = QString::number(Cislo(*e, "HS"));
-                        const double pp = Realne(*e, "ETAZ_PP");
-                        const double zakm = Cislo(*e, "ZAKM");
-                        for (forest::TDrevina* dr : Cleny<forest::TDrevina>(e->GetDrevinaMN()))
-                            stav_.PrumerneZakmeneni.Pridej(hs, KodDreviny(*dr), zakm, k,
-                                                           Cislo(*dr, "ZAST") * pp / 100.0, ded, s20);
-                    }
+                    const int s20 = std::min(StupenZVeku(vek), 20);
+                    const QString hs = QString::number(Cislo(*e, "HS"));
+                    const double pp = Realne(*e, "ETAZ_PP");
+                    const double zakm = Cislo(*e, "ZAKM");
+                    for (forest::TDrevina* dr : Cleny<forest::TDrevina>(e->GetDrevinaMN()))
+                        stav_.PrumerneZakmeneni.Pridej(hs, KodDreviny(*dr), zakm, k, Cislo(*dr, "ZAST") * pp / 100.0,
+                                                       ded, s20);
                 }
             }
-        OznamZpravy(zpravy);
-    }
-    OznamZpravy(zpravy);
+        }
 }
 
-void TVypocet::Faze2(forest::TLesniCelek& celek, int pocet)
+// One walk over the compartments: each adds to the average stockings and
+// to the sums at once. The thinnings at the average stockings wait for the
+// end of the walk (DopocitejProbirky), when the averages are complete.
+void TVypocet::Projdi(forest::TLesniCelek& celek, int pocet)
 {
     QStringList zpravy;
     int pocitadlo = 0;
@@ -299,8 +287,10 @@ void TVypocet::Faze2(forest::TLesniCelek& celek, int pocet)
         ++pocitadlo;
         if (udalosti_.Postup)
             udalosti_.Postup(pocitadlo, pocet);
-        if (Zucastni(*odd))
+        if (Zucastni(*odd)) {
+            PrumernaZakmeneniOddeleni(*odd);
             SectiOddeleni(*odd);
+        }
         SectiTabulku5Oddeleni(stav_, *odd, preruseno_);
         SectiKatastryOddeleni(stav_, *odd, preruseno_);
         if (seznamy_)
@@ -308,6 +298,32 @@ void TVypocet::Faze2(forest::TLesniCelek& celek, int pocet)
         OznamZpravy(zpravy);
     }
     OznamZpravy(zpravy);
+}
+
+// Each species row's thinning at the average stockings, added in the order
+// of the walk (the sums come out as if computed during it).
+void TVypocet::DopocitejProbirky()
+{
+    THSDrevPrIntVek& prumery = stav_.PrumerneZakmeneni;
+    for (TOdlozenaProbirka& o : std::exchange(odlozene_, {})) {
+        const double prumEt = prumery.PrumZakmEt(o.Hs, o.Kod, o.Deduktivni, o.Stupen);
+        double tvVEt = 0;
+        if (o.Probirka) {
+            const double tvV = ProcentoProbirkyPriPrumeru(o.Kod, o.StredniVek,
+                                                          prumery.PrumZakm(o.Hs, o.Kod, o.Deduktivni, o.Stupen), o.Bonita) *
+                               o.Podil;
+            tvVEt = ProcentoProbirkyPriPrumeru(o.Kod, o.StredniVek, prumEt, o.Bonita) * o.Podil;
+            o.Zaznam->TVzProcV += tvV;
+            o.Zaznam->TVzProcVEt += tvVEt;
+            o.Ukazatele->TVzProcV += tvV;
+            o.Ukazatele->TVzProcVEt += tvVEt;
+        }
+        if (o.Radek) {
+            o.Radek->PrumZakm = prumEt;
+            o.Radek->Vysledek = tvVEt;
+            diagnostika_->PridejProbProc(*o.Radek);
+        }
+    }
 }
 
 void TVypocet::SectiOddeleni(forest::TOddeleni& odd)
@@ -421,24 +437,23 @@ void TVypocet::SectiOddeleni(forest::TOddeleni& odd)
                         if (drTvyb > 0)
                             u.VybTVyb += drTvyb;
                         const double f = ProcentoObnovniTezby(uo, o, st) / 100 * let / 10 * z;
-                        double tv = 0, tvV = 0, tvEt = 0, tvVEt = 0;
+                        double tv = 0, tvEt = 0;
+                        const int bon = Cislo(*dr, "BON_A");
+                        const double podil = let / 10 * z / 100;
                         if (f <= 0) {
-                            const int bon = Cislo(*dr, "BON_A");
-                            const double podil = let / 10 * z / 100;
                             tv = ProcentoProbirky(c, v, int(std::min(k, 10.0)), bon) * podil;
                             tvEt = ProcentoProbirky(c, v, int(std::min(zakm, 10.0)), bon) * podil;
-                            tvV = ProcentoProbirkyPriPrumeru(c, stredniVek, s.PrumerneZakmeneni.PrumZakm(hs, c, ded, s20), bon) * podil;
-                            tvVEt = ProcentoProbirkyPriPrumeru(c, stredniVek, s.PrumerneZakmeneni.PrumZakmEt(hs, c, ded, s20), bon) * podil;
                         }
-                        if (diagnostika_->ZapisujeProbProc())
-                            diagnostika_->PridejProbProc(
-                                {odd.ODD, Text(*dilec, "DIL"), Text(*porost, "POR"), Text(*psk, "PSK"), Text(*e, "ETAZ"),
-                                 klic, QLatin1String(kNazvyDruhu[druh]), hs, Text(*dr, "DR_ZKR"),
-                                 SkupinaProbirky(c, Cislo(*dr, "BON_A")), zvl, uo, o, v, s20, Cislo(*dr, "BON_A"), ded,
-                                 p, s.PrumerneZakmeneni.PrumZakmEt(hs, c, ded, s20), zakm, k, z, f, tvVEt});
-                        r.TVzProcV += tvV;
+                        if (f <= 0 || diagnostika_->ZapisujeProbProc()) {
+                            TOdlozenaProbirka odl{&r, &u, hs, c, stredniVek, bon, s20, ded, podil, f <= 0, {}};
+                            if (diagnostika_->ZapisujeProbProc())
+                                odl.Radek = TRadekProbirky{
+                                    odd.ODD, Text(*dilec, "DIL"), Text(*porost, "POR"), Text(*psk, "PSK"),
+                                    Text(*e, "ETAZ"), klic, QLatin1String(kNazvyDruhu[druh]), hs, Text(*dr, "DR_ZKR"),
+                                    SkupinaProbirky(c, bon), zvl, uo, o, v, s20, bon, ded, p, 0, zakm, k, z, f, 0};
+                            odlozene_.push_back(std::move(odl));
+                        }
                         r.TVzProc += tv;
-                        r.TVzProcVEt += tvVEt;
                         r.TVzProcEt += tvEt;
                         r.TO_Proc += f;
                         if (druh == kOchL || druh == kZvUP)
@@ -446,9 +461,7 @@ void TVypocet::SectiOddeleni(forest::TOddeleni& odd)
                         u.ZasobaVS[size_t(s20)] += z;
                         u.TOzProc += f;
                         u.TVzProc += tv;
-                        u.TVzProcV += tvV;
                         u.TVzProcEt += tvEt;
-                        u.TVzProcVEt += tvVEt;
                         if (s20 >= prah)
                             u.ZasMyt += z;
                         if (v > 0) {

@@ -1,13 +1,16 @@
 #pragma once
-// The calculation of every output table of the open unit: two walks over
-// its compartments (average stockings, then the sums), the table writers,
+// The calculation of every output table of the open unit: one walk over
+// its compartments (average stockings and sums), the table writers,
 // and Sorvek.ini naming the unit the tables were computed for.
+#include "programs/sorvek/calculation/diagnostics.h"
 #include "programs/sorvek/calculation/state.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace forest {
 class TDrevina;
@@ -18,8 +21,6 @@ class TOddeleni;
 } // namespace forest
 
 namespace sorvek {
-
-class TDiagnostika;
 
 // The lists and area tables, called at the creation, after every compartment
 // and at the end of the calculation. A calculation given none makes its own
@@ -70,8 +71,9 @@ public:
     static bool VypocetBezi();
 
 private:
-    void Faze1(forest::TLesniCelek& celek, int pocet);
-    void Faze2(forest::TLesniCelek& celek, int pocet);
+    void Projdi(forest::TLesniCelek& celek, int pocet);
+    void PrumernaZakmeneniOddeleni(forest::TOddeleni& oddeleni);
+    void DopocitejProbirky();
     void SectiOddeleni(forest::TOddeleni& oddeleni);
     void ZapisTabulky(forest::TLesniCelek& celek);
     void PridejDoSkupin(forest::TDrevina& dr, int s17, double plocha, double zasoba);
@@ -94,6 +96,19 @@ private:
     std::unique_ptr<TDiagnostika> diagnostika_;
     QStringList hlasene_;
     QStringList zapsane_; // the files this run has replaced
+    // A species row whose thinning at the average stockings (or whose
+    // diagnostic row) waits for the averages of the whole unit.
+    struct TOdlozenaProbirka {
+        TZaznam* Zaznam;
+        TTezUkazatele* Ukazatele;
+        QString Hs;
+        int Kod, StredniVek, Bonita, Stupen;
+        bool Deduktivni;
+        double Podil;
+        bool Probirka; // no regeneration felling: the thinning counts
+        std::optional<TRadekProbirky> Radek;
+    };
+    std::vector<TOdlozenaProbirka> odlozene_;
 };
 
 // The keys of Sorvek.ini [Vypoctene LHC] a calculation writes for each of

@@ -199,6 +199,17 @@ bool TTableStore::IsNullIn(std::string_view record, int column) const
     return IsNullValue(Decode(record, column));
 }
 
+std::optional<double> TTableStore::NumberIn(std::string_view record, int column) const
+{
+    const QVariant v = Decode(record, column);
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double: return v.toDouble();
+    default: return std::nullopt;
+    }
+}
+
 std::vector<QVariant> TTableStore::Values(TRowId row) const
 {
     std::vector<QVariant> v;

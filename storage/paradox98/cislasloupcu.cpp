@@ -3,6 +3,7 @@
 #include "framework/kernel/propaccess.h"
 #include "platform/db/convert.h"
 #include "platform/db/field.h"
+#include "platform/db/rowvalues.h"
 #include "platform/text/numbers.h"
 
 #include <cmath>
@@ -52,6 +53,23 @@ std::optional<TPropValue> CisloPole(const platform::db::TField& pole, const QVar
             return TPropValue(*x);
         return std::nullopt;
     }
+    default: return std::nullopt;
+    }
+}
+
+std::optional<TPropValue> CisloPole(const platform::db::TField& pole, const platform::db::TRowValues& radek)
+{
+    using platform::db::TFieldType;
+    switch (pole.DataType()) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftAutoInc: return TPropValue(radek.Integer(pole.Index()));
+    case TFieldType::ftFloat:
+        // a float column's values are doubles, as CisloPole above asks
+        if (const std::optional<double> x = radek.Number(pole.Index()))
+            if (const std::optional<double> y = platform::GeneralFormValue(*x))
+                return TPropValue(*y);
+        return std::nullopt;
     default: return std::nullopt;
     }
 }

@@ -11,6 +11,7 @@
 
 namespace platform::db {
 class TField;
+class TRowValues;
 } // namespace platform::db
 
 namespace storage {
@@ -21,6 +22,8 @@ namespace storage {
 std::optional<framework::TPropValue> CisloPole(const platform::db::TField& pole);
 // The same of the column's value `hodnota` already read.
 std::optional<framework::TPropValue> CisloPole(const platform::db::TField& pole, const QVariant& hodnota);
+// The same of the column in a row read at once.
+std::optional<framework::TPropValue> CisloPole(const platform::db::TField& pole, const platform::db::TRowValues& radek);
 
 // The number a number property's text reads as, taken without the text
 // (a float property's text is its general form, a whole number's its

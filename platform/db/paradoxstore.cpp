@@ -211,6 +211,7 @@ protected:
     QVariant Decode(std::string_view record, int column) const override;
     bool IsNullIn(std::string_view record, int column) const override;
     std::optional<double> NumberIn(std::string_view record, int column) const override;
+    QString TextIn(std::string_view record, int column) const override;
     void AppendKey(std::string_view record, int column, std::string& out) const override;
     std::string Encode(std::vector<QVariant>& values, const std::string* old) override;
     void ReleaseOutside(const std::string& oldRecord, const std::string* newRecord) override;
@@ -985,6 +986,21 @@ std::optional<double> TParadoxStore::NumberIn(std::string_view record, int colum
     if (IsBlank(data, f.length))
         return std::nullopt;
     return DecodePlainNumber(f, data);
+}
+
+QString TParadoxStore::TextIn(std::string_view record, int column) const
+{
+    const Field& f = header_.fields[static_cast<size_t>(column)];
+    if (f.type != kAlpha)
+        return TTableStore::TextIn(record, column);
+    // the text DecodeValue reads, up to its first zero byte
+    const char* data = record.data() + columns_[static_cast<size_t>(column)].offset;
+    if (IsBlank(data, f.length))
+        return {};
+    int n = 0;
+    while (n < f.length && data[n] != 0)
+        ++n;
+    return platform::Decode(data, n, header_.TextCodePage());
 }
 
 void TParadoxStore::AppendKey(std::string_view record, int column, std::string& out) const

@@ -42,7 +42,9 @@ QVariant TRowValues::Value(int field) const
 
 QString TRowValues::Text(int field) const
 {
-    return detail::ValueText(Type(field), Value(field));
+    if (store_)
+        return store_->TextIn(record_, field);
+    return detail::ValueText(Type(field), values_[size_t(field)]);
 }
 
 std::optional<double> TRowValues::Number(int field) const

@@ -125,6 +125,8 @@ public:
     // A number field's value (integers, floats) without a QVariant where the
     // format allows; nothing for a null value and the other fields.
     virtual std::optional<double> NumberIn(std::string_view record, int column) const;
+    // A field's text (TField::AsString) without a QVariant where the format allows.
+    virtual QString TextIn(std::string_view record, int column) const;
 
     // The index over these columns, built on first use and kept current.
     TKeyIndex& Index(const std::vector<int>& columns);

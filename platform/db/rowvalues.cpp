@@ -51,13 +51,7 @@ std::optional<double> TRowValues::Number(int field) const
 {
     if (store_)
         return store_->NumberIn(record_, field);
-    const QVariant& v = values_[size_t(field)];
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Double: return v.toDouble();
-    default: return std::nullopt;
-    }
+    return detail::NumberValue(values_[size_t(field)]);
 }
 
 qint64 TRowValues::Integer(int field) const

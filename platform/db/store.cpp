@@ -201,13 +201,7 @@ bool TTableStore::IsNullIn(std::string_view record, int column) const
 
 std::optional<double> TTableStore::NumberIn(std::string_view record, int column) const
 {
-    const QVariant v = Decode(record, column);
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Double: return v.toDouble();
-    default: return std::nullopt;
-    }
+    return NumberValue(Decode(record, column));
 }
 
 QString TTableStore::TextIn(std::string_view record, int column) const

@@ -266,6 +266,16 @@ QString ValueText(TFieldType type, const QVariant& value)
     }
 }
 
+std::optional<double> NumberValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double: return value.toDouble();
+    default: return std::nullopt;
+    }
+}
+
 bool IsNullValue(const QVariant& value)
 {
     return !value.isValid() || value.isNull();

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace platform::db::detail {
 
 // The value as the field type holds it: null for blank input, strings cut
@@ -18,6 +20,9 @@ QVariant ConvertValue(const TFieldDef& def, const QVariant& value);
 
 // The text of a value as TField::AsString gives it.
 QString ValueText(TFieldType type, const QVariant& value);
+// An integer or floating value of a number field as a double; nothing for
+// a null value and values of other types.
+std::optional<double> NumberValue(const QVariant& value);
 
 // The value of a field described by `def`, read as another type. A null
 // value reads as 0, 0.0, false, an invalid date-time and empty bytes.

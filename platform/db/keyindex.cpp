@@ -64,6 +64,46 @@ TRowId TKeyIndex::At(size_t i) const
     return RowOf(c, i - firsts_[c]);
 }
 
+template <typename Before>
+size_t TKeyIndex::PartitionPointNear(Before before, size_t around) const
+{
+    if (size_ == 0)
+        return 0;
+    around = std::min(around, size_ - 1);
+    // bounds of the answer: every entry before lo is before, none from hi on
+    size_t lo = 0;
+    size_t hi = size_;
+    if (before(At(around))) {
+        lo = around + 1;
+        for (size_t step = 1; lo < size_; step *= 2) {
+            const size_t probe = std::min(lo + step - 1, size_ - 1);
+            if (!before(At(probe))) {
+                hi = probe;
+                break;
+            }
+            lo = probe + 1;
+        }
+    } else {
+        hi = around;
+        for (size_t step = 1; hi > 0; step *= 2) {
+            const size_t probe = hi - std::min(step, hi);
+            if (before(At(probe))) {
+                lo = probe + 1;
+                break;
+            }
+            hi = probe;
+        }
+    }
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (before(At(mid)))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
 std::vector<TRowId> TKeyIndex::Rows() const
 {
     std::vector<TRowId> rows;
@@ -212,6 +252,16 @@ size_t TKeyIndex::LowerBound(std::string_view key) const
 size_t TKeyIndex::UpperBound(std::string_view key) const
 {
     return PartitionPoint([&](TRowId r) { return ComparePrefix(KeyOf(r), key) <= 0; });
+}
+
+size_t TKeyIndex::LowerBound(std::string_view key, size_t around) const
+{
+    return PartitionPointNear([&](TRowId r) { return ComparePrefix(KeyOf(r), key) < 0; }, around);
+}
+
+size_t TKeyIndex::UpperBound(std::string_view key, size_t around) const
+{
+    return PartitionPointNear([&](TRowId r) { return ComparePrefix(KeyOf(r), key) <= 0; }, around);
 }
 
 size_t TKeyIndex::InsertPosition(std::string_view key, TRowId row) const

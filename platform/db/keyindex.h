@@ -62,6 +62,11 @@ public:
     // (LowerBound) or > `key` (UpperBound).
     size_t LowerBound(std::string_view key) const;
     size_t UpperBound(std::string_view key) const;
+    // The same, searched outwards from the position `around` (any position;
+    // the answer does not depend on it): a range next to the rows last read
+    // is found among the keys around them, and its end next to its start.
+    size_t LowerBound(std::string_view key, size_t around) const;
+    size_t UpperBound(std::string_view key, size_t around) const;
     // Position of the row; -1 when it is not in the index.
     long PositionOf(TRowId row) const;
     // Where a row with this key would go.
@@ -78,6 +83,9 @@ private:
     // The first position whose row is not `before` it (rows sorted).
     template <typename Before>
     size_t PartitionPoint(Before before) const;
+    // The same, in steps doubling from `around` and then halving.
+    template <typename Before>
+    size_t PartitionPointNear(Before before, size_t around) const;
     void Renumber(size_t fromChunk);
     void Assign(const std::vector<TRowId>& rows);
     std::string_view KeyOnDemand(TRowId row) const;

@@ -210,6 +210,8 @@ protected:
     bool ChangedOnDisk() const override;
     QVariant Decode(std::string_view record, int column) const override;
     bool IsNullIn(std::string_view record, int column) const override;
+    std::optional<double> NumberIn(std::string_view record, int column) const override;
+    QString TextIn(std::string_view record, int column) const override;
     void AppendKey(std::string_view record, int column, std::string& out) const override;
     std::string Encode(std::vector<QVariant>& values, const std::string* old) override;
     void ReleaseOutside(const std::string& oldRecord, const std::string* newRecord) override;
@@ -973,6 +975,32 @@ bool TParadoxStore::IsNullIn(std::string_view record, int column) const
         return TTableStore::IsNullIn(record, column);
     const Field& f = header_.fields[static_cast<size_t>(column)];
     return IsBlank(record.data() + columns_[static_cast<size_t>(column)].offset, f.length);
+}
+
+std::optional<double> TParadoxStore::NumberIn(std::string_view record, int column) const
+{
+    const Field& f = header_.fields[static_cast<size_t>(column)];
+    if (!IsPlainNumber(f.type))
+        return TTableStore::NumberIn(record, column);
+    const char* data = record.data() + columns_[static_cast<size_t>(column)].offset;
+    if (IsBlank(data, f.length))
+        return std::nullopt;
+    return DecodePlainNumber(f, data);
+}
+
+QString TParadoxStore::TextIn(std::string_view record, int column) const
+{
+    const Field& f = header_.fields[static_cast<size_t>(column)];
+    if (f.type != kAlpha)
+        return TTableStore::TextIn(record, column);
+    // the text DecodeValue reads, up to its first zero byte
+    const char* data = record.data() + columns_[static_cast<size_t>(column)].offset;
+    if (IsBlank(data, f.length))
+        return {};
+    int n = 0;
+    while (n < f.length && data[n] != 0)
+        ++n;
+    return platform::Decode(data, n, header_.TextCodePage());
 }
 
 void TParadoxStore::AppendKey(std::string_view record, int column, std::string& out) const

@@ -199,6 +199,16 @@ bool TTableStore::IsNullIn(std::string_view record, int column) const
     return IsNullValue(Decode(record, column));
 }
 
+std::optional<double> TTableStore::NumberIn(std::string_view record, int column) const
+{
+    return NumberValue(Decode(record, column));
+}
+
+QString TTableStore::TextIn(std::string_view record, int column) const
+{
+    return ValueText(columns_[static_cast<size_t>(column)].def.DataType, Decode(record, column));
+}
+
 std::vector<QVariant> TTableStore::Values(TRowId row) const
 {
     std::vector<QVariant> v;

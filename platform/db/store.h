@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,17 @@ public:
     // Whether the value is null, without decoding it where the format allows.
     bool IsNull(TRowId row, int column) const;
     std::vector<QVariant> Values(TRowId row) const;
+    // One row's fields read from its record fetched once (TRowValues): the
+    // record's bytes of a live row (empty for a gone one), and a field's
+    // value, nullness or number read from such bytes.
+    std::string_view Record(TRowId row) const { return records_[row]; }
+    QVariant ValueIn(std::string_view record, int column) const { return Decode(record, column); }
+    bool NullIn(std::string_view record, int column) const { return IsNullIn(record, column); }
+    // A number field's value (integers, floats) without a QVariant where the
+    // format allows; nothing for a null value and the other fields.
+    virtual std::optional<double> NumberIn(std::string_view record, int column) const;
+    // A field's text (TField::AsString) without a QVariant where the format allows.
+    virtual QString TextIn(std::string_view record, int column) const;
 
     // The index over these columns, built on first use and kept current.
     TKeyIndex& Index(const std::vector<int>& columns);

@@ -415,8 +415,11 @@ struct View {
 };
 } // namespace
 
+// A range's bounds are looked for outwards from the position `around` (the
+// cursor's; -1 for none): the next range of a walk lies near the rows the
+// walk read last, and a range's end near its start.
 static View MakeView(TTableStore& store, const std::vector<int>& columns, bool primary, bool rangeActive,
-                     const std::string& start, bool hasStart, const std::string& end, bool hasEnd)
+                     const std::string& start, bool hasStart, const std::string& end, bool hasEnd, long around = -1)
 {
     View v;
     v.index = IndexOf(store, columns, primary);
@@ -425,9 +428,10 @@ static View MakeView(TTableStore& store, const std::vector<int>& columns, bool p
     v.hi = static_cast<long>(v.index ? v.index->Size() : v.rows->size());
     if (rangeActive && v.index) {
         if (hasStart)
-            v.lo = static_cast<long>(v.index->LowerBound(start));
+            v.lo = static_cast<long>(around < 0 ? v.index->LowerBound(start)
+                                                : v.index->LowerBound(start, static_cast<size_t>(around)));
         if (hasEnd)
-            v.hi = static_cast<long>(v.index->UpperBound(end));
+            v.hi = static_cast<long>(v.index->UpperBound(end, static_cast<size_t>(hasStart ? v.lo : std::max(around, 0L))));
         if (v.hi < v.lo)
             v.hi = v.lo;
     }
@@ -451,13 +455,15 @@ static long PositionInView(const View& v, TRowId row)
 // what the range kept while they still hold. (A template, as the range is
 // the table's own type.)
 template <class TRange>
-static View MakeView(TTableStore& store, const std::vector<int>& columns, bool primary, const TRange& range)
+static View MakeView(TTableStore& store, const std::vector<int>& columns, bool primary, const TRange& range,
+                     long around)
 {
     if (!range.active)
         return MakeView(store, columns, primary, false, {}, false, {}, false);
     TKeyIndex* index = IndexOf(store, columns, primary);
     if (!index || range.boundsIndex != index || range.boundsGeneration != store.Generation()) {
-        const View v = MakeView(store, columns, primary, true, range.start, range.hasStart, range.end, range.hasEnd);
+        const View v =
+            MakeView(store, columns, primary, true, range.start, range.hasStart, range.end, range.hasEnd, around);
         range.boundsIndex = v.index;
         range.boundsGeneration = store.Generation();
         range.lo = v.lo;
@@ -471,7 +477,7 @@ static View MakeView(TTableStore& store, const std::vector<int>& columns, bool p
     return v;
 }
 
-#define CURRENT_VIEW() MakeView(*store_, order_->columns, order_->primary, *range_)
+#define CURRENT_VIEW() MakeView(*store_, order_->columns, order_->primary, *range_, position_)
 
 // A reading of rows of a table read on demand that met another program's
 // change of the file (ERowsMoved) is given up where it stood: the table is
@@ -808,6 +814,20 @@ QVariant TTable::FieldValue(int index) const
         if (position_ < 0)
             return {};
         return store_->Value(row_, index);
+    });
+}
+
+std::shared_ptr<const detail::TTableStore> TTable::CurrentRecord(std::string& out) const
+{
+    return ReadingRows([&]() -> std::shared_ptr<const detail::TTableStore> {
+        CheckActive();
+        if (state_ != TDataSetState::dsBrowse)
+            return nullptr;
+        Sync();
+        if (position_ < 0 || !store_->Alive(row_))
+            return nullptr;
+        out.assign(store_->Record(row_));
+        return store_;
     });
 }
 
@@ -1246,7 +1266,7 @@ bool TTable::RangeHasRows(const QVariantList& startValues, const QVariantList& e
         const std::string start = LeadingKey(startValues);
         const std::string end = LeadingKey(endValues);
         const View v = MakeView(*store_, order_->columns, order_->primary, true, start, !startValues.isEmpty(), end,
-                                !endValues.isEmpty());
+                                !endValues.isEmpty(), position_);
         return v.lo < v.hi;
     });
 }

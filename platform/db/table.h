@@ -281,12 +281,17 @@ public:
 private:
     friend class TField;
     friend class TDataSource;
+    friend class TRowValues;
     struct Range;
     struct Order;
 
     // field access for TField
     QVariant FieldValue(int index) const;
     bool FieldIsNull(int index) const;
+    // The record of the row on which the table stands copied into `out`, in
+    // one look-up, and the store that decodes it; nullptr while no row is
+    // current or the fields hold other values (an edit, a search key).
+    std::shared_ptr<const detail::TTableStore> CurrentRecord(std::string& out) const;
     void SetFieldValue(int index, const QVariant& value);
 
     void CheckActive() const;

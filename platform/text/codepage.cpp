@@ -77,11 +77,16 @@ bool EncodeChar(QChar c, CodePage page, char* out)
 
 QString Decode(const QByteArray& bytes, CodePage page)
 {
+    return Decode(bytes.constData(), bytes.size(), page);
+}
+
+QString Decode(const char* data, qsizetype size, CodePage page)
+{
     const Table& t = TableFor(page);
-    QString s(bytes.size(), Qt::Uninitialized);
+    QString s(size, Qt::Uninitialized);
     QChar* d = s.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(data[i]);
         d[i] = b < 0x80 ? QChar(char16_t(b)) : QChar(t.high[b - 0x80]);
     }
     return s;

@@ -15,6 +15,8 @@ namespace platform {
 enum class CodePage { Windows1250, Dos852 };
 
 QString Decode(const QByteArray& bytes, CodePage page);
+// The same of `size` bytes at `data`.
+QString Decode(const char* data, qsizetype size, CodePage page);
 QByteArray Encode(const QString& text, CodePage page);
 
 inline QString FromCp1250(const QByteArray& b) { return Decode(b, CodePage::Windows1250); }

@@ -1,8 +1,8 @@
 #include "storage/paradox98/cislasloupcu.h"
 
 #include "framework/kernel/propaccess.h"
-#include "platform/db/convert.h"
 #include "platform/db/field.h"
+#include "platform/db/rowvalues.h"
 #include "platform/text/numbers.h"
 
 #include <cmath>
@@ -36,22 +36,19 @@ std::optional<TPropValue> CeleProVlastnost(double x, TTypeKind kind)
 
 } // namespace
 
-std::optional<TPropValue> CisloPole(const platform::db::TField& pole) { return CisloPole(pole, pole.Value()); }
-
-std::optional<TPropValue> CisloPole(const platform::db::TField& pole, const QVariant& v)
+std::optional<TPropValue> CisloPole(const platform::db::TField& pole, const platform::db::TRowValues& radek)
 {
     using platform::db::TFieldType;
     switch (pole.DataType()) {
     case TFieldType::ftSmallint:
     case TFieldType::ftInteger:
-    case TFieldType::ftAutoInc: return TPropValue(platform::db::detail::IntegerOf(pole.Def(), v));
-    case TFieldType::ftFloat: {
-        if (v.typeId() != QMetaType::Double)
-            return std::nullopt;
-        if (const std::optional<double> x = platform::GeneralFormValue(v.toDouble()))
-            return TPropValue(*x);
+    case TFieldType::ftAutoInc: return TPropValue(radek.Integer(pole.Index()));
+    case TFieldType::ftFloat:
+        // (a float column's values are doubles)
+        if (const std::optional<double> x = radek.Number(pole.Index()))
+            if (const std::optional<double> y = platform::GeneralFormValue(*x))
+                return TPropValue(*y);
         return std::nullopt;
-    }
     default: return std::nullopt;
     }
 }

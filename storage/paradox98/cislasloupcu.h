@@ -11,16 +11,16 @@
 
 namespace platform::db {
 class TField;
+class TRowValues;
 } // namespace platform::db
 
 namespace storage {
 
-// A stored number as its text reads: an integer column's value (qint64), a
-// float column's value as its general form reads back (double). Nothing for
-// the other columns and for a float whose text reads otherwise.
-std::optional<framework::TPropValue> CisloPole(const platform::db::TField& pole);
-// The same of the column's value `hodnota` already read.
-std::optional<framework::TPropValue> CisloPole(const platform::db::TField& pole, const QVariant& hodnota);
+// A stored number of the column `pole` in the row `radek` as its text reads:
+// an integer column's value (qint64), a float column's value as its general
+// form reads back (double). Nothing for the other columns and for a float
+// whose text reads otherwise.
+std::optional<framework::TPropValue> CisloPole(const platform::db::TField& pole, const platform::db::TRowValues& radek);
 
 // The number a number property's text reads as, taken without the text
 // (a float property's text is its general form, a whole number's its

@@ -14,6 +14,7 @@
 #include "forest/model/unittree.h"
 #include "framework/kernel/propaccess.h"
 #include "platform/db/convert.h"
+#include "platform/db/rowvalues.h"
 #include "platform/text/numbers.h"
 #include "storage/paradox98/cislasloupcu.h"
 #include "storage/paradox98/zpravynacitani.h"
@@ -42,6 +43,7 @@ namespace storage {
 using forest::TObecnyLesniPrvek;
 using framework::TElement;
 using platform::db::EDatabaseError;
+using platform::db::TRowValues;
 using platform::db::TTable;
 
 namespace {
@@ -214,6 +216,24 @@ QString Text(const TTable& t, const QString& sloupec)
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
+// The same of a row read at once; the column's whole number and number
+// (FieldByName(...).AsInteger(), AsFloat()).
+QString Text(const TRowValues& radek, const QString& sloupec)
+{
+    platform::db::TField* f = radek.Table().FindField(sloupec);
+    return f && !radek.IsNull(f->Index()) ? radek.Text(f->Index()) : QString();
+}
+
+qint64 Cele(const TRowValues& radek, const QString& sloupec)
+{
+    return radek.Integer(radek.Table().FieldByName(sloupec).Index());
+}
+
+double Desetinne(const TRowValues& radek, const QString& sloupec)
+{
+    return radek.Float(radek.Table().FieldByName(sloupec).Index());
+}
+
 // The columns of a table layout matched to their properties: which field
 // (by position) holds which property. A layout is matched once and kept for
 // every later compartment whose table has the same fields, so a compartment
@@ -369,29 +389,30 @@ bool NastavCislem(std::optional<framework::TPropValue> (*cislem)(const framework
 // read by `cti` (when given): a number without its text where NastavCislem
 // can (converted by `cislem`, as `cti` converts its text). An empty column
 // gives the empty text, which is left out with `bezPrazdneho`.
-void NastavZeSloupce(TObecnyLesniPrvek& prvek, const QString& vlastnost, const TTable& t, const QString& sloupec,
+void NastavZeSloupce(TObecnyLesniPrvek& prvek, const QString& vlastnost, const TRowValues& radek, const QString& sloupec,
                      bool bezPrazdneho = false, QString (*cti)(const QString&) = nullptr,
                      std::optional<framework::TPropValue> (*cislem)(const framework::TPropValue&) = nullptr)
 {
-    const platform::db::TField* pole = t.FindField(sloupec);
-    const bool prazdny = !pole || pole->IsNull();
+    const platform::db::TField* pole = radek.Table().FindField(sloupec);
+    const bool prazdny = !pole || radek.IsNull(pole->Index());
     if (!prazdny && (!cti || cislem))
         if (const framework::TPropInfo* info = prvek.ClassInfo().FindPropInfo(vlastnost);
-            info && NastavCislem(cislem, CisloPole(*pole), *info, prvek))
+            info && NastavCislem(cislem, CisloPole(*pole, radek), *info, prvek))
             return;
-    const QString text = cti ? cti(prazdny ? QString() : pole->AsString()) : (prazdny ? QString() : pole->AsString());
+    const QString hodnota = prazdny ? QString() : radek.Text(pole->Index());
+    const QString text = cti ? cti(hodnota) : hodnota;
     if (!(bezPrazdneho && text.isEmpty()))
         prvek.SetPropertyAsString(vlastnost, text);
 }
 
 // The generic pass: every value column into its property, then the colours.
 // A cell's colour from its _br column; an empty column leaves the cell.
-void CtiBarvu(const platform::db::TField& pole, TObecnyLesniPrvek& prvek, const QString& vlastnost)
+void CtiBarvu(const TRowValues& radek, int pole, TObecnyLesniPrvek& prvek, const QString& vlastnost)
 {
-    if (pole.IsNull())
+    if (radek.IsNull(pole))
         return;
     prvek.ZajistiVlastnosti();
-    forest::NastavBarvuVlastnosti(&prvek, vlastnost, forest::CisloNaBarvu(qint32(pole.AsInteger()), forest::clInfoBk));
+    forest::NastavBarvuVlastnosti(&prvek, vlastnost, forest::CisloNaBarvu(qint32(radek.Integer(pole)), forest::clInfoBk));
 }
 
 // The number a _br column keeps for a cell's colour; none for the default
@@ -434,7 +455,7 @@ void CtiPrazdnySloupec(const TRozvrhSloupcu::TSloupec& s, const framework::TProp
     s.PrazdnyMeni = framework::GetPropInfoText(&prvek, info) != pred;
 }
 
-void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
+void CtiSloupce(const TMapaSloupcu& m, const TRowValues& radek, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
     // The forest elements take their values by name as their class
     // describes them (they override neither look-up nor setter by name).
@@ -446,19 +467,18 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
         if (!info)
             continue;
         try {
-            // The column read once: whether it is empty, its number, its text.
-            const QVariant hodnota = h.Pole->Value();
-            if (platform::db::detail::IsNullValue(hodnota)) {
+            const int pole = h.Pole->Index();
+            if (radek.IsNull(pole)) {
                 CtiPrazdnySloupec(*h.Sloupec, *info, prvek);
                 continue;
             }
-            const auto text = [&] { return platform::db::detail::ValueText(h.Pole->DataType(), hodnota); };
+            const auto text = [&] { return radek.Text(pole); };
             if (prevod && prevod->Cti) {
-                if (!(prevod->CtiCislo && NastavCislem(prevod->CtiCislo, CisloPole(*h.Pole, hodnota), *info, prvek)))
+                if (!(prevod->CtiCislo && NastavCislem(prevod->CtiCislo, CisloPole(*h.Pole, radek), *info, prvek)))
                     framework::SetPropInfoText(&prvek, *info, prevod->Cti(text()));
                 continue;
             }
-            if (!NastavCislem(nullptr, CisloPole(*h.Pole, hodnota), *info, prvek))
+            if (!NastavCislem(nullptr, CisloPole(*h.Pole, radek), *info, prvek))
                 framework::SetPropInfoText(&prvek, *info, text());
         } catch (const std::exception&) {
             // A value the property refuses is left as it was.
@@ -467,13 +487,15 @@ void CtiSloupce(const TMapaSloupcu& m, TObecnyLesniPrvek& prvek, bool bezBarev)
     if (bezBarev)
         return;
     for (const TMapaSloupcu::THodnota& b : m.Barvy)
-        CtiBarvu(*b.Pole, prvek, b.Sloupec->Vlastnost);
+        CtiBarvu(radek, b.Pole->Index(), prvek, b.Sloupec->Vlastnost);
 }
 
 void CtiSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek, bool bezBarev)
 {
     NactiChybejiciSloupce(decl.Soubor, t, prvek);
-    CtiSloupce(Mapa(decl, t), prvek, bezBarev);
+    TRowValues radek;
+    radek.Read(t);
+    CtiSloupce(Mapa(decl, t), radek, prvek, bezBarev);
 }
 
 // Stores the property's number made by `cislem` (the column's conversion)
@@ -684,7 +706,9 @@ private:
     // Calls `f` for every row of `t` whose VAZBA is one of the parents' IDs,
     // with its parent and that ID, in the table's key order. The parents' IDs are split into runs without
     // large gaps, one range per run, so scattered IDs never make a range
-    // span rows of other parents in bulk.
+    // span rows of other parents in bulk. A table ordered by VAZBA first is
+    // read from a run's first row until its VAZBA passes the run's last ID
+    // (the range's end is not looked up).
     template <typename F>
     void ProjdiRadky(TTable& t, const TRodice& rodice, F&& f)
     {
@@ -692,22 +716,27 @@ private:
         std::map<qint32, TObecnyLesniPrvek*> podleId;
         for (const auto& [id, rodic] : rodice)
             podleId.emplace(id, rodic);
-        platform::db::TField* vazba = nullptr;
+        const QStringList klic = t.IndexFieldList();
+        const bool odVazby = !klic.isEmpty() && klic.first().compare(kVazba, Qt::CaseInsensitive) == 0;
+        const int vazba = t.FieldByName(kVazba).Index();
         for (auto it = podleId.begin(); it != podleId.end();) {
             auto konec = std::next(it);
             qint32 posledni = it->first;
             while (konec != podleId.end() && konec->first - posledni <= kMezera)
                 posledni = (konec++)->first;
-            t.SetRange({it->first}, {posledni});
+            t.SetRange({it->first}, odVazby ? QVariantList() : QVariantList{posledni});
             t.First();
-            if (!vazba)
-                vazba = &t.FieldByName(kVazba);
-            for (; !t.Eof(); t.Next())
-                if (auto rodic = podleId.find(qint32(vazba->AsInteger())); rodic != podleId.end()) {
+            for (; !t.Eof(); t.Next()) {
+                radek_.Read(t);
+                if (odVazby)
+                    if (const std::optional<double> v = radek_.Number(vazba); !v || *v > posledni)
+                        break;
+                if (auto rodic = podleId.find(qint32(radek_.Integer(vazba))); rodic != podleId.end()) {
                     if (pamatovat_)
                         ovr_.PamatujRadek(t.TableName(), KlicRadku(t), HodnotyRadku(t));
                     f(t, *rodic->second, rodic->first);
                 }
+            }
             t.CancelRange();
             it = konec;
         }
@@ -716,11 +745,12 @@ private:
     TObecnyLesniPrvek* Radek(const TTabulkaSady& decl, const TUroven& u, TTable& t, forest::TLesniMnozina& mnozina,
                              TObecnyLesniPrvek& rodic, qint32 vazba)
     {
-        const QString oznaceni = Text(t, decl.Oznaceni).trimmed();
+        const TRowValues& radek = radek_;
+        const QString oznaceni = Text(radek, decl.Oznaceni).trimmed();
         // Where the row lies, for the messages only.
         auto kde = [&rodic] { return rodic.GetPropertyAsString(QStringLiteral("CeleOznaceni")); };
-        if (decl.Soubor == QLatin1String("POSKOZ.DB") && t.FieldByName(QStringLiteral("Druh_poskozeni")).AsInteger() == 0 &&
-            t.FieldByName(QStringLiteral("Stupen_poskozeni")).AsInteger() == 0)
+        if (decl.Soubor == QLatin1String("POSKOZ.DB") && Cele(radek, QStringLiteral("Druh_poskozeni")) == 0 &&
+            Cele(radek, QStringLiteral("Stupen_poskozeni")) == 0)
             return nullptr; // an empty damage row
         if (decl.Soubor == QLatin1String("BEZLESI.DB") && oznaceni.toInt() == 0) {
             zpravy_ << ZpravaChybnehoBezlesi(kde());
@@ -751,7 +781,7 @@ private:
                     prvek = mnozina.AktualniPrvek();
                 }
             } else if (jiny && decl.Soubor == QLatin1String("DREVINA.DB") &&
-                       (t.FieldByName(QStringLiteral("PROC_SOUS")).AsInteger() == 100 ||
+                       (Cele(radek, QStringLiteral("PROC_SOUS")) == 100 ||
                         jiny->GetPropertyAsInteger(QStringLiteral("PROC_SOUS")) == 100)) {
                 // A species and its dead standing part (PROC_SOUS 100) share a code.
                 mnozina.SetNovyPrvekVzdy(oznaceni + QStringLiteral("s"));
@@ -761,13 +791,13 @@ private:
         auto* e = dynamic_cast<TObecnyLesniPrvek*>(prvek);
         if (!e) {
             zpravy_ << ZpravaOpakovani(decl.Soubor, kde(), oznaceni, vazba,
-                                       decl.Citac.isEmpty() ? 0 : qint32(t.FieldByName(kId).AsInteger()));
+                                       decl.Citac.isEmpty() ? 0 : qint32(Cele(radek, kId)));
             return nullptr;
         }
         try {
-            CtiSloupce(Mapa(decl, t), *e, bezBarev_);
+            CtiSloupce(Mapa(decl, t), radek, *e, bezBarev_);
             if (decl.Soubor == QLatin1String("DREVINA.DB"))
-                PodKurou(t, *e);
+                PodKurou(radek, *e);
             if (decl.Soubor == QLatin1String("POROST.DB"))
                 StatusZPorostu(*e);
         } catch (const std::exception&) {
@@ -778,7 +808,7 @@ private:
                 throw;
             zpravy_ << zprava;
         }
-        e->SetRId(decl.Citac.isEmpty() ? 0 : qint32(t.FieldByName(kId).AsInteger()));
+        e->SetRId(decl.Citac.isEmpty() ? 0 : qint32(Cele(radek, kId)));
         e->SetVazba(vazba);
         e->SetPuvodni_oznaceni(oznaceni);
         e->SetBylEditovan(false);
@@ -846,32 +876,33 @@ private:
     // Values stored under bark (STAV_ZPRAC holds the rounding remainder + 5)
     // read over bark: the volume of column `sloupec` with its remainder, the
     // volume per hectare of `sloupecHa` without.
-    static void NadKurouZRadku(TTable& t, TObecnyLesniPrvek& e, const QString& stav, const char* sloupec,
+    static void NadKurouZRadku(const TRowValues& radek, TObecnyLesniPrvek& e, const QString& stav, const char* sloupec,
                                const char* vlastnost, const char* sloupecHa, const char* vlastnostHa)
     {
         if (dialogs::DigitsToInt(stav) == 0)
             return;
         const QString dr = e.GetPropertyAsString(QStringLiteral("DR_ZKR"));
-        const auto ulozeno = [&t](const char* s) { return qint32(t.FieldByName(QLatin1String(s)).AsFloat() + 0.5); };
+        const auto ulozeno = [&radek](const char* s) { return qint32(Desetinne(radek, QLatin1String(s)) + 0.5); };
         e.SetPropertyAsInteger(QLatin1String(vlastnost), NadKurou(ulozeno(sloupec), stav, dr));
         if (sloupecHa)
             e.SetPropertyAsInteger(QLatin1String(vlastnostHa), NadKurouNaHa(ulozeno(sloupecHa), stav, dr));
     }
 
     // The species' stocks.
-    static void PodKurou(TTable& t, TObecnyLesniPrvek& e)
+    static void PodKurou(const TRowValues& radek, TObecnyLesniPrvek& e)
     {
-        NadKurouZRadku(t, e, Text(t, QStringLiteral("STAV_ZPRAC")), "DR_ZAS_CELK", "DR_ZAS_CEL", "DR_ZAS_HA", "DR_ZAS_HA");
+        NadKurouZRadku(radek, e, Text(radek, QStringLiteral("STAV_ZPRAC")), "DR_ZAS_CELK", "DR_ZAS_CEL", "DR_ZAS_HA",
+                       "DR_ZAS_HA");
     }
 
     // The cells a thinning or felling row colours: the species' volume (and
     // for a thinning its share and volume per hectare); a felling entered
     // by area and volume ("2") or by area alone ("3") marks what was typed.
-    static void BarvyTezby(TTable& t, TObecnyLesniPrvek& etaz, TObecnyLesniPrvek& drevina, bool tv)
+    static void BarvyTezby(const TRowValues& radek, TObecnyLesniPrvek& etaz, TObecnyLesniPrvek& drevina, bool tv)
     {
-        const auto barva = [&t](TObecnyLesniPrvek& prvek, const char* vlastnost, const char* sloupec) {
-            if (const platform::db::TField* pole = t.FindField(QLatin1String(sloupec)))
-                CtiBarvu(*pole, prvek, QLatin1String(vlastnost));
+        const auto barva = [&radek](TObecnyLesniPrvek& prvek, const char* vlastnost, const char* sloupec) {
+            if (const platform::db::TField* pole = radek.Table().FindField(QLatin1String(sloupec)))
+                CtiBarvu(radek, pole->Index(), prvek, QLatin1String(vlastnost));
         };
         if (tv) {
             barva(drevina, "DR_TV", "N_Objem_br");
@@ -880,7 +911,7 @@ private:
             return;
         }
         barva(drevina, "DR_TO", "N_Objem_br");
-        const QString zpusob = Text(t, QStringLiteral("ZpZadTV")).trimmed();
+        const QString zpusob = Text(radek, QStringLiteral("ZpZadTV")).trimmed();
         if (zpusob == QLatin1String("2") || zpusob == QLatin1String("3")) {
             etaz.ZajistiVlastnosti();
             forest::NastavBarvuVlastnosti(&etaz, QStringLiteral("TO_P_Zevlo"), forest::clAqua);
@@ -893,11 +924,11 @@ private:
 
     // The volumes of a thinning or felling row, as the species' stocks; the
     // species records the row's remainder.
-    static void ObjemyPodKurou(TTable& t, TObecnyLesniPrvek& drevina, bool tv)
+    static void ObjemyPodKurou(const TRowValues& radek, TObecnyLesniPrvek& drevina, bool tv)
     {
-        const QString stav = Text(t, QStringLiteral("STAV_ZPRAC"));
+        const QString stav = Text(radek, QStringLiteral("STAV_ZPRAC"));
         drevina.SetPropertyAsString(tv ? QStringLiteral("TV_STAV_ZPRAC") : QStringLiteral("TO_STAV_ZPRAC"), stav);
-        NadKurouZRadku(t, drevina, stav, "N_Objem", tv ? "DR_TV" : "DR_TO", tv ? "N_ObjemHa" : nullptr, "N_ObjemHaTV");
+        NadKurouZRadku(radek, drevina, stav, "N_Objem", tv ? "DR_TV" : "DR_TO", tv ? "N_ObjemHa" : nullptr, "N_ObjemHaTV");
     }
 
     // The note rows of each parent, a line continued in further rows
@@ -905,8 +936,8 @@ private:
     void Poznamky(const TTabulkaSady& decl, const TRodice& rodice)
     {
         std::map<TObecnyLesniPrvek*, std::vector<TRadekPoznamky>> radkyRodicu;
-        ProjdiRadky(ovr_.Tabulka(decl.Soubor), rodice, [&](TTable& t, TObecnyLesniPrvek& rodic, qint32) {
-            radkyRodicu[&rodic].push_back({qint32(t.FieldByName(kId).AsInteger()), Text(t, QStringLiteral("POZNAMKA"))});
+        ProjdiRadky(ovr_.Tabulka(decl.Soubor), rodice, [&](TTable&, TObecnyLesniPrvek& rodic, qint32) {
+            radkyRodicu[&rodic].push_back({qint32(Cele(radek_, kId)), Text(radek_, QStringLiteral("POZNAMKA"))});
         });
         for (auto& [rodic, radky] : radkyRodicu)
             Poznamka(decl, RadkyZPoznamek98(std::move(radky)), *rodic);
@@ -929,10 +960,10 @@ private:
         std::map<TObecnyLesniPrvek*, std::map<QString, int>> poradi; // pairs a species' rows by position
         // The species that a felling row of their storey names, by storey.
         std::map<TObecnyLesniPrvek*, std::set<TObecnyLesniPrvek*>> sTezbouObnovni;
-        ProjdiRadky(ovr_.Tabulka(kNavrh), etaze, [&](TTable& t, TObecnyLesniPrvek& etaz, qint32 vazba) {
+        ProjdiRadky(ovr_.Tabulka(kNavrh), etaze, [&](TTable&, TObecnyLesniPrvek& etaz, qint32 vazba) {
             if (auto* e = dynamic_cast<forest::TEtaz*>(&etaz))
-                if (TObecnyLesniPrvek* drevina = Navrh(t, e, vazba, poradi[&etaz]);
-                    int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger()) == 10)
+                if (TObecnyLesniPrvek* drevina = Navrh(radek_, e, vazba, poradi[&etaz]);
+                    int(Cele(radek_, QStringLiteral("N_Druh_vykonu"))) == 10)
                     sTezbouObnovni[&etaz].insert(drevina);
         });
         // A storey with a felling has a felling row for every species.
@@ -949,15 +980,15 @@ private:
 
     // One proposal row of the storey `e`; answers the species a thinning or
     // felling row went to (nullptr for none or another kind of row).
-    TObecnyLesniPrvek* Navrh(TTable& t, forest::TEtaz* e, qint32 vazba, std::map<QString, int>& poradi)
+    TObecnyLesniPrvek* Navrh(const TRowValues& radek, forest::TEtaz* e, qint32 vazba, std::map<QString, int>& poradi)
     {
         TObecnyLesniPrvek& etaz = *e;
-        const int druh = int(t.FieldByName(QStringLiteral("N_Druh_vykonu")).AsInteger());
-        const QString dr = Text(t, QStringLiteral("N_Zkratka_dreviny")).trimmed();
+        const int druh = int(Cele(radek, QStringLiteral("N_Druh_vykonu")));
+        const QString dr = Text(radek, QStringLiteral("N_Zkratka_dreviny")).trimmed();
         const QString kPlocha = QStringLiteral("N_Plocha");
         // The area to 6 decimals, as the generic pass reads areas.
         auto plochaDo = [&](TObecnyLesniPrvek& prvek, const char* vlastnost, bool bezPrazdne) {
-            NastavZeSloupce(prvek, QLatin1String(vlastnost), t, kPlocha, bezPrazdne, NaSestDesetin, SestDesetinCislem);
+            NastavZeSloupce(prvek, QLatin1String(vlastnost), radek, kPlocha, bezPrazdne, NaSestDesetin, SestDesetinCislem);
         };
         auto nastav = [&](const char* vlastnost, const QString& hodnota) {
             if (!hodnota.isEmpty())
@@ -966,18 +997,18 @@ private:
         const QString kPocet = QStringLiteral("Pocet_Zasahu");
         if (druh == 12) {
             plochaDo(etaz, "PRO_P", true);
-            nastav("PRO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
-            NastavZeSloupce(etaz, QStringLiteral("PRO_POC"), t, kPocet, true);
+            nastav("PRO_NAL", Text(radek, QStringLiteral("N_Nalehavost")).trimmed());
+            NastavZeSloupce(etaz, QStringLiteral("PRO_POC"), radek, kPocet, true);
         } else if (druh == 10 || druh == 11) {
             const bool tv = druh == 11;
-            const bool nesePlochu = t.FieldByName(kPlocha).AsFloat() > 0.001;
+            const bool nesePlochu = Desetinne(radek, kPlocha) > 0.001;
             if (nesePlochu)
                 plochaDo(etaz, tv ? "TV_P" : "TO_P", true);
-            nastav(tv ? "TV_NAL" : "TO_NAL", Text(t, QStringLiteral("N_Nalehavost")).trimmed());
+            nastav(tv ? "TV_NAL" : "TO_NAL", Text(radek, QStringLiteral("N_Nalehavost")).trimmed());
             if (tv)
-                NastavZeSloupce(etaz, QStringLiteral("TV_POC"), t, kPocet, true);
+                NastavZeSloupce(etaz, QStringLiteral("TV_POC"), radek, kPocet, true);
             else
-                nastav("TO_DUVOD", Text(t, QStringLiteral("Duvod")).trimmed());
+                nastav("TO_DUVOD", Text(radek, QStringLiteral("Duvod")).trimmed());
             TObecnyLesniPrvek* drevina = Drevina(*e, dr, poradi[QString::number(druh) + dr]++);
             if (!drevina) {
                 zpravy_ << e->GetPropertyAsString(QStringLiteral("CeleOznaceni")) + QStringLiteral(" ") + dr +
@@ -986,20 +1017,20 @@ private:
             }
             // A species' row that fails keeps what was read, and loading goes on.
             try {
-                NastavZeSloupce(*drevina, tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"), t, QStringLiteral("N_Objem"));
+                NastavZeSloupce(*drevina, tv ? QStringLiteral("DR_TV") : QStringLiteral("DR_TO"), radek, QStringLiteral("N_Objem"));
                 if (tv) {
-                    NastavZeSloupce(*drevina, QStringLiteral("N_ProcentoTV"), t, QStringLiteral("N_Procento"));
-                    NastavZeSloupce(*drevina, QStringLiteral("N_ObjemHaTV"), t, QStringLiteral("N_ObjemHa"));
+                    NastavZeSloupce(*drevina, QStringLiteral("N_ProcentoTV"), radek, QStringLiteral("N_Procento"));
+                    NastavZeSloupce(*drevina, QStringLiteral("N_ObjemHaTV"), radek, QStringLiteral("N_ObjemHa"));
                 }
-                ObjemyPodKurou(t, *drevina, tv);
+                ObjemyPodKurou(radek, *drevina, tv);
                 if (!tv)
                     drevina->SetPropertyAsInteger(QStringLiteral("DR_TVYB"), 0);
                 drevina->SetPropertyAsString(tv ? QStringLiteral("ZpZadTV") : QStringLiteral("ZpZadTO"),
-                                             Text(t, QStringLiteral("ZpZadTV")));
+                                             Text(radek, QStringLiteral("ZpZadTV")));
                 drevina->SetPropertyAsBoolean(tv ? QStringLiteral("JedinaProTV_P") : QStringLiteral("JedinaProTO_P"),
                                               nesePlochu);
                 if (!bezBarev_)
-                    BarvyTezby(t, *e, *drevina, tv);
+                    BarvyTezby(radek, *e, *drevina, tv);
             } catch (const std::exception&) {
                 zpravy_ << ZpravaChybyTezby(tv, drevina->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
             }
@@ -1018,7 +1049,7 @@ private:
             auto* z = opakovana ? nullptr : dynamic_cast<TObecnyLesniPrvek*>(zal->AktualniPrvek());
             if (!z) {
                 zpravy_ << ZpravaOpakovani(kNavrh, e->GetPropertyAsString(QStringLiteral("CeleOznaceni")), dr, vazba,
-                                           qint32(t.FieldByName(kId).AsInteger()));
+                                           qint32(Cele(radek, kId)));
                 return nullptr;
             }
             // A row that fails keeps what was read and is reported with the
@@ -1031,9 +1062,9 @@ private:
                 krok = "a4";
                 z->SetPropertyAsString(QStringLiteral("ZAL_DR"), dr);
                 krok = "a5";
-                NastavZeSloupce(*z, QStringLiteral("ZAL_DR_P"), t, QStringLiteral("N_Procento"));
+                NastavZeSloupce(*z, QStringLiteral("ZAL_DR_P"), radek, QStringLiteral("N_Procento"));
                 krok = "a6";
-                z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(t, QStringLiteral("ZpZadTV"))));
+                z->SetPropertyAsInteger(QStringLiteral("ZpZadZal"), dialogs::DigitsToInt(Text(radek, QStringLiteral("ZpZadTV"))));
             } catch (const std::exception&) {
                 zpravy_ << ZpravaChybyNacteni(kNavrh, QLatin1String(krok));
                 try {
@@ -1041,7 +1072,7 @@ private:
                 } catch (const std::exception&) {
                 }
             }
-            z->SetRId(qint32(t.FieldByName(kId).AsInteger()));
+            z->SetRId(qint32(Cele(radek, kId)));
             z->SetVazba(vazba);
             z->SetPuvodni_oznaceni(QString::number(druh));
             z->SetBylEditovan(false);
@@ -1064,6 +1095,7 @@ private:
     TOvr98& ovr_;
     bool bezBarev_;
     QStringList& zpravy_;
+    TRowValues radek_; // the row ProjdiRadky stands on, read once
     bool pamatovat_;
     std::vector<TObecnyLesniPrvek*> upravene_;
 };

@@ -84,6 +84,11 @@ TEST_P(KeyIndexBuilt, ChunkedOrderMatchesASortedArray)
                                                  [&](TRowId r) { return keys[r].compare(0, prefix.size(), prefix) <= 0; });
             EXPECT_EQ(index.LowerBound(prefix), static_cast<size_t>(lo - model.begin())) << prefix;
             EXPECT_EQ(index.UpperBound(prefix), static_cast<size_t>(hi - model.begin())) << prefix;
+            // searched outwards from anywhere, around the answer or far from it
+            for (const size_t around : {size_t(0), i, size_t(random() % model.size()), model.size() - 1}) {
+                EXPECT_EQ(index.LowerBound(prefix, around), static_cast<size_t>(lo - model.begin())) << prefix << " " << around;
+                EXPECT_EQ(index.UpperBound(prefix, around), static_cast<size_t>(hi - model.begin())) << prefix << " " << around;
+            }
             EXPECT_NE(index.FindEqual(keys[model[i]], platform::db::detail::kNoRow), platform::db::detail::kNoRow);
         }
     }

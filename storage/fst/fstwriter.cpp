@@ -16,6 +16,8 @@ namespace storage {
 namespace {
 
 const QByteArray kKonecRadku = "\r\n";
+// The records are written to the file in pieces of about this size.
+constexpr qsizetype kDavka = 1 << 20;
 
 QString NelzeZapsat(const QString& cesta)
 {
@@ -83,6 +85,7 @@ TZapisovacDatFST::~TZapisovacDatFST() { Zahod(); }
 
 void TZapisovacDatFST::Zahod()
 {
+    davka_.clear();
     zaznamy_.reset();
     docasne_.reset(); // removed
 }
@@ -93,13 +96,23 @@ void TZapisovacDatFST::PridejZaznam(const QString& text)
 {
     if (chybaZapisu_ || !zaznamy_)
         return;
-    const QByteArray radek = Radek(text);
-    chybaZapisu_ = zaznamy_->write(radek) != radek.size();
+    PridejTextDoFST(davka_, text);
+    davka_ += kKonecRadku;
     ++pocetRadku_;
+    if (davka_.size() >= kDavka)
+        ZapisDavku();
+}
+
+void TZapisovacDatFST::ZapisDavku()
+{
+    if (!chybaZapisu_ && zaznamy_ && !davka_.isEmpty())
+        chybaZapisu_ = zaznamy_->write(davka_) != davka_.size();
+    davka_.clear();
 }
 
 bool TZapisovacDatFST::Dokonci(QString& chyba)
 {
+    ZapisDavku();
     if (chybaZapisu_ || !zaznamy_ || !zaznamy_->flush() || !zaznamy_->seek(0)) {
         Zahod();
         chyba = NelzeZapsat(cesta_);

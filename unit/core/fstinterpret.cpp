@@ -269,21 +269,32 @@ QString HodnotaSloupce(TElement* e, TCastFST cast, const TSloupecFST& s)
     }
 }
 
-// By the class descriptions: cheaper than a cast on every element of the
-// walk of every file.
-template <class... Tridy>
-bool JeJednouZ(TElement* e)
+// A class's description, asked of the class once.
+template <class Trida>
+framework::TClassRef Popis()
 {
-    return e && (e->Is<Tridy>() || ...);
+    static const framework::TClassRef popis = &Trida::StaticClass();
+    return popis;
+}
+
+// By the class descriptions, the element's own asked once: cheaper than a
+// cast on every element of the walk of every file.
+template <class... Tridy>
+bool JeJednouZ(const TElement* e)
+{
+    if (!e)
+        return false;
+    const framework::TClassInfo& trida = e->ClassInfo();
+    return (trida.InheritsFrom(Popis<Tridy>()) || ...);
 }
 
 // Not the unit header (its compartments are given one by one), not the
 // lists of removed members that wait for the next save.
 bool LzeVstoupit(TElement* e)
 {
-    if (!e || e->Is<TLHC>())
+    if (!e || JeJednouZ<TLHC>(e))
         return false;
-    return !(e->Is<TLesniMnozina>() && e->Name().startsWith(QLatin1String("Smazan")));
+    return !(JeJednouZ<TLesniMnozina>(e) && e->Name().startsWith(QLatin1String("Smazan")));
 }
 
 // The classes every record file walks through to its stands.
@@ -372,7 +383,7 @@ bool TExportStandardPP_FST::QGoInside(TElement* element)
 {
     // The unit header is only the header run: its compartments are given
     // one by one. Inside a compartment every forest element is walked.
-    return LzeVstoupit(element) && (element->Is<TObecnyLesniPrvek>() || element->Is<TLesniMnozina>());
+    return JeJednouZ<TObecnyLesniPrvek, TLesniMnozina>(element) && LzeVstoupit(element);
 }
 
 bool TExportStandardPP_FST::QProcessBefore(TElement* element)
@@ -382,7 +393,7 @@ bool TExportStandardPP_FST::QProcessBefore(TElement* element)
 
 void TExportStandardPP_FST::Process(TElement* element)
 {
-    if (element->Is<TLHC>())
+    if (JeJednouZ<TLHC>(element))
         ZapisHlavicku(*static_cast<TLHC*>(element));
     else
         ZpracujPrvek(element);
@@ -429,6 +440,18 @@ void TExportStandardPP_FST::ZapisHlavicku(TLHC& lhc)
                 sloupce_ << QLatin1String(s.Jmeno);
         }
     }
+    // The key of a designation piece: its pieces and their exported columns.
+    const auto klic = [&](std::initializer_list<TCastFST> casti) {
+        std::string sloupce;
+        for (TCastFST c : casti) {
+            sloupce += char('A' + int(c));
+            sloupce.append(vybrane_[std::size_t(c)].begin(), vybrane_[std::size_t(c)].end());
+        }
+        return sloupce;
+    };
+    sloupceOznaceni_[TCastiOznaceniFST::Oddeleni] = klic({TCastFST::Celek, TCastFST::Oddeleni});
+    sloupceOznaceni_[TCastiOznaceniFST::Dilec] = klic({TCastFST::Dilec});
+    sloupceOznaceni_[TCastiOznaceniFST::Porost] = klic({TCastFST::Porost});
     if (vystup_)
         vystup_->NastavSloupce(sloupce_);
 }
@@ -442,9 +465,9 @@ QString TExportStandardPP_FST::Cast(TElement* element, TCastFST cast) const
     const std::vector<char>& vybrane = vybrane_[k];
     // The pieces of stands, storeys and species are only asked of their own
     // class (or of nothing, for the empty species of a storey without one).
-    if ((cast == TCastFST::Porost && element && !element->Is<TPorost>()) ||
-        (cast == TCastFST::Etaz && element && !element->Is<TEtaz>()) ||
-        (cast == TCastFST::Drevina && element && !element->Is<TDrevina>()))
+    if ((cast == TCastFST::Porost && element && !JeJednouZ<TPorost>(element)) ||
+        (cast == TCastFST::Etaz && element && !JeJednouZ<TEtaz>(element)) ||
+        (cast == TCastFST::Drevina && element && !JeJednouZ<TDrevina>(element)))
         element = nullptr;
     QString text;
     for (std::size_t i = 0; i < sloupce.size() && i < vybrane.size(); ++i)
@@ -467,32 +490,24 @@ void TExportStandardPP_FST::ZapisZaznam(std::initializer_list<const QString*> ca
 
 bool TExportStandardPP_FST::UlozCastOznaceni(TElement* element)
 {
-    // The piece of `element` made of the pieces `casti`, from the shared
-    // pieces when the same columns of it were built for another file.
-    const auto cast = [&](std::initializer_list<TCastFST> casti, const auto& postav) -> QString {
+    // The piece of `element`, from the shared pieces when the same columns
+    // of it were built for another file.
+    const auto cast = [&](TCastiOznaceniFST::TDruh druh, const auto& postav) -> QString {
         if (!sdileneCasti_)
             return postav();
-        std::string sloupce;
-        for (TCastFST c : casti) {
-            sloupce += char('A' + int(c));
-            if (std::size_t(c) < vybrane_.size())
-                sloupce.append(vybrane_[std::size_t(c)].begin(), vybrane_[std::size_t(c)].end());
-        }
-        auto [it, nova] = sdileneCasti_->try_emplace({element, std::move(sloupce)});
-        if (nova)
-            it->second = postav();
-        return it->second;
+        return sdileneCasti_->Cast(druh, element, sloupceOznaceni_[druh], postav);
     };
-    if (element->Is<TOddeleni>()) {
+    const framework::TClassInfo& trida = element->ClassInfo();
+    if (trida.InheritsFrom(Popis<TOddeleni>())) {
         auto* odd = static_cast<TOddeleni*>(element);
-        CastOddeleni = cast({TCastFST::Celek, TCastFST::Oddeleni}, [&] {
+        CastOddeleni = cast(TCastiOznaceniFST::Oddeleni, [&] {
             TLHC* lhc = lhc_ ? lhc_ : dynamic_cast<TLHC*>(odd->GetLHCOwnEnt());
             return Cast(lhc, TCastFST::Celek) + Cast(odd, TCastFST::Oddeleni);
         });
-    } else if (element->Is<TDilec>()) {
-        CastDilce = cast({TCastFST::Dilec}, [&] { return Cast(element, TCastFST::Dilec); });
-    } else if (element->Is<TPorost>()) {
-        CastPorostu = cast({TCastFST::Porost}, [&] { return Cast(element, TCastFST::Porost); });
+    } else if (trida.InheritsFrom(Popis<TDilec>())) {
+        CastDilce = cast(TCastiOznaceniFST::Dilec, [&] { return Cast(element, TCastFST::Dilec); });
+    } else if (trida.InheritsFrom(Popis<TPorost>())) {
+        CastPorostu = cast(TCastiOznaceniFST::Porost, [&] { return Cast(element, TCastFST::Porost); });
     } else {
         return false;
     }
@@ -503,9 +518,9 @@ void TExportStandardPP_FST::ZpracujPrvek(TElement* element)
 {
     if (UlozCastOznaceni(element))
         return;
-    if (element->Is<TPorostniSkupina>()) {
+    if (JeJednouZ<TPorostniSkupina>(element)) {
         CastSkupiny = Cast(element, TCastFST::Skupina);
-    } else if (element->Is<TEtaz>()) {
+    } else if (JeJednouZ<TEtaz>(element)) {
         auto* etaz = static_cast<TEtaz*>(element);
         // The shares are made whole before the storey is written.
         TDrevinaMN* dreviny = etaz->GetDrevinaMN();
@@ -518,7 +533,7 @@ void TExportStandardPP_FST::ZpracujPrvek(TElement* element)
             CastDreviny = Cast(nullptr, TCastFST::Drevina);
             ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &CastSkupiny, &CastEtaze, &CastDreviny});
         }
-    } else if (element->Is<TDrevina>()) {
+    } else if (JeJednouZ<TDrevina>(element)) {
         CastDreviny = Cast(element, TCastFST::Drevina);
         ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &CastSkupiny, &CastEtaze, &CastDreviny});
     }
@@ -544,7 +559,7 @@ void TExportStandardLHC_FST::Process(TElement* element)
 template <class TRadek>
 void TExportStandardPP_FST::ZpracujRadek(TElement* element, TCastFST cast)
 {
-    if (!UlozCastOznaceni(element) && element->Is<TRadek>()) {
+    if (!UlozCastOznaceni(element) && JeJednouZ<TRadek>(element)) {
         CastRadku = Cast(element, cast);
         ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &CastRadku});
     }
@@ -555,9 +570,9 @@ void TExportStandardPP_FST::ZpracujCastParcel(TElement* element, TCastFST castVl
 {
     if (UlozCastOznaceni(element))
         return;
-    if (element->Is<TVlastnik>()) {
+    if (JeJednouZ<TVlastnik>(element)) {
         kam = Cast(element, castVlastnika);
-    } else if (element->Is<TCastParcely>()) {
+    } else if (JeJednouZ<TCastParcely>(element)) {
         CastRadku = Cast(element, TCastFST::CastParcely);
         ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &kam, &CastRadku});
     }
@@ -579,7 +594,7 @@ std::vector<TCastFST> CastiSouboru(std::initializer_list<TCastFST> vlastni)
 template <class... Tridy>
 bool VstoupitDo(TElement* e)
 {
-    return LzeVstoupit(e) && (JeNadPorostem(e) || JeJednouZ<Tridy...>(e));
+    return (JeNadPorostem(e) || JeJednouZ<Tridy...>(e)) && LzeVstoupit(e);
 }
 
 } // namespace
@@ -621,6 +636,40 @@ bool TExportStandardCPJ_FST::QGoInside(TElement* element)
 void TExportStandardCPJ_FST::ZpracujPrvek(TElement* element)
 {
     ZpracujCastParcel<TJinyPozemek>(element, C::JinyPozemekKratce, CastPlochy);
+}
+
+// ---- the shared walk ----
+
+namespace {
+
+void NavstivSpolecne(TElement* e, const std::vector<TExportStandardPP_FST*>& interprety, int uroven)
+{
+    std::vector<TExportStandardPP_FST*> dovnitr;
+    for (TExportStandardPP_FST* i : interprety) {
+        if (i->QProcessBefore(e))
+            i->Process(e);
+        if (i->QGoInside(e))
+            dovnitr.push_back(i);
+    }
+    framework::TEntity* entita = dovnitr.empty() ? nullptr : e->AsEntity();
+    if (entita && uroven < framework::kMaxWalkLevel) {
+        const int pocet = entita->GetCount();
+        for (int k = 0; k < pocet && k < entita->GetCount(); ++k)
+            if (TElement* p = entita->GetElement(k))
+                NavstivSpolecne(p, dovnitr, uroven + 1);
+    }
+    for (TExportStandardPP_FST* i : interprety)
+        if (i->QProcessAfter(e))
+            i->Process(e);
+}
+
+} // namespace
+
+void ProjdiSpolecne(TElement& vstup, const std::vector<TExportStandardPP_FST*>& interprety)
+{
+    for (TExportStandardPP_FST* i : interprety)
+        i->SetInput(&vstup);
+    NavstivSpolecne(&vstup, interprety, 1);
 }
 
 // ---- a code list ----

@@ -48,10 +48,23 @@ QString RealFST(double hodnota, int platnychCislic)
         return platform::FormatGeneral(hodnota, platnychCislic, QLatin1Char('.'));
     const double zaokrouhleno = platform::RoundToSignificant(hodnota, platnychCislic);
     // Halves of the second decimal go away from zero, as in the programs.
-    QString text = platform::FormatFixed(platform::RoundHalfAwayFromZeroTo(zaokrouhleno, 2), 2, QLatin1Char('.'));
-    if (text == QLatin1String("-0.00"))
-        text = QStringLiteral("0.00");
-    return text;
+    // The value is below 10^platnychCislic: its hundredths are a whole
+    // number well inside a double's exact range, written as digits.
+    const qint64 setiny = std::llround(platform::RoundHalfAwayFromZeroTo(zaokrouhleno, 2) * 100);
+    const quint64 bez = quint64(setiny < 0 ? -setiny : setiny);
+    char cislice[32];
+    char* p = cislice + sizeof cislice;
+    *--p = char('0' + bez % 10);
+    *--p = char('0' + bez / 10 % 10);
+    *--p = '.';
+    quint64 cele = bez / 100;
+    do {
+        *--p = char('0' + cele % 10);
+        cele /= 10;
+    } while (cele);
+    if (setiny < 0)
+        *--p = '-';
+    return QString::fromLatin1(p, cislice + sizeof cislice - p);
 }
 
 QString TextFST(const QString& hodnota)

@@ -2,6 +2,7 @@
 
 #include "forest/codelists/pristup.h"
 #include "forest/model/landrows.h"
+#include "forest/model/lookups.h"
 #include "forest/model/poctycelku.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -172,6 +173,9 @@ void TExportCelkuFST::PridejOddeleni(TOddeleni& oddeleni)
     if (!lhc_)
         return;
     PridejDoKatDleMaj(*GetKatDleMaj(*lhc_), oddeleni);
+    // The compartment's values are written without changing a code list:
+    // each code-list value is looked up once.
+    TPametCiselniku pametCiselniku;
     // One walk for the files read before the parcel parts are made, one
     // for those of the parcel parts. The files of a walk change no element
     // another one reads (PP.FST's shares made whole are read by none of

@@ -136,14 +136,18 @@ std::optional<double> CisloVlastnosti(TElement& e, const framework::TPropInfo& i
     return std::get<double>(*cislo);
 }
 
+using TVlastnostSloupce = TVlastnostSloupceFST;
+
 // The text of the property `nazev` as GetPropertyAsString gives it; a
-// forest element's through its property found once, and its number (when
-// `cislo` and the property gives one without its text) into `cislo`.
-QString TextVlastnosti(TElement& e, const char* nazev, std::optional<double>* cislo = nullptr)
+// forest element's through its property (`vlastnost` when found already),
+// and its number (when `cislo` and the property gives one without its
+// text) into `cislo`.
+QString TextVlastnosti(TElement& e, const char* nazev, std::optional<double>* cislo = nullptr,
+                       const TVlastnostSloupce* vlastnost = nullptr)
 {
     if (!e.Is<TObecnyLesniPrvek>())
         return e.GetPropertyAsString(QLatin1String(nazev));
-    const framework::TPropInfo* info = VlastnostLesnihoPrvku(e, nazev);
+    const framework::TPropInfo* info = vlastnost ? vlastnost->Info : VlastnostLesnihoPrvku(e, nazev);
     if (!info)
         return {};
     if (cislo && (*cislo = CisloVlastnosti(e, *info)))
@@ -166,14 +170,14 @@ QString CisloFST(double x, TZapisFST zapis)
 
 bool JeCiselny(TZapisFST zapis) { return zapis == T::Int || zapis == T::Real || zapis == T::Real8; }
 
-QString Hodnota(TElement* e, const TSloupecFST& s)
+QString Hodnota(TElement* e, const TSloupecFST& s, const TVlastnostSloupce* vlastnost)
 {
     if (!e)
         return {};
     const char* nazev = s.Property ? s.Property : s.Jmeno;
     // A whole number below 2^62 rounds as its text does.
     std::optional<double> x;
-    QString text = TextVlastnosti(*e, nazev, JeCiselny(s.Zapis) ? &x : nullptr);
+    QString text = TextVlastnosti(*e, nazev, JeCiselny(s.Zapis) ? &x : nullptr, vlastnost);
     if (x) {
         if (std::fabs(*x) < 4.6e18)
             return CisloFST(*x, s.Zapis);
@@ -193,7 +197,7 @@ QString Hodnota(TElement* e, const TSloupecFST& s)
     return storage::TextFST(text);
 }
 
-QString HodnotaPorostu(TPorost& porost, const TSloupecFST& s)
+QString HodnotaPorostu(TPorost& porost, const TSloupecFST& s, const TVlastnostSloupce* vlastnost)
 {
     const QString jmeno = QLatin1String(s.Jmeno);
     if (jmeno == QLatin1String("KATEGORIE"))
@@ -208,14 +212,14 @@ QString HodnotaPorostu(TPorost& porost, const TSloupecFST& s)
                 radky << r.trimmed();
         return storage::TextFST(radky.join(QStringLiteral("  ")));
     }
-    return Hodnota(&porost, s);
+    return Hodnota(&porost, s, vlastnost);
 }
 
-QString HodnotaEtaze(TEtaz& etaz, const TSloupecFST& s)
+QString HodnotaEtaze(TEtaz& etaz, const TSloupecFST& s, const TVlastnostSloupce* vlastnost)
 {
     const QString jmeno = QLatin1String(s.Jmeno);
     if (!jmeno.startsWith(QLatin1String("ZAL_")))
-        return Hodnota(&etaz, s);
+        return Hodnota(&etaz, s, vlastnost);
     TZalesneniMN* zalesneni = etaz.GetZalesneniMN();
     if (!zalesneni || zalesneni->Count() == 0)
         return {};
@@ -236,36 +240,36 @@ QString HodnotaEtaze(TEtaz& etaz, const TSloupecFST& s)
     return Nasobna(zalesneni, jmeno);
 }
 
-QString HodnotaDreviny(TDrevina& drevina, const TSloupecFST& s)
+QString HodnotaDreviny(TDrevina& drevina, const TSloupecFST& s, const TVlastnostSloupce* vlastnost)
 {
     const QString jmeno = QLatin1String(s.Jmeno);
     if (jmeno == QLatin1String("POSKOZ_D"))
         return Nasobna(drevina.PoskozeniMN(), jmeno);
     if (jmeno == QLatin1String("POSKOZ_R"))
         return Nasobna(drevina.PoskozeniMN(), QStringLiteral("POSKOZ_R10"));
-    return Hodnota(&drevina, s);
+    return Hodnota(&drevina, s, vlastnost);
 }
 
 // The value of a column of a piece; the lists and texts of stands,
 // storeys and species are read by their own code (the class is asked once
 // a piece, not once a value).
-QString HodnotaSloupce(TElement* e, TCastFST cast, const TSloupecFST& s)
+QString HodnotaSloupce(TElement* e, TCastFST cast, const TSloupecFST& s, const TVlastnostSloupce* vlastnost)
 {
     switch (cast) {
     case TCastFST::Porost:
         if (auto* porost = static_cast<TPorost*>(e))
-            return HodnotaPorostu(*porost, s);
+            return HodnotaPorostu(*porost, s, vlastnost);
         return {};
     case TCastFST::Etaz:
         if (auto* etaz = static_cast<TEtaz*>(e))
-            return HodnotaEtaze(*etaz, s);
+            return HodnotaEtaze(*etaz, s, vlastnost);
         return {};
     case TCastFST::Drevina:
         if (auto* drevina = static_cast<TDrevina*>(e))
-            return HodnotaDreviny(*drevina, s);
+            return HodnotaDreviny(*drevina, s, vlastnost);
         return {};
     default:
-        return Hodnota(e, s);
+        return Hodnota(e, s, vlastnost);
     }
 }
 
@@ -469,10 +473,19 @@ QString TExportStandardPP_FST::Cast(TElement* element, TCastFST cast) const
         (cast == TCastFST::Etaz && element && !JeJednouZ<TEtaz>(element)) ||
         (cast == TCastFST::Drevina && element && !JeJednouZ<TDrevina>(element)))
         element = nullptr;
+    std::vector<TVlastnostSloupceFST>& vlastnosti = vlastnosti_[k];
+    vlastnosti.resize(sloupce.size());
+    const framework::TClassInfo* trida = element ? &element->ClassInfo() : nullptr;
     QString text;
+    text.reserve(qsizetype(sloupce.size()) * 8);
     for (std::size_t i = 0; i < sloupce.size() && i < vybrane.size(); ++i)
         if (vybrane[i]) {
-            text += HodnotaSloupce(element, cast, sloupce[i]);
+            TVlastnostSloupceFST& v = vlastnosti[i];
+            if (trida && v.Trida != trida) {
+                const char* nazev = sloupce[i].Property ? sloupce[i].Property : sloupce[i].Jmeno;
+                v = {trida, VlastnostLesnihoPrvku(*element, nazev)};
+            }
+            text += HodnotaSloupce(element, cast, sloupce[i], trida ? &v : nullptr);
             text += QLatin1Char('@');
         }
     return text;
@@ -482,7 +495,11 @@ void TExportStandardPP_FST::ZapisZaznam(std::initializer_list<const QString*> ca
 {
     if (!vystup_)
         return;
+    qsizetype delka = 0;
+    for (const QString* cast : casti)
+        delka += cast->size();
     QString radek;
+    radek.reserve(delka);
     for (const QString* cast : casti)
         radek += *cast;
     vystup_->PridejZaznam(BezPosledniho(radek));

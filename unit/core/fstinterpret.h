@@ -25,6 +25,7 @@ class TZapisovacDatFST;
 
 namespace framework {
 class TStringListElement;
+struct TPropInfo;
 }
 
 namespace forest {
@@ -42,6 +43,14 @@ struct TSloupecFST {
     const char* Jmeno;
     TZapisFST Zapis = TZapisFST::Text;
     const char* Property = nullptr; // when it differs from the column name
+};
+
+// The property of a column of a forest element, found once for each class
+// an interpreter meets in that column (`Trida` the class it was found for;
+// no property for an element that is not a forest element).
+struct TVlastnostSloupceFST {
+    const framework::TClassInfo* Trida = nullptr;
+    const framework::TPropInfo* Info = nullptr;
 };
 
 // The pieces of a record, their columns in the order the records carry them.
@@ -153,6 +162,9 @@ private:
     // Per kind of designation piece, the exported columns of its pieces
     // (the key its shared pieces are found by).
     std::string sloupceOznaceni_[TCastiOznaceniFST::Druhu];
+    // Per piece, per column: its property for the class last met.
+    mutable std::vector<std::vector<TVlastnostSloupceFST>> vlastnosti_ =
+        std::vector<std::vector<TVlastnostSloupceFST>>(std::size_t(TCastFST::CastParcely) + 1);
 };
 
 // LHC.FST: one record, the unit piece.

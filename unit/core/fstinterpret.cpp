@@ -199,7 +199,7 @@ QString Hodnota(TElement* e, const TSloupecFST& s, const TVlastnostSloupce* vlas
 
 QString HodnotaPorostu(TPorost& porost, const TSloupecFST& s, const TVlastnostSloupce* vlastnost)
 {
-    const QString jmeno = QLatin1String(s.Jmeno);
+    const QLatin1String jmeno(s.Jmeno);
     if (jmeno == QLatin1String("KATEGORIE"))
         return Nasobna(porost.GetKategorie1MN(), jmeno);
     if (jmeno == QLatin1String("ORG_UROVEN"))
@@ -217,7 +217,7 @@ QString HodnotaPorostu(TPorost& porost, const TSloupecFST& s, const TVlastnostSl
 
 QString HodnotaEtaze(TEtaz& etaz, const TSloupecFST& s, const TVlastnostSloupce* vlastnost)
 {
-    const QString jmeno = QLatin1String(s.Jmeno);
+    const QLatin1String jmeno(s.Jmeno);
     if (!jmeno.startsWith(QLatin1String("ZAL_")))
         return Hodnota(&etaz, s, vlastnost);
     TZalesneniMN* zalesneni = etaz.GetZalesneniMN();
@@ -242,7 +242,7 @@ QString HodnotaEtaze(TEtaz& etaz, const TSloupecFST& s, const TVlastnostSloupce*
 
 QString HodnotaDreviny(TDrevina& drevina, const TSloupecFST& s, const TVlastnostSloupce* vlastnost)
 {
-    const QString jmeno = QLatin1String(s.Jmeno);
+    const QLatin1String jmeno(s.Jmeno);
     if (jmeno == QLatin1String("POSKOZ_D"))
         return Nasobna(drevina.PoskozeniMN(), jmeno);
     if (jmeno == QLatin1String("POSKOZ_R"))

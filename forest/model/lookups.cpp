@@ -6,11 +6,42 @@
 #include "platform/text/numbers.h"
 
 #include <QByteArray>
+#include <QHashFunctions>
 
 #include <limits>
 #include <unordered_map>
 
 namespace forest {
+
+// The values kept while a TPametCiselniku lives: by the code-list object,
+// the table, both columns and the key.
+struct TPametCiselniku::THodnoty {
+    struct TKlic {
+        const tciselnik* Ciselnik;
+        TCis Tabulka;
+        QByteArray Klicovy, Vysledny;
+        QString Klic;
+        bool operator==(const TKlic&) const = default;
+    };
+    struct THash {
+        std::size_t operator()(const TKlic& k) const
+        {
+            return qHashMulti(0, k.Ciselnik, int(k.Tabulka), k.Klicovy, k.Vysledny, k.Klic);
+        }
+    };
+    std::unordered_map<TKlic, QString, THash> Nalezene;
+};
+
+namespace {
+thread_local TPametCiselniku::THodnoty* pametCiselniku = nullptr;
+}
+
+TPametCiselniku::TPametCiselniku() : hodnoty_(std::make_unique<THodnoty>()), predchozi_(pametCiselniku)
+{
+    pametCiselniku = hodnoty_.get();
+}
+
+TPametCiselniku::~TPametCiselniku() { pametCiselniku = predchozi_; }
 
 std::optional<QString> ZCiselniku(TObecnyLesniPrvek& prvek, TCis tabulka, const char* klicovySloupec,
                                   const QString& klic, const char* vyslednySloupec)
@@ -18,8 +49,24 @@ std::optional<QString> ZCiselniku(TObecnyLesniPrvek& prvek, TCis tabulka, const 
     tciselnik* ciselnik = CiselnikPrvku(&prvek);
     if (!ciselnik)
         return std::nullopt;
-    return tciselnik::HodnotaZCiselniku(ciselnik->Tabulka(tabulka), QString::fromLatin1(klicovySloupec), klic, false,
-                                        QString::fromLatin1(vyslednySloupec));
+    const auto hledej = [&] {
+        return tciselnik::HodnotaZCiselniku(ciselnik->Tabulka(tabulka), QString::fromLatin1(klicovySloupec), klic,
+                                            false, QString::fromLatin1(vyslednySloupec));
+    };
+    if (!pametCiselniku)
+        return hledej();
+    // The names are compared by their text: the look-up's key holds them
+    // without copying, the kept entry with its own copy.
+    TPametCiselniku::THodnoty::TKlic k{ciselnik, tabulka, QByteArray::fromRawData(klicovySloupec, qstrlen(klicovySloupec)),
+                                       QByteArray::fromRawData(vyslednySloupec, qstrlen(vyslednySloupec)), klic};
+    auto& nalezene = pametCiselniku->Nalezene;
+    if (const auto it = nalezene.find(k); it != nalezene.end())
+        return it->second;
+    QString hodnota = hledej();
+    k.Klicovy = QByteArray(klicovySloupec);
+    k.Vysledny = QByteArray(vyslednySloupec);
+    nalezene.emplace(std::move(k), hodnota);
+    return hodnota;
 }
 
 QString ZCiselnikuNeboPrazdne(TObecnyLesniPrvek& prvek, TCis tabulka, const char* klicovySloupec, const QString& klic,

@@ -7,6 +7,7 @@
 #include "forest/codelists/pristup.h"
 #include "framework/kernel/classinfo.h"
 
+#include <memory>
 #include <optional>
 
 namespace forest {
@@ -16,6 +17,22 @@ namespace forest {
 // element reaches no code-list object.
 std::optional<QString> ZCiselniku(TObecnyLesniPrvek& prvek, TCis tabulka, const char* klicovySloupec,
                                   const QString& klic, const char* vyslednySloupec);
+// While one lives on a thread, the values ZCiselniku finds there are kept
+// and given again without searching the code list: for a walk that changes
+// no code list (an export writing every element's values). Scopes nest.
+class TPametCiselniku {
+public:
+    TPametCiselniku();
+    ~TPametCiselniku();
+    TPametCiselniku(const TPametCiselniku&) = delete;
+    TPametCiselniku& operator=(const TPametCiselniku&) = delete;
+
+    struct THodnoty;
+
+private:
+    std::unique_ptr<THodnoty> hodnoty_;
+    THodnoty* predchozi_;
+};
 // The same; an empty text without a code-list object.
 QString ZCiselnikuNeboPrazdne(TObecnyLesniPrvek& prvek, TCis tabulka, const char* klicovySloupec, const QString& klic,
                               const char* vyslednySloupec);

@@ -3,6 +3,10 @@
 #include "dialogs/utils/czechletters.h"
 #include "dialogs/utils/transferhelpers.h"
 
+#include <QHash>
+
+#include <cstring>
+
 namespace storage {
 
 namespace {
@@ -33,23 +37,61 @@ QByteArray ProstyTvar(QChar c)
 
 } // namespace
 
-QByteArray TextDoFST(const QString& text)
+namespace {
+
+// The bytes of a character other than ASCII. The conversion takes each
+// character alone; a character whose byte the reader would take for
+// another one (the Windows-1250 byte of "–" is the DOS 852 byte of "ľ",
+// that of "§" the one of "ž") is written in its plain form instead.
+QByteArray BajtyZnaku(QChar c)
 {
-    // ASCII is the same in both code pages and passes as it is; every other
-    // character is converted on its own (the conversion takes each alone).
-    // A character whose byte the reader would take for another one (the
-    // Windows-1250 byte of "–" is the DOS 852 byte of "ľ", that of "§" the
-    // one of "ž") is written in its plain form instead.
-    QByteArray bajty;
-    bajty.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            bajty += char(c.unicode());
+    const QByteArray znak = dialogs::PrevedDoCP852(QString(c));
+    return TextZFST(znak) == QString(c) ? znak : ProstyTvar(c);
+}
+
+// The same, each character converted once a thread.
+const QByteArray& ZnakDoFST(char16_t c)
+{
+    thread_local QHash<char16_t, QByteArray> znaky;
+    auto it = znaky.constFind(c);
+    if (it == znaky.constEnd())
+        it = znaky.insert(c, BajtyZnaku(QChar(c)));
+    return *it;
+}
+
+} // namespace
+
+void PridejTextDoFST(QByteArray& kam, const QString& text)
+{
+    // ASCII is the same in both code pages and passes as it is.
+    const qsizetype zacatek = kam.size();
+    kam.resize(zacatek + text.size());
+    char* p = kam.data() + zacatek;
+    for (const QChar znak : text) {
+        const char16_t c = znak.unicode();
+        if (c < 0x80) {
+            *p++ = char(c);
             continue;
         }
-        const QByteArray znak = dialogs::PrevedDoCP852(QString(c));
-        bajty += TextZFST(znak) == QString(c) ? znak : ProstyTvar(c);
+        const QByteArray& bajty = ZnakDoFST(c);
+        if (bajty.size() == 1) {
+            *p++ = bajty[0];
+            continue;
+        }
+        // a plain form of several characters ("...")
+        const qsizetype kde = p - kam.constData();
+        kam.resize(kam.size() + bajty.size() - 1);
+        p = kam.data() + kde;
+        std::memcpy(p, bajty.constData(), std::size_t(bajty.size()));
+        p += bajty.size();
     }
+    kam.resize(p - kam.constData());
+}
+
+QByteArray TextDoFST(const QString& text)
+{
+    QByteArray bajty;
+    PridejTextDoFST(bajty, text);
     return bajty;
 }
 

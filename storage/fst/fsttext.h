@@ -11,6 +11,8 @@
 namespace storage {
 
 QByteArray TextDoFST(const QString& text);
+// The same bytes appended to `kam`.
+void PridejTextDoFST(QByteArray& kam, const QString& text);
 QString TextZFST(const QByteArray& bajty);
 
 } // namespace storage

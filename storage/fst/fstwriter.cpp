@@ -16,6 +16,8 @@ namespace storage {
 namespace {
 
 const QByteArray kKonecRadku = "\r\n";
+// The records are written to the file in pieces of about this size.
+constexpr qsizetype kDavka = 1 << 20;
 
 QString NelzeZapsat(const QString& cesta)
 {
@@ -46,10 +48,23 @@ QString RealFST(double hodnota, int platnychCislic)
         return platform::FormatGeneral(hodnota, platnychCislic, QLatin1Char('.'));
     const double zaokrouhleno = platform::RoundToSignificant(hodnota, platnychCislic);
     // Halves of the second decimal go away from zero, as in the programs.
-    QString text = platform::FormatFixed(platform::RoundHalfAwayFromZeroTo(zaokrouhleno, 2), 2, QLatin1Char('.'));
-    if (text == QLatin1String("-0.00"))
-        text = QStringLiteral("0.00");
-    return text;
+    // The value is below 10^platnychCislic: its hundredths are a whole
+    // number well inside a double's exact range, written as digits.
+    const qint64 setiny = std::llround(platform::RoundHalfAwayFromZeroTo(zaokrouhleno, 2) * 100);
+    const quint64 bez = quint64(setiny < 0 ? -setiny : setiny);
+    char cislice[32];
+    char* p = cislice + sizeof cislice;
+    *--p = char('0' + bez % 10);
+    *--p = char('0' + bez / 10 % 10);
+    *--p = '.';
+    quint64 cele = bez / 100;
+    do {
+        *--p = char('0' + cele % 10);
+        cele /= 10;
+    } while (cele);
+    if (setiny < 0)
+        *--p = '-';
+    return QString::fromLatin1(p, cislice + sizeof cislice - p);
 }
 
 QString TextFST(const QString& hodnota)
@@ -83,6 +98,7 @@ TZapisovacDatFST::~TZapisovacDatFST() { Zahod(); }
 
 void TZapisovacDatFST::Zahod()
 {
+    davka_.clear();
     zaznamy_.reset();
     docasne_.reset(); // removed
 }
@@ -93,13 +109,23 @@ void TZapisovacDatFST::PridejZaznam(const QString& text)
 {
     if (chybaZapisu_ || !zaznamy_)
         return;
-    const QByteArray radek = Radek(text);
-    chybaZapisu_ = zaznamy_->write(radek) != radek.size();
+    PridejTextDoFST(davka_, text);
+    davka_ += kKonecRadku;
     ++pocetRadku_;
+    if (davka_.size() >= kDavka)
+        ZapisDavku();
+}
+
+void TZapisovacDatFST::ZapisDavku()
+{
+    if (!chybaZapisu_ && zaznamy_ && !davka_.isEmpty())
+        chybaZapisu_ = zaznamy_->write(davka_) != davka_.size();
+    davka_.clear();
 }
 
 bool TZapisovacDatFST::Dokonci(QString& chyba)
 {
+    ZapisDavku();
     if (chybaZapisu_ || !zaznamy_ || !zaznamy_->flush() || !zaznamy_->seek(0)) {
         Zahod();
         chyba = NelzeZapsat(cesta_);

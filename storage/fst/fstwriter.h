@@ -50,11 +50,14 @@ public:
 
 private:
     void Zahod();
+    // Writes the records gathered so far to the file.
+    void ZapisDavku();
 
     QString cesta_;
     QStringList sloupce_;
     std::unique_ptr<platform::TTemporaryFile> docasne_; // the records, beside the target
     std::unique_ptr<QFile> zaznamy_;
+    QByteArray davka_; // records not yet written to the file
     int pocetRadku_ = 0;
     bool chybaZapisu_ = false;
 };

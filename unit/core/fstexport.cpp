@@ -2,6 +2,7 @@
 
 #include "forest/codelists/pristup.h"
 #include "forest/model/landrows.h"
+#include "forest/model/lookups.h"
 #include "forest/model/poctycelku.h"
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
@@ -172,25 +173,30 @@ void TExportCelkuFST::PridejOddeleni(TOddeleni& oddeleni)
     if (!lhc_)
         return;
     PridejDoKatDleMaj(*GetKatDleMaj(*lhc_), oddeleni);
-    bool castiZajisteny = false;
-    // The files of rows change no element: they share the designation
-    // pieces, built anew after anything that may change the elements (the
-    // parcel parts made, PP.FST's shares made whole).
+    // The compartment's values are written without changing a code list:
+    // each code-list value is looked up once.
+    TPametCiselniku pametCiselniku;
+    // One walk for the files read before the parcel parts are made, one
+    // for those of the parcel parts. The files of a walk change no element
+    // another one reads (PP.FST's shares made whole are read by none of
+    // the others), so they also share the designation pieces.
     TCastiOznaceniFST castiOznaceni;
-    for (auto& soubor : soubory_) {
-        if (soubor->Interpret->Is<TExportStandardLHC_FST>())
+    for (const bool castiParcel : {false, true}) {
+        std::vector<TExportStandardPP_FST*> interprety;
+        for (auto& soubor : soubory_)
+            if (soubor->CastiParcel == castiParcel && !soubor->Interpret->Is<TExportStandardLHC_FST>())
+                interprety.push_back(soubor->Interpret.get());
+        if (interprety.empty())
             continue;
-        if (soubor->CastiParcel && !castiZajisteny) {
+        if (castiParcel) {
             ZajistiCastiParcel(oddeleni);
-            castiZajisteny = true;
             castiOznaceni.clear();
         }
-        const bool radky = soubor->Interpret->Is<TExportRadkuFST>();
-        soubor->Interpret->SdilejCastiOznaceni(radky ? &castiOznaceni : nullptr);
-        soubor->Spust(oddeleni);
-        soubor->Interpret->SdilejCastiOznaceni(nullptr);
-        if (!radky)
-            castiOznaceni.clear();
+        for (TExportStandardPP_FST* i : interprety)
+            i->SdilejCastiOznaceni(&castiOznaceni);
+        ProjdiSpolecne(oddeleni, interprety);
+        for (TExportStandardPP_FST* i : interprety)
+            i->SdilejCastiOznaceni(nullptr);
     }
 }
 

@@ -136,14 +136,18 @@ std::optional<double> CisloVlastnosti(TElement& e, const framework::TPropInfo& i
     return std::get<double>(*cislo);
 }
 
+using TVlastnostSloupce = TVlastnostSloupceFST;
+
 // The text of the property `nazev` as GetPropertyAsString gives it; a
-// forest element's through its property found once, and its number (when
-// `cislo` and the property gives one without its text) into `cislo`.
-QString TextVlastnosti(TElement& e, const char* nazev, std::optional<double>* cislo = nullptr)
+// forest element's through its property (`vlastnost` when found already),
+// and its number (when `cislo` and the property gives one without its
+// text) into `cislo`.
+QString TextVlastnosti(TElement& e, const char* nazev, std::optional<double>* cislo = nullptr,
+                       const TVlastnostSloupce* vlastnost = nullptr)
 {
     if (!e.Is<TObecnyLesniPrvek>())
         return e.GetPropertyAsString(QLatin1String(nazev));
-    const framework::TPropInfo* info = VlastnostLesnihoPrvku(e, nazev);
+    const framework::TPropInfo* info = vlastnost ? vlastnost->Info : VlastnostLesnihoPrvku(e, nazev);
     if (!info)
         return {};
     if (cislo && (*cislo = CisloVlastnosti(e, *info)))
@@ -166,14 +170,14 @@ QString CisloFST(double x, TZapisFST zapis)
 
 bool JeCiselny(TZapisFST zapis) { return zapis == T::Int || zapis == T::Real || zapis == T::Real8; }
 
-QString Hodnota(TElement* e, const TSloupecFST& s)
+QString Hodnota(TElement* e, const TSloupecFST& s, const TVlastnostSloupce* vlastnost)
 {
     if (!e)
         return {};
     const char* nazev = s.Property ? s.Property : s.Jmeno;
     // A whole number below 2^62 rounds as its text does.
     std::optional<double> x;
-    QString text = TextVlastnosti(*e, nazev, JeCiselny(s.Zapis) ? &x : nullptr);
+    QString text = TextVlastnosti(*e, nazev, JeCiselny(s.Zapis) ? &x : nullptr, vlastnost);
     if (x) {
         if (std::fabs(*x) < 4.6e18)
             return CisloFST(*x, s.Zapis);
@@ -193,9 +197,9 @@ QString Hodnota(TElement* e, const TSloupecFST& s)
     return storage::TextFST(text);
 }
 
-QString HodnotaPorostu(TPorost& porost, const TSloupecFST& s)
+QString HodnotaPorostu(TPorost& porost, const TSloupecFST& s, const TVlastnostSloupce* vlastnost)
 {
-    const QString jmeno = QLatin1String(s.Jmeno);
+    const QLatin1String jmeno(s.Jmeno);
     if (jmeno == QLatin1String("KATEGORIE"))
         return Nasobna(porost.GetKategorie1MN(), jmeno);
     if (jmeno == QLatin1String("ORG_UROVEN"))
@@ -208,14 +212,14 @@ QString HodnotaPorostu(TPorost& porost, const TSloupecFST& s)
                 radky << r.trimmed();
         return storage::TextFST(radky.join(QStringLiteral("  ")));
     }
-    return Hodnota(&porost, s);
+    return Hodnota(&porost, s, vlastnost);
 }
 
-QString HodnotaEtaze(TEtaz& etaz, const TSloupecFST& s)
+QString HodnotaEtaze(TEtaz& etaz, const TSloupecFST& s, const TVlastnostSloupce* vlastnost)
 {
-    const QString jmeno = QLatin1String(s.Jmeno);
+    const QLatin1String jmeno(s.Jmeno);
     if (!jmeno.startsWith(QLatin1String("ZAL_")))
-        return Hodnota(&etaz, s);
+        return Hodnota(&etaz, s, vlastnost);
     TZalesneniMN* zalesneni = etaz.GetZalesneniMN();
     if (!zalesneni || zalesneni->Count() == 0)
         return {};
@@ -236,54 +240,65 @@ QString HodnotaEtaze(TEtaz& etaz, const TSloupecFST& s)
     return Nasobna(zalesneni, jmeno);
 }
 
-QString HodnotaDreviny(TDrevina& drevina, const TSloupecFST& s)
+QString HodnotaDreviny(TDrevina& drevina, const TSloupecFST& s, const TVlastnostSloupce* vlastnost)
 {
-    const QString jmeno = QLatin1String(s.Jmeno);
+    const QLatin1String jmeno(s.Jmeno);
     if (jmeno == QLatin1String("POSKOZ_D"))
         return Nasobna(drevina.PoskozeniMN(), jmeno);
     if (jmeno == QLatin1String("POSKOZ_R"))
         return Nasobna(drevina.PoskozeniMN(), QStringLiteral("POSKOZ_R10"));
-    return Hodnota(&drevina, s);
+    return Hodnota(&drevina, s, vlastnost);
 }
 
 // The value of a column of a piece; the lists and texts of stands,
 // storeys and species are read by their own code (the class is asked once
 // a piece, not once a value).
-QString HodnotaSloupce(TElement* e, TCastFST cast, const TSloupecFST& s)
+QString HodnotaSloupce(TElement* e, TCastFST cast, const TSloupecFST& s, const TVlastnostSloupce* vlastnost)
 {
     switch (cast) {
     case TCastFST::Porost:
         if (auto* porost = static_cast<TPorost*>(e))
-            return HodnotaPorostu(*porost, s);
+            return HodnotaPorostu(*porost, s, vlastnost);
         return {};
     case TCastFST::Etaz:
         if (auto* etaz = static_cast<TEtaz*>(e))
-            return HodnotaEtaze(*etaz, s);
+            return HodnotaEtaze(*etaz, s, vlastnost);
         return {};
     case TCastFST::Drevina:
         if (auto* drevina = static_cast<TDrevina*>(e))
-            return HodnotaDreviny(*drevina, s);
+            return HodnotaDreviny(*drevina, s, vlastnost);
         return {};
     default:
-        return Hodnota(e, s);
+        return Hodnota(e, s, vlastnost);
     }
 }
 
-// By the class descriptions: cheaper than a cast on every element of the
-// walk of every file.
-template <class... Tridy>
-bool JeJednouZ(TElement* e)
+// A class's description, asked of the class once.
+template <class Trida>
+framework::TClassRef Popis()
 {
-    return e && (e->Is<Tridy>() || ...);
+    static const framework::TClassRef popis = &Trida::StaticClass();
+    return popis;
+}
+
+// By the class descriptions, the element's own asked once: cheaper than a
+// cast on every element of the walk of every file.
+template <class... Tridy>
+bool JeJednouZ(const TElement* e)
+{
+    if (!e)
+        return false;
+    const framework::TClassInfo& trida = e->ClassInfo();
+    return (trida.InheritsFrom(Popis<Tridy>()) || ...);
 }
 
 // Not the unit header (its compartments are given one by one), not the
 // lists of removed members that wait for the next save.
 bool LzeVstoupit(TElement* e)
 {
-    if (!e || e->Is<TLHC>())
+    if (!e || JeJednouZ<TLHC>(e))
         return false;
-    return !(e->Is<TLesniMnozina>() && e->Name().startsWith(QLatin1String("Smazan")));
+    return !(JeJednouZ<TLesniMnozina>(e) && e->Name().startsWith(QLatin1String("Smazan")));
 }
 
 // The classes every record file walks through to its stands.
@@ -372,7 +387,7 @@ bool TExportStandardPP_FST::QGoInside(TElement* element)
 {
     // The unit header is only the header run: its compartments are given
     // one by one. Inside a compartment every forest element is walked.
-    return LzeVstoupit(element) && (element->Is<TObecnyLesniPrvek>() || element->Is<TLesniMnozina>());
+    return JeJednouZ<TObecnyLesniPrvek, TLesniMnozina>(element) && LzeVstoupit(element);
 }
 
 bool TExportStandardPP_FST::QProcessBefore(TElement* element)
@@ -382,7 +397,7 @@ bool TExportStandardPP_FST::QProcessBefore(TElement* element)
 
 void TExportStandardPP_FST::Process(TElement* element)
 {
-    if (element->Is<TLHC>())
+    if (JeJednouZ<TLHC>(element))
         ZapisHlavicku(*static_cast<TLHC*>(element));
     else
         ZpracujPrvek(element);
@@ -429,6 +444,18 @@ void TExportStandardPP_FST::ZapisHlavicku(TLHC& lhc)
                 sloupce_ << QLatin1String(s.Jmeno);
         }
     }
+    // The key of a designation piece: its pieces and their exported columns.
+    const auto klic = [&](std::initializer_list<TCastFST> casti) {
+        std::string sloupce;
+        for (TCastFST c : casti) {
+            sloupce += char('A' + int(c));
+            sloupce.append(vybrane_[std::size_t(c)].begin(), vybrane_[std::size_t(c)].end());
+        }
+        return sloupce;
+    };
+    sloupceOznaceni_[TCastiOznaceniFST::Oddeleni] = klic({TCastFST::Celek, TCastFST::Oddeleni});
+    sloupceOznaceni_[TCastiOznaceniFST::Dilec] = klic({TCastFST::Dilec});
+    sloupceOznaceni_[TCastiOznaceniFST::Porost] = klic({TCastFST::Porost});
     if (vystup_)
         vystup_->NastavSloupce(sloupce_);
 }
@@ -442,14 +469,23 @@ QString TExportStandardPP_FST::Cast(TElement* element, TCastFST cast) const
     const std::vector<char>& vybrane = vybrane_[k];
     // The pieces of stands, storeys and species are only asked of their own
     // class (or of nothing, for the empty species of a storey without one).
-    if ((cast == TCastFST::Porost && element && !element->Is<TPorost>()) ||
-        (cast == TCastFST::Etaz && element && !element->Is<TEtaz>()) ||
-        (cast == TCastFST::Drevina && element && !element->Is<TDrevina>()))
+    if ((cast == TCastFST::Porost && element && !JeJednouZ<TPorost>(element)) ||
+        (cast == TCastFST::Etaz && element && !JeJednouZ<TEtaz>(element)) ||
+        (cast == TCastFST::Drevina && element && !JeJednouZ<TDrevina>(element)))
         element = nullptr;
+    std::vector<TVlastnostSloupceFST>& vlastnosti = vlastnosti_[k];
+    vlastnosti.resize(sloupce.size());
+    const framework::TClassInfo* trida = element ? &element->ClassInfo() : nullptr;
     QString text;
+    text.reserve(qsizetype(sloupce.size()) * 8);
     for (std::size_t i = 0; i < sloupce.size() && i < vybrane.size(); ++i)
         if (vybrane[i]) {
-            text += HodnotaSloupce(element, cast, sloupce[i]);
+            TVlastnostSloupceFST& v = vlastnosti[i];
+            if (trida && v.Trida != trida) {
+                const char* nazev = sloupce[i].Property ? sloupce[i].Property : sloupce[i].Jmeno;
+                v = {trida, VlastnostLesnihoPrvku(*element, nazev)};
+            }
+            text += HodnotaSloupce(element, cast, sloupce[i], trida ? &v : nullptr);
             text += QLatin1Char('@');
         }
     return text;
@@ -459,7 +495,11 @@ void TExportStandardPP_FST::ZapisZaznam(std::initializer_list<const QString*> ca
 {
     if (!vystup_)
         return;
+    qsizetype delka = 0;
+    for (const QString* cast : casti)
+        delka += cast->size();
     QString radek;
+    radek.reserve(delka);
     for (const QString* cast : casti)
         radek += *cast;
     vystup_->PridejZaznam(BezPosledniho(radek));
@@ -467,32 +507,24 @@ void TExportStandardPP_FST::ZapisZaznam(std::initializer_list<const QString*> ca
 
 bool TExportStandardPP_FST::UlozCastOznaceni(TElement* element)
 {
-    // The piece of `element` made of the pieces `casti`, from the shared
-    // pieces when the same columns of it were built for another file.
-    const auto cast = [&](std::initializer_list<TCastFST> casti, const auto& postav) -> QString {
+    // The piece of `element`, from the shared pieces when the same columns
+    // of it were built for another file.
+    const auto cast = [&](TCastiOznaceniFST::TDruh druh, const auto& postav) -> QString {
         if (!sdileneCasti_)
             return postav();
-        std::string sloupce;
-        for (TCastFST c : casti) {
-            sloupce += char('A' + int(c));
-            if (std::size_t(c) < vybrane_.size())
-                sloupce.append(vybrane_[std::size_t(c)].begin(), vybrane_[std::size_t(c)].end());
-        }
-        auto [it, nova] = sdileneCasti_->try_emplace({element, std::move(sloupce)});
-        if (nova)
-            it->second = postav();
-        return it->second;
+        return sdileneCasti_->Cast(druh, element, sloupceOznaceni_[druh], postav);
     };
-    if (element->Is<TOddeleni>()) {
+    const framework::TClassInfo& trida = element->ClassInfo();
+    if (trida.InheritsFrom(Popis<TOddeleni>())) {
         auto* odd = static_cast<TOddeleni*>(element);
-        CastOddeleni = cast({TCastFST::Celek, TCastFST::Oddeleni}, [&] {
+        CastOddeleni = cast(TCastiOznaceniFST::Oddeleni, [&] {
             TLHC* lhc = lhc_ ? lhc_ : dynamic_cast<TLHC*>(odd->GetLHCOwnEnt());
             return Cast(lhc, TCastFST::Celek) + Cast(odd, TCastFST::Oddeleni);
         });
-    } else if (element->Is<TDilec>()) {
-        CastDilce = cast({TCastFST::Dilec}, [&] { return Cast(element, TCastFST::Dilec); });
-    } else if (element->Is<TPorost>()) {
-        CastPorostu = cast({TCastFST::Porost}, [&] { return Cast(element, TCastFST::Porost); });
+    } else if (trida.InheritsFrom(Popis<TDilec>())) {
+        CastDilce = cast(TCastiOznaceniFST::Dilec, [&] { return Cast(element, TCastFST::Dilec); });
+    } else if (trida.InheritsFrom(Popis<TPorost>())) {
+        CastPorostu = cast(TCastiOznaceniFST::Porost, [&] { return Cast(element, TCastFST::Porost); });
     } else {
         return false;
     }
@@ -503,9 +535,9 @@ void TExportStandardPP_FST::ZpracujPrvek(TElement* element)
 {
     if (UlozCastOznaceni(element))
         return;
-    if (element->Is<TPorostniSkupina>()) {
+    if (JeJednouZ<TPorostniSkupina>(element)) {
         CastSkupiny = Cast(element, TCastFST::Skupina);
-    } else if (element->Is<TEtaz>()) {
+    } else if (JeJednouZ<TEtaz>(element)) {
         auto* etaz = static_cast<TEtaz*>(element);
         // The shares are made whole before the storey is written.
         TDrevinaMN* dreviny = etaz->GetDrevinaMN();
@@ -518,7 +550,7 @@ void TExportStandardPP_FST::ZpracujPrvek(TElement* element)
             CastDreviny = Cast(nullptr, TCastFST::Drevina);
             ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &CastSkupiny, &CastEtaze, &CastDreviny});
         }
-    } else if (element->Is<TDrevina>()) {
+    } else if (JeJednouZ<TDrevina>(element)) {
         CastDreviny = Cast(element, TCastFST::Drevina);
         ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &CastSkupiny, &CastEtaze, &CastDreviny});
     }
@@ -544,7 +576,7 @@ void TExportStandardLHC_FST::Process(TElement* element)
 template <class TRadek>
 void TExportStandardPP_FST::ZpracujRadek(TElement* element, TCastFST cast)
 {
-    if (!UlozCastOznaceni(element) && element->Is<TRadek>()) {
+    if (!UlozCastOznaceni(element) && JeJednouZ<TRadek>(element)) {
         CastRadku = Cast(element, cast);
         ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &CastRadku});
     }
@@ -555,9 +587,9 @@ void TExportStandardPP_FST::ZpracujCastParcel(TElement* element, TCastFST castVl
 {
     if (UlozCastOznaceni(element))
         return;
-    if (element->Is<TVlastnik>()) {
+    if (JeJednouZ<TVlastnik>(element)) {
         kam = Cast(element, castVlastnika);
-    } else if (element->Is<TCastParcely>()) {
+    } else if (JeJednouZ<TCastParcely>(element)) {
         CastRadku = Cast(element, TCastFST::CastParcely);
         ZapisZaznam({&CastOddeleni, &CastDilce, &CastPorostu, &kam, &CastRadku});
     }
@@ -579,7 +611,7 @@ std::vector<TCastFST> CastiSouboru(std::initializer_list<TCastFST> vlastni)
 template <class... Tridy>
 bool VstoupitDo(TElement* e)
 {
-    return LzeVstoupit(e) && (JeNadPorostem(e) || JeJednouZ<Tridy...>(e));
+    return (JeNadPorostem(e) || JeJednouZ<Tridy...>(e)) && LzeVstoupit(e);
 }
 
 } // namespace
@@ -621,6 +653,40 @@ bool TExportStandardCPJ_FST::QGoInside(TElement* element)
 void TExportStandardCPJ_FST::ZpracujPrvek(TElement* element)
 {
     ZpracujCastParcel<TJinyPozemek>(element, C::JinyPozemekKratce, CastPlochy);
+}
+
+// ---- the shared walk ----
+
+namespace {
+
+void NavstivSpolecne(TElement* e, const std::vector<TExportStandardPP_FST*>& interprety, int uroven)
+{
+    std::vector<TExportStandardPP_FST*> dovnitr;
+    for (TExportStandardPP_FST* i : interprety) {
+        if (i->QProcessBefore(e))
+            i->Process(e);
+        if (i->QGoInside(e))
+            dovnitr.push_back(i);
+    }
+    framework::TEntity* entita = dovnitr.empty() ? nullptr : e->AsEntity();
+    if (entita && uroven < framework::kMaxWalkLevel) {
+        const int pocet = entita->GetCount();
+        for (int k = 0; k < pocet && k < entita->GetCount(); ++k)
+            if (TElement* p = entita->GetElement(k))
+                NavstivSpolecne(p, dovnitr, uroven + 1);
+    }
+    for (TExportStandardPP_FST* i : interprety)
+        if (i->QProcessAfter(e))
+            i->Process(e);
+}
+
+} // namespace
+
+void ProjdiSpolecne(TElement& vstup, const std::vector<TExportStandardPP_FST*>& interprety)
+{
+    for (TExportStandardPP_FST* i : interprety)
+        i->SetInput(&vstup);
+    NavstivSpolecne(&vstup, interprety, 1);
 }
 
 // ---- a code list ----

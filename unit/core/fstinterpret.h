@@ -16,7 +16,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@ class TZapisovacDatFST;
 
 namespace framework {
 class TStringListElement;
+struct TPropInfo;
 }
 
 namespace forest {
@@ -45,15 +45,56 @@ struct TSloupecFST {
     const char* Property = nullptr; // when it differs from the column name
 };
 
+// The property of a column of a forest element, found once for each class
+// an interpreter meets in that column (`Trida` the class it was found for;
+// no property for an element that is not a forest element).
+struct TVlastnostSloupceFST {
+    const framework::TClassInfo* Trida = nullptr;
+    const framework::TPropInfo* Info = nullptr;
+};
+
 // The pieces of a record, their columns in the order the records carry them.
 enum class TCastFST { Celek, Oddeleni, Dilec, Porost, Skupina, Etaz, Drevina, Bezlesi, JinyPozemek, JinyPozemekKratce, Ostatni, CastParcely };
 const std::vector<TSloupecFST>& SloupceCasti(TCastFST cast);
 
 // The designation pieces (the compartment with the unit, the
-// sub-compartment, the stand) that the files of one export share: each is
-// built once for all the files that export the same columns of it. Whoever
-// changes the elements empties it.
-using TCastiOznaceniFST = std::map<std::pair<const framework::TElement*, std::string>, QString>;
+// sub-compartment, the stand) that the files of one walk share: each is
+// built once for all the files that export the same columns of it. The
+// pieces of the element last asked of each kind are kept (a shared walk
+// gives an element to every file before the next). Whoever changes the
+// elements empties it.
+class TCastiOznaceniFST {
+public:
+    enum TDruh { Oddeleni, Dilec, Porost, Druhu };
+    // The piece of `prvek` with the columns `sloupce`, built by `postav`
+    // when no file built it yet.
+    template <class F>
+    const QString& Cast(TDruh druh, const framework::TElement* prvek, const std::string& sloupce, F postav)
+    {
+        TPosledni& posledni = posledni_[druh];
+        if (posledni.Prvek != prvek) {
+            posledni.Prvek = prvek;
+            posledni.Casti.clear();
+        }
+        for (const auto& [s, text] : posledni.Casti)
+            if (s == sloupce)
+                return text;
+        posledni.Casti.emplace_back(sloupce, postav());
+        return posledni.Casti.back().second;
+    }
+    void clear()
+    {
+        for (TPosledni& p : posledni_)
+            p = {};
+    }
+
+private:
+    struct TPosledni {
+        const framework::TElement* Prvek = nullptr;
+        std::vector<std::pair<std::string, QString>> Casti;
+    };
+    TPosledni posledni_[Druhu];
+};
 
 // The interpreter of PP.FST, and the base of the other data files: a record
 // per species row of a storey; a storey without species rows gives one
@@ -118,6 +159,12 @@ private:
     QStringList sloupce_;
     // Per piece, per column: whether it is exported.
     std::vector<std::vector<char>> vybrane_;
+    // Per kind of designation piece, the exported columns of its pieces
+    // (the key its shared pieces are found by).
+    std::string sloupceOznaceni_[TCastiOznaceniFST::Druhu];
+    // Per piece, per column: its property for the class last met.
+    mutable std::vector<std::vector<TVlastnostSloupceFST>> vlastnosti_ =
+        std::vector<std::vector<TVlastnostSloupceFST>>(std::size_t(TCastFST::CastParcely) + 1);
 };
 
 // LHC.FST: one record, the unit piece.
@@ -228,6 +275,12 @@ private:
     QList<QPair<QString, QString>> existujici_;
     bool lesniOblast_ = false;
 };
+
+// Walks `vstup` once for several data-file interpreters: each processes
+// and enters the elements its own walk would, in the same order, so each
+// file gets the records it would get from a walk of its own. Interpreters
+// that change no element another of them reads may share a walk.
+void ProjdiSpolecne(framework::TElement& vstup, const std::vector<TExportStandardPP_FST*>& interprety);
 
 // Registers the interpreter classes (once).
 void RegisterFstInterpretClasses();

@@ -65,6 +65,29 @@ TEST(FstWriter, DataFileCountsWhatItWrote)
     EXPECT_EQ(fsttest::Radky(r), QStringList({QStringLiteral("1|a|1|Lesy   Žďár"), QStringLiteral("2|b||")}));
 }
 
+// More records than one piece written to the file at a time: every record
+// comes back whole and in order, letters converted in each.
+TEST(FstWriter, ManyRecordsComeBackWholeAndInOrder)
+{
+    QTemporaryDir tmp;
+    const QString cesta = tmp.filePath(QStringLiteral("PP.FST"));
+    storage::TZapisovacDatFST z(cesta, {"POR", "TEXT"});
+    const QString text = QStringLiteral("Žďár – les,").repeated(20);
+    const int pocet = 6000; // about 1.5 MB
+    for (int i = 0; i < pocet; ++i)
+        z.PridejRadek({QString::number(i), text});
+    QString chyba;
+    ASSERT_TRUE(z.Dokonci(chyba)) << chyba.toStdString();
+
+    storage::TPrenasecZeStandarduData r(cesta);
+    EXPECT_EQ(r.PocetDatovychRadku(), pocet);
+    const QStringList radky = fsttest::Radky(r);
+    ASSERT_EQ(radky.size(), pocet);
+    const QString zpet = QString(text).replace(QStringLiteral("–"), QStringLiteral("-"));
+    for (int i : {0, 1, pocet / 2, pocet - 1})
+        EXPECT_EQ(radky[i], QString::number(i) + QLatin1Char('|') + zpet) << i;
+}
+
 TEST(FstWriter, AFailedOrAbandonedWriteLeavesNoFile)
 {
     QTemporaryDir tmp;

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <fcntl.h>
 #include <unistd.h>
@@ -858,12 +859,22 @@ TDBaseAppender::~TDBaseAppender()
 
 void TDBaseAppender::Append(const std::vector<QString>& values)
 {
-    buffer_.append(' ');
+    // Each text encoded straight into the record, cut to its column's width
+    // and padded with blanks (a character the code page lacks: '?').
+    const platform::CodePage stranka = detail::dbf::PageOf(codePage_);
+    qsizetype kde = buffer_.size();
+    buffer_.resize(kde + 1 + std::accumulate(widths_.begin(), widths_.end(), qsizetype(0)), ' ');
+    char* zaznam = buffer_.data();
+    zaznam[kde++] = ' ';
     for (size_t i = 0; i < widths_.size(); ++i) {
-        QByteArray b = i < values.size() ? platform::Encode(values[i], detail::dbf::PageOf(codePage_)) : QByteArray();
-        b.truncate(widths_[i]);
-        buffer_.append(b);
-        buffer_.append(widths_[i] - b.size(), ' ');
+        if (i < values.size()) {
+            const QString& text = values[i];
+            const qsizetype n = std::min<qsizetype>(text.size(), widths_[i]);
+            for (qsizetype c = 0; c < n; ++c)
+                if (!platform::EncodeChar(text[c], stranka, &zaznam[kde + c]))
+                    zaznam[kde + c] = '?';
+        }
+        kde += widths_[i];
     }
     ++pending_;
 }
@@ -882,7 +893,13 @@ void TDBaseAppender::Flush()
     pending_ = 0;
 }
 
-void ReadDBaseTexts(const QString& path, const std::function<void(const std::vector<QString>&)>& row)
+namespace {
+
+// Each record of the table in file order (deleted ones left out), read a
+// block of records at a time under the table's shared lock: `zaznam` gets
+// the record's columns as (bytes, length) with trailing blanks removed.
+template <class Zaznam>
+void ProjdiZaznamy(const QString& path, Zaznam zaznam)
 {
     const TRozvrhDbf r = RozvrhDbf(path);
     detail::TFile file;
@@ -891,25 +908,53 @@ void ReadDBaseTexts(const QString& path, const std::function<void(const std::vec
     const detail::TFileLock zamek(file, false);
     const qint64 pocet = PocetZaznamu(file, path);
     constexpr qint64 kZaznamuBloku = 4096;
-    std::vector<QString> hodnoty(r.Widths.size());
+    std::vector<std::pair<const char*, int>> sloupce(r.Widths.size());
+    const platform::CodePage stranka = detail::dbf::PageOf(r.CodePage);
     for (qint64 prvni = 0; prvni < pocet; prvni += kZaznamuBloku) {
         const qint64 n = std::min(kZaznamuBloku, pocet - prvni);
         const QByteArray blok = file.ReadAt(r.HeaderLength + prvni * r.RecordLength, n * r.RecordLength);
         for (qint64 i = 0; (i + 1) * r.RecordLength <= blok.size(); ++i) {
-            const char* zaznam = blok.constData() + i * r.RecordLength;
-            if (*zaznam == '*')
+            const char* z = blok.constData() + i * r.RecordLength;
+            if (*z == '*')
                 continue;
             qint64 kde = 1;
             for (size_t c = 0; c < r.Widths.size(); ++c) {
                 int delka = r.Widths[c];
-                while (delka > 0 && (zaznam[kde + delka - 1] == ' ' || zaznam[kde + delka - 1] == '\0'))
+                while (delka > 0 && (z[kde + delka - 1] == ' ' || z[kde + delka - 1] == '\0'))
                     --delka;
-                hodnoty[c] = platform::Decode(QByteArray(zaznam + kde, delka), detail::dbf::PageOf(r.CodePage));
+                sloupce[c] = {z + kde, delka};
                 kde += r.Widths[c];
             }
-            row(hodnoty);
+            zaznam(sloupce, stranka);
         }
     }
+}
+
+} // namespace
+
+void ReadDBaseTexts(const QString& path, const std::function<void(const std::vector<QString>&)>& row)
+{
+    std::vector<QString> hodnoty;
+    ProjdiZaznamy(path, [&](const std::vector<std::pair<const char*, int>>& sloupce, platform::CodePage stranka) {
+        hodnoty.resize(sloupce.size());
+        for (size_t c = 0; c < sloupce.size(); ++c)
+            hodnoty[c] = platform::Decode(QByteArray(sloupce[c].first, sloupce[c].second), stranka);
+        row(hodnoty);
+    });
+}
+
+void ReadDBaseLines(const QString& path, char separator, const std::function<void(const QString&)>& line)
+{
+    QByteArray bajty;
+    ProjdiZaznamy(path, [&](const std::vector<std::pair<const char*, int>>& sloupce, platform::CodePage stranka) {
+        bajty.clear();
+        for (size_t c = 0; c < sloupce.size(); ++c) {
+            if (c)
+                bajty.append(separator);
+            bajty.append(sloupce[c].first, sloupce[c].second);
+        }
+        line(platform::Decode(bajty, stranka));
+    });
 }
 
 void TDBaseAppender::Close()

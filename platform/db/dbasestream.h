@@ -56,5 +56,8 @@ private:
 // texts of its columns, trailing blanks removed, the table read a block of
 // records at a time under its shared lock. EDatabaseError as TDBaseAppender.
 void ReadDBaseTexts(const QString& path, const std::function<void(const std::vector<QString>&)>& row);
+// The same records each as one line: the texts of its columns joined by
+// `separator` (an ASCII character), for a program that prints them.
+void ReadDBaseLines(const QString& path, char separator, const std::function<void(const QString&)>& line);
 
 } // namespace platform::db

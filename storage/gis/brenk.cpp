@@ -115,6 +115,12 @@ void tBrenkNacti::Pokus(const THledani& h, int odd, const QString& dil, const QS
     TQuery& q = (this->*h.Dotaz)();
     q.Close();
     q.SQL().clear();
+    // A table that is not there cannot be opened: told without building
+    // and running the query (a run asks once for every compartment).
+    if (!QFileInfo::exists(zkousena_)) {
+        stav_ = NelzeOtevrit;
+        return;
+    }
     q.SQL() << QStringLiteral("Select * from ") + platform::db::QuotedTableName(zkousena_);
     QString kde = QStringLiteral("where ((ODDELENI = :odd)");
     if (uroven >= 1)

@@ -79,6 +79,10 @@ TEST(DBaseStream, AppendedRowsAreTheBytesOfPostedOnesAndReadBackInOrder)
     EXPECT_EQ(zpet[0], (std::vector<QString>{"12", "a", "ž", "Šíleně dlouh"}));
     EXPECT_EQ(zpet[1], (std::vector<QString>{"", "b", " 1", "x\ty"}));
     EXPECT_EQ(zpet[2], (std::vector<QString>{"9", "", "", ""}));
+    // As lines: the same texts joined by the separator.
+    QStringList radky;
+    platform::db::ReadDBaseLines(appended.FilePath(), '|', [&](const QString& r) { radky << r; });
+    EXPECT_EQ(radky, (QStringList{"12|a|ž|Šíleně dlouh", "|b| 1|x\ty", "9|||"}));
     // The table layer reads the same rows.
     appended.Open();
     EXPECT_EQ(appended.RecordCount(), 3);

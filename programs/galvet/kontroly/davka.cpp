@@ -45,10 +45,10 @@ QList<int> VsechnyPrepinace()
 // Prints the error table's rows, one line each, in row order.
 void VypisChyby(const QString& adresar, QTextStream& out)
 {
-    // Read a block at a time: a run of a large unit finds many rows.
-    platform::db::ReadDBaseTexts(platform::ResolveInDir(adresar, QLatin1String(kTabulkaChyb)), [&](const std::vector<QString>& pole) {
-        out << RadekTextuChyby(pole) << '\n';
-    });
+    // Read a block at a time: a run of a large unit finds many rows. A line
+    // is the row's texts joined by tabs, as RadekTextuChyby makes it.
+    platform::db::ReadDBaseLines(platform::ResolveInDir(adresar, QLatin1String(kTabulkaChyb)), '\t',
+                                 [&](const QString& radek) { out << radek << '\n'; });
 }
 
 } // namespace

@@ -86,28 +86,31 @@ TEST(Brenk, SearchStatusesAndTheirQuestions)
         const char* Plocha;
         bool Cislo;
         int Odd;
-        bool Poskozena;
+        enum { Dobry, Poskozeny, Chybi } Soubor;
         storage::tBrenkNacti::TStav Stav;
         const char* Otazka; // the end of the question's first line
     };
     using S = storage::tBrenkNacti;
     const TPripad pripady[] = {
-        {"VYMERA without PLOCHA", "VYMERA", true, 1, false, S::Nalezena, ""},
-        {"PLOCHA", "PLOCHA", true, 2, false, S::Nalezena, ""},
-        {"no area", "", true, 1, false, S::ChybiPlocha, " chybí plocha."},
-        {"no CISLO", "PLOCHA", false, 1, false, S::ChybiCislo, " chybí kolonka číslo plochy. "},
-        {"no CISLO nor area", "", false, 1, false, S::ChybiCislo, " chybí kolonka číslo plochy. "},
-        {"compartment 12 missing", "", false, 12, false, S::ChybiOddeleni, " není oddělení 12 ."},
-        {"damaged file", "PLOCHA", true, 1, true, S::NelzeOtevrit, " nelze otevřít."},
+        {"VYMERA without PLOCHA", "VYMERA", true, 1, TPripad::Dobry, S::Nalezena, ""},
+        {"PLOCHA", "PLOCHA", true, 2, TPripad::Dobry, S::Nalezena, ""},
+        {"no area", "", true, 1, TPripad::Dobry, S::ChybiPlocha, " chybí plocha."},
+        {"no CISLO", "PLOCHA", false, 1, TPripad::Dobry, S::ChybiCislo, " chybí kolonka číslo plochy. "},
+        {"no CISLO nor area", "", false, 1, TPripad::Dobry, S::ChybiCislo, " chybí kolonka číslo plochy. "},
+        {"compartment 12 missing", "", false, 12, TPripad::Dobry, S::ChybiOddeleni, " není oddělení 12 ."},
+        {"damaged file", "PLOCHA", true, 1, TPripad::Poskozeny, S::NelzeOtevrit, " nelze otevřít."},
+        {"no file", "PLOCHA", true, 1, TPripad::Chybi, S::NelzeOtevrit, " nelze otevřít."},
     };
     for (const TPripad& p : pripady) {
         QTemporaryDir tmp;
         const QString cesta = Tabulka(tmp.filePath(QStringLiteral("gis")), "P0110.DBF", p.Plocha, p.Cislo);
-        if (p.Poskozena) {
+        if (p.Soubor == TPripad::Poskozeny) {
             QFile f(cesta);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write("not a table");
         }
+        if (p.Soubor == TPripad::Chybi)
+            ASSERT_TRUE(QFile::remove(cesta));
         Uloz(tmp, cesta);
         platform::ScriptedInteraction ui;
         ui.QueueAnswer(platform::Answer::No);
@@ -123,12 +126,13 @@ TEST(Brenk, SearchStatusesAndTheirQuestions)
             EXPECT_EQ(brenk.Q_P0110().RecordCount(), p.Odd == 1 ? 3 : 1) << p.Nazev;
         } else {
             ASSERT_EQ(otazky.size(), 1) << p.Nazev;
-            EXPECT_TRUE(otazky.front().contains(QLatin1Char('"') + cesta + QLatin1Char('"'))) << p.Nazev;
+            // The path tried (a missing table's name as the reader spells it).
+            EXPECT_TRUE(otazky.front().contains(QLatin1Char('"') + cesta + QLatin1Char('"'), Qt::CaseInsensitive)) << p.Nazev;
             EXPECT_TRUE(otazky.front().endsWith(QString::fromUtf8(p.Otazka) + QStringLiteral("\nVyhledat jinou tabulku výměr?")))
                 << p.Nazev << otazky.front().toStdString();
         }
         // The setting keeps a table that opened, also when it failed a test.
-        EXPECT_EQ(Ulozena(tmp), p.Poskozena ? cesta : cesta) << p.Nazev;
+        EXPECT_EQ(Ulozena(tmp), cesta) << p.Nazev;
     }
 }
 

@@ -143,8 +143,8 @@ QVariant ConvertValue(const TFieldDef& def, const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
         return {};
-    if (IsString(value) && value.toString().trimmed().isEmpty() && def.DataType != TFieldType::ftString
-        && !IsTextType(def.DataType))
+    if (!IsTextType(def.DataType) && IsString(value)
+        && value.toString().trimmed().isEmpty())
         return {};
     switch (def.DataType) {
     case TFieldType::ftString:

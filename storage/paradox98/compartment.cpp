@@ -542,10 +542,7 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
 // The primary key of the row on which `t` stands.
 QVariantList KlicRadku(const TTable& t)
 {
-    QVariantList klic;
-    for (const QString& k : t.IndexFieldList())
-        klic << t.FieldByName(k).Value();
-    return klic;
+    return t.IndexFieldValues();
 }
 
 // The values of the row on which `t` stands (or of its edit), in field order.

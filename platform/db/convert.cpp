@@ -139,8 +139,28 @@ double ToFloat(const TFieldDef& def, const QVariant& value)
 
 } // namespace
 
+namespace {
+
+// The integer limit of an integer field's type; 0 for the other types.
+qint64 IntegerLimit(TFieldType type)
+{
+    switch (type) {
+    case TFieldType::ftSmallint: return 32767;
+    case TFieldType::ftInteger:
+    case TFieldType::ftAutoInc: return 2147483647;
+    default: return 0;
+    }
+}
+
+} // namespace
+
 QVariant ConvertValue(const TFieldDef& def, const QVariant& value)
 {
+    // An integer into an integer field, as saves assign most columns:
+    // what the general way below gives, without its checks for text.
+    if (const int type = value.typeId(); (type == QMetaType::LongLong || type == QMetaType::Int) && !value.isNull())
+        if (const qint64 limit = IntegerLimit(def.DataType))
+            return static_cast<int>(ToInteger(def, value, limit));
     if (!value.isValid() || value.isNull())
         return {};
     if (!IsTextType(def.DataType) && IsString(value)
@@ -162,9 +182,9 @@ QVariant ConvertValue(const TFieldDef& def, const QVariant& value)
             return {};
         return s;
     }
-    case TFieldType::ftSmallint: return static_cast<int>(ToInteger(def, value, 32767));
+    case TFieldType::ftSmallint:
     case TFieldType::ftInteger:
-    case TFieldType::ftAutoInc: return static_cast<int>(ToInteger(def, value, 2147483647));
+    case TFieldType::ftAutoInc: return static_cast<int>(ToInteger(def, value, IntegerLimit(def.DataType)));
     case TFieldType::ftFloat:
     case TFieldType::ftCurrency:
     case TFieldType::ftBCD: return ToFloat(def, value);

@@ -90,6 +90,10 @@ qint64 ToInteger(const Field& field, const QVariant& value, qint64 limit)
             BadValue(field, value);
         v = std::llround(d);
         ok = true;
+    } else if (value.typeId() == QMetaType::Int) {
+        // the type a field's assignment gives integers: read without a conversion
+        v = value.toInt();
+        ok = true;
     } else {
         v = value.toLongLong(&ok);
     }

@@ -1989,12 +1989,17 @@ private:
     // row's own columns, empty for the others.
     static QString HodnotaNavrhu(const TRadekNavrhu& r, const QString& sloupec)
     {
-        if (sloupec.compare(QLatin1String("N_Druh_vykonu"), Qt::CaseInsensitive) == 0)
+        // Names of other lengths differ in any case: most are told apart
+        // without comparing their letters.
+        const auto stejne = [&](QStringView jmeno) {
+            return jmeno.size() == sloupec.size() && jmeno.compare(sloupec, Qt::CaseInsensitive) == 0;
+        };
+        if (stejne(u"N_Druh_vykonu"))
             return QString::number(r.Druh);
-        if (sloupec.compare(QLatin1String("N_Zkratka_dreviny"), Qt::CaseInsensitive) == 0)
+        if (stejne(u"N_Zkratka_dreviny"))
             return r.Drevina;
         for (const auto& [s, hodnota] : r.Pole)
-            if (s.compare(sloupec, Qt::CaseInsensitive) == 0)
+            if (stejne(s))
                 return hodnota;
         return {};
     }

@@ -137,10 +137,6 @@ double ToFloat(const TFieldDef& def, const QVariant& value)
     }
 }
 
-} // namespace
-
-namespace {
-
 // The integer limit of an integer field's type; 0 for the other types.
 qint64 IntegerLimit(TFieldType type)
 {
@@ -152,15 +148,29 @@ qint64 IntegerLimit(TFieldType type)
     }
 }
 
+// A text as a text field holds it: cut to a string field's size, null when empty.
+QVariant FittedText(const TFieldDef& def, QString s)
+{
+    if (def.DataType == TFieldType::ftString && def.Size > 0 && s.size() > def.Size)
+        s.truncate(def.Size);
+    if (s.isEmpty())
+        return {};
+    return s;
+}
+
 } // namespace
 
 QVariant ConvertValue(const TFieldDef& def, const QVariant& value)
 {
-    // An integer into an integer field, as saves assign most columns:
-    // what the general way below gives, without its checks for text.
-    if (const int type = value.typeId(); (type == QMetaType::LongLong || type == QMetaType::Int) && !value.isNull())
+    // An integer into an integer field and a text into a text field, as
+    // saves assign most columns: what the general way below gives,
+    // without its checks of the other forms.
+    const int type = value.typeId();
+    if ((type == QMetaType::LongLong || type == QMetaType::Int) && !value.isNull())
         if (const qint64 limit = IntegerLimit(def.DataType))
             return static_cast<int>(ToInteger(def, value, limit));
+    if (type == QMetaType::QString && def.DataType == TFieldType::ftString && !value.isNull())
+        return FittedText(def, value.toString());
     if (!value.isValid() || value.isNull())
         return {};
     if (!IsTextType(def.DataType) && IsString(value)
@@ -176,11 +186,7 @@ QVariant ConvertValue(const TFieldDef& def, const QVariant& value)
                               : value.typeId() == QMetaType::Bool ? TFieldType::ftBoolean
                                                                   : TFieldType::ftString,
                               value);
-        if (def.DataType == TFieldType::ftString && def.Size > 0 && s.size() > def.Size)
-            s.truncate(def.Size);
-        if (s.isEmpty())
-            return {};
-        return s;
+        return FittedText(def, std::move(s));
     }
     case TFieldType::ftSmallint:
     case TFieldType::ftInteger:

@@ -905,7 +905,8 @@ void TTable::Insert()
     CheckBrowseMode();
     Fire(BeforeInsert);
     ReadingRows([&] { Sync(); });
-    buffer_.assign(fields_.size(), QVariant());
+    buffer_.clear();
+    buffer_.resize(fields_.size()); // every field null
     state_ = TDataSetState::dsInsert;
     // The link fields of a detail take the master's values.
     if (masterSource_ && masterSource_->DataSet() && masterSource_->DataSet()->Active()) {

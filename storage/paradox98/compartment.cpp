@@ -1989,10 +1989,18 @@ private:
     // row's own columns, empty for the others.
     static QString HodnotaNavrhu(const TRadekNavrhu& r, const QString& sloupec)
     {
-        // Names of other lengths differ in any case: most are told apart
-        // without comparing their letters.
+        // Names of other lengths differ in any case, and the same name
+        // mostly comes as it is spelt: the letters are folded only for the
+        // rest.
         const auto stejne = [&](QStringView jmeno) {
-            return jmeno.size() == sloupec.size() && jmeno.compare(sloupec, Qt::CaseInsensitive) == 0;
+            if (jmeno.size() != sloupec.size())
+                return false;
+            if (jmeno == sloupec)
+                return true;
+            const QChar a = jmeno.front(), b = sloupec.front();
+            if (a.unicode() < 128 && b.unicode() < 128 && a.toLower() != b.toLower())
+                return false;
+            return jmeno.compare(sloupec, Qt::CaseInsensitive) == 0;
         };
         if (stejne(u"N_Druh_vykonu"))
             return QString::number(r.Druh);

@@ -137,14 +137,44 @@ double ToFloat(const TFieldDef& def, const QVariant& value)
     }
 }
 
+// The integer limit of an integer field's type; 0 for the other types.
+qint64 IntegerLimit(TFieldType type)
+{
+    switch (type) {
+    case TFieldType::ftSmallint: return 32767;
+    case TFieldType::ftInteger:
+    case TFieldType::ftAutoInc: return 2147483647;
+    default: return 0;
+    }
+}
+
+// A text as a text field holds it: cut to a string field's size, null when empty.
+QVariant FittedText(const TFieldDef& def, QString s)
+{
+    if (def.DataType == TFieldType::ftString && def.Size > 0 && s.size() > def.Size)
+        s.truncate(def.Size);
+    if (s.isEmpty())
+        return {};
+    return s;
+}
+
 } // namespace
 
 QVariant ConvertValue(const TFieldDef& def, const QVariant& value)
 {
+    // An integer into an integer field and a text into a text field, as
+    // saves assign most columns: what the general way below gives,
+    // without its checks of the other forms.
+    const int type = value.typeId();
+    if ((type == QMetaType::LongLong || type == QMetaType::Int) && !value.isNull())
+        if (const qint64 limit = IntegerLimit(def.DataType))
+            return static_cast<int>(ToInteger(def, value, limit));
+    if (type == QMetaType::QString && def.DataType == TFieldType::ftString && !value.isNull())
+        return FittedText(def, value.toString());
     if (!value.isValid() || value.isNull())
         return {};
-    if (IsString(value) && value.toString().trimmed().isEmpty() && def.DataType != TFieldType::ftString
-        && !IsTextType(def.DataType))
+    if (!IsTextType(def.DataType) && IsString(value)
+        && value.toString().trimmed().isEmpty())
         return {};
     switch (def.DataType) {
     case TFieldType::ftString:
@@ -156,15 +186,11 @@ QVariant ConvertValue(const TFieldDef& def, const QVariant& value)
                               : value.typeId() == QMetaType::Bool ? TFieldType::ftBoolean
                                                                   : TFieldType::ftString,
                               value);
-        if (def.DataType == TFieldType::ftString && def.Size > 0 && s.size() > def.Size)
-            s.truncate(def.Size);
-        if (s.isEmpty())
-            return {};
-        return s;
+        return FittedText(def, std::move(s));
     }
-    case TFieldType::ftSmallint: return static_cast<int>(ToInteger(def, value, 32767));
+    case TFieldType::ftSmallint:
     case TFieldType::ftInteger:
-    case TFieldType::ftAutoInc: return static_cast<int>(ToInteger(def, value, 2147483647));
+    case TFieldType::ftAutoInc: return static_cast<int>(ToInteger(def, value, IntegerLimit(def.DataType)));
     case TFieldType::ftFloat:
     case TFieldType::ftCurrency:
     case TFieldType::ftBCD: return ToFloat(def, value);

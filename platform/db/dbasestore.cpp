@@ -279,7 +279,7 @@ protected:
     TLoadedRows Load() override;
     bool ChangedOnDisk() const override;
     QVariant Decode(std::string_view record, int column) const override;
-    std::string Encode(std::vector<QVariant>& values, const std::string* old) override;
+    std::string Encode(const std::vector<QVariant>& values, const std::string* old) override;
     void ReleaseOutside(const std::string&, const std::string*) override {}
     void WriteInsert(TRowId row, TRowId predecessor) override;
     void WriteUpdate(TRowId row, const std::string& oldRecord, bool moved, TRowId predecessor) override;
@@ -528,11 +528,12 @@ QVariant TDBaseStore::Decode(std::string_view record, int column) const
     }
 }
 
-std::string TDBaseStore::Encode(std::vector<QVariant>& values, const std::string* old)
+std::string TDBaseStore::Encode(const std::vector<QVariant>& values, const std::string* old)
 {
     std::string record;
+    static const QVariant kNull;
     for (size_t c = 0; c < columns_.size(); ++c) {
-        const QVariant& v = c < values.size() ? values[c] : QVariant();
+        const QVariant& v = c < values.size() ? values[c] : kNull;
         const Column& dc = dcols_[c];
         if (dc.type == 'M') {
             if (old && Decode(*old, static_cast<int>(c)) == v) {

@@ -45,7 +45,7 @@ qint64 TField::AsInteger() const
 
 void TField::SetAsInteger(qint64 value)
 {
-    SetValue(QVariant::fromValue(value));
+    SetValue(QVariant(static_cast<qlonglong>(value)));
 }
 
 double TField::AsFloat() const

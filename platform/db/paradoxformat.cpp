@@ -90,6 +90,10 @@ qint64 ToInteger(const Field& field, const QVariant& value, qint64 limit)
             BadValue(field, value);
         v = std::llround(d);
         ok = true;
+    } else if (value.typeId() == QMetaType::Int) {
+        // the type a field's assignment gives integers: read without a conversion
+        v = value.toInt();
+        ok = true;
     } else {
         v = value.toLongLong(&ok);
     }
@@ -582,11 +586,7 @@ void EncodeValue(const Field& field, const QVariant& value, char* out, CodePage 
     if (!value.isValid() || value.isNull())
         return;
     switch (field.type) {
-    case kAlpha: {
-        const QByteArray b = Encode(value.toString(), page);
-        std::memcpy(out, b.constData(), static_cast<size_t>(std::min<qsizetype>(b.size(), field.length)));
-        break;
-    }
+    case kAlpha: EncodeInto(value.toString(), page, out, field.length); break;
     case kShort: EncodeSigned(ToInteger(field, value, 32767), out, 2); break;
     case kLong:
     case kAutoInc: EncodeSigned(ToInteger(field, value, 2147483647), out, 4); break;

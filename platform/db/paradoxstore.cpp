@@ -213,7 +213,7 @@ protected:
     std::optional<double> NumberIn(std::string_view record, int column) const override;
     QString TextIn(std::string_view record, int column) const override;
     void AppendKey(std::string_view record, int column, std::string& out) const override;
-    std::string Encode(std::vector<QVariant>& values, const std::string* old) override;
+    std::string Encode(const std::vector<QVariant>& values, const std::string* old) override;
     void ReleaseOutside(const std::string& oldRecord, const std::string* newRecord) override;
     void WriteInsert(TRowId row, TRowId predecessor) override;
     void WriteUpdate(TRowId row, const std::string& oldRecord, bool moved, TRowId predecessor) override;
@@ -1022,15 +1022,16 @@ void TParadoxStore::AppendKey(std::string_view record, int column, std::string& 
     TTableStore::AppendKey(record, column, out);
 }
 
-std::string TParadoxStore::Encode(std::vector<QVariant>& values, const std::string* old)
+std::string TParadoxStore::Encode(const std::vector<QVariant>& values, const std::string* old)
 {
     std::string record(static_cast<size_t>(header_.recordSize), '\0');
     const CodePage page = header_.TextCodePage();
+    static const QVariant kNull;
     for (size_t c = 0; c < columns_.size(); ++c) {
         const Field& f = header_.fields[c];
         const TColumn& col = columns_[c];
         char* out = record.data() + col.offset;
-        const QVariant& v = c < values.size() ? values[c] : QVariant();
+        const QVariant& v = c < values.size() ? values[c] : kNull;
         if (IsBlobType(col.def.DataType)) {
             if (old && Decode(*old, static_cast<int>(c)) == v) {
                 std::memcpy(out, old->data() + col.offset, static_cast<size_t>(col.length));
@@ -1043,15 +1044,13 @@ std::string TParadoxStore::Encode(std::vector<QVariant>& values, const std::stri
             continue;
         }
         if (f.type == kAutoInc) {
-            if (v.isNull()) {
-                if (old) {
-                    std::memcpy(out, old->data() + col.offset, static_cast<size_t>(col.length));
-                    continue;
-                }
-                values[c] = header_.autoInc + 1;
+            if (v.isNull() && old) {
+                std::memcpy(out, old->data() + col.offset, static_cast<size_t>(col.length));
+                continue;
             }
-            EncodeValue(f, values[c], out, page);
-            header_.autoInc = std::max<qint32>(header_.autoInc, values[c].toInt());
+            const QVariant number = v.isNull() ? QVariant(header_.autoInc + 1) : v;
+            EncodeValue(f, number, out, page);
+            header_.autoInc = std::max<qint32>(header_.autoInc, number.toInt());
             continue;
         }
         EncodeValue(f, v, out, page);

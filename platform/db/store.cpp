@@ -601,10 +601,11 @@ void TTableStore::AllowRepairs()
     broken_ = true;
 }
 
-void TTableStore::IndexRow(TRowId row)
+void TTableStore::IndexRow(TRowId row, const std::string* primaryKey)
 {
+    const TKeyIndex* primary = primaryKey ? Primary() : nullptr;
     for (auto& index : indexes_)
-        index->Insert(row, KeyOfRecord(records_[row], index->Columns()));
+        index->Insert(row, index.get() == primary ? *primaryKey : KeyOfRecord(records_[row], index->Columns()));
 }
 
 void TTableStore::UnindexRow(TRowId row)
@@ -613,14 +614,14 @@ void TTableStore::UnindexRow(TRowId row)
         index->Erase(row);
 }
 
-TRowId TTableStore::Insert(std::vector<QVariant> values)
+TRowId TTableStore::Insert(const std::vector<QVariant>& values)
 {
     CheckWritable();
     WriteScope scope(*this);
-    return InsertLocked(std::move(values));
+    return InsertLocked(values);
 }
 
-TRowId TTableStore::InsertLocked(std::vector<QVariant> values)
+TRowId TTableStore::InsertLocked(const std::vector<QVariant>& values)
 {
     std::string record = Encode(values, nullptr);
     TKeyIndex* primary = Primary();
@@ -641,7 +642,7 @@ TRowId TTableStore::InsertLocked(std::vector<QVariant> values)
     }
     if (ReadWholeUnlessReady(kNoRow, kRowEnters, predecessor)) {
         ReleaseOutside(record, nullptr);
-        return InsertLocked(std::move(values));
+        return InsertLocked(values);
     }
     const TRowId row = NewRow(record);
     try {
@@ -653,7 +654,7 @@ TRowId TTableStore::InsertLocked(std::vector<QVariant> values)
     }
     if (!primary)
         fileOrder_.push_back(row);
-    IndexRow(row);
+    IndexRow(row, primary ? &key : nullptr);
     ++generation_;
     return row;
 }
@@ -747,7 +748,7 @@ QVariant TTableStore::ChangeValue(const std::vector<int>& keyColumns, const std:
         for (size_t i = 0; i < keyColumns.size() && i < keyValues.size(); ++i)
             values[static_cast<size_t>(keyColumns[i])] = keyValues[i];
         values[static_cast<size_t>(column)] = now;
-        InsertLocked(std::move(values));
+        InsertLocked(values);
     } else if (row != kNoRow && !(now == old)) {
         std::vector<QVariant> values = Values(row);
         values[static_cast<size_t>(column)] = now;

@@ -137,7 +137,7 @@ public:
 
     // Changes; each reaches the file before it returns. Insert answers the
     // new row. Values are in column order, converted to the columns' types.
-    TRowId Insert(std::vector<QVariant> values);
+    TRowId Insert(const std::vector<QVariant>& values);
     // `base`: the row's values when the edit began. Then only the columns
     // whose values differ from `base` are written, over the row as it is
     // in the file; when another program changed one of those columns too,
@@ -253,7 +253,7 @@ protected:
     virtual void AppendKey(std::string_view record, int column, std::string& out) const;
     // The record of new values; `old` is the record they replace (blobs that
     // did not change are kept). May write memo blocks.
-    virtual std::string Encode(std::vector<QVariant>& values, const std::string* old) = 0;
+    virtual std::string Encode(const std::vector<QVariant>& values, const std::string* old) = 0;
     // Frees what a record held outside itself (memo blocks), after the
     // record that replaced it is written.
     virtual void ReleaseOutside(const std::string& oldRecord, const std::string* newRecord) = 0;
@@ -357,7 +357,7 @@ private:
     void Reload(bool sameFile = false);
     // Reads the file again whatever its stamps say (the lock held).
     void ReloadFromDisk();
-    TRowId InsertLocked(std::vector<QVariant> values);
+    TRowId InsertLocked(const std::vector<QVariant>& values);
     void UpdateLocked(TRowId row, std::vector<QVariant> values);
     // The values to write for an edit that began at `base`: the columns
     // this program changed over the row as it is now.
@@ -385,7 +385,8 @@ private:
     // The key of a record over columns, KeyWidth(columns) bytes at `out`.
     void WriteKey(std::string_view record, const std::vector<int>& columns, char* out) const;
     std::string KeyOfRecord(std::string_view record, const std::vector<int>& columns) const;
-    void IndexRow(TRowId row);
+    // `primaryKey`: the row's key in the primary index when already known.
+    void IndexRow(TRowId row, const std::string* primaryKey = nullptr);
     void UnindexRow(TRowId row);
     // ChangedOnDisk, remembering when the disk was looked at.
     bool LookAtDisk();

@@ -353,6 +353,17 @@ QStringList TTable::IndexFieldList() const
     return names;
 }
 
+QVariantList TTable::IndexFieldValues() const
+{
+    QVariantList values;
+    if (order_) {
+        values.reserve(static_cast<qsizetype>(order_->columns.size()));
+        for (int c : order_->columns)
+            values << FieldValue(c);
+    }
+    return values;
+}
+
 void TTable::ResolveOrder()
 {
     QStringList names;
@@ -846,7 +857,7 @@ void TTable::SetFieldValue(int index, const QVariant& value)
 {
     CheckActive();
     TField& field = *fields_[static_cast<size_t>(index)];
-    const QVariant converted = field.Convert(value);
+    QVariant converted = field.Convert(value);
     if (state_ == TDataSetState::dsSetKey) {
         const auto& cols = order_->columns;
         auto it = std::find(cols.begin(), cols.end(), index);
@@ -861,7 +872,7 @@ void TTable::SetFieldValue(int index, const QVariant& value)
     if (!Editing())
         throw EDatabaseError(TDbErrorCode::NotEditing,
                              QStringLiteral("Tabulka %1 není v režimu úprav.").arg(DisplayName()));
-    buffer_[static_cast<size_t>(index)] = converted;
+    buffer_[static_cast<size_t>(index)] = std::move(converted);
     modified_ = true;
     if (field.OnChange)
         field.OnChange(field);
@@ -914,7 +925,8 @@ void TTable::Insert()
     CheckBrowseMode();
     Fire(BeforeInsert);
     ReadingRows([&] { Sync(); });
-    buffer_.assign(fields_.size(), QVariant());
+    buffer_.clear();
+    buffer_.resize(fields_.size()); // every field null
     state_ = TDataSetState::dsInsert;
     // The link fields of a detail take the master's values.
     if (masterSource_ && masterSource_->DataSet() && masterSource_->DataSet()->Active()) {

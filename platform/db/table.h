@@ -142,6 +142,8 @@ public:
     void SetIndexFieldNames(const QString& names);
     // The fields of the current order (empty for file order).
     QStringList IndexFieldList() const;
+    // The values of those fields in the current row (or its edit).
+    QVariantList IndexFieldValues() const;
 
     TDataSource* MasterSource() const { return masterSource_; }
     void SetMasterSource(TDataSource* source);

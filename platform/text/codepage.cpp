@@ -1,5 +1,6 @@
 #include "platform/text/codepage.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -95,12 +96,17 @@ QString Decode(const char* data, qsizetype size, CodePage page)
 QByteArray Encode(const QString& text, CodePage page)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
-    char* d = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!EncodeChar(text[i], page, &d[i]))
-            d[i] = '?';
-    }
+    EncodeInto(text, page, out.data(), out.size());
     return out;
+}
+
+qsizetype EncodeInto(QStringView text, CodePage page, char* out, qsizetype size)
+{
+    const qsizetype n = std::min(text.size(), size);
+    for (qsizetype i = 0; i < n; ++i)
+        if (!EncodeChar(text[i], page, out + i))
+            out[i] = '?';
+    return n;
 }
 
 } // namespace platform

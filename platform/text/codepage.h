@@ -18,6 +18,9 @@ QString Decode(const QByteArray& bytes, CodePage page);
 // The same of `size` bytes at `data`.
 QString Decode(const char* data, qsizetype size, CodePage page);
 QByteArray Encode(const QString& text, CodePage page);
+// The text's characters, as Encode writes them, into `out` (as many as
+// its size holds); answers how many it wrote.
+qsizetype EncodeInto(QStringView text, CodePage page, char* out, qsizetype size);
 
 inline QString FromCp1250(const QByteArray& b) { return Decode(b, CodePage::Windows1250); }
 inline QByteArray ToCp1250(const QString& s) { return Encode(s, CodePage::Windows1250); }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -200,8 +201,31 @@ double ParseNumber(const QString& text, bool* ok)
     return good ? v : 0.0;
 }
 
+namespace {
+
+// Plain decimal digits that fit a qint64 read straight (as toLongLong reads them).
+std::optional<qint64> PlainDigits(QStringView s)
+{
+    if (s.isEmpty() || s.size() > 18)
+        return std::nullopt;
+    qint64 v = 0;
+    for (const QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
+}
+
+} // namespace
+
 qint64 ParseInteger(const QString& text, bool* ok)
 {
+    if (const std::optional<qint64> v = PlainDigits(text)) {
+        if (ok)
+            *ok = true;
+        return *v;
+    }
     QString s = text.trimmed();
     bool negative = false;
     if (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+'))) {

@@ -564,10 +564,7 @@ void ZapisSloupce(const TTabulkaSady& decl, TTable& t, TObecnyLesniPrvek& prvek,
 // The primary key of the row on which `t` stands.
 QVariantList KlicRadku(const TTable& t)
 {
-    QVariantList klic;
-    for (const QString& k : t.IndexFieldList())
-        klic << t.FieldByName(k).Value();
-    return klic;
+    return t.IndexFieldValues();
 }
 
 // The values of the row on which `t` stands (or of its edit), in field order.
@@ -2024,12 +2021,25 @@ private:
     // row's own columns, empty for the others.
     static QString HodnotaNavrhu(const TRadekNavrhu& r, const QString& sloupec)
     {
-        if (sloupec.compare(QLatin1String("N_Druh_vykonu"), Qt::CaseInsensitive) == 0)
+        // Names of other lengths differ in any case, and the same name
+        // mostly comes as it is spelt: the letters are folded only for the
+        // rest.
+        const auto stejne = [&](QStringView jmeno) {
+            if (jmeno.size() != sloupec.size())
+                return false;
+            if (jmeno == sloupec)
+                return true;
+            const QChar a = jmeno.front(), b = sloupec.front();
+            if (a.unicode() < 128 && b.unicode() < 128 && a.toLower() != b.toLower())
+                return false;
+            return jmeno.compare(sloupec, Qt::CaseInsensitive) == 0;
+        };
+        if (stejne(u"N_Druh_vykonu"))
             return QString::number(r.Druh);
-        if (sloupec.compare(QLatin1String("N_Zkratka_dreviny"), Qt::CaseInsensitive) == 0)
+        if (stejne(u"N_Zkratka_dreviny"))
             return r.Drevina;
         for (const auto& [s, hodnota] : r.Pole)
-            if (s.compare(sloupec, Qt::CaseInsensitive) == 0)
+            if (stejne(s))
                 return hodnota;
         return {};
     }

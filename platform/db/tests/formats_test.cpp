@@ -1,4 +1,5 @@
 // The files the layer writes, read back by the format libraries alone.
+#include "platform/db/convert.h"
 #include "platform/db/paradoxformat.h"
 #include "platform/db/table.h"
 #include "pxcheck.h"
@@ -44,6 +45,35 @@ void FillAllTypes(TTable& t, int id, bool blank)
 }
 
 } // namespace
+
+// An integer assigned to a field takes the field's form: integer fields
+// keep it within their range (else refuse it), others take its text or
+// number; a null stays null.
+TEST(Formats, IntegersAssignedToFieldsOfEachType)
+{
+    struct Case { TFieldType type; int size; QVariant value; QVariant expected; };
+    const Case cases[] = {
+        {TFieldType::ftSmallint, 0, QVariant::fromValue(qint64(32767)), 32767},
+        {TFieldType::ftSmallint, 0, -32767, -32767},
+        {TFieldType::ftSmallint, 0, QVariant::fromValue(qint64(32768)), {}},
+        {TFieldType::ftInteger, 0, QVariant::fromValue(qint64(2147483647)), 2147483647},
+        {TFieldType::ftInteger, 0, QVariant::fromValue(qint64(-2147483648LL)), {}},
+        {TFieldType::ftInteger, 0, QVariant(QMetaType::fromType<int>()), {}},
+        {TFieldType::ftString, 3, QVariant::fromValue(qint64(12345)), QStringLiteral("123")},
+        {TFieldType::ftFloat, 0, QVariant::fromValue(qint64(5)), 5.0},
+    };
+    for (const Case& c : cases) {
+        TFieldDef def{QStringLiteral("POLE"), c.type, c.size};
+        const bool refused = !c.expected.isValid() && !c.value.isNull();
+        if (refused) {
+            EXPECT_THROW(detail::ConvertValue(def, c.value), EDatabaseError) << c.value.toLongLong();
+            continue;
+        }
+        const QVariant v = detail::ConvertValue(def, c.value);
+        EXPECT_EQ(v.typeId(), c.expected.typeId()) << c.value.toLongLong();
+        EXPECT_EQ(v, c.expected) << c.value.toLongLong();
+    }
+}
 
 TEST(Formats, ParadoxTypesReadBackWithPxlib)
 {

@@ -51,6 +51,20 @@ TEST(Numbers, ParsingWithDotOrComma)
     EXPECT_FALSE(ok);
 }
 
+// Plain digits read as Qt's decimal reading reads them, up to and past
+// what a qint64 holds.
+TEST(Numbers, IntegerDigitsAsQtReadsThem)
+{
+    for (const char* text : {"0", "007", "42", "123456789012345678", "1234567890123456789", "9223372036854775807",
+                             "9223372036854775808", "99999999999999999999", "12a", "1 2"}) {
+        bool ok = false, okQt = false;
+        const qint64 v = ParseInteger(QString::fromLatin1(text), &ok);
+        const qint64 qt = QString::fromLatin1(text).toLongLong(&okQt);
+        EXPECT_EQ(ok, okQt) << text;
+        EXPECT_EQ(v, okQt ? qt : 0) << text;
+    }
+}
+
 namespace {
 // The forms spelled out with printf, as the numbers' texts were first made.
 QString GeneralByPrintf(double value, int precision)

@@ -114,14 +114,17 @@ int RadekVyuziti(TLesniSlozenyPrvek& prvek, const QString& kod)
     return 0;
 }
 
-void SectiPlochyDleVyuziti(TLesniSlozenyPrvek& prvek)
+namespace {
+
+// SectiPlochyDleVyuziti; the wrong uses go to `chybne` when given.
+void SectiPlochy(TLesniSlozenyPrvek& prvek, QStringList* chybne)
 {
     PripravRadkyVyuziti(prvek);
     TFPole* pole = prvek.GetPole();
     DetiAClenove(prvek, [&](TElement& e) {
         if (e.Is<TLesniSlozenyPrvek>()) {
             auto& slozeny = static_cast<TLesniSlozenyPrvek&>(e);
-            SectiPlochyDleVyuziti(slozeny);
+            SectiPlochy(slozeny, chybne);
             TFPole* jeho = slozeny.GetPole();
             for (int r = 1; r <= prvek.PocetRadkuPole; ++r)
                 pole->Radek(r)->ProPlocha += jeho->Radek(r)->ProPlocha;
@@ -129,11 +132,34 @@ void SectiPlochyDleVyuziti(TLesniSlozenyPrvek& prvek)
             auto& radek = static_cast<TLesniPlosnyNeporostniPrvek&>(e);
             if (const int r = RadekVyuziti(prvek, radek.VYUZITI))
                 pole->Radek(r)->ProPlocha += PlochaPrvku(radek);
-            else if (NastaveniModelu().HlasitChybneVyuziti)
-                platform::Ui().Inform(Text(radek, "CeleOznaceni") + QStringLiteral(" je chybné využití ") +
-                                      radek.VYUZITI);
+            else if (chybne)
+                chybne->append(Text(radek, "CeleOznaceni") + QStringLiteral(" je chybné využití ") + radek.VYUZITI);
         }
     });
+}
+
+} // namespace
+
+void SectiPlochyDleVyuziti(TLesniSlozenyPrvek& prvek)
+{
+    if (!NastaveniModelu().HlasitChybneVyuziti) {
+        SectiPlochy(prvek, nullptr);
+        return;
+    }
+    QStringList chybne;
+    SectiPlochy(prvek, &chybne);
+    for (const QString& hlaseni : chybne)
+        platform::Ui().Inform(hlaseni);
+}
+
+std::array<double, 17> PlochyDleVyuziti(TLesniSlozenyPrvek& prvek, QStringList& chybneVyuziti)
+{
+    SectiPlochy(prvek, &chybneVyuziti);
+    std::array<double, 17> plochy{};
+    TFPole* pole = prvek.GetPole();
+    for (int r = 1; r <= 17; ++r)
+        plochy[size_t(r - 1)] = pole->Radek(r)->ProPlocha;
+    return plochy;
 }
 
 double PlochaAktualnihoVyuziti(TLesniSlozenyPrvek& prvek)

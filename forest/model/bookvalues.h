@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace framework {
 class TElement;
 }
@@ -48,6 +50,10 @@ int RadekVyuziti(TLesniSlozenyPrvek& prvek, const QString& kod);
 void SectiPlochyDleVyuziti(TLesniSlozenyPrvek& prvek);
 // The area of the current row after SectiPlochyDleVyuziti.
 double PlochaAktualnihoVyuziti(TLesniSlozenyPrvek& prvek);
+// The areas of the rows 1 to 17 after one run of SectiPlochyDleVyuziti,
+// which shows nothing: the texts it would show for wrong uses are added
+// to `chybneVyuziti`, in the order met.
+std::array<double, 17> PlochyDleVyuziti(TLesniSlozenyPrvek& prvek, QStringList& chybneVyuziti);
 
 // The current row of the cadastre rows (SpoctiKatastryZeSkupin first): its
 // code, the code's name from the code lists, its area.

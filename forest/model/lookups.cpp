@@ -149,6 +149,23 @@ qint32 Cislo(framework::TElement& e, const char* vlastnost)
 
 double Realne(framework::TElement& e, const char* vlastnost)
 {
+    // A float property reads as the number its text would read back as,
+    // found without the text.
+    const framework::TPropInfo* info = VlastnostLesnihoPrvku(e, vlastnost);
+    if (info && info->Kind == framework::TTypeKind::tkFloat && info->CanRead()) {
+        framework::TPropValue v;
+        try {
+            v = info->Read(e);
+        } catch (...) {
+            return 0.0; // its text is the error text, which reads as no number
+        }
+        const double* x = std::get_if<double>(&v);
+        if (const std::optional<double> y = platform::GeneralFormValue(x ? *x : 0.0))
+            return *y;
+        bool ok = false;
+        const double z = platform::ParseNumber(framework::PropValueText(*info, v), &ok);
+        return ok ? z : 0.0;
+    }
     bool ok = false;
     const double x = platform::ParseNumber(Text(e, vlastnost), &ok);
     return ok ? x : 0.0;

@@ -105,6 +105,15 @@ TEST_F(BookValuesTest, LandUseRowsSumTheRowsOfTheirCodeAndReportAWrongUse)
     SectiPlochyDleVyuziti(*por);
     NastaveniModelu().HlasitChybneVyuziti = true;
     EXPECT_TRUE(ui.Events().isEmpty());
+
+    // The seventeen areas at once: the wrong use is handed back, not shown.
+    QStringList chybne;
+    const std::array<double, 17> plochy = PlochyDleVyuziti(*odd, chybne);
+    EXPECT_NEAR(plochy[0], 0.75, 1e-9);
+    EXPECT_EQ(plochy[1], 0);
+    EXPECT_NEAR(plochy[16], 1.3, 1e-9);
+    EXPECT_EQ(chybne, QStringList{hlaseni});
+    EXPECT_TRUE(ui.Events().isEmpty());
 }
 
 TEST_F(BookValuesTest, CadastreRowsOfTheStandGroups)

@@ -9,6 +9,7 @@
 #include "platform/ui/scriptedinteraction.h"
 
 #include <cstring>
+#include <limits>
 
 namespace forest {
 namespace {
@@ -253,6 +254,28 @@ TEST_F(ElementValuesTest, PropertiesByNameReadAsTheElementGivesThem)
     // An element outside the forest classes answers by name as it does.
     framework::TElement& sada = *por->GetPorostniSkupinaMN();
     EXPECT_EQ(Text(sada, "Count"), Get(&sada, "Count"));
+}
+
+TEST_F(ElementValuesTest, NumbersByNameReadAsTheirTextsReadBack)
+{
+    auto* s = Group(por, QStringLiteral("1"), 1.25);
+    const double pripady[] = {0.0,      -0.0,    1.25, 0.1 + 0.2, 1.0 / 3, -2.675, 123456789.0123456789,
+                              1e20,     1.5e-7,  4.9e-324, std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    for (const double x : pripady) {
+        s->Vymera = x;
+        bool ok = false;
+        const double zTextu = platform::ParseNumber(Text(*s, "Vymera"), &ok);
+        const double cekane = ok ? zTextu : 0.0;
+        const double y = Realne(*s, "Vymera");
+        EXPECT_EQ(std::memcmp(&y, &cekane, sizeof y), 0) << x << " " << y; // the same bits
+    }
+    // Computed, whole-number and unknown names as their texts read.
+    for (const char* nazev : {"Plocha", "KVAL_P", "CeleOznaceni", "NENI_TAKOVA"}) {
+        bool ok = false;
+        const double zTextu = platform::ParseNumber(Text(*s, nazev), &ok);
+        EXPECT_EQ(Realne(*s, nazev), ok ? zTextu : 0.0) << nazev;
+    }
 }
 
 } // namespace

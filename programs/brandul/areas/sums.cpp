@@ -5,6 +5,7 @@
 #include "forest/model/landrows.h"
 #include "forest/model/lookups.h"
 #include "forest/model/sets.h"
+#include "forest/model/settings.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "platform/ui/interaction.h"
@@ -126,15 +127,26 @@ void TSumarLHC::PripoctiOddeleni(forest::TOddeleni& oddeleni)
         PorostniPuda += forest::PorostniPudaOddeleni(oddeleni);
         PlochaPUPFL += forest::Realne(oddeleni, "PlochaPUPFL");
         Plochaostatni += forest::PlochaOstatnichPozemku(oddeleni);
-        forest::SectiPlochyDleVyuziti(oddeleni);
+        const std::array<double, 17> plochy = PlochyVyuziti(oddeleni, true);
         for (int i = 1; i <= 17; ++i) {
             SetPoradiAktualnihoVyuziti(i);
-            oddeleni.PoradiAktualnihoKatastruZeSkupin = i;
-            PlochaVyuziti() += forest::PlochaAktualnihoVyuziti(oddeleni);
+            PlochaVyuziti() += plochy[size_t(i - 1)];
         }
     } catch (...) {
         platform::Ui().Error(QStringLiteral("Chyba v oddělění %1").arg(oddeleni.ODD));
     }
+}
+
+std::array<double, 17> PlochyVyuziti(forest::TLesniSlozenyPrvek& prvek, bool hlasiPrvniBeh)
+{
+    QStringList chybne;
+    const std::array<double, 17> plochy = forest::PlochyDleVyuziti(prvek, chybne);
+    prvek.PoradiAktualnihoKatastruZeSkupin = 17;
+    if (forest::NastaveniModelu().HlasitChybneVyuziti)
+        for (int beh = hlasiPrvniBeh ? 0 : 1; beh <= 17; ++beh)
+            for (const QString& hlaseni : chybne)
+                platform::Ui().Inform(hlaseni);
+    return plochy;
 }
 
 void SeradKatastry(TSumarLHC& sumar)

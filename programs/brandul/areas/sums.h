@@ -89,6 +89,13 @@ void SeradKatastry(TSumarLHC& sumar);
 QString NazevKatastru(const TKatastr& katastr, forest::TObecnyLesniPrvek& ciselnik);
 QString NazevOkresu(const TKatastr& katastr, forest::TObecnyLesniPrvek& ciselnik);
 
+// The areas of the land uses 1 to 17 of an element from one run of the
+// land-use sums, which leaves the element's current row at 17 as the
+// seventeen reads of PlochaAktualnihoVyuziti did. A wrong use is reported
+// as those runs report it: once for each of the seventeen reads, and once
+// more for the run before them when `hlasiPrvniBeh`.
+std::array<double, 17> PlochyVyuziti(forest::TLesniSlozenyPrvek& prvek, bool hlasiPrvniBeh);
+
 // Whether an area has more than two decimals (it is reported, and added).
 bool ViceNezDveDesetinna(double plocha);
 

@@ -10,7 +10,6 @@
 #include "forest/model/landrows.h"
 #include "forest/model/lookups.h"
 #include "forest/model/sets.h"
-#include "forest/model/settings.h"
 #include "forest/model/unittree.h"
 #include "platform/print/canvas.h"
 #include "programs/brandul/shell/unitwalk.h"
@@ -530,14 +529,8 @@ private:
         Vpravo(e_[25], yt(), Plocha(pupfl));
         if (!v_.majitelVRadku && mimoPupfl > 0.001)
             Vpravo(e_[27], yt(), Plocha(mimoPupfl));
-        {
-            // A land use outside the columns is reported in the stand totals only.
-            bool& hlasit = forest::NastaveniModelu().HlasitChybneVyuziti;
-            const bool predtim = hlasit;
-            hlasit = predtim && kategorie != nullptr;
-            forest::SectiPlochyDleVyuziti(prvek);
-            hlasit = predtim;
-        }
+        // The seventeen land-use areas, drawn and (zeros included) recorded.
+        const std::array<double, 17> vyuziti = PlochyVyuziti(prvek, kategorie != nullptr);
         // The stand's total keeps the heading's fields; the compartment's
         // puts its label in field 3 and the values after it.
         const int posun = kategorie ? 6 : 4;
@@ -548,12 +541,8 @@ private:
         else
             radek.Pole(3, QStringLiteral("Celkem za oddělení : "));
         radek.Pole(posun, Plocha(porostniPuda));
-        // The seventeen land-use areas, drawn and (zeros included) recorded.
-        std::array<double, 17> vyuziti{};
         for (int k = 1; k <= 17; ++k) {
-            prvek.PoradiAktualnihoKatastruZeSkupin = k;
-            const double plocha = forest::PlochaAktualnihoVyuziti(prvek);
-            vyuziti[size_t(k - 1)] = plocha;
+            const double plocha = vyuziti[size_t(k - 1)];
             if (plocha > 0.0001) {
                 Vyuziti(k, plocha);
                 radek.Pole(posun + k, Plocha(plocha));

@@ -3,7 +3,9 @@
 #include "programs/brandul/areas/sums.h"
 #include "programs/brandul/shell/tests/sampleunit.h"
 
+#include "forest/model/bookvalues.h"
 #include "forest/model/registration.h"
+#include "forest/model/settings.h"
 #include "forest/model/sets.h"
 #include "forest/model/unittree.h"
 #include "platform/ui/scriptedinteraction.h"
@@ -55,6 +57,32 @@ TEST_F(AreaSums, CadastresAddUpToTheCompartment)
     EXPECT_NEAR(sumar.KatastrZaOkres()->porostniPuda, 2 * puda, 1e-9);
     sumar.SetAktualniOkres(987654);
     EXPECT_EQ(sumar.KatastrZaOkres()->porostniPuda, 0);
+}
+
+TEST_F(AreaSums, LandUsesReportAWrongUseAsOftenAsTheirSeventeenReadsDid)
+{
+    QStringList chybne;
+    const std::array<double, 17> plochy = forest::PlochyDleVyuziti(*odd_, chybne);
+    ASSERT_FALSE(chybne.isEmpty()); // the sample's compartment holds a row of a wrong use
+    std::array<double, 17> cteni{};
+    for (int k = 1; k <= 17; ++k) {
+        odd_->PoradiAktualnihoKatastruZeSkupin = k;
+        cteni[size_t(k - 1)] = forest::PlochaAktualnihoVyuziti(*odd_);
+    }
+    EXPECT_EQ(plochy, cteni);
+    const std::tuple<bool, bool, qsizetype> pripady[] = {{true, true, 18}, {true, false, 17}, {false, true, 0}};
+    for (const auto& [hlasit, prvniBeh, kolikrat] : pripady) {
+        forest::NastaveniModelu().HlasitChybneVyuziti = hlasit;
+        ui_.Clear();
+        odd_->PoradiAktualnihoKatastruZeSkupin = 1;
+        EXPECT_EQ(PlochyVyuziti(*odd_, prvniBeh), plochy);
+        EXPECT_EQ(odd_->PoradiAktualnihoKatastruZeSkupin, 17);
+        const QStringList hlaseni = ui_.Texts(QStringLiteral("inform"));
+        EXPECT_EQ(hlaseni.size(), kolikrat * chybne.size()) << prvniBeh;
+        if (kolikrat)
+            EXPECT_EQ(hlaseni.mid(0, chybne.size()), chybne);
+    }
+    forest::NastaveniModelu().HlasitChybneVyuziti = true;
 }
 
 TEST(TKatastr, CategoriesOutside11To14CountAs11)

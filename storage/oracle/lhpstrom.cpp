@@ -241,7 +241,11 @@ void TZapisLHP::ZapisOddeleni(forest::TOddeleni& oddeleni)
         davka_->Odesli();
 }
 
-void TZapisLHP::Dopis() { davka_->Odesli(); }
+void TZapisLHP::Dopis()
+{
+    davka_->Odesli();
+    davka_->Cekej();
+}
 
 void TZapisLHP::ZapisPorost(TObecnyLesniPrvek& prvek, TKlic& k)
 {

@@ -3,6 +3,7 @@
 #include "platform/db/types.h"
 
 #include <cmath>
+#include <utility>
 
 namespace storage {
 
@@ -71,21 +72,36 @@ void TDavkaRadku::Pridej(const QString& tabulka, const std::function<QVariant(co
 
 void TDavkaRadku::Odesli()
 {
+    Cekej();
+    std::vector<platform::db::TServerCopyTable> davka;
+    odeslaneTabulky_.clear();
+    odeslanePrvky_.clear();
     for (TTabulkaDavky& d : tabulky_) {
+        if (d.Radky.IsEmpty())
+            continue;
         QStringList sloupce;
         for (const TSloupecSchematu& s : d.Tabulka->Sloupce)
             sloupce << s.Jmeno.toLower();
-        try {
-            platform::db::CopyRows(db_, d.Tabulka->Plne, sloupce, d.Radky);
-        } catch (const platform::db::ECopyFailed& f) {
-            const QString prvek = f.Line > 0 && f.Line <= qsizetype(d.Prvky.size()) ? d.Prvky[size_t(f.Line - 1)] : QString();
-            const QString zprava = ZpravaVlozeni(*d.Tabulka, f.ServerText);
-            throw platform::db::EDatabaseError(prvek.isEmpty() ? zprava : QStringLiteral("%1 nelze uložit: %2").arg(prvek, zprava));
-        }
-        d.Radky.Clear();
-        d.Prvky.clear();
+        davka.push_back({d.Tabulka->Plne, sloupce, std::exchange(d.Radky, {})});
+        odeslaneTabulky_.push_back(d.Tabulka);
+        odeslanePrvky_.push_back(std::exchange(d.Prvky, {}));
     }
     pocet_ = 0;
+    if (!davka.empty())
+        odesilac_.Send(std::move(davka));
+}
+
+void TDavkaRadku::Cekej()
+{
+    try {
+        odesilac_.Wait();
+    } catch (const platform::db::ECopyFailed& f) {
+        const TTabulkaSchematu& t = *odeslaneTabulky_[size_t(f.Table)];
+        const std::vector<QString>& prvky = odeslanePrvky_[size_t(f.Table)];
+        const QString prvek = f.Line > 0 && f.Line <= qsizetype(prvky.size()) ? prvky[size_t(f.Line - 1)] : QString();
+        const QString zprava = ZpravaVlozeni(t, f.ServerText);
+        throw platform::db::EDatabaseError(prvek.isEmpty() ? zprava : QStringLiteral("%1 nelze uložit: %2").arg(prvek, zprava));
+    }
 }
 
 void TVkladani::Vloz(const QString& tabulka, const std::function<QVariant(const TSloupecSchematu&)>& hodnota)

@@ -36,18 +36,22 @@ private:
 // the order of their first row (a parent's table before its children's),
 // each value checked as TVkladani checks it when the row is added. Each row
 // carries the designation of the element it belongs to, which names a row
-// the server rejects.
+// the server rejects. A batch travels while the next one is gathered; the
+// connection waits for it before any other use.
 class TDavkaRadku {
 public:
-    TDavkaRadku(platform::db::TServerDatabase& db, TSchema schema) : db_(db), schema_(schema) {}
+    TDavkaRadku(platform::db::TServerDatabase& db, TSchema schema) : db_(db), schema_(schema), odesilac_(db) {}
 
     // Raises EDatabaseError (as TVkladani::Vloz) for a value the column
     // cannot take; nothing goes to the server yet.
     void Pridej(const QString& tabulka, const std::function<QVariant(const TSloupecSchematu&)>& hodnota, const QString& prvek);
     qsizetype Pocet() const { return pocet_; }
-    // Sends every gathered row and empties the batch. Raises EDatabaseError
-    // "<element> nelze uložit: <the table's message>" for a rejected row.
+    // Starts sending every gathered row and empties the batch; a failure of
+    // the batch sent before is raised (as Cekej raises it) instead.
     void Odesli();
+    // Waits until the rows sent are in. Raises EDatabaseError
+    // "<element> nelze uložit: <the table's message>" for a rejected row.
+    void Cekej();
 
 private:
     struct TTabulkaDavky {
@@ -60,6 +64,10 @@ private:
     std::vector<TTabulkaDavky> tabulky_;
     QHash<QString, size_t> poradi_;
     qsizetype pocet_ = 0;
+    // The tables and elements of the batch on its way.
+    std::vector<const TTabulkaSchematu*> odeslaneTabulky_;
+    std::vector<std::vector<QString>> odeslanePrvky_;
+    platform::db::TServerCopySender odesilac_;
 };
 
 // "insert into s.t (a, b) values (:a, :b)" of the table's columns.

@@ -134,11 +134,13 @@ void TServerCopyRows::Clear()
     count_ = 0;
 }
 
-void CopyRows(TServerDatabase& db, const QString& table, const QStringList& columns, const TServerCopyRows& rows)
+namespace {
+
+// One COPY on the connection; the failure with the lines of the failed
+// statement's log, the connection ready for the rollback. Touches nothing
+// but the connection, so that it can run on the sender's thread.
+std::optional<ECopyFailed> Copy(PGconn* c, const QString& table, const QStringList& columns, const TServerCopyRows& rows, QStringList& log)
 {
-    if (rows.IsEmpty())
-        return;
-    PGconn* c = Connection(db);
     const QByteArray prikaz = QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QStringLiteral(", "))).toUtf8();
     auto selhani = [&](PGresult* r) {
         ECopyFailed f = Failure(c, r, table);
@@ -147,28 +149,83 @@ void CopyRows(TServerDatabase& db, const QString& table, const QStringList& colu
         // Read what the connection still holds so that it takes the rollback.
         while (PGresult* zbytek = PQgetResult(c))
             PQclear(zbytek);
-        db.StatementFailed();
-        if (db.FailedStatementLog) {
-            QStringList radky{QString::fromUtf8(prikaz), QStringLiteral("-- %1 řádků, odmítnut řádek %2").arg(rows.Count()).arg(f.Line)};
-            if (f.Line > 0)
-                radky << QStringLiteral("-- ") + QString::fromUtf8(rows.Data().split('\n').value(f.Line - 1));
-            db.FailedStatementLog(radky);
-        }
-        throw f;
+        log = QStringList{QString::fromUtf8(prikaz), QStringLiteral("-- %1 řádků, odmítnut řádek %2").arg(rows.Count()).arg(f.Line)};
+        if (f.Line > 0)
+            log << QStringLiteral("-- ") + QString::fromUtf8(rows.Data().split('\n').value(f.Line - 1));
+        return f;
     };
     PGresult* r = PQexec(c, prikaz.constData());
     if (PQresultStatus(r) != PGRES_COPY_IN)
-        selhani(r);
+        return selhani(r);
     PQclear(r);
     const QByteArray& data = rows.Data();
     if (PQputCopyData(c, data.constData(), int(data.size())) != 1 || PQputCopyEnd(c, nullptr) != 1)
-        selhani(nullptr);
+        return selhani(nullptr);
     r = PQgetResult(c);
     if (PQresultStatus(r) != PGRES_COMMAND_OK)
-        selhani(r);
+        return selhani(r);
     PQclear(r);
     while (PGresult* zbytek = PQgetResult(c))
         PQclear(zbytek);
+    return std::nullopt;
+}
+
+// A failure told to the database and its log, on the caller's thread.
+void Reported(TServerDatabase& db, const QStringList& log)
+{
+    db.StatementFailed();
+    if (db.FailedStatementLog)
+        db.FailedStatementLog(log);
+}
+
+} // namespace
+
+void CopyRows(TServerDatabase& db, const QString& table, const QStringList& columns, const TServerCopyRows& rows)
+{
+    if (rows.IsEmpty())
+        return;
+    QStringList log;
+    if (std::optional<ECopyFailed> f = Copy(Connection(db), table, columns, rows, log)) {
+        Reported(db, log);
+        throw *f;
+    }
+}
+
+TServerCopySender::~TServerCopySender() { Finish(); }
+
+void TServerCopySender::Send(std::vector<TServerCopyTable> tables)
+{
+    Wait();
+    PGconn* c = Connection(db_);
+    tables_ = std::move(tables);
+    thread_ = std::thread([this, c] {
+        for (size_t i = 0; i < tables_.size() && !failure_; ++i)
+            if (!tables_[i].Rows.IsEmpty()) {
+                failure_ = Copy(c, tables_[i].Table, tables_[i].Columns, tables_[i].Rows, failureLog_);
+                if (failure_)
+                    failure_->Table = qsizetype(i);
+            }
+    });
+    db_.SetPending([this] { Finish(); });
+}
+
+void TServerCopySender::Finish()
+{
+    if (!thread_.joinable())
+        return;
+    thread_.join();
+    db_.SetPending({});
+    tables_.clear();
+    if (failure_)
+        Reported(db_, failureLog_);
+}
+
+void TServerCopySender::Wait()
+{
+    db_.Await();
+    Finish();
+    if (failure_)
+        throw *std::exchange(failure_, std::nullopt);
 }
 
 } // namespace platform::db

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace platform::db {
@@ -40,11 +42,47 @@ struct ECopyFailed {
     QString ServerText;
     QString SqlState;
     qsizetype Line = 0;
+    // TServerCopySender: the rejected table's index among those sent together.
+    qsizetype Table = 0;
 };
 
 // Sends the rows; throws ECopyFailed when the server rejects them (the
 // transaction is then spoilt until a rollback) and EDatabaseError when the
 // connection cannot take a COPY.
 void CopyRows(TServerDatabase& db, const QString& table, const QStringList& columns, const TServerCopyRows& rows);
+
+struct TServerCopyTable {
+    QString Table;
+    QStringList Columns;
+    TServerCopyRows Rows;
+};
+
+// Tables' rows sent one COPY after another (as CopyRows sends them) on a
+// thread of the sender's own while the caller goes on gathering the next
+// ones. The connection is the sender's until it has sent them: every other
+// use of `db` waits for it first. The first rejected table stops the rest.
+class TServerCopySender {
+public:
+    explicit TServerCopySender(TServerDatabase& db) : db_(db) {}
+    ~TServerCopySender();
+    TServerCopySender(const TServerCopySender&) = delete;
+    TServerCopySender& operator=(const TServerCopySender&) = delete;
+
+    // Waits for the tables sent before (their failure raised as Wait
+    // raises it, these not sent then), then starts sending these.
+    void Send(std::vector<TServerCopyTable> tables);
+    // Waits until the tables are sent; throws ECopyFailed (with `Table`) when
+    // the server rejected one, EDatabaseError when the connection cannot take
+    // a COPY.
+    void Wait();
+
+private:
+    void Finish();
+    TServerDatabase& db_;
+    std::vector<TServerCopyTable> tables_;
+    std::thread thread_;
+    std::optional<ECopyFailed> failure_;
+    QStringList failureLog_;
+};
 
 } // namespace platform::db

@@ -28,7 +28,11 @@ TServerDatabase::~TServerDatabase()
         QSqlDatabase::removeDatabase(connectionName_);
 }
 
-QSqlDatabase TServerDatabase::Handle() const { return QSqlDatabase::database(connectionName_, false); }
+QSqlDatabase TServerDatabase::Handle()
+{
+    Await();
+    return QSqlDatabase::database(connectionName_, false);
+}
 
 QString TServerDatabase::Message(const QString& what, const QString& serverText, const QString& sqlState)
 {
@@ -82,6 +86,7 @@ bool TServerDatabase::Connect(const TServerAlias& alias, const QString& password
 
 void TServerDatabase::Disconnect()
 {
+    Await();
     if (!QSqlDatabase::contains(connectionName_))
         return;
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
@@ -104,6 +109,7 @@ bool TServerDatabase::Connected() const
 
 void TServerDatabase::Exec(const QString& sql)
 {
+    Await();
     if (!Connected())
         throw EDatabaseError(QStringLiteral("Databáze serveru není připojena."));
     QSqlQuery q(QSqlDatabase::database(connectionName_, false));

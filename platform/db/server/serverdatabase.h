@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform::db {
@@ -64,7 +65,17 @@ public:
     // Runs a statement without parameters (the program's own fixed texts).
     void Exec(const QString& sql);
 
-    QSqlDatabase Handle() const;
+    // Every use of the connection first waits (Await) for work handed to
+    // another thread that holds it meanwhile (rows sent by COPY); `pending`
+    // finishes that work on the calling thread.
+    void SetPending(std::function<void()> pending) { pending_ = std::move(pending); }
+    void Await()
+    {
+        if (pending_)
+            std::exchange(pending_, {})();
+    }
+
+    QSqlDatabase Handle();
     // The connection name of the handle (one of its own per object).
     const QString& ConnectionName() const { return connectionName_; }
 
@@ -87,6 +98,7 @@ private:
     bool spoilt_ = false;
     bool passwordRejected_ = false;
     std::vector<std::unique_ptr<QSqlQuery>> retired_;
+    std::function<void()> pending_;
     // The transaction ended or was mended: the retired statements freed.
     void TransactionUsable();
 };

@@ -138,6 +138,7 @@ void TServerQuery::Prepare()
 
 void TServerQuery::Run(bool keepRows)
 {
+    database_.Await();
     Close();
     Prepare();
     QSqlQuery& q = *prepared_;

@@ -1,5 +1,6 @@
 // Server connections on the test's own cluster: aliases, logins, bound
 // values, transactions and the lock timeout.
+#include "platform/db/server/servercopy.h"
 #include "platform/db/server/serverdatabase.h"
 #include "platform/db/server/serverquery.h"
 #include "platform/db/session.h"
@@ -183,6 +184,56 @@ TEST_F(ServerTest, AStatementFailedInATransactionIsFreedAfterTheRollbackWithoutA
     EXPECT_EQ(after.FieldByName(QStringLiteral("z")).AsInteger(), 7);
     qInstallMessageHandler(previous);
     EXPECT_EQ(warnings.filter(QStringLiteral("Unable to free statement")), QStringList()) << warnings.join('|').toStdString();
+}
+
+TEST_F(ServerTest, RowsSentWhileTheCallerGoesOnAreInBeforeTheNextStatementAndARejectedTableStopsTheRest)
+{
+    TServerDatabase db;
+    QString error;
+    ASSERT_TRUE(db.Connect(Alias(), {}, error)) << error.toStdString();
+    QStringList logged;
+    db.FailedStatementLog = [&](const QStringList& lines) { logged << lines; };
+    db.Exec(QStringLiteral("CREATE TEMP TABLE a (i integer)"));
+    db.Exec(QStringLiteral("CREATE TEMP TABLE b (i integer primary key)"));
+    auto table = [](const char* name, std::initializer_list<int> values) {
+        TServerCopyTable t{QLatin1String(name), {QStringLiteral("i")}, {}};
+        for (int v : values)
+            t.Rows.Add({v});
+        return t;
+    };
+    auto count = [&](const char* name) {
+        TServerQuery q(db);
+        q.SQL() << QStringLiteral("select count(*) from %1 where i > :od").arg(QLatin1String(name));
+        q.ParamByName(QStringLiteral("od")).SetAsInteger(-1);
+        q.Open();
+        return q.Fields(0).AsInteger();
+    };
+    db.StartTransaction();
+    TServerCopySender sender(db);
+    std::vector<TServerCopyTable> first;
+    first.push_back(table("a", {1, 2, 3}));
+    first.push_back(table("b", {1, 2}));
+    sender.Send(std::move(first));
+    // The query waits for the rows on their way.
+    EXPECT_EQ(count("a"), 3);
+    EXPECT_EQ(count("b"), 2);
+    std::vector<TServerCopyTable> second;
+    second.push_back(table("a", {4}));
+    second.push_back(table("b", {3, 1, 4}));
+    second.push_back(table("a", {5}));
+    sender.Send(std::move(second));
+    try {
+        sender.Wait();
+        ADD_FAILURE() << "the duplicate key was taken";
+    } catch (const ECopyFailed& f) {
+        EXPECT_EQ(f.Table, 1);
+        EXPECT_EQ(f.Line, 2);
+        EXPECT_EQ(f.SqlState, QStringLiteral("23505"));
+    }
+    EXPECT_EQ(logged.value(0), QStringLiteral("COPY b (i) FROM STDIN"));
+    EXPECT_EQ(logged.filter(QStringLiteral("COPY")).size(), 1) << "the table after the rejected one was sent";
+    db.Rollback();
+    EXPECT_EQ(count("a"), 0);
 }
 
 } // namespace

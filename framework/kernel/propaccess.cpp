@@ -6,7 +6,6 @@
 #include "platform/text/numbers.h"
 #include "platform/ui/interaction.h"
 
-#include <QRegularExpression>
 
 namespace framework {
 namespace {
@@ -21,12 +20,20 @@ qint64 OrdinalOf(const TPropValue& v)
     return i ? *i : 0;
 }
 
-// Reads a text that is wholly a decimal number (optional sign).
+// Reads a text that is wholly a decimal number (optional sign; one line
+// end after it is let be). Checked by hand: it runs for every enumeration
+// value the loader sets.
 bool ReadDecimal(const QString& text, qint64* value)
 {
-    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!digits.match(text).hasMatch())
+    qsizetype end = text.size();
+    if (end > 0 && text[end - 1] == QLatin1Char('\n'))
+        --end;
+    qsizetype i = end > 0 && (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-')) ? 1 : 0;
+    if (i >= end)
         return false;
+    for (; i < end; ++i)
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
+            return false;
     bool ok = false;
     *value = text.toLongLong(&ok);
     return ok;

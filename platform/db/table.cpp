@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace platform::db {
 
@@ -575,8 +576,15 @@ void TTable::SetCurrent(long position) const
     position_ = position;
     row_ = v.At(position);
     if (v.index) {
+        // Written into the spare buffer and swapped in: the key held before
+        // may still be shared (a reading keeps it to put the cursor back),
+        // and the spare one is free again by the next row, so that walking
+        // rows copies keys without allocating.
         const std::string_view key = v.index->KeyOf(row_);
-        rowKey_ = QByteArray(key.data(), static_cast<qsizetype>(key.size()));
+        spareKey_.resize(static_cast<qsizetype>(key.size()));
+        if (!key.empty())
+            std::memcpy(spareKey_.data(), key.data(), key.size());
+        rowKey_.swap(spareKey_);
     } else {
         rowKey_.clear();
     }

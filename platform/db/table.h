@@ -360,6 +360,7 @@ private:
     mutable quint32 row_ = 0;     // row id at position_
     mutable quint64 seenGeneration_ = 0;
     mutable QByteArray rowKey_;   // key of row_ in the current order
+    mutable QByteArray spareKey_; // the buffer of the key held before (SetCurrent)
     mutable bool eof_ = true;
     mutable bool bof_ = true;
 

@@ -95,6 +95,16 @@ std::optional<double> GeneralFormValue(double value)
         return 0.0;
     if (!std::isnormal(value))
         return std::nullopt;
+    // Most values are whole or have a few decimals: N / 10^k with N below
+    // 10^15 that gives the value back is a form of at most 15 digits that
+    // reads back as the value (a decimal text is read to the double nearest
+    // to it, as the division rounds), so the shortest form has no more.
+    static constexpr double kTens[] = {1, 10, 100, 1000, 10000};
+    for (const double ten : kTens) {
+        const double scaled = std::nearbyint(value * ten);
+        if (std::fabs(scaled) < 1e15 && scaled / ten == value)
+            return value;
+    }
     // FormatGeneral writes the shortest exact form when it has at most 15
     // digits (it reads back as the value), else the value's 15 significant
     // digits, read back here straight from their scientific form.

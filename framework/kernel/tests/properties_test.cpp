@@ -106,6 +106,8 @@ TEST_F(Properties, TextFormsOfEveryKind)
         {"Number", "12abc", "0"},       {"Small", "300", "44"},         {"Letter", "Z", "A"},
         {"Flag", "True", "True"},       {"Flag", "0", "False"},         {"Flag", "TRUE", "True"},
         {"Color", "1", "ckGreen"},      {"Color", "CKBLUE", "ckBlue"},  {"Color", "zelená", "255"}, // -1 in a byte
+        {"Color", "+2", "ckBlue"},      {"Color", "-0", "ckRed"},       {"Color", "1\n", "ckGreen"},
+        {"Color", " 1", "255"},         {"Color", "+", "255"},          {"Color", "1\n\n", "255"},
         {"Bits", "5", "5"},             {"Bits", "x", "5"},             {"Real", "2,5", "2,5"},
         {"Real", "2.5", "2,5"},         {"Real", "", "0"},              {"Real", "1e20", "1E20"},
         {"Real", "1.000,5", "0"},       {"Text", "ahoj", "ahoj"},       {"Handler", "12;34", "12;34"},

@@ -149,6 +149,9 @@ TEST(Numbers, ValueOfTheGeneralFormIsTheTextReadBack)
     std::vector<double> values = ValuesToCompare();
     for (double v : {0.0, -0.0, 1.0 / 3, -2.0 / 3, 0.1 + 0.2, 123.00000000000001, 2.2250738585072014e-308, -1e15, 1e16 + 2})
         values.push_back(v);
+    // whole values and a few decimals, about the widest of 15 digits
+    for (double v : {999999999999999.0, 1e15 - 0.5, 99999999999999.99, 12.3456, -0.0125, 1234567890.1234, 5e-5, 0.1})
+        values.push_back(v);
     for (QChar separator : {QLatin1Char(','), QLatin1Char('.')})
         for (double v : values) {
             if (v != 0 && !std::isnormal(v))

@@ -6,6 +6,7 @@
 #include "platform/ui/interaction.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace dialogs {
 
@@ -30,14 +31,24 @@ void UlozPokudEdituje(TTable& table)
         table.Post();
 }
 
-qint64 DalsiID(TTable& idTable, const QString& tableName)
+namespace {
+
+// The counter of `tableName` changed as it is in the file, under the
+// table's lock: another program of the suite counting at the same time
+// waits for this one.
+void ZmenCitac(TTable& idTable, const QString& tableName, const std::function<QVariant(const QVariant&)>& zmena)
 {
     if (!idTable.Active())
         idTable.Open();
-    // The counter as it is in the file, under the table's lock: another
-    // program of the suite counting at the same time waits for this one.
+    idTable.ReadModifyWrite(kCounterName, {tableName}, kId, zmena);
+}
+
+} // namespace
+
+qint64 DalsiID(TTable& idTable, const QString& tableName)
+{
     qint64 newId = 0;
-    idTable.ReadModifyWrite(kCounterName, {tableName}, kId, [&](const QVariant& counter) {
+    ZmenCitac(idTable, tableName, [&](const QVariant& counter) {
         newId = qint64(counter.toDouble()) + 1;
         return QVariant(newId);
     });
@@ -46,9 +57,7 @@ qint64 DalsiID(TTable& idTable, const QString& tableName)
 
 void NastavCitac(TTable& idTable, const QString& tableName, qint64 last)
 {
-    if (!idTable.Active())
-        idTable.Open();
-    idTable.ReadModifyWrite(kCounterName, {tableName}, kId, [last](const QVariant&) { return QVariant(last); });
+    ZmenCitac(idTable, tableName, [last](const QVariant&) { return QVariant(last); });
 }
 
 void PridelNoveID(TTable& idTable, TTable& table, const QString& tableName)

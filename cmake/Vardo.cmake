@@ -1,8 +1,17 @@
 # Shared build helpers of the suite.
 
+# The sanitizer runtime of GCC 12 intercepts __tls_get_addr and, on some
+# glibc machines, misreads the dynamic TLS of a library loaded at run time
+# (a plugin of Qt's): the leak checker's tracer then dies with signal 11 and
+# the program exits 1. Every sanitized program the build or the tests start
+# turns that interception off; leak checking stays on for the tests.
+set(VARDO_ASAN_COMMON_OPTIONS "intercept_tls_get_addr=0")
+# Generators the build runs: leaks of a one-shot tool are not checked.
+set(VARDO_ASAN_BUILD_ENV "ASAN_OPTIONS=detect_leaks=0:${VARDO_ASAN_COMMON_OPTIONS}")
+
 set(VARDO_TEST_ENV
   "QT_QPA_PLATFORM=offscreen"
-  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=0"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=0:${VARDO_ASAN_COMMON_OPTIONS}"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   "VARDO_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

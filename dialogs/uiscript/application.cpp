@@ -4,6 +4,7 @@
 #include "framework/kernel/errors.h"
 #include "platform/cli/guard.h"
 #include "platform/db/types.h"
+#include "platform/text/dates.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/qtinteraction.h"
 #include "platform/ui/qttranslations.h"
@@ -15,7 +16,9 @@ namespace dialogs::uiscript {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    // Qt's own dialogs in Czech, and every window fitted to the screen.
+    // Qt's own dialogs in Czech (texts and dates), and every window fitted
+    // to the screen.
+    platform::UseCzechLocale();
     platform::InstallQtTranslations(*this);
     platform::InstallWindowFitting(*this);
 }

@@ -8,8 +8,9 @@
 // - one that escapes the program's start or its message loop ends the
 //   program with exit code 1 after its message is written to the standard
 //   error stream and, outside a scripted run, shown in a dialog.
-// It also loads Qt's Czech texts for the standard dialogs and fits every
-// window to the screen as it is shown (platform/ui).
+// It also makes the Czech locale the default and loads Qt's Czech texts, so
+// that the standard dialogs read in Czech, and fits every window to the
+// screen as it is shown (platform/ui).
 #include <QApplication>
 #include <QWidget>
 

@@ -9,12 +9,12 @@
 #include "platform/fs/atomicfile.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/interaction.h"
+#include "platform/text/dates.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace forest::ui {
 
@@ -110,7 +110,7 @@ QDateTime DnyNaCas(double dny) { return kPocatek.addMSecs(qint64(dny * kMsZaDen 
 
 QString TZdroje::GetSDateTime() const
 {
-    return MDateTime == 0 ? QString() : QLocale().toString(DnyNaCas(MDateTime), QLocale::ShortFormat);
+    return MDateTime == 0 ? QString() : platform::DateTimeText(DnyNaCas(MDateTime));
 }
 
 QString SouborZdroju(const QString& adresarProgramu)

@@ -1,6 +1,7 @@
 #include "framework/files/fileinfo.h"
 
 #include "platform/fs/atomicfile.h"
+#include "platform/text/dates.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -77,9 +78,7 @@ const QString kDateTimeForm = QStringLiteral("d.M.yyyy H:mm:ss");
 
 QString DateTimeToText(const QDateTime& dateTime)
 {
-    if (!dateTime.isValid())
-        return {};
-    return dateTime.toString(kDateTimeForm);
+    return platform::DateTimeText(dateTime);
 }
 
 QDateTime TextToDateTime(const QString& text)

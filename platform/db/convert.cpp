@@ -4,6 +4,7 @@
 #include "platform/text/delphidate.h"
 #include "platform/text/numbers.h"
 #include "platform/text/rounding.h"
+#include "platform/text/dates.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -275,14 +276,13 @@ QString ValueText(TFieldType type, const QVariant& value)
     case TFieldType::ftBCD: return FormatGeneral(value.toDouble());
     case TFieldType::ftBoolean: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case TFieldType::ftDate:
-        return (value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate())
-            .toString(QStringLiteral("d.M.yyyy"));
+        return platform::DateText(value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate());
     case TFieldType::ftTime: return value.toTime().toString(QStringLiteral("H:mm:ss"));
     case TFieldType::ftDateTime: {
         const QDateTime dt = value.toDateTime();
         if (dt.time() == QTime(0, 0))
-            return dt.date().toString(QStringLiteral("d.M.yyyy"));
-        return dt.toString(QStringLiteral("d.M.yyyy H:mm:ss"));
+            return platform::DateText(dt.date());
+        return platform::DateTimeText(dt);
     }
     case TFieldType::ftBytes:
     case TFieldType::ftBlob:

@@ -1,9 +1,12 @@
 #include "programs/hollim/seznam.h"
 
+#include "programs/ctenidat/cteni.h"
+
 #include "platform/db/sql/query.h"
 #include "platform/db/table.h"
 #include "platform/print/report/report.h"
 #include "platform/print/report/reporttemplate.h"
+#include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 
 #include <QDir>
@@ -37,7 +40,7 @@ void NadpisSkupiny(TRtfDocument& d, const platform::db::TQuery& q, const QDate& 
     d.AddLine(QStringLiteral("LHC (Název):\t") + Pole(q, "LHC_NAZEV"));
     d.AddLine(QStringLiteral("Nájemce lesa:"));
     d.AddLine(QStringLiteral("Návrh zpracoval:\t") + Pole(q, "LHP_Zevlo") + QStringLiteral("\tDne:\t") +
-              dne.toString(QStringLiteral("d.M.yyyy")));
+              platform::DateText(dne));
     d.AddLine(QStringLiteral("Přírodní lesní oblast:\t") + Pole(q, "L_OBL_Naz") + QStringLiteral("\tČíslo:\t") +
               Pole(q, "LES_OBL"));
     d.AddLine(QString());
@@ -141,8 +144,7 @@ bool PouzijSestavu(const QString& adresarProgramu, const QString& adresarTabulek
     }
     try {
         platform::print::TReport sestava;
-        platform::print::LoadReportTemplate(sestava,
-                                            platform::print::FindReportTemplate(adresarProgramu, QStringLiteral("hollim.pts")));
+        platform::print::LoadReportTemplate(sestava, ctenidat::CestaSablony(adresarProgramu, QStringLiteral("hollim.pts")));
         platform::db::TQuery q;
         OtevriSerazene(q, adresarTabulek);
         platform::print::TDataSetSource<platform::db::TQuery> zdroj(q);

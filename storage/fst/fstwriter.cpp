@@ -4,6 +4,7 @@
 #include "storage/fst/fsttext.h"
 #include "platform/text/numbers.h"
 #include "platform/text/rounding.h"
+#include "platform/text/dates.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -180,7 +181,7 @@ bool ZapisKatalogFST(const QString& adresar, const QString& rok, QString& chyba)
     obsah += "," + kKonecRadku + QByteArray::number(soubory.size()) + kKonecRadku;
     for (const QFileInfo& f : soubory)
         obsah += Radek(f.fileName() + QLatin1Char(',') + QString::number(f.size()) + QLatin1Char(',')
-                       + f.lastModified().date().toString(QStringLiteral("d.M.yyyy")));
+                       + platform::DateText(f.lastModified().date()));
     return ZapisCely(QDir(adresar).filePath(QStringLiteral("KATALOG.FST")), obsah, chyba);
 }
 

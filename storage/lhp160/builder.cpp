@@ -10,10 +10,10 @@
 #include "forest/model/standrows.h"
 #include "forest/model/unittree.h"
 #include "platform/db/table.h"
+#include "platform/text/dates.h"
 #include "storage/lhp160/reader.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <cmath>
 
@@ -327,7 +327,7 @@ void NactiLHC_LHP(forest::TLHC& lhc, TUnivStareLHP& c, const QString& adresarCis
     const QString kod = c.D(2) + c.D(3) + c.D(4) + c.D(5);
     lhc.LHC_KOD = dialogs::DigitsToInt(kod);
     lhc.LHC_NAZ = QStringLiteral("Ze staré věty :") + kod + QStringLiteral("  ") + c.D(1);
-    lhc.LHP_OD = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    lhc.LHP_OD = platform::DateText(QDate::currentDate());
     lhc.LHP_DO.clear();
     lhc.PUVOD_DAT = QStringLiteral("LHP 160");
     try {

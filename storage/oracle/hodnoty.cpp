@@ -3,6 +3,7 @@
 #include "platform/db/server/serverquery.h"
 #include "platform/db/types.h"
 #include "platform/text/numbers.h"
+#include "platform/text/dates.h"
 
 namespace storage {
 
@@ -16,7 +17,7 @@ QDate DatumZTextu(const QString& text)
     return d && m && r ? datum : QDate();
 }
 
-QString TextDatumu(const QDate& datum) { return datum.isValid() ? datum.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString TextDatumu(const QDate& datum) { return platform::DateText(datum); }
 
 QVariant HodnotaSloupce(const TSloupecSchematu& sloupec, const QString& text)
 {

@@ -3,6 +3,7 @@
 #include "platform/print/printer.h"
 #include "platform/print/surfaces.h"
 #include "platform/text/numbers.h"
+#include "platform/text/dates.h"
 
 #include <QDate>
 #include <QFontMetricsF>
@@ -62,8 +63,8 @@ QString ValueText(const QVariant& value, const QString& mask)
     case QMetaType::Double:
     case QMetaType::Float:
         return mask.isEmpty() ? platform::FormatGeneral(value.toDouble()) : FormatMask(value.toDouble(), mask);
-    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("d.M.yyyy"));
-    case QMetaType::QDateTime: return value.toDateTime().toString(QStringLiteral("d.M.yyyy h:mm:ss"));
+    case QMetaType::QDate: return platform::DateText(value.toDate());
+    case QMetaType::QDateTime: return platform::DateTimeText(value.toDateTime());
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("Ano") : QStringLiteral("Ne");
     default: return value.isNull() ? QString() : value.toString();
     }
@@ -137,7 +138,7 @@ struct TReport::TLayout {
         for (int i = report.Parameters.size(); i >= 1; --i)
             out.replace(QStringLiteral("{P%1}").arg(i), report.Parameters.at(i - 1));
         out.replace(QStringLiteral("{PAGE}"), QString::number(pageNumber));
-        out.replace(QStringLiteral("{DATE}"), QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+        out.replace(QStringLiteral("{DATE}"), platform::DateText(QDate::currentDate()));
         return out;
     }
 
@@ -163,7 +164,7 @@ struct TReport::TLayout {
             case TReportItemKind::PageNumber:
                 op.Text = item.Text.isEmpty() ? QString::number(pageNumber) : LabelText(item.Text, pageNumber);
                 break;
-            case TReportItemKind::Date: op.Text = QDate::currentDate().toString(QStringLiteral("d.M.yyyy")); break;
+            case TReportItemKind::Date: op.Text = platform::DateText(QDate::currentDate()); break;
             default: break;
             }
             if (op.WordWrap && !op.Text.isEmpty()) {

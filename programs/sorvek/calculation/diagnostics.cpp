@@ -2,10 +2,10 @@
 
 #include "platform/fs/atomicfile.h"
 #include "platform/fs/paths.h"
+#include "platform/text/dates.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace sorvek {
 
@@ -29,7 +29,7 @@ void TDiagnostika::Cas(const QString& popis)
     const QString adresar = Adresar();
     if (adresar.isEmpty())
         return;
-    log_ << popis + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    log_ << popis + platform::DateTimeText(QDateTime::currentDateTime());
     try {
         platform::WriteFileAtomically(platform::ResolveInDir(adresar, QStringLiteral("CasVyp.txt")),
                                       (log_.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLocal8Bit());

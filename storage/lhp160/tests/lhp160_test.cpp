@@ -25,6 +25,7 @@
 #include "storage/paradox98/compartment.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -363,6 +364,41 @@ TEST(Lhp160Builder, ARepeatedSubcompartmentIsReportedOnceAndSkipped)
     Strom(c, zpravy);
     EXPECT_EQ(zpravy, QStringList{QStringLiteral("nelze přidat stejný dílec")});
     EXPECT_TRUE(c.JeKonec());
+}
+
+// A unit read from LHP 160 records is valid from today, written as the
+// suite writes dates whatever the machine's locale (an English one wrote
+// "29 Dec 2026", longer than LHC.DB's LHP_OD holds): load, then save into a
+// second-generation set and read the header back.
+TEST(Lhp160Builder, TheUnitSavesWithTodayAsItsStartOnAMachineWithoutCzech)
+{
+    Registruj();
+    const QLocale puvodni;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTemporaryDir tmp;
+    const QString zdroj = tmp.filePath(QStringLiteral("lhp160"));
+    QDir().mkpath(zdroj);
+    TextovySoubor(QDir(zdroj).filePath(QStringLiteral("612403.01V")), 0, kVPrvnimDilu);
+    forest::TNastaveniCelku n;
+    n.AdresarCiselniku = zdroj;
+    n.AdresarNastaveni = zdroj;
+    forest::TLesniCelek celek(n);
+    QString chyba;
+    ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+    const QString dnes = QStringLiteral("%1.%2.%3")
+                             .arg(QDate::currentDate().day())
+                             .arg(QDate::currentDate().month())
+                             .arg(QDate::currentDate().year());
+    EXPECT_EQ(celek.LHC()->LHP_OD, dnes);
+    const std::unique_ptr<storage::TOvr98> cil = forest::TLesniCelek::OtevriCil(
+        tmp.filePath(QStringLiteral("ZDROJ")), QStringLiteral(VARDO_SAMPLES_DIR "/PRAZDDATA/ZDROJ"), chyba);
+    ASSERT_TRUE(cil) << chyba.toStdString();
+    EXPECT_TRUE(celek.UlozHlavickuDo(*cil, chyba)) << chyba.toStdString();
+    framework::TOwned<forest::TLHC> nactena(new forest::TLHCMoje());
+    ASSERT_TRUE(storage::NactiLHC_DB98(*nactena, *cil));
+    EXPECT_EQ(nactena->LHP_OD, dnes);
+    EXPECT_EQ(nactena->LHC_KOD, 612403);
+    QLocale::setDefault(puvodni);
 }
 
 TEST(Lhp160Reader, DescriptionFilesAreChosenAndReadWhole)

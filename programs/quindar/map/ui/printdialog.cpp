@@ -5,6 +5,7 @@
 #include "framework/canvasdevices/bitmapdevice.h"
 #include "platform/print/printer.h"
 #include "platform/ui/interaction.h"
+#include "platform/text/dates.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -196,7 +197,7 @@ void TPrnDlg::closeEvent(QCloseEvent* event)
     printing_ = false;
     // A tool freed meanwhile (its world went) leaves nothing to report.
     if (held_ && !StillPrinting())
-        platform::Ui().Inform(QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy H:mm:ss")) +
+        platform::Ui().Inform(platform::DateTimeText(QDateTime::currentDateTime()) +
                               QStringLiteral("\n\nUkončen tisk na \"%1\"\n\nTrvání: %2").arg(printerName_, Elapsed()));
     if (TPrintDialogTool* tool = held_.Get()) {
         held_ = nullptr;

@@ -91,6 +91,16 @@ void tBrenkNacti::UlozCestu(const QString& cesta) const { platform::IniFile(Nast
 void tBrenkNacti::Pokus(const THledani& h, int odd, const QString& dil, const QString& por, const QString& skupina,
                         bool dialog, int uroven)
 {
+    if (!tabulka_.isEmpty()) {
+        // The one table: there is no other to look for.
+        if (dialog) {
+            zruseno_ = true;
+            return;
+        }
+        stav_ = Nalezena;
+        Otevri(h, tabulka_, odd, dil, por, skupina, uroven);
+        return;
+    }
     // The directory of the stored path (the text before its last separator).
     QString ulozena = UlozenaCesta(h.Vychozi);
     ulozena.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -111,7 +121,15 @@ void tBrenkNacti::Pokus(const THledani& h, int odd, const QString& dil, const QS
     }
     stav_ = Nalezena; // a cancelled try keeps the status of the one before
     const QString soubor = QString::fromLatin1(h.Soubor).replace(QLatin1String(".DBF"), QLatin1String(".dbf"));
-    zkousena_ = platform::ResolveInDir(adresar, soubor);
+    Otevri(h, platform::ResolveInDir(adresar, soubor), odd, dil, por, skupina, uroven);
+    if (stav_ != NelzeOtevrit)
+        UlozCestu(zkousena_);
+}
+
+void tBrenkNacti::Otevri(const THledani& h, const QString& cesta, int odd, const QString& dil, const QString& por,
+                         const QString& skupina, int uroven)
+{
+    zkousena_ = cesta;
     TQuery& q = (this->*h.Dotaz)();
     q.Close();
     q.SQL().clear();
@@ -150,7 +168,6 @@ void tBrenkNacti::Pokus(const THledani& h, int odd, const QString& dil, const QS
     q.First();
     if (q.Eof())
         stav_ = ChybiOddeleni;
-    UlozCestu(zkousena_);
 }
 
 bool tBrenkNacti::Vyhledej(const THledani& h, int odd, const QString& dil, const QString& por,

@@ -48,6 +48,11 @@ public:
     platform::db::TQuery& Q_P0135();
     platform::db::TQuery& Q_P0110ODD();
 
+    // The one table searched by every later search, whatever its name (a
+    // command that names its table): no stored path read, no directory
+    // question, nothing kept in vzv.ini. Empty: the search as above.
+    void SetTabulka(const QString& soubor) { tabulka_ = soubor; }
+
     const QString& AdresarBrenku() const { return adresarBrenku_; }
     void SetAdresarBrenku(const QString& cesta) { adresarBrenku_ = cesta; }
     TStav Stav() const { return stav_; }
@@ -62,6 +67,9 @@ private:
                   bool dialog, int uroven);
     void Pokus(const THledani& h, int odd, const QString& dil, const QString& por, const QString& skupina,
                bool dialog, int uroven);
+    // Opens the query of `h` over the table `cesta`; the status says how it served.
+    void Otevri(const THledani& h, const QString& cesta, int odd, const QString& dil, const QString& por,
+                const QString& skupina, int uroven);
     QString Nastaveni() const;
     QString UlozenaCesta(const char* vychozi) const;
     void UlozCestu(const QString& cesta) const;
@@ -70,6 +78,7 @@ private:
     QString adresarNastaveni_;
     QString adresarBrenku_;
     QString zkousena_;
+    QString tabulka_;
     TStav stav_ = Nalezena;
     bool zruseno_ = false;
     std::unique_ptr<platform::db::TQuery> p0110_, bzlJineOst_, poKatastrech_, p0135_, p0110Odd_;

@@ -24,13 +24,11 @@
 #include "storage/paradox98/compartment.h"
 
 #include "platform/cli/arguments.h"
-#include "platform/ini/inifile.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "storage/gis/brenk.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <map>
 #include <optional>
@@ -93,20 +91,18 @@ QString Radek(forest::TObecnyLesniPrvek& e)
 }
 
 // --p0110 FILE ODD [DIL POR SKUPINA] and --p0135 FILE ODD: the area table
-// searched without a window (its path given as the stored one), the status
-// and row count, then the rows.
+// FILE searched without a window, the status and row count, then the rows.
 int HledejVymery(bool p0135, const QStringList& argumenty, QTextStream& out, QTextStream& err)
 {
     // argumenty: FILE ODD [DIL POR SKUPINA]
     if (argumenty.size() != 2 && (p0135 || argumenty.size() != 5))
         return platform::cli::BadUse({}, kPouziti, err);
-    QTemporaryDir nastaveni;
-    platform::IniFile(nastaveni.filePath(QStringLiteral("vzv.ini")))
-        .WriteString(QStringLiteral("DATABASE"), QStringLiteral("BRENK"), QFileInfo(argumenty[0]).absoluteFilePath());
-    // No window: a table that does not serve is not looked for elsewhere.
+    // No window: the table FILE itself, whatever its name; one that does
+    // not serve is not looked for elsewhere.
     platform::ScriptedInteraction bezOken;
     bezOken.QueueAnswer(platform::Answer::No);
-    storage::tBrenkNacti brenk(nastaveni.path());
+    storage::tBrenkNacti brenk;
+    brenk.SetTabulka(QFileInfo(argumenty[0]).absoluteFilePath());
     const int odd = argumenty[1].toInt();
     platform::db::TQuery* q = nullptr;
     if (p0135) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,10 @@ TEST(LhcInfoKinds, AreaTablesAreSearchedWithoutAWindow)
     QTemporaryDir tmp;
     const QString p0110 = TabulkaVymer(tmp.filePath(QStringLiteral("gis")), "P0110.DBF");
     const QString p0135 = TabulkaVymer(tmp.filePath(QStringLiteral("gis")), "P0135.DBF");
+    // Tables of other names in folders without P0110.DBF or P0135.DBF: the
+    // table named is the one searched.
+    const QString plochy = TabulkaVymer(tmp.filePath(QStringLiteral("a")), "plochy.dbf");
+    const QString vymery = TabulkaVymer(tmp.filePath(QStringLiteral("b")), "vymery135.DBF");
     struct TPripad {
         QStringList Argumenty;
         const char* Prvni;
@@ -101,6 +106,9 @@ TEST(LhcInfoKinds, AreaTablesAreSearchedWithoutAWindow)
          "0\t2", 0},
         {{p0110, QStringLiteral("3"), QStringLiteral("--p0110")}, "0\t2", 0},
         {{p0135, QStringLiteral("--p0135"), QStringLiteral("4")}, "0\t1", 0},
+        {{QStringLiteral("--p0110"), plochy, QStringLiteral("4")}, "0\t1", 0},
+        {{QStringLiteral("--p0135"), vymery, QStringLiteral("3")}, "0\t2", 0},
+        {{QStringLiteral("--p0110"), tmp.filePath(QStringLiteral("a/chybi.dbf")), QStringLiteral("4")}, "1\t0", 2},
     };
     for (const TPripad& p : pripady) {
         const TBeh b = Spust(p.Argumenty);
@@ -112,6 +120,8 @@ TEST(LhcInfoKinds, AreaTablesAreSearchedWithoutAWindow)
     }
     const TBeh b = Spust({QStringLiteral("--p0110"), p0110, QStringLiteral("4")});
     EXPECT_EQ(b.Vystup, QStringLiteral("0\t1\n4\tb\t1\t4b1\t1.5\t3\n"));
+    EXPECT_EQ(Spust({QStringLiteral("--p0110"), plochy, QStringLiteral("4")}).Vystup, b.Vystup);
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("a/vzv.ini"))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "programs/tabzasoba/tabzasoba.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace tabzasoba {
 namespace {
@@ -137,10 +138,13 @@ const TSkupina kSkupiny[] = {
     {"db", Dub, {4.280925e-6L, -0.0007935021L, 0.04154725L, -0.5505593L, 14.23112L, -13.42907L}},
 };
 
+// The group of a code as the code lists match codes: letter case and
+// surrounding blanks ignored.
 const TSkupina* Skupina(const QString& kod)
 {
+    const QString hledany = kod.trimmed();
     for (const TSkupina& s : kSkupiny)
-        if (kod == QLatin1String(s.Kod))
+        if (hledany.compare(QLatin1String(s.Kod), Qt::CaseInsensitive) == 0)
             return &s;
     return nullptr;
 }
@@ -152,6 +156,8 @@ TObjemy Objemy(const TSkupina& s, Real d, Real h)
 }
 
 } // namespace
+
+bool JeSkupina(const QString& skupina) { return Skupina(skupina) != nullptr; }
 
 double ObjemKmeneSkupiny(const QString& skupina, double d, double h)
 {
@@ -172,7 +178,7 @@ TTabulkovaZasoba TabulkovaZasoba(const QString& skupina, int d, int h)
         for (Real c : s.C)
             p = p * hr + c;
         Real zt = v.V1 != 0 ? p * v.V2 / v.V1 : 0;
-        if (skupina == QLatin1String("sm") && zt < 5)
+        if (s.Kod == std::string_view("sm") && zt < 5)
             zt = 0;
         return {static_cast<double>(zt), static_cast<double>(p), static_cast<double>(v.V1), static_cast<double>(v.V2)};
     }

@@ -58,7 +58,9 @@ namespace {
 
 const platform::cli::TUsage kUsage{
     "Použití: pastovcalc [--krivky ADRESÁŘ] [--data ADRESÁŘ] PŘÍKAZ …\n"
-    "  tabzas SKUPINA D H        tabulková zásoba (ZT, P, V1, V2) skupiny při tloušťce D cm a výšce H m\n"
+    "  tabzas SKUPINA D H        tabulková zásoba (ZT, P, V1, V2) skupiny při tloušťce D cm a výšce H m;\n"
+    "                            SKUPINA je skupina (sm, bk, bo, ak, hb, jd, md, dg, tp, br, ol, js, db)\n"
+    "                            nebo zkratka dřeviny (SM, JV, …), na velikosti písmen nezáleží\n"
     "  krivka DRUH D H [X…]      křivka Pastov dřeviny a objem jednoho stromu při tloušťkách X cm\n"
     "  vyska X0 D:H…             střední výška při tloušťce X0 cm z měřených stromů (D cm, H m)\n"
     "  cti SOUBOR                porost ze zápisníku *.Pastov\n"
@@ -141,9 +143,17 @@ int Tabzas(const QStringList& args, QTextStream& out, QTextStream& err)
     QString spatne;
     if (!CtiCisla(args.mid(1), dh, spatne))
         return platform::cli::BadUse(QStringLiteral("Neplatné číslo: ") + spatne, kUsage, err);
+    // A group of the table stock, or a species abbreviation through its
+    // table species; letter case ignored, as the code lists match codes.
+    const QString skupina =
+        tabzasoba::JeSkupina(args[0]) ? args[0] : pastov::Hodnota(pastov::ETabulka::Tab, args[0]);
+    if (!tabzasoba::JeSkupina(skupina)) {
+        err << "Pro " << args[0] << " není skupina tabulkové zásoby ani dřevina s tabulkovou zásobou.\n";
+        return 1;
+    }
     // Both callers give whole centimetres and metres, halves to even.
     const tabzasoba::TTabulkovaZasoba z = tabzasoba::TabulkovaZasoba(
-        args[0], static_cast<int>(std::nearbyint(dh[0])), static_cast<int>(std::nearbyint(dh[1])));
+        skupina, static_cast<int>(std::nearbyint(dh[0])), static_cast<int>(std::nearbyint(dh[1])));
     out << "ZT\t" << Cislo(z.ZT) << "\nP\t" << Cislo(z.P) << "\nV1\t" << Cislo(z.V1) << "\nV2\t" << Cislo(z.V2) << '\n';
     return 0;
 }

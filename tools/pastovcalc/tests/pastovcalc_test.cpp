@@ -41,6 +41,32 @@ TEST(Pastovcalc, TableStock)
     EXPECT_EQ(r.Out, Spust({QStringLiteral("tabzas"), QStringLiteral("sm"), QStringLiteral("30.5"), QStringLiteral("24.6")}).Out);
 }
 
+// The group is matched as the code lists match codes (letter case and blanks
+// ignored), a species abbreviation gives its table species' group, and a
+// code that is neither is refused.
+TEST(Pastovcalc, TableStockOfAGroupOrASpecies)
+{
+    const QString sm = Spust({QStringLiteral("tabzas"), QStringLiteral("sm"), QStringLiteral("30"), QStringLiteral("25")}).Out;
+    const QString bk = Spust({QStringLiteral("tabzas"), QStringLiteral("bk"), QStringLiteral("30"), QStringLiteral("25")}).Out;
+    ASSERT_NE(sm, bk);
+    struct TPripad {
+        const char* Kod;
+        const QString& Out;
+    };
+    for (const TPripad& p : {TPripad{"SM", sm}, TPripad{" Sm ", sm}, TPripad{"SMP", sm}, TPripad{"BK", bk},
+                             TPripad{"JV", bk}, TPripad{"jv", bk}}) {
+        const TVysledek r = Spust({QStringLiteral("tabzas"), QLatin1String(p.Kod), QStringLiteral("30"), QStringLiteral("25")});
+        EXPECT_EQ(0, r.Kod) << p.Kod << r.Err.toStdString();
+        EXPECT_EQ(p.Out, r.Out) << p.Kod;
+    }
+    for (const char* kod : {"XY", "ker", ""}) {
+        const TVysledek r = Spust({QStringLiteral("tabzas"), QLatin1String(kod), QStringLiteral("30"), QStringLiteral("25")});
+        EXPECT_EQ(1, r.Kod) << kod;
+        EXPECT_TRUE(r.Out.isEmpty()) << kod;
+        EXPECT_TRUE(r.Err.contains(QStringLiteral("není skupina tabulkové zásoby"))) << kod << r.Err.toStdString();
+    }
+}
+
 TEST(Pastovcalc, CurveAndVolumesWithTheOptionAnywhere)
 {
     QTemporaryDir dir;

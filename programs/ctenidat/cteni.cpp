@@ -12,12 +12,29 @@
 #include "platform/ini/inifile.h"
 #include "unit/core/lesnicelek.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace ctenidat {
 
 using namespace forest;
+
+QString CestaSablony(const QString& adresarProgramu, const QString& jmeno)
+{
+    if (!adresarProgramu.isEmpty() && platform::ExistsInDir(adresarProgramu, jmeno))
+        return platform::ResolveInDir(adresarProgramu, jmeno);
+    return platform::ResolveInDir(QCoreApplication::applicationDirPath(), jmeno);
+}
+
+QString ChybejiciSablona(const QString& adresarProgramu, const QStringList& jmena)
+{
+    for (const QString& jmeno : jmena)
+        if (const QString cesta = CestaSablony(adresarProgramu, jmeno); !QFileInfo(cesta).isFile())
+            return QStringLiteral("Šablona „%1“ nebyla nalezena (ani v adresáři „%2“); nic nebylo zapsáno.")
+                .arg(QDir::toNativeSeparators(cesta), QDir::toNativeSeparators(adresarProgramu));
+    return {};
+}
 
 bool UrciAdresare(const QString& adresarProgramu, const QString& zdroj, TAdresareCteni& adresare, QString& chyba)
 {

@@ -48,6 +48,17 @@ bool UrciAdresare(const QString& adresarProgramu, const QString& zdroj, TAdresar
 std::unique_ptr<forest::TLesniCelek> OtevriCelek(const QString& adresarProgramu, const QString& zdroj, bool bezKury,
                                                  TAdresareCteni& adresare, QString& chyba);
 
+// The template `jmeno` a program prints or writes through (a report, a
+// document): the one of `adresarProgramu` (the directory of --nastaveni)
+// when it holds one, else the one beside the program, which the build
+// writes there; that path also when neither has it.
+QString CestaSablony(const QString& adresarProgramu, const QString& jmeno);
+
+// Empty when every template of `jmena` is found as CestaSablony finds it,
+// else the Czech message naming the first missing one, so that a job can
+// refuse before it writes anything.
+QString ChybejiciSablona(const QString& adresarProgramu, const QStringList& jmena);
+
 // What a program does at each level; every hook is empty by default.
 class THaky {
 public:

@@ -18,7 +18,8 @@ const platform::cli::TUsage kPouziti{
     "Použití: hollim --batch [--nastaveni ADRESÁŘ] [--rtf] [--tisk SOUBOR.pdf] [ZDROJ]\n"
     "Uznané zdroje reprodukčního materiálu (dřeviny genetické klasifikace A a B) do tabulky TGENKL.DB\n"
     "v adresáři Tabulky dat; vypíše TGENKL<TAB>počet řádků.\n"
-    "  --nastaveni  adresář s vzv.ini, číselníky a sestavou hollim.pts místo adresáře programu\n"
+    "  --nastaveni  adresář s vzv.ini a číselníky místo adresáře programu (i se sestavou hollim.pts,\n"
+    "               jinak ta vedle programu)\n"
     "  --rtf        též seznam SHollim.rtf v adresáři Tabulky\n"
     "  --tisk       tisková sestava (hollim.pts) do PDF\n"
     "  ZDROJ        adresář dat (jinak vzv.ini [Database] Data)\n",
@@ -32,6 +33,12 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, kPouziti, out, err))
         return *konec;
     const QString adresarProgramu = prikaz.Value("--nastaveni", QCoreApplication::applicationDirPath());
+    // A missing report is told before anything is written.
+    if (prikaz.Has("--tisk"))
+        if (const QString chybi = ctenidat::ChybejiciSablona(adresarProgramu, {QStringLiteral("hollim.pts")}); !chybi.isEmpty()) {
+            err << chybi << '\n';
+            return 1;
+        }
     ctenidat::TAdresareCteni adresare;
     QString chyba;
     const std::unique_ptr<forest::TLesniCelek> celek =

@@ -31,9 +31,9 @@ platform::office::TRtfDocument SestavRtf(const QString& adresarTabulek, const QD
 // whole); its path, or empty with the Czech message in `chyba`.
 QString UlozRtf(const QString& adresarTabulek, const QDate& dne, QString& chyba);
 
-// Loads "hollim.pts" of `adresarProgramu` over the sorted rows, lays it out
-// and hands it to `pouzij` (a preview, a PDF); false with the message when
-// there is no table yet or the report fails.
+// Loads "hollim.pts" (of `adresarProgramu`, else beside the program) over
+// the sorted rows, lays it out and hands it to `pouzij` (a preview, a PDF);
+// false with the message when there is no table yet or the report fails.
 bool PouzijSestavu(const QString& adresarProgramu, const QString& adresarTabulek,
                    const std::function<void(platform::print::TReport&)>& pouzij, QString& chyba);
 

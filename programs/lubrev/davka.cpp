@@ -7,7 +7,6 @@
 
 #include "forest/model/unittree.h"
 #include "platform/cli/arguments.h"
-#include "platform/fs/paths.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QCoreApplication>
@@ -22,7 +21,8 @@ const platform::cli::TUsage kPouziti{
     "                [--tisk SOUBOR.pdf] [ZDROJ]\n"
     "Venkovní zápisník vybraných oddělení do tabulky Lubrev.DB v adresáři Tabulky dat; vypíše\n"
     "LUBREV<TAB>počet řádků.\n"
-    "  --nastaveni  adresář s vzv.ini, číselníky a šablonou LBform.docx místo adresáře programu\n"
+    "  --nastaveni  adresář s vzv.ini a číselníky místo adresáře programu (i se šablonami LBform.docx\n"
+    "               a lubrev.pts, jinak ty vedle programu)\n"
     "  --oddeleni   čísla oddělení oddělená čárkou (jinak všechna)\n"
     "  --poskozeni  nejvýše tolik druhů poškození u jedné dřeviny (2)\n"
     "  --word       též dokument Lubrev.docx ze šablony LBform.docx\n"
@@ -53,6 +53,16 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     }
 
     const QString adresarProgramu = prikaz.Value("--nastaveni", QCoreApplication::applicationDirPath());
+    // A missing template is told before anything is written.
+    QStringList sablony;
+    if (prikaz.Has("--word"))
+        sablony << QString::fromLatin1(kSablonaWordu);
+    if (prikaz.Has("--tisk"))
+        sablony << QString::fromLatin1(kSestava);
+    if (const QString chybi = ctenidat::ChybejiciSablona(adresarProgramu, sablony); !chybi.isEmpty()) {
+        err << chybi << '\n';
+        return 1;
+    }
     ctenidat::TAdresareCteni adresare;
     QString chyba;
     const std::unique_ptr<forest::TLesniCelek> celek =
@@ -73,7 +83,7 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         err << z << '\n';
     tabulka.Dokonci();
     if (prikaz.Has("--word")) {
-        const QString sablona = platform::ResolveInDir(adresarProgramu, QStringLiteral("LBform.docx"));
+        const QString sablona = ctenidat::CestaSablony(adresarProgramu, QString::fromLatin1(kSablonaWordu));
         if (ZapisDoWordu(sablona, adresare.Tabulky, {}, chyba) == TVysledekDokumentu::Chyba) {
             err << chyba << '\n';
             return 1;

@@ -8,6 +8,9 @@
 
 namespace lubrev {
 
+// The template page, of the --nastaveni directory or beside the program.
+inline constexpr char kSablonaWordu[] = "LBform.docx";
+
 struct TPrubehDokumentu {
     // Before each page: the stand of its first row ("Porost: " + KOD_POR).
     std::function<void(const QString& text)> PriStrance;

@@ -1,5 +1,7 @@
 #include "programs/lubrev/tisk.h"
 
+#include "programs/ctenidat/cteni.h"
+
 #include "platform/db/table.h"
 #include "platform/print/report/report.h"
 #include "platform/print/report/reporttemplate.h"
@@ -19,7 +21,7 @@ bool PouzijZapisnik(const QString& adresarProgramu, const QString& adresarTabule
     }
     try {
         platform::print::TReport sestava;
-        platform::print::LoadReportTemplate(sestava, platform::print::FindReportTemplate(adresarProgramu, QStringLiteral("lubrev.pts")));
+        platform::print::LoadReportTemplate(sestava, ctenidat::CestaSablony(adresarProgramu, QString::fromLatin1(kSestava)));
         t.Open();
         platform::print::TDataSetSource<platform::db::TTable> zdroj(t);
         sestava.SetDataSource(&zdroj);

@@ -1,6 +1,6 @@
 #pragma once
-// The printed field notebook: the report "lubrev.pts" beside the program
-// over the rows of Lubrev.DB.
+// The printed field notebook: the report "lubrev.pts" (of the --nastaveni
+// directory, else beside the program) over the rows of Lubrev.DB.
 #include <QString>
 
 #include <functional>
@@ -10,6 +10,8 @@ class TReport;
 }
 
 namespace lubrev {
+
+inline constexpr char kSestava[] = "lubrev.pts";
 
 // Loads the report over Lubrev.DB of `adresarTabulek`, lays it out and
 // hands it to `pouzij` (a preview, a PDF); false with "Není co tisknout !"

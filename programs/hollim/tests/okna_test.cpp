@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -80,4 +81,23 @@ TEST(HollimOkna, AnEmptyListIsSaidSo)
     EXPECT_TRUE(run.Log.contains(QStringLiteral("DIALOG Uznamé porosty | Žádná dřevina celku nemá genetickou klasifikaci A ani B: "
                                                 "seznam uznaných porostů je prázdný. | OK")))
         << run.Log.join(QLatin1Char('\n')).toStdString();
+}
+
+// A settings directory without the report: the report beside the program
+// prints, as the page says.
+TEST(HollimDavka, TheReportBesideTheProgramServesASettingsDirectoryWithoutOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ctenidattest::PripravAdresar(dir);
+    const QDir d(dir.path());
+    ASSERT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("hollim.pts"))));
+    const QString pdf = d.filePath(QStringLiteral("hollim.pdf"));
+    QProcess p;
+    p.start(QStringLiteral(HOLLIM_EXE),
+            {QStringLiteral("--batch"), QStringLiteral("--nastaveni"), dir.path(), QStringLiteral("--tisk"), pdf});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QStringLiteral("TGENKL\t3\n"));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }

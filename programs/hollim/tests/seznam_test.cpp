@@ -168,15 +168,25 @@ TEST(HollimRtf, DavkaSRtfATiskem)
     ASSERT_TRUE(QFileInfo::exists(rtf));
     EXPECT_EQ(platform::office::TRtfDocument::LoadFromFile(rtf).Lines().count(kTitul), 1);
 
-    // a missing report: the report's message and exit 1, the table written
+    // a missing report (neither in --nastaveni nor beside the test program):
+    // its message and exit 1 before anything is written
     QFile::remove(d.filePath(QStringLiteral("hollim.pts")));
+    QDir(d.filePath(QStringLiteral("ZDROJ/Tabulky"))).removeRecursively();
+    QFile::remove(pdf);
     QString v2, c2;
     QTextStream out2(&v2), err2(&c2);
-    EXPECT_EQ(SpustDavku({QStringLiteral("--batch"), QStringLiteral("--nastaveni"), dir.path(), QStringLiteral("--tisk"), pdf},
+    EXPECT_EQ(SpustDavku({QStringLiteral("--batch"), QStringLiteral("--rtf"), QStringLiteral("--nastaveni"), dir.path(),
+                          QStringLiteral("--tisk"), pdf},
                          out2, err2),
               1);
     err2.flush();
+    out2.flush();
     EXPECT_TRUE(c2.contains(QStringLiteral("hollim.pts"))) << c2.toStdString();
+    EXPECT_TRUE(c2.contains(QStringLiteral("nic nebylo zapsáno"))) << c2.toStdString();
+    EXPECT_TRUE(v2.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/TGENKL.DB"))));
+    EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/SHollim.rtf"))));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 // The sample unit has species of classes A and B: the printed list has rows,

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,5 +29,25 @@ TEST(LubrevOkna, VyberZpracovaniADokument)
     EXPECT_TRUE(run.Log.contains(QStringLiteral("FMenu=Venkovní zápisník")));
     EXPECT_TRUE(run.Log.contains(QStringLiteral("STLHC=Obecní lesy Nové Město na Moravě"))) << run.Log.join('\n').toStdString();
     EXPECT_TRUE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/Lubrev.DB"))));
+    EXPECT_TRUE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/Lubrev.docx"))));
+}
+
+// A settings directory without the templates: the document and the print
+// come from the templates beside the program, as the page says.
+TEST(LubrevDavka, TheTemplatesBesideTheProgramServeASettingsDirectoryWithoutThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ctenidattest::PripravAdresar(dir);
+    const QDir d(dir.path());
+    const QString pdf = d.filePath(QStringLiteral("zapisnik.pdf"));
+    QProcess p;
+    p.start(QStringLiteral(LUBREV_EXE), {QStringLiteral("--batch"), QStringLiteral("--nastaveni"), dir.path(),
+                                         QStringLiteral("--oddeleni"), QStringLiteral("1"), QStringLiteral("--word"),
+                                         QStringLiteral("--tisk"), pdf});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).startsWith(QStringLiteral("LUBREV\t")));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_TRUE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/Lubrev.docx"))));
 }

@@ -310,6 +310,36 @@ TEST(Lubrev, TheWholeUnitNameAndTheSubcompartmentAreaAreNamed)
     EXPECT_EQ(platform::office::TDocxDocument::Load(d.filePath(QStringLiteral("Lubrev.docx"))).CellText(1, 1, 2), nazev);
 }
 
+// A template missing from --nastaveni and from beside the (test) program:
+// its message and exit 1 before anything is written.
+TEST(Lubrev, AMissingTemplateWritesNothing)
+{
+    struct TPripad {
+        const char* Volba;
+        const char* Sablona;
+    };
+    for (const TPripad p : {TPripad{"--word", "LBform.docx"}, TPripad{"--tisk", "lubrev.pts"}}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ctenidattest::PripravAdresar(dir);
+        const QDir d(dir.path());
+        const QString pdf = d.filePath(QStringLiteral("zapisnik.pdf"));
+        QStringList argumenty{QStringLiteral("--batch"), QStringLiteral("--nastaveni"), dir.path(), QLatin1String(p.Volba)};
+        if (QLatin1String(p.Volba) == QLatin1String("--tisk"))
+            argumenty << pdf;
+        QString vystup, chyby;
+        QTextStream out(&vystup), err(&chyby);
+        EXPECT_EQ(SpustDavku(argumenty, out, err), 1) << p.Volba;
+        out.flush();
+        err.flush();
+        EXPECT_TRUE(chyby.contains(QLatin1String(p.Sablona))) << chyby.toStdString();
+        EXPECT_TRUE(chyby.contains(QStringLiteral("nic nebylo zapsáno"))) << chyby.toStdString();
+        EXPECT_TRUE(vystup.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/Lubrev.DB")))) << p.Volba;
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+    }
+}
+
 TEST(Lubrev, DavkaNaVzorku)
 {
     QTemporaryDir dir;

@@ -1,5 +1,6 @@
 #include "programs/lubrev/ui/okna.h"
 
+#include "programs/ctenidat/cteni.h"
 #include "programs/ctenidat/ui/okno.h"
 #include "programs/lubrev/dokument.h"
 #include "programs/lubrev/tisk.h"
@@ -7,7 +8,6 @@
 
 #include "dialogs/launch/launch.h"
 #include "forest/model/unittree.h"
-#include "platform/fs/paths.h"
 #include "platform/print/report/reportpreview.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/jobdone.h"
@@ -241,7 +241,7 @@ void TFMenu::DokumentWord()
     };
     QString chyba;
     const TVysledekDokumentu v =
-        ZapisDoWordu(platform::ResolveInDir(adresarProgramu_, QStringLiteral("LBform.docx")), adresare_.Tabulky, prubeh, chyba);
+        ZapisDoWordu(ctenidat::CestaSablony(adresarProgramu_, QString::fromLatin1(kSablonaWordu)), adresare_.Tabulky, prubeh, chyba);
     info->close();
     QApplication::processEvents();
     if (v == TVysledekDokumentu::Prerusen)

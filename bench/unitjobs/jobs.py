@@ -17,6 +17,11 @@ table gives the medians of the times and the median of the ratios.
 With --before DIR the same rows run in the same rounds also with the
 programs of DIR (an earlier build), as rows marked "before".
 
+Build the programs first: `cmake --preset release && cmake --build --preset
+release --target bench_unitjobs` (or give another build's bin directory with
+--bin DIR; its samples directory must lie beside it). --work DIR is where
+the generated units are written (default the system's temporary directory).
+
 With --guard DIR nothing is timed: the load (every element printed), the
 whole save, the FST exports 1999 and 2000 and the XML export of the sample
 unit and of the generated units run with the programs of --bin and of DIR,
@@ -254,18 +259,46 @@ def guard(args):
     return 1 if failed else 0
 
 
+# What the runner starts from a build's bin directory, and what it takes
+# from the build's samples directory beside it.
+PROGRAMS = ("lhcinfo", "sorvek", "ostrapa", "quindar", "brandul", "gensamples")
+FLOORS = ("bench_floors", "bench_brandul_floor")
+SAMPLES = ("ZDROJ", "ZDROJ97", "PRAZDDATA", "PHS", "CISELNIK")
+BUILD_HINT = ("build them with `cmake --preset release && cmake --build --preset release --target bench_unitjobs`, "
+              "or name the bin directory of a build that has them with --bin DIR")
+
+
+def missing(bindir, programs):
+    """What a build's bin directory lacks of `programs` and of the samples
+    beside it, as one message; empty when it has everything."""
+    lacks = [n for n in programs if not os.access(os.path.join(bindir, n), os.X_OK)]
+    samples = os.path.join(os.path.dirname(bindir), "samples")
+    lacks += [os.path.join("..", "samples", n) for n in SAMPLES if not os.path.isdir(os.path.join(samples, n))]
+    return "%s lacks %s" % (bindir, ", ".join(lacks)) if lacks else ""
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    p.add_argument("--bin", default=os.path.join(ROOT, "build", "release", "bin"))
-    p.add_argument("--before")
-    p.add_argument("--guard", metavar="DIR")
+    p.add_argument("--bin", default=os.path.join(ROOT, "build", "release", "bin"), metavar="DIR",
+                   help="bin directory of the build whose programs are timed, with its samples directory beside it "
+                        "(default build/release/bin; build it with the target bench_unitjobs)")
+    p.add_argument("--before", metavar="DIR", help="bin directory of an earlier build, timed in the same rounds")
+    p.add_argument("--guard", metavar="DIR", help="compare the outputs with those of the bin directory DIR")
     p.add_argument("--rounds", type=int, default=5)
     p.add_argument("--rows")
-    p.add_argument("--work", help="directory for the units (default the system's temporary directory)")
+    p.add_argument("--work", metavar="DIR",
+                   help="directory the generated units are written into (default the system's temporary "
+                        "directory)")
     p.add_argument("sizes", type=int, nargs="*")
     args = p.parse_args()
     args.bin = os.path.abspath(args.bin)
     args.sizes = args.sizes or [1000, 10000, 50000]
+    others = [os.path.abspath(d) for d in (args.before, args.guard) if d]
+    lacks = [m for m in [missing(args.bin, PROGRAMS + FLOORS)] + [missing(d, PROGRAMS) for d in others] if m]
+    if lacks:
+        sys.exit("jobs.py: %s: %s" % ("; ".join(lacks), BUILD_HINT))
+    if args.work and not os.path.isdir(args.work):
+        sys.exit("jobs.py: --work %s is not a directory" % args.work)
     if args.guard:
         args.guard = os.path.abspath(args.guard)
         return guard(args)

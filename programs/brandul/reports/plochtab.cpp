@@ -306,17 +306,17 @@ void PlochTabSParcelami(TFVybHkPt& okno)
     if (cesta.isEmpty())
         return;
     if (!QFileInfo(cesta).isFile()) {
-        platform::Ui().Warn(QStringLiteral("Vybraná tabulka \"%1\" neexistuje.").arg(cesta));
+        ReportJobNotDone(QStringLiteral("Vybraná tabulka \"%1\" neexistuje.").arg(cesta));
         return;
     }
     TParcelyTabulky parcely(cesta);
     if (parcely.Radky().empty()) {
-        platform::Ui().Warn(QStringLiteral("Tabulka %1 neobsahuje žádné parcely.").arg(cesta));
+        ReportJobNotDone(QStringLiteral("Tabulka %1 neobsahuje žádné parcely.").arg(cesta));
         return;
     }
     const QString sablona = forest::NajdiSablonu(AdresarSablonKnih(), QStringLiteral("PlochTab"));
     if (sablona.isEmpty()) {
-        platform::Ui().Error(QStringLiteral("Chybí šablona PlochTab.xltx v adresáři %1.").arg(AdresarSablonKnih()));
+        ReportJobNotDone(QStringLiteral("Chybí šablona PlochTab.xltx v adresáři %1.").arg(AdresarSablonKnih()));
         return;
     }
     TPrubehVOkne prubeh(okno);

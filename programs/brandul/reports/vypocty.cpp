@@ -73,7 +73,7 @@ void VypoctiSestavy(TFVybHkPt& okno, bool doExcelu)
     sestavy.ZapniVypocet();
     QStringList zpravy;
     if (!sestavy.ZpracujVsechnaOddeleniDoSestav(zpravy)) {
-        platform::Ui().Warn(kJenParadox);
+        ReportJobNotDone(kJenParadox);
         return;
     }
     QStringList zapsane;
@@ -81,7 +81,7 @@ void VypoctiSestavy(TFVybHkPt& okno, bool doExcelu)
         if (!t.Chyba.isEmpty())
             zpravy << t.Chyba;
         else if (!t.Soubor.isEmpty())
-            zapsane << t.Soubor;
+            zapsane << CestaVypoctu(celek, t.Soubor);
     }
     if (doExcelu) {
         forest::TExcelVystup excel;
@@ -121,7 +121,7 @@ void VypocetUznanychPorostu(TFVybHkPt& okno)
     sestavy.Prubeh = prubeh.Radka();
     QStringList zpravy;
     if (!forest::SestavUznanePorosty(celek, sestavy, tiskAB, zpravy)) {
-        platform::Ui().Warn(kJenParadox);
+        ReportJobNotDone(kJenParadox);
         return;
     }
     forest::OmezUznanePorostyNaKraj(sestavy, kraj);

@@ -25,8 +25,8 @@ const platform::cli::TUsage kUsage{
     "  JMÉNO                klepnutí na tlačítko nebo položku nabídky\n"
     "Tisková úloha 1 jde do --pdf SOUBOR, úloha k do SOUBOR s \"-k\" před příponou; náhledy do --png.\n"
     "Dialogy a otázky berou po pořadě odpovědi --answer (popis tlačítka nebo cesta).\n"
-    "Návratový kód: 0 hotovo, 1 chybné volání, neznámý formulář, prvek či položka nebo tisk,\n"
-    "který nemohl pokračovat (vytištěné stránky zůstanou),\n"
+    "Návratový kód: 0 hotovo, 1 chybné volání, neznámý formulář, prvek či položka, tisk,\n"
+    "který nemohl pokračovat (vytištěné stránky zůstanou), nebo úloha, která nic neudělala,\n"
     "2 celek nelze otevřít, 3 dialog nebo otázka bez odpovědi.\n",
     1, 100000, 1};
 
@@ -92,8 +92,9 @@ int RunBatch(const QStringList& arguments, const QString& programDirectory)
             code = 1;
             break;
         }
-        // A print that could not go on has said why; its pages are kept.
-        if (PrintUnfinished()) {
+        // A print that could not go on, or a job that did nothing, has said
+        // why; the pages printed are kept.
+        if (PrintUnfinished() || JobNotDone()) {
             code = 1;
             break;
         }

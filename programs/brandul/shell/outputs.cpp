@@ -22,6 +22,7 @@ struct TOutputs {
     int previews = 0;
     bool batch = false;
     bool unfinished = false;
+    bool notDone = false;
     std::function<void(const QImage&, const QString&)> preview;
     std::function<void(const QString&)> desktop;
 };
@@ -101,6 +102,7 @@ void SetBatchOutputs(const QString& pdf, const QString& png)
     out.previews = 0;
     out.batch = true;
     out.unfinished = false;
+    out.notDone = false;
 }
 
 void EndBatchOutputs()
@@ -118,6 +120,14 @@ void ReportUnfinishedPrint(const QString& message)
 }
 
 bool PrintUnfinished() { return Outputs().unfinished; }
+
+void ReportJobNotDone(const QString& message)
+{
+    Outputs().notDone = true;
+    platform::Ui().Warn(message);
+}
+
+bool JobNotDone() { return Outputs().notDone; }
 
 void OpenOnDesktop(const QString& path)
 {

@@ -47,6 +47,13 @@ void ReportUnfinishedPrint(const QString& message);
 // Whether a print of the batch run could not go on.
 bool PrintUnfinished();
 
+// A job that did nothing (the table it works on is missing or empty, its
+// template is missing): the message is shown and a batch run ends with
+// exit code 1.
+void ReportJobNotDone(const QString& message);
+// Whether a job of the batch run did nothing.
+bool JobNotDone();
+
 // A file handed to the desktop (a written RTF, a spreadsheet): opened with
 // its program interactively, named on the standard output in a batch run.
 void OpenOnDesktop(const QString& path);

@@ -11,6 +11,7 @@
 #include "platform/ini/inifile.h"
 #include "programs/brandul/shell/tests/sampleunit.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <unistd.h>
@@ -41,9 +42,21 @@ struct TInstalace : TSampleUnit {
     }
 };
 
+// The entries of a directory, its subdirectories' entries with their path.
+QStringList Obsah(const QString& adresar)
+{
+    QStringList obsah;
+    QDirIterator it(adresar, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        obsah << QDir(adresar).relativeFilePath(it.next());
+    obsah.sort();
+    return obsah;
+}
+
 TEST(BrandulReportRuns, ScriptedComputationAndAPreview)
 {
     TInstalace inst;
+    const QStringList program = Obsah(inst.bin);
     const uiscripttest::TRun run = uiscripttest::RunScript(
         inst.dir.path(), inst.exe, {},
         QStringLiteral("click Provevpoty1\nclick Oddlnporevrech1\nwait 100\nclose ReportPreview\n"));
@@ -52,6 +65,17 @@ TEST(BrandulReportRuns, ScriptedComputationAndAPreview)
         EXPECT_FALSE(line.startsWith(QStringLiteral("ERROR"))) << line.toStdString();
     EXPECT_TRUE(QFileInfo::exists(inst.data + QStringLiteral("/vypocty/OddOrgUr.db")));
     EXPECT_TRUE(QFileInfo::exists(inst.data + QStringLiteral("/vypocty/UkolyTez.db")));
+    // The work tables lie with the unit's data, the program's folder keeps
+    // what it had (but the settings the program writes).
+    QStringList nove = Obsah(inst.bin);
+    nove.removeAll(QStringLiteral("vzv.ini"));
+    for (const QString& f : program)
+        nove.removeAll(f);
+    EXPECT_TRUE(nove.isEmpty()) << nove.join(' ').toStdString();
+    // The closing message names the folder the tables are in.
+    const QString vypocty = QDir::toNativeSeparators(inst.data + QStringLiteral("/vypocty"));
+    EXPECT_TRUE(run.Log.join('\n').contains(QStringLiteral("Zapsáno do složky „%1“:").arg(vypocty)))
+        << run.Log.join('\n').toStdString();
 }
 
 class BrandulReportBatch : public ::testing::Test {
@@ -80,6 +104,17 @@ TEST_F(BrandulReportBatch, ComputationAndPreviewsIntoNumberedPdfs)
         platform::print::testing::PdfText(Soubor("r-2.pdf")).contains(QStringLiteral("Výpis úkolů LHP - obnovní těžba")));
 }
 
+// The closing message of the computation names the folder of the tables.
+TEST_F(BrandulReportBatch, TheComputationNamesTheFolderOfItsTables)
+{
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({QStringLiteral("FVybHkPt"), QStringLiteral("Provevpoty1")}), 0);
+    const QString chyby = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    const QString vypocty = QDir::toNativeSeparators(unit_.data + QStringLiteral("/vypocty"));
+    EXPECT_TRUE(chyby.contains(QStringLiteral("Zapsáno do složky „%1“:").arg(vypocty))) << chyby.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(unit_.data + QStringLiteral("/vypocty/OddOrgUr.db")));
+}
+
 TEST_F(BrandulReportBatch, RecognisedStandsWithTheDialogFilledAndAnswered)
 {
     EXPECT_EQ(Run({QStringLiteral("--answer"), QStringLiteral("Ano"), QStringLiteral("FVybHkPt"),
@@ -95,10 +130,13 @@ TEST_F(BrandulReportBatch, RecognisedStandsWithTheDialogFilledAndAnswered)
 
 TEST_F(BrandulReportBatch, AFileSearchForADirectoryTakesTheDirectoryOfThePath)
 {
-    // No such table there: the run goes on to its end with the message.
+    // No such table there: the message, and the job that did nothing fails.
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(Run({QStringLiteral("--answer"), Soubor("gis/P0333.DBF"), QStringLiteral("FVybHkPt"),
                    QStringLiteral("Plochtabvetnparcel1")}),
-              0);
+              1);
+    const QString chyby = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(chyby.contains(QStringLiteral("neexistuje."))) << chyby.toStdString();
     EXPECT_TRUE(platform::IniFile(unit_.VzvIni())
                     .ReadString(QStringLiteral("DATABASE"), QStringLiteral("PrekryvParcel"))
                     .endsWith(QStringLiteral("/gis/P0333.DBF")));

@@ -176,6 +176,24 @@ private:
         Text(x, radek - Zaokrouhli(0.17 * lh_), PrvniRadek(label));
         Text(x, radek + Zaokrouhli(0.29 * lh_), druhy);
     }
+    // A bold value right-aligned at x behind the label `label` drawn at
+    // xPopisku at the base size: a value that would cover the label's end
+    // is set smaller (down to the base size less two points), so that both
+    // stay readable and the cell's edges stay where they are.
+    void VpravoZaPopiskem(int xPopisku, const QString& label, int x, int radek, const QString& text, int velikost)
+    {
+        if (!Kreslit() || text.isEmpty())
+            return;
+        Pismo(zakladni_, false);
+        const int konecPopisku =
+            xPopisku + std::max(c_->TextWidth(PrvniRadek(label)), c_->TextWidth(DruhyRadek(label))) + q_ / 2;
+        int v = velikost;
+        Pismo(v, true);
+        while (v > zakladni_ - 2 && x - c_->TextWidth(text) < konecPopisku)
+            Pismo(--v, true);
+        Vpravo(x, radek, text);
+        Pismo(velikost, true);
+    }
     void PopisekNaStred(int x1, int x2, int radek, const QString& label)
     {
         const QString druhy = DruhyRadek(label);
@@ -846,7 +864,7 @@ private:
         Vpravo(g[1] - q_, v_.zhustene ? (2 * y_ + radek) / 3 : radek, Hodnota(psk, "PSK"));
         Pismo(9, true);
         Vpravo(g[2] - q_, radek, DveDesetinna(Hodnota(psk, "Plocha")));
-        Vpravo(g[3] - q_, radek, Hodnota(psk, "LT"));
+        VpravoZaPopiskem(g[2] + q_, kLesTyp.V(j), g[3] - q_, radek, Hodnota(psk, "LT"), 9);
         Vpravo(g[4] - q_, radek, CisloNeboPrazdne(Hodnota(psk, "LVS")));
         Pismo(stredni_, true);
         // A name missing from the code lists draws nothing, nor one equal to its code.

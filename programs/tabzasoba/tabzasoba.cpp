@@ -1,7 +1,6 @@
 #include "programs/tabzasoba/tabzasoba.h"
 
 #include <cmath>
-#include <string_view>
 
 namespace tabzasoba {
 namespace {
@@ -138,13 +137,10 @@ const TSkupina kSkupiny[] = {
     {"db", Dub, {4.280925e-6L, -0.0007935021L, 0.04154725L, -0.5505593L, 14.23112L, -13.42907L}},
 };
 
-// The group of a code as the code lists match codes: letter case and
-// surrounding blanks ignored.
 const TSkupina* Skupina(const QString& kod)
 {
-    const QString hledany = kod.trimmed();
     for (const TSkupina& s : kSkupiny)
-        if (hledany.compare(QLatin1String(s.Kod), Qt::CaseInsensitive) == 0)
+        if (kod == QLatin1String(s.Kod))
             return &s;
     return nullptr;
 }
@@ -178,7 +174,7 @@ TTabulkovaZasoba TabulkovaZasoba(const QString& skupina, int d, int h)
         for (Real c : s.C)
             p = p * hr + c;
         Real zt = v.V1 != 0 ? p * v.V2 / v.V1 : 0;
-        if (s.Kod == std::string_view("sm") && zt < 5)
+        if (skupina == QLatin1String("sm") && zt < 5)
             zt = 0;
         return {static_cast<double>(zt), static_cast<double>(p), static_cast<double>(v.V1), static_cast<double>(v.V2)};
     }

@@ -13,13 +13,12 @@ struct TTabulkovaZasoba {
     double V2 = 0; // reduced volume of the mean stem, m3
 };
 
-// `skupina` is the group code ("sm", "bk", ...; letter case and blanks
-// ignored); `d` the mean diameter in whole cm, `h` the mean height in whole
-// m. Diameters or heights of 6 or less and unknown groups (also "ker") give
-// four zeros.
+// `skupina` is the group code in lower case ("sm", "bk", ...); `d` the mean
+// diameter in whole cm, `h` the mean height in whole m. Diameters or heights
+// of 6 or less and unknown groups (also "ker") give four zeros.
 TTabulkovaZasoba TabulkovaZasoba(const QString& skupina, int d, int h);
 
-// Whether `skupina` names a group of the table stock.
+// Whether `skupina` is the code of a group of the table stock (in lower case).
 bool JeSkupina(const QString& skupina);
 
 // The volume of one stem (V1, m3) of the group at a real diameter (cm) and

@@ -145,8 +145,8 @@ int Tabzas(const QStringList& args, QTextStream& out, QTextStream& err)
         return platform::cli::BadUse(QStringLiteral("Neplatné číslo: ") + spatne, kUsage, err);
     // A group of the table stock, or a species abbreviation through its
     // table species; letter case ignored, as the code lists match codes.
-    const QString skupina =
-        tabzasoba::JeSkupina(args[0]) ? args[0] : pastov::Hodnota(pastov::ETabulka::Tab, args[0]);
+    const QString kod = args[0].trimmed().toLower();
+    const QString skupina = tabzasoba::JeSkupina(kod) ? kod : pastov::Hodnota(pastov::ETabulka::Tab, args[0]);
     if (!tabzasoba::JeSkupina(skupina)) {
         err << "Pro " << args[0] << " není skupina tabulkové zásoby ani dřevina s tabulkovou zásobou.\n";
         return 1;

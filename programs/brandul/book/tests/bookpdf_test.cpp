@@ -5,9 +5,12 @@
 #include "programs/brandul/book/tests/bookform.h"
 
 #include "platform/fs/atomicfile.h"
+#include "platform/print/tests/pdfcheck.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace brandul::book {
 namespace {
@@ -245,6 +248,43 @@ TEST_F(BookForm, PhsIniNumbersOfManyDigitsAndOneWriteOfTheSettings)
     const platform::IniFile ini(PhsIni());
     EXPECT_EQ(ini.ReadString(kSekce, QStringLiteral("Cislovat_od_strany")), QStringLiteral("2"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Velka"), QStringLiteral("Klic19999")), QStringLiteral("hodnota 19999"));
+}
+
+} // namespace
+} // namespace brandul::book
+
+namespace brandul::book {
+namespace {
+
+// The stand-group line read back word by word: each group's label
+// "Les.typ:" stays whole, its forest type stands behind it and ends before
+// the next cell's label "LVS:".
+TEST_F(BookForm, TheForestTypeLeavesItsLabelReadable)
+{
+    BookText({QStringLiteral("ComboBox1=0"), QStringLiteral("Edit1=1"), QStringLiteral("ButVse")});
+    using platform::print::testing::TPdfWord;
+    auto naRadku = [](const TPdfWord& a, const TPdfWord& b) { return b.Top < a.Bottom && b.Bottom > a.Top; };
+    int popisku = 0;
+    for (int strana = 1; strana <= platform::print::testing::PdfPageCount(Pdf()); ++strana) {
+        const std::vector<TPdfWord> slova = platform::print::testing::PdfWords(Pdf(), strana);
+        for (const TPdfWord& popisek : slova) {
+            if (!popisek.Text.startsWith(QStringLiteral("Les.ty")))
+                continue;
+            ++popisku;
+            EXPECT_EQ(popisek.Text, QStringLiteral("Les.typ:")) << strana;
+            // The words right of the label on its line, nearest first.
+            std::vector<TPdfWord> vpravo;
+            for (const TPdfWord& w : slova)
+                if (&w != &popisek && naRadku(popisek, w) && w.Left > popisek.Left)
+                    vpravo.push_back(w);
+            std::sort(vpravo.begin(), vpravo.end(), [](const TPdfWord& a, const TPdfWord& b) { return a.Left < b.Left; });
+            ASSERT_GE(vpravo.size(), 2u) << strana;
+            EXPECT_GE(vpravo[0].Left, popisek.Right) << vpravo[0].Text.toStdString() << " on page " << strana;
+            EXPECT_EQ(vpravo[1].Text, QStringLiteral("LVS:")) << strana;
+            EXPECT_LE(vpravo[0].Right, vpravo[1].Left) << vpravo[0].Text.toStdString() << " on page " << strana;
+        }
+    }
+    EXPECT_GT(popisku, 3);
 }
 
 } // namespace

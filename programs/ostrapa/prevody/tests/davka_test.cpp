@@ -253,7 +253,7 @@ TEST_F(Davka, CutTextsAreOneLineEachInTheBatchAndOneWarningInTheWindow)
     int radku = 0;
     for (const QString& radek : b.Chyby.split(QLatin1Char('\n')))
         if (radek.contains(zkracene)) {
-            EXPECT_TRUE(radek.startsWith(QLatin1String("ZPRAVA Oddělení "))) << radek.toStdString();
+            EXPECT_TRUE(radek.startsWith(QStringLiteral("ZPRAVA Oddělení "))) << radek.toStdString();
             ++radku;
         }
     ASSERT_GE(radku, 2) << b.Chyby.toStdString();

@@ -46,11 +46,11 @@ QString Identita(const QString& adresar)
     return QStringLiteral("%1:%2").arg(quint64(st.st_dev)).arg(quint64(st.st_ino));
 }
 
-class Zaloha : public ::testing::Test, protected TStrom {
+class ZaznamPresunu : public ::testing::Test, protected TStrom {
 protected:
     void SetUp() override { Nova(0); }
-    // In the shared folder number `n`: S (the sample with the mark of its
-    // data) and the converted data in S(1); a private directory of the
+    // In the shared folder number `n`: S and the converted data in S(1)
+    // (each the sample with a mark of its own); a private directory of the
     // user outside the shared folder.
     void Nova(int n)
     {
@@ -61,6 +61,7 @@ protected:
         zaznam = s + QStringLiteral(".~presun");
         soukromy = Cesta(QStringLiteral("soukromy%1").arg(n));
         Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), s);
+        Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), t);
         Zapis(QDir(s).filePath(QStringLiteral("puvodni")), "S");
         Zapis(QDir(t).filePath(QStringLiteral("prevedena")), "T");
         Zapis(QDir(soukromy).filePath(QStringLiteral("dopis.txt")), "soukromé");
@@ -83,7 +84,7 @@ protected:
     QString s, t, kos, zaznam, soukromy;
 };
 
-TEST_F(Zaloha, APlantedRecordIsLeftAloneAndNothingIsMovedOrDeleted)
+TEST_F(ZaznamPresunu, APlantedRecordIsLeftAloneAndNothingIsMovedOrDeleted)
 {
     struct TPripad {
         const char* Nazev;
@@ -153,7 +154,7 @@ TEST_F(Zaloha, APlantedRecordIsLeftAloneAndNothingIsMovedOrDeleted)
         const TBeh b = Dalsi();
         EXPECT_EQ(b.Kod, 2) << b.Chyby.toStdString();
         EXPECT_TRUE(b.Chyby.contains(QStringLiteral("Záznam přesunu adresářů ") + zaznam)) << b.Chyby.toStdString();
-        EXPECT_TRUE(b.Chyby.contains(QLatin1String(p.Duvod))) << b.Chyby.toStdString();
+        EXPECT_TRUE(b.Chyby.contains(QString::fromUtf8(p.Duvod))) << b.Chyby.toStdString();
         EXPECT_TRUE(b.Chyby.contains(QStringLiteral("nebylo nic přesunuto ani smazáno"))) << b.Chyby.toStdString();
         EXPECT_EQ(Otisk(Cesta({})), pred); // no file moved, deleted or written, the record kept
         EXPECT_EQ(Precti(zaznam), zasazeny);
@@ -166,7 +167,7 @@ TEST_F(Zaloha, APlantedRecordIsLeftAloneAndNothingIsMovedOrDeleted)
 // former data left) is followed while it is the moves' own; the same record
 // of another user, with the directories' identities altered, or with
 // another directory under a recorded name, is not.
-TEST_F(Zaloha, OnlyTheRunsOwnRecordOfTheseDirectoriesIsFollowed)
+TEST_F(ZaznamPresunu, OnlyTheRunsOwnRecordOfTheseDirectoriesIsFollowed)
 {
     struct TPripad {
         const char* Nazev;
@@ -225,7 +226,7 @@ TEST_F(Zaloha, OnlyTheRunsOwnRecordOfTheseDirectoriesIsFollowed)
 // (or completed) by the next run only from its own record: the table of
 // kills of the moves themselves is in upravy_test.cpp; here the record's
 // directories are also checked by identity after a stop inside the put-back.
-TEST_F(Zaloha, APutBackStoppedItselfIsFinishedByTheRunAfter)
+TEST_F(ZaznamPresunu, APutBackStoppedItselfIsFinishedByTheRunAfter)
 {
     Zastav(ostrapa::kZalohaX, 6); // S → SFF and S(1) → S made, SFF → S(1) under way
     ASSERT_FALSE(QFileInfo::exists(t));

@@ -17,6 +17,7 @@
 #include "programs/ostrapa/prevody/rozdeleni.h"
 #include "programs/ostrapa/prevody/vycisteni.h"
 #include "programs/ostrapa/prevody/tlh.h"
+#include "programs/ostrapa/prevody/varovani.h"
 #include "unit/core/lesnicelek.h"
 #include "dialogs/utils/exeversion.h"
 #include "dialogs/utils/transferhelpers.h"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -144,7 +146,12 @@ TFPrev_hl::TFPrev_hl(const QString& adresarProgramu, QWidget* parent) : QWidget(
     const auto spoj = [this](const char* jmeno, auto akce) {
         QPushButton* b = findChild<QPushButton*>(QLatin1String(jmeno));
         b->setProperty(kSpojeno, true);
-        connect(b, &QPushButton::clicked, this, akce);
+        // The warnings of the job shown in one message at its end.
+        connect(b, &QPushButton::clicked, this, [this, akce] {
+            TSebranaVarovani varovani;
+            const QScopedValueRollback<TSebranaVarovani*> uloha(varovani_, &varovani);
+            akce();
+        });
     };
     spoj("ButZ97do98", [this] { Prenos(QStringLiteral("97do98")); });
     spoj("ButZ98do97", [this] { Prenos(QStringLiteral("98do97")); });
@@ -478,6 +485,8 @@ void TFPrev_hl::Ukonci(const TVysledek& v, const QString& konec)
 {
     for (const QString& z : v.Zpravy)
         platform::Ui().Warn(z);
+    if (varovani_)
+        varovani_->Ukaz();
     if (v.Kod != kHotovo) {
         platform::Ui().Error(v.Chyba);
         return Stav(kNeprovedeno);

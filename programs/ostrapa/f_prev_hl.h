@@ -22,6 +22,7 @@ namespace ostrapa {
 
 struct TPrevod;
 struct TVysledek;
+class TSebranaVarovani;
 
 class TFPrev_hl final : public QWidget {
 public:
@@ -91,6 +92,8 @@ private:
     QPlainTextEdit* memo1_ = nullptr;
     QWidget* tlacitka_ = nullptr;
     bool vlastniSvet_ = false;
+    // The warnings of the job under way, shown in one at its end.
+    TSebranaVarovani* varovani_ = nullptr;
     std::unique_ptr<forest::TLesniCelek> celek_;
 };
 

@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace storage {
@@ -213,7 +214,9 @@ private:
                 t.SetRange({double(rodice[i])}, {double(rodice[j - 1])});
                 for (t.First(); !t.Eof(); t.Next()) {
                     const qint64 v = CeleCislo(t, *vazba);
-                    if (!std::binary_search(rodice.begin(), rodice.end(), v))
+                    // A link with a fraction names no ID (it is reported
+                    // with the rows no compartment reaches).
+                    if (double(v) != vazba->AsFloat() || !std::binary_search(rodice.begin(), rodice.end(), v))
                         continue;
                     podle[v].push_back(t.RowId());
                     if (id)
@@ -692,27 +695,33 @@ QStringList RadkySPoskozenouVazbou_db(TOvr& ovr)
             continue; // the compartments' own rows are each read by the walk
         TTable& t = ovr.Tabulka(decl.Soubor);
         t.CancelRange();
-        const platform::db::TField& vazba = t.Fields(0); // VAZBA leads every child table
-        const platform::db::TField* id = t.FindField(kId);
-        // In the key's order a link that is no ID lies before or after every
-        // ID: the rows at both ends of the table are looked at, each once (a
-        // move past an end stays on the row).
         if (t.IsEmpty())
             continue;
-        std::set<qint64> nalezene;
-        const auto over = [&] {
-            if (vazba.IsNull() || JeID(vazba.AsFloat()) || !nalezene.insert(t.RowId()).second)
-                return false;
+        // The IDs of the parent table's rows: a link that names none of them
+        // is reached by no compartment.
+        TTable& rodic = ovr.Tabulka(decl.Rodic);
+        rodic.CancelRange();
+        std::unordered_set<qint64> rodice;
+        if (const platform::db::TField* idRodice = rodic.FindField(kId))
+            for (rodic.First(); !rodic.Eof(); rodic.Next())
+                if (!idRodice->IsNull() && JeID(idRodice->AsFloat()))
+                    rodice.insert(qint64(idRodice->AsFloat()));
+        const platform::db::TField& vazba = t.Fields(0); // VAZBA leads every child table
+        const platform::db::TField* id = t.FindField(kId);
+        for (t.First(); !t.Eof(); t.Next()) {
+            if (vazba.IsNull())
+                continue;
+            const double v = vazba.AsFloat();
+            const bool cislo = JeID(v) && v == std::trunc(v);
+            if (cislo && rodice.count(qint64(v)))
+                continue;
             const QString radek = id && !id->IsNull() && JeID(id->AsFloat()) ? QStringLiteral("řádek s ID %1").arg(qint64(id->AsFloat()))
                                                                                : QStringLiteral("řádek č. %1").arg(t.RecNo());
-            zpravy << QStringLiteral("Tabulka %1 je poškozená: %2 má ve sloupci %3 neplatnou hodnotu %4; nepatří k žádnému "
-                                     "oddělení a není načten.")
-                          .arg(t.TableName(), radek, vazba.FieldName(), QString::number(vazba.AsFloat()));
-            return true;
-        };
-        for (t.First(); over(); t.Next()) {
-        }
-        for (t.Last(); over(); t.Prior()) {
+            const QString proc = cislo ? QStringLiteral("hodnotu %1, kterou nemá žádný řádek tabulky %2").arg(qint64(v)).arg(decl.Rodic)
+                                       : QStringLiteral("neplatnou hodnotu %1").arg(QString::number(v));
+            zpravy << QStringLiteral("Tabulka %1 je poškozená: %2 má ve sloupci %3 %4; nepatří k žádnému oddělení a není "
+                                     "načten (ani řádky pod ním).")
+                          .arg(t.TableName(), radek, vazba.FieldName(), proc);
         }
     }
     return zpravy;

@@ -31,11 +31,12 @@ void UlozLHC_db(forest::TLHC& lhc, TOvr& ovr);
 // and skipped. Answers the compartment; nullptr at the end of the table or
 // for a repeated compartment number.
 forest::TOddeleni* NactiOddeleni_db(forest::TLHC& lhc, TOvr& ovr, QStringList& zpravy);
-// The rows of the tables below the compartments whose link (VAZBA) is no
-// ID (not a finite number within 32 bits: NaN, infinite, 9.2e18): no
-// compartment reaches them, so a walk over every compartment leaves them
-// out. One message a row, naming its table, its ID (or its number) and the
-// value.
+// The rows of the tables below the compartments whose link (VAZBA) names
+// no row of their parent table: a value that is no ID (not a whole finite
+// number within 32 bits: NaN, infinite, 9.2e18, 5e-324, 1.5) or an ID the
+// parent table lacks (-1, 0, 999999). No compartment reaches them (nor the
+// rows below them), so a walk over every compartment leaves them out. One
+// message a row, naming its table, its ID (or its number) and the value.
 QStringList RadkySPoskozenouVazbou_db(TOvr& ovr);
 
 // The compartment with that number under the header row, nullptr when the

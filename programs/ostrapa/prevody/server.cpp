@@ -31,6 +31,24 @@ private:
     TUlozeni ulozeni_;
 };
 
+// The store refuses a pair it holds with the advice of lhcinfo's own
+// option. Ostrapa has no overwrite (its transfers refuse a pair the
+// database holds), so the advice is replaced by what does work: the unit
+// deleted first (lhp), resp. replaced by lhcinfo from a set of the unit (gmb).
+QString RadaKUlozene(const QString& chyba, bool gmb, const storage::TParLHC& par)
+{
+    const QString radaLhcinfo = QStringLiteral("; --prepis jej nahradí.");
+    if (!chyba.endsWith(radaLhcinfo))
+        return chyba;
+    const QString odmitnuti = chyba.chopped(radaLhcinfo.size());
+    if (gmb)
+        return odmitnuti + QStringLiteral("; Ostrapa uloženou LHC nepřepíše. Nahradí ji příkaz lhcinfo --uloz-gmb GMB --prepis SADA "
+                                          "se sadou Zevlo této LHC (např. z ostrapa --batch plava2000 PLAVA SADA).");
+    return odmitnuti + QStringLiteral("; Ostrapa uloženou LHC nepřepíše. Odstraňte ji nejprve příkazem lhcinfo --lhp LHP smaz %1 "
+                                      "a převod spusťte znovu.")
+                           .arg(par.Text());
+}
+
 } // namespace
 
 void NastavCilServer(TPrevod& p, bool gmb)
@@ -59,7 +77,7 @@ void NastavCilServer(TPrevod& p, bool gmb)
             cil = std::move(c);
         }
         if (!zacato) {
-            v = Neuspech(kSpatnyVstup, chyba);
+            v = Neuspech(kSpatnyVstup, RadaKUlozene(chyba, gmb, par));
             return nullptr;
         }
         return cil;

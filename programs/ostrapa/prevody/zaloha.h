@@ -29,13 +29,15 @@ struct TTextyZalohy {
 };
 TTextyZalohy TextyZalohy(const QString& s, const QString& t);
 
-// Moves the directories after the answer. Every name is checked first, the
-// renames go first and are undone in reverse order when one fails, the
-// former data are deleted last (a directory that cannot be removed is
-// named in `zprava` and left beside under a name of its own). False with
-// a Czech message: the directories are then as before.
-// Each step is recorded beside S (S.~presun) before it is made; the
-// directory holding S is locked while the moves run.
+// Moves the directories after the answer. Every name is checked first (S,
+// T and S(1) must be directories themselves, not links), the renames go
+// first and are undone in reverse order when one fails, the former data
+// are deleted last (a directory that cannot be removed is named in
+// `zprava` and left beside under a name of its own). False with a Czech
+// message: the directories are then as before.
+// Each step is recorded beside S (S.~presun) before it is made, with the
+// identity (device, inode) of the directory it moves; the directory
+// holding S is locked while the moves run.
 bool PresunZalohy(const QString& s, const QString& t, const QString& odpoved, QString& chyba, QString& zprava);
 
 // Puts back the moves of a run stopped between them (killed, power lost)
@@ -43,9 +45,15 @@ bool PresunZalohy(const QString& s, const QString& t, const QString& odpoved, QS
 // reverse order, so the former data are under S again and the converted
 // ones where the run wrote them; when every rename was made, only the
 // deletion of the former data is finished. Nothing to do without a record;
-// moves another run is making are waited for, never put back. `zprava`
-// says what was done; false (with the reason there) when a record cannot
-// be read or a rename cannot be undone, the record then kept.
+// moves another run is making are waited for, never put back.
+// A record is followed only when this suite wrote it for S: a plain file
+// of this user (no link), naming only S's own names in S's folder (S,
+// S(n), SFF, S.~smazat) in the order of one answer's moves, and the
+// directories under those names (never through a link) the very ones it
+// names, as they lie before or after its step under way. Any other record
+// is left where it is and nothing is moved or deleted: false, the record
+// named in `zprava`. `zprava` says what was done; false (with the reason
+// there) also when a rename cannot be undone, the record then kept.
 bool VratPrerusenyPresun(const QString& adresar, QString& zprava);
 // The same for every directory of `adresare` (paths that are no
 // directory included: a missing S is what is put back); the messages go

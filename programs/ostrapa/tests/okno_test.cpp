@@ -4,6 +4,7 @@
 // comparison; the corrections run; the area table and condition buttons;
 // the values table.
 #include "programs/ostrapa/tests/okno.h"
+#include "programs/ostrapa/prevody/tests/sady.h"
 #include "platform/db/table.h"
 #include "unit/core/lesnicelek.h"
 
@@ -236,3 +237,32 @@ TEST_F(OknoOstrapy, SvetExploresTheWindowsUnit)
 }
 
 } // namespace
+
+// 98 → 97 of a unit whose texts are cut in several compartments: the
+// window shows one warning at the end of the job that names them all, not
+// one box per compartment.
+TEST_F(OknoOstrapy, TheCutTextsOfAConversionAreOneWarningAtItsEnd)
+{
+    const QString zdroj = d.filePath(QStringLiteral("data/ZDROJ"));
+    const QString cil = d.filePath(QStringLiteral("data/CIL97"));
+    Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), zdroj);
+    Kopiruj(kVzorky + QStringLiteral("/PHS"), d.filePath(QStringLiteral("data/PHS")));
+    ostrapatest::DlouheVyuziti(zdroj);
+    const QString kroky = QStringLiteral(
+                              "answer %1\n"
+                              "answer %2\n"
+                              "click ButZ98do97\n"
+                              "wait\n"
+                              "show Edit1\n")
+                              .arg(zdroj, cil);
+    const uiscripttest::TRun run = uiscripttest::RunScript(t.path(), exe, {}, kroky, 60000);
+    EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
+    const QString zkracene = QStringLiteral("sada první generace má užší sloupce");
+    QStringList okna;
+    for (const QString& radek : run.Log)
+        if (radek.startsWith(QLatin1String("DIALOG")) && radek.contains(zkracene))
+            okna << radek;
+    ASSERT_EQ(okna.size(), 1) << run.Log.join('\n').toStdString();
+    EXPECT_GE(okna.front().count(zkracene), 2) << okna.front().toStdString(); // several compartments in the one box
+    OcekavejVPoradi(run.Log, {QStringLiteral("DIALOG"), QStringLiteral("Edit1=Operace provedena")});
+}

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -547,5 +548,48 @@ TEST(Compartment97, ADamagedIdIsADamagedValue)
                                                    .arg(QLatin1String(p.tabulka), QLatin1String(p.sloupec))))
                 << e.Message().toStdString();
         }
+    }
+}
+
+// A row whose link is a whole finite number that names no row of its
+// parent table (or a number with a fraction, which names no ID) belongs to
+// no compartment either: it is named at the end of the walk with its table,
+// and the unit is not whole; the other compartments load.
+TEST(Compartment97, ALinkToNoParentIsNamedAndTheUnitIsNotWhole)
+{
+    const TStrom cely = [] {
+        QTemporaryDir tmp;
+        return Nacti(storagetest97::KopieSady(tmp, QStringLiteral("ZDROJ97")));
+    }();
+    for (const double vazba : {-1.0, 0.0, 5e-324, 999999.0, 1.5}) {
+        SCOPED_TRACE(vazba);
+        QTemporaryDir tmp;
+        const QString adresar = storagetest97::KopieSady(tmp, QStringLiteral("ZDROJ97"));
+        qint64 id = 0;
+        {
+            TTable t;
+            t.SetTableName(QDir(adresar).filePath(QStringLiteral("DILEC.DB")));
+            t.Open();
+            t.First();
+            ASSERT_FALSE(t.Eof());
+            id = qint64(t.FieldByName(QStringLiteral("ID")).AsFloat());
+            t.Edit();
+            t.FieldByName(QStringLiteral("VAZBA")).SetAsFloat(vazba);
+            t.Post();
+        }
+        const auto celek = OtevriCelek(adresar);
+        QStringList zpravy;
+        int porostu = 0;
+        while (forest::TOddeleni* odd = celek->NactiDalsiOddeleni(zpravy))
+            storage::ProjdiOddeleni(*odd, [&](TObecnyLesniPrvek& e) { porostu += dynamic_cast<forest::TPorost*>(&e) != nullptr; });
+        EXPECT_EQ(celek->PocetNenactenychOddeleni(), 1);
+        ASSERT_EQ(zpravy.size(), 1) << zpravy.join('\n').toStdString();
+        EXPECT_TRUE(zpravy.front().startsWith(QStringLiteral("Tabulka DILEC.DB je poškozená: řádek s ID %1 má ve sloupci VAZBA ").arg(id)))
+            << zpravy.front().toStdString();
+        EXPECT_TRUE(zpravy.front().contains(vazba == std::trunc(vazba) ? QStringLiteral("kterou nemá žádný řádek tabulky ODDELENI.DB")
+                                                                       : QStringLiteral("neplatnou hodnotu")))
+            << zpravy.front().toStdString();
+        EXPECT_LT(porostu, cely.Pocty.at(QStringLiteral("TPorost")));
+        EXPECT_GT(porostu, 0);
     }
 }

@@ -6,6 +6,9 @@
 #include "programs/ostrapa/prevody/davka.h"
 #include "programs/ostrapa/prevody/tests/sady.h"
 #include "programs/ostrapa/prevody/ramec.h"
+#include "programs/ostrapa/prevody/katalog.h"
+#include "programs/ostrapa/prevody/varovani.h"
+#include "platform/ui/scriptedinteraction.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/pxcheck.h"
 #include "forest/model/members.h"
@@ -206,6 +209,69 @@ TEST_F(Davka, RoundTripBetweenTheGenerationsKeepsEveryCompartment)
     EXPECT_FALSE(forest::NastaveniModelu().ZasobyBezKury);
     EXPECT_GT(Zasoba(kura), Zasoba(zpet) * 1.05);
     EXPECT_LT(Zasoba(kura), Zasoba(zpet) * 1.2);
+}
+
+// A first-generation subcompartment whose link names no compartment would
+// lose its stands in the transfer: the transfer refuses the unit, names the
+// row, and the target is not made.
+TEST_F(Davka, AFirstGenerationLinkToNoParentRefusesTheTransfer)
+{
+    for (const double vazba : {-1.0, 0.0, 5e-324, 999999.0}) {
+        SCOPED_TRACE(vazba);
+        const QString zdroj = Cesta(QStringLiteral("vazby/ZDROJ97_%1").arg(vazba));
+        Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), zdroj);
+        {
+            platform::db::TTable t;
+            t.SetTableName(QDir(zdroj).filePath(QStringLiteral("DILEC.DB")));
+            t.Open();
+            t.Last();
+            t.Edit();
+            t.FieldByName(QStringLiteral("VAZBA")).SetAsFloat(vazba);
+            t.Post();
+        }
+        const QString cil = Cesta(QStringLiteral("vazby/CIL_%1").arg(vazba));
+        const TBeh b = Spust({QStringLiteral("--batch"), QStringLiteral("97do98"), zdroj, cil, QStringLiteral("--odpoved"),
+                              ostrapa::kDotazKura + QStringLiteral("=Ne")});
+        EXPECT_EQ(b.Kod, 2) << b.Chyby.toStdString();
+        EXPECT_TRUE(b.Chyby.contains(QStringLiteral("Tabulka DILEC.DB je poškozená: řádek s ID "))) << b.Chyby.toStdString();
+        EXPECT_TRUE(b.Chyby.contains(QStringLiteral(" má ve sloupci VAZBA "))) << b.Chyby.toStdString();
+        EXPECT_EQ(b.Posledni(), QStringLiteral("Převod nebyl proveden."));
+        EXPECT_FALSE(QFileInfo::exists(cil));
+    }
+}
+
+// 98 → 97 of a unit whose texts are cut in several compartments: the batch
+// keeps one line per compartment; the warnings collected for the window
+// (every job of a button) come as one message at the job's end.
+TEST_F(Davka, CutTextsAreOneLineEachInTheBatchAndOneWarningInTheWindow)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ"));
+    DlouheVyuziti(zdroj);
+    const QString zkracene = QStringLiteral("sada první generace má užší sloupce");
+    const TBeh b = Spust({QStringLiteral("--batch"), QStringLiteral("98do97"), zdroj, Cesta(QStringLiteral("kola/DAVKA97"))});
+    ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    int radku = 0;
+    for (const QString& radek : b.Chyby.split(QLatin1Char('\n')))
+        if (radek.contains(zkracene)) {
+            EXPECT_TRUE(radek.startsWith(QStringLiteral("ZPRAVA Oddělení "))) << radek.toStdString();
+            ++radku;
+        }
+    ASSERT_GE(radku, 2) << b.Chyby.toStdString();
+
+    platform::ScriptedInteraction ui;
+    {
+        ostrapa::TSebranaVarovani varovani;
+        ostrapa::TPrevod p = ostrapa::PripravPrevod(*ostrapa::NajdiPrevod(QStringLiteral("98do97")));
+        p.Zdroj = zdroj;
+        p.Cil = Cesta(QStringLiteral("kola/OKNO97"));
+        p.AdresarProgramu = Program({});
+        p.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
+        ASSERT_EQ(ostrapa::ProvedPrevod(p, [](const QString&) {}).Kod, ostrapa::kHotovo);
+        EXPECT_TRUE(ui.Texts(QStringLiteral("warn")).isEmpty()); // nothing shown while the job runs
+    }
+    const QStringList varovani = ui.Texts(QStringLiteral("warn"));
+    ASSERT_EQ(varovani.size(), 1);
+    EXPECT_EQ(varovani.front().count(zkracene), radku) << varovani.front().toStdString();
 }
 
 // 98do97 then 97do98, table by table and row by row read with pxlib: every

@@ -88,6 +88,21 @@ inline void VytvorTabulku(const QString& soubor, const QStringList& sloupce, con
     }
 }
 
+// Every non-forest row of the set given a land use longer than the first
+// generation's column (30 characters): each compartment holding one warns,
+// on the way into that generation, that its texts are cut.
+inline void DlouheVyuziti(const QString& sada)
+{
+    platform::db::TTable t;
+    t.SetTableName(QDir(sada).filePath(QStringLiteral("BEZLESI.DB")));
+    t.Open();
+    for (t.First(); !t.Eof(); t.Next()) {
+        t.Edit();
+        t.FieldByName(QStringLiteral("BZL_VYUZ")).SetAsString(QString(40, QLatin1Char('v')));
+        t.Post();
+    }
+}
+
 struct TBeh {
     int Kod = 0;
     QString Vystup;

@@ -83,6 +83,28 @@ TEST_F(Server, AFirstGenerationSetIntoTheLhpDatabaseAndBack)
     EXPECT_EQ(forest::CislaOddeleniParadox(zpet), forest::CislaOddeleniParadox(zdroj));
 }
 
+// A unit already in the database is refused with advice that works: the
+// batch has no overwrite option, and the command the message names clears
+// the way for the same transfer.
+TEST_F(Server, TheRefusalOfAStoredUnitAdvisesWhatWorks)
+{
+    const QString zdroj = Cesta(QStringLiteral("data/ZDROJ97"));
+    const QStringList prevod{QStringLiteral("--batch"), QStringLiteral("97-rzm"), zdroj};
+    ASSERT_EQ(Spust(prevod).Kod, 0);
+    const QStringList par = Par(zdroj);
+    ASSERT_EQ(par.size(), 2);
+    const TBeh znovu = Spust(prevod);
+    EXPECT_EQ(znovu.Kod, 1) << znovu.Chyby.toStdString();
+    EXPECT_FALSE(znovu.Chyby.contains(QLatin1String("--prepis"))) << znovu.Chyby.toStdString();
+    EXPECT_EQ(Spust(prevod + QStringList{QStringLiteral("--prepis")}).Kod, 1); // the option the old advice named
+    const QString prikaz = QStringLiteral("lhcinfo --lhp LHP smaz %1/%2").arg(par[0], par[1]);
+    ASSERT_TRUE(znovu.Chyby.contains(prikaz)) << znovu.Chyby.toStdString();
+    // The advice followed: the transfer goes through again.
+    ASSERT_EQ(Lhcinfo(prikaz.split(QLatin1Char(' ')).mid(1)), 0);
+    const TBeh potom = Spust(prevod);
+    EXPECT_EQ(potom.Kod, 0) << potom.Chyby.toStdString();
+}
+
 // The key check of PLAVA against the database: the export of the unit
 // saved there leaves no row of the source missing in the database; a unit
 // the database lacks is named.

@@ -108,14 +108,20 @@ void MakeScrollable(QWidget& window)
     area->show();
 }
 
+// The width the menu bar of a main window asks for (0 without one).
+int MenuBarWidth(QWidget& window)
+{
+    if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->menuWidget())
+        if (auto* bar = qobject_cast<QMenuBar*>(main->menuWidget()))
+            return bar->sizeHint().width();
+    return 0;
+}
+
 // The width a main window sized by its layout needs for its menu bar and
 // for the texts its line edits hold (their layout widens them with it).
 int WidthForTexts(QWidget& window)
 {
-    int width = window.width();
-    if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->menuWidget())
-        if (auto* bar = qobject_cast<QMenuBar*>(main->menuWidget()))
-            width = std::max(width, bar->sizeHint().width());
+    const int width = std::max(window.width(), MenuBarWidth(window));
     int missing = 0;
     for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
         if (edit->text().isEmpty() || !edit->isVisibleTo(&window) || edit->maximumWidth() < QWIDGETSIZE_MAX)
@@ -127,6 +133,16 @@ int WidthForTexts(QWidget& window)
     return std::max(width, window.width() + missing);
 }
 
+// Widens the window to `width`, as far as the screen lets it.
+void WidenTo(QWidget& window, int width)
+{
+    const QMargins frame = WindowFrame(window);
+    const int room = AvailableArea(window).width() - frame.left() - frame.right();
+    width = std::min(width, room);
+    if (width > window.width())
+        window.resize(width, window.height());
+}
+
 // The window widened (within the screen) for its menu bar and texts; the
 // width it was given is kept in a property, so that a later text widens it
 // again only while the user has not resized it.
@@ -134,11 +150,7 @@ constexpr auto kFittedWidth = "vardoFittedWidth";
 
 void WidenForTexts(QWidget& window)
 {
-    const QMargins frame = WindowFrame(window);
-    const int room = AvailableArea(window).width() - frame.left() - frame.right();
-    const int width = std::min(WidthForTexts(window), room);
-    if (width > window.width())
-        window.resize(width, window.height());
+    WidenTo(window, WidthForTexts(window));
     window.setProperty(kFittedWidth, window.width());
 }
 
@@ -160,6 +172,38 @@ void FollowShownTexts(QWidget& window)
     }
 }
 
+// Set while a window's place was chosen with an assumed frame.
+constexpr auto kFrameAssumed = "vardoFrameAssumed";
+
+// Whether the window system has not told the window's frame yet.
+bool FrameUnknown(const QWidget& window) { return window.frameGeometry() == window.geometry(); }
+
+// Moves the window, by its client area, so that its frame lies on the area.
+void PlaceOnScreen(QWidget& window, const QRect& area, const QMargins& frame)
+{
+    const QWidget* owner = Owner(window);
+    const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : area;
+    const QPoint at = PlacedClientPosition(area, frame, window.geometry(), around);
+    // The client's place, never the frame's: before the window is mapped
+    // a move would take the frame's place for the client's.
+    if (at != window.geometry().topLeft())
+        window.setGeometry(QRect(at, window.size()));
+}
+
+// A window placed with an assumed frame, now framed: placed again with
+// its real frame.
+void PlaceWithRealFrame(QWidget& window)
+{
+    if (!window.property(kFrameAssumed).toBool() || FrameUnknown(window))
+        return;
+    window.setProperty(kFrameAssumed, false);
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect area = AvailableArea(window);
+    if (!area.isEmpty())
+        PlaceOnScreen(window, area, WindowFrame(window));
+}
+
 class TWindowFitter final : public QObject {
 public:
     using QObject::QObject;
@@ -167,13 +211,17 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && object->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(object);
-            if (IsFittedWindow(*w) && !fitting_) {
-                fitting_ = true;
-                FitWindowToScreen(*w);
-                fitting_ = false;
-            }
+        if (!object->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(object);
+        if (event->type() == QEvent::Show && IsFittedWindow(*w) && !fitting_) {
+            fitting_ = true;
+            FitWindowToScreen(*w);
+            fitting_ = false;
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && w->isWindow() && !fitting_) {
+            fitting_ = true;
+            PlaceWithRealFrame(*w);
+            fitting_ = false;
         }
         return false;
     }
@@ -183,6 +231,16 @@ private:
 };
 
 } // namespace
+
+QPoint PlacedClientPosition(const QRect& area, const QMargins& frame, const QRect& client, const QRect& around)
+{
+    QRect place = client.marginsAdded(frame);
+    if (!area.contains(place))
+        place.moveCenter(around.center());
+    place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
+    return place.topLeft() + QPoint(frame.left(), frame.top());
+}
 
 QRect AvailableArea(const QWidget& window)
 {
@@ -217,10 +275,14 @@ void FitWindowToScreen(QWidget& window)
     const QMargins frame = WindowFrame(window);
     const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
 
-    // A main window (a window of no owner) that its layout sized.
-    if (!window.testAttribute(Qt::WA_Resized) && (qobject_cast<QMainWindow*>(&window) || !window.parentWidget())) {
+    // A main window (a window of no owner) that its layout sized; one that
+    // the program gave a size still shows its whole menu bar.
+    const bool mainWindow = qobject_cast<QMainWindow*>(&window) != nullptr;
+    if (!window.testAttribute(Qt::WA_Resized) && (mainWindow || !window.parentWidget())) {
         WidenForTexts(window);
         FollowShownTexts(window);
+    } else if (mainWindow) {
+        WidenTo(window, MenuBarWidth(window));
     }
     const QSize wanted = window.size().expandedTo(window.minimumSize());
     // A message box sizes itself to its text as it shows; its text is kept
@@ -241,17 +303,10 @@ void FitWindowToScreen(QWidget& window)
         window.resize(target.boundedTo(room));
     }
 
-    const QSize outer(window.width() + frame.left() + frame.right(), window.height() + frame.top() + frame.bottom());
-    QRect place(window.geometry().topLeft() - QPoint(frame.left(), frame.top()), outer);
-    if (!area.contains(place)) {
-        const QWidget* owner = Owner(window);
-        const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : area;
-        place.moveCenter(around.center());
-    }
-    place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
-    place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
-    if (place.topLeft() + QPoint(frame.left(), frame.top()) != window.geometry().topLeft())
-        window.move(place.topLeft());
+    PlaceOnScreen(window, area, frame);
+    // The frame is only assumed until the window system has framed the
+    // window: the place is checked again once it is known.
+    window.setProperty(kFrameAssumed, FrameUnknown(window) && !frame.isNull());
 }
 
 void CentreOnScreen(QWidget& window)
@@ -259,7 +314,7 @@ void CentreOnScreen(QWidget& window)
     const QMargins frame = WindowFrame(window);
     QRect place(QPoint(), window.size().grownBy(frame));
     place.moveCenter(AvailableArea(window).center());
-    window.move(place.topLeft());
+    window.setGeometry(QRect(place.topLeft() + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 void InstallWindowFitting(QApplication& app)

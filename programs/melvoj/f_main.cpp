@@ -27,6 +27,7 @@
 #include "script/shell/maintool.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -789,20 +790,60 @@ void TMainForm::resizeEvent(QResizeEvent* event)
     const QSize from = laidOut_.isValid() ? laidOut_ : event->oldSize();
     const TProportionalResize fit = KeepProportions(from, event->size(), ratio_);
     resizeGuard_ = false;
+    if (fit.m != fit.d && (!designed_.isValid() || from == designed_)) {
+        designed_ = from;
+        KeepDesignedCaptions();
+    }
     ScaleBy(fit.m, fit.d);
     laidOut_ = fit.m == fit.d ? event->size() : fit.size;
+    if (fit.m != fit.d)
+        FitScaledCaptions(laidOut_);
     // A maximised or full-screen window keeps the size the screen gives it.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && fit.size != event->size())
         resize(fit.size);
     resizeGuard_ = true;
 }
 
+void TMainForm::KeepDesignedCaptions()
+{
+    designedCaptions_.clear();
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w))
+            designedCaptions_.push_back({w, w->geometry(), w->font()});
+}
+
+void TMainForm::FitScaledCaptions(const QSize& size)
+{
+    // The scaled fonts are not as wide as the scaled room in every size.
+    if (size != designed_) {
+        FitCaptions(*this);
+        return;
+    }
+    for (const TCaptionPlace& caption : designedCaptions_)
+        if (QWidget* w = caption.control.data()) {
+            w->setGeometry(caption.place);
+            w->setFont(caption.font);
+        }
+}
+
 void TMainForm::ShowNotYetAvailable() { platform::Ui().Inform(NotAvailableMessage(), QStringLiteral("Melvoj")); }
 
-void InstallMainForm()
+QString DataDirectoryArgument(const QStringList& arguments)
 {
-    script::TOldMainTool::SetMainWindowFactory(
-        [](script::TOldMainTool* tool) -> QWidget* { return new TMainForm(platform::ProgramDir(), tool); });
+    for (const QString& argument : arguments)
+        if (!argument.startsWith(QLatin1Char('-')) &&
+            QFileInfo(argument).suffix().compare(QLatin1String("INI"), Qt::CaseInsensitive) != 0)
+            return QFileInfo(argument).absoluteFilePath();
+    return {};
+}
+
+void InstallMainForm(const QString& dataDirectory)
+{
+    script::TOldMainTool::SetMainWindowFactory([dataDirectory](script::TOldMainTool* tool) -> QWidget* {
+        auto* form = new TMainForm(platform::ProgramDir(), tool);
+        form->SetDataDirectory(dataDirectory);
+        return form;
+    });
 }
 
 } // namespace melvoj

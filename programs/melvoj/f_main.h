@@ -11,12 +11,16 @@
 #include "programs/melvoj/bindings.h"
 #include "programs/melvoj/settings.h"
 
+#include <QFont>
 #include <QHash>
+#include <QRect>
 #include <QSize>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -80,6 +84,8 @@ public:
     explicit TMainForm(const QString& programDirectory, script::TOldMainTool* tool = nullptr,
                        QWidget* parent = nullptr);
 
+    // The unit directory to open in place of the one vzv.ini names.
+    void SetDataDirectory(const QString& directory) { dataDirectory_ = directory; }
     bool WideScreen() const { return wideScreen_; }
     double Ratio() const { return ratio_; }
     QWidget* Panel() const { return panel_; }
@@ -257,6 +263,7 @@ private:
     QString PhsIni() const;
 
     QString programDirectory_;
+    QString dataDirectory_; // given on the command line; empty: vzv.ini's
     script::TOldMainTool* tool_ = nullptr;
     QWidget* panel_ = nullptr;
     QMenu* popupMenu1_ = nullptr;
@@ -275,6 +282,18 @@ private:
     // The size the contents are laid out for: a maximised window keeps the
     // screen's size while its contents keep the proportions inside it.
     QSize laidOut_;
+    // The captions (labels and buttons) as the designed layout shows them:
+    // the layout is scaled from them, each scaled layout fits its captions
+    // anew, and the designed size gets them back as they were.
+    struct TCaptionPlace {
+        QPointer<QWidget> control;
+        QRect place;
+        QFont font;
+    };
+    QSize designed_;
+    std::vector<TCaptionPlace> designedCaptions_;
+    void KeepDesignedCaptions();
+    void FitScaledCaptions(const QSize& size);
     TEditorSettings settings_;
     TLastPosition position_;
     QString rememberedNumber_; // the compartment number field's text when it was entered
@@ -282,6 +301,10 @@ private:
     // The cursor rules of the scripts, run on the unit's presentation row.
     std::unique_ptr<forest::ui::TPravidlaZModelu> rules_;
 };
+
+// What the editor says when asked to open a first-generation set, which it
+// does not edit (nor write into).
+QString FirstGenerationMessage(const QString& directory);
 
 // The message of a command that is not available in this program yet.
 QString NotAvailableMessage();
@@ -295,7 +318,14 @@ platform::db::TTable* TableOfCodeList(framework::TPersistent& object);
 // property editor open the data viewer on the code-list tables.
 void RegisterEditorClasses();
 
-// Makes the main tool create this window as the program's main window.
-void InstallMainForm();
+// The unit directory named on the command line: the first argument that is
+// neither an option nor the options file (.INI), made absolute; empty when
+// none is given.
+QString DataDirectoryArgument(const QStringList& arguments);
+
+// Makes the main tool create this window as the program's main window; the
+// window opens the unit of `dataDirectory`, or without one the unit that
+// vzv.ini names.
+void InstallMainForm(const QString& dataDirectory = {});
 
 } // namespace melvoj

@@ -35,6 +35,14 @@ const QString kRulesFile = QStringLiteral("PohKurz.kem");
 
 } // namespace
 
+QString FirstGenerationMessage(const QString& directory)
+{
+    return QStringLiteral("V adresáři \"%1\" je sada první generace (Zevlo 97). Melvoj upravuje jen sady druhé "
+                          "generace (Zevlo 98): převeďte ji programem Ostrapa („Z ZEVLU 97 do ZEVLU 98“, "
+                          "ostrapa --batch 97do98 ZDROJ97 CIL) a otevřete převedenou sadu. Sada zůstala beze změny.")
+        .arg(directory);
+}
+
 TMainForm::~TMainForm()
 {
     // The controls let go of the elements before the unit is freed.
@@ -147,10 +155,19 @@ bool TMainForm::OpenUnit()
     PutUnitIntoWorld(session->Unit());
     LoadProgramRules();
 
-    const QString data = platform::IniFile(VzvIni()).ReadString(QStringLiteral("DATABASE"), QStringLiteral("DATA"));
-    const QString directory = platform::DataPathSetting(data);
-    if (directory.isEmpty() || forest::RozpoznejZdroj(directory) == forest::kZdrojNerozpoznan) {
-        platform::Ui().Error(QStringLiteral("V adresáři \"%1\" nejsou data LHP").arg(directory), kCaption);
+    // The unit named on the command line, else the one vzv.ini names.
+    const QString directory =
+        !dataDirectory_.isEmpty()
+            ? dataDirectory_
+            : platform::DataPathSetting(
+                  platform::IniFile(VzvIni()).ReadString(QStringLiteral("DATABASE"), QStringLiteral("DATA")));
+    const int kind = directory.isEmpty() ? forest::kZdrojNerozpoznan : forest::RozpoznejZdroj(directory);
+    if (kind == forest::kZdrojNerozpoznan || kind == forest::kZdrojParadox97) {
+        // The editor works on the second-generation set only: a first-generation
+        // one is left as it is, with what to do about it.
+        platform::Ui().Error(kind == forest::kZdrojParadox97 ? FirstGenerationMessage(directory)
+                                                             : QStringLiteral("V adresáři \"%1\" nejsou data LHP").arg(directory),
+                             kCaption);
         closeHandling_ = false;
         close();
         return false;

@@ -187,4 +187,58 @@ TEST_F(WindowFit, MainWindowShowsItsWholeMenuBarAndTexts)
     EXPECT_EQ(form.width(), own);
 }
 
+TEST_F(WindowFit, MainWindowGivenItsSizeShowsItsWholeMenuBar)
+{
+    QMainWindow window;
+    for (const char* menu : {"Hospodářská kniha", "Plochové tabulky", "Sestavy dle GMB", "Sestavy", "Výpočty",
+                             "Nastavení", "Nápověda", "Konec"})
+        window.menuBar()->addMenu(QString::fromUtf8(menu));
+    window.setCentralWidget(new QWidget);
+    window.resize(320, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_GE(window.width(), window.menuBar()->sizeHint().width());
+    EXPECT_EQ(window.height(), 200);
+    EXPECT_TRUE(Area().contains(window.frameGeometry()));
+}
+
+// The place is chosen for the frame the window system draws, title bar
+// included: given the screen's area, the frame's extents and the client's
+// place, the frame lies on the area.
+TEST(WindowPlacement, TheFrameWithItsTitleBarLiesOnTheScreen)
+{
+    const QRect screen(0, 0, 1024, 768);
+    const QMargins frame(1, 20, 1, 5); // left, title bar, right, bottom
+    struct TPlace {
+        const char* name;
+        QRect client;
+        QRect around;
+        QPoint expected; // the client's top-left; (-1, -1): anywhere on the screen
+    };
+    const QRect owner(100, 100, 600, 400);
+    const std::vector<TPlace> cases = {
+        // Placed with its client at the top: the title bar reached above the screen.
+        {"client at the top edge", QRect(36, 0, 944, 734), screen, QPoint(-1, -1)},
+        {"as tall as the screen allows", QRect(0, 0, 1022, 743), screen, QPoint(1, 20)},
+        {"already whole on the screen", QRect(200, 150, 400, 300), screen, QPoint(200, 150)},
+        {"frame just on the screen", QRect(1, 20, 400, 300), screen, QPoint(1, 20)},
+        {"past the right and bottom edges", QRect(900, 700, 400, 300), screen, QPoint(-1, -1)},
+        // The frame of 202×125 centred on the owner's centre (399, 299).
+        {"off the screen, centred on its owner", QRect(3000, 3000, 200, 100), owner, QPoint(300, 257)},
+        {"larger than the screen keeps its title bar on it", QRect(-50, -50, 1200, 900), screen, QPoint(1, 20)},
+    };
+    for (const TPlace& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPoint at = platform::PlacedClientPosition(screen, frame, c.client, c.around);
+        const QRect placed = QRect(at, c.client.size()).marginsAdded(frame);
+        if (c.client.width() + 2 <= screen.width() && c.client.height() + 25 <= screen.height())
+            EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                                 << placed.height();
+        EXPECT_GE(placed.top(), screen.top());
+        EXPECT_GE(placed.left(), screen.left());
+        if (c.expected != QPoint(-1, -1))
+            EXPECT_EQ(at, c.expected) << at.x() << "," << at.y();
+    }
+}
+
 } // namespace

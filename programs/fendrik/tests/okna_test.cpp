@@ -38,13 +38,15 @@ TEST(FendrikOkna, VypocetAGraf)
     PripravAdresar(d);
     const uiscripttest::TRun run = uiscripttest::RunScript(
         dir.path(), QStringLiteral(FENDRIK_EXE), {QStringLiteral("--nastaveni"), dir.path()},
-        QStringLiteral("show FVyhMenu\nshow ELHCKod\nclick Button1\nclick RBEtat\nchoose CBPocDec 3\nclick BitBtn1\n"
+        QStringLiteral("show FVyhMenu\nshow ELHCKod\nshow ELHPOD\nclick Button1\nclick RBEtat\nchoose CBPocDec 3\nclick BitBtn1\n"
                        "click Vypocet\nshow Memo1\nclick BKonecGrafu\n"
                        // the options window shows the decades last confirmed; "Zpět" keeps them
                        "click Button1\nshow CBPocDec\nclick BitBtn2\nclick BKonec\n"));
     EXPECT_EQ(run.Code, 0) << run.Log.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(run.Log.contains(QStringLiteral("FVyhMenu=Výhledy těžeb")));
     EXPECT_TRUE(run.Log.contains(QStringLiteral("ELHCKod=612403")));
+    // The plan valid from 1.1.2024: the year in which its validity begins.
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("ELHPOD=2024"))) << run.Log.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(run.Log.contains(QStringLiteral("Memo1=Výpočet ukončen !")));
     EXPECT_TRUE(run.Log.contains(QStringLiteral("CBPocDec=3")));
     EXPECT_TRUE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/VyhlCelk.xlsx"))));

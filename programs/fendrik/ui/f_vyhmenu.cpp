@@ -30,6 +30,18 @@ namespace fendrik {
 
 namespace {
 
+// The year in which the plan's validity begins: `LHP_OD` read as a date
+// ("1.1.2024", "2024-01-01") or a year alone; a text that is neither is
+// shown as it is.
+QString RokPlatnosti(const QString& lhpOd)
+{
+    const QString text = lhpOd.trimmed();
+    for (const QString& tvar : {QStringLiteral("d.M.yyyy"), QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy")})
+        if (const QDate datum = QDate::fromString(text.left(10), tvar); datum.isValid())
+            return QString::number(datum.year());
+    return text;
+}
+
 QLineEdit* Pole(const char* jmeno)
 {
     auto* e = new QLineEdit;
@@ -138,8 +150,7 @@ bool TFVyhMenu::Spust()
     ECestaData->setText(Rodic(adresare_.Data));
     ELHCNaz->setText(lhc.LHC_NAZ);
     ELHCKod->setText(QString::number(lhc.LHC_KOD));
-    const QDate od = QDate::fromString(lhc.LHP_OD.left(10), Qt::ISODate);
-    ELHPOD->setText(od.isValid() ? QString::number(od.year()) : lhc.LHP_OD.left(4));
+    ELHPOD->setText(RokPlatnosti(lhc.LHP_OD));
     return true;
 }
 

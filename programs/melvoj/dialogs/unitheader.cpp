@@ -128,10 +128,12 @@ TFHla2000::TFHla2000(forest::TObecnyLesniPrvek& lhc, const QString& adresarDat, 
     auto* panelLhc = new QWidget(this);
     panelLhc->setObjectName(QStringLiteral("PanelLHC"));
     panelLhc->setGeometry(0, 0, 760, 210);
+    // The name's field keeps free room beside it, into which it grows for a
+    // name longer than its design width (a header name holds 40 characters).
     PoleNazev = Pole(panelLhc, "LHC_NAZ", QStringLiteral("Název LHC"), 8, 30, 140);
-    PoleKod = Pole(panelLhc, "LHC_KOD", QStringLiteral("Kód LHC"), 160, 19, 60);
-    PoleOd = Pole(panelLhc, "LHP_OD", QStringLiteral("Počátek platnosti"), 240, 19, 70);
-    PoleDo = Pole(panelLhc, "LHP_DO", QStringLiteral("Konec platnosti"), 340, 19, 70);
+    PoleKod = Pole(panelLhc, "LHC_KOD", QStringLiteral("Kód LHC"), 320, 19, 60);
+    PoleOd = Pole(panelLhc, "LHP_OD", QStringLiteral("Počátek platnosti"), 400, 19, 70);
+    PoleDo = Pole(panelLhc, "LHP_DO", QStringLiteral("Konec platnosti"), 500, 19, 70);
     Popisek(panelLhc, QStringLiteral("Adresář  -  taxátor"), 8, 64);
     EdAdrZevlo = Prvek<QLineEdit>(panelLhc, "EdAdrZevlo", {}, QRect(8, 80, 500, 21));
     Popisek(panelLhc, QStringLiteral("Adresář  -  P0110"), 8, 106);

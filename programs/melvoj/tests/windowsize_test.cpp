@@ -2,6 +2,7 @@
 // stays on the screen, the grids' titles grow with their columns (not
 // beyond them), and restoring gives the designed size and places back.
 #include "programs/melvoj/tests/workingcopy.h"
+#include "dialogs/uiscript/cuttexts.h"
 
 #include <QScreen>
 
@@ -64,6 +65,37 @@ TEST(WindowSize, MaximisedStaysOnTheScreenAndRestoringGivesTheLayoutBack)
     EXPECT_DOUBLE_EQ(species->horizontalHeader()->font().pointSizeF(), titleFont);
     EXPECT_EQ(species->horizontalHeader()->viewport()->fontInfo().pixelSize(), titlePixels);
 
+    form.Session()->Release();
+}
+
+// Grown as maximised on a screen of 1600 × 1000 (a window of 1600 × 981)
+// and on one of 1024 × 768: the contents fill the window, every
+// text shows whole, and restoring gives the designed layout back.
+TEST(WindowSize, ScaledUpEveryTextShowsWhole)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    TMainForm& form = *editor.form;
+    QTest::qWait(20);
+    const QSize designed = form.size();
+    ASSERT_TRUE(dialogs::uiscript::CutTexts(form).isEmpty()) << dialogs::uiscript::CutTexts(form).join('\n').toStdString();
+    for (const QSize& screen : {QSize(1600, 981), QSize(1024, 740), QSize(1600, 981)}) {
+        SCOPED_TRACE(screen.width());
+        form.resize(screen);
+        QTest::qWait(50);
+        // One side fills the window, the other keeps the proportions inside it.
+        EXPECT_TRUE(form.height() == screen.height() || form.width() == screen.width());
+        EXPECT_LE(form.height(), screen.height());
+        const QStringList cut = dialogs::uiscript::CutTexts(form) + dialogs::uiscript::OverlappingLabels(form);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    }
+    form.resize(designed);
+    QTest::qWait(50);
+    EXPECT_EQ(form.size(), designed);
+    const QStringList cut = dialogs::uiscript::CutTexts(form) + dialogs::uiscript::OverlappingLabels(form);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
     form.Session()->Release();
 }
 

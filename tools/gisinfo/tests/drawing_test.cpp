@@ -3,12 +3,14 @@
 #include "programs/quindar/gisimport/tests/blockwriter.h"
 #include "programs/quindar/map/draw/pagelayout.h"
 #include "programs/quindar/map/draw/registration.h"
+#include "programs/quindar/tests/blokcelku.h"
 
 #include "framework/model/modeltools.h"
 #include "framework/model/saver.h"
 #include "platform/print/tests/pdfcheck.h"
 
 #include <QImage>
+#include <QSet>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -69,6 +71,33 @@ TEST_F(Drawing, AMapAsAPicture)
     const QImage small(png);
     EXPECT_EQ(small.pixel(100, 50) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(small.pixel(100, 10) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// The stand map of the sample unit comes with what draws it: its areas
+// fill the picture, each group in its colour.
+TEST_F(Drawing, TheSampleStandMapIsDrawn)
+{
+    const QString bloky = dir_.filePath("BLOKY");
+    quindarsample::ZapisBlokCelku(bloky);
+    QFile script(bloky + QStringLiteral("/mapa.txt"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("ARE=DET.BLK\r\n");
+    script.close();
+    const QString png = dir_.filePath("porostni.png");
+    ASSERT_EQ(Run({QStringLiteral("--kresli"), png, QStringLiteral("--fit"), script.fileName()}), 0) << err_.toStdString();
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    int drawn = 0;
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QRgb c = image.pixel(x, y) & 0xFFFFFF; c != 0xFFFFFFu) {
+                ++drawn;
+                colours.insert(c);
+            }
+    // The squares side by side fill a band across the fitted picture.
+    EXPECT_GT(drawn, image.width() * image.height() / 20);
+    EXPECT_GE(colours.size(), 4); // 1a1, its island 1a3b, 1a2 and 1b1
 }
 
 // The pixels of row y from x0 to x1 (exclusive) that are not white.

@@ -6,6 +6,7 @@
 
 #include "forest/ui/jednopole.h"
 #include "programs/melvoj/dialogs/natureprotection.h"
+#include "programs/melvoj/dialogs/unitheader.h"
 
 #include <QAction>
 #include <QMenu>
@@ -43,6 +44,33 @@ TEST(WholeTexts, TheMainWindowShowsEveryTextWhole)
     faults = Faults(*editor.form);
     EXPECT_TRUE(faults.isEmpty()) << Listed(faults);
 
+}
+
+// "Hlavička LHC a nastavení" as the main window opens it: the unit's name
+// (the sample's "Obecní lesy Nové Město na Moravě", and one of the 40
+// characters the header holds) shows whole beside the other fields.
+TEST(WholeTexts, TheUnitHeaderShowsTheWholeName)
+{
+    platform::ScriptedInteraction ui;
+    TWorkingCopy copy;
+    TEditor editor(copy);
+    ASSERT_TRUE(editor.form->Session());
+    forest::TObecnyLesniPrvek& lhc = *editor.form->Session()->LHC();
+    for (const QString& name : {lhc.GetPropertyAsString(QStringLiteral("LHC_NAZ")),
+                                QStringLiteral("Lesní hospodářský celek Žďár nad Sázavou")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_FALSE(name.isEmpty());
+        lhc.SetPropertyAsString(QStringLiteral("LHC_NAZ"), name);
+        TFHla2000 dialog(lhc, copy.data, copy.phs, copy.program, editor.form.get());
+        dialog.show();
+        QTest::qWait(20); // the fields are fitted once the dialog shows its data
+        auto* field = dialog.findChild<forest::ui::TStringGridMujJednoPole*>(QStringLiteral("StGrmLHC_NAZ"));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), name);
+        const QStringList faults = Faults(dialog);
+        EXPECT_TRUE(faults.isEmpty()) << Listed(faults);
+        dialog.reject();
+    }
 }
 
 TEST(WholeTexts, EachEditionShowsEveryTextWhole)

@@ -540,8 +540,13 @@ void TFormToolManager::FitToInput()
     if (!d || !d->Projection() || !d->Page() || !element)
         return;
     try {
-        if (auto* r = dynamic_cast<TRectEntity*>(element))
+        if (auto* r = dynamic_cast<TRectEntity*>(element)) {
+            // A map whose layers were added without their extent (as the
+            // start scripts add them) takes it in first.
+            if (!r->GetIsValid())
+                r->IncludeElements();
             d->Projection()->FitPageToRectangle(r->GetRectangle(), d->Page());
+        }
         else if (auto* c = dynamic_cast<TCoordinate*>(element))
             d->Projection()->FitPageToWorldRect(c->GetExtent(), d->Page());
     } catch (...) {

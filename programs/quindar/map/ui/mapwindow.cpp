@@ -8,6 +8,7 @@
 #include "platform/ui/interaction.h"
 #include "script/explorer/explorer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -239,6 +240,21 @@ void TStandardImageForm::Repaint()
 {
     if (picture_)
         picture_->update();
+}
+
+void TStandardImageForm::SetVisible(bool visible)
+{
+    if (!visible) {
+        hide();
+        return;
+    }
+    if (!isVisible()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        setWindowModality(modal && modal != this ? Qt::ApplicationModal : Qt::NonModal);
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void TStandardImageForm::ShowScale(const QString& text) { scale_->setText(text); }

@@ -26,7 +26,10 @@ public:
     QImage* Bitmap() override { return &bitmap_; }
     void Repaint() override;
     bool IsVisible() const override { return isVisible(); }
-    void SetVisible(bool visible) override { setVisible(visible); }
+    // Shown in front and active; a map opened from a modal window (the
+    // model explorer) joins its modal session, which would otherwise keep
+    // the map blocked behind it.
+    void SetVisible(bool visible) override;
     QRect Bounds() const override { return geometry(); }
     void SetBounds(const QRect& bounds) override { setGeometry(bounds); }
     QString Caption() const override { return windowTitle(); }

@@ -17,6 +17,7 @@
 #include "platform/db/table.h"
 #include "programs/quindar/gisimport/gisimport.h"
 #include "programs/quindar/gisimport/tests/blockwriter.h"
+#include "programs/quindar/tests/blokcelku.h"
 #include "script/explorer/explorer.h"
 #include "script/explorer/propertyeditor.h"
 #include "script/gis/brenkregisters.h"
@@ -25,8 +26,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "programs/quindar/map/ui/tests/whenshown.h"
@@ -159,6 +162,46 @@ TEST_F(MainToolMessages, ATableOpensInTheDataViewerAnyOtherElementInAMapWindow)
         EXPECT_NE(dynamic_cast<TStandardImageForm*>(managers.first()->Window()), nullptr);
         tool_->FreeTool(managers.first());
     }
+}
+
+// The sample's stand map shown from the modal model explorer ("Zobraz"):
+// the map window opens in front and active, fitted to the map's layers,
+// and its picture shows the areas.
+TEST_F(MainToolMessages, AMapShownFromTheModalExplorerOpensInFrontFittedAndDrawn)
+{
+    quindarsample::ZapisBlokCelku(dir_.path());
+    tool_->GetOptionsObject()->DataDirectory = dir_.path();
+    tool_->AddToLayer(QStringLiteral("ARE_DET"), QStringLiteral("ARE"), QStringLiteral("DET.BLK"));
+    auto* map = new TRectEntity;
+    map->SetName(QStringLiteral("PorostniMapa"));
+    ObjectModel()->SetNextElement(map);
+    // The layer added as the start script adds it, without its extent.
+    map->SetNextElement(tool_->FindOrCreateLayer(QStringLiteral("ARE_DET")));
+    ASSERT_FALSE(map->GetIsValid());
+
+    QDialog explorer;
+    explorer.setWindowTitle(QStringLiteral("Prohlížeč modelu"));
+    explorer.setWindowModality(Qt::ApplicationModal);
+    explorer.show();
+    QApplication::setActiveWindow(&explorer);
+    Send(30, map);
+    QList<TFormToolManager*> managers = SubTools<TFormToolManager>();
+    ASSERT_EQ(managers.size(), 1);
+    auto* window = dynamic_cast<TStandardImageForm*>(managers.first()->Window());
+    ASSERT_NE(window, nullptr);
+    QTest::qWait(50);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(QApplication::activeModalWidget(), window) << "the explorer would keep it blocked";
+    EXPECT_GT(managers.first()->GetScale(), 0);
+    EXPECT_NE(window->findChild<QLabel*>(QStringLiteral("l_M"))->text(), ScaleText(0));
+    const QImage& picture = *window->Bitmap();
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            drawn += picture.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(drawn, picture.width() * picture.height() / 20);
+    tool_->FreeTool(managers.first());
 }
 
 TEST_F(MainToolMessages, ImportedLayersBecomeANewData)

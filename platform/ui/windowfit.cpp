@@ -263,7 +263,10 @@ QMargins WindowFrame(const QWidget& window)
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal") ||
         window.windowFlags().testFlag(Qt::FramelessWindowHint))
         return QMargins();
-    return QMargins(4, 30, 4, 4);
+    // Until the window manager has framed the window its frame is assumed,
+    // on the generous side of the usual managers' borders (openbox: 1, 20,
+    // 1, 5), so that the first placement already keeps the frame whole.
+    return QMargins(6, 32, 6, 6);
 }
 
 void FitWindowToScreen(QWidget& window)

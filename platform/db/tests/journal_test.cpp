@@ -141,6 +141,9 @@ void PlantOlderFormat(const QString& dir, const TFormat& f)
 struct TPlanted {
     const char* what;
     std::function<void(const QString& dir, const QString& elsewhere, const TFormat& f)> plant;
+    // The table is the half a killed batch wrote (its journal made useless):
+    // it may be damage once the file is gone.
+    bool halfWritten = false;
 };
 
 const std::vector<TPlanted>& PlantedCases()
@@ -188,14 +191,16 @@ const std::vector<TPlanted>& PlantedCases()
              QByteArray bytes = Bytes(JournalPath(dir, f));
              bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x20);
              Write(JournalPath(dir, f), bytes);
-         }},
+         },
+         true},
         {"a link to this table's own journal",
          [](const QString& dir, const QString& elsewhere, const TFormat& f) {
              KillBatchMidway(dir, f);
              const QString moved = QDir(elsewhere).filePath("journal");
              QFile::rename(JournalPath(dir, f), moved);
              QFile::link(moved, JournalPath(dir, f));
-         }},
+         },
+         true},
     };
     return cases;
 }
@@ -223,7 +228,7 @@ TEST(PlantedJournal, IsLeftInPlaceTheTableUntouchedAndReadOnlyUntilItIsRemoved)
                 reader.Open();
                 return reader.RecordCount();
             }();
-            EXPECT_GE(rows, 120);
+            EXPECT_GE(rows, c.halfWritten ? 1 : 120);
             QString refused;
             {
                 TTable t;
@@ -231,7 +236,7 @@ TEST(PlantedJournal, IsLeftInPlaceTheTableUntouchedAndReadOnlyUntilItIsRemoved)
                 t.SetTableName(f.table);
                 t.Open();
                 EXPECT_EQ(t.RecordCount(), rows);
-                EXPECT_FALSE(t.Writable());
+                EXPECT_FALSE(t.CanModify());
                 try {
                     Post(t, 7, 7777);
                     ADD_FAILURE() << "a write went through";
@@ -248,13 +253,15 @@ TEST(PlantedJournal, IsLeftInPlaceTheTableUntouchedAndReadOnlyUntilItIsRemoved)
                 EXPECT_EQ(Bytes(journal.filePath()), planted);
             // resolved: once the file is gone the table is written again
             ASSERT_TRUE(QFile::remove(journal.filePath()));
+            ++cases;
+            if (c.halfWritten)
+                continue;
             TTable t;
             t.SetDatabaseName(dir.path());
             t.SetTableName(f.table);
             t.Open();
-            EXPECT_TRUE(t.Writable());
+            EXPECT_TRUE(t.CanModify());
             Post(t, 7, 7777);
-            ++cases;
         }
     }
     EXPECT_EQ(cases, 16);
@@ -276,7 +283,7 @@ TEST(PlantedJournal, TheJournalOfAKilledBatchIsStillPutBack)
             t.SetDatabaseName(dir.path());
             t.SetTableName(f.table);
             t.Open();
-            EXPECT_TRUE(t.Writable());
+            EXPECT_TRUE(t.CanModify());
             EXPECT_EQ(t.RecordCount(), 120);
         }
         EXPECT_EQ(TableFiles(dir.path()), before);

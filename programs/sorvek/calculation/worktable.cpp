@@ -67,12 +67,14 @@ QString SouborTabulky(const QString& adresar, const QString& zaklad, const QStri
     return QFileInfo(cesta).isFile() ? cesta : QString();
 }
 
-// Removes what a calculation of the table stopped earlier left in its folder.
+// Removes the files of the table in its calculation's folder: what a
+// calculation stopped earlier left, or what the keying kept beside.
 void UklidSlozkuVypoctu(const QString& slozka, const QString& zaklad)
 {
-    for (const QString& pripona : {QStringLiteral(".DB"), QStringLiteral(".PX")})
-        if (const QString f = SouborTabulky(slozka, zaklad, pripona); !f.isEmpty())
-            QFile::remove(f);
+    const QDir dir(slozka);
+    for (const QString& jmeno : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (jmeno.startsWith(zaklad + QLatin1Char('.'), Qt::CaseInsensitive))
+            QFile::remove(dir.filePath(jmeno));
 }
 
 } // namespace
@@ -200,6 +202,7 @@ void TPracovniTabulka::Vymen()
         platform::ReplaceFileAtomically(nova, stara);
     }
     platform::db::faults::BeforeWrite(slozka);
+    UklidSlozkuVypoctu(slozka, zaklad);
     QDir().rmdir(slozka);
     tabulka_.SetDatabaseName(adresar_);
 }

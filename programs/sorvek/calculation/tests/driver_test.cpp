@@ -137,16 +137,17 @@ TEST_F(SorvekVypocet, AKillAtAWriteLeavesEveryWorkTableWholeAndTheStoppedOneUnfi
             ::alarm(60);
             f::Arm(f::TFault::Kill, n);
             QString c;
-            Spust(c);
-            ::_exit(0);
+            const bool hotovo = Spust(c);
+            std::cerr << "zápis " << n << ": " << c.toStdString() << "\n";
+            ::_exit(hotovo ? 0 : 3);
         }
         int stav = 0;
         ASSERT_EQ(::waitpid(pid, &stav, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(stav) && WTERMSIG(stav) == SIGKILL) << "zápis " << n;
+        ASSERT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 137) << "zápis " << n; // the fault point's kill
         ++zabito;
         QStringList rozpracovane;
         for (const auto& [soubor, radky] : cele) {
-            if (!NedokoncenyVypocet(QDir(adresar).filePath(soubor)).isEmpty())
+            if (!sorvek::NedokoncenyVypocet(QDir(adresar).filePath(soubor)).isEmpty())
                 rozpracovane << soubor;
             platform::db::TTable t; // a writable open: what a kill left is mended or undone
             t.SetTableName(QDir(adresar).filePath(soubor));
@@ -161,7 +162,7 @@ TEST_F(SorvekVypocet, AKillAtAWriteLeavesEveryWorkTableWholeAndTheStoppedOneUnfi
     // a whole run completes every table again
     ASSERT_TRUE(Spust(chyba)) << chyba.toStdString();
     for (const auto& [soubor, radky] : cele) {
-        EXPECT_TRUE(NedokoncenyVypocet(QDir(adresar).filePath(soubor)).isEmpty()) << soubor.toStdString();
+        EXPECT_TRUE(sorvek::NedokoncenyVypocet(QDir(adresar).filePath(soubor)).isEmpty()) << soubor.toStdString();
         EXPECT_EQ(Radky(soubor), radky) << soubor.toStdString();
     }
     EXPECT_TRUE(QDir(adresar).entryList({QStringLiteral("*.~vypocet")}, QDir::Dirs).isEmpty());

@@ -5,6 +5,7 @@
 #include "platform/fs/atomicfile.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -14,13 +15,16 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::db::detail {
 namespace {
 
-constexpr char kMagicWithoutMark[] = "VARDO-DAVKA-1";
-constexpr char kMagic[] = "VARDO-DAVKA-2";
+// Older versions wrote "VARDO-DAVKA-1" (no mark) and "VARDO-DAVKA-2" (no
+// checksum, no identity of the table): neither proves what it is for.
+constexpr char kMagic[] = "VARDO-DAVKA-3";
+constexpr qsizetype kChecksumBytes = 32; // SHA-256 of the bytes before it
 
 const QString kMarkPrefix = QStringLiteral(".~davka.");
 const QString kMarkSuffix = QStringLiteral(".hotovo");
@@ -38,6 +42,65 @@ void SyncDirectory(const QString& dir)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+QByteArray Checksum(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// The bytes of the file at `path`, opened without following a link and only
+// when it is a plain file (a planted pipe would block the open for good);
+// nothing and the reason when it cannot be read so, nothing and no reason
+// when there is no such file.
+std::optional<QByteArray> ReadPlainFile(const QString& path, QString& fault)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error != ENOENT)
+            fault = error == ELOOP ? QStringLiteral("na jeho místě je odkaz")
+                                   : QStringLiteral("nelze jej otevřít (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+        return std::nullopt;
+    }
+    QFile file;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fault = QStringLiteral("není to obyčejný soubor");
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// Why the journal's content cannot be one this layer wrote for a table of
+// `journal.dbSize` bytes: every piece it puts back lies inside the table.
+QString OutsideTheTable(const TBatchJournal& j)
+{
+    const auto inside = [&](qint64 offset, qint64 size) { return offset >= 0 && size <= j.dbSize && offset <= j.dbSize - size; };
+    if (j.oldHeader.isEmpty() || j.oldHeader.size() != j.newHeader.size() || !inside(0, j.oldHeader.size()))
+        return QStringLiteral("jeho hlavička neodpovídá tabulce");
+    for (const auto& [offset, old] : j.dbBlocks)
+        if (!inside(offset, old.size()))
+            return QStringLiteral("vrací bajty mimo tabulku (na pozici %1)").arg(offset);
+    if (j.pxSize < kJournalWithoutIndex || (j.pxSize >= 0 && j.px.size() != j.pxSize))
+        return QStringLiteral("jeho primární index neodpovídá tabulce");
+    return {};
+}
+
+// Why the journal is not for the open table file: another file (device,
+// inode), another format, or a table that is now shorter than the journal
+// says it was when the batch began (a batch never shortens a table).
+QString ForeignToTable(const TBatchJournal& j, const TFile& db, qint64 headerBytes)
+{
+    const TFileStamp stamp = db.Stamp();
+    if (j.device != quint64(stamp.device) || j.inode != quint64(stamp.inode))
+        return QStringLiteral("byl zapsán pro jiný soubor, než je tato tabulka");
+    if (j.oldHeader.size() != headerBytes)
+        return QStringLiteral("jeho hlavička neodpovídá tabulce");
+    if (stamp.size < j.dbSize)
+        return QStringLiteral("vrací bajty mimo tabulku (tabulka má %1 bajtů, deník uvádí %2)").arg(stamp.size).arg(j.dbSize);
+    return {};
 }
 
 } // namespace
@@ -104,7 +167,15 @@ QString BatchJournalPath(const QString& tablePath)
 
 bool BatchJournalExists(const QString& tablePath)
 {
-    return QFileInfo::exists(BatchJournalPath(tablePath));
+    const QFileInfo info(BatchJournalPath(tablePath));
+    return info.exists() || info.isSymLink();
+}
+
+void RecordTableIdentity(TBatchJournal& journal, const TFile& table)
+{
+    const TFileStamp stamp = table.Stamp();
+    journal.device = quint64(stamp.device);
+    journal.inode = quint64(stamp.inode);
 }
 
 void WriteBatchJournal(const QString& tablePath, const TBatchJournal& journal)
@@ -112,12 +183,13 @@ void WriteBatchJournal(const QString& tablePath, const TBatchJournal& journal)
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << QByteArray(kMagic) << journal.oldHeader << journal.newHeader << journal.dbSize
-            << quint32(journal.dbBlocks.size());
+        out << QByteArray(kMagic) << journal.device << journal.inode << journal.oldHeader << journal.newHeader
+            << journal.dbSize << quint32(journal.dbBlocks.size());
         for (const auto& [offset, old] : journal.dbBlocks)
             out << offset << old;
         out << journal.pxSize << journal.px << journal.mark;
     }
+    bytes += Checksum(bytes);
     const QString path = BatchJournalPath(tablePath);
     faults::BeforeWrite(path);
     try {
@@ -128,30 +200,46 @@ void WriteBatchJournal(const QString& tablePath, const TBatchJournal& journal)
     }
 }
 
-std::optional<TBatchJournal> ReadBatchJournal(const QString& tablePath)
+std::optional<TBatchJournal> ReadBatchJournal(const QString& tablePath, QString* fault)
 {
-    QFile file(BatchJournalPath(tablePath));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QDataStream in(&file);
+    QString why;
+    const auto result = [&](std::optional<TBatchJournal> journal) {
+        if (fault)
+            *fault = why;
+        return journal;
+    };
+    const std::optional<QByteArray> bytes = ReadPlainFile(BatchJournalPath(tablePath), why);
+    if (!bytes)
+        return result(std::nullopt);
+    const QByteArray body = bytes->chopped(qMin(kChecksumBytes, bytes->size()));
+    QDataStream in(body);
     QByteArray magic;
+    in >> magic;
+    if (magic != kMagic) {
+        why = magic.startsWith("VARDO-DAVKA-") ? QStringLiteral("je ve tvaru starší verze, který neprokazuje, k čemu patří")
+                                                : QStringLiteral("není to deník dávky zápisů");
+        return result(std::nullopt);
+    }
+    if (bytes->size() < kChecksumBytes || Checksum(body) != bytes->right(kChecksumBytes)) {
+        why = QStringLiteral("je poškozen nebo neúplný (nesouhlasí jeho kontrolní součet)");
+        return result(std::nullopt);
+    }
     TBatchJournal j;
     quint32 blocks = 0;
-    in >> magic >> j.oldHeader >> j.newHeader >> j.dbSize >> blocks;
-    if (in.status() != QDataStream::Ok || (magic != kMagic && magic != kMagicWithoutMark))
-        return std::nullopt;
+    in >> j.device >> j.inode >> j.oldHeader >> j.newHeader >> j.dbSize >> blocks;
     for (quint32 i = 0; i < blocks && in.status() == QDataStream::Ok; ++i) {
         qint64 offset = 0;
         QByteArray old;
         in >> offset >> old;
         j.dbBlocks.emplace_back(offset, old);
     }
-    in >> j.pxSize >> j.px;
-    if (magic == kMagic)
-        in >> j.mark;
-    if (in.status() != QDataStream::Ok)
-        return std::nullopt;
-    return j;
+    in >> j.pxSize >> j.px >> j.mark;
+    if (in.status() != QDataStream::Ok || !in.atEnd()) {
+        why = QStringLiteral("není to deník dávky zápisů");
+        return result(std::nullopt);
+    }
+    why = OutsideTheTable(j);
+    return result(why.isEmpty() ? std::optional(std::move(j)) : std::nullopt);
 }
 
 bool JournalCommitted(const QString& tablePath, const TBatchJournal& journal)
@@ -200,11 +288,20 @@ void RemoveBatchJournal(const QString& tablePath)
     QFile::remove(path);
 }
 
-void RecoverStoppedBatch(const QString& tablePath, TFile& db, qint64 headerBytes, const QString& pxPath, bool repairsAllowed)
+QString RecoverStoppedBatch(const QString& tablePath, TFile& db, qint64 headerBytes, const QString& pxPath, bool repairsAllowed)
 {
-    const std::optional<TBatchJournal> journal = ReadBatchJournal(tablePath);
+    if (!BatchJournalExists(tablePath))
+        return {};
+    QString fault;
+    const std::optional<TBatchJournal> journal = ReadBatchJournal(tablePath, &fault);
+    if (journal)
+        fault = ForeignToTable(*journal, db, headerBytes);
+    if (!fault.isEmpty())
+        return QStringLiteral("Vedle tabulky %1 leží soubor %2, který nelze použít jako deník jejího zápisu: %3. "
+                              "Tabulka se podle něj neměnila a lze ji jen číst, dokud soubor neprověříte a neodstraníte.")
+            .arg(tablePath, BatchJournalPath(tablePath), fault);
     if (!journal)
-        return;
+        return {}; // gone meanwhile: another program finished with it
     // Its batch's program is gone: it held the lock this open holds now.
     const bool mayWrite = db.Writable() && repairsAllowed && db.TryLock(true);
     if (JournalCommitted(tablePath, *journal)) {
@@ -213,12 +310,12 @@ void RecoverStoppedBatch(const QString& tablePath, TFile& db, qint64 headerBytes
             RemoveBatchJournal(tablePath);
             RemoveFinishedBatchMarks(QFileInfo(tablePath).path());
         }
-        return;
+        return {};
     }
     if (!JournalMatches(*journal, db.ReadAt(0, headerBytes))) {
         if (mayWrite)
             RemoveBatchJournal(tablePath); // another program wrote since: stale
-        return;
+        return {};
     }
     if (!mayWrite)
         throw EDatabaseError(TDbErrorCode::InvalidStructure,
@@ -227,6 +324,7 @@ void RecoverStoppedBatch(const QString& tablePath, TFile& db, qint64 headerBytes
                                  .arg(tablePath));
     UndoFromJournal(*journal, db, pxPath);
     RemoveBatchJournal(tablePath);
+    return {};
 }
 
 } // namespace platform::db::detail

@@ -27,14 +27,19 @@ namespace platform::db::detail {
 constexpr qint64 kJournalWithoutIndex = -2;
 
 struct TBatchJournal {
+    quint64 device = 0; // the table file's identity when the batch began
+    quint64 inode = 0;
     QByteArray oldHeader; // the table's header counts (0x58 bytes) before the batch
     QByteArray newHeader; // the same as the batch writes them
     qint64 dbSize = 0;
     std::vector<std::pair<qint64, QByteArray>> dbBlocks; // offset, old bytes
     qint64 pxSize = -1; // -1: the table had no .PX; kJournalWithoutIndex: an unkeyed table's
     QByteArray px;      // the old .PX whole
-    QString mark;       // the file name of the batch's commit mark (empty in older journals)
+    QString mark;       // the file name of the batch's commit mark
 };
+
+// Puts the open table file's device and inode into the journal.
+void RecordTableIdentity(TBatchJournal& journal, const TFile& table);
 
 // A new commit mark's file name, and its path beside a table of the batch.
 QString NewBatchMarkName();
@@ -48,12 +53,15 @@ void RemoveBatchMark(const QString& dir, const QString& mark);
 void RemoveFinishedBatchMarks(const QString& dir);
 
 QString BatchJournalPath(const QString& tablePath);
+// Whether anything lies under the journal's name (a link too).
 bool BatchJournalExists(const QString& tablePath);
 // Written whole (beside, renamed in) and on the disk; EDatabaseError
 // (FileError) naming the table when it cannot be.
 void WriteBatchJournal(const QString& tablePath, const TBatchJournal& journal);
-// The journal beside the table; nothing when there is none or it is not one.
-std::optional<TBatchJournal> ReadBatchJournal(const QString& tablePath);
+// The journal beside the table, read without following a link, its
+// checksum and offsets checked; nothing when there is none (`fault` empty)
+// or it is not one this layer wrote whole (`fault` says why, in Czech).
+std::optional<TBatchJournal> ReadBatchJournal(const QString& tablePath, QString* fault = nullptr);
 // Whether the journal's batch reached its commit point (every table written).
 bool JournalCommitted(const QString& tablePath, const TBatchJournal& journal);
 // Whether the journal is for the table as it stands: its header as before
@@ -65,14 +73,16 @@ bool JournalMatches(const TBatchJournal& journal, const QByteArray& header);
 // did not exist is removed), forced to the disk. EDatabaseError on failure.
 void UndoFromJournal(const TBatchJournal& journal, TFile& db, const QString& pxPath);
 void RemoveBatchJournal(const QString& tablePath);
-// At the open of a table: a journal beside it belongs to a batch stopped
-// while it wrote. When the batch had reached its commit point the table is
+// At the open of a table: a journal beside it that proves it was written
+// for this table file belongs to a batch stopped while it wrote. When the batch had reached its commit point the table is
 // whole as after it, and the journal goes (a mark no journal names then
 // goes too); otherwise the table is put back from it when this open may
 // repair it (writable, `repairsAllowed`, the lock taken exclusively), and a
 // stale journal is removed; EDatabaseError when the table is not whole and
 // this open cannot put it back. `headerBytes`: how much of the file's start
-// the journal's headers hold.
-void RecoverStoppedBatch(const QString& tablePath, TFile& db, qint64 headerBytes, const QString& pxPath, bool repairsAllowed);
+// the journal's headers hold. A file under the journal's name that does not
+// prove it is left as it is: the answer is then the message that names it,
+// and the table is to be opened read-only; otherwise the answer is empty.
+QString RecoverStoppedBatch(const QString& tablePath, TFile& db, qint64 headerBytes, const QString& pxPath, bool repairsAllowed);
 
 } // namespace platform::db::detail

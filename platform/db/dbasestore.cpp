@@ -350,8 +350,8 @@ void TDBaseStore::OpenLockFile()
 TLoadedRows TDBaseStore::Load()
 {
     OpenLockFile();
-    RecoverStoppedBatch(path_, lock_, 32, QString(), RepairsAllowed());
-    writable_ = lock_.Writable();
+    heldJournal_ = RecoverStoppedBatch(path_, lock_, 32, QString(), RepairsAllowed());
+    writable_ = lock_.Writable() && heldJournal_.isEmpty();
     // read through a handle that never writes
     DBFHandle h = OpenDbf(path_, false);
     if (!h)
@@ -662,6 +662,7 @@ void TDBaseStore::WriteDeferred()
     // What the writing overwrites goes to the journal first: the header and
     // the older records it rewrites, the size the appended ones extend.
     TBatchJournal journal;
+    RecordTableIdentity(journal, lock_);
     journal.oldHeader = HeaderBytes();
     journal.dbSize = lock_.Size();
     journal.pxSize = kJournalWithoutIndex;

@@ -412,7 +412,7 @@ void TParadoxStore::OpenFiles()
 TLoadedRows TParadoxStore::Load()
 {
     OpenFiles();
-    RecoverStoppedBatch(path_, db_, 0x58, pxPath_, RepairsAllowed());
+    heldJournal_ = RecoverStoppedBatch(path_, db_, 0x58, pxPath_, RepairsAllowed());
     stamp_ = db_.Stamp();
     header_ = ParseHeader(ReadHeaderBlock(db_), path_);
     if (header_.fileType != kFileKeyed && header_.fileType != kFileUnkeyed)
@@ -437,7 +437,7 @@ TLoadedRows TParadoxStore::Load()
         cache_.reset();
         return rows;
     }
-    writable_ = db_.Writable();
+    writable_ = db_.Writable() && heldJournal_.isEmpty();
     memo_.Close();
     memo_.Open(writable_);
     TLoadedRows onDemand;
@@ -1335,6 +1335,7 @@ void TParadoxStore::Flush()
 void TParadoxStore::WriteJournal(qint64 size, const QByteArray& oldHeader, const std::vector<std::pair<int, QByteArray>>& before)
 {
     TBatchJournal journal;
+    RecordTableIdentity(journal, db_);
     journal.oldHeader = oldHeader;
     journal.newHeader = header_.raw.left(0x58);
     journal.dbSize = size;

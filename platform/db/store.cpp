@@ -316,6 +316,8 @@ void TTableStore::CheckWritable() const
 {
     if (!damage_.isEmpty())
         throw EDatabaseError(TDbErrorCode::InvalidStructure, damage_);
+    if (!heldJournal_.isEmpty())
+        throw EDatabaseError(TDbErrorCode::ReadOnly, heldJournal_);
     if (!writable_)
         throw EDatabaseError(TDbErrorCode::ReadOnly,
                              QStringLiteral("Do tabulky %1 nelze zapisovat (jen pro čtení).").arg(path_));
@@ -432,7 +434,7 @@ const QString& TTableStore::Damage()
         TTableLock lock(*this, false);
         ReadWhole();
     }
-    return damage_;
+    return damage_.isEmpty() ? heldJournal_ : damage_;
 }
 
 void TTableStore::ReadWhole()

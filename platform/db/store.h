@@ -100,9 +100,12 @@ public:
     int KeyFieldCount() const { return keyFields_; }
     bool Writable() const { return writable_; }
     // Why the table cannot be written although its file can (a damaged
-    // block chain), else empty. A table opened on demand is read whole
+    // block chain, a journal beside it that is not its own), else empty. A table opened on demand is read whole
     // first, as its chain is checked then.
     const QString& Damage();
+    // Why the table opened read-only although its file can be written: a
+    // file under its journal's name that is not its own journal; else empty.
+    const QString& HeldJournal() const { return heldJournal_; }
     const TCollation& Collation() const { return *collation_; }
 
     // Rows in file order; for a keyed table the primary key order, in which
@@ -345,6 +348,10 @@ protected:
     bool writable_ = false;
     const TCollation* collation_ = nullptr;
     QString damage_;
+    // A file under the table's journal name that does not prove it is the
+    // journal of this table (RecoverStoppedBatch): the table is read-only,
+    // and every write fails with this message, until it is removed.
+    QString heldJournal_;
 
     TRecords records_;                 // by row; a gone row's slot is not live
     std::vector<TPlace> place_;        // by row

@@ -188,8 +188,9 @@ void TTable::CheckCanModify() const
 {
     CheckActive();
     if (!writable_)
-        throw EDatabaseError(TDbErrorCode::ReadOnly,
-                             QStringLiteral("Tabulka %1 je jen pro čtení.").arg(DisplayName()));
+        throw EDatabaseError(TDbErrorCode::ReadOnly, store_->HeldJournal().isEmpty()
+                                                         ? QStringLiteral("Tabulka %1 je jen pro čtení.").arg(DisplayName())
+                                                         : store_->HeldJournal());
 }
 
 void TTable::Fire(const TDataSetNotifyEvent& event)

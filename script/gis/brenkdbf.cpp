@@ -313,7 +313,7 @@ bool TBrenkDBFTable::OpenIndex()
     lastRecNo_ = 0;
     locatedStamp_ = 0;
     const QString name = ExistingIndexName();
-    if (!QFileInfo::exists(name)) {
+    if (!QFileInfo::exists(name) || IndexIsLinkForWriting(name)) {
         if (RebuildIndex())
             return true;
         Report(QStringLiteral("Index ") + name + QStringLiteral(" je nepřístupný"));
@@ -368,12 +368,22 @@ bool TBrenkDBFTable::RebuildIndex()
     // Only a table opened for writing puts the index on disk, renamed in
     // whole, the file it replaces kept beside it as NAME.IND~ (when that
     // copy cannot be written the old file stays). A read-only open reads
-    // through the index built here and changes no file.
-    if (!table_->ReadOnly() && !WriteIndexFile(name, bytes))
+    // through the index built here and changes no file; so does an open for
+    // writing that finds a link in the index's place (planted in a shared
+    // block: its target is neither read nor copied beside nor replaced).
+    if (IndexIsLinkForWriting(name))
+        Report(QStringLiteral("Index ") + name +
+               QStringLiteral(" je odkaz na jiný soubor: nečte se, nepřepisuje ani nezálohuje; index tabulky platí jen v paměti."));
+    else if (!table_->ReadOnly() && !WriteIndexFile(name, bytes))
         return false;
     index_ = std::move(bytes);
     indexOpen_ = true;
     return true;
+}
+
+bool TBrenkDBFTable::IndexIsLinkForWriting(const QString& name) const
+{
+    return !table_->ReadOnly() && QFileInfo(name).isSymLink();
 }
 
 bool TBrenkDBFTable::WriteIndexFile(const QString& name, const QByteArray& bytes)

@@ -6,7 +6,7 @@
 // row whose CISLO is N, -1 for numbers without a row), rebuilt when missing
 // or stale: in memory while the table is read-only (a reading changes no
 // file of the block), on disk once it is opened for writing (the replaced
-// file kept as NAME.IND~). TMovedItemContainer is the list of name pairs of
+// file kept as NAME.IND~), but never through a link at the index's name. TMovedItemContainer is the list of name pairs of
 // a transfer script.
 #include "framework/kernel/entity.h"
 
@@ -94,6 +94,9 @@ private:
     // Renames the index in, keeping the file it replaces (an old file that
     // cannot be kept stays as it is); false, reported, when it cannot be written.
     bool WriteIndexFile(const QString& name, const QByteArray& bytes);
+    // Whether the table is open for writing and a link lies at the index's
+    // name: such an index is neither read nor written (it lives in memory).
+    bool IndexIsLinkForWriting(const QString& name) const;
     // The index file as it exists in whatever letter case, else IndexFileName.
     QString ExistingIndexName() const;
     bool EnsureOpen();

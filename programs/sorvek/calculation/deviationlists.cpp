@@ -70,8 +70,7 @@ public:
     void Dokonci(TStavVypoctu& s) override
     {
         for (auto& t : tabulky_) {
-            const int radku = t->Zavri();
-            t->PridejKlic(QStringLiteral("Paragraf;Okres;LHC_KOD;Odd;Dil;Por;Skup;ETaz"));
+            const int radku = t->Zavri(QStringLiteral("Paragraf;Okres;LHC_KOD;Odd;Dil;Por;Skup;ETaz"));
             s.Zapsano(t->Soubor(), radku);
         }
     }

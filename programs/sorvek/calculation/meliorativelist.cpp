@@ -76,8 +76,7 @@ public:
 
     void Dokonci(TStavVypoctu& s) override
     {
-        const int radku = tabulka_->Zavri();
-        tabulka_->PridejKlic(QStringLiteral("OKRES;LHC_KOD;Odd;Dil;Por;Skup;ETaz"));
+        const int radku = tabulka_->Zavri(QStringLiteral("OKRES;LHC_KOD;Odd;Dil;Por;Skup;ETaz"));
         s.Zapsano(tabulka_->Soubor(), radku);
     }
 

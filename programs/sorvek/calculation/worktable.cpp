@@ -1,5 +1,11 @@
 #include "programs/sorvek/calculation/worktable.h"
 
+#include "programs/sorvek/calculation/unfinished.h"
+
+#include "platform/db/faultpoints.h"
+#include "platform/fs/atomicfile.h"
+#include "platform/fs/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +58,24 @@ private:
 
 // The table whose row TPracovniTabulka::Radek is filling.
 thread_local TPracovniTabulka* plnena = nullptr;
+
+// The file of the table `zaklad` with `pripona` in `adresar`, as it is
+// written there in whatever letter case; empty when there is none.
+QString SouborTabulky(const QString& adresar, const QString& zaklad, const QString& pripona)
+{
+    const QString cesta = platform::ResolveInDir(adresar, zaklad + pripona);
+    return QFileInfo(cesta).isFile() ? cesta : QString();
+}
+
+// Removes the files of the table in its calculation's folder: what a
+// calculation stopped earlier left, or what the keying kept beside.
+void UklidSlozkuVypoctu(const QString& slozka, const QString& zaklad)
+{
+    const QDir dir(slozka);
+    for (const QString& jmeno : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (jmeno.startsWith(zaklad + QLatin1Char('.'), Qt::CaseInsensitive))
+            QFile::remove(dir.filePath(jmeno));
+}
 
 } // namespace
 
@@ -127,16 +151,6 @@ TPracovniTabulka& TPracovniTabulka::Klic(const QString& pole)
     return *this;
 }
 
-void TPracovniTabulka::PridejKlic(const QString& pole)
-{
-    const TMereni mereni(soubor_);
-    try {
-        tabulka_.AddIndex(QString(), pole, platform::db::ixPrimary);
-    } catch (const std::exception& e) {
-        Selhani(e);
-    }
-}
-
 void TPracovniTabulka::Selhani(const std::exception& e) const
 {
     throw EVypocet(QStringLiteral("Tabulku %1 nelze zapsat do %2: %3")
@@ -147,14 +161,15 @@ void TPracovniTabulka::Vytvor()
 {
     const TMereni mereni(soubor_);
     try {
-        // A damaged table left from before is replaced, whatever its state.
-        const QString zaklad = QFileInfo(soubor_).completeBaseName();
-        const QDir dir(adresar_);
-        for (const QString& jmeno : dir.entryList({zaklad + QStringLiteral(".*")}, QDir::Files))
-            for (const QString& pripona : {QStringLiteral(".DB"), QStringLiteral(".PX")})
-                if (jmeno.compare(zaklad + pripona, Qt::CaseInsensitive) == 0)
-                    QFile::remove(dir.filePath(jmeno));
+        // The new table is built in the calculation's folder beside the old
+        // one, which stays as it is until the new one is whole.
+        const QString slozka = SlozkaVypoctu(QDir(adresar_).filePath(soubor_));
+        UklidSlozkuVypoctu(slozka, QFileInfo(soubor_).completeBaseName());
+        platform::db::faults::BeforeWrite(slozka);
+        if (!QDir().mkpath(slozka))
+            throw std::runtime_error(QStringLiteral("složku %1 nelze vytvořit").arg(QDir::toNativeSeparators(slozka)).toStdString());
         pole_.clear();
+        tabulka_.SetDatabaseName(slozka);
         tabulka_.SetExclusive(true);
         tabulka_.CreateTable();
         tabulka_.Open();
@@ -162,6 +177,34 @@ void TPracovniTabulka::Vytvor()
     } catch (const std::exception& e) {
         Selhani(e);
     }
+}
+
+void TPracovniTabulka::Vymen()
+{
+    // The index first, then the table: a kill between them leaves the old
+    // table with an index the next writable open lays out again, and the
+    // folder that says the calculation did not finish.
+    const QString slozka = tabulka_.DatabaseName();
+    const QString zaklad = QFileInfo(soubor_).completeBaseName();
+    for (const QString& pripona : {QStringLiteral(".PX"), QStringLiteral(".DB")}) {
+        const QString nova = SouborTabulky(slozka, zaklad, pripona);
+        QString stara = SouborTabulky(adresar_, zaklad, pripona);
+        if (nova.isEmpty()) {
+            if (!stara.isEmpty()) {
+                platform::db::faults::BeforeWrite(stara);
+                QFile::remove(stara);
+            }
+            continue;
+        }
+        if (stara.isEmpty())
+            stara = QDir(adresar_).filePath(QFileInfo(nova).fileName());
+        platform::db::faults::BeforeWrite(stara);
+        platform::ReplaceFileAtomically(nova, stara);
+    }
+    platform::db::faults::BeforeWrite(slozka);
+    UklidSlozkuVypoctu(slozka, zaklad);
+    QDir().rmdir(slozka);
+    tabulka_.SetDatabaseName(adresar_);
 }
 
 void TPracovniTabulka::Radek(const std::function<void(platform::db::TTable&)>& vypln)
@@ -179,7 +222,7 @@ void TPracovniTabulka::Radek(const std::function<void(platform::db::TTable&)>& v
     }
 }
 
-int TPracovniTabulka::Zavri()
+int TPracovniTabulka::Zavri(const QString& klic)
 {
     const TMereni mereni(soubor_);
     try {
@@ -190,6 +233,9 @@ int TPracovniTabulka::Zavri()
         pole_.clear();
         tabulka_.Close();
         tabulka_.SetExclusive(false);
+        if (!klic.isEmpty())
+            tabulka_.AddIndex(QString(), klic, platform::db::ixPrimary);
+        Vymen();
     } catch (const std::exception& e) {
         Selhani(e);
     }

@@ -1,8 +1,12 @@
 #pragma once
-// One work table of the calculation, rebuilt from nothing: its .DB and .PX
-// are deleted, the fields defined, the Paradox table created and held
-// exclusively while its rows are appended in order (in memory, written
-// once when it is closed), then released. A failure names the table.
+// One work table of the calculation, rebuilt from nothing: the fields
+// defined, the Paradox table created anew in the calculation's folder beside
+// the old one (unfinished.h) and held exclusively while its rows are
+// appended in order (in memory, written once when it is closed), then moved
+// over the old table's .PX and .DB, the folder removed last. Until then the
+// old table stays as it was, and a kill or a failure leaves the folder,
+// which says that the table's calculation did not finish. A failure names
+// the table.
 #include "platform/db/table.h"
 #include "platform/db/writebatch.h"
 
@@ -41,11 +45,10 @@ public:
     void Vytvor();
     // Appends one row filled by `vypln` (fields left alone stay empty).
     void Radek(const std::function<void(platform::db::TTable&)>& vypln);
-    // Closes the table; the number of rows written.
-    int Zavri();
-    // On the closed table: the primary index over the leading `pole`, which
-    // sorts the rows written.
-    void PridejKlic(const QString& pole);
+    // Closes the table, with `klic` ("A;B") first giving it the primary
+    // index over those leading fields, which sorts the rows written, and
+    // puts it in the old table's place; the number of rows written.
+    int Zavri(const QString& klic = {});
     bool Otevrena() const { return tabulka_.Active(); }
     // The table, for finding its fields once before the rows.
     const platform::db::TTable& Tabulka() const { return tabulka_; }
@@ -54,6 +57,9 @@ public:
 private:
     friend platform::db::TField& PoleRadku(platform::db::TTable& t, const char* pole);
     [[noreturn]] void Selhani(const std::exception& e) const;
+    // Moves the new table's files from the calculation's folder over the
+    // old ones and removes the folder.
+    void Vymen();
     platform::db::TField& Pole(const char* jmeno);
     platform::db::TTable tabulka_;
     // The fields found by name while the table is open.

@@ -1,5 +1,7 @@
 #include "programs/sorvek/lists/reportdata.h"
 
+#include "programs/sorvek/printouts/context.h"
+
 #include "platform/db/table.h"
 #include "platform/fs/paths.h"
 #include "platform/print/report/expression.h"
@@ -27,6 +29,7 @@ QVariant TDataSestavy::Hodnota(const QVariantList& radek, const QString& pole) c
 TDataSestavy NactiTabulku(const QString& adresar, const QString& soubor,
                           const std::function<bool(const TDataSestavy&, const QVariantList&)>& filtr)
 {
+    OverDokonceniVypoctu(platform::ResolveInDir(adresar, soubor));
     platform::db::TTable t;
     t.SetTableName(platform::ResolveInDir(adresar, soubor));
     t.SetReadOnly(true);

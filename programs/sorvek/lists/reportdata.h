@@ -20,7 +20,8 @@ struct TDataSestavy {
 };
 
 // The rows of `soubor` in `adresar` in its order; those `filtr` passes.
-// Throws std::exception with the data layer's message.
+// Throws std::exception with the data layer's message, or when the
+// table's last calculation did not finish (OverDokonceniVypoctu).
 TDataSestavy NactiTabulku(const QString& adresar, const QString& soubor,
                           const std::function<bool(const TDataSestavy&, const QVariantList&)>& filtr = {});
 

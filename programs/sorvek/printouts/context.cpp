@@ -2,11 +2,15 @@
 
 #include "programs/sorvek/printouts/printjob.h"
 
+#include "programs/sorvek/calculation/unfinished.h"
+
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <stdexcept>
 
 namespace sorvek {
 
@@ -41,9 +45,11 @@ bool TSestavy::JeVypoctena(const QString& prefix, const QStringList& soubory)
         VypLES_OBL1 = cti("_LES_OBL1");
         VypLES_URAD2 = cti("_LES_URAD2");
     }
-    for (const QString& soubor : soubory)
+    for (const QString& soubor : soubory) {
+        OverDokonceniVypoctu(Tabulka(soubor));
         if (!QFileInfo(Tabulka(soubor)).isFile())
             return false;
+    }
     return LhcKod.trimmed() == VypLHC_KOD && LhcNazev.trimmed() == VypLHC_NAZ && LhcOd.trimmed() == VypLHC_OD &&
            LhcDo.trimmed() == VypLHC_DO;
 }
@@ -112,8 +118,15 @@ void TSestavy::NastavCil(std::unique_ptr<TCilTisku> cil) { cil_ = std::move(cil)
 
 namespace sorvek {
 
+void OverDokonceniVypoctu(const QString& tabulka)
+{
+    if (const QString zprava = NedokoncenyVypocet(tabulka); !zprava.isEmpty())
+        throw std::runtime_error(zprava.toStdString());
+}
+
 void OtevriPracovni(const TSestavy& s, platform::db::TTable& t, const QString& soubor)
 {
+    OverDokonceniVypoctu(s.Tabulka(soubor));
     t.SetTableName(s.Tabulka(soubor));
     t.SetExclusive(false);
     t.SetReadOnly(true);

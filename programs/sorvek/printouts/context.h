@@ -96,7 +96,10 @@ class TTable;
 }
 
 namespace sorvek {
+// Throws std::exception with the message when the last calculation of the
+// work table at `tabulka` did not finish: such a table is not printed.
+void OverDokonceniVypoctu(const QString& tabulka);
 // Opens a work table of `s` for reading, shared, so that a print works
-// while a data form holds it.
+// while a data form holds it; refused as above.
 void OtevriPracovni(const TSestavy& s, platform::db::TTable& t, const QString& soubor);
 } // namespace sorvek

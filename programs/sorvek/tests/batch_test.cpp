@@ -313,6 +313,47 @@ TEST_F(SorvekDavka, PrintsEntriesIntoOnePdfEach)
     EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--tisk"), QStringLiteral("1")}), 2);
 }
 
+// A work table whose last calculation did not finish (a kill or a failure
+// left its calculation's folder beside it) prints nothing and says so, a
+// table printout and a list alike; the next whole calculation completes it.
+TEST_F(SorvekDavka, ATableWhoseCalculationDidNotFinishIsNotPrinted)
+{
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet"),
+                     QStringLiteral("--bez-xls"), QStringLiteral("--bez-rtf")}),
+              0)
+        << err.toStdString();
+    const QString tabulky = QDir(data).filePath(QStringLiteral("Tabulky"));
+    for (const char* slozka : {"TABULKA2.~vypocet", "TBGenKl.~vypocet"})
+        ASSERT_TRUE(QDir(tabulky).mkdir(QLatin1String(slozka)));
+    const struct {
+        const char* sestava;
+        const char* tabulka;
+    } pripady[] = {{"2", "TABULKA2.DB"}, {"genkl", "TBGenKl.DB"}};
+    for (const auto& p : pripady) {
+        const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("vystup.pdf"));
+        EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--tisk"),
+                         QLatin1String(p.sestava), pdf}),
+                  1)
+            << p.sestava;
+        EXPECT_TRUE(err.contains(QStringLiteral("nebyl dokončen")) && err.contains(QLatin1String(p.tabulka)))
+            << err.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf)) << p.sestava;
+    }
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--vypocet"),
+                     QStringLiteral("--bez-xls"), QStringLiteral("--bez-rtf")}),
+              0)
+        << err.toStdString();
+    for (const auto& p : pripady) {
+        const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("vystup.pdf"));
+        EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--program"), program, QStringLiteral("--tisk"),
+                         QLatin1String(p.sestava), pdf}),
+                  0)
+            << p.sestava << err.toStdString();
+        EXPECT_TRUE(QFile::exists(pdf)) << p.sestava;
+        QFile::remove(pdf);
+    }
+}
+
 // "--etat TO TV" is the OK of the maximum-felling dialog: texts that are
 // no integer count 0; the header of the second-generation set is written.
 TEST_F(SorvekDavka, EtatStoresTheMaximumFelling)

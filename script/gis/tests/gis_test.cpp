@@ -11,6 +11,7 @@
 #include "platform/fs/filenames.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -251,6 +252,46 @@ TEST_F(GisRecords, DamagedIndexReadThroughRebuiltOnlyForWriting)
     EXPECT_EQ(Entry(rebuilt, 5), 3);
     EXPECT_EQ(ReadAll(index + QLatin1Char('~')), damaged);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+// A link planted at the index's name (a shared block) is never read,
+// copied beside or replaced by an open for writing: the private file it
+// names stays as it was and nowhere else, the rows are found through an
+// index in memory, and the message names the link.
+TEST_F(GisRecords, AnIndexLinkIsNeitherReadNorKeptByAWritableOpen)
+{
+    const QString table = AreaTable({{1, "a"}, {2, "b"}, {5, "c"}});
+    const QString index = platform::ChangeFileExt(table, QStringLiteral(".IND"));
+    QTemporaryDir privateDir;
+    const QString secret = privateDir.filePath(QStringLiteral("soukrome"));
+    const QByteArray secretBytes = QByteArray::fromHex("0100000001000000010000000100000001000000") + "tajne";
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(secretBytes);
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    ASSERT_TRUE(QFile::link(secret, index));
+    {
+        TBrenkDBFTable writing;
+        writing.SetReadOnly(false);
+        for (const auto& [cislo, skupina] : {std::pair{2, "b"}, std::pair{5, "c"}, std::pair{1, "a"}}) {
+            ASSERT_TRUE(writing.OpenAndLocate(table, cislo)) << cislo;
+            EXPECT_EQ(writing.GetFieldText(QStringLiteral("SKUPINA")).trimmed(), QString::fromLatin1(skupina));
+        }
+        writing.WriteField(table, 5, QStringLiteral("SKUPINA"), QStringLiteral("d"));
+    }
+    EXPECT_TRUE(QFileInfo(index).isSymLink());
+    EXPECT_EQ(QFileInfo(index).symLinkTarget(), secret);
+    EXPECT_EQ(ReadAll(secret), secretBytes);
+    EXPECT_FALSE(QFileInfo::exists(index + QLatin1Char('~')));
+    EXPECT_FALSE(QFileInfo(index + QLatin1Char('~')).isSymLink());
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.first().contains(index) && messages.first().contains(QStringLiteral("odkaz")))
+        << messages.first().toStdString();
+    TBrenkDBFTable reading;
+    ASSERT_TRUE(reading.OpenAndLocate(table, 5));
+    EXPECT_EQ(reading.GetFieldText(QStringLiteral("SKUPINA")).trimmed(), QStringLiteral("d"));
 }
 
 // CISLO read from each kind of column: a whole number as it is, a

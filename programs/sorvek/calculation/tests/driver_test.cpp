@@ -1,10 +1,12 @@
 // The whole calculation over the build's sample unit.
 #include "programs/sorvek/calculation/driver.h"
+#include "programs/sorvek/calculation/unfinished.h"
 
 #include "programs/sorvek/calculation/tests/calculationtest.h"
 #include "storage/paradox98/tests/fixture.h"
 
 #include "forest/model/settings.h"
+#include "platform/db/faultpoints.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "unit/core/lesnicelek.h"
@@ -14,7 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +104,68 @@ TEST_F(SorvekVypocet, ACancelledRunLeavesNothingComputed)
     // tables and the thinning list among them, no longer count as computed.
     for (const char* p : {"A1", "A2", "A3", "A4", "A5", "A6", "PlT", "VYCH"})
         EXPECT_TRUE(ini.ReadString(QStringLiteral("Vypoctene LHC"), QLatin1String(p) + QStringLiteral("_LHC_KOD")).isEmpty()) << p;
+}
+
+// A kill at a write of the calculation (of the layer, or a work table's
+// files moved into place) never leaves a work table emptied: each holds the
+// rows of a whole calculation (the same unit gives the same rows), read
+// back after a writable open too, and the one whose calculation the kill
+// stopped is marked as unfinished until a later run completes it.
+TEST_F(SorvekVypocet, AKillAtAWriteLeavesEveryWorkTableWholeAndTheStoppedOneUnfinished)
+{
+    namespace f = platform::db::faults;
+    QString chyba;
+    ASSERT_TRUE(Spust(chyba)) << chyba.toStdString();
+    const QString adresar = nastaveni.AdresarTabulek;
+    std::map<QString, std::vector<sorvektest::TRadek>> cele;
+    for (const QString& soubor : QDir(adresar).entryList({QStringLiteral("*.DB")}, QDir::Files))
+        cele[soubor] = Radky(soubor);
+    ASSERT_GE(cele.size(), 10u);
+    ASSERT_FALSE(cele[QStringLiteral("TABULKA2.DB")].empty());
+    f::Arm(f::TFault::None, 0);
+    ASSERT_TRUE(Spust(chyba)) << chyba.toStdString();
+    const qint64 zapisu = f::Writes();
+    f::Disarm();
+    ASSERT_GT(zapisu, 20);
+    // Every write when there are few, else an even spread of them (and the
+    // last ones, where the tables move into place).
+    const qint64 krok = std::max<qint64>(1, zapisu / 150);
+    int zabito = 0, nedokonceno = 0;
+    for (qint64 n = 1; n <= zapisu; n += (n > zapisu - 10 ? 1 : krok)) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(60);
+            f::Arm(f::TFault::Kill, n);
+            QString c;
+            const bool hotovo = Spust(c);
+            std::cerr << "zápis " << n << ": " << c.toStdString() << "\n";
+            ::_exit(hotovo ? 0 : 3);
+        }
+        int stav = 0;
+        ASSERT_EQ(::waitpid(pid, &stav, 0), pid);
+        ASSERT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 137) << "zápis " << n; // the fault point's kill
+        ++zabito;
+        QStringList rozpracovane;
+        for (const auto& [soubor, radky] : cele) {
+            if (!sorvek::NedokoncenyVypocet(QDir(adresar).filePath(soubor)).isEmpty())
+                rozpracovane << soubor;
+            platform::db::TTable t; // a writable open: what a kill left is mended or undone
+            t.SetTableName(QDir(adresar).filePath(soubor));
+            t.Open();
+            t.Close();
+            EXPECT_EQ(Radky(soubor), radky) << "zápis " << n << ": " << soubor.toStdString();
+        }
+        nedokonceno += rozpracovane.isEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(nedokonceno, zabito / 2) << "most writes are inside some table's calculation";
+    std::cerr << "kills: " << zabito << " of " << zapisu << " writes, a table left unfinished at " << nedokonceno << "\n";
+    // a whole run completes every table again
+    ASSERT_TRUE(Spust(chyba)) << chyba.toStdString();
+    for (const auto& [soubor, radky] : cele) {
+        EXPECT_TRUE(sorvek::NedokoncenyVypocet(QDir(adresar).filePath(soubor)).isEmpty()) << soubor.toStdString();
+        EXPECT_EQ(Radky(soubor), radky) << soubor.toStdString();
+    }
+    EXPECT_TRUE(QDir(adresar).entryList({QStringLiteral("*.~vypocet")}, QDir::Dirs).isEmpty());
 }
 
 TEST_F(SorvekVypocet, AMissingCodeListFailsAndTheNextRunStarts)

@@ -34,12 +34,12 @@ TEST(BrandulProcess, UsageAndExitCodes)
     EXPECT_EQ(help.code, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.contains(QStringLiteral("--answer"))) << help.out.toStdString();
     EXPECT_EQ(RunBrandul({QStringLiteral("--help")}).code, 0);
-    EXPECT_EQ(RunBrandul({QStringLiteral("--batch")}).code, 1);
-    EXPECT_EQ(RunBrandul({QStringLiteral("FVybNic"), QStringLiteral("--batch")}).code, 1);
+    EXPECT_EQ(RunBrandul({QStringLiteral("--batch")}).code, 2);
+    EXPECT_EQ(RunBrandul({QStringLiteral("FVybNic"), QStringLiteral("--batch")}).code, 2);
     QTemporaryDir empty;
     const TResult noData =
         RunBrandul({QStringLiteral("--batch"), QStringLiteral("--data"), empty.path(), QStringLiteral("FVybHkPt")});
-    EXPECT_EQ(noData.code, 2);
+    EXPECT_EQ(noData.code, 1);
     EXPECT_FALSE(noData.err.trimmed().isEmpty());
 }
 

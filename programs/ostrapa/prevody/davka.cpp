@@ -61,7 +61,7 @@ const platform::cli::TUsage kPouziti{
     "Prázdný nebo chybějící CÍL se naplní ze šablony PRAZDDATA vedle programu. Dotazy jdou na chybový výstup\n"
     "jako \"DOTAZ titulek | řádky | odpověď\"; dotaz bez odpovědi ukončí převod (kód 4).\n"
     "Kódy: 0 hotovo, 1 chybné zadání nebo převod selhal, 2 chybné volání, 3 ve zdroji není celek, 4 dotaz bez odpovědi.\n",
-    0, 1000, kSpatnyVstup};
+    0, 1000};
 
 // A question the arguments do not answer ends the run.
 struct TBezOdpovedi {};

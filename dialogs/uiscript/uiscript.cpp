@@ -175,6 +175,7 @@ public:
 
     void Start(std::function<void(int)> done)
     {
+        started_ = true;
         done_ = std::move(done);
         screenWatch_ = std::make_unique<TScreenWatch>([this](const QString& fault) { Fail(fault); });
         QTimer::singleShot(0, screenWatch_.get(), [this] { screenWatch_->CheckAll(); });
@@ -289,9 +290,28 @@ private:
 
     std::optional<QString> TakeAnswer()
     {
+        if (answers_.isEmpty() && !started_)
+            TakeLeadingAnswers();
         if (answers_.isEmpty())
             return std::nullopt;
         return answers_.takeFirst();
+    }
+
+    // Before the main window is shown the steps have not begun: a question
+    // then takes the `answer` steps that open the script.
+    void TakeLeadingAnswers()
+    {
+        while (next_ < lines_.size()) {
+            if (!IsStep(lines_[next_])) {
+                ++next_;
+                continue;
+            }
+            const TWords words(lines_[next_]);
+            if (words.Words[0].toLower() != QLatin1String("answer") || words.From(1).isEmpty())
+                return;
+            answers_ << words.From(1);
+            ++next_;
+        }
     }
 
     QString ChoosePath(const QString& caption, const QString& startDir)
@@ -442,6 +462,7 @@ private:
     std::function<void(int)> done_;
     QStringList answers_;
     qsizetype next_ = 0;
+    bool started_ = false;
     bool busy_ = false;
     QWidget* modalOfBusy_ = nullptr;
     bool failed_ = false;
@@ -458,32 +479,89 @@ bool TUiScript::Finished() const { return impl_->Finished(); }
 bool TUiScript::StepsLeft() const { return impl_->StepsLeft(); }
 void TUiScript::Fail(const QString& text) { impl_->Fail(text); }
 
-int RunEventLoop()
+namespace {
+
+// The scripted run of the program: begun at its start, its steps run by
+// the message loop.
+struct TScriptedRun {
+    QFile Log;
+    std::unique_ptr<TUiScript> Run;
+    bool Begun = false;
+};
+
+TScriptedRun& Scripted()
 {
+    static TScriptedRun run;
+    return run;
+}
+
+} // namespace
+
+bool ScriptedRunAsked() { return !qEnvironmentVariableIsEmpty("VARDO_UI_SCRIPT"); }
+
+bool BeginScriptedRun()
+{
+    TScriptedRun& s = Scripted();
+    if (s.Begun || !ScriptedRunAsked())
+        return false;
+    s.Begun = true;
     const QString script = qEnvironmentVariable("VARDO_UI_SCRIPT");
-    if (script.isEmpty())
-        return QApplication::exec();
     const QString logName = qEnvironmentVariable("VARDO_UI_LOG");
-    QFile log(logName);
-    const bool opened = logName.isEmpty() ? log.open(stderr, QIODevice::WriteOnly)
-                                          : log.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    s.Log.setFileName(logName);
+    const bool opened = logName.isEmpty() ? s.Log.open(stderr, QIODevice::WriteOnly)
+                                          : s.Log.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (!opened) {
         std::fprintf(stderr, "Protokol %s nelze zapsat.\n", qPrintable(logName));
-        return 1;
+        return true;
     }
     QFile steps(script);
     if (!steps.open(QIODevice::ReadOnly)) {
-        log.write(QStringLiteral("ERROR skript %1 nelze přečíst\n").arg(script).toUtf8());
-        return 1;
+        s.Log.write(QStringLiteral("ERROR skript %1 nelze přečíst\n").arg(script).toUtf8());
+        s.Log.flush();
+        return true;
     }
     const QStringList lines = QString::fromUtf8(steps.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    TUiScript run(lines, log);
-    run.Start([](int code) { QCoreApplication::exit(code); });
-    const int code = QApplication::exec();
-    // The program ended (its main window closed) before the script did.
-    if (!run.Finished() && run.StepsLeft())
-        run.Fail(QStringLiteral("program skončil před posledním krokem"));
-    return run.Failed() ? 1 : code;
+    s.Run = std::make_unique<TUiScript>(lines, s.Log);
+    return true;
+}
+
+bool EndScriptedRun()
+{
+    TScriptedRun& s = Scripted();
+    if (!s.Begun)
+        return false;
+    bool failed = true;
+    if (s.Run) {
+        // The program ended (its main window closed, or it never came up) before the script did.
+        if (!s.Run->Finished() && s.Run->StepsLeft())
+            s.Run->Fail(QStringLiteral("program skončil před posledním krokem"));
+        failed = s.Run->Failed();
+    }
+    s.Run.reset();
+    s.Log.close();
+    s.Begun = false;
+    return failed;
+}
+
+int RunEventLoop()
+{
+    if (!ScriptedRunAsked())
+        return QApplication::exec();
+    const bool ownRun = BeginScriptedRun();
+    TUiScript* run = Scripted().Run.get();
+    int code = 1;
+    // A run whose log or script cannot be opened, or that failed before the
+    // main window came up, ends at once.
+    if (run && !run->Failed()) {
+        run->Start([](int result) { QCoreApplication::exit(result); });
+        code = QApplication::exec();
+        if (!run->Finished() && run->StepsLeft())
+            run->Fail(QStringLiteral("program skončil před posledním krokem"));
+    }
+    const bool failed = !run || run->Failed();
+    if (ownRun)
+        EndScriptedRun();
+    return failed ? 1 : code;
 }
 
 } // namespace dialogs::uiscript

@@ -29,6 +29,19 @@ namespace dialogs::uiscript {
 // event handler's failure is shown instead of ending the program.
 int RunEventLoop();
 
+// Whether VARDO_UI_SCRIPT asks for a scripted run.
+bool ScriptedRunAsked();
+// Begins the scripted run, when one is asked for, at the program's start,
+// before it makes its windows: the log is opened and the run answers Ui()
+// and Dotazy() from then on, so that a message before the main window is
+// logged and a question there takes the `answer` steps that open the
+// script (without one the run fails and the program ends with 1). The
+// message loop then runs the steps. Answers whether it began one now.
+bool BeginScriptedRun();
+// Ends the scripted run at the program's end (one that the program ended
+// before its last step fails so); answers whether the run failed.
+bool EndScriptedRun();
+
 // One run of a script's steps on the event loop. While it exists it answers
 // the messages and questions of Ui() and Dotazy().
 class TUiScript final : public QObject {

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -33,15 +34,41 @@ QList<QWidget*> Windows()
     return windows;
 }
 
+// The window an object is part of: a widget's window, an action's (or a
+// menu's) through the widget that owns the menu; nullptr for none.
+QWidget* WindowOf(QObject* object)
+{
+    for (QObject* o = object; o; o = o->parent()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w)
+            continue;
+        if (w->isWindow() && (w->windowType() == Qt::Popup || qobject_cast<QMenu*>(w)))
+            continue; // a menu belongs to the window that opens it
+        return w->window();
+    }
+    return nullptr;
+}
+
+// The object named `name` of the window itself: an object of a dialog or
+// window it owns (shown or hidden) is that window's, found there when it is
+// shown.
+template <class T>
+T* FindIn(QWidget* window, const QString& name)
+{
+    if (auto* w = qobject_cast<T*>(window); w && window->objectName() == name)
+        return w;
+    for (T* found : window->findChildren<T*>(name))
+        if (WindowOf(found) == window)
+            return found;
+    return nullptr;
+}
+
 template <class T>
 T* FindNamed(const QString& name)
 {
-    for (QWidget* window : Windows()) {
-        if (auto* w = qobject_cast<T*>(window); w && window->objectName() == name)
-            return w;
-        if (T* found = window->findChild<T*>(name))
+    for (QWidget* window : Windows())
+        if (T* found = FindIn<T>(window, name))
             return found;
-    }
     return nullptr;
 }
 
@@ -143,11 +170,8 @@ TTarget FindTarget(const QString& name, std::optional<int> row)
     TTarget target;
     if (property.isEmpty()) {
         target.Widget = FindNamed<QWidget>(widgetName);
-        if (!target.Widget) {
-            for (QWidget* window : Windows())
-                if ((target.Action = window->findChild<QAction*>(widgetName)))
-                    break;
-        }
+        if (!target.Widget)
+            target.Action = FindNamed<QAction>(widgetName);
         if (!target.Widget && !target.Action)
             throw TStepError{QStringLiteral("není ovladač ") + widgetName};
         return target;

@@ -1,5 +1,7 @@
 #include "platform/cli/arguments.h"
 
+#include <QStringConverter>
+
 #include <algorithm>
 #include <cstring>
 
@@ -102,13 +104,23 @@ std::optional<int> EarlyExit(const TCommandLine& cmd, const TUsage& usage, QText
     return std::nullopt;
 }
 
+std::optional<int> EarlyExit(int argc, char** argv, std::initializer_list<TOption> options, const TUsage& usage)
+{
+    const TCommandLine cmd(Arguments(argc, argv), options);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+    return EarlyExit(cmd, usage, out, err);
+}
+
 int BadUse(const QString& fault, const TUsage& usage, QTextStream& err)
 {
     if (!fault.isEmpty())
         err << fault << '\n';
     err << usage.Text;
     err.flush();
-    return usage.BadUse;
+    return kWrongCall;
 }
 
 bool HelpAsked(int argc, char** argv)

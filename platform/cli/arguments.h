@@ -70,21 +70,27 @@ private:
     bool help_ = false;
 };
 
+// The exit code of a wrong call (an unknown option, a missing or surplus
+// argument, a value of the wrong form), the same in every tool and program.
+inline constexpr int kWrongCall = 2;
+
 // A tool's usage: its text and how many other arguments it takes.
 struct TUsage {
     const char* Text;
     qsizetype Least = 0;
     qsizetype Most = 0;
-    int BadUse = 2; // the exit code of a wrong call
 };
 
 // What a tool answers to its command line before it does anything: for
 // --help the usage on `out` (0); for a fault, or fewer than Least or more
-// than Most other arguments, the fault and the usage on `err` (BadUse).
+// than Most other arguments, the fault and the usage on `err` (kWrongCall).
 // Nothing when the tool goes on.
 std::optional<int> EarlyExit(const TCommandLine& cmd, const TUsage& usage, QTextStream& out, QTextStream& err);
+// The same for a program before its application object and window, on the
+// standard output and error streams: main's arguments read with `options`.
+std::optional<int> EarlyExit(int argc, char** argv, std::initializer_list<TOption> options, const TUsage& usage);
 // A wrong call found by the tool's own checks: the fault (when there is one)
-// and the usage on `err`; answers BadUse.
+// and the usage on `err`; answers kWrongCall.
 int BadUse(const QString& fault, const TUsage& usage, QTextStream& err);
 
 // Whether --help or -h is among the arguments of main (the program's name

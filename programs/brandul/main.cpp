@@ -9,39 +9,44 @@
 
 #include "dialogs/uiscript/application.h"
 #include "platform/cli/arguments.h"
+#include "platform/cli/guard.h"
 #include "platform/cli/headless.h"
 #include "platform/fs/paths.h"
-#include "platform/ui/qtinteraction.h"
 #include "script/mainblock/mainblock.h"
 
-#include <cstdio>
+namespace {
+
+const platform::cli::TUsage kUsage{
+    "Použití: brandul\n"
+    "       brandul --batch [--data ADRESÁŘ] [--pdf SOUBOR] [--png SOUBOR] [--answer TEXT]... FORMULÁŘ "
+    "POLOŽKA...\n"
+    "Tisky hospodářských knih a plochových tabulek: otevře lesní celek, jehož adresář udává\n"
+    "[DATABASE] DATA ve vzv.ini vedle programu (brandul --batch --help popíše dávkové běhy).\n",
+    0, 0};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    // A batch run and the usage open no window.
-    if (brandul::BatchAsked(platform::cli::Arguments(argc, argv)) || platform::cli::HelpAsked(argc, argv))
+    const bool batch = brandul::BatchAsked(platform::cli::Arguments(argc, argv));
+    if (!batch) {
+        if (const std::optional<int> code = platform::cli::EarlyExit(argc, argv, {}, kUsage))
+            return *code;
+    }
+    // A batch run opens no window and shows no dialog: its errors go to the
+    // standard error stream.
+    if (batch)
         platform::cli::ChooseWindowlessPlatform();
     dialogs::uiscript::TApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
     brandul::book::RegisterBookForm();
     brandul::areas::RegisterAreaForm();
     brandul::reports::RegisterReportCommands();
     brandul::korv::RegisterKorvForm();
-    if (brandul::BatchAsked(arguments))
-        return dialogs::uiscript::RunProgram([&] { return brandul::RunBatch(arguments, platform::ProgramDir()); });
-    if (platform::cli::HelpAsked(argc, argv)) {
-        std::fputs("Použití: brandul\n"
-                   "       brandul --batch [--data ADRESÁŘ] [--pdf SOUBOR] [--png SOUBOR] [--answer TEXT]... FORMULÁŘ "
-                   "POLOŽKA...\n"
-                   "Tisky hospodářských knih a plochových tabulek: otevře lesní celek, jehož adresář udává\n"
-                   "[DATABASE] DATA ve vzv.ini vedle programu (brandul --batch --help popíše dávkové běhy).\n",
-                   stdout);
-        return 0;
+    if (batch) {
+        return platform::cli::RunReportingErrors(
+            [&] { return brandul::RunBatch(app.arguments().mid(1), platform::ProgramDir()); });
     }
-    platform::QtInteraction ui;
-    platform::SetUi(&ui);
+    dialogs::uiscript::TProgramUi ui;
     brandul::InstallMainForm();
-    const int result = dialogs::uiscript::RunProgram([&] { return script::RunMainBlock(app); });
-    platform::SetUi(nullptr);
-    return result;
+    return ui.End(dialogs::uiscript::RunProgram([&] { return script::RunMainBlock(app); }));
 }

@@ -10,7 +10,7 @@ namespace ctenidat {
 
 int SpustDavku(const TProgramCteni& program, const QStringList& argumenty, QTextStream& out, QTextStream& err)
 {
-    const platform::cli::TUsage pouziti{program.Pouziti, 0, 1, 1};
+    const platform::cli::TUsage pouziti{program.Pouziti, 0, 1};
     const platform::cli::TCommandLine prikaz(argumenty, {{"--batch"}, {"--nastaveni", true}});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, pouziti, out, err))
         return *konec;

@@ -32,7 +32,7 @@ const platform::cli::TUsage kPouziti{
     "  --graf           soubor grafu (.png, .bmp nebo .pdf)\n"
     "  ZDROJ            adresář dat (jinak vzv.ini [Database] Data)\n"
     "Sešity VyhlJehl.xlsx, VyhlList.xlsx a VyhlCelk.xlsx vzniknou v adresáři Tabulky dat.\n",
-    0, 1, 1};
+    0, 1};
 
 bool ZdrojTezby(const QString& text, TZdrojTezby& zdroj)
 {

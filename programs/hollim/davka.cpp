@@ -23,7 +23,7 @@ const platform::cli::TUsage kPouziti{
     "  --rtf        též seznam SHollim.rtf v adresáři Tabulky\n"
     "  --tisk       tisková sestava (hollim.pts) do PDF\n"
     "  ZDROJ        adresář dat (jinak vzv.ini [Database] Data)\n",
-    0, 1, 1};
+    0, 1};
 
 } // namespace
 

@@ -28,7 +28,7 @@ const platform::cli::TUsage kPouziti{
     "  --word       též dokument Lubrev.docx ze šablony LBform.docx\n"
     "  --tisk       tisk zápisníku (sestava lubrev.pts) do PDF\n"
     "  ZDROJ        adresář dat (jinak vzv.ini [Database] Data)\n",
-    0, 1, 1};
+    0, 1};
 
 } // namespace
 

@@ -6,7 +6,10 @@
 
 int main(int argc, char** argv)
 {
-    return ctenidat::SpustProgram(argc, argv, lubrev::SpustDavku, [](const QString& adresarProgramu, const QString& zdroj) {
-        return std::make_unique<lubrev::TFMenu>(adresarProgramu, zdroj);
-    });
+    return ctenidat::SpustProgram(
+        argc, argv, lubrev::SpustDavku,
+        [](const QString& adresarProgramu, const QString& zdroj) {
+            return std::make_unique<lubrev::TFMenu>(adresarProgramu, zdroj);
+        },
+        [](QWidget& okno) { return static_cast<lubrev::TFMenu&>(okno).Spust(); });
 }

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout), err(stderr);
     const platform::cli::TUsage pouziti{"Použití: lubrev_sablona SOUBOR\n"
                                         "Zapíše šablonu dokumentu Word venkovního zápisníku do SOUBORU.\n",
-                                        1, 1, 1};
+                                        1, 1};
     const platform::cli::TCommandLine prikaz(app.arguments().mid(1), {});
     if (const std::optional<int> konec = platform::cli::EarlyExit(prikaz, pouziti, out, err))
         return *konec;

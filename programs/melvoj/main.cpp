@@ -4,26 +4,25 @@
 
 #include "dialogs/uiscript/application.h"
 #include "platform/cli/arguments.h"
-#include "platform/ui/qtinteraction.h"
 #include "script/mainblock/mainblock.h"
 
-#include <cstdio>
+namespace {
+
+const platform::cli::TUsage kUsage{
+    "Použití: melvoj [ADRESÁŘ] [NASTAVENÍ.INI]\n"
+    "Editor inventarizačních dat: otevře lesní celek v ADRESÁŘI, bez něj ten, jehož adresář\n"
+    "udává [DATABASE] DATA ve vzv.ini vedle programu; NASTAVENÍ.INI je soubor voleb programu\n"
+    "(výchozí melvoj.INI).\n",
+    0, 2};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (platform::cli::HelpAsked(argc, argv)) {
-        std::fputs("Použití: melvoj [ADRESÁŘ] [NASTAVENÍ.INI]\n"
-                   "Editor inventarizačních dat: otevře lesní celek v ADRESÁŘI, bez něj ten, jehož adresář\n"
-                   "udává [DATABASE] DATA ve vzv.ini vedle programu; NASTAVENÍ.INI je soubor voleb programu\n"
-                   "(výchozí melvoj.INI).\n",
-                   stdout);
-        return 0;
-    }
+    if (const std::optional<int> code = platform::cli::EarlyExit(argc, argv, {}, kUsage))
+        return *code;
     dialogs::uiscript::TApplication app(argc, argv);
-    platform::QtInteraction ui;
-    platform::SetUi(&ui);
+    dialogs::uiscript::TProgramUi ui;
     melvoj::InstallMainForm(melvoj::DataDirectoryArgument(app.arguments().mid(1)));
-    const int result = dialogs::uiscript::RunProgram([&] { return script::RunMainBlock(app); });
-    platform::SetUi(nullptr);
-    return result;
+    return ui.End(dialogs::uiscript::RunProgram([&] { return script::RunMainBlock(app); }));
 }

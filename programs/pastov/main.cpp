@@ -11,8 +11,6 @@
 #include "platform/cli/arguments.h"
 
 #include <QCoreApplication>
-#include <QStringConverter>
-#include <QTextStream>
 
 namespace {
 
@@ -22,21 +20,11 @@ const platform::cli::TUsage kUsage{
     "--nastaveni: adresář programu (Pastov.INI, soubory křivek a sestavy; výchozí adresář programu).\n",
     0, 0};
 
-std::optional<int> PredOknem(int argc, char** argv)
-{
-    const platform::cli::TCommandLine prikaz(platform::cli::Arguments(argc, argv), {{"--nastaveni", true}});
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    out.setEncoding(QStringConverter::Utf8);
-    err.setEncoding(QStringConverter::Utf8);
-    return platform::cli::EarlyExit(prikaz, kUsage, out, err);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> kod = PredOknem(argc, argv))
+    if (const std::optional<int> kod = platform::cli::EarlyExit(argc, argv, {{"--nastaveni", true}}, kUsage))
         return *kod;
     return dialogs::uiscript::RunMainWindow(
         argc, argv,

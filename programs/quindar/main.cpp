@@ -10,7 +10,6 @@
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
 #include "platform/fs/paths.h"
-#include "platform/ui/qtinteraction.h"
 #include "script/mainblock/mainblock.h"
 
 #include <QCoreApplication>
@@ -26,8 +25,7 @@ int main(int argc, char** argv)
         });
     }
     dialogs::uiscript::TApplication app(argc, argv);
-    platform::QtInteraction ui;
-    platform::SetUi(&ui);
+    dialogs::uiscript::TProgramUi ui;
     std::unique_ptr<quindar::TMainForm> okno;
     script::TMainBlockParts casti;
     casti.MakeWindow = [&] {
@@ -37,6 +35,5 @@ int main(int argc, char** argv)
     casti.MakeTool = [] { return new quindar::map::TMainTool; };
     const int result = dialogs::uiscript::RunProgram([&] { return script::RunMainBlock(app, casti); });
     okno.reset();
-    platform::SetUi(nullptr);
-    return result;
+    return ui.End(result);
 }

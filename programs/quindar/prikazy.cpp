@@ -45,7 +45,7 @@ const platform::cli::TUsage kPouziti{
     "  --ciselnik      adresář číselníků (výchozí CISELNIK vedle celku, jinak programu)\n"
     "  --vymazat       sadu celku před importem vyprázdní\n"
     "Návratový kód 0; 1 s hlášením; 2 chybné použití; 4 export proveden s chybami.\n",
-    0, 3, 2};
+    0, 3};
 
 // Messages and the questions of a headless run: messages to stderr, every
 // question answered as the command line says.

@@ -25,7 +25,7 @@ const platform::cli::TUsage kPouziti{
     "  --nemecky    tiskové sestavy německy\n"
     "  --seznam     tisk seznamu do PDF\n"
     "  --soubory    tisk všech hospodářských souborů do PDF\n",
-    0, 0, 1};
+    0, 0};
 
 } // namespace
 

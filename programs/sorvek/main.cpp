@@ -7,43 +7,40 @@
 #include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
 #include "platform/cli/headless.h"
-#include "platform/ui/qtinteraction.h"
 
 #include <QApplication>
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
+const std::initializer_list<platform::cli::TOption> kVolbyOkna = {{"--program", true}};
+
+// --batch, --help and a wrong call of the window (which the command names
+// with the usage) go to the command without a window.
 bool Davka(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--batch") == 0)
             return true;
-    return false;
+    const platform::cli::TCommandLine cmd(platform::cli::Arguments(argc, argv), kVolbyOkna);
+    return cmd.HelpAsked() || !cmd.Ok() || cmd.Positional().size() > 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (Davka(argc, argv) || platform::cli::HelpAsked(argc, argv)) {
+    if (Davka(argc, argv)) {
         // The headless run needs no screen; the spreadsheet still measures
         // its texts with the fonts.
         platform::cli::ChooseWindowlessPlatform();
         QApplication app(argc, argv);
         return platform::cli::RunCommand(sorvek::SpustDavku);
     }
-    // A wrong call is refused before any window.
-    const platform::cli::TCommandLine cmd(platform::cli::Arguments(argc, argv), {{"--program", true}});
-    if (!cmd.Ok() || cmd.Positional().size() > 1) {
-        std::fprintf(stderr, "%s\n", qPrintable(cmd.Ok() ? QStringLiteral("Nadbytečný parametr.") : cmd.Error()));
-        return 2;
-    }
+    const platform::cli::TCommandLine cmd(platform::cli::Arguments(argc, argv), kVolbyOkna);
     dialogs::uiscript::TApplication app(argc, argv);
-    platform::QtInteraction ui;
-    platform::SetUi(&ui);
+    dialogs::uiscript::TProgramUi ui;
     const int vysledek = dialogs::uiscript::RunProgram([&] {
         sorvek::TRelace relace(cmd.Value("--program", QCoreApplication::applicationDirPath()));
         sorvek::TFSorvekMn okno(relace);
@@ -61,11 +58,8 @@ int main(int argc, char** argv)
             },
             Qt::QueuedConnection);
         const int kod = dialogs::uiscript::RunEventLoop();
-        if (!otevreno)
-            return 1;
         ui.SetParent(nullptr);
-        return kod;
+        return otevreno ? kod : 1;
     });
-    platform::SetUi(nullptr);
-    return vysledek;
+    return ui.End(vysledek);
 }

@@ -3,19 +3,20 @@
 #include "programs/zitmar/f_info.h"
 
 #include "dialogs/uiscript/application.h"
-#include "dialogs/uiscript/uiscript.h"
 #include "platform/cli/arguments.h"
 
-#include <cstdio>
+namespace {
+
+const platform::cli::TUsage kUsage{"Použití: zitmar [PROGRAM [ZŮSTAŇ]]\n"
+                                   "Ukáže údaje o verzi souboru PROGRAM; s druhým parametrem zůstane panel otevřený.\n",
+                                   0, 2};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (platform::cli::HelpAsked(argc, argv)) {
-        std::fputs("Použití: zitmar [PROGRAM [ZŮSTAŇ]]\n"
-                   "Ukáže údaje o verzi souboru PROGRAM; s druhým parametrem zůstane panel otevřený.\n",
-                   stdout);
-        return 0;
-    }
+    if (const std::optional<int> code = platform::cli::EarlyExit(argc, argv, {}, kUsage))
+        return *code;
     return dialogs::uiscript::RunMainWindow(
         argc, argv, [] { return std::make_unique<zitmar::TForm1>(QCoreApplication::arguments().mid(1)); });
 }

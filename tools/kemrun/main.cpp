@@ -5,10 +5,12 @@
 // FILE (Windows-1250) is compiled in a headless world with every class
 // registered and run on its script thread; afterwards the lines of the
 // object model's string list OUTPUT are printed. Exit codes: 0 done,
-// 1 bad usage or unreadable file, 2 compile error (FILE:LINE:COLUMN: message
-// on stderr, nothing runs), 3 run-time error (FILE:LINE: message), 4 stopped.
+// 1 unreadable file, 2 a wrong call or a compile error (FILE:LINE:COLUMN:
+// message on stderr, nothing runs), 3 run-time error (FILE:LINE: message),
+// 4 stopped.
 #include "tools/kemrun/kemrun.h"
 
+#include "platform/cli/arguments.h"
 #include "platform/cli/guard.h"
 
 #include <QCoreApplication>
@@ -26,7 +28,7 @@ int Run(const QStringList& args)
     QString error;
     if (!kemrun::ParseArguments(args, options, error)) {
         std::fprintf(stderr, "kemrun: %s\n%s", error.toUtf8().constData(), kUsage);
-        return kemrun::Usage;
+        return platform::cli::kWrongCall;
     }
     if (options.Help) {
         std::fputs(kUsage, stdout);

@@ -64,7 +64,7 @@ const platform::cli::TUsage kPouziti{
     "Server (aliasy v aliases.ini v adresáři --nastaveni):\n"
     "         lhcinfo --zaloz-schema ALIAS | --lhp ALIAS seznam|smaz|precisluj|kopiruj ...\n"
     "         --uloz-lhp ALIAS [--lhc-kod-id N] [--prepis], --uloz-gmb ALIAS [--prepis], --z-lhp|--z-gmb ALIAS KOD/ID\n",
-    0, 5, 1};
+    0, 5};
 
 const char* const kTridy[] = {"TOddeleni", "TDilec", "TPorost", "TPorostniSkupina", "TEtaz", "TDrevina", "TZalesneni",
                               "TPoskozeni", "TBezlesi", "TJinyPozemek", "TOstatni", "TKategorie1", "TZvlSt"};

@@ -32,7 +32,7 @@ namespace {
 
 using storage::TParLHC;
 
-const platform::cli::TUsage kPouziti{kPouzitiServeru, 0, 6, 1};
+const platform::cli::TUsage kPouziti{kPouzitiServeru, 0, 6};
 
 QString AdresarNastaveni(const QString& nastaveni)
 {

@@ -6,6 +6,7 @@
 #include "platform/ui/interaction.h"
 #include "platform/ui/windowfit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,8 +46,24 @@ public:
         setObjectName(QStringLiteral("MainForm"));
         setWindowTitle(QStringLiteral("Okno"));
         new QVBoxLayout(this);
+        // A dialog of the window that is not shown, made first: its buttons
+        // come first among the window's children.
+        auto* hidden = new QDialog(this);
+        hidden->setObjectName(QStringLiteral("Skryty"));
+        new QVBoxLayout(hidden);
+        auto* result = new QLabel;
+        auto* hiddenTwin = Add<QPushButton>(hidden, "Dvojce");
+        connect(hiddenTwin, &QPushButton::clicked, [result] { result->setText(QStringLiteral("skrytý dialog")); });
+        auto* hiddenOnly = Add<QPushButton>(hidden, "Ukryte");
+        connect(hiddenOnly, &QPushButton::clicked, [result] { result->setText(QStringLiteral("skrytý dialog")); });
+        auto* hiddenAction = new QAction(hidden);
+        hiddenAction->setObjectName(QStringLiteral("SkrytaAkce"));
+        hidden->addAction(hiddenAction);
         Add<QLineEdit>(this, "Pole");
-        auto* result = Add<QLabel>(this, "Vysledek");
+        result->setObjectName(QStringLiteral("Vysledek"));
+        layout()->addWidget(result);
+        auto* twin = Add<QPushButton>(this, "Dvojce");
+        connect(twin, &QPushButton::clicked, [result] { result->setText(QStringLiteral("okno")); });
         auto* combo = Add<QComboBox>(this, "Vyber");
         combo->addItems({QStringLiteral(" a "), QStringLiteral("b")});
         auto* table = Add<QTableWidget>(this, "tab");
@@ -140,6 +159,10 @@ TEST(UiScript, StepsLogDialogsAndShownTexts)
          "answer Storno\nclick Zeptej",
          {"DIALOG Otázka | Uložit? | Druhý řádek | Ne", "ERROR odpověď „Storno“ není tlačítkem dotazu „Otázka“"}, 1},
         {"a dialog left open at the end", "click Otevri", {"ERROR zůstal otevřený dialog „Dialog“"}, 1},
+        {"a name of a window's hidden dialog is not the window's", "click Dvojce\nshow Vysledek", {"Vysledek=okno"}, 0},
+        {"a name found only in a hidden dialog is found nowhere", "click Ukryte\nshow Vysledek",
+         {"ERROR řádek 1: není ovladač Ukryte"}, 1},
+        {"an action of a hidden dialog neither", "click SkrytaAkce", {"ERROR řádek 1: není ovladač SkrytaAkce"}, 1},
     };
     for (const Case& c : cases) {
         const TRun run = RunScript(QString::fromUtf8(c.Script));
@@ -179,6 +202,54 @@ TEST(UiScript, AWindowPastTheScreenFailsTheRun)
             EXPECT_TRUE(run.Log.first().startsWith(QStringLiteral("ERROR okno „Velké okno“ (Velke) na ")))
                 << run.Log.join('\n').toStdString();
         }
+    }
+}
+
+} // namespace
+} // namespace dialogs::uiscript
+
+namespace dialogs::uiscript {
+namespace {
+
+// A scripted run begins with the program: a message before the main window
+// is logged, a question there takes the answers that open the script, and
+// one without an answer fails the run, as does a program that ends before
+// the steps ran.
+TEST(UiScript, MessagesBeforeTheMainWindowAreLoggedAndAnswered)
+{
+    struct Case {
+        const char* Name;
+        const char* Script;
+        QStringList Log;
+    };
+    const Case cases[] = {
+        {"a message, then a question answered by the first step",
+         "# úvod\nanswer Ano\nshow Pole",
+         {"DIALOG Fendrik | V adresáři nejsou data. | OK", "DIALOG Dotaz | Pokračovat? | Ano",
+          "ERROR program skončil před posledním krokem"}},
+        {"a question without a leading answer", "show Pole\nanswer Ano",
+         {"DIALOG Fendrik | V adresáři nejsou data. | OK", "DIALOG Dotaz | Pokračovat? | Ne",
+          "ERROR dotaz „Dotaz“ nemá odpověď"}},
+    };
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("steps.txt"));
+    const QString logName = dir.filePath(QStringLiteral("run.log"));
+    for (const Case& c : cases) {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.Script);
+        f.close();
+        qputenv("VARDO_UI_SCRIPT", script.toUtf8());
+        qputenv("VARDO_UI_LOG", logName.toUtf8());
+        ASSERT_TRUE(BeginScriptedRun()) << c.Name;
+        platform::Ui().Error(QStringLiteral("V adresáři nejsou data."), QStringLiteral("Fendrik"));
+        platform::Ui().Ask(QStringLiteral("Pokračovat?"));
+        EXPECT_TRUE(EndScriptedRun()) << c.Name;
+        qunsetenv("VARDO_UI_SCRIPT");
+        qunsetenv("VARDO_UI_LOG");
+        QFile log(logName);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), c.Log) << c.Name;
     }
 }
 

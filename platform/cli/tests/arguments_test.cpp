@@ -107,7 +107,7 @@ TEST(CommandLine, FaultsAndHelp)
 
 TEST(CommandLine, TheEarlyExitsOfATool)
 {
-    const platform::cli::TUsage usage{"Použití: x ZDROJ [CÍL]\n", 1, 2, 2};
+    const platform::cli::TUsage usage{"Použití: x ZDROJ [CÍL]\n", 1, 2};
     struct TCase {
         const char* Line;
         std::optional<int> Exit;

@@ -25,10 +25,11 @@ const platform::cli::TUsage kUsage{
     "  JMÉNO                klepnutí na tlačítko nebo položku nabídky\n"
     "Tisková úloha 1 jde do --pdf SOUBOR, úloha k do SOUBOR s \"-k\" před příponou; náhledy do --png.\n"
     "Dialogy a otázky berou po pořadě odpovědi --answer (popis tlačítka nebo cesta).\n"
-    "Návratový kód: 0 hotovo, 1 chybné volání, neznámý formulář, prvek či položka, tisk,\n"
-    "který nemohl pokračovat (vytištěné stránky zůstanou), nebo úloha, která nic neudělala,\n"
-    "2 celek nelze otevřít, 3 dialog nebo otázka bez odpovědi.\n",
-    1, 100000, 1};
+    "Návratový kód: 0 hotovo, 1 celek nelze otevřít, neznámý prvek či položka, tisk,\n"
+    "který nemohl pokračovat (vytištěné stránky zůstanou; nedokončený tisk nezanechá soubor),\n"
+    "nebo úloha, která nic neudělala, 2 chybné volání nebo neznámý formulář,\n"
+    "3 dialog nebo otázka bez odpovědi.\n",
+    1, 100000};
 
 int Finish(int code, TBatchInteraction& answers)
 {
@@ -60,6 +61,8 @@ int RunBatch(const QStringList& arguments, const QString& programDirectory)
     struct TRestore {
         ~TRestore()
         {
+            // A job that failed takes its pages' temporary with it.
+            platform::print::Printer().Abort();
             EndBatchOutputs();
             SetDesktopOpener({});
             platform::print::SetPrinterSetupHookForTests(nullptr);
@@ -76,7 +79,7 @@ int RunBatch(const QStringList& arguments, const QString& programDirectory)
     QString chyba;
     if (!main.OtevriData(cmd.Value("--data"), chyba)) {
         err << chyba << Qt::endl;
-        return 2;
+        return 1;
     }
     std::unique_ptr<TVyberovyFormular> selection;
     QWidget* form = &main;

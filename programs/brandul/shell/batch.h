@@ -2,9 +2,9 @@
 // brandul --batch [--data DIR] [--pdf FILE] [--png FILE] [--answer TEXT]... FORM ITEM...
 // Opens the unit as the main window's first showing does, prepares FORM as
 // the main window hands it over, runs the items in order and closes the
-// form. Exit codes: 0 done, 1 bad usage, an unknown form, control or item,
-// or a print that could not go on (its pages kept), 2 the unit does not
-// open, 3 a dialog or question without an answer.
+// form. Exit codes: 0 done, 1 the unit does not open, an unknown control or
+// item, or a print that could not go on (its pages kept), 2 a wrong call or
+// an unknown form, 3 a dialog or question without an answer.
 #include <QStringList>
 
 namespace brandul {

@@ -5,6 +5,9 @@
 
 #include "platform/testing/withoutdisplay.h"
 
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -23,7 +26,11 @@ TResult RunBrandul(const QStringList& args)
     QProcess process;
     process.setProcessEnvironment(platform::testing::WithoutDisplay());
     process.start(QStringLiteral(BRANDUL_EXE), args);
-    process.waitForFinished(120000);
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return {-1, {}, QStringLiteral("still running after two minutes")};
+    }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
@@ -34,12 +41,12 @@ TEST(BrandulProcess, UsageAndExitCodes)
     EXPECT_EQ(help.code, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.contains(QStringLiteral("--answer"))) << help.out.toStdString();
     EXPECT_EQ(RunBrandul({QStringLiteral("--help")}).code, 0);
-    EXPECT_EQ(RunBrandul({QStringLiteral("--batch")}).code, 1);
-    EXPECT_EQ(RunBrandul({QStringLiteral("FVybNic"), QStringLiteral("--batch")}).code, 1);
+    EXPECT_EQ(RunBrandul({QStringLiteral("--batch")}).code, 2);
+    EXPECT_EQ(RunBrandul({QStringLiteral("FVybNic"), QStringLiteral("--batch")}).code, 2);
     QTemporaryDir empty;
     const TResult noData =
         RunBrandul({QStringLiteral("--batch"), QStringLiteral("--data"), empty.path(), QStringLiteral("FVybHkPt")});
-    EXPECT_EQ(noData.code, 2);
+    EXPECT_EQ(noData.code, 1);
     EXPECT_FALSE(noData.err.trimmed().isEmpty());
 }
 
@@ -55,6 +62,30 @@ TEST(BrandulProcess, ABatchRunPrintsTheWholeBook)
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_TRUE(pages.front().contains(QStringLiteral("Oddělení:")));
     EXPECT_TRUE(pages.back().contains(QStringLiteral("Brenkova 09")));
+}
+
+// A print that fails (its PDF cannot replace the target, here a folder of
+// that name) ends the batch at once: the message on the error stream, exit
+// code 1, no dialog to wait on and no temporary left beside the target.
+TEST(BrandulProcess, AFailedPrintEndsTheRunAndLeavesNoTemporary)
+{
+    brandul::testing::TSampleUnit unit;
+    const QString pdf = unit.dir.filePath(QStringLiteral("kniha.pdf"));
+    ASSERT_TRUE(QDir().mkpath(pdf));
+    QElapsedTimer clock;
+    clock.start();
+    const TResult run = RunBrandul({QStringLiteral("--batch"), QStringLiteral("--data"), unit.data, QStringLiteral("--pdf"),
+                                    pdf, QStringLiteral("FVybTisk"), QStringLiteral("ComboBox1=0"),
+                                    QStringLiteral("Edit1=1"), QStringLiteral("ButVse")});
+    EXPECT_EQ(run.code, 1) << run.err.toStdString();
+    EXPECT_LT(clock.elapsed(), 60000);
+    EXPECT_FALSE(run.err.trimmed().isEmpty());
+    QStringList left;
+    QDirIterator it(unit.dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (const QString path = it.next(); QFileInfo(path).fileName().contains(QLatin1String(".~")))
+            left << path;
+    EXPECT_EQ(left, QStringList());
 }
 
 } // namespace

@@ -31,8 +31,8 @@ const platform::cli::TUsage kPouziti{
     "  --tisk       vytiskne seznam chyb do PDF\n"
     "  ZDROJ        adresář dat celku: kontroly zapíší TB_CHyby.DBF a každé zjištění jako řádek\n"
     "Bez --kontroly a --vbk jsou zapnuté všechny kontroly.\n"
-    "Návratový kód 0 hotovo; 1 chybné volání nebo vstup; 2 kontroly skončily chybou; 3 žádný celek.\n",
-    0, 1, 1};
+    "Návratový kód 0 hotovo; 1 chybný vstup nebo kontroly skončily chybou; 2 chybné volání; 3 žádný celek.\n",
+    0, 1};
 
 QList<int> VsechnyPrepinace()
 {
@@ -120,7 +120,7 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err,
     if (vysledek == TVysledekBehu::ChybaBehu)
         okno.Zprava(chyba);
     err << posledniStav << '\n';
-    return vysledek == TVysledekBehu::ChybaBehu || !vypsano ? 2 : 0;
+    return vysledek == TVysledekBehu::ChybaBehu || !vypsano ? 1 : 0;
 }
 
 } // namespace galvet

@@ -24,8 +24,8 @@ const platform::cli::TUsage kPouziti{
     "  --nastaveni  adresář s vzv.ini (výchozí adresář programu)\n"
     "  --ciselnik   adresář číselníků (výchozí CISELNIK u programu)\n"
     "Každá zpráva jako jeden řádek standardního výstupu.\n"
-    "Návratový kód 0 hotovo; 1 chybné volání nebo vstup; 2 uložení selhalo.\n",
-    1, 1, 1};
+    "Návratový kód 0 hotovo; 1 chybný vstup nebo uložení selhalo; 2 chybné volání.\n",
+    1, 1};
 
 // Every message one line of the output; a question answered "Ne" on the error stream.
 class TZpravyNaVystup final : public platform::Interaction {
@@ -89,7 +89,7 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     if (cmd.Has("--kontrola"))
         KontrolaPHS(*celek.Kontejner, ciselniky);
     if (cmd.Has("--uloz") && !UlozPHS({*celek.Kontejner, celek.AdresarPHS, celek.Popis, ciselniky, {}}))
-        return 2;
+        return 1;
     return 0;
 }
 

@@ -165,6 +165,18 @@ TFMenu::TFMenu(QString adresarProgramu, QString zdroj, QWidget* parent)
 
 TFMenu::~TFMenu() = default;
 
+bool TFMenu::Spust()
+{
+    QString chyba;
+    celek_ = ctenidat::OtevriCelek(adresarProgramu_, zdroj_, false, adresare_, chyba);
+    if (!celek_) {
+        platform::Ui().Error(chyba, kTitulek);
+        return false;
+    }
+    STLHC->setText(celek_->LHC()->LHC_NAZ);
+    return true;
+}
+
 void TFMenu::Vyber()
 {
     QString chyba;

@@ -55,6 +55,10 @@ public:
     // `zdroj`: the data directory (empty: vzv.ini [Database] Data).
     TFMenu(QString adresarProgramu, QString zdroj, QWidget* parent = nullptr);
     ~TFMenu() override;
+    // Before the window is shown: the unit of the data directory opens, or
+    // its Czech message is shown and false ends the program (a folder
+    // without data does not open an empty list).
+    bool Spust();
 
 private:
     void Vyber();

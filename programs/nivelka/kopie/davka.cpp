@@ -31,8 +31,8 @@ const platform::cli::TUsage kPouziti{
     "  --ciselnik   adresář číselníků\n"
     "  --odpoved    odpovědi na střety a dotazy v pořadí: N, P, S, D:OZNAČENÍ, Ano, Ne;\n"
     "               poslední platí pro všechny další, bez odpovědi první střet příkaz zastaví\n"
-    "Návratový kód 0 hotovo; 1 chybné volání nebo vstup; 2 příkaz selhal; 4 dotaz bez odpovědi.\n",
-    3, 7, 1};
+    "Návratový kód 0 hotovo; 1 chybný vstup nebo příkaz selhal; 2 chybné volání; 4 dotaz bez odpovědi.\n",
+    3, 7};
 
 int KodVysledku(TVysledekPrikazu v)
 {
@@ -41,9 +41,9 @@ int KodVysledku(TVysledekPrikazu v)
     case TVysledekPrikazu::ChybnaOdpoved: return 1;
     case TVysledekPrikazu::BezOdpovedi: return 4;
     case TVysledekPrikazu::Ukonceno:
-    case TVysledekPrikazu::Chyba: return 2;
+    case TVysledekPrikazu::Chyba: return 1;
     }
-    return 2;
+    return 1;
 }
 
 TRadekSeznamu RadekZArgumentu(const QStringList& oznaceni)

@@ -60,8 +60,8 @@ const platform::cli::TUsage kPouziti{
     "  plava97 PLAVA CÍL97, plava98 PLAVA CÍL, plava2000 PLAVA CÍL   z PLAVA do zevlu\n"
     "Prázdný nebo chybějící CÍL se naplní ze šablony PRAZDDATA vedle programu. Dotazy jdou na chybový výstup\n"
     "jako \"DOTAZ titulek | řádky | odpověď\"; dotaz bez odpovědi ukončí převod (kód 4).\n"
-    "Kódy: 0 hotovo, 1 chybné zadání, 2 převod selhal, 3 ve zdroji není celek, 4 dotaz bez odpovědi.\n",
-    0, 1000, kSpatnyVstup};
+    "Kódy: 0 hotovo, 1 chybné zadání nebo převod selhal, 2 chybné volání, 3 ve zdroji není celek, 4 dotaz bez odpovědi.\n",
+    0, 1000};
 
 // A question the arguments do not answer ends the run.
 struct TBezOdpovedi {};

@@ -22,7 +22,8 @@ class TOddeleni;
 namespace ostrapa {
 
 // Exit codes of a run (also those of the headless command).
-enum TKod { kHotovo = 0, kSpatnyVstup = 1, kSelhalo = 2, kBezCelku = 3, kBezOdpovedi = 4 };
+// A wrong call ends with platform::cli::kWrongCall (2).
+enum TKod { kHotovo = 0, kSpatnyVstup = 1, kSelhalo = 1, kBezCelku = 3, kBezOdpovedi = 4 };
 
 struct TVysledek;
 

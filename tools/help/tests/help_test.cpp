@@ -53,8 +53,6 @@ TEST(Help, AnUnknownOptionNamesItselfAndFails)
 {
     for (const char* binary : kBinaries) {
         const QString name = QFileInfo(QString::fromUtf8(binary)).fileName();
-        if (name == QLatin1String("melvoj") || name == QLatin1String("zitmar") || name == QLatin1String("brandul"))
-            continue; // the programs take no options outside a batch run: they would start their window
         QTemporaryDir empty;
         const TRun run = RunBinary(QString::fromUtf8(binary), {QStringLiteral("--neznamy"), QStringLiteral("A")}, empty.path());
         EXPECT_NE(run.Code, 0) << name.toStdString();

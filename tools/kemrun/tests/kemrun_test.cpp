@@ -75,8 +75,8 @@ TEST(Kemrun, ExitCodesAndMessages)
 
 TEST(Kemrun, BadUsage)
 {
-    EXPECT_EQ(RunKemrun({}).Exit, 1);
-    EXPECT_EQ(RunKemrun({QStringLiteral("--stop-after")}).Exit, 1);
+    EXPECT_EQ(RunKemrun({}).Exit, 2);
+    EXPECT_EQ(RunKemrun({QStringLiteral("--stop-after")}).Exit, 2);
     EXPECT_EQ(RunKemrun({QStringLiteral("/nonexistent/X.KEM")}).Exit, 1);
 }
 

@@ -58,7 +58,7 @@ TEST_F(Davka, UsageAndBadInput)
         QStringList Argumenty;
     } spatne[] = {{{"--batch", "--kontroly", "1,x"}}, {{"--batch", "--nesmysl"}}, {{"--batch", "a", "b"}}};
     for (const auto& s : spatne)
-        EXPECT_EQ(Spust(s.Argumenty).Kod, 1) << s.Argumenty.join(' ').toStdString();
+        EXPECT_EQ(Spust(s.Argumenty).Kod, 2) << s.Argumenty.join(' ').toStdString();
     EXPECT_EQ(Spust({"--batch", tmp.filePath("nic")}).Kod, 3);
 }
 

@@ -313,7 +313,7 @@ TEST_F(JastrelPHS, DavkaBezDatAPouziti)
     QTextStream out(&vystup), err(&chyby);
     EXPECT_EQ(jastrel::SpustDavku({QStringLiteral("--help")}, out, err), 0);
     EXPECT_EQ(jastrel::SpustDavku({QStringLiteral("--batch"), tmp.path() + QStringLiteral("/nic")}, out, err), 1);
-    EXPECT_EQ(jastrel::SpustDavku({QStringLiteral("--batch"), QStringLiteral("--uloz")}, out, err), 1);
+    EXPECT_EQ(jastrel::SpustDavku({QStringLiteral("--batch"), QStringLiteral("--uloz")}, out, err), 2);
 }
 
 TEST_F(JastrelPHS, DavkaNactiKontrolaUlozVPoradi)

@@ -235,12 +235,12 @@ TEST_F(NivelkaDavka, NeNaChybejiciSloupecUkonciPrikazACilZustaneJakByl)
     // the command; the old stand with its rows stays.
     const TBeh b = Prikaz({QStringLiteral("radek"), QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("1")},
                           {QStringLiteral("P"), QStringLiteral("Ne")});
-    EXPECT_EQ(b.Kod, 2) << b.Chyby.toStdString();
+    EXPECT_EQ(b.Kod, 1) << b.Chyby.toStdString();
     EXPECT_TRUE(b.Chyby.contains(QStringLiteral("DOTAZ  |  Porost \"1a1\" již existuje. | P")));
     EXPECT_EQ(Obsah(kam), pred);
     // And a new element's upper rows do not stay either.
     const TBeh b2 = Prikaz({QStringLiteral("radek"), QStringLiteral("2")}, {QStringLiteral("Ne")});
-    EXPECT_EQ(b2.Kod, 2);
+    EXPECT_EQ(b2.Kod, 1);
     EXPECT_EQ(Obsah(kam), pred);
 }
 
@@ -374,9 +374,9 @@ TEST_F(NivelkaDavka, SmazRadekSmazePrvekIPrazdneRodice)
 TEST_F(NivelkaDavka, PouzitiAChybneVolani)
 {
     EXPECT_EQ(Spust({QStringLiteral("--help")}).Kod, 0);
-    EXPECT_EQ(Spust({QStringLiteral("kopiruj"), odkud, kam}).Kod, 1);
-    EXPECT_EQ(Spust({QStringLiteral("vse"), odkud, kam}, {QStringLiteral("X")}).Kod, 1);
-    EXPECT_EQ(Spust({QStringLiteral("radek"), odkud, kam}).Kod, 1);
+    EXPECT_EQ(Spust({QStringLiteral("kopiruj"), odkud, kam}).Kod, 2);
+    EXPECT_EQ(Spust({QStringLiteral("vse"), odkud, kam}, {QStringLiteral("X")}).Kod, 2);
+    EXPECT_EQ(Spust({QStringLiteral("radek"), odkud, kam}).Kod, 2);
 }
 
 } // namespace

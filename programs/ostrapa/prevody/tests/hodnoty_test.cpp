@@ -136,7 +136,7 @@ TEST_F(Hodnoty, ATableWhoseKeysMatchNothingSaysSo)
     Tabulka(tabulka, {"ODDELENI", "DILEC", "POROST", "LES_OBL"}, {{"1", "DIL a", "POR 1", "17"}, {"99", "a", "1", "17"}});
     QString chyby;
     const QString cil = Cesta(QStringLiteral("data/CIL"));
-    EXPECT_EQ(Spust(tabulka, cil, chyby), 2) << chyby.toStdString();
+    EXPECT_EQ(Spust(tabulka, cil, chyby), 1) << chyby.toStdString();
     EXPECT_TRUE(chyby.contains(QStringLiteral("neodpovídají označení ve zdroji"))) << chyby.toStdString();
     EXPECT_FALSE(QFileInfo::exists(cil));
 }

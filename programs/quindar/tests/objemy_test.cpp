@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -83,34 +86,79 @@ QHash<qint64, QString> Etaze(const QString& data)
     return nadrazene;
 }
 
-// The rows of DREVINA.DB or NAVRH.DB in storey and ID order; `objemy`
-// are the columns of volumes in whole cubic metres.
-QList<TRadek> Radky(const QString& data, const QString& tabulka, const QStringList& objemy)
+// The columns of a table that the exchange carries, and of them the
+// volumes in whole cubic metres (compared within one of the unit's
+// rounding under bark). An empty number is 0, as the savers write it.
+struct TSloupce {
+    QString Tabulka;
+    QStringList Hodnoty;
+    QStringList Objemy;
+    // The columns a row of that kind of proposal does not carry (the file
+    // has no thinning percentage and no thinning volume per hectare).
+    std::function<QStringList(const QString& druh)> Bez = [](const QString&) { return QStringList(); };
+};
+
+const TSloupce kDrevina{QStringLiteral("DREVINA.DB"),
+                        {QStringLiteral("DR_ZKR"), QStringLiteral("ZAST"), QStringLiteral("TLOUSTKA"), QStringLiteral("VYSKA"),
+                         QStringLiteral("BON_A"), QStringLiteral("PROC_SOUS"), QStringLiteral("DR_KVAL"),
+                         QStringLiteral("PLOCHA_DREVINY"), QStringLiteral("IMISE")},
+                        {QStringLiteral("DR_ZAS_HA"), QStringLiteral("DR_ZAS_CELK")}};
+const TSloupce kNavrh{QStringLiteral("NAVRH.DB"),
+                      {QStringLiteral("N_Druh_vykonu"), QStringLiteral("N_Zkratka_dreviny"), QStringLiteral("N_Nalehavost"),
+                       QStringLiteral("N_Plocha"), QStringLiteral("N_Procento"), QStringLiteral("Pocet_Zasahu"),
+                       QStringLiteral("Duvod"), QStringLiteral("Druh")},
+                      {QStringLiteral("N_Objem"), QStringLiteral("N_ObjemHa")},
+                      [](const QString& druh) {
+                          return druh == QLatin1String("11") ? QStringList{QStringLiteral("N_Procento"), QStringLiteral("N_ObjemHa")}
+                                                             : QStringList();
+                      }};
+
+// An urgency in the exchange's own code: the stored codes 0, 2, 3 and 5 are
+// "0" there, 1 and 4 "1".
+QString NalehavostVeVymene(const QString& kod)
+{
+    if (kod.isEmpty())
+        return kod;
+    return kod == QLatin1String("1") || kod == QLatin1String("4") ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The rows of a table in storey and ID order.
+QList<TRadek> Radky(const QString& data, const TSloupce& sloupce)
 {
     const QHash<qint64, QString> etaze = Etaze(data);
-    const melvoj::TPxTable t = melvoj::ReadWithPxlib(data, tabulka);
-    EXPECT_TRUE(t.opened) << tabulka.toStdString();
+    const melvoj::TPxTable t = melvoj::ReadWithPxlib(data, sloupce.Tabulka);
+    EXPECT_TRUE(t.opened) << sloupce.Tabulka.toStdString();
     struct TSerazeny {
         QString Etaz;
         qint64 Id;
         TRadek Radek;
     };
     std::vector<TSerazeny> radky;
+    const qsizetype druhVykonu = Sloupec(t, QStringLiteral("N_Druh_vykonu"));
     for (const auto& r : t.rows) {
         TSerazeny s{etaze.value(r[Sloupec(t, QStringLiteral("VAZBA"))].toLongLong(), QStringLiteral("?")),
                     r[Sloupec(t, QStringLiteral("ID"))].toLongLong(),
                     {}};
+        const QStringList bez = sloupce.Bez(druhVykonu < 0 ? QString() : r[druhVykonu].toString());
+        const auto text = [&](const QString& jmeno) {
+            static const QStringList kTexty{QStringLiteral("DR_ZKR"), QStringLiteral("IMISE"), QStringLiteral("N_Zkratka_dreviny"),
+                                            QStringLiteral("N_Nalehavost"), QStringLiteral("Duvod"), QStringLiteral("Druh")};
+            const QVariant v = r[Sloupec(t, jmeno)];
+            if (!v.isValid() || v.isNull())
+                return kTexty.contains(jmeno) ? QString() : QStringLiteral("0");
+            return v.toString().trimmed();
+        };
         QStringList casti{s.Etaz};
-        for (qsizetype i = 0; i < t.columns.size(); ++i) {
-            const QString& jmeno = t.columns[i];
-            if (jmeno.compare(QLatin1String("VAZBA"), Qt::CaseInsensitive) == 0 || jmeno == QLatin1String("ID") ||
-                jmeno.endsWith(QLatin1String("_br"), Qt::CaseInsensitive))
+        for (const QString& jmeno : sloupce.Hodnoty) {
+            if (bez.contains(jmeno))
                 continue;
-            if (objemy.contains(jmeno, Qt::CaseInsensitive))
-                s.Radek.Objemy << r[i].toDouble();
-            else
-                casti << jmeno + QLatin1Char('=') + r[i].toString().trimmed();
+            QString hodnota = text(jmeno);
+            if (jmeno == QLatin1String("N_Nalehavost"))
+                hodnota = NalehavostVeVymene(hodnota);
+            casti << jmeno + QLatin1Char('=') + hodnota;
         }
+        for (const QString& jmeno : sloupce.Objemy)
+            s.Radek.Objemy << (bez.contains(jmeno) ? 0.0 : text(jmeno).toDouble());
         s.Radek.Klic = casti.join(QLatin1Char(' '));
         radky.push_back(s);
     }
@@ -122,9 +170,6 @@ QList<TRadek> Radky(const QString& data, const QString& tabulka, const QStringLi
         vysledek << s.Radek;
     return vysledek;
 }
-
-const QStringList kObjemyDreviny{QStringLiteral("ZAS_TAB_HA"), QStringLiteral("DR_ZAS_HA"), QStringLiteral("DR_ZAS_CELK")};
-const QStringList kObjemyNavrhu{QStringLiteral("N_Objem"), QStringLiteral("N_ObjemHa")};
 
 // Sorvek in a folder of programs of its own (it writes its settings
 // there), beside the sample code lists: table 1's row "Cel" (stock,
@@ -180,18 +225,27 @@ TEST(ImportXml, ZasobyATezbyTamAZpetDavajiTabulkyVzorku)
     // Spruce of 1a1 as the file writes it: 852 m3 over bark, 775 under.
     EXPECT_TRUE(Obsah(t.Xml).contains(" DR_ZAS_CEL=\"775\" ")) << Obsah(t.Xml).left(3000).constData();
 
-    const QList<TRadek> dreviny = Radky(t.Vzorek.Adresar, QStringLiteral("DREVINA.DB"), kObjemyDreviny);
-    const QList<TRadek> navrhy = Radky(t.Vzorek.Adresar, QStringLiteral("NAVRH.DB"), kObjemyNavrhu);
+    // Every species row and every proposal, the cleaning and the
+    // afforestation of kind 5 among them.
+    const QList<TRadek> navrhy = Radky(t.Vzorek.Adresar, kNavrh);
     EXPECT_EQ(navrhy.size(), 71);
-    EXPECT_EQ(Rozdily(dreviny, Radky(t.Prazdny.Adresar, QStringLiteral("DREVINA.DB"), kObjemyDreviny), 1).join('\n').toStdString(), "");
-    EXPECT_EQ(Rozdily(navrhy, Radky(t.Prazdny.Adresar, QStringLiteral("NAVRH.DB"), kObjemyNavrhu), 1).join('\n').toStdString(), "");
+    for (const TSloupce* sloupce : {&kDrevina, &kNavrh})
+        EXPECT_EQ(Rozdily(Radky(t.Vzorek.Adresar, *sloupce), Radky(t.Prazdny.Adresar, *sloupce), 1).join('\n').toStdString(), "")
+            << sloupce->Tabulka.toStdString();
 
-    EXPECT_EQ(Tabulka1(t.Prazdny.Adresar, t.Prazdny.Koren.path()).toStdString(), "50661 2265 747");
 
-    // Exported again: the same file.
+    // Exported again: the same file, stocks and fellings alike; only the
+    // table stock, which the import computes for each species row (the
+    // sample stores none), is new.
     const TBeh znovu = Spust(QStringList{QStringLiteral("--export-xml"), t.Prazdny.Adresar, t.Prazdny.Cil()} + Ciselnik());
     ASSERT_EQ(znovu.Kod, 0) << znovu.Chyby.toStdString();
-    EXPECT_EQ(Obsah(znovu.Vystup.trimmed()), Obsah(t.Xml));
+    const QStringList prvni = BezTabulkoveZasoby(t.Xml), druhy = BezTabulkoveZasoby(znovu.Vystup.trimmed());
+    ASSERT_EQ(druhy.size(), prvni.size());
+    for (qsizetype i = 0; i < prvni.size(); ++i)
+        EXPECT_EQ(druhy[i].toStdString(), prvni[i].toStdString()) << "řádek " << i + 1;
+
+    // Sorvek last: its calculation writes the unit's etat into the header.
+    EXPECT_EQ(Tabulka1(t.Prazdny.Adresar, t.Prazdny.Koren.path()).toStdString(), "50661 2265 747");
 }
 
 TEST(ImportXml, SouborSKurouSeCteSKurou)
@@ -202,13 +256,9 @@ TEST(ImportXml, SouborSKurouSeCteSKurou)
     EXPECT_TRUE(t.Import.Vystup.trimmed().endsWith(QStringLiteral("Zásoby a objemy těžeb souboru vzaty jako s kůrou.")))
         << t.Import.Vystup.toStdString();
     EXPECT_TRUE(Obsah(t.Xml).contains(" DR_ZAS_CEL=\"852\" "));
-    for (const auto& [tabulka, objemy] : {std::pair{QStringLiteral("DREVINA.DB"), kObjemyDreviny},
-                                         std::pair{QStringLiteral("NAVRH.DB"), kObjemyNavrhu}})
-        EXPECT_EQ(Rozdily(Radky(t.Vzorek.Adresar, tabulka, objemy), Radky(t.Prazdny.Adresar, tabulka, objemy), 0)
-                      .join('\n')
-                      .toStdString(),
-                  "")
-            << tabulka.toStdString();
+    for (const TSloupce* sloupce : {&kDrevina, &kNavrh})
+        EXPECT_EQ(Rozdily(Radky(t.Vzorek.Adresar, *sloupce), Radky(t.Prazdny.Adresar, *sloupce), 0).join('\n').toStdString(), "")
+            << sloupce->Tabulka.toStdString();
 }
 
 } // namespace

@@ -358,7 +358,10 @@ void TNacitaniXML::DopocitejZalesneni(TElement& radek)
                 QStringLiteral("ZAL_P"),
                 platform::FormatGeneral(std::round(plocha * zalesneni->ZAL_DR_P - 0.00001) / 100));
         }
-        zalesneni->ZAL_DRUH = etaz->GetPropertyAsString(QStringLiteral("ZAL_DRUH"));
+        // A row that carries its own kind keeps it (a storey may plant one
+        // species in another way than the rest).
+        if (zalesneni->ZAL_DRUH.trimmed().isEmpty())
+            zalesneni->ZAL_DRUH = etaz->GetPropertyAsString(QStringLiteral("ZAL_DRUH"));
         forest::DorovnejPlochyZalesneni(*etaz);
     };
     try {

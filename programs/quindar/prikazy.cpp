@@ -28,7 +28,7 @@ const platform::cli::TUsage kPouziti{
     "Použití: quindar --export-xml ADRESÁŘ_CELKU CÍL [--varianta numerika|mapa|ostatni] [--gmb] [--typ ROK]\n"
     "                 [--ku-datum TEXT] [--s-kurou] [--32e] [--bez-mzd-pod-80] [--zachovat-zrusene]\n"
     "                 [--sablona SOUBOR.dtd] [--bloky ADRESÁŘ] [--ciselnik ADRESÁŘ]\n"
-    "         quindar --import-xml SOUBOR ADRESÁŘ_CELKU [--vymazat]\n"
+    "         quindar --import-xml SOUBOR ADRESÁŘ_CELKU [--vymazat] [--s-kurou]\n"
     "         quindar [VOLBY.INI] [SKRIPT.KEM]   (okno programu s jeho volbami a startovním skriptem)\n"
     "Export celku do výměnného formátu XML do CÍL/PLAVAXML (soubor <kód>.xml, kopie šablony <kód>.dtd\n"
     "a error.txt) nebo import souboru XML do sady Paradox 98 celku.\n"
@@ -36,7 +36,8 @@ const platform::cli::TUsage kPouziti{
     "  --gmb           export pro státní podnik\n"
     "  --typ           rok typu PLAVA (2001 až 2010, výchozí 2010)\n"
     "  --ku-datum      datum vydání číselníku KÚ (výchozí 30.6.2009; \"Dle Zevlu\" ponechá datum dat)\n"
-    "  --s-kurou       zásoby a objemy těžeb s kůrou\n"
+    "  --s-kurou       zásoby a objemy těžeb s kůrou (export je tak zapíše, import je tak v souboru čte;\n"
+    "                  bez volby odkorněné, jako v okně \"V XML odkorněno\")\n"
     "  --32e           kateg. 32e zahrnout do induktivního etátu\n"
     "  --bez-mzd-pod-80  neexportovat MZD pod 80 let\n"
     "  --zachovat-zrusene  exportovat i zrušené statuty ochrany přírody\n"
@@ -212,11 +213,22 @@ int Import(const platform::cli::TCommandLine& prikaz, const QString& adresarProg
         return 1;
     }
     const platform::Answer vymazat = prikaz.Has("--vymazat") ? platform::Answer::Yes : platform::Answer::No;
+    // As the window's "V XML odkorněno", checked unless told otherwise: the
+    // file's stocks and felling volumes are under bark and stored over bark.
+    const bool odkorneno = !prikaz.Has("--s-kurou");
     return SCelkem(prikaz, pozicni[1], vymazat, err, [&](forest::TLesniCelek& celek) {
+        const forest::TPrepinacKury kura(odkorneno);
         const TVysledekImportu vysledek =
             ImportujXML(celek, soubor, adresarProgramu, [&](const QString& h) { err << h << '\n'; });
-        (vysledek.Hotovo ? out : err) << vysledek.Zprava << '\n';
-        return vysledek.Hotovo ? 0 : 1;
+        if (!vysledek.Hotovo) {
+            err << vysledek.Zprava << '\n';
+            return 1;
+        }
+        out << vysledek.Zprava
+            << (odkorneno ? QStringLiteral(" Zásoby a objemy těžeb souboru vzaty jako odkorněné (bez kůry).")
+                          : QStringLiteral(" Zásoby a objemy těžeb souboru vzaty jako s kůrou."))
+            << '\n';
+        return 0;
     });
 }
 

@@ -4,7 +4,7 @@
 //           [--gmb] [--typ ROK] [--ku-datum TEXT] [--s-kurou] [--32e]
 //           [--bez-mzd-pod-80] [--zachovat-zrusene] [--sablona FILE.dtd]
 //           [--bloky DIR] [--ciselnik DIR]
-//   quindar --import-xml FILE UNITDIR [--vymazat]
+//   quindar --import-xml FILE UNITDIR [--vymazat] [--s-kurou]
 // Exit 0 done, 1 refused or failed (Czech message on stderr), 2 bad usage,
 // 4 exported with writing errors.
 #include <QStringList>

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -87,6 +88,14 @@ inline QByteArray Obsah(const QString& soubor)
 {
     QFile f(soubor);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The lines of an exported file without the species rows' table stock,
+// which an import computes anew (Sorvek's tables and the sample store none).
+inline QStringList BezTabulkoveZasoby(const QString& soubor)
+{
+    static const QRegularExpression tabulkova(QStringLiteral(" DR_ZAS_TAB=\"[0-9]*\""));
+    return QString::fromLatin1(Obsah(soubor)).replace(tabulkova, QString()).split(QLatin1Char('\n'));
 }
 
 // Whether libxml2 reads the file and finds it valid against the DTD.

@@ -1,6 +1,7 @@
 // The export of the sample unit: the file set, the layout, libxml2's
 // validation against the DTD copy, the tree against the unit's.
 #include "programs/quindar/tests/beh.h"
+#include "programs/quindar/xml/dtd.h"
 
 #include "forest/model/registration.h"
 #include "forest/model/sets.h"
@@ -181,6 +182,68 @@ TEST(ExportXml, OsnovaADatumKatastru)
                                Ciselnik());
     EXPECT_EQ(ostatni.Kod, 1);
     EXPECT_TRUE(ostatni.Chyby.contains(QStringLiteral("Ostatní pozemky na osnovách nemají být.")));
+}
+
+} // namespace
+
+namespace {
+
+using namespace quindartest;
+
+// What the readers of the national format elsewhere take of a species row
+// and of a storey, in their order.
+const char* const kCteneDRV[] = {"DR_ZKR", "DR_KOD", "DR_NAZ", "DR_PUVOD", "ZDR_REP", "ZAST", "VYSKA", "TLOUSTKA",
+                                 "BON_R", "BON_A", "GEN_KLAS", "VYB_STR", "DR_ZAS_TAB", "DR_ZAS_HA", "DR_ZAS_CEL",
+                                 "DR_CBP", "DR_CPP", "DR_PMP", "HMOT", "HK", "IMISE", "DR_KVAL", "PROC_SOUS", "DR_TV",
+                                 "DR_TO", "DR_TVYB"};
+const char* const kCteneETZ[] = {"ETAZ", "ETAZ_PS", "ETAZ_PP", "HS", "OBMYTI", "OBN_DOBA", "POC_OBNOVY", "MZD",
+                                 "VEK", "ZAKM", "HOSP_TV", "M_TEZ_PROC", "ODVOZ_TEZ", "M_Z_ZASOBY", "PRO_P",
+                                 "PRO_NAL", "PRO_POC", "TV_P", "TV_NAL", "TV_POC", "TO_P", "TO_NAL", "TO_DUVOD",
+                                 "TO_ZPUSOB", "TVYB_P", "TVYB_NAL", "ZAL_DRUH", "ZAL_P"};
+
+bool MaVlastnost(const framework::TClassInfo& trida, const QString& atribut)
+{
+    return trida.FindPropInfo(atribut) || trida.FindPropInfo(atribut + QStringLiteral("_XML"));
+}
+
+// Every template declares, for a species row and a storey, each attribute
+// the readers take that the entity model has, in the readers' order, and
+// nothing the model lacks; the exchange forms the writer reads for them
+// (their "_XML" properties) are all asked for.
+TEST(ExportXml, SablonyNesouZasobyTezbyANavrhy)
+{
+    forest::RegisterForestEntityClasses();
+    const struct {
+        const char* prvek;
+        const framework::TClassInfo& trida;
+        QStringList ctene;
+    } prvky[] = {
+        {"DRV", forest::TDrevina::StaticClass(), QStringList(std::begin(kCteneDRV), std::end(kCteneDRV))},
+        {"ETZ", forest::TEtaz::StaticClass(), QStringList(std::begin(kCteneETZ), std::end(kCteneETZ))},
+    };
+    for (const char* sablona : {"XmlExpNU.dtd", "XmlExpNUDor.dtd", "Xml_Exp.dtd", "Xml_ExpDor.dtd", "Xml_Exp_SOST.dtd",
+                                "Xml_Exp_SOSTDor.dtd"}) {
+        quindar::TDTDelement dtd([](const QString& h) { ADD_FAILURE() << h.toStdString(); });
+        ASSERT_TRUE(dtd.OtevriDTD(kData + QLatin1Char('/') + QLatin1String(sablona)));
+        for (const auto& p : prvky) {
+            dtd.NajdiElement(QLatin1String(p.prvek));
+            const QStringList atributy = dtd.Atributy();
+            QStringList ocekavane;
+            for (const QString& a : p.ctene)
+                if (MaVlastnost(p.trida, a))
+                    ocekavane << a;
+            EXPECT_EQ(ocekavane, p.ctene) << p.prvek << ": the model lacks some";
+            EXPECT_EQ(atributy.mid(0, ocekavane.size()), ocekavane) << sablona << " " << p.prvek;
+            for (const QString& a : atributy)
+                EXPECT_TRUE(MaVlastnost(p.trida, a)) << sablona << " " << p.prvek << "->" << a.toStdString();
+            for (int i = 0; i < p.trida.PropCount(); ++i) {
+                const QString jmeno = p.trida.Prop(i).Name;
+                if (jmeno.endsWith(QLatin1String("_XML"), Qt::CaseInsensitive))
+                    EXPECT_TRUE(atributy.contains(jmeno.chopped(4), Qt::CaseInsensitive))
+                        << sablona << " " << p.prvek << " does not ask for " << jmeno.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "unit/core/lesnicelek.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -51,17 +52,16 @@ TEST(ImportXml, ExportImportExportJakoPuvodni)
     TCelek prazdny(true);
     const TBeh import = Spust(QStringList{QStringLiteral("--import-xml"), xml, prazdny.Adresar} + Ciselnik());
     ASSERT_EQ(import.Kod, 0) << import.Chyby.toStdString();
-    EXPECT_EQ(import.Vystup.trimmed(), QStringLiteral("Načtení ze souboru \"%1\" provedeno.").arg(QFileInfo(xml).fileName()));
+    EXPECT_TRUE(import.Vystup.startsWith(QStringLiteral("Načtení ze souboru \"%1\" provedeno.").arg(QFileInfo(xml).fileName())));
     const TBeh druhy = Spust(QStringList{QStringLiteral("--export-xml"), prazdny.Adresar, prazdny.Cil()} + Ciselnik());
     ASSERT_EQ(druhy.Kod, 0) << druhy.Chyby.toStdString();
 
     // A species and its dead standing part in one storey are told apart,
     // and stand 2a1's text of 84 characters comes back whole: the second
-    // export is the first.
-    EXPECT_TRUE(Obsah(xml).contains("<DRV DR_ZKR=\"BK\" ZAST=\"0\" VYSKA=\"28\" TLOUSTKA=\"40\" BON_R=\"\" PROC_SOUS=\"100\">"));
-    const QList<QByteArray> puvodni = Obsah(xml).split('\n');
-    const QList<QByteArray> znovu = Obsah(druhy.Vystup.trimmed()).split('\n');
-    EXPECT_EQ(puvodni, znovu);
+    // export is the first but for the table stock the import computes.
+    EXPECT_TRUE(QString::fromLatin1(Obsah(xml)).contains(
+        QRegularExpression(QStringLiteral("<DRV DR_ZKR=\"BK\" [^>]* ZAST=\"0\" VYSKA=\"28\" TLOUSTKA=\"40\" [^>]* PROC_SOUS=\"100\" "))));
+    EXPECT_EQ(BezTabulkoveZasoby(xml), BezTabulkoveZasoby(druhy.Vystup.trimmed()));
 }
 
 TEST(ImportXml, CteniHodnotOdkazuAStarychSouboru)
@@ -206,8 +206,32 @@ TEST(ImportXml, ZalesneniEtazeRozdeleneDleProcent)
     ASSERT_EQ(vyvoz.Kod, 0) << vyvoz.Chyby.toStdString();
     const QByteArray xml = Obsah(vyvoz.Vystup.trimmed());
     EXPECT_TRUE(xml.contains("ZAL_DRUH=\"1\" ZAL_P=\"1.50\">")) << xml.constData();
-    EXPECT_TRUE(xml.contains("<ZAL DR_ZAL=\"BK\" ZAL_DR_P=\"40\" ZAL_P=\"0.6\"/>"));
-    EXPECT_TRUE(xml.contains("<ZAL DR_ZAL=\"SM\" ZAL_DR_P=\"60\" ZAL_P=\"0.9\"/>"));
+    EXPECT_TRUE(xml.contains("<ZAL DR_ZAL=\"BK\" ZAL_DR_P=\"40\" ZAL_P=\"0.6\" ZAL_DRUH=\"1\"/>"));
+    EXPECT_TRUE(xml.contains("<ZAL DR_ZAL=\"SM\" ZAL_DR_P=\"60\" ZAL_P=\"0.9\" ZAL_DRUH=\"1\"/>"));
+}
+
+// An empty number is an attribute left out: stored as without it, nothing
+// said. The edges of what a unit holds, and the damage row's empty DR_ZKR
+// that the writer leaves, pass.
+TEST(ImportXml, PrazdneCisloJakoVynechaneAHraniceRozsahu)
+{
+    const auto soubor = [](const QByteArray& psk, const QByteArray& drv) {
+        return "<DATAISLH><LHC LHC_KOD=\"1\"/><ODD ODD=\"1\"><DIL DIL=\"a\"><POR POR=\"1\"><PSK PSK=\"1a1\" " + psk +
+               "><ETZ ETAZ=\"1\" VEK=\"40\" ETAZ_PP=\"0.0001\"><DRV DR_ZKR=\"SM\" " + drv +
+               "><POS DR_ZKR=\"\" POSKOZ_D=\"1\"/></DRV></ETZ></PSK></POR></DIL></ODD></DATAISLH>";
+    };
+    TCelek prazdne(true);
+    const TBeh beh = prazdne.Importuj(soubor("PSK_P=\"\" LT=\"\"", "ZAST=\"\" DR_ZAS_CEL=\"\" HMOT=\"\""));
+    ASSERT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
+    EXPECT_FALSE(beh.Chyby.contains(QStringLiteral("nejde načíst"))) << beh.Chyby.toStdString();
+    TCelek bez(true);
+    ASSERT_EQ(bez.Importuj(soubor("", "")).Kod, 0);
+    EXPECT_EQ(Strom(prazdne.Adresar), Strom(bez.Adresar));
+
+    TCelek hranice(true);
+    const TBeh krajni = hranice.Importuj(soubor("PSK_P=\"999999999.9999\"", "ZAST=\"2147483647\""));
+    ASSERT_EQ(krajni.Kod, 0) << krajni.Chyby.toStdString();
+    EXPECT_EQ(Hodnota(Strom(hranice.Adresar), QStringLiteral("TDrevina"), QStringLiteral("ZAST")), QStringLiteral("2147483647"));
 }
 
 TEST(ImportXml, DoKopiePrazdneSablonySady)

@@ -90,8 +90,26 @@ TEST(CelyImport, OdmitnutySouborNechaSaduJakBylaARekneProc)
         {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"NaN\""),
          QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"NaN\" není desetinné číslo")},
         {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"-4.9\""), QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"-4.9\" je záporná")},
+        // Beyond what a unit holds, nothing at the four decimals the
+        // exchange writes at most, an exponent (the documented form is
+        // digits with "."), an empty designation.
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"99999999999999999999\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"99999999999999999999\" je mimo rozsah desetinného čísla")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"1000000000\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"1000000000\" je mimo rozsah desetinného čísla")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"0.000000000000000000000000000001\""),
+         QStringLiteral("hodnota \"0.000000000000000000000000000001\" se na 4 desetinná místa zaokrouhlí na nulu")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"0.00004\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"0.00004\" se na 4 desetinná místa zaokrouhlí na nulu")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"1e1\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"1e1\" není desetinné číslo")},
         {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"1e400\""),
-         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"1e400\" je mimo rozsah desetinného čísla")},
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"1e400\" není desetinné číslo")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"2.5E-3\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"2.5E-3\" není desetinné číslo")},
+        {SPoruchou("ODD=\"7\"", "ODD=\"\""), QStringLiteral("obsahuje prázdné označení (řádek 4, prvek ODD, atribut ODD).")},
+        {SPoruchou("DIL=\"a\"", "DIL=\" \""), QStringLiteral("obsahuje prázdné označení (řádek 5, prvek DIL, atribut DIL).")},
+        {SPoruchou("PSK=\"1a1\"", "PSK=\"\""), QStringLiteral("obsahuje prázdné označení (řádek 7, prvek PSK, atribut PSK).")},
         {SPoruchou("LHC_KOD=\"612403\"", "LHC_KOD=\"6124O3\""),
          QStringLiteral("(řádek 3, prvek LHC, atribut LHC_KOD): hodnota \"6124O3\" není celé číslo")},
         // The parser would take minutes over the tag; it is refused at once.

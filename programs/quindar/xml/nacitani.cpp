@@ -9,6 +9,7 @@
 #include "framework/kernel/propaccess.h"
 #include "framework/kernel/stringlist.h"
 #include "platform/text/numbers.h"
+#include "platform/text/rounding.h"
 #include "platform/ui/interaction.h"
 #include "unit/core/lesnicelek.h"
 #include "unit/core/ulozenicelku.h"
@@ -114,11 +115,17 @@ TCislo CisloAtributu(const framework::TClassInfo& trida, const QString& atribut)
     return ulozena ? CisloDruhu(*ulozena) : TCislo::Neni;
 }
 
+// The decimals the unit holds: below kNejvetsiDesetinne, so that the
+// finest step the exchange writes (kDesetinnychMist decimals) stays exact
+// and the unit's rounding to hundredths holds it.
+constexpr double kNejvetsiDesetinne = 1e9;
+constexpr int kDesetinnychMist = 4;
+
 // Why a value is not the number it must be; empty when it is one.
 QString ChybaCisla(const QString& hodnota, TCislo druh)
 {
     static const QRegularExpression cele(QStringLiteral("^[0-9]+$"));
-    static const QRegularExpression desetinne(QStringLiteral("^[0-9]+(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
+    static const QRegularExpression desetinne(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
     if (hodnota.isEmpty() || druh == TCislo::Neni)
         return {};
     if (hodnota.startsWith(QLatin1Char('-')) && ChybaCisla(hodnota.mid(1), druh).isEmpty())
@@ -126,9 +133,12 @@ QString ChybaCisla(const QString& hodnota, TCislo druh)
     if (druh == TCislo::Desetinne) {
         if (!desetinne.match(hodnota).hasMatch())
             return QStringLiteral("není desetinné číslo (číslice, desetinná tečka)");
-        bool ok = false;
-        const double x = hodnota.toDouble(&ok);
-        return ok && std::isfinite(x) ? QString() : QStringLiteral("je mimo rozsah desetinného čísla");
+        const double x = hodnota.toDouble();
+        if (!(x < kNejvetsiDesetinne))
+            return QStringLiteral("je mimo rozsah desetinného čísla (méně než %1)").arg(qint64(kNejvetsiDesetinne));
+        if (x > 0 && platform::RoundHalfAwayFromZeroTo(x, kDesetinnychMist) == 0)
+            return QStringLiteral("se na %1 desetinná místa zaokrouhlí na nulu").arg(kDesetinnychMist);
+        return {};
     }
     if (!cele.match(hodnota).hasMatch())
         return QStringLiteral("není celé číslo");
@@ -136,6 +146,20 @@ QString ChybaCisla(const QString& hodnota, TCislo druh)
     bool ok = false;
     const qulonglong n = hodnota.toULongLong(&ok);
     return ok && n <= qulonglong(nejvice) ? QString() : QStringLiteral("je mimo rozsah celého čísla (nejvýše %1)").arg(nejvice);
+}
+
+// The attribute that names the entity of an element (empty: none): OP is
+// named by OST, by OP when it has no OST.
+QString AtributOznaceni(const QString& jmeno, framework::TStringListElement& atributy)
+{
+    if (jmeno == QLatin1String("ODD"))
+        return jmeno;
+    const TClen* clen = Clen(jmeno);
+    if (!clen)
+        return {};
+    if (jmeno == QLatin1String("OP") && atributy.FindItem(QStringLiteral("OST")) == nullptr)
+        return QStringLiteral("OP");
+    return QLatin1String(clen->Oznaceni);
 }
 
 forest::TLesniMnozina* SeznamClena(forest::TLHC& lhc, const QString& jmeno)
@@ -170,9 +194,18 @@ void KontrolujCisla(const QString& jmeno, framework::TStringListElement& atribut
     const framework::TClassInfo* trida = TridaPrvku(jmeno);
     if (!trida)
         return;
+    // A damage row has no designation of its own: the writer leaves its
+    // DR_ZKR empty.
+    const QString oznaceni = jmeno == QLatin1String("POS") ? QString() : AtributOznaceni(jmeno, atributy);
     for (int i = 0; i < atributy.GetCount(); ++i) {
         const QString atribut = atributy.GetItemName(i);
         const QString hodnota = atributy.GetValue(i);
+        if (!oznaceni.isEmpty() && atribut.compare(oznaceni, Qt::CaseInsensitive) == 0 && hodnota.trimmed().isEmpty())
+            throw std::runtime_error(QStringLiteral("Soubor %1 obsahuje prázdné označení (řádek %2, prvek %3, atribut %4).")
+                                         .arg(soubor)
+                                         .arg(radek)
+                                         .arg(jmeno, atribut)
+                                         .toStdString());
         const QString chyba = ChybaCisla(hodnota, CisloAtributu(*trida, atribut));
         if (!chyba.isEmpty())
             throw std::runtime_error(QStringLiteral("Soubor %1 obsahuje chybné číslo (řádek %2, prvek %3, atribut %4): "
@@ -193,6 +226,9 @@ void NactiAtributy(TElement& prvek, framework::TStringListElement& atributy)
         if (!vlastnost)
             continue;
         const QString hodnota = atributy.GetValue(i);
+        // An empty number is no value: passed over as an absent attribute.
+        if (hodnota.isEmpty() && CisloDruhu(*vlastnost) != TCislo::Neni)
+            continue;
         try {
             framework::WritePropInfoText(prvek, *vlastnost, hodnota);
         } catch (...) {
@@ -286,10 +322,7 @@ void TNacitaniXML::NactiClen(const QString& jmeno, framework::TStringListElement
     if (!drzene_ && jmeno != QLatin1String("DIL"))
         lhc.AktualniOddeleniVzdy();
     forest::TLesniMnozina* seznam = SeznamClena(lhc, jmeno);
-    QString oznaceni = atributy.GetValueByName(QLatin1String(clen->Oznaceni));
-    if (jmeno == QLatin1String("OP") && atributy.FindItem(QStringLiteral("OST")) == nullptr)
-        oznaceni = atributy.GetValueByName(QStringLiteral("OP"));
-    seznam->SetNovyPrvekVzdy(oznaceni.trimmed());
+    seznam->SetNovyPrvekVzdy(atributy.GetValueByName(AtributOznaceni(jmeno, atributy)).trimmed());
     TElement* prvek = seznam->AktualniPrvek();
     if (!prvek)
         return;
@@ -325,7 +358,10 @@ void TNacitaniXML::DopocitejZalesneni(TElement& radek)
                 QStringLiteral("ZAL_P"),
                 platform::FormatGeneral(std::round(plocha * zalesneni->ZAL_DR_P - 0.00001) / 100));
         }
-        zalesneni->ZAL_DRUH = etaz->GetPropertyAsString(QStringLiteral("ZAL_DRUH"));
+        // A row that carries its own kind keeps it (a storey may plant one
+        // species in another way than the rest).
+        if (zalesneni->ZAL_DRUH.trimmed().isEmpty())
+            zalesneni->ZAL_DRUH = etaz->GetPropertyAsString(QStringLiteral("ZAL_DRUH"));
         forest::DorovnejPlochyZalesneni(*etaz);
     };
     try {

@@ -25,17 +25,20 @@ namespace quindar {
 
 // Sets each attribute into the property attribute + "_XML" when the
 // element has it, else into the property of its own name; other attributes
-// are passed over. A value the property refuses is told ("Do vlastnosti
-// ... nejde načíst hodnota ...") and the next attribute follows.
+// are passed over, and so is an empty value of a number (no value). A
+// value the property refuses is told ("Do vlastnosti ... nejde načíst
+// hodnota ...") and the next attribute follows.
 void NactiAtributy(framework::TElement& prvek, framework::TStringListElement& atributy);
 
-// Checks the numbers of an element whose data the import takes: a value
-// that reaches a whole-number property (or the exchange form of one) must
-// be digits within the property's range, one that reaches a decimal
-// property digits with an optional fraction after "." (and an exponent, as
-// the writer's general form has for the smallest values), finite; an empty
-// value is no value. Throws std::runtime_error naming the file, the line,
-// the element and the attribute otherwise.
+// Checks the numbers and the designation of an element whose data the
+// import takes: a value that reaches a whole-number property (or the
+// exchange form of one) must be digits within the property's range, one
+// that reaches a decimal property digits with an optional fraction after
+// "." (no exponent), below 10^9 and, when above zero, not 0 at four
+// decimals; an empty value is no value. The attribute that names the
+// entity (ODD of ODD, DIL of DIL …; not the damage row's DR_ZKR, which the
+// writer leaves empty) must not be empty. Throws std::runtime_error naming
+// the file, the line, the element and the attribute otherwise.
 void KontrolujCisla(const QString& jmeno, framework::TStringListElement& atributy, const QString& soubor, int radek);
 
 class TNacitaniXML {

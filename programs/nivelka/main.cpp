@@ -33,6 +33,7 @@ int main(int argc, char** argv)
         return platform::cli::RunCommand(nivelka::SpustDavku);
     }
     return dialogs::uiscript::RunMainWindow(argc, argv, [] {
+        nivelka::NastavTitulekAplikace();
         const QStringList argumenty = QCoreApplication::arguments().mid(1);
         nivelka::TVolbyModulu volby;
         if (argumenty.size() >= 2) {

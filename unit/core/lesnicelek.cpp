@@ -1,12 +1,15 @@
 #include "unit/core/lesnicelek.h"
+#include "unit/core/blokymapy.h"
 #include "unit/core/zdroj160.h"
 #include "unit/core/zdroj97.h"
 #include "unit/core/zdrojfst.h"
 #include "unit/core/seznamystandardu.h"
 #include "unit/core/transformajitele.h"
 #include "unit/core/fstrejstrikvrd.h"
+#include "unit/core/unittools.h"
 
 #include "forest/records/lhevidence.h"
+#include "forest/records/oddblok.h"
 #include "forest/base/lesnimnozina.h"
 #include "forest/codelists/ciselnik.h"
 #include "forest/codelists/ciselvardo.h"
@@ -19,6 +22,7 @@
 #include "forest/model/unittree.h"
 #include "dialogs/datadirs/datadirs.h"
 #include "framework/kernel/errors.h"
+#include "framework/kernel/stringlist.h"
 #include "platform/db/field.h"
 #include "platform/db/session.h"
 #include "platform/db/table.h"
@@ -225,6 +229,17 @@ int TLesniCelek::ZjistiZdrojDat(bool novyAdresar, const QString& adresar, bool u
     return druh_;
 }
 
+template <auto Seznam>
+TLesniStringListElement* TLesniCelek::SeznamStandardu()
+{
+    if (!lhc_)
+        return nullptr;
+    const QString adresarProgramu =
+        nastaveni_.AdresarNastaveni.isEmpty() ? QCoreApplication::applicationDirPath() : nastaveni_.AdresarNastaveni;
+    TSeznamyStandarduFST seznamy(*lhc_, {jakBylNacten_, adrStandardIniFile_, adresarProgramu, PHSNazev()});
+    return (seznamy.*Seznam)();
+}
+
 VARDO_DESCRIBE(TLesniCelek)
 {
     c.Object("LHC", &Self::LHC).NotStored();
@@ -240,6 +255,32 @@ VARDO_DESCRIBE(TLesniCelek)
     c.Object("TransforDleMajiteleMN", &Self::TransforDleMajiteleMN).NotStored();
     c.String("AdresarMapy", &Self::AdresarMapy, &Self::SetAdresarMapy).NotStored();
     c.Integer("stareOddeleni", &Self::stareOddeleni).NotStored();
+    c.Object("SeznamStandardPP_FST", &Self::SeznamStandardu<&TSeznamyStandarduFST::SeznamStandardPP_FST>).NotStored();
+    c.Object("SeznamStandardCPP_FST", &Self::SeznamStandardu<&TSeznamyStandarduFST::SeznamStandardCPP_FST>).NotStored();
+    c.Object("SeznamStandardCPJ_FST", &Self::SeznamStandardu<&TSeznamyStandarduFST::SeznamStandardCPJ_FST>).NotStored();
+    c.Object("SeznamStandardCPB_FST", &Self::SeznamStandardu<&TSeznamyStandarduFST::SeznamStandardCPB_FST>).NotStored();
+    c.Object("SeznamStandardBZL_FST", &Self::SeznamStandardu<&TSeznamyStandarduFST::SeznamStandardBZL_FST>).NotStored();
+    c.Object("SeznamStandardJP_FST", &Self::SeznamStandardu<&TSeznamyStandarduFST::SeznamStandardJP_FST>).NotStored();
+    c.Object("SeznamStandardOST_FST", &Self::SeznamStandardu<&TSeznamyStandarduFST::SeznamStandardOST_FST>).NotStored();
+    c.Object("SeznamStandardLHC_FST", &Self::SeznamStandardu<&TSeznamyStandarduFST::SeznamStandardLHC_FST>).NotStored();
+    c.Object("OddeleniABlokMapy", &Self::OddeleniABlokMapy).NotStored();
+    c.Object("OddDilPorSkABlokMapy", &Self::OddDilPorSkABlokMapy).NotStored();
+}
+
+TMistaMapy TLesniCelek::MistaMapy() const
+{
+    // No program gives the unit an entry in a list of units: no kind of map data.
+    return {adresarMapy_, adresarPomDat_, QString()};
+}
+
+framework::TStringListElement* TLesniCelek::OddeleniABlokMapy()
+{
+    return lhc_ ? OddeleniABlokMapyPrvek(*lhc_, MistaMapy()) : nullptr;
+}
+
+TOddDilPorSkABlokMapyMN* TLesniCelek::OddDilPorSkABlokMapy()
+{
+    return lhc_ ? forest::OddDilPorSkABlokMapy(*lhc_, MistaMapy()) : nullptr;
 }
 
 TLesniCelek::TLesniCelek(TNastaveniCelku nastaveni) : nastaveni_(std::move(nastaveni))
@@ -307,8 +348,18 @@ QString TLesniCelek::PHSNazev() const
 
 QString TLesniCelek::ZdrojNazev() const
 {
-    const bool paradox = pripojenyDruh_ == kZdrojParadox97 || pripojenyDruh_ == kZdrojParadox98;
-    return paradox ? pripojenyAdresar_ : QStringLiteral("Pěkná blbost");
+    // The set of that generation: the one bound, else the module the
+    // program attached, else the directory recorded for the unit.
+    const auto adresar = [this](int druh, const auto& modul) -> QString {
+        if (pripojenyDruh_ == druh)
+            return pripojenyAdresar_;
+        return modul ? modul->Adresar() : adresar_;
+    };
+    if (jakBylNacten_ == QLatin1String("Zevlo98-Paradox"))
+        return adresar(kZdrojParadox98, ovr_);
+    if (jakBylNacten_ == QLatin1String("Zevlo97-Paradox"))
+        return adresar(kZdrojParadox97, ovr97_);
+    return QStringLiteral("Pěkná blbost");
 }
 
 QString TLesniCelek::AdresarTabulky_TBSepMaj() const

@@ -17,8 +17,15 @@
 #include <optional>
 #include <vector>
 
+namespace framework {
+class TStringListElement;
+}
+
 namespace forest {
 class TLHC;
+class TLesniStringListElement;
+class TOddDilPorSkABlokMapyMN;
+struct TMistaMapy;
 class TObsahPhsIni;
 class TOddeleni;
 class TPoznNmdDto;
@@ -225,8 +232,9 @@ public:
     // chosen). Messages go to the user; the kind is answered.
     int ZjistiZdrojDat(bool novyAdresar, const QString& adresar, bool ulozitManager);
 
-    // The data directory of the bound Paradox set (kinds 1 and 2); for
-    // every other source the fixed text "Pěkná blbost".
+    // The data directory of the Paradox set the unit was loaded from, as
+    // JakBylNacten says ("Zevlo97-Paradox", "Zevlo98-Paradox"); for every
+    // other loading the fixed text "Pěkná blbost".
     QString ZdrojNazev() const;
     // ZdrojNazev + "/TBSepMaj.DB" for kinds 1, 2 and 6; empty otherwise.
     QString AdresarTabulky_TBSepMaj() const;
@@ -243,6 +251,13 @@ public:
     // The previous current compartment of the header's list as a number;
     // -1 without a header or when its name is not a number.
     qint32 stareOddeleni() const;
+
+    // The map-block lists of the unit's map directory (blokymapy.h), built
+    // on first request and held by the header: the compartment-to-block
+    // list as its string-list element and the stand-to-block set. Nullptr
+    // without a header.
+    framework::TStringListElement* OddeleniABlokMapy();
+    TOddDilPorSkABlokMapyMN* OddDilPorSkABlokMapy();
 
     // The source kind recorded by the recognition, an attachment or the
     // program (the kinds of recognition.h); the elements below the unit
@@ -302,6 +317,15 @@ protected:
     bool FreesOnRelease(framework::TElement* element) override;
 
 private:
+    // The standard item lists of the exchange files (seznamystandardu.h),
+    // published by name: `Seznam` is one of TSeznamyStandarduFST's lists,
+    // made on first request from the unit's standard INI file and kept in
+    // the header. Nullptr without a header; for a unit not loaded from a
+    // Paradox set as the lists answer it.
+    template <auto Seznam>
+    TLesniStringListElement* SeznamStandardu();
+    // Where the map-block lists are built and cached.
+    TMistaMapy MistaMapy() const;
     // A new header with its code lists, container and record set.
     tciselnik& NovyStrom();
     // Kinds 0 and 1, whose sources live in their own files.

@@ -61,6 +61,21 @@ storage::tBrenkNacti& Brenk()
     return *Ctecka();
 }
 
+// A search of an area table that the user is asked about at most once per
+// run: after they gave up on the table itself the search fails at once. A
+// table that only lacks the compartment is searched (and asked about)
+// again for the next one.
+template <class Hledani>
+bool VyhledejJednouZaBeh(bool& vzdano, const storage::tBrenkNacti& brenk, Hledani hledani)
+{
+    if (vzdano)
+        return false;
+    if (hledani())
+        return true;
+    vzdano = brenk.Stav() != storage::tBrenkNacti::ChybiOddeleni;
+    return false;
+}
+
 QString BezMezer(QString text)
 {
     text.remove(QLatin1Char(' '));
@@ -495,7 +510,8 @@ void Oddeleni72(const TKontext& k)
 {
     forest::TOddeleni& odd = *k.Prvky.Oddeleni;
     storage::tBrenkNacti& brenk = Brenk();
-    if (!brenk.VyhledejP0110(odd.ODD, {}, {}, {}, Beh().PrvniHledaniP0110, 0)) {
+    if (!VyhledejJednouZaBeh(Beh().VzdanoP0110, brenk,
+                             [&] { return brenk.VyhledejP0110(odd.ODD, {}, {}, {}, Beh().PrvniHledaniP0110, 0); })) {
         k.Zapis(72, 0, QStringLiteral("Oddělení \"%1\" neni v P0110.").arg(odd.ODD));
         return;
     }
@@ -607,7 +623,8 @@ void Oddeleni103(const TKontext& k)
 {
     forest::TOddeleni& odd = *k.Prvky.Oddeleni;
     storage::tBrenkNacti& brenk = Brenk();
-    const bool nalezeno = brenk.VyhledejP0135(odd.ODD, Beh().PrvniHledaniP0135);
+    const bool nalezeno =
+        VyhledejJednouZaBeh(Beh().VzdanoP0135, brenk, [&] { return brenk.VyhledejP0135(odd.ODD, Beh().PrvniHledaniP0135); });
     Beh().PrvniHledaniP0135 = false;
     if (nalezeno) {
         ProKazdouSkupinu(odd, VynulujPlochyP0135);

@@ -28,6 +28,11 @@ public:
     QString AdresarNastaveni;
     bool PrvniHledaniP0110 = true;
     bool PrvniHledaniP0135 = true;
+    // The user gave up on the table itself (it cannot be opened, lacks a
+    // column, no directory was chosen): the run's later compartments are
+    // not searched in it again, so it is asked about once per run.
+    bool VzdanoP0110 = false;
+    bool VzdanoP0135 = false;
 
 private:
     TBehGIS* predchozi_;

@@ -117,11 +117,22 @@ private:
     }
 
     // The same, each member made current by the designation `klic` gives.
+    // Where that finds a namesake of the member (rows of one designation,
+    // as a species and its dead-standing part under one code), the member
+    // itself becomes current: each row is checked once, with its own rows
+    // below it.
     template <class T, class Klic, class Chybi, class Krok>
     void ProjdiJmenem(forest::TLesniMnozina* seznam, T*& aktualni, Klic klic, int uroven, Chybi chybi, Krok krok)
     {
-        Projdi(seznam, aktualni, [&](forest::TLesniMnozina& m, T& clen) { return UdelejAktualnim<T>(m, klic(clen)); },
-               uroven, chybi, krok);
+        Projdi(
+            seznam, aktualni,
+            [&](forest::TLesniMnozina& m, T& clen) {
+                T* nalezeny = UdelejAktualnim<T>(m, klic(clen));
+                if (nalezeny && nalezeny != &clen && nalezeny->Name().compare(clen.Name(), Qt::CaseInsensitive) == 0)
+                    return UdelejAktualnim(m, clen);
+                return nalezeny;
+            },
+            uroven, chybi, krok);
     }
 
     // The same, each member itself made current.

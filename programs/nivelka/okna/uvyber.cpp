@@ -14,6 +14,7 @@
 #include "storage/paradox98/ovr98.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -34,6 +35,8 @@ QPushButton* Tlacitko(const char* jmeno, const char* titulek, QWidget* rodic)
 }
 
 } // namespace
+
+void NastavTitulekAplikace() { QGuiApplication::setApplicationDisplayName(kTitulekAplikace); }
 
 TFVyber::TFVyber(TVolbyModulu volby, QWidget* parent)
     : QWidget(parent), volby_(std::move(volby)), nahraj_(new TFNahraj(this))

@@ -20,6 +20,11 @@ namespace nivelka {
 
 class TFNahraj;
 
+// The application's title, set by the program before it makes its main
+// window (the main window's own caption carries the version's year).
+inline const QString kTitulekAplikace = QStringLiteral("Zevlo - Manager 2003");
+void NastavTitulekAplikace();
+
 class TFVyber final : public QWidget {
     Q_OBJECT
 public:

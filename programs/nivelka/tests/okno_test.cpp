@@ -4,8 +4,10 @@
 #include "programs/nivelka/kopie/tests/sady.h"
 
 #include "dialogs/uiscript/tests/scriptedprocess.h"
+#include "programs/nivelka/okna/uvyber.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -119,6 +121,13 @@ TEST(NivelkaOkno, VyberTabulkyVeFormulariVyhledavaniSouboru)
     EXPECT_EQ(run.Log, QStringList({QStringLiteral("S_VyhlSoub1=Vyhledávání souboru"), QStringLiteral("Edit1=") + odkud,
                                     QStringLiteral("DBGrid1#DIL 3=a")}))
         << run.Log.join('\n').toStdString();
+}
+
+// The program titles the application before it makes its main window.
+TEST(NivelkaOkno, TitulekAplikace)
+{
+    nivelka::NastavTitulekAplikace();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Zevlo - Manager 2003"));
 }
 
 } // namespace

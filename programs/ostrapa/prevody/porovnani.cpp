@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace ostrapa {
 
@@ -103,6 +104,33 @@ TRadekRozdilu Chybi(framework::TElement& e, const QString& chybiVe, const QStrin
 
 using TDale = std::function<void(framework::TElement&, framework::TElement&)>;
 
+// The counterpart in `jiny` of every element of `seznam`, in its order
+// (nullptr when there is none). Names match with letter case ignored, and
+// elements of one name pair up in their order: the first of a name with the
+// first of that name on the other side, the second with the second (a
+// storey may hold a species and its dead-standing part under one code).
+std::vector<framework::TElement*> Protejsky(framework::TEntity& seznam, framework::TEntity& jiny)
+{
+    std::unordered_map<QString, std::vector<framework::TElement*>> podleJmena;
+    for (int i = 0; i < jiny.GetCount(); ++i)
+        if (framework::TElement* e = jiny.GetElement(i))
+            podleJmena[e->Name().toCaseFolded()].push_back(e);
+    std::unordered_map<QString, size_t> poradi;
+    std::vector<framework::TElement*> protejsky;
+    for (int i = 0; i < seznam.GetCount(); ++i) {
+        framework::TElement* e = seznam.GetElement(i);
+        framework::TElement* protejsek = nullptr;
+        if (e) {
+            const QString jmeno = e->Name().toCaseFolded();
+            const size_t k = poradi[jmeno]++;
+            if (const auto it = podleJmena.find(jmeno); it != podleJmena.end() && k < it->second.size())
+                protejsek = it->second[k];
+        }
+        protejsky.push_back(protejsek);
+    }
+    return protejsky;
+}
+
 // One level: the elements of source 2 that source 1 lacks, then every
 // element of source 1, compared with its match or reported.
 void Uroven(framework::TEntity* m1, framework::TEntity* m2, const std::vector<TPorovnavanaVlastnost>& seznam,
@@ -111,12 +139,16 @@ void Uroven(framework::TEntity* m1, framework::TEntity* m2, const std::vector<TP
 {
     if (!m1 || !m2)
         return;
+    const std::vector<framework::TElement*> v1 = Protejsky(*m2, *m1);
     for (int i = 0; i < m2->GetCount(); ++i)
-        if (framework::TElement* e2 = m2->GetElement(i); !m1->FindElementByName(e2->Name()))
+        if (framework::TElement* e2 = m2->GetElement(i); e2 && !v1[size_t(i)])
             rozdily.Pridej(Chybi(*e2, nazev1));
+    const std::vector<framework::TElement*> v2 = Protejsky(*m1, *m2);
     for (int i = 0; i < m1->GetCount(); ++i) {
         framework::TElement* e1 = m1->GetElement(i);
-        framework::TElement* e2 = m2->FindElementByName(e1->Name());
+        if (!e1)
+            continue;
+        framework::TElement* e2 = v2[size_t(i)];
         if (!e2) {
             rozdily.Pridej(Chybi(*e1, nazev2, spojka1));
             continue;

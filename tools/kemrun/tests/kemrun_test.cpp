@@ -126,6 +126,20 @@ TEST(Kemrun, DataPutsTheUnitIntoTheObjectModel)
     EXPECT_TRUE(zadny.Out.isEmpty());
 }
 
+// A program whose body `telo` has the unit of --data as `c` and writes
+// its lines with Say.
+QString NadCelkem(const QString& telo)
+{
+    return QStringLiteral("PROGRAM u;\n"
+                          "PROCEDURE Say(s: STRING);\n"
+                          "BEGIN\n"
+                          "  WORLD.ObjectModel\\OUTPUT.NextValue := s;\n"
+                          "END;\n"
+                          "BEGIN\n"
+                          "  c: Element := WORLD.ObjectModel\\TLesniCelek;\n") +
+           telo + QStringLiteral("END.");
+}
+
 // The unit is an element of the model: its published properties read and
 // write by name, its header is its first element.
 TEST(Kemrun, TheUnitsPropertiesReadAndWriteByName)
@@ -134,13 +148,7 @@ TEST(Kemrun, TheUnitsPropertiesReadAndWriteByName)
     for (const char* jmeno : {"ZDROJ", "CISELNIK", "PHS"})
         KopirujVzorek(jmeno, dir);
     const QString data = dir.filePath(QStringLiteral("ZDROJ"));
-    const TResult r = RunText(QStringLiteral("PROGRAM u;\n"
-                                             "PROCEDURE Say(s: STRING);\n"
-                                             "BEGIN\n"
-                                             "  WORLD.ObjectModel\\OUTPUT.NextValue := s;\n"
-                                             "END;\n"
-                                             "BEGIN\n"
-                                             "  c: Element := WORLD.ObjectModel\\TLesniCelek;\n"
+    const TResult r = RunText(NadCelkem(QStringLiteral(
                                              "  Say(c.JakBylNacten);\n"
                                              "  IF c.DruhZdrojeDat = 2 THEN Say('druh 2');\n"
                                              "  Say(c.LHC.LHC_NAZ);\n"
@@ -159,8 +167,7 @@ TEST(Kemrun, TheUnitsPropertiesReadAndWriteByName)
                                              "  IF c.DruhZdrojeDat = 6 THEN Say('druh 6');\n"
                                              "  Say(c.AdresarTabulky_TBSepMaj);\n"
                                              "  c.DruhZdrojeDat := 7;\n"
-                                             "  Say('[' + c.AdresarTabulky_TBSepMaj + '][' + c.PHSNazev + ']');\n"
-                                             "END."),
+                                             "  Say('[' + c.AdresarTabulky_TBSepMaj + '][' + c.PHSNazev + ']');\n")),
                               {QStringLiteral("--data"), data});
     EXPECT_EQ(r.Exit, 0) << r.Err.toStdString();
     const QString phs = dir.filePath(QStringLiteral("PHS"));
@@ -169,7 +176,36 @@ TEST(Kemrun, TheUnitsPropertiesReadAndWriteByName)
                            QStringLiteral("Obecní lesy Nové Město na Moravě"), QStringLiteral("Obecní lesy Nové Město na Moravě"),
                            data, phs, data + QStringLiteral("/TBSepMaj.DB"), QStringLiteral("LHP160"),
                            QStringLiteral("C:\\STD\\PLAVAGMB"), QStringLiteral("D:\\MAPY"), QStringLiteral("druh 6"),
-                           data + QStringLiteral("/TBSepMaj.DB"), QStringLiteral("[][]"), QString()}));
+                           // not loaded from a Paradox set: under the source's fixed name
+                           QStringLiteral("Pěkná blbost/TBSepMaj.DB"), QStringLiteral("[][]"), QString()}));
+}
+
+// Every list the unit publishes reads by name (the standard item lists of
+// the exchange files, the map-block lists), and the source's name follows
+// how the unit says it was loaded.
+TEST(Kemrun, TheUnitsListsAndSourceNameByName)
+{
+    QTemporaryDir dir;
+    for (const char* jmeno : {"ZDROJ", "CISELNIK", "PHS"})
+        KopirujVzorek(jmeno, dir);
+    const QString data = dir.filePath(QStringLiteral("ZDROJ"));
+    const QStringList seznamy{"SeznamStandardPP_FST",  "SeznamStandardCPP_FST", "SeznamStandardCPJ_FST",
+                              "SeznamStandardCPB_FST", "SeznamStandardBZL_FST", "SeznamStandardJP_FST",
+                              "SeznamStandardOST_FST", "SeznamStandardLHC_FST", "OddeleniABlokMapy",
+                              "OddDilPorSkABlokMapy"};
+    QString text = QStringLiteral("  e: Element := NIL;\n");
+    for (const QString& s : seznamy)
+        text += QStringLiteral("  e := c.%1;\n  IF e = NIL THEN Say('%1 nil') ELSE Say('%1 ' + e.Name);\n").arg(s);
+    for (const char* jak : {"LHP160", "", "Zevlo97-Paradox", "Zevlo98-Paradox"})
+        text += QStringLiteral("  c.JakBylNacten := '%1';\n  Say('%1: ' + c.ZdrojNazev);\n").arg(QLatin1String(jak));
+    const TResult r = RunText(NadCelkem(text), {QStringLiteral("--data"), data});
+    EXPECT_EQ(r.Exit, 0) << r.Err.toStdString();
+    QStringList ocekavano;
+    for (const QString& s : seznamy)
+        ocekavano << s + QLatin1Char(' ') + (s == QLatin1String("OddeleniABlokMapy") ? s + QStringLiteral("_elem") : s);
+    ocekavano << QStringLiteral("LHP160: Pěkná blbost") << QStringLiteral(": Pěkná blbost")
+              << QStringLiteral("Zevlo97-Paradox: ") + data << QStringLiteral("Zevlo98-Paradox: ") + data << QString();
+    EXPECT_EQ(r.Out.toStdString(), ocekavano.join(u'\n').toStdString());
 }
 
 } // namespace

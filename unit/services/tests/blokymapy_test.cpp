@@ -2,7 +2,7 @@
 // OddSezn.VRD, the compartment-to-block list and the stand-to-block set built
 // from the area tables of the map directory, each used only while newer than
 // what it lists.
-#include "unit/services/blokymapy.h"
+#include "unit/core/blokymapy.h"
 
 #include "forest/base/souboryvrd.h"
 #include "forest/codelists/tests/vzorky.h"

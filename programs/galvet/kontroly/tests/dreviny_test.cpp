@@ -2,6 +2,7 @@
 #include "programs/galvet/kontroly/tests/pripady.h"
 
 #include "forest/base/vlastnosti.h"
+#include "forest/model/sets.h"
 
 namespace galvet {
 namespace {
@@ -89,6 +90,21 @@ TEST_F(Dreviny, Cases)
              New<TPoskozeni>(d->PoskozeniMN(), "27")->POSKOZ_D = 27;
          },
          {"12|a|1| 1| 1|88|U dřeviny \"SM\" je poškození \"27\" různé od 26."}},
+        // A species row and its dead-standing part under one code: each
+        // row is checked once, with its own damages.
+        {"damages of two rows of one code", {88},
+         [](TLHC& l) {
+             TDrevina* zivy = Smrk(l);
+             New<TPoskozeni>(zivy->PoskozeniMN(), "27")->POSKOZ_D = 27;
+             TDrevinaMN* dreviny = zivy->OwnerEtaz()->GetDrevinaMN();
+             dreviny->SetNovyPrvekVzdy(QStringLiteral("SM"));
+             auto* souse = dynamic_cast<TDrevina*>(dreviny->Element(dreviny->GetCount() - 1));
+             Set(souse, "DR_ZKR", QStringLiteral("SM"));
+             souse->PROC_SOUS = 100;
+             New<TPoskozeni>(souse->PoskozeniMN(), "28")->POSKOZ_D = 28;
+         },
+         {"12|a|1| 1| 1|88|U dřeviny \"SM\" je poškození \"27\" různé od 26.",
+          "12|a|1| 1| 1|88|U dřeviny \"SM\" je poškození \"28\" různé od 26."}},
     });
 }
 

@@ -235,6 +235,55 @@ TEST_F(Gis, FirstSearchAsksForTheDirectoryOnce)
     EXPECT_FALSE(gis.PrvniHledaniP0110);
 }
 
+// A table the user gave up on is asked about once per run, however many
+// compartments follow; a table that only lacks the compartment is asked
+// about for each compartment it lacks.
+TEST_F(Gis, ATableGivenUpOnIsAskedAboutOncePerRun)
+{
+    const QString p0110 = QDir(tmp.path()).filePath("P0110.dbf");
+    const QString p0135 = QDir(tmp.path()).filePath("P0135.dbf");
+    const QString nelze = QStringLiteral("Z tabulku výměr z brenku \"%1\" nelze otevřít.\nVyhledat jinou tabulku výměr?");
+    struct Pripad {
+        const char* Nazev;
+        int Kod;
+        bool Tabulka; // P0110 there, without the compartment
+        QList<platform::Answer> Odpovedi;
+        QStringList Otazky; // over three compartments
+        int Vyberu;         // directory choosers opened
+        QStringList Radky;  // of each compartment
+    };
+    const Pripad pripady[] = {
+        {"P0110 missing, not looked for", 72, false, {platform::Answer::No}, {nelze.arg(p0110)}, 0,
+         {"12|||||72|Oddělení \"12\" neni v P0110."}},
+        {"P0110 missing, the directory chooser cancelled", 72, false, {platform::Answer::Yes}, {nelze.arg(p0110)}, 1,
+         {"12|||||72|Oddělení \"12\" neni v P0110."}},
+        {"P0135 missing", 103, false, {platform::Answer::No}, {nelze.arg(p0135)}, 0, {}},
+        {"the compartment missing from P0110", 72, true,
+         {platform::Answer::No, platform::Answer::No, platform::Answer::No},
+         QStringList(3, QStringLiteral("V tabulce výměr z brenku \"%1\" není oddělení 12 .\nVyhledat jinou tabulku výměr?")
+                            .arg(QDir(tmp.path()).filePath("P0110.DBF"))),
+         0, {"12|||||72|Oddělení \"12\" neni v P0110."}},
+    };
+    for (const Pripad& p : pripady) {
+        QFile::remove(p0110);
+        QFile::remove(QDir(tmp.path()).filePath("P0110.DBF"));
+        if (p.Tabulka)
+            P0110({}, {});
+        TBehGIS beh(tmp.path());
+        beh.PrvniHledaniP0110 = beh.PrvniHledaniP0135 = false;
+        ui.Clear();
+        for (const platform::Answer a : p.Odpovedi)
+            ui.QueueAnswer(a);
+        for (int i = 0; i < 3; ++i) {
+            auto lhc = Unit();
+            EXPECT_EQ(Text(Zkontroluj(*lhc, {p.Kod})), Text(QStringList(p.Radky).replaceInStrings("|", "\t")))
+                << p.Nazev << " " << i;
+        }
+        EXPECT_EQ(Text(ui.Texts("ask")), Text(p.Otazky)) << p.Nazev;
+        EXPECT_EQ(ui.Texts("dir").size(), p.Vyberu) << p.Nazev;
+    }
+}
+
 // Only a cadastral code that is no number is reported; any other column
 // that should hold a number and does not ends the run with its message.
 TEST_F(Gis, OtherColumnWithoutANumberEndsTheRun)

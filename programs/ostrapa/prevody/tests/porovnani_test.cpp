@@ -31,16 +31,38 @@ void OdeberOddeleni(const QString& sada, int odd)
     t.Close();
 }
 
-TEST(Porovnani, RowsOfTablesAndCompartmentsOnlyOneSetHasInTheTableAndOnTheOutput)
-{
+// Two copies A and B of the sample set beside its PHS, and the program's
+// directory that receives Rozdily.DB.
+struct TDveSady {
+    TDveSady()
+    {
+        QDir().mkpath(program);
+        Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), a);
+        Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), b);
+        Kopiruj(kVzorky + QStringLiteral("/PHS"), t.filePath(QStringLiteral("PHS")));
+    }
+    // `ostrapa --batch porovnej` with these arguments.
+    int Porovnej(const QStringList& argumenty, QString& vystup, QString& chyby) const
+    {
+        QTextStream out(&vystup), err(&chyby);
+        const int kod = ostrapa::SpustDavku(QStringList{QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK"),
+                                                        QStringLiteral("--batch"), QStringLiteral("porovnej")} +
+                                                argumenty,
+                                            program, out, err);
+        out.flush();
+        err.flush();
+        return kod;
+    }
     QTemporaryDir t;
     const QString program = t.filePath(QStringLiteral("program"));
-    QDir().mkpath(program);
     const QString a = t.filePath(QStringLiteral("A"));
     const QString b = t.filePath(QStringLiteral("B"));
-    Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), a);
-    Kopiruj(kVzorky + QStringLiteral("/ZDROJ"), b);
-    Kopiruj(kVzorky + QStringLiteral("/PHS"), t.filePath(QStringLiteral("PHS")));
+};
+
+TEST(Porovnani, RowsOfTablesAndCompartmentsOnlyOneSetHasInTheTableAndOnTheOutput)
+{
+    const TDveSady sady;
+    const QString &program = sady.program, &a = sady.a, &b = sady.b;
     QFile::copy(QDir(a).filePath(QStringLiteral("ID.DB")), QDir(b).filePath(QStringLiteral("NAVIC.DB")));
     OdeberOddeleni(a, 2);
     // Only the compartment rows: every property switched off.
@@ -54,19 +76,9 @@ TEST(Porovnani, RowsOfTablesAndCompartmentsOnlyOneSetHasInTheTableAndOnTheOutput
                 ini.write(v.Jmeno.toUtf8() + (s == ostrapa::kSkOddeleni ? "=ano\n" : "=A\n"));
         }
     }
-    const auto spust = [&](const QStringList& argumenty, QString& vystup, QString& chyby) {
-        QTextStream out(&vystup), err(&chyby);
-        const int kod = ostrapa::SpustDavku(QStringList{QStringLiteral("--ciselnik"), kVzorky + QStringLiteral("/CISELNIK"),
-                                                        QStringLiteral("--batch"), QStringLiteral("porovnej")} +
-                                                argumenty,
-                                            program, out, err);
-        out.flush();
-        err.flush();
-        return kod;
-    };
     for (int beh = 0; beh < 2; ++beh) { // the second run replaces the rows of the first
         QString vystup, chyby;
-        ASSERT_EQ(spust({a, b}, vystup, chyby), 0) << chyby.toStdString();
+        ASSERT_EQ(sady.Porovnej({a, b}, vystup, chyby), 0) << chyby.toStdString();
         QStringList radky = vystup.trimmed().split(QLatin1Char('\n'));
         EXPECT_EQ(radky.takeLast(), QStringLiteral("Kontrola rozdílů provedena"));
         for (const QString& r : radky)
@@ -81,8 +93,19 @@ TEST(Porovnani, RowsOfTablesAndCompartmentsOnlyOneSetHasInTheTableAndOnTheOutput
         EXPECT_EQ(dbtest::ReadWithPxlib(QDir(program).filePath(QStringLiteral("Rozdily.DB"))).size(), size_t(radky.size()));
     }
     QString vystup, chyby;
-    EXPECT_EQ(spust({a, t.filePath(QStringLiteral("program/../A"))}, vystup, chyby), 1);
+    EXPECT_EQ(sady.Porovnej({a, sady.t.filePath(QStringLiteral("program/../A"))}, vystup, chyby), 1);
     EXPECT_TRUE(chyby.contains(ostrapa::kStejnyAdresarPorovnani)) << chyby.toStdString();
+}
+
+// A set compared with its byte copy, every property compared: no row (the
+// sample holds a storey with a species and its dead-standing part under one
+// code).
+TEST(Porovnani, ASetComparedWithItsCopyGivesNoRow)
+{
+    const TDveSady sady;
+    QString vystup, chyby;
+    EXPECT_EQ(sady.Porovnej({sady.a, sady.b}, vystup, chyby), 0) << chyby.toStdString();
+    EXPECT_EQ(vystup.trimmed().toStdString(), "Kontrola rozdílů provedena");
 }
 
 // The rows appended reach the file together when they are written, every

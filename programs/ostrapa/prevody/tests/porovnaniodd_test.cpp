@@ -3,7 +3,10 @@
 // and one row for an element only one side has, its content not walked.
 #include "programs/ostrapa/prevody/porovnani.h"
 
+#include "forest/model/standgroup.h"
 #include "forest/model/tests/modeltree.h"
+
+#include <vector>
 
 namespace forest {
 namespace {
@@ -78,6 +81,68 @@ TEST_F(PorovnaniOddeleni, AnElementOnlyOneSideHasGivesOneRow)
     EXPECT_TRUE(radky[1][ostrapa::kPoznamka].endsWith(QStringLiteral(" kkk1 ve zdroji Z2 chybí.")))
         << radky[1][ostrapa::kPoznamka].toStdString();
     EXPECT_EQ(radky[1][ostrapa::kPor], QStringLiteral("2"));
+}
+
+// Rows of one code in one storey (a species and its dead-standing part)
+// pair up in their order, the first with the first: an identical copy
+// compares equal, each row keeps its own damages, and a row one side has
+// once more than the other is the one reported missing.
+TEST_F(PorovnaniOddeleni, RowsOfOneCodePairUpInTheirOrder)
+{
+    // A storey of species rows, each with its damage codes (damage R in
+    // brackets: POSKOZ_R), the rows of one code in the order given.
+    struct Radek {
+        int ProcSous;
+        std::vector<std::pair<int, int>> Poskozeni; // POSKOZ_D, POSKOZ_R
+    };
+    const auto naplnDrevinami = [&](framework::TOwned<TLHC>& lhc, const std::vector<Radek>& radky) {
+        TEtaz* e = Storey(Skupina(lhc), QStringLiteral("1"));
+        for (const Radek& r : radky) {
+            e->GetDrevinaMN()->SetNovyPrvekVzdy(QStringLiteral("BK"));
+            auto* d = dynamic_cast<TDrevina*>(e->GetDrevinaMN()->Element(e->GetDrevinaMN()->GetCount() - 1));
+            Set(d, "DR_ZKR", QStringLiteral("BK"));
+            d->PROC_SOUS = r.ProcSous;
+            for (const auto& [kod, rozsah] : r.Poskozeni) {
+                auto* p = New<TPoskozeni>(d->PoskozeniMN(), QString::number(kod));
+                p->POSKOZ_D = kod;
+                p->POSKOZ_R = rozsah;
+            }
+        }
+    };
+    nastaveni_.Seznamy[ostrapa::kSkDrevina] = {{QStringLiteral("PROC_SOUS"), true}};
+    nastaveni_.Seznamy[ostrapa::kSkPoskozeni] = {{QStringLiteral("POSKOZ_R"), true}};
+    const Radek zivy{0, {{26, 2}, {27, 1}}};
+    const Radek souse{100, {}};
+    struct Pripad {
+        const char* Nazev;
+        std::vector<Radek> A, B;
+        // Each row: Poznamka's end (a missing row) or Vlastnost=H1/H2, then drev/Posk.
+        QStringList Radky;
+    };
+    const Pripad pripady[] = {
+        {"an identical copy", {zivy, souse}, {zivy, souse}, {}},
+        {"the dead-standing part first on both sides", {souse, zivy}, {souse, zivy}, {}},
+        {"a row twice in source 1, once in source 2", {zivy, zivy}, {zivy}, {"ve zdroji Z2 chybí.|BK|"}},
+        {"a row once in source 1, twice in source 2", {zivy}, {zivy, zivy}, {"ve zdroji Z1 chybí.|BK|"}},
+        {"a damage of the living row differs: one row", {zivy, souse}, {Radek{0, {{26, 3}, {27, 1}}}, souse},
+         {"POSKOZ_R=2/3|BK|26"}},
+        {"the dead-standing part has a damage of its own", {zivy, Radek{100, {{30, 1}}}}, {zivy, souse},
+         {"ve zdroji Z2 chybí.|BK|30"}},
+    };
+    for (const Pripad& p : pripady) {
+        SetUp();
+        naplnDrevinami(a_, p.A);
+        naplnDrevinami(b_, p.B);
+        QStringList radky;
+        for (const ostrapa::TRadekRozdilu& r : Porovnej()) {
+            const QString co = r[ostrapa::kPoznamka].isEmpty()
+                                   ? r[ostrapa::kVlastnost] + QLatin1Char('=') + r[ostrapa::kHodnota1] + QLatin1Char('/') +
+                                         r[ostrapa::kHodnota2]
+                                   : r[ostrapa::kPoznamka].section(QLatin1Char(' '), -4);
+            radky << co + QLatin1Char('|') + r[ostrapa::kDrev].trimmed() + QLatin1Char('|') + r[ostrapa::kPosk];
+        }
+        EXPECT_EQ(radky.join(QLatin1Char('\n')).toStdString(), p.Radky.join(QLatin1Char('\n')).toStdString()) << p.Nazev;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "unit/services/blokymapy.h"
+#include "unit/core/blokymapy.h"
 
 #include "forest/base/souboryvrd.h"
 #include "forest/model/members.h"
@@ -190,6 +190,12 @@ QStringList OddeleniABlokMapy(TLHC& lhc, const TMistaMapy& mista)
         }
     }
     return VytvorOddeleniABlokMapy(lhc, mista);
+}
+
+framework::TStringListElement* OddeleniABlokMapyPrvek(TLHC& lhc, const TMistaMapy& mista)
+{
+    OddeleniABlokMapy(lhc, mista);
+    return dynamic_cast<framework::TStringListElement*>(lhc.FindElementByName(kSeznamElement));
 }
 
 QString BlokMapyOddeleni(const QStringList& oddeleniABlokMapy, qint32 cislo)

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace framework {
+class TStringListElement;
+}
+
 namespace forest {
 
 class TLHC;
@@ -29,6 +33,8 @@ QString AdresarBloku(const QString& tabulkaPloch);
 // "OddeleniABlokMapy_elem". A compartment in two blocks is reported.
 QStringList OddeleniABlokMapy(TLHC& lhc, const TMistaMapy& mista);
 QStringList VytvorOddeleniABlokMapy(TLHC& lhc, const TMistaMapy& mista);
+// The same list as the string-list element the header holds.
+framework::TStringListElement* OddeleniABlokMapyPrvek(TLHC& lhc, const TMistaMapy& mista);
 // The block of a compartment; empty when it is in none.
 QString BlokMapyOddeleni(const QStringList& oddeleniABlokMapy, qint32 cislo);
 

@@ -6,6 +6,7 @@
 #include "platform/ui/interaction.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
@@ -382,13 +383,35 @@ private:
         modalOfBusy_ = QApplication::activeModalWidget();
         try {
             Do(command, words);
+            waitingStep_ = -1;
         } catch (const TStepError& e) {
+            // A window the previous step opens may show a moment later (a
+            // dialog opened from a queued call): the step is tried again
+            // until it has waited long enough, then it fails.
+            if (e.NotShown && StillWaitingFor(number)) {
+                next_ = number - 1;
+                busy_ = wasBusy;
+                modalOfBusy_ = modalBefore;
+                return;
+            }
+            waitingStep_ = -1;
             Fail(QStringLiteral("řádek %1: %2").arg(number).arg(e.Text));
         } catch (const std::exception& e) {
             Fail(QStringLiteral("řádek %1: %2").arg(number).arg(QString::fromUtf8(e.what())));
         }
         busy_ = wasBusy;
         modalOfBusy_ = modalBefore;
+    }
+
+    // Whether the step on line `number` may wait on for its control to show.
+    bool StillWaitingFor(qsizetype number)
+    {
+        constexpr int kWaitForWindowMs = 2000;
+        if (waitingStep_ != number) {
+            waitingStep_ = number;
+            waitingSince_.start();
+        }
+        return waitingSince_.elapsed() < kWaitForWindowMs;
     }
 
     // NAME at word `i`: an object name, or "grid#PROPERTY ROW"; `i` moves past it.
@@ -464,6 +487,8 @@ private:
     qsizetype next_ = 0;
     bool started_ = false;
     bool busy_ = false;
+    qsizetype waitingStep_ = -1;
+    QElapsedTimer waitingSince_;
     QWidget* modalOfBusy_ = nullptr;
     bool failed_ = false;
     bool finished_ = false;

@@ -173,12 +173,12 @@ TTarget FindTarget(const QString& name, std::optional<int> row)
         if (!target.Widget)
             target.Action = FindNamed<QAction>(widgetName);
         if (!target.Widget && !target.Action)
-            throw TStepError{QStringLiteral("není ovladač ") + widgetName};
+            throw TStepError{QStringLiteral("není ovladač ") + widgetName, true};
         return target;
     }
     auto* view = FindNamed<QAbstractItemView>(widgetName);
     if (!view)
-        throw TStepError{QStringLiteral("není mřížka ") + widgetName};
+        throw TStepError{QStringLiteral("není mřížka ") + widgetName, true};
     const int dataRow = row.value_or(1);
     const int column = ColumnOf(view, property);
     if (column < 0 || dataRow < 1 || !view->model() || dataRow > view->model()->rowCount())

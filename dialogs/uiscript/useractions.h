@@ -15,8 +15,10 @@ class QWidget;
 namespace dialogs::uiscript {
 
 // A step that cannot be done (a missing widget, an unknown key); the text is Czech.
+// NotShown: the named control is in no shown window (yet).
 struct TStepError {
     QString Text;
+    bool NotShown = false;
 };
 
 // A widget, a menu action, or a cell of a grid.

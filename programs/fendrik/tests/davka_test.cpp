@@ -186,7 +186,8 @@ TEST_F(FendrikDavka, ChybneNastaveniAVolby)
         if (!p.ini.isEmpty())
             ZapisIni(p.ini.trimmed());
         const TBeh beh = Spust(Zaklad() + p.argumenty);
-        EXPECT_EQ(beh.Kod, 1) << p.zprava;
+        // A wrong option is a wrong call (2); wrong settings fail the run (1).
+        EXPECT_EQ(beh.Kod, p.argumenty.isEmpty() ? 1 : 2) << p.zprava;
         EXPECT_TRUE(beh.Chyby.contains(QString::fromUtf8(p.zprava))) << beh.Chyby.toStdString();
         EXPECT_TRUE(beh.Vystup.isEmpty());
         ZapisIni(QStringLiteral("PATH=") + Zdroj());

@@ -39,7 +39,7 @@ TEST(FendrikOkna, VypocetAGraf)
     const uiscripttest::TRun run = uiscripttest::RunScript(
         dir.path(), QStringLiteral(FENDRIK_EXE), {QStringLiteral("--nastaveni"), dir.path()},
         QStringLiteral("show FVyhMenu\nshow ELHCKod\nshow ELHPOD\nclick Button1\nclick RBEtat\nchoose CBPocDec 3\nclick BitBtn1\n"
-                       "click Vypocet\nshow Memo1\nclick BKonecGrafu\n"
+                       "click Vypocet\nshow Memo1\nclick BKonecGrafu\nwait 300\n"
                        // the options window shows the decades last confirmed; "Zpět" keeps them
                        "click Button1\nshow CBPocDec\nclick BitBtn2\nclick BKonec\n"));
     EXPECT_EQ(run.Code, 0) << run.Log.join(QLatin1Char('\n')).toStdString();

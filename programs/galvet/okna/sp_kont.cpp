@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace galvet {
 
 namespace {
@@ -113,13 +115,30 @@ EnabledChecks TSPX_Kont::SeberPovolene() const
 
 void TSPX_Kont::UsporadejPrepinace(const EnabledChecks& mnozina)
 {
+    // The GMB form's columns are as wide as its longest caption needs, so
+    // that every caption shows whole in the font the system gives.
+    int sirkaGMB = 0;
+    for (const QCheckBox* box : prepinace_)
+        if (box->parentWidget() == gmb_)
+            sirkaGMB = std::max(sirkaGMB, box->sizeHint().width());
+    int pravyOkrajGMB = 0;
     for (QCheckBox* box : prepinace_) {
         const int kod = KodZTitulku(box->text());
         const TPrepinac* p = NajdiPrepinac(kod);
-        const TPoloha poloha = p && p->NaFormulariGMB ? PolohaNaGMB(kod) : PolohaNaHlavnim(kod);
+        const bool naGMB = p && p->NaFormulariGMB;
+        TPoloha poloha = naGMB ? PolohaNaGMB(kod) : PolohaNaHlavnim(kod);
+        if (naGMB && sirkaGMB > poloha.Width) {
+            const int sloupec = (poloha.Left - 8) / (poloha.Width + 5);
+            poloha.Width = sirkaGMB;
+            poloha.Left = sloupec * (sirkaGMB + 5) + 8;
+        }
+        if (naGMB)
+            pravyOkrajGMB = std::max(pravyOkrajGMB, poloha.Left + poloha.Width + 8);
         box->setGeometry(poloha.Left, poloha.Top, poloha.Width, poloha.Height);
         box->setChecked(mnozina.Obsahuje(PrvekMnozinyKontrol(kod)));
     }
+    if (pravyOkrajGMB > gmb_->width())
+        gmb_->resize(pravyOkrajGMB, gmb_->height());
 }
 
 bool TSPX_Kont::eventFilter(QObject* objekt, QEvent* udalost)

@@ -25,7 +25,9 @@ TEST(Okno, BoardRunAndErrorList)
     const QString zdroj = KopieVzorku(tmp);
     const uiscripttest::TRun run = uiscripttest::RunScript(tmp.path(), GALVET_EXE, {zdroj},
                                                            "show ChKontOznDil\n"
+                                                           "click ButGMB\n"
                                                            "show ChKontPorostyI_CH_Q\n"
+                                                           "close SPXKoGMB\n"
                                                            "click ButOdpojVse\n"
                                                            "click ButVse\n"
                                                            "show Edit1\n"

@@ -402,5 +402,5 @@ TEST(Lubrev, DavkaNaVzorku)
     EXPECT_EQ(SpustDavku({QStringLiteral("--nastaveni"), dir.path(), QStringLiteral("--batch"), QStringLiteral("--poskozeni"),
                           QStringLiteral("x")},
                          out, err),
-              1);
+              2);
 }

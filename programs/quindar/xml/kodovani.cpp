@@ -63,6 +63,23 @@ QString CisloXmlZTextu(const QString& hodnota)
 {
     QString text = hodnota;
     text.replace(QLatin1Char(','), QLatin1Char('.'));
+    // The exchange's numbers are digits with a point: a value the general
+    // form writes with an exponent (a residue such as 1E-17, or a huge one)
+    // is written in digits, and one below the file's last decimal as 0, so
+    // that the suite's own import reads what it wrote.
+    if (text.contains(QLatin1Char('E'), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const double cislo = text.toDouble(&ok);
+        if (ok && std::isfinite(cislo)) {
+            if (std::fabs(cislo) < 0.00005)
+                return QStringLiteral("0");
+            text = QString::number(cislo, 'f', 4);
+            while (text.endsWith(QLatin1Char('0')))
+                text.chop(1);
+            if (text.endsWith(QLatin1Char('.')))
+                text.chop(1);
+        }
+    }
     return EscapeXml(text);
 }
 

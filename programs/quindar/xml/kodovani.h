@@ -22,7 +22,8 @@ struct TDruhTextu {
 QString TextXml(const QString& hodnota, TDruhTextu druh = {});
 // Any value escaped as it is (no " a " rule): the values of GIS properties.
 QString EscapeXml(const QString& hodnota);
-// A floating-point value read as text: "," becomes ".".
+// A floating-point value read as text: "," becomes "."; one written with an
+// exponent is written in digits (below 0.00005: "0").
 QString CisloXmlZTextu(const QString& hodnota);
 
 // A coordinate: its absolute value with six decimals and a point.

@@ -132,8 +132,8 @@ TEST_F(SklavoDavka, OdmitnutiANapoveda)
     const TBeh napoveda = Spust({QStringLiteral("--help")});
     EXPECT_EQ(napoveda.Kod, 0);
     EXPECT_TRUE(napoveda.Vystup.contains(QStringLiteral("--induktivni")));
-    EXPECT_EQ(Spust(Zaklad() << QStringLiteral("--induktivni") << QStringLiteral("2")).Kod, 1);
-    EXPECT_EQ(Spust(Zaklad() << QStringLiteral("--neznama")).Kod, 1);
+    EXPECT_EQ(Spust(Zaklad() << QStringLiteral("--induktivni") << QStringLiteral("2")).Kod, 2);
+    EXPECT_EQ(Spust(Zaklad() << QStringLiteral("--neznama")).Kod, 2);
 
     const TBeh lhc = Spust(Zaklad() << QStringLiteral("--lhc") << QStringLiteral("9"));
     EXPECT_EQ(lhc.Kod, 1);

@@ -59,11 +59,11 @@ TEST(LhcInfo, ExitCodes)
     };
     const TPripad pripady[] = {
         {{prazdny.path()}, 3},                                  // nothing recognised
-        {{}, 1},                                                // no source
-        {{QStringLiteral("--neznamy"), prazdny.path()}, 1},    // unknown option
-        {{prazdny.path(), QStringLiteral("--uloz")}, 1},        // an option without its value
-        {{prazdny.path(), prazdny.path()}, 1},                  // two sources
-        {{QStringLiteral("--p0110"), QStringLiteral("--p0135"), prazdny.path(), QStringLiteral("1")}, 1},
+        {{}, 2},                                                // no source
+        {{QStringLiteral("--neznamy"), prazdny.path()}, 2},    // unknown option
+        {{prazdny.path(), QStringLiteral("--uloz")}, 2},        // an option without its value
+        {{prazdny.path(), prazdny.path()}, 2},                  // two sources
+        {{QStringLiteral("--p0110"), QStringLiteral("--p0135"), prazdny.path(), QStringLiteral("1")}, 2},
     };
     for (const TPripad& p : pripady) {
         const TBeh b = Spust(p.Argumenty);

@@ -54,7 +54,7 @@ TEST_F(ReportOptionsTest, OptionsOutOfPlace)
 {
     for (const QStringList& volby : {QStringList{QStringLiteral("--excel")}, QStringList{QStringLiteral("--vypocty"), QStringLiteral("--sablony")}}) {
         const lhcinfotest::TBeh beh = Spust(Zaklad() << volby << zdroj_);
-        EXPECT_EQ(beh.Kod, 1) << volby.join(' ').toStdString();
+        EXPECT_EQ(beh.Kod, 2) << volby.join(' ').toStdString();
         EXPECT_TRUE(beh.Chyby.contains(QStringLiteral("--sablony"))) << beh.Chyby.toStdString();
         EXPECT_TRUE(beh.Vystup.isEmpty());
     }

@@ -178,22 +178,22 @@ TEST_F(BatchRun, BadItemsAndDataGiveTheirExitCodes)
         int code;
     };
     const TCase cases[] = {
-        {{QStringLiteral("FVybNic")}, 1},
+        {{QStringLiteral("FVybNic")}, 2},
         {{QStringLiteral("FVybZkouska"), QStringLiteral("NicTakovehoJmena")}, 1},
         {{QStringLiteral("FVybZkouska"), QStringLiteral("Nic=1")}, 1},
         {{QStringLiteral("FVybZkouska"), QStringLiteral("CheckBox1=ANO")}, 1},
         {{QStringLiteral("FVybZkouska"), QStringLiteral("ComboBox1=7")}, 1},
         {{QStringLiteral("FVybZkouska"), QStringLiteral("radek=4")}, 1},
         {{QStringLiteral("FVybZkouska"), QStringLiteral("radek=x")}, 1},
-        {{QStringLiteral("--neznama"), QStringLiteral("FVybZkouska")}, 1},
+        {{QStringLiteral("--neznama"), QStringLiteral("FVybZkouska")}, 2},
         {{QStringLiteral("FVybHkPt"), QStringLiteral("Provevpoty1")}, 0},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(Run(c.args), c.code) << c.args.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(RunBatch({QStringLiteral("--batch")}, unit_.bin), 1);
+    EXPECT_EQ(RunBatch({QStringLiteral("--batch")}, unit_.bin), 2);
     EXPECT_EQ(RunBatch({QStringLiteral("--batch"), QStringLiteral("--data"), Out("nic"), QStringLiteral("FVybHkPt")},
                        unit_.bin),
-              2);
+              1);
 }
 
 TEST_F(BatchRun, TheMainWindowsClosingWritesTheFont)

@@ -51,21 +51,21 @@ TEST_F(Davka, UsageAndBadCalls)
     const Pripad pripady[] = {
         {{QStringLiteral("--help")}, 0, QStringLiteral("Použití: ostrapa --batch")},
         {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--help")}, 0, QStringLiteral("Použití")},
-        {{QStringLiteral("--nastaveni"), QStringLiteral("x"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("Chybí parametr --batch")},
-        {{QStringLiteral("--batch"), QStringLiteral("nic"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("Neznámý převod: nic")},
-        {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a")}, 1, QStringLiteral("potřebuje 2 parametry")},
-        {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 1, QStringLiteral("potřebuje")},
-        {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--odpoved"), QStringLiteral("bez rovnítka")}, 1, QStringLiteral("TITULEK=TLAČÍTKO")},
-        {{QStringLiteral("--selhat-po"), QStringLiteral("x"), QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("--selhat-po")},
+        {{QStringLiteral("--nastaveni"), QStringLiteral("x"), QStringLiteral("a"), QStringLiteral("b")}, 2, QStringLiteral("Chybí parametr --batch")},
+        {{QStringLiteral("--batch"), QStringLiteral("nic"), QStringLiteral("a"), QStringLiteral("b")}, 2, QStringLiteral("Neznámý převod: nic")},
+        {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a")}, 2, QStringLiteral("potřebuje 2 parametry")},
+        {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 2, QStringLiteral("potřebuje")},
+        {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--odpoved"), QStringLiteral("bez rovnítka")}, 2, QStringLiteral("TITULEK=TLAČÍTKO")},
+        {{QStringLiteral("--selhat-po"), QStringLiteral("x"), QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("a"), QStringLiteral("b")}, 2, QStringLiteral("--selhat-po")},
         {{QStringLiteral("--batch"), QStringLiteral("kontrola-plava"), QStringLiteral("1")}, 1, QStringLiteral("Adresář PLAVA \"1\" neexistuje")},
-        {{QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("c")}, 2,
+        {{QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("c")}, 1,
          QStringLiteral("V databázi LHC nebudou tabulky otevřeny.")}, // no alias LHP beside the program
-        {{QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("x"), QStringLiteral("2"), QStringLiteral("c")}, 1,
+        {{QStringLiteral("--batch"), QStringLiteral("rzm-98"), QStringLiteral("x"), QStringLiteral("2"), QStringLiteral("c")}, 2,
          QStringLiteral("KOD a ID jsou celá čísla.")},
-        {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--neznama"), QStringLiteral("a"), QStringLiteral("b")}, 1, QStringLiteral("--neznama")},
+        {{QStringLiteral("--batch"), QStringLiteral("znovu"), QStringLiteral("--neznama"), QStringLiteral("a"), QStringLiteral("b")}, 2, QStringLiteral("--neznama")},
         // The conversion is the argument after --batch, options between.
-        {{QStringLiteral("--batch"), QStringLiteral("--nastaveni"), QStringLiteral("x")}, 1, QStringLiteral("Chybí parametr --batch")},
-        {{QStringLiteral("a"), QStringLiteral("--batch"), QStringLiteral("--odpoved"), QStringLiteral("A=B"), QStringLiteral("nic"), QStringLiteral("b")}, 1,
+        {{QStringLiteral("--batch"), QStringLiteral("--nastaveni"), QStringLiteral("x")}, 2, QStringLiteral("Chybí parametr --batch")},
+        {{QStringLiteral("a"), QStringLiteral("--batch"), QStringLiteral("--odpoved"), QStringLiteral("A=B"), QStringLiteral("nic"), QStringLiteral("b")}, 2,
          QStringLiteral("Neznámý převod: nic")},
     };
     for (const Pripad& p : pripady) {
@@ -139,17 +139,17 @@ TEST_F(Davka, AFailedRunLeavesTheTargetAsItWas)
          {QStringLiteral("znovu"), zdroj, plny, QStringLiteral("--odpoved"), ostrapa::kDotazVymazani + QStringLiteral("=Ne")}, plny, 1,
          QStringLiteral("již obsahuje oddělení")},
         {"unanswered question", {QStringLiteral("znovu"), zdroj, plny}, plny, 4, QStringLiteral("DOTAZ ") + ostrapa::kDotazVymazani},
-        {"ukončit", {QStringLiteral("znovu"), zdroj, plny, QStringLiteral("--odpoved"), ostrapa::kDotazVymazani + QStringLiteral("=ukončit")}, plny, 2,
+        {"ukončit", {QStringLiteral("znovu"), zdroj, plny, QStringLiteral("--odpoved"), ostrapa::kDotazVymazani + QStringLiteral("=ukončit")}, plny, 1,
          QStringLiteral("ukončen")},
-        {"znovu fails after 1", {QStringLiteral("znovu"), zdroj, plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny, 2,
+        {"znovu fails after 1", {QStringLiteral("znovu"), zdroj, plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny, 1,
          QStringLiteral("na disku není místo")},
-        {"znovu fails at once", {QStringLiteral("znovu"), zdroj, plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("0")}, plny, 2,
+        {"znovu fails at once", {QStringLiteral("znovu"), zdroj, plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("0")}, plny, 1,
          QStringLiteral("na disku není místo")},
-        {"98do97 fails after 1", {QStringLiteral("98do97"), zdroj, plny97, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny97, 2,
+        {"98do97 fails after 1", {QStringLiteral("98do97"), zdroj, plny97, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny97, 1,
          QStringLiteral("na disku není místo")},
         {"97do98 fails after 1",
          {QStringLiteral("97do98"), Cesta(QStringLiteral("data/ZDROJ97")), plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--odpoved"),
-          ostrapa::kDotazKura + QStringLiteral("=Ne"), QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny, 2,
+          ostrapa::kDotazKura + QStringLiteral("=Ne"), QStringLiteral("--selhat-po"), QStringLiteral("1")}, plny, 1,
          QStringLiteral("na disku není místo")},
         {"a first-generation source for znovu", {QStringLiteral("znovu"), Cesta(QStringLiteral("data/ZDROJ97")), plny}, plny, 1,
          QStringLiteral("neobsahuje data Zevlo 98")},
@@ -232,7 +232,7 @@ TEST_F(Davka, AFirstGenerationLinkToNoParentRefusesTheTransfer)
         const QString cil = Cesta(QStringLiteral("vazby/CIL_%1").arg(vazba));
         const TBeh b = Spust({QStringLiteral("--batch"), QStringLiteral("97do98"), zdroj, cil, QStringLiteral("--odpoved"),
                               ostrapa::kDotazKura + QStringLiteral("=Ne")});
-        EXPECT_EQ(b.Kod, 2) << b.Chyby.toStdString();
+        EXPECT_EQ(b.Kod, 1) << b.Chyby.toStdString();
         EXPECT_TRUE(b.Chyby.contains(QStringLiteral("Tabulka DILEC.DB je poškozená: řádek s ID "))) << b.Chyby.toStdString();
         EXPECT_TRUE(b.Chyby.contains(QStringLiteral(" má ve sloupci VAZBA "))) << b.Chyby.toStdString();
         EXPECT_EQ(b.Posledni(), QStringLiteral("Převod nebyl proveden."));

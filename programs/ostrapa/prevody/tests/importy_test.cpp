@@ -112,7 +112,7 @@ TEST_F(Importy, ARefusedOrFailedImportLeavesTheTargetAsItWas)
         {"the 2000 set adds compartments the target holds", {QStringLiteral("plava2000"), Cesta(QStringLiteral("P2000")), plny}, 1,
          QStringLiteral("již obsahuje oddělení 1, 2")},
         {"plava98 asks first", {QStringLiteral("plava98"), Cesta(QStringLiteral("P98")), plny}, 4, QStringLiteral("DOTAZ ") + ostrapa::kDotazVymazani},
-        {"plava98 fails after 1", {QStringLiteral("plava98"), Cesta(QStringLiteral("P98")), plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, 2,
+        {"plava98 fails after 1", {QStringLiteral("plava98"), Cesta(QStringLiteral("P98")), plny, QStringLiteral("--odpoved"), ano, QStringLiteral("--selhat-po"), QStringLiteral("1")}, 1,
          QStringLiteral("na disku není místo")},
         {"a 98 set is no 2000 set", {QStringLiteral("plava2000"), Cesta(QStringLiteral("P98")), plny}, 1, QStringLiteral("neobsahuje data PLAVA 2000")},
         {"no directory", {QStringLiteral("plava98"), Cesta(QStringLiteral("neni")), plny}, 1, QStringLiteral("Adresář PLAVA \"")},

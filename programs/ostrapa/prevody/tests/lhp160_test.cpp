@@ -103,7 +103,7 @@ TEST(Lhp160, TwoFilesOfOneUnitGiveTheCompartmentsOfBoth)
         EXPECT_TRUE(chyby.contains(QStringLiteral("ZPRAVA Oddělení \"2\" neni v P0110."))) << chyby.toStdString();
         EXPECT_EQ(spust({QStringLiteral("lhp160-97"), t.filePath(QStringLiteral("data/x97")), prvni, QStringLiteral("--p0110"), p0110},
                         chyby, vystup),
-                  1);
+                  2);
     }
 
     // A file not there: refused before anything is written.

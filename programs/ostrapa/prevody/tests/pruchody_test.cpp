@@ -122,7 +122,7 @@ TEST_F(Pruchody, AreaRunsThatDoNotServeChangeNothing)
          QStringLiteral("P0135NAC.INI není v pořádku připojení na tabulku.")},
         {"no table", {QStringLiteral("p0110"), Zdroj(), cil, Cesta(QStringLiteral("gis/nic.DBF"))}, 1, QStringLiteral("neexistuje")},
         {"a table without ODDELENI", {QStringLiteral("p0110"), Zdroj(), cil, bezOdd}, 1, QStringLiteral("chybí sloupec ODDELENI")},
-        {"the store fails", {QStringLiteral("p0110"), Zdroj(), cil, Gis(), QStringLiteral("--selhat-po"), QStringLiteral("1")}, 2,
+        {"the store fails", {QStringLiteral("p0110"), Zdroj(), cil, Gis(), QStringLiteral("--selhat-po"), QStringLiteral("1")}, 1,
          QStringLiteral("na disku není místo")},
         {"into itself unanswered", {QStringLiteral("p0110"), Zdroj(), Zdroj(), Gis()}, 4, QStringLiteral("Dotaz na zálohování")},
         {"with corrections, one unknown",

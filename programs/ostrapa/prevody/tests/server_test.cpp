@@ -96,7 +96,7 @@ TEST_F(Server, TheRefusalOfAStoredUnitAdvisesWhatWorks)
     const TBeh znovu = Spust(prevod);
     EXPECT_EQ(znovu.Kod, 1) << znovu.Chyby.toStdString();
     EXPECT_FALSE(znovu.Chyby.contains(QLatin1String("--prepis"))) << znovu.Chyby.toStdString();
-    EXPECT_EQ(Spust(prevod + QStringList{QStringLiteral("--prepis")}).Kod, 1); // the option the old advice named
+    EXPECT_EQ(Spust(prevod + QStringList{QStringLiteral("--prepis")}).Kod, 2); // the option the old advice named
     const QString prikaz = QStringLiteral("lhcinfo --lhp LHP smaz %1/%2").arg(par[0], par[1]);
     ASSERT_TRUE(znovu.Chyby.contains(prikaz)) << znovu.Chyby.toStdString();
     // The advice followed: the transfer goes through again.

@@ -131,7 +131,7 @@ TEST_F(Upravy, AFailedOrUnansweredRunIntoItsOwnSourceChangesNothing)
     const Pripad pripady[] = {
         {"unanswered", {s, s}, 4},
         {"not a button", {s, s, QStringLiteral("--odpoved"), ostrapa::kDotazZaloha + QStringLiteral("=NIC")}, 4},
-        {"store fails", {s, s, QStringLiteral("--odpoved"), ostrapa::kDotazZaloha + QStringLiteral("=BEZZAL"), QStringLiteral("--selhat-po"), QStringLiteral("1")}, 2},
+        {"store fails", {s, s, QStringLiteral("--odpoved"), ostrapa::kDotazZaloha + QStringLiteral("=BEZZAL"), QStringLiteral("--selhat-po"), QStringLiteral("1")}, 1},
     };
     for (const Pripad& p : pripady) {
         QString chyby;

@@ -59,7 +59,7 @@ TEST(Vybery, CriteriaCutTheStandsAndEmptyCompartmentsAreNotStored)
          QStringLiteral("Kritérium Ed_Neni neexistuje")},
         {"district without its table", {QStringLiteral("vyber"), QStringLiteral("--kriterium"), QStringLiteral("Ed_KU_REVIR=3")}, 1, -1,
          QStringLiteral("chybí tabulka katastrů a revírů")},
-        {"class out of range", {QStringLiteral("vyber-mzd"), QStringLiteral("5")}, 1, -1, QStringLiteral("TŘÍDA")},
+        {"class out of range", {QStringLiteral("vyber-mzd"), QStringLiteral("5")}, 2, -1, QStringLiteral("TŘÍDA")},
         {"by species, class 2", {QStringLiteral("vyber-dreviny"), QStringLiteral("2")}, 0, -3,
          QStringLiteral("výběr pro vládní nařízení ukončen")},
     };

@@ -152,7 +152,7 @@ TEST_F(ZaznamPresunu, APlantedRecordIsLeftAloneAndNothingIsMovedOrDeleted)
         const QByteArray zasazeny = Precti(zaznam);
         const auto pred = Otisk(Cesta({}));
         const TBeh b = Dalsi();
-        EXPECT_EQ(b.Kod, 2) << b.Chyby.toStdString();
+        EXPECT_EQ(b.Kod, 1) << b.Chyby.toStdString();
         EXPECT_TRUE(b.Chyby.contains(QStringLiteral("Záznam přesunu adresářů ") + zaznam)) << b.Chyby.toStdString();
         EXPECT_TRUE(b.Chyby.contains(QString::fromUtf8(p.Duvod))) << b.Chyby.toStdString();
         EXPECT_TRUE(b.Chyby.contains(QStringLiteral("nebylo nic přesunuto ani smazáno"))) << b.Chyby.toStdString();
@@ -214,7 +214,7 @@ TEST_F(ZaznamPresunu, OnlyTheRunsOwnRecordOfTheseDirectoriesIsFollowed)
             EXPECT_FALSE(QFileInfo::exists(zaznam));
             EXPECT_TRUE(QFileInfo::exists(QDir(s).filePath(QStringLiteral("prevedena"))));
         } else {
-            EXPECT_EQ(b.Kod, 2) << b.Chyby.toStdString();
+            EXPECT_EQ(b.Kod, 1) << b.Chyby.toStdString();
             EXPECT_TRUE(b.Chyby.contains(QStringLiteral("nebylo nic přesunuto ani smazáno"))) << b.Chyby.toStdString();
             EXPECT_TRUE(QFileInfo(kos).isDir());
             EXPECT_TRUE(QFileInfo::exists(zaznam));

@@ -36,6 +36,19 @@ TEST(KodovaniXml, HodnotyGisAcislaUnikaji)
     EXPECT_EQ(quindar::CisloXmlZTextu(QStringLiteral("12,5")), QStringLiteral("12.5"));
 }
 
+TEST(KodovaniXml, CisloSExponentemSePiseCislicemi)
+{
+    const struct {
+        const char* text;
+        const char* zapsano;
+    } pripady[] = {
+        {"1E-17", "0"},     {"-4,9E-5", "0"},    {"6E-5", "0.0001"},
+        {"1,5E-3", "0.0015"}, {"1E15", "1000000000000000"}, {"2,5", "2.5"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(quindar::CisloXmlZTextu(QString::fromUtf8(p.text)), QString::fromUtf8(p.zapsano)) << p.text;
+}
+
 TEST(KodovaniXml, SouradniceAUhly)
 {
     EXPECT_EQ(quindar::BodXml(-745.5, -321.25), QStringLiteral("321.250000$745.500000"));

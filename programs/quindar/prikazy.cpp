@@ -102,12 +102,13 @@ bool OtevriCelek(forest::TLesniCelek& celek, const QString& adresar, QTextStream
 // The unit of `adresar` opened headless, every question answered
 // `odpoved`, and `prace` run on it; 1 when it does not open.
 int SCelkem(const platform::cli::TCommandLine& prikaz, const QString& adresar, platform::Answer odpoved,
-            QTextStream& err, const std::function<int(forest::TLesniCelek&)>& prace)
+            QTextStream& err, const std::function<int(forest::TLesniCelek&)>& prace, bool bezHlavicky = false)
 {
     TBezOken bezOken(err, odpoved);
     platform::SetUi(&bezOken);
     forest::TNastaveniCelku nastaveni;
     nastaveni.AdresarCiselniku = AdresarCiselniku(prikaz.Value("--ciselnik"), adresar);
+    nastaveni.BezHlavicky = bezHlavicky;
     int kod = 1;
     {
         forest::TLesniCelek celek(nastaveni);
@@ -206,18 +207,13 @@ int Import(const platform::cli::TCommandLine& prikaz, const QString& adresarProg
         err << QStringLiteral("Soubor \"%1\" neexistuje!").arg(soubor) << '\n';
         return 1;
     }
-    QString chyba;
-    if (!ZajistiHlavickuSady(pozicni[1], chyba)) {
-        err << chyba << '\n';
-        return 1;
-    }
     const platform::Answer vymazat = prikaz.Has("--vymazat") ? platform::Answer::Yes : platform::Answer::No;
     return SCelkem(prikaz, pozicni[1], vymazat, err, [&](forest::TLesniCelek& celek) {
         const TVysledekImportu vysledek =
             ImportujXML(celek, soubor, adresarProgramu, [&](const QString& h) { err << h << '\n'; });
         (vysledek.Hotovo ? out : err) << vysledek.Zprava << '\n';
         return vysledek.Hotovo ? 0 : 1;
-    });
+    }, true); // a template set without its header row is imported into as it is
 }
 
 } // namespace

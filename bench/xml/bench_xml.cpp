@@ -165,9 +165,10 @@ struct TPrazdnaSada {
                 QFile::copy(f.filePath(), QDir(cil).filePath(f.fileName()));
         }
         const QString adresar = Dir.filePath(QStringLiteral("ZDROJ"));
-        Celek = std::make_unique<forest::TLesniCelek>(Nastaveni());
-        if (quindar::ZajistiHlavickuSady(adresar, Chyba))
-            Celek->Otevri(adresar, Chyba);
+        forest::TNastaveniCelku nastaveni = Nastaveni();
+        nastaveni.BezHlavicky = true;
+        Celek = std::make_unique<forest::TLesniCelek>(nastaveni);
+        Celek->Otevri(adresar, Chyba);
     }
 };
 

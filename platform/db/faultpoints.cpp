@@ -1,6 +1,7 @@
 #include "platform/db/faultpoints.h"
 
 #include "platform/db/types.h"
+#include "platform/fs/directories.h"
 
 #include <QCoreApplication>
 
@@ -47,6 +48,18 @@ int RunWithFaults(int argc, char** argv,
     const int code = run(arguments, out, err);
     err << "zapisu\t" << Writes() << '\n';
     return code;
+}
+
+void TakeSwapOptions(QStringList& arguments)
+{
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("--dva-kroky")) {
+        SetTwoRenameExchangeForTests(true);
+        arguments = arguments.mid(1);
+    }
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("--zabij-mezi")) {
+        SetBetweenRenamesHookForTests([] { ::_exit(137); });
+        arguments = arguments.mid(1);
+    }
 }
 
 void BeforeWrite(const QString& path)

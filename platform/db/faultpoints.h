@@ -33,6 +33,12 @@ int RunWithFaults(int argc, char** argv,
                   const std::function<int(const QStringList&, QTextStream&, QTextStream&)>& run,
                   const std::function<void(QStringList& arguments)>& leadingOptions = {});
 
+// Takes the options of the tests of directory swaps off the front of
+// `arguments` and sets them up: "--dva-kroky" swaps directories in two
+// renames (as where RENAME_EXCHANGE is missing), "--zabij-mezi" ends the
+// process between those two renames.
+void TakeSwapOptions(QStringList& arguments);
+
 // The layer's hook, called before every write: counts it, and throws the
 // layer's write error (full disk) or ends the process when armed so.
 void BeforeWrite(const QString& path);

@@ -1372,7 +1372,6 @@ void TParadoxStore::WriteDeferred()
 
 void TParadoxStore::ForgetBatchJournal()
 {
-    RemoveBatchJournal(path_);
     for (const auto& [column, oldData] : releases_) {
         try {
             memo_.Release(header_.fields[column], oldData.data());
@@ -1381,6 +1380,7 @@ void TParadoxStore::ForgetBatchJournal()
         }
     }
     releases_.clear();
+    RemoveBatchJournal(path_);
 }
 
 void TParadoxStore::UndoBatchWrites()

@@ -2,6 +2,7 @@
 
 #include "platform/db/batchjournal.h"
 #include "platform/db/store.h"
+#include "platform/db/table.h"
 #include "platform/db/types.h"
 
 #include <QDir>
@@ -44,6 +45,21 @@ QString Canonical(const QString& path)
 void SetWriteBatchesEnabled(bool value)
 {
     g_enabled = value;
+}
+
+void RecoverStoppedBatches(const QString& dir)
+{
+    const QString ending = QStringLiteral(".~davka");
+    for (const QString& journal : QDir(dir).entryList({QLatin1Char('*') + ending}, QDir::Files | QDir::Hidden)) {
+        TTable table;
+        table.SetDatabaseName(dir);
+        table.SetTableName(journal.chopped(ending.size()));
+        try {
+            table.Open();
+        } catch (const EDatabaseError&) {
+            // its own open reports it
+        }
+    }
 }
 
 TWriteBatch::TWriteBatch(const QString& place)
@@ -116,9 +132,21 @@ void TWriteBatch::Commit()
                              QStringLiteral("Dávku zápisů nelze dokončit: %1 (%2). %3")
                                  .arg(failed, QString::fromUtf8(e.what()), outcome));
     }
-    for (const auto& store : stores_)
+    // Past the commit point every table is whole as after the batch, and
+    // Commit succeeds: a journal that cannot be removed now stays with the
+    // mark that names it (the next writable open of its table removes it).
+    bool journalsGone = true;
+    for (const auto& store : stores_) {
         store->FinishBatch();
-    detail::RemoveBatchMark(folder_, mark_);
+        journalsGone = journalsGone && !detail::BatchJournalExists(store->Path());
+    }
+    if (journalsGone) {
+        try {
+            detail::RemoveBatchMark(folder_, mark_);
+        } catch (const std::exception&) {
+            // a mark no journal names goes with the folder's next batch
+        }
+    }
     stores_.clear();
     End();
 }
@@ -182,7 +210,11 @@ bool TTableStore::JoinBatchIfAny()
 
 void TTableStore::FinishBatch()
 {
-    ForgetBatchJournal();
+    try {
+        ForgetBatchJournal();
+    } catch (const std::exception&) {
+        // the journal stays beside the table written whole (see Commit)
+    }
     inBatch_ = false;
     batchMark_.clear();
     batchLock_.reset();

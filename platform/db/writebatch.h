@@ -45,6 +45,13 @@ class TTableStore;
 // (its tables' posts are written as without it).
 void SetWriteBatchesEnabled(bool value);
 
+// Opens for writing every table of `dir` beside which a stopped batch left
+// its journal, so that each is put back as before that batch (or, past its
+// commit point, kept as after it) before anything reads it; a program that
+// reads a folder's tables read-only first calls it when it may write there.
+// A table that cannot be opened so is left for its own open to report.
+void RecoverStoppedBatches(const QString& dir);
+
 class TWriteBatch {
 public:
     // `place`: a table file, or a directory whose tables the batch covers.

@@ -46,15 +46,15 @@ bool Due(const QString& dir)
 }
 
 // The process id in the name of a temporary written beside a target, or 0.
+// Only the exact form TTemporaryFile makes counts: the target's name, ".~",
+// the process id, a dot and eight lower-case hexadecimal digits of its
+// random part, then ".tmp" or ".dbf" (and a library's own temporary of one:
+// six more letters or digits). A user's file that merely looks alike
+// ("plan.~2024.tmp", "~2024_zaloha.dbf", "mapa.~31999.dbf") is no temporary.
 qint64 WriterOf(const QString& name)
 {
-    // (a library's own temporaries of one: six more letters or digits)
-    static const QRegularExpression beside(QStringLiteral("\\.~(\\d+)(?:\\.[0-9a-f]{8})?\\.(?:tmp|dbf)(?:\\.[A-Za-z0-9]{6})?$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression dbase(QStringLiteral("^~(\\d+)_.+\\.dbf$"), QRegularExpression::CaseInsensitiveOption);
-    QRegularExpressionMatch m = beside.match(name);
-    if (!m.hasMatch())
-        m = dbase.match(name);
+    static const QRegularExpression beside(QStringLiteral("^.+\\.~([1-9]\\d{0,9})\\.[0-9a-f]{8}\\.(?:tmp|dbf)(?:\\.[A-Za-z0-9]{6})?$"));
+    const QRegularExpressionMatch m = beside.match(name);
     return m.hasMatch() ? m.captured(1).toLongLong() : 0;
 }
 

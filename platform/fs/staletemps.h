@@ -1,14 +1,17 @@
 #pragma once
 // What killed writers leave in a folder: the temporary files written
-// beside a target ("NAME.~PID.XXXXXXXX.tmp", the older "NAME.~PID.tmp",
-// dBase tables "NAME.~PID.XXXXXXXX.dbf" and "~PID_NAME.dbf", a library's
-// temporaries of one "NAME.~PID.XXXXXXXX.tmp.XXXXXX") and the lock
-// files "NAME.~zamek" (lockfile.h). The next write into the folder removes
-// them: a temporary whose process no longer runs (or whose id now names a
+// beside a target, of the exact form TTemporaryFile makes
+// ("NAME.~PID.XXXXXXXX.tmp", dBase tables "NAME.~PID.XXXXXXXX.dbf", a
+// library's temporaries of one "NAME.~PID.XXXXXXXX.tmp.XXXXXX", the
+// random part eight lower-case hexadecimal digits), and the lock files
+// "NAME.~zamek" (lockfile.h). The next write into the folder removes them:
+// a temporary whose process no longer runs (or whose id now names a
 // process started after the file was written), a lock file that no process
 // holds, each only when it has not changed for StaleTemporaryAge() (the
 // folder may be shared with other computers, whose processes this one
-// cannot see). Every other file stays.
+// cannot see). Every other file stays, also one that only looks like a
+// temporary ("plan.~2024.tmp", "~2024_zaloha.dbf"); and only the folder a
+// writer writes its own file into is looked at.
 #include <QString>
 
 #include <chrono>

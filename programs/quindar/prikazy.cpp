@@ -103,12 +103,13 @@ bool OtevriCelek(forest::TLesniCelek& celek, const QString& adresar, QTextStream
 // The unit of `adresar` opened headless, every question answered
 // `odpoved`, and `prace` run on it; 1 when it does not open.
 int SCelkem(const platform::cli::TCommandLine& prikaz, const QString& adresar, platform::Answer odpoved,
-            QTextStream& err, const std::function<int(forest::TLesniCelek&)>& prace)
+            QTextStream& err, const std::function<int(forest::TLesniCelek&)>& prace, bool bezHlavicky = false)
 {
     TBezOken bezOken(err, odpoved);
     platform::SetUi(&bezOken);
     forest::TNastaveniCelku nastaveni;
     nastaveni.AdresarCiselniku = AdresarCiselniku(prikaz.Value("--ciselnik"), adresar);
+    nastaveni.BezHlavicky = bezHlavicky;
     int kod = 1;
     {
         forest::TLesniCelek celek(nastaveni);
@@ -207,11 +208,6 @@ int Import(const platform::cli::TCommandLine& prikaz, const QString& adresarProg
         err << QStringLiteral("Soubor \"%1\" neexistuje!").arg(soubor) << '\n';
         return 1;
     }
-    QString chyba;
-    if (!ZajistiHlavickuSady(pozicni[1], chyba)) {
-        err << chyba << '\n';
-        return 1;
-    }
     const platform::Answer vymazat = prikaz.Has("--vymazat") ? platform::Answer::Yes : platform::Answer::No;
     // As the window's "V XML odkorněno", checked unless told otherwise: the
     // file's stocks and felling volumes are under bark and stored over bark.
@@ -229,7 +225,7 @@ int Import(const platform::cli::TCommandLine& prikaz, const QString& adresarProg
                           : QStringLiteral(" Zásoby a objemy těžeb souboru vzaty jako s kůrou."))
             << '\n';
         return 0;
-    });
+    }, true); // a template set without its header row is imported into as it is
 }
 
 } // namespace

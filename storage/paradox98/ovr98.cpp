@@ -1,6 +1,7 @@
 #include "storage/paradox98/ovr98.h"
 
 #include "platform/db/session.h"
+#include "platform/db/writebatch.h"
 #include "platform/fs/paths.h"
 #include "storage/paradox98/tableset.h"
 
@@ -118,8 +119,12 @@ bool TOvr98::Vytvor(const QString& adresar, QString& chyba)
     }
     try {
         const QString phs = AdresarPHS();
-        if (QFileInfo(phs).isDir())
+        if (QFileInfo(phs).isDir()) {
+            // a code-list save stopped in its batch is settled before the
+            // tables are looked at (read-only, which refuses a half table)
+            platform::db::RecoverStoppedBatches(phs);
             DoplnTabulkyPHS(phs);
+        }
         const bool etaz = JeNejstarsi(revize_) ? DoplnStarsiSloupce() : DoplnChybejiciSloupce();
         if (!etaz) {
             chyba = QStringLiteral("Tabulku ETAZ.DB v adresáři %1 nelze doplnit.").arg(adresar);

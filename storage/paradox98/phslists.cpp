@@ -4,6 +4,7 @@
 
 #include "forest/codelists/ciselvardo.h"
 #include "platform/db/table.h"
+#include "platform/db/writebatch.h"
 #include "platform/fs/paths.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/textysloupcu.h"
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace storage {
 
@@ -197,49 +200,43 @@ void NactiCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr)
 
 namespace {
 
-// Writes the rows of `radky` into a table beside `soubor` with its layout
-// first; only when every row went in is the table emptied and refilled from
-// there. A failing row leaves the table as it was.
-bool NahradRadky(const QString& phs, const char* soubor, int pocet, const std::function<void(TTable&, int)>& radek,
-                 QString& chyba)
+// The tables of one save of the code lists, held open until its write
+// batch ends.
+using TTabulkyDavky = std::vector<std::unique_ptr<TTable>>;
+
+TTable& OtevriVDavce(const QString& phs, const char* soubor, TTabulkyDavky& tabulky)
 {
-    TTable puvodni;
-    puvodni.SetDatabaseName(phs);
-    puvodni.SetTableName(QLatin1String(soubor));
-    puvodni.Open();
-    TTable nova;
-    nova.SetDatabaseName(phs);
-    nova.SetTableName(QFileInfo(QLatin1String(soubor)).completeBaseName() + QStringLiteral("_nova.DB"));
-    nova.SetTableType(platform::db::TTableType::ttParadox);
-    for (int i = 0; i < puvodni.FieldDefs().Count(); ++i)
-        nova.FieldDefs().Add(puvodni.FieldDefs()[i]);
-    for (const platform::db::TIndexDef& ix : puvodni.IndexDefs())
-        nova.IndexDefs().Add(ix.Name, ix.Fields, ix.Options);
-    nova.CreateTable();
-    auto smaz = [&] {
-        nova.Close();
-        nova.DeleteTable();
-    };
-    nova.Open();
+    auto t = std::make_unique<TTable>();
+    t->SetDatabaseName(phs);
+    t->SetTableName(QLatin1String(soubor));
+    t->Open();
+    tabulky.push_back(std::move(t));
+    return *tabulky.back();
+}
+
+// Replaces every row of the table by `pocet` rows that `radek` fills. The
+// write batch over the directory holds the changes until it commits; a
+// row that cannot be written is named in `chyba`, and the batch is then
+// given up whole.
+bool NahradRadky(const QString& phs, const char* soubor, int pocet, const std::function<void(TTable&, int)>& radek,
+                 QString& chyba, TTabulkyDavky& tabulky)
+{
+    TTable& t = OtevriVDavce(phs, soubor, tabulky);
+    while (!t.IsEmpty()) {
+        t.First();
+        t.Delete();
+    }
     for (int i = 0; i < pocet; ++i) {
         try {
-            nova.Append();
-            radek(nova, i);
-            nova.Post();
+            t.Append();
+            radek(t, i);
+            t.Post();
         } catch (const platform::db::EDatabaseError& e) {
+            t.Cancel();
             chyba = QStringLiteral("Řádek %1 tabulky %2 nelze zapsat: %3").arg(i + 1).arg(QLatin1String(soubor), e.Message());
-            smaz();
             return false;
         }
     }
-    puvodni.EmptyTable();
-    for (nova.First(); !nova.Eof(); nova.Next()) {
-        puvodni.Append();
-        for (int i = 0; i < nova.FieldCount(); ++i)
-            puvodni.Fields(i).SetValue(nova.Fields(i).Value());
-        puvodni.Post();
-    }
-    smaz();
     return true;
 }
 
@@ -265,10 +262,13 @@ const QStringList& TabulkyCiselnikuPHS()
     return tabulky;
 }
 
-bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString& chyba)
+bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString& chyba, const TPredPotvrzenim& predPotvrzenim)
 {
     const QString phs = ovr.AdresarPHS();
     try {
+        // Every table of the lists in one batch: all as before, or all new.
+        TTabulkyDavky tabulky;
+        platform::db::TWriteBatch davka(phs);
         if (forest::TCisHsMN* hs = kontejner.CisHs();
             hs && !NahradRadky(phs, "TAB_HS.DB", hs->GetCount(), [&](TTable& t, int i) {
                 auto* h = Prvek<forest::TCisHs>(hs, i);
@@ -279,7 +279,7 @@ bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString&
                 Nastav(t, "POD_MEL_DR", QString::number(h->MZD));
                 Nastav(t, "ODVOZ_TEZ", h->ODVOZ_TEZ);
                 Nastav(t, "SEST_DTO", h->GetJdeDoSestavDTO());
-            }, chyba))
+            }, chyba, tabulky))
             return false;
         const char* const orgur[] = {"ORGUR1.DB", "ORGUR2.DB", "ORGUR3.DB"};
         forest::TOrgUrMN* urovne[] = {kontejner.OrgUr1MN(), kontejner.OrgUr2MN(), kontejner.OrgUr3MN()};
@@ -292,7 +292,7 @@ bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString&
                         o->Popis = QStringLiteral("-");
                     Nastav(t, "KOD", o->Kod);
                     Nastav(t, "POPIS", o->Popis);
-                }, chyba))
+                }, chyba, tabulky))
                 return false;
         }
         if (forest::TKodPopisMN* ku = kontejner.katastryMN()) {
@@ -310,7 +310,7 @@ bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString&
                     if (platform::db::TField* popis = t.FindField(QStringLiteral("POPIS")))
                         ZapisTextZkraceny(*popis, katastry[size_t(i)]->Popis,
                                           QStringLiteral("katastr %1").arg(katastry[size_t(i)]->Kod), zkracene);
-                }, chyba))
+                }, chyba, tabulky))
                 return false;
             if (!zkracene.isEmpty())
                 platform::Ui().Warn(QStringLiteral("Tabulka KATASTRY.DB má užší sloupec POPIS, tyto názvy jsou v ní uloženy zkrácené: %1")
@@ -324,13 +324,10 @@ bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString&
                 Nastav(t, "ICO_RC", o->KOD);
                 Nastav(t, "OKR_URAD", o->OKR_URAD);
                 Nastav(t, "CIS_LIC", o->CIS_LIC);
-            }, chyba))
+            }, chyba, tabulky))
             return false;
         if (forest::TmajetkyMN* majetky = kontejner.majetky()) {
-            TTable t;
-            t.SetDatabaseName(phs);
-            t.SetTableName(QStringLiteral("MAJETKY.DB"));
-            t.Open();
+            TTable& t = OtevriVDavce(phs, "MAJETKY.DB", tabulky);
             for (int i = 0; i < majetky->GetCount(); ++i) {
                 auto* m = Prvek<forest::Tmajetky>(majetky, i);
                 if (!m || t.FindKey({m->MAJ_KOD_C}))
@@ -342,6 +339,15 @@ bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString&
                 t.Post();
             }
         }
+        if (predPotvrzenim) {
+            QStringList soubory;
+            for (const auto& t : tabulky)
+                if (!soubory.contains(t->FilePath()))
+                    soubory << t->FilePath();
+            if (!predPotvrzenim(soubory, chyba))
+                return false;
+        }
+        davka.Commit();
     } catch (const platform::db::EDatabaseError& e) {
         chyba = QStringLiteral("Číselníky v adresáři %1 nelze uložit: %2").arg(phs, e.Message());
         return false;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace forest {
 class TCiselVardo;
 }
@@ -22,11 +24,18 @@ class TOvr98;
 // they exist, their errors ignored; other errors pass as EDatabaseError.
 void NactiCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr);
 
+// Called with the table files a save of the code lists changed, when every
+// row is posted and before its write batch commits; false (with a Czech
+// message) gives the save up, nothing written.
+using TPredPotvrzenim = std::function<bool(const QStringList& tabulky, QString& chyba)>;
+
 // Replaces the rows of TAB_HS, ORGUR1-3, KATASTRY and OLH by the container's
-// lists and adds the owners MAJETKY lacks. Each table's new rows are first
-// written into a table beside it; a row that cannot be written leaves the
-// table as it was and is named in `chyba` (Czech), and the answer is false.
-bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString& chyba);
+// lists and adds the owners MAJETKY lacks, all in one write batch over the
+// management-set directory: a kill or a full disk leaves every table as
+// before or every one new. A row that cannot be written is named in `chyba`
+// (Czech), the answer is false and no table is changed.
+bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString& chyba,
+                           const TPredPotvrzenim& predPotvrzenim = {});
 // The code-list tables of the management-set directory that
 // NactiCiselnikyPHS_DB98 needs once OLH.DB is there and that
 // UlozCiselnikyPHS_DB98 writes (each must exist): the template set's

@@ -48,13 +48,16 @@ namespace {
 // Kind 2: the compartments of the second-generation set, row by row.
 class TZdrojParadox98 final : public TZdrojCelku {
 public:
-    TZdrojParadox98(storage::TOvr98& ovr, bool bezBarev) : ovr_(ovr), bezBarev_(bezBarev) {}
+    TZdrojParadox98(storage::TOvr98& ovr, bool bezBarev, bool bezHlavicky)
+        : ovr_(ovr), bezBarev_(bezBarev), bezHlavicky_(bezHlavicky)
+    {
+    }
 
     QString JakBylNacten() const override { return QStringLiteral("Zevlo98-Paradox"); }
     bool NactiLHC(TLHC& lhc, QString& chyba) override
     {
         konec_ = false;
-        if (!storage::NactiLHC_DB98(lhc, ovr_)) {
+        if (!storage::NactiLHC_DB98(lhc, ovr_) && !(bezHlavicky_ && ovr_.Tabulka(QStringLiteral("LHC.DB")).IsEmpty())) {
             chyba = QStringLiteral("Tabulka LHC.DB v adresáři %1 neobsahuje hlavičku celku.").arg(ovr_.Adresar());
             return false;
         }
@@ -86,6 +89,7 @@ public:
 private:
     storage::TOvr98& ovr_;
     bool bezBarev_;
+    bool bezHlavicky_;
     bool konec_ = false;
 };
 
@@ -568,7 +572,7 @@ bool TLesniCelek::PripojNove(QString& chyba)
     storage::PripojCiselnik_DB98(*ciselnik, *ovr_, volby.AdresarCiselniku, PHSNazev(), tabulkyPhs_);
     if (!NactiCiselnikyPhs(chyba))
         return false;
-    PripojZdroj(std::make_unique<TZdrojParadox98>(*ovr_, nastaveni_.BezBarev));
+    PripojZdroj(std::make_unique<TZdrojParadox98>(*ovr_, nastaveni_.BezBarev, nastaveni_.BezHlavicky));
     return zdroj_->NactiLHC(*lhc_, chyba);
 }
 

@@ -101,6 +101,10 @@ struct TNastaveniCelku {
     QString AdresarNastaveni; // vzv.ini lies here; default the program's directory
     QString AdresarCiselniku; // CISELNIK; default "ciselnik" beside the program
     bool BezBarev = true;     // the unit's colour switch, on after creation
+    // A second-generation set whose LHC.DB holds no row (an empty set copied
+    // from the template set) opens with an empty header instead of being
+    // refused; nothing is written to it (an import fills the header).
+    bool BezHlavicky = false;
 };
 
 // The unit is an element of the object model: its header TLHC is its

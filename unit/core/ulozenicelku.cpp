@@ -2,6 +2,7 @@
 
 #include "forest/model/unittree.h"
 #include "unit/core/lesnicelek.h"
+#include "unit/core/tabulkyspolu.h"
 #include "unit/core/zdroj97.h"
 #include "platform/db/table.h"
 #include "platform/db/writebatch.h"
@@ -9,6 +10,7 @@
 #include "platform/fs/directories.h"
 #include "platform/fs/lockfile.h"
 #include "platform/fs/staletemps.h"
+#include "platform/ui/interaction.h"
 #include "storage/paradox97/ovr97.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
@@ -48,19 +50,31 @@ TOtisk Otisk(const QString& adresar)
     return otisk;
 }
 
+// Copies the set `zdroj` into `cil`. No link inside it is followed: a
+// link there (to a user's private file, to a directory) refuses the copy
+// with a message naming it, and the set stays as it was.
 bool Kopiruj(const QString& zdroj, const QString& cil, QString& chyba)
 {
     if (!QDir().mkpath(cil)) {
         chyba = QStringLiteral("Adresář %1 nelze vytvořit.").arg(cil);
         return false;
     }
+    const QString spolu = AdresarTabulekSpolu(zdroj);
     QDirIterator it(zdroj, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo f = it.nextFileInfo();
         if (platform::IsTemporaryFileName(f.fileName()))
             continue; // a writer's temporary or a lock is no part of the set
-        const QString kam = QDir(cil).filePath(QDir(zdroj).relativeFilePath(f.absoluteFilePath()));
+        if (f.filePath() == spolu || f.filePath().startsWith(spolu + QLatin1Char('/')))
+            continue; // what a save left of the tables written with its set
+        if (f.isSymLink()) {
+            chyba = QStringLiteral("V adresáři %1 je odkaz %2; odkazy uvnitř sady se nekopírují, celek nebyl uložen. "
+                                   "Odkaz odstraňte nebo ho nahraďte souborem.")
+                        .arg(zdroj, f.filePath());
+            return false;
+        }
+        const QString kam = QDir(cil).filePath(QDir(zdroj).relativeFilePath(f.filePath()));
         bool hotovo = true;
         if (f.isDir()) {
             hotovo = QDir().mkpath(kam);
@@ -88,7 +102,7 @@ void NaDisk(const QString& adresar)
     while (it.hasNext())
         cesty << it.next();
     for (const QString& cesta : cesty) {
-        const int fd = ::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd >= 0) {
             ::fsync(fd);
             ::close(fd);
@@ -108,7 +122,13 @@ bool UklidPredchozi(const QString& cil, QString& chyba)
                         .arg(cil, vedle);
             return false;
         }
-    TUlozeniCelku::ObnovChybejiciCil(cil);
+    platform::PutBackIfMissing(cil, TUlozeniCelku::AdresarStary(cil));
+    // A set beside never swapped in gives back the tables its save wrote
+    // with it.
+    if (!VratTabulkySpolu(TUlozeniCelku::AdresarVedle(cil), chyba)) {
+        chyba += QStringLiteral("; celek nebyl uložen.");
+        return false;
+    }
     for (const QString& vedle : {TUlozeniCelku::AdresarVedle(cil), TUlozeniCelku::AdresarStary(cil)})
         if (!platform::RemoveDirectoryTree(vedle)) {
             chyba = QStringLiteral("Adresář %1 z předchozího ukládání nelze odstranit: %2; celek nebyl uložen.")
@@ -146,6 +166,7 @@ struct TUlozeniCelku::TStav {
     // IDs of those the set held, none known for those this save wrote.
     std::optional<std::map<qint64, std::optional<std::vector<qint64>>>> Oddeleni97;
     bool Hotovo = false;
+    bool PonechatVedle = false; // it holds tables not yet put back
 
     platform::db::TTable& Tabulka(const QString& soubor) { return Ovr98 ? Ovr98->Tabulka(soubor) : Ovr97->Tabulka(soubor); }
     // Closes the set beside; the IDs block of the save ends first.
@@ -183,7 +204,7 @@ void TUlozeniCelku::Skonci()
         return;
     if (!stav_->Hotovo) {
         stav_->Zavri();
-        if (stav_->Zamek.Held())
+        if (stav_->Zamek.Held() && !stav_->PonechatVedle)
             platform::RemoveDirectoryTree(stav_->Vedle);
     }
     stav_.reset(); // the lock file goes with it
@@ -197,7 +218,23 @@ QString TUlozeniCelku::ZamekVedle(const QString& cil) { return platform::TLockFi
 
 bool TUlozeniCelku::ObnovChybejiciCil(const QString& cil)
 {
-    return platform::PutBackIfMissing(cil, AdresarStary(cil));
+    const bool vraceno = platform::PutBackIfMissing(cil, AdresarStary(cil));
+    // The tables a killed save wrote with a set it did not swap in go back,
+    // unless a save into the target runs now (the set beside is the
+    // resolved target's, as the save writes it).
+    const QString resena = platform::ResolvedTarget(cil);
+    struct stat st;
+    if (!resena.isEmpty() && ::lstat(QFile::encodeName(AdresarTabulekSpolu(AdresarVedle(resena))).constData(), &st) == 0) {
+        platform::TLockFile zamek;
+        QString chyba;
+        if (zamek.Acquire(ZamekVedle(resena), chyba)) {
+            if (VratTabulkySpolu(AdresarVedle(resena), chyba))
+                platform::RemoveDirectoryTree(AdresarVedle(resena));
+            else
+                platform::Ui().Warn(chyba);
+        }
+    }
+    return vraceno;
 }
 
 bool TUlozeniCelku::Zacni(const QString& cil, const QString& sablona, QString& chyba, bool prazdny)
@@ -228,8 +265,6 @@ bool TUlozeniCelku::ZacniUvnitr(const QString& cil, const QString& sablona, QStr
     s.Vedle = AdresarVedle(s.Cil);
     const QString rodic = QFileInfo(s.Cil).path();
     QDir().mkpath(rodic);
-    platform::RemoveStaleTemporaries(rodic);
-    platform::RemoveStaleTemporaries(s.Cil);
     // One whole save into a target at a time: the lock file beside it is
     // held while this save lives and removed when it ends (the system lets
     // a killed save's lock go; its file is taken over by the next save).
@@ -341,7 +376,7 @@ bool TUlozeniCelku::UlozOddeleni(TOddeleni& oddeleni, QString& chyba)
     return ulozeno;
 }
 
-bool TUlozeniCelku::Dokonci(QString& chyba)
+bool TUlozeniCelku::Dokonci(QString& chyba, const TZapisSpolu& spolu)
 {
     TStav& s = *stav_;
     if (!s.ZapisDavku(chyba))
@@ -353,6 +388,11 @@ bool TUlozeniCelku::Dokonci(QString& chyba)
         chyba = QStringLiteral("Sadu v adresáři %1 mezitím změnil jiný program; celek nebyl uložen.").arg(s.Cil);
         return false;
     }
+    // The tables written with the set commit now, what they overwrite kept
+    // in the set beside: from here the swap decides for both.
+    if (spolu && !spolu([&](const QStringList& tabulky, QString& c) { return ZachovejTabulkySpolu(s.Vedle, tabulky, c); },
+                        chyba))
+        return false;
     // In one step where the file system can (the old set then beside, and
     // removed); else in two renames through CIL.~stary, and a kill between
     // them leaves the old set there, put back at the next open or save.
@@ -360,9 +400,16 @@ bool TUlozeniCelku::Dokonci(QString& chyba)
     if (!platform::ExchangeDirectories(s.Vedle, s.Cil, AdresarStary(s.Cil), stara)) {
         chyba = QStringLiteral("Uloženou sadu nelze přesunout do adresáře %1: %2")
                     .arg(s.Cil, QString::fromLocal8Bit(std::strerror(errno)));
+        QString vraceni;
+        if (!VratTabulkySpolu(s.Vedle, vraceni)) {
+            // kept for the next open of the unit or save, which put them back
+            s.PonechatVedle = true;
+            chyba += QStringLiteral(". ") + vraceni + QStringLiteral("; vrátí je příští otevření celku.");
+        }
         return false;
     }
     s.Hotovo = true;
+    platform::RemoveDirectoryTree(AdresarTabulekSpolu(s.Cil));
     if (!stara.isEmpty())
         platform::RemoveDirectoryTree(stara);
     NaDisk(QFileInfo(s.Cil).path());

@@ -6,6 +6,9 @@
 // No link is followed: a target that is a link is the directory it names,
 // and a link planted beside it under the names of the save is refused.
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include <memory>
 
@@ -39,9 +42,17 @@ public:
     // that changed since Zacni (an import reads it from its file). False
     // with a Czech message; the whole save is then to be given up.
     bool UlozHlavicku(QString& chyba);
-    // Puts the written set in place of the target. False with a Czech
-    // message when it cannot; the target then stays as before.
-    bool Dokonci(QString& chyba);
+    // Tables of another directory written with the set (tabulkyspolu.h):
+    // the function posts them in a write batch of their own and, before
+    // that batch commits, hands the table files it changed to `zachovej`,
+    // which keeps them in the set beside. False (with a Czech message)
+    // when they cannot be written: the batch is then given up.
+    using TZachovej = std::function<bool(const QStringList& tabulky, QString& chyba)>;
+    using TZapisSpolu = std::function<bool(const TZachovej& zachovej, QString& chyba)>;
+    // Puts the written set in place of the target, the tables `spolu`
+    // writes committed just before the swap. False with a Czech message
+    // when it cannot; the target and those tables then stay as before.
+    bool Dokonci(QString& chyba, const TZapisSpolu& spolu = {});
 
     // The directory written beside `cil`, the old set on its way out where
     // the swap takes two renames, and the lock file that keeps a second

@@ -102,15 +102,31 @@ TEST(AtomicFile, StaleTemporariesAndLockFilesGoAtTheNextWriteIntoTheFolder)
         const char* name;
         bool stays;
     } files[] = {
-        {"NAME.DB.~davka.~2147483600.tmp", false}, // no such process
+        // The forms the suite makes, of a process that no longer runs.
+        {"NAME.DB.~davka.~2147483600.0123abcd.tmp", false},
         {"vzv.ini.~2147483600.0123abcd.tmp", false},
         {"T.DBF.~2147483600.0123abcd.dbf", false},
         {"ZevloData.zip.~2147483600.0123abcd.tmp.Ab12Cd", false}, // a library's temporary of one
-        {"~2147483600_T.dbf", false},
         {"CIL.~zamek", false},  // no process holds it
         {"HELD.~zamek", true}, // held
         {"vzv.ini", true},
         {"vzv.ini.~x.tmp", true},
+        // A user's files that only look like temporaries.
+        {"~2024_zaloha.dbf", true},
+        {"plan.~2024.tmp", true},
+        {"mapa.~31999.dbf", true},
+        {"NAME.DB.~davka.~2147483600.tmp", true},
+        {"~2147483600_T.dbf", true},
+        {"plan.~2024.0123ABCD.tmp", true},       // the random part is written in lower case
+        {"plan.~2024.0123abc.tmp", true},        // seven digits
+        {"plan.~2024.0123abcd0.tmp", true},      // nine
+        {"plan.~2024.0123abcd.TMP", true},
+        {"plan.~2024.0123abcd.txt", true},
+        {"plan.~2024.0123abcd.tmp.old", true},
+        {"plan.~2024.0123abcd.tmp.Ab12Cd.x", true},
+        {".~2024.0123abcd.tmp", true},           // no target's name
+        {"plan.~02024.0123abcd.tmp", true},
+        {"plan~2024.0123abcd.tmp", true},
     };
     const QString own = QStringLiteral("own.ini.~%1.tmp").arg(::getpid());
     for (const auto& f : files)

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <iostream>
 #include <map>
 #include <memory>
 #include <vector>
@@ -159,11 +160,36 @@ qint64 PocetZapisu(const TBeh& b)
     return radek.startsWith(QLatin1String("zapisu\t")) ? radek.section(QLatin1Char('\t'), 1).toLongLong() : -1;
 }
 
-// Every table of a set as pxlib reads it, and the tables in which two such
+// Every table of a unit's set and of its management sets (PHS beside it,
+// named "PHS/…") as pxlib reads them, and the tables in which two such
 // readings differ.
 using TObsahSady = dbtest::TTableRows;
-TObsahSady ObsahSady(const QString& adresar) { return dbtest::ReadTablesWithPxlib(adresar); }
+QString AdresarPHS(const TCelek& celek) { return celek.Koren.filePath(QStringLiteral("PHS")); }
+TObsahSady ObsahSady(const TCelek& celek)
+{
+    TObsahSady obsah = dbtest::ReadTablesWithPxlib(celek.Adresar);
+    for (const auto& [tabulka, radky] : dbtest::ReadTablesWithPxlib(AdresarPHS(celek)))
+        obsah[QStringLiteral("PHS/") + tabulka] = radky;
+    return obsah;
+}
 QStringList Rozdilne(const TObsahSady& a, const TObsahSady& b) { return dbtest::DifferingTables(a, b); }
+
+// What the user's next step finds after a stopped import: the unit opened
+// (the tables a stopped save wrote with a set it never swapped in go back;
+// what a stopped write batch wrote in PHS is put back or, past its commit,
+// kept), then every table read back.
+TObsahSady PoOtevreni(const TCelek& celek)
+{
+    forest::RegisterForestEntityClasses();
+    {
+        forest::TNastaveniCelku nastaveni;
+        nastaveni.AdresarCiselniku = kVzorky + QStringLiteral("/CISELNIK");
+        forest::TLesniCelek c(nastaveni);
+        QString chyba;
+        EXPECT_TRUE(c.Otevri(celek.Adresar, chyba)) << chyba.toStdString();
+    }
+    return ObsahSady(celek);
+}
 
 // The sample's export imported into a copy of the sample unit, emptying
 // it first: the new set starts from the template set, so before and after
@@ -175,13 +201,24 @@ protected:
         const TBeh vyvoz = Spust(QStringList{QStringLiteral("--export-xml"), pred_.Adresar, pred_.Cil()} + Ciselnik());
         ASSERT_EQ(vyvoz.Kod, 0) << vyvoz.Chyby.toStdString();
         soubor_ = vyvoz.Vystup.trimmed();
-        obsahPred_ = ObsahSady(pred_.Adresar);
+        // The file's management sets differ from those of PHS, so that a
+        // set with the other's code lists shows.
+        QByteArray xml = Obsah(soubor_);
+        const qsizetype hs = xml.indexOf("<HS ");
+        ASSERT_GE(hs, 0);
+        const qsizetype nazev = xml.indexOf("NAZEV_HS=\"", hs);
+        ASSERT_GT(nazev, hs);
+        xml.insert(nazev + qsizetype(qstrlen("NAZEV_HS=\"")), "Jiny ");
+        ZapisSoubor(soubor_, xml);
+        obsahPred_ = PoOtevreni(*Kopie());
         const TBeh cely = Dokonci(*SpustSPoruchou({}, 0, Argumenty(po_)));
         ASSERT_EQ(cely.Kod, 0) << cely.Chyby.toStdString();
         zapisu_ = PocetZapisu(cely);
         ASSERT_GT(zapisu_, 0) << cely.Chyby.toStdString();
-        obsahPo_ = ObsahSady(po_.Adresar);
+        obsahPo_ = PoOtevreni(po_);
         ASSERT_FALSE(Rozdilne(obsahPred_, obsahPo_).isEmpty());
+        ASSERT_TRUE(Rozdilne(obsahPred_, obsahPo_).contains(QStringLiteral("PHS/TAB_HS.DB")))
+            << Rozdilne(obsahPred_, obsahPo_).join(' ').toStdString();
     }
     QStringList Argumenty(const TCelek& celek) const
     {
@@ -207,6 +244,8 @@ TEST_F(PreruseneImporty, ZabitiPriKteremkoliZapisuNechaSaduPredchoziNeboCelou)
 {
     // A few imports at once, each into a copy of the set of its own.
     constexpr qint64 kNaraz = 6;
+    int predchozich = 0;
+    int uplnych = 0;
     for (qint64 prvni = 1; prvni <= zapisu_; prvni += kNaraz) {
         std::vector<std::unique_ptr<TCelek>> celky;
         std::vector<std::unique_ptr<QProcess>> behy;
@@ -218,9 +257,20 @@ TEST_F(PreruseneImporty, ZabitiPriKteremkoliZapisuNechaSaduPredchoziNeboCelou)
             const qint64 n = prvni + qint64(i);
             const TBeh beh = Dokonci(*behy[i]);
             ASSERT_EQ(beh.Kod, 137) << n << beh.Chyby.toStdString();
-            const TObsahSady obsah = ObsahSady(celky[i]->Adresar);
+            const TObsahSady obsah = PoOtevreni(*celky[i]);
             EXPECT_TRUE(obsah == obsahPred_ || obsah == obsahPo_) << "zápis " << n << ": " << Popis(obsah);
+            ++(obsah == obsahPred_ ? predchozich : uplnych);
         }
+    }
+    std::cout << "zabito při " << zapisu_ << " zápisech: " << predchozich << " předchozí, " << uplnych << " úplné\n";
+    // Killed between the two renames of a swap without RENAME_EXCHANGE:
+    // the set's code lists are committed, the set is not in place.
+    {
+        const auto celek = Kopie();
+        const TBeh beh = Dokonci(*SpustSPoruchou({}, 0, QStringList{QStringLiteral("--dva-kroky"), QStringLiteral("--zabij-mezi")}
+                                                           << Argumenty(*celek)));
+        ASSERT_EQ(beh.Kod, 137) << beh.Chyby.toStdString();
+        EXPECT_EQ(Rozdilne(obsahPred_, PoOtevreni(*celek)).join(' ').toStdString(), "");
     }
     // What a kill left beside the set does not hinder the same import run
     // again, which completes it.
@@ -229,20 +279,70 @@ TEST_F(PreruseneImporty, ZabitiPriKteremkoliZapisuNechaSaduPredchoziNeboCelou)
         ASSERT_EQ(Dokonci(*SpustSPoruchou(QStringLiteral("--zabij"), n, Argumenty(*celek))).Kod, 137);
         const TBeh znovu = Dokonci(*SpustSPoruchou({}, 0, Argumenty(*celek)));
         EXPECT_EQ(znovu.Kod, 0) << n << znovu.Chyby.toStdString();
-        EXPECT_EQ(ObsahSady(celek->Adresar), obsahPo_) << n;
+        EXPECT_EQ(PoOtevreni(*celek), obsahPo_) << n;
     }
 }
 
+// A full disk at any write: the import says the set stayed unchanged, and
+// so it did, its code lists with it.
 TEST_F(PreruseneImporty, PlnyDiskNechaSaduJakBylaARekneTo)
 {
-    for (const qint64 n : {qint64(1), zapisu_ / 2, zapisu_}) {
-        const auto celek = Kopie();
-        const TBeh beh = Dokonci(*SpustSPoruchou(QStringLiteral("--selz"), n, Argumenty(*celek)));
-        ASSERT_EQ(beh.Kod, 1) << n << beh.Chyby.toStdString();
-        EXPECT_TRUE(beh.Chyby.contains(QStringLiteral("zůstala beze změny."))) << beh.Chyby.toStdString();
-        EXPECT_EQ(Rozdilne(obsahPred_, ObsahSady(celek->Adresar)).join(' ').toStdString(), "") << n;
-        EXPECT_FALSE(QFileInfo::exists(celek->Adresar + QStringLiteral(".~novy"))) << n;
+    constexpr qint64 kNaraz = 6;
+    int pripadu = 0;
+    for (qint64 prvni = 1; prvni <= zapisu_; prvni += kNaraz) {
+        std::vector<std::unique_ptr<TCelek>> celky;
+        std::vector<std::unique_ptr<QProcess>> behy;
+        for (qint64 n = prvni; n < prvni + kNaraz && n <= zapisu_; ++n) {
+            celky.push_back(Kopie());
+            behy.push_back(SpustSPoruchou(QStringLiteral("--selz"), n, Argumenty(*celky.back())));
+        }
+        for (size_t i = 0; i < behy.size(); ++i) {
+            const qint64 n = prvni + qint64(i);
+            const TBeh beh = Dokonci(*behy[i]);
+            if (beh.Kod == 0) {
+                // the write that failed came after the swap (the unit opened anew)
+                EXPECT_EQ(Rozdilne(obsahPo_, PoOtevreni(*celky[i])).join(' ').toStdString(), "") << n;
+                continue;
+            }
+            ++pripadu;
+            ASSERT_EQ(beh.Kod, 1) << n << beh.Chyby.toStdString();
+            EXPECT_TRUE(beh.Chyby.contains(QStringLiteral("zůstala beze změny."))) << beh.Chyby.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(celky[i]->Adresar + QStringLiteral(".~novy"))) << n;
+            EXPECT_EQ(Rozdilne(obsahPred_, PoOtevreni(*celky[i])).join(' ').toStdString(), "") << n;
+        }
     }
+    std::cout << "plný disk při " << zapisu_ << " zápisech: " << pripadu << " odmítnutých importů\n";
+}
+
+// An import refused into the template set (the file refused, or a full
+// disk while the set beside is written) changes no byte of the target: it
+// opens without a header row, and no header is written into it.
+TEST(CelyImport, OdmitnutyImportDoSablonyNemeniZadnyBajt)
+{
+    TCelek sablona(true);
+    const QString vstup = sablona.Koren.filePath(QStringLiteral("vstup.xml"));
+    const QStringList puvodni = Soubory(sablona.Koren.path());
+    for (const QByteArray& obsah : {QByteArray("Toto není soubor XML.\r\n"), SPoruchou("ODD=\"7\"", "ODD=\"1e3\"")}) {
+        ZapisSoubor(vstup, obsah);
+        const TBeh odmitnuto = Spust(QStringList{QStringLiteral("--import-xml"), vstup, sablona.Adresar} + Ciselnik());
+        EXPECT_EQ(odmitnuto.Kod, 1) << odmitnuto.Chyby.toStdString();
+        EXPECT_TRUE(odmitnuto.Chyby.contains(QStringLiteral("Sada celku v adresáři %1 zůstala beze změny.").arg(sablona.Adresar)))
+            << odmitnuto.Chyby.toStdString();
+        QFile::remove(vstup);
+        EXPECT_EQ(Soubory(sablona.Koren.path()).join(QLatin1Char('\n')).toStdString(), puvodni.join(QLatin1Char('\n')).toStdString());
+    }
+    // Out of disk at the first write of the set beside.
+    ZapisSoubor(vstup, SPoruchou("ODD=\"7\"", "ODD=\"8\""));
+    const TBeh plny = Dokonci(*SpustSPoruchou(QStringLiteral("--selz"), 1,
+                                              QStringList{QStringLiteral("--import-xml"), vstup, sablona.Adresar} + Ciselnik()));
+    EXPECT_EQ(plny.Kod, 1) << plny.Chyby.toStdString();
+    QFile::remove(vstup);
+    EXPECT_EQ(Soubory(sablona.Koren.path()).join(QLatin1Char('\n')).toStdString(), puvodni.join(QLatin1Char('\n')).toStdString());
+    // And the import that completes fills the set.
+    ZapisSoubor(vstup, SPoruchou("ODD=\"7\"", "ODD=\"8\""));
+    const TBeh hotovo = Spust(QStringList{QStringLiteral("--import-xml"), vstup, sablona.Adresar} + Ciselnik());
+    EXPECT_EQ(hotovo.Kod, 0) << hotovo.Chyby.toStdString();
+    EXPECT_EQ(dbtest::ReadWithPxlib(QDir(sablona.Adresar).filePath(QStringLiteral("LHC.DB"))).size(), 1u);
 }
 
 } // namespace

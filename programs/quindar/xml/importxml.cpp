@@ -222,19 +222,6 @@ void TLHC_XMLLoader::ReadElements()
 
 void RegisterQuindarClasses() { framework::RegisterElementClass(TLHC_XMLLoader::StaticClass()); }
 
-bool ZajistiHlavickuSady(const QString& adresar, QString& chyba)
-{
-    if (!QFileInfo::exists(platform::ResolveInDir(adresar, QStringLiteral("LHC.DB"))))
-        return true;
-    std::unique_ptr<storage::TOvr98> ovr = forest::TLesniCelek::OtevriCil(adresar, {}, chyba);
-    if (!ovr)
-        return false;
-    forest::TLHCMoje hlavicka;
-    if (!storage::NactiLHC_DB98(hlavicka, *ovr))
-        storage::UlozLHC_DB98(hlavicka, *ovr);
-    return true;
-}
-
 namespace {
 
 // The template set an import that empties the unit starts from: PRAZDDATA
@@ -266,14 +253,14 @@ bool NactiDoSady(forest::TLesniCelek& celek, const QString& soubor, const QStrin
     if (!nacitani.UlozPosledni(chyba))
         return false;
     celek.LHC()->GetOddeleniMN()->Vyprazdni();
-    // The code lists go before the set: a failure there leaves the set as
-    // it was, and a kill between the two leaves lists the old set can use.
-    if (forest::TCiselVardo* kontejner = forest::CiselVardoPrvku(celek.LHC())) {
+    // The code lists travel with the set: committed just before the swap,
+    // which decides for both (all old, or the set and its lists new).
+    forest::TCiselVardo* kontejner = forest::CiselVardoPrvku(celek.LHC());
+    if (kontejner)
         forest::DoplnPopisyKatastru(*kontejner, adresarProgramu);
-        if (!storage::UlozCiselnikyPHS_DB98(*kontejner, *celek.GetOvr98(), chyba))
-            return false;
-    }
-    return ulozeni.Dokonci(chyba);
+    return ulozeni.Dokonci(chyba, [&](const forest::TUlozeniCelku::TZachovej& zachovej, QString& c) {
+        return !kontejner || storage::UlozCiselnikyPHS_DB98(*kontejner, *celek.GetOvr98(), c, zachovej);
+    });
 }
 
 } // namespace

@@ -51,12 +51,6 @@ private:
 
 void RegisterQuindarClasses();
 
-// A second-generation set without its header row (an empty set copied from
-// the template set) gets an empty one, so that the unit opens and the
-// import fills it; a set with a header is left as it is. False with
-// `chyba` when the set cannot be opened.
-bool ZajistiHlavickuSady(const QString& adresar, QString& chyba);
-
 struct TVysledekImportu {
     bool Hotovo = false;
     QString Zprava;

@@ -1,7 +1,9 @@
 // The management-set code lists between the sample's PHS tables and the
 // code-list container: loading, loading again, and writing them back.
 #include "forest/codelists/ciselvardo.h"
+#include "platform/db/faultpoints.h"
 #include "platform/db/table.h"
+#include "platform/db/tests/pxcheck.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/phslists.h"
@@ -11,6 +13,11 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <iostream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -171,6 +178,88 @@ TEST_F(PhsLists, ARefusedRowLeavesTheTableAsItWas)
     EXPECT_TRUE(chyba.contains(QStringLiteral("Řádek 2 tabulky TAB_HS.DB"))) << chyba.toStdString();
     EXPECT_EQ(Obsah("TAB_HS.DB"), pred);
     EXPECT_FALSE(QFileInfo::exists(phs_ + QStringLiteral("/TAB_HS_nova.DB")));
+}
+
+// Every table of a PHS directory as pxlib reads it after the set's module
+// was opened on `data`, as the next open of the unit does it (what a
+// stopped write batch wrote is then put back, or kept past its commit).
+dbtest::TTableRows PoOtevreni(const QString& data, const QString& phs)
+{
+    {
+        storage::TOvr98 ovr;
+        QString chyba;
+        EXPECT_TRUE(ovr.Vytvor(data, chyba)) << chyba.toStdString();
+    }
+    return dbtest::ReadTablesWithPxlib(phs);
+}
+
+// The save of the code lists (Melvoj's "Číselníky hosp.souborů") stopped at
+// any write of the dataset layer, by a kill (in a child process) or a full
+// disk: every table ends as before the save, or every one as after it.
+TEST_F(PhsLists, AKillOrAFullDiskAtAnyWriteLeavesEveryListAsBeforeOrEveryOneNew)
+{
+    storage::NactiCiselnikyPHS_DB98(*kontejner_, ovr_);
+    dynamic_cast<forest::TCisHs*>(kontejner_->CisHs()->GetElement(0))->NAZEV_HS = QStringLiteral("Jiný soubor");
+    dynamic_cast<forest::TOrgUr*>(kontejner_->OrgUr1MN()->GetElement(0))->Popis = QStringLiteral("Jiná úroveň");
+    dynamic_cast<forest::TOLH*>(kontejner_->GetOLHMN()->GetElement(0))->JMENO = QStringLiteral("Jiný hospodář");
+    const QString puvodni = tmp_.filePath(QStringLiteral("PHS_puvodni"));
+    storagetest::Kopiruj(phs_, puvodni);
+    const auto znovu = [&] {
+        QDir(phs_).removeRecursively();
+        storagetest::Kopiruj(puvodni, phs_);
+    };
+    const dbtest::TTableRows pred = PoOtevreni(data_, phs_);
+    QString chyba;
+    platform::db::faults::Disarm();
+    ASSERT_TRUE(storage::UlozCiselnikyPHS_DB98(*kontejner_, ovr_, chyba)) << chyba.toStdString();
+    const qint64 zapisu = platform::db::faults::Writes();
+    const dbtest::TTableRows po = PoOtevreni(data_, phs_);
+    const QStringList zmenene = dbtest::DifferingTables(pred, po);
+    ASSERT_TRUE(zmenene.contains(QStringLiteral("TAB_HS.DB")) && zmenene.contains(QStringLiteral("ORGUR1.DB")) &&
+                zmenene.contains(QStringLiteral("OLH.DB")))
+        << zmenene.join(' ').toStdString();
+    ASSERT_GT(zapisu, 3);
+    int predchozich = 0;
+    int novych = 0;
+    for (qint64 n = 1; n <= zapisu; ++n) {
+        znovu();
+        const pid_t dite = ::fork();
+        ASSERT_GE(dite, 0);
+        if (dite == 0) {
+            platform::db::faults::Arm(platform::db::faults::TFault::Kill, n);
+            QString c;
+            ::_exit(storage::UlozCiselnikyPHS_DB98(*kontejner_, ovr_, c) ? 0 : 1);
+        }
+        int stav = 0;
+        ASSERT_EQ(::waitpid(dite, &stav, 0), dite);
+        ASSERT_TRUE(WIFEXITED(stav));
+        EXPECT_EQ(WEXITSTATUS(stav), 137) << n;
+        const dbtest::TTableRows obsah = PoOtevreni(data_, phs_);
+        EXPECT_TRUE(obsah == pred || obsah == po)
+            << "zápis " << n << ": od předchozích " << dbtest::DifferingTables(pred, obsah).join(' ').toStdString()
+            << ", od nových " << dbtest::DifferingTables(po, obsah).join(' ').toStdString();
+        ++(obsah == pred ? predchozich : novych);
+    }
+    int odmitnutych = 0;
+    for (qint64 n = 1; n <= zapisu; ++n) {
+        znovu();
+        platform::db::faults::Arm(platform::db::faults::TFault::Fail, n);
+        QString c;
+        const bool ulozeno = storage::UlozCiselnikyPHS_DB98(*kontejner_, ovr_, c);
+        platform::db::faults::Disarm();
+        const dbtest::TTableRows obsah = PoOtevreni(data_, phs_);
+        if (ulozeno) {
+            EXPECT_EQ(obsah, po) << n; // the failing write came after the commit point
+            continue;
+        }
+        ++odmitnutych;
+        EXPECT_TRUE(c.contains(QStringLiteral("Tabulky dávky zůstaly, jak byly před ní")) ||
+                    c.contains(QStringLiteral("Do stavu před dávkou je vrátí jejich příští otevření pro zápis")))
+            << n << ": " << c.toStdString();
+        EXPECT_EQ(dbtest::DifferingTables(pred, obsah).join(' ').toStdString(), "") << n << ": " << c.toStdString();
+    }
+    std::cout << zapisu << " zápisů: zabito " << predchozich << " předchozích, " << novych << " nových; plný disk "
+              << odmitnutych << " odmítnutých\n";
 }
 
 } // namespace

@@ -7,11 +7,8 @@
 // sets the age after which a killed writer's temporary is stale. The last line
 // on stderr is "zapisu<TAB>count" with the writes made.
 #include "platform/db/faultpoints.h"
-#include "platform/fs/directories.h"
 #include "platform/fs/staletemps.h"
 #include "tools/lhcinfo/lhcinfo.h"
-
-#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -20,13 +17,6 @@ int main(int argc, char** argv)
             platform::SetStaleTemporaryAgeForTests(std::chrono::seconds(argumenty[1].toLongLong()));
             argumenty = argumenty.mid(2);
         }
-        if (!argumenty.isEmpty() && argumenty[0] == QLatin1String("--dva-kroky")) {
-            platform::SetTwoRenameExchangeForTests(true);
-            argumenty = argumenty.mid(1);
-        }
-        if (!argumenty.isEmpty() && argumenty[0] == QLatin1String("--zabij-mezi")) {
-            platform::SetBetweenRenamesHookForTests([] { ::_exit(137); });
-            argumenty = argumenty.mid(1);
-        }
+        platform::db::faults::TakeSwapOptions(argumenty);
     });
 }

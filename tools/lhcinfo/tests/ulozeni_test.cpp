@@ -277,6 +277,75 @@ TEST_F(UlozeniCelku, ALinkPlantedBesideTheTargetIsRefusedAndNeverFollowed)
     EXPECT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
 }
 
+// The files below a directory (links as links, not followed) with their
+// bytes and modes.
+std::map<QString, QString> SouboryPodrobne(const QString& adresar)
+{
+    std::map<QString, QString> soubory;
+    QDirIterator it(adresar, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f = it.nextFileInfo();
+        QString popis = QString::number(int(f.permissions()), 16);
+        if (f.isSymLink()) {
+            popis += QStringLiteral(" -> ") + f.symLinkTarget();
+        } else if (f.isFile()) {
+            QFile soubor(f.filePath());
+            if (soubor.open(QIODevice::ReadOnly))
+                popis += QLatin1Char(' ') + QString::fromLatin1(soubor.readAll().toHex());
+        }
+        soubory[QDir(adresar).relativeFilePath(f.filePath())] = popis;
+    }
+    return soubory;
+}
+
+// The names whose entries differ between two such listings.
+std::string RozdilneSoubory(const std::map<QString, QString>& a, const std::map<QString, QString>& b)
+{
+    QStringList jmena;
+    for (const auto& [jmeno, popis] : a)
+        if (!b.count(jmeno) || b.at(jmeno) != popis)
+            jmena << jmeno;
+    for (const auto& [jmeno, popis] : b)
+        if (!a.count(jmeno))
+            jmena << jmeno;
+    return jmena.join(' ').toStdString();
+}
+
+// A link planted inside the target (to a user's private file, to a
+// directory) is never followed: the save is refused with a message naming
+// the link, no copy of what it names is made, and the set stays byte for
+// byte as it was.
+TEST_F(UlozeniCelku, ALinkInsideTheSetIsNamedAndNeverCopiedThrough)
+{
+    ASSERT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
+    const QString soukromy = tmp_.filePath(QStringLiteral("soukromy.txt"));
+    platform::WriteFileAtomically(soukromy, "tajne");
+    ASSERT_TRUE(QFile::setPermissions(soukromy, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QFileDevice::Permissions soukrome = QFile::permissions(soukromy);
+    const QString slozka = tmp_.filePath(QStringLiteral("soukroma"));
+    QDir().mkpath(slozka);
+    platform::WriteFileAtomically(QDir(slozka).filePath(QStringLiteral("dopis.txt")), "dopis");
+    const struct {
+        const char* jmeno;
+        QString kam;
+    } odkazy[] = {{"SOUKROMY.DB", soukromy}, {"PODKLADY", slozka}};
+    for (const auto& o : odkazy) {
+        const QString odkaz = QDir(cil_).filePath(QLatin1String(o.jmeno));
+        ASSERT_TRUE(QFile::link(o.kam, odkaz));
+        const auto pred = SouboryPodrobne(cil_);
+        const TBeh b = Uloz(kVzorky + QStringLiteral("/ZDROJ"));
+        EXPECT_EQ(b.Kod, 1) << o.jmeno;
+        EXPECT_TRUE(b.Chyby.contains(odkaz)) << b.Chyby.toStdString();
+        EXPECT_TRUE(b.Chyby.contains(QStringLiteral("celek nebyl uložen"))) << b.Chyby.toStdString();
+        EXPECT_EQ(RozdilneSoubory(SouboryPodrobne(cil_), pred), "") << o.jmeno;
+        EXPECT_FALSE(QFileInfo::exists(cil_ + QStringLiteral(".~novy"))) << o.jmeno;
+        QFile::remove(odkaz);
+    }
+    EXPECT_EQ(QFile::permissions(soukromy), soukrome);
+    EXPECT_EQ(QDir(slozka).entryList(QDir::Files), QStringList{QStringLiteral("dopis.txt")});
+    EXPECT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
+}
+
 // A target that is a link (to a network folder, say) stays a link: the set
 // goes into the folder it names, written beside that folder and swapped
 // with it; nothing is left beside the link.
@@ -316,28 +385,35 @@ TEST_F(UlozeniCelku, NoLockFileStaysBesideTheTarget)
     EXPECT_FALSE(QFileInfo::exists(zamek));
 }
 
-// What killed writers left beside the target and in it (temporaries of a
-// process that has ended, lock files nobody holds) goes with the next save
-// into that folder; other files stay.
-TEST_F(UlozeniCelku, TheNextSaveRemovesWhatKilledWritersLeft)
+// A whole save writes no file of its own into the target's parent folder
+// but its lock: a lock a killed save left is taken over and goes, while
+// other files there (temporaries of other writers, another target's lock)
+// are not the save's to remove. What killed writers left in the set
+// (temporaries of the exact form the suite makes) is left out of the new
+// set; a user's file that only looks like one stays in it.
+TEST_F(UlozeniCelku, TheNextSaveLeavesTheParentFolderAloneAndTheSetWithoutTemporaries)
 {
     ASSERT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
-    const QStringList vedle{QStringLiteral("CIL.~zamek"), QStringLiteral("ZDROJ(1).~zamek"),
-                            QStringLiteral("vzv.ini.~2147483600.tmp"), QStringLiteral("vzv.ini.~2147483600.0123abcd.tmp")};
-    const QStringList uvnitr{QStringLiteral("ODDELENI.DB.~davka.~2147483600.tmp"), QStringLiteral("~2147483600_T.dbf")};
+    const QStringList vedle{QStringLiteral("ZDROJ(1).~zamek"), QStringLiteral("vzv.ini.~2147483600.0123abcd.tmp"),
+                            QStringLiteral("plan.~2024.tmp")};
+    const QStringList uvnitr{QStringLiteral("ODDELENI.DB.~davka.~2147483600.0123abcd.tmp"),
+                             QStringLiteral("T.DBF.~2147483600.0123abcd.dbf")};
+    const QStringList uzivatele{QStringLiteral("~2024_zaloha.dbf"), QStringLiteral("mapa.~31999.dbf")};
     for (const QString& s : vedle)
         platform::WriteFileAtomically(tmp_.filePath(s), "x");
-    for (const QString& s : uvnitr)
+    platform::WriteFileAtomically(tmp_.filePath(QStringLiteral("CIL.~zamek")), {}); // left by a killed save
+    for (const QString& s : uvnitr + uzivatele)
         platform::WriteFileAtomically(QDir(cil_).filePath(s), "x");
-    platform::WriteFileAtomically(tmp_.filePath(QStringLiteral("vzv.ini")), "[DATABASE]\r\n");
     const TBeh b = SpustSPoruchou({}, 0, QStringList{QStringLiteral("--stari-docasnych"), QStringLiteral("0")}
                                              << Zaklad() << QStringLiteral("--uloz") << cil_ << kVzorky + QStringLiteral("/ZDROJ"));
     ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
     for (const QString& s : vedle)
-        EXPECT_FALSE(QFileInfo::exists(tmp_.filePath(s))) << s.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(tmp_.filePath(s))) << s.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tmp_.filePath(QStringLiteral("CIL.~zamek"))));
     for (const QString& s : uvnitr)
         EXPECT_FALSE(QFileInfo::exists(QDir(cil_).filePath(s))) << s.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(tmp_.filePath(QStringLiteral("vzv.ini"))));
+    for (const QString& s : uzivatele)
+        EXPECT_TRUE(QFileInfo::exists(QDir(cil_).filePath(s))) << s.toStdString();
     EXPECT_EQ(Radku(cil_, "ODDELENI.DB"), 4);
 }
 

@@ -59,14 +59,14 @@ bool Kopiruj(const QString& zdroj, const QString& cil, QString& chyba)
         chyba = QStringLiteral("Adresář %1 nelze vytvořit.").arg(cil);
         return false;
     }
-    const QString spolu = AdresarTabulekSpolu(zdroj);
+    const QString spolu = QFileInfo(AdresarTabulekSpolu(zdroj)).absoluteFilePath();
     QDirIterator it(zdroj, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo f = it.nextFileInfo();
         if (platform::IsTemporaryFileName(f.fileName()))
             continue; // a writer's temporary or a lock is no part of the set
-        if (f.filePath() == spolu || f.filePath().startsWith(spolu + QLatin1Char('/')))
+        if (f.absoluteFilePath() == spolu || f.absoluteFilePath().startsWith(spolu + QLatin1Char('/')))
             continue; // what a save left of the tables written with its set
         if (f.isSymLink()) {
             chyba = QStringLiteral("V adresáři %1 je odkaz %2; odkazy uvnitř sady se nekopírují, celek nebyl uložen. "
@@ -74,7 +74,7 @@ bool Kopiruj(const QString& zdroj, const QString& cil, QString& chyba)
                         .arg(zdroj, f.filePath());
             return false;
         }
-        const QString kam = QDir(cil).filePath(QDir(zdroj).relativeFilePath(f.filePath()));
+        const QString kam = QDir(cil).filePath(QDir(zdroj).relativeFilePath(f.absoluteFilePath()));
         bool hotovo = true;
         if (f.isDir()) {
             hotovo = QDir().mkpath(kam);

@@ -4,7 +4,9 @@
 // swapped in when every compartment is written, so the target holds the
 // set as before the save or the complete new one, whatever stops the save.
 // No link is followed: a target that is a link is the directory it names,
-// and a link planted beside it under the names of the save is refused.
+// and a link planted beside it under the names of the save, or inside the
+// set, refuses the save (named in its message) and nothing is copied
+// through it.
 #include <QString>
 #include <QStringList>
 

@@ -197,12 +197,13 @@ TEST_F(SetFiles, StaleTemporaryFilesOfEndedProcessesAreRemoved)
         bool hourOld; // written an hour ago, else just now
         bool stays;
     } files[] = {
-        {"Zdroje.Vrd.~2147483600.tmp", true, false},                          // no such process
-        {QStringLiteral("Zdroje1.Vrd.~%1.tmp").arg(ended), false, false},     // its process has ended
-        {QStringLiteral("Zdroje1.Vrd.~%1.tmp").arg(later), true, false},      // its id names a later process
-        {QStringLiteral("Zdroje.Vrd.~%1.tmp").arg(::getppid()), false, true}, // its writer runs
-        {"Jine.Vrd.~2147483600.tmp", true, false},                            // another file's: the folder's too
-        {"Zdroje.Vrd.~x.tmp", true, true},
+        {"Zdroje.Vrd.~2147483600.0a1b2c3d.tmp", true, false},                          // no such process
+        {QStringLiteral("Zdroje1.Vrd.~%1.0a1b2c3d.tmp").arg(ended), false, false},     // its process has ended
+        {QStringLiteral("Zdroje1.Vrd.~%1.0a1b2c3d.tmp").arg(later), true, false},      // its id names a later process
+        {QStringLiteral("Zdroje.Vrd.~%1.0a1b2c3d.tmp").arg(::getppid()), false, true}, // its writer runs
+        {"Jine.Vrd.~2147483600.0a1b2c3d.tmp", true, false},                            // another file's: the folder's too
+        {"Zdroje.Vrd.~x.0a1b2c3d.tmp", true, true},
+        {"Zdroje.Vrd.~2147483600.tmp", true, true}, // not the form the suite writes: a user's file
     };
     for (const auto& f : files) {
         QFile tmp(Path(f.name));

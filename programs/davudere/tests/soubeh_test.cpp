@@ -119,10 +119,16 @@ TEST(DavudereSoubeh, ZastavenyZapisZapisnikuNechaStaryNeboNovy)
             dbtest::KopirujAdresar(p.Data, kopie);
             const dbtest::TBehPomocnika b =
                 Spust({p.Program, kopie, QStringLiteral("uloz"), QStringLiteral("1"), novy, QLatin1String(porucha), QString::number(n)});
-            EXPECT_EQ(b.Kod, QLatin1String(porucha) == QLatin1String("--zabij") ? 137 : 1) << b.Chyby.toStdString();
+            // A write refused after the batch's commit point leaves the batch
+            // done: the run succeeds with the new data.
+            const bool poZapisu = QLatin1String(porucha) == QLatin1String("--selz") && b.Kod == 0;
+            if (!poZapisu)
+                EXPECT_EQ(b.Kod, QLatin1String(porucha) == QLatin1String("--zabij") ? 137 : 1) << b.Chyby.toStdString();
             OtevriJakoDavudere(p, kopie);
             const TObsah obsah = Obsah(kopie);
             EXPECT_TRUE(obsah == obsahPred || obsah == obsahPo) << b.Chyby.toStdString();
+            if (poZapisu)
+                EXPECT_TRUE(obsah == obsahPo) << b.Chyby.toStdString();
         }
 }
 

@@ -116,10 +116,16 @@ TEST(NovyPorost, ZastavenyZapisNechaDataJakBylaNeboCela)
             const QString kopie = tmp.filePath(QStringLiteral("%1%2").arg(QLatin1String(porucha + 2)).arg(n));
             dbtest::KopirujAdresar(pred, kopie);
             const dbtest::TBehPomocnika b = Spust({kopie, QStringLiteral("20"), QLatin1String(porucha), QString::number(n)});
-            EXPECT_EQ(b.Kod, QLatin1String(porucha) == QLatin1String("--zabij") ? 137 : 1) << b.Chyby.toStdString();
+            // A write refused after the batch's commit point leaves the batch
+            // done: the run succeeds with the new data.
+            const bool poZapisu = QLatin1String(porucha) == QLatin1String("--selz") && b.Kod == 0;
+            if (!poZapisu)
+                EXPECT_EQ(b.Kod, QLatin1String(porucha) == QLatin1String("--zabij") ? 137 : 1) << b.Chyby.toStdString();
             OtevriJakoPastov(kopie);
             const TObsah obsah = Obsah(kopie);
             EXPECT_TRUE(obsah == obsahPred || obsah == obsahPo) << b.Chyby.toStdString();
+            if (poZapisu)
+                EXPECT_TRUE(obsah == obsahPo) << b.Chyby.toStdString();
         }
 }
 

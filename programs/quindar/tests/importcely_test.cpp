@@ -289,6 +289,7 @@ TEST_F(PreruseneImporty, PlnyDiskNechaSaduJakBylaARekneTo)
 {
     constexpr qint64 kNaraz = 6;
     int pripadu = 0;
+    int provedenych = 0;
     for (qint64 prvni = 1; prvni <= zapisu_; prvni += kNaraz) {
         std::vector<std::unique_ptr<TCelek>> celky;
         std::vector<std::unique_ptr<QProcess>> behy;
@@ -299,8 +300,11 @@ TEST_F(PreruseneImporty, PlnyDiskNechaSaduJakBylaARekneTo)
         for (size_t i = 0; i < behy.size(); ++i) {
             const qint64 n = prvni + qint64(i);
             const TBeh beh = Dokonci(*behy[i]);
-            if (beh.Kod == 0) {
-                // the write that failed came after the swap (the unit opened anew)
+            if (beh.Kod == 0 || beh.Chyby.contains(QStringLiteral("\" provedeno."))) {
+                // the write that failed came after the commit point of the
+                // code lists (the unit opened anew, or not while the disk
+                // stays full): the import is done
+                ++provedenych;
                 EXPECT_EQ(Rozdilne(obsahPo_, PoOtevreni(*celky[i])).join(' ').toStdString(), "") << n;
                 continue;
             }
@@ -311,7 +315,8 @@ TEST_F(PreruseneImporty, PlnyDiskNechaSaduJakBylaARekneTo)
             EXPECT_EQ(Rozdilne(obsahPred_, PoOtevreni(*celky[i])).join(' ').toStdString(), "") << n;
         }
     }
-    std::cout << "plný disk při " << zapisu_ << " zápisech: " << pripadu << " odmítnutých importů\n";
+    std::cout << "plný disk při " << zapisu_ << " zápisech: " << pripadu << " odmítnutých importů, " << provedenych
+              << " provedených\n";
 }
 
 // An import refused into the template set (the file refused, or a full

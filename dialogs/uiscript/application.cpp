@@ -70,12 +70,6 @@ void ReleaseStartMessages()
     start.Held.clear();
 }
 
-bool WindowlessPlatform()
-{
-    const QString name = QGuiApplication::platformName();
-    return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
-}
-
 void WriteError(const QString& message)
 {
     std::fflush(stdout);
@@ -94,7 +88,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(StartWithDispl
     platform::InstallWindowFitting(*this);
 }
 
-bool ShowsDialogs() { return !ScriptedRunAsked() && !WindowlessPlatform(); }
+bool ShowsDialogs() { return !ScriptedRunAsked() && !platform::WindowlessPlatform(); }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

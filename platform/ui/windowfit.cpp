@@ -251,6 +251,12 @@ QRect AvailableArea(const QWidget& window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+bool WindowlessPlatform()
+{
+    const QString name = QGuiApplication::platformName();
+    return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+}
+
 QMargins WindowFrame(const QWidget& window)
 {
     const QRect frame = window.frameGeometry();
@@ -259,9 +265,7 @@ QMargins WindowFrame(const QWidget& window)
         return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                         frame.bottom() - client.bottom());
     // A platform without window decorations draws none.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal") ||
-        window.windowFlags().testFlag(Qt::FramelessWindowHint))
+    if (WindowlessPlatform() || window.windowFlags().testFlag(Qt::FramelessWindowHint))
         return QMargins();
     // Until the window manager has framed the window its frame is assumed,
     // on the generous side of the usual managers' borders (openbox: 1, 20,

@@ -35,6 +35,10 @@ void CentreOnScreen(QWidget& window);
 // title bar and borders are assumed while the window has none yet.
 QMargins WindowFrame(const QWidget& window);
 
+// Whether Qt runs on a platform that shows no window to a user (offscreen,
+// minimal): it draws no frames, and nobody answers a dialog there.
+bool WindowlessPlatform();
+
 // Where the client area `client` of a window goes so that its frame
 // (`frame` around the client) lies on `area`: the client's top-left. A
 // frame wholly on the area stays; one that is not is centred on `around`

@@ -73,7 +73,7 @@ QString CisloXmlZTextu(const QString& hodnota)
         if (ok && std::isfinite(cislo)) {
             if (std::fabs(cislo) < 0.00005)
                 return QStringLiteral("0");
-            text = QString::number(cislo, 'f', 4);
+            text = Pevne(cislo, 4);
             while (text.endsWith(QLatin1Char('0')))
                 text.chop(1);
             if (text.endsWith(QLatin1Char('.')))

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform::db;
@@ -359,6 +360,11 @@ TEST(WriteBatch, ACopyOfTheFolderAKillLeftEndsBeforeOrAfterTheBatchAsTheOriginal
         });
         ASSERT_EQ(ExitCode(pid), 137) << n;
         const bool committed = !QDir(dir).entryList({".~davka.*.hotovo"}, QDir::Files | QDir::Hidden).isEmpty();
+        for (const QString& name : QDir(dir).entryList({"*.~davka", ".~davka.*.hotovo"}, QDir::Files | QDir::Hidden)) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(QDir(dir).filePath(name)).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << n << ": " << name.toStdString() << " is the user's alone";
+        }
         const QString copy = dir + QStringLiteral("-kopie");
         ASSERT_EQ(QProcess::execute("cp", {"-a", dir, copy}), 0);
         const bool copyAfter = SettleKilledBatch(copy, n, beforeFiles, after, committed);

@@ -269,6 +269,19 @@ qint64 CountBatchWrites(QTemporaryDir& tmp, const QString& before, QMap<QString,
     return writes;
 }
 
+// The batch run on a copy of the set `before` in `dir`, the process killed
+// at its `n`-th write; answers the process's exit code.
+int RunKilledAt(const QString& before, const QString& dir, qint64 n)
+{
+    CopyDir(before, dir);
+    const pid_t pid = Child(20, [&] {
+        faults::Arm(faults::TFault::Kill, n);
+        WorkInBatch(dir);
+        return 0;
+    });
+    return ExitCode(pid);
+}
+
 // The first writable open of each table of the set finishes or undoes the
 // batch a kill stopped; answers whether every table ended as after it.
 bool SettleKilledBatch(const QString& dir, qint64 n, const QMap<QString, QByteArray>& beforeFiles,
@@ -304,13 +317,7 @@ TEST(WriteBatch, AKillAtAnyWriteOfTheBatchLeavesEveryTableBeforeOrEveryOneAfter)
     int endedAfter = 0;
     for (qint64 n = 1; n <= writes + 1; ++n) {
         const QString dir = tmp.filePath(QStringLiteral("k%1").arg(n));
-        CopyDir(before, dir);
-        const pid_t pid = Child(20, [&] {
-            faults::Arm(faults::TFault::Kill, n);
-            WorkInBatch(dir);
-            return 0;
-        });
-        const int code = ExitCode(pid);
+        const int code = RunKilledAt(before, dir, n);
         if (n > writes) {
             ASSERT_EQ(code, 0);
             EXPECT_EQ(Tables(dir), after);
@@ -352,13 +359,7 @@ TEST(WriteBatch, ACopyOfTheFolderAKillLeftEndsBeforeOrAfterTheBatchAsTheOriginal
     int undone = 0;
     for (qint64 n = 1; n <= writes; ++n) {
         const QString dir = tmp.filePath(QStringLiteral("k%1").arg(n));
-        CopyDir(before, dir);
-        const pid_t pid = Child(20, [&] {
-            faults::Arm(faults::TFault::Kill, n);
-            WorkInBatch(dir);
-            return 0;
-        });
-        ASSERT_EQ(ExitCode(pid), 137) << n;
+        ASSERT_EQ(RunKilledAt(before, dir, n), 137) << n;
         const bool committed = !QDir(dir).entryList({".~davka.*.hotovo"}, QDir::Files | QDir::Hidden).isEmpty();
         for (const QString& name : QDir(dir).entryList({"*.~davka", ".~davka.*.hotovo"}, QDir::Files | QDir::Hidden)) {
             struct stat st {};

@@ -289,8 +289,8 @@ void WriteBatchJournal(const QString& tablePath, const TBatchJournal& journal)
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << QByteArray(kMagic) << journal.table << journal.batch << journal.device << journal.inode << journal.oldHeader << journal.newHeader
-            << journal.dbSize << quint32(journal.dbBlocks.size());
+        out << QByteArray(kMagic) << journal.table << journal.batch << journal.device << journal.inode << journal.oldHeader
+            << journal.newHeader << journal.dbSize << quint32(journal.dbBlocks.size());
         for (const auto& [offset, old] : journal.dbBlocks)
             out << offset << old;
         out << journal.pxSize << journal.px << journal.mark;
@@ -315,8 +315,10 @@ void WriteBatchJournal(const QString& tablePath, const TBatchJournal& journal)
         if (fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0)
-        fail(QStringLiteral("soubor %1 nelze vytvořit (%2).").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    if (fd < 0) {
+        const int error = errno;
+        fail(QStringLiteral("soubor %1 nelze vytvořit (%2).").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    }
     if (const int error = WriteAndClose(fd, bytes); error != 0) {
         ::unlink(QFile::encodeName(temporary).constData());
         fail(QStringLiteral("soubor %1 nelze zapsat (%2).").arg(path, QString::fromLocal8Bit(std::strerror(error))));
@@ -326,7 +328,6 @@ void WriteBatchJournal(const QString& tablePath, const TBatchJournal& journal)
     } catch (const platform::FileError& e) {
         fail(QString::fromUtf8(e.what()));
     }
-    SyncDirectory(dir);
 }
 
 std::optional<TBatchJournal> ReadBatchJournal(const QString& tablePath, QString* fault)

@@ -3,6 +3,7 @@
 #include "platform/db/faultpoints.h"
 #include "platform/db/types.h"
 #include "platform/fs/atomicfile.h"
+#include "platform/fs/staletemps.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -21,13 +23,21 @@
 namespace platform::db::detail {
 namespace {
 
-// Older versions wrote "VARDO-DAVKA-1" (no mark) and "VARDO-DAVKA-2" (no
-// checksum, no identity of the table): neither proves what it is for.
-constexpr char kMagic[] = "VARDO-DAVKA-3";
+// Older versions wrote "VARDO-DAVKA-1" (no mark), "VARDO-DAVKA-2" (no
+// checksum, no identity of the table) and "VARDO-DAVKA-3" (no table name,
+// no batch the mark names): none proves what it is for.
+constexpr char kMagic[] = "VARDO-DAVKA-4";
+constexpr char kMarkMagic[] = "VARDO-DAVKA-HOTOVO ";
 constexpr qsizetype kChecksumBytes = 32; // SHA-256 of the bytes before it
 
 const QString kMarkPrefix = QStringLiteral(".~davka.");
 const QString kMarkSuffix = QStringLiteral(".hotovo");
+
+std::optional<uid_t>& OwnerForTests()
+{
+    static std::optional<uid_t> owner;
+    return owner;
+}
 
 [[noreturn]] void FailMark(const QString& path, int error)
 {
@@ -49,11 +59,27 @@ QByteArray Checksum(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
+// Why a file of this status is not one of the running user's journals or
+// marks: not a plain file, another user's, or one that others may read or
+// write (the layer creates them 0600). Empty when it is one.
+QString NotOwnFile(const struct stat& st)
+{
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("není to obyčejný soubor");
+    if (st.st_uid != BatchFilesOwner())
+        return QStringLiteral("patří jinému uživateli (uid %1)").arg(st.st_uid);
+    if ((st.st_mode & 077) != 0)
+        return QStringLiteral("mohou jej číst nebo do něj zapisovat i jiní uživatelé (práva %1)")
+            .arg(st.st_mode & 0777, 4, 8, QLatin1Char('0'));
+    return {};
+}
+
 // The bytes of the file at `path`, opened without following a link and only
-// when it is a plain file (a planted pipe would block the open for good);
-// nothing and the reason when it cannot be read so, nothing and no reason
-// when there is no such file.
-std::optional<QByteArray> ReadPlainFile(const QString& path, QString& fault)
+// when it is a plain file (a planted pipe would block the open for good) of
+// the running user that no one else may read or write; nothing and the
+// reason when it cannot be read so, nothing and no reason when there is no
+// such file.
+std::optional<QByteArray> ReadOwnFile(const QString& path, QString& fault)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -65,12 +91,60 @@ std::optional<QByteArray> ReadPlainFile(const QString& path, QString& fault)
     }
     QFile file;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (::fstat(fd, &st) != 0) {
         ::close(fd);
-        fault = QStringLiteral("není to obyčejný soubor");
+        fault = QStringLiteral("nelze jej otevřít");
+        return std::nullopt;
+    }
+    fault = NotOwnFile(st);
+    if (!fault.isEmpty() || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (fault.isEmpty())
+            fault = QStringLiteral("nelze jej otevřít");
         return std::nullopt;
     }
     return file.readAll();
+}
+
+// Creates `path` new (never through a link or over a file there), 0600
+// from the start; -1 with errno when it cannot.
+int CreateOwnFile(const QString& path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+// Writes every byte, forces them to the disk and closes `fd`; errno on failure.
+int WriteAndClose(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return error;
+        }
+        done += n;
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error;
+    }
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+QByteArray MarkContent(const QByteArray& batch)
+{
+    return QByteArray(kMarkMagic) + batch + '\n';
+}
+
+bool ValidMarkName(const QString& mark)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.~davka\\.[0-9a-f]{16}\\.hotovo$"));
+    return pattern.match(mark).hasMatch();
 }
 
 // Why the journal's content cannot be one this layer wrote for a table of
@@ -85,25 +159,44 @@ QString OutsideTheTable(const TBatchJournal& j)
             return QStringLiteral("vrací bajty mimo tabulku (na pozici %1)").arg(offset);
     if (j.pxSize < kJournalWithoutIndex || (j.pxSize >= 0 && j.px.size() != j.pxSize))
         return QStringLiteral("jeho primární index neodpovídá tabulce");
+    if (j.batch.isEmpty() || !ValidMarkName(j.mark))
+        return QStringLiteral("neuvádí platně dávku, k níž patří");
     return {};
 }
 
-// Why the journal is not for the open table file: another file (device,
-// inode), another format, or a table that is now shorter than the journal
-// says it was when the batch began (a batch never shortens a table).
-QString ForeignToTable(const TBatchJournal& j, const TFile& db, qint64 headerBytes)
+// Why the journal is not for the open table: another table's name, another
+// format, a table that is now shorter than the journal says it was when the
+// batch began (a batch never shortens a table), or another file than the
+// one it was written for that is not a copy of it either: a copy (the
+// folder copied or moved since) keeps the size the header at the batch's
+// start gives, and its header is as before the batch or as the batch
+// writes it.
+QString ForeignToTable(const TBatchJournal& j, const QString& tablePath, const TFile& db, qint64 headerBytes,
+                       const TSizeFitsHeader& sizeFits)
 {
-    const TFileStamp stamp = db.Stamp();
-    if (j.device != quint64(stamp.device) || j.inode != quint64(stamp.inode))
-        return QStringLiteral("byl zapsán pro jiný soubor, než je tato tabulka");
+    if (QString::compare(j.table, QFileInfo(tablePath).fileName(), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("byl zapsán pro jinou tabulku (%1)").arg(j.table);
     if (j.oldHeader.size() != headerBytes)
         return QStringLiteral("jeho hlavička neodpovídá tabulce");
+    const TFileStamp stamp = db.Stamp();
     if (stamp.size < j.dbSize)
         return QStringLiteral("vrací bajty mimo tabulku (tabulka má %1 bajtů, deník uvádí %2)").arg(stamp.size).arg(j.dbSize);
+    if (j.device == quint64(stamp.device) && j.inode == quint64(stamp.inode))
+        return {};
+    if (!sizeFits(j.oldHeader, j.dbSize) || !JournalMatches(j, db.ReadAt(0, headerBytes)))
+        return QStringLiteral("byl zapsán pro jiný soubor, než je tato tabulka");
     return {};
 }
 
 } // namespace
+
+QByteArray NewBatchId()
+{
+    QByteArray id;
+    for (int i = 0; i < 4; ++i)
+        id += QByteArray::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
+    return id;
+}
 
 QString NewBatchMarkName()
 {
@@ -118,15 +211,14 @@ QString BatchMarkPath(const QString& tablePath, const QString& mark)
     return QFileInfo(tablePath).dir().filePath(mark);
 }
 
-void CreateBatchMark(const QString& dir, const QString& mark)
+void CreateBatchMark(const QString& dir, const QString& mark, const QByteArray& batch)
 {
     const QString path = QDir(dir).filePath(mark);
     faults::BeforeWrite(path);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = CreateOwnFile(path);
     if (fd < 0)
         FailMark(path, errno);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int error = errno;
+    if (const int error = WriteAndClose(fd, MarkContent(batch)); error != 0) {
         ::unlink(QFile::encodeName(path).constData());
         FailMark(path, error);
     }
@@ -155,9 +247,22 @@ void RemoveFinishedBatchMarks(const QString& dir)
         else
             return; // a journal being written: its mark is not known yet
     }
-    for (const QString& mark : marks)
-        if (!named.contains(mark))
+    for (const QString& mark : marks) {
+        struct stat st {};
+        if (!named.contains(mark) && ::lstat(QFile::encodeName(d.filePath(mark)).constData(), &st) == 0
+            && S_ISREG(st.st_mode) && st.st_uid == BatchFilesOwner())
             RemoveBatchMark(dir, mark);
+    }
+}
+
+uid_t BatchFilesOwner()
+{
+    return OwnerForTests().value_or(::geteuid());
+}
+
+void SetBatchFilesOwnerForTests(std::optional<uid_t> owner)
+{
+    OwnerForTests() = owner;
 }
 
 QString BatchJournalPath(const QString& tablePath)
@@ -171,8 +276,9 @@ bool BatchJournalExists(const QString& tablePath)
     return info.exists() || info.isSymLink();
 }
 
-void RecordTableIdentity(TBatchJournal& journal, const TFile& table)
+void RecordTableIdentity(TBatchJournal& journal, const QString& tablePath, const TFile& table)
 {
+    journal.table = QFileInfo(tablePath).fileName();
     const TFileStamp stamp = table.Stamp();
     journal.device = quint64(stamp.device);
     journal.inode = quint64(stamp.inode);
@@ -183,8 +289,8 @@ void WriteBatchJournal(const QString& tablePath, const TBatchJournal& journal)
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << QByteArray(kMagic) << journal.device << journal.inode << journal.oldHeader << journal.newHeader
-            << journal.dbSize << quint32(journal.dbBlocks.size());
+        out << QByteArray(kMagic) << journal.table << journal.batch << journal.device << journal.inode << journal.oldHeader
+            << journal.newHeader << journal.dbSize << quint32(journal.dbBlocks.size());
         for (const auto& [offset, old] : journal.dbBlocks)
             out << offset << old;
         out << journal.pxSize << journal.px << journal.mark;
@@ -192,11 +298,35 @@ void WriteBatchJournal(const QString& tablePath, const TBatchJournal& journal)
     bytes += Checksum(bytes);
     const QString path = BatchJournalPath(tablePath);
     faults::BeforeWrite(path);
+    const auto fail = [&](const QString& why) {
+        throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Zápis do tabulky %1 nelze připravit: %2").arg(tablePath, why));
+    };
+    // Written beside under a temporary's name (one the clean-up of a killed
+    // writer's leftovers knows), 0600 from its creation, and renamed in.
+    const QString dir = QFileInfo(path).path();
+    platform::RemoveStaleTemporaries(dir);
+    QString temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temporary = path + QStringLiteral(".~%1.%2.tmp")
+                               .arg(::getpid())
+                               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        fd = CreateOwnFile(temporary);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        fail(QStringLiteral("soubor %1 nelze vytvořit (%2).").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    if (const int error = WriteAndClose(fd, bytes); error != 0) {
+        ::unlink(QFile::encodeName(temporary).constData());
+        fail(QStringLiteral("soubor %1 nelze zapsat (%2).").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    }
     try {
-        WriteFileAtomically(path, bytes);
-    } catch (const FileError& e) {
-        throw EDatabaseError(TDbErrorCode::FileError,
-                             QStringLiteral("Zápis do tabulky %1 nelze připravit: %2").arg(tablePath, QString::fromUtf8(e.what())));
+        platform::ReplaceFileAtomically(temporary, path);
+    } catch (const platform::FileError& e) {
+        fail(QString::fromUtf8(e.what()));
     }
 }
 
@@ -208,7 +338,7 @@ std::optional<TBatchJournal> ReadBatchJournal(const QString& tablePath, QString*
             *fault = why;
         return journal;
     };
-    const std::optional<QByteArray> bytes = ReadPlainFile(BatchJournalPath(tablePath), why);
+    const std::optional<QByteArray> bytes = ReadOwnFile(BatchJournalPath(tablePath), why);
     if (!bytes)
         return result(std::nullopt);
     const QByteArray body = bytes->chopped(qMin(kChecksumBytes, bytes->size()));
@@ -226,7 +356,7 @@ std::optional<TBatchJournal> ReadBatchJournal(const QString& tablePath, QString*
     }
     TBatchJournal j;
     quint32 blocks = 0;
-    in >> j.device >> j.inode >> j.oldHeader >> j.newHeader >> j.dbSize >> blocks;
+    in >> j.table >> j.batch >> j.device >> j.inode >> j.oldHeader >> j.newHeader >> j.dbSize >> blocks;
     for (quint32 i = 0; i < blocks && in.status() == QDataStream::Ok; ++i) {
         qint64 offset = 0;
         QByteArray old;
@@ -242,9 +372,17 @@ std::optional<TBatchJournal> ReadBatchJournal(const QString& tablePath, QString*
     return result(why.isEmpty() ? std::optional(std::move(j)) : std::nullopt);
 }
 
-bool JournalCommitted(const QString& tablePath, const TBatchJournal& journal)
+bool JournalCommitted(const QString& tablePath, const TBatchJournal& journal, QString& fault)
 {
-    return !journal.mark.isEmpty() && QFileInfo::exists(BatchMarkPath(tablePath, journal.mark));
+    fault.clear();
+    const std::optional<QByteArray> bytes = ReadOwnFile(BatchMarkPath(tablePath, journal.mark), fault);
+    if (!bytes)
+        return false;
+    if (*bytes == MarkContent(journal.batch))
+        return true;
+    fault = bytes->startsWith(kMarkMagic) ? QStringLiteral("patří k jiné dávce zápisů")
+                                          : QStringLiteral("není to potvrzení dávky zápisů");
+    return false;
 }
 
 bool JournalMatches(const TBatchJournal& journal, const QByteArray& header)
@@ -288,23 +426,30 @@ void RemoveBatchJournal(const QString& tablePath)
     QFile::remove(path);
 }
 
-QString RecoverStoppedBatch(const QString& tablePath, TFile& db, qint64 headerBytes, const QString& pxPath, bool repairsAllowed)
+QString RecoverStoppedBatch(const QString& tablePath, TFile& db, qint64 headerBytes, const TSizeFitsHeader& sizeFits,
+                            const QString& pxPath, bool repairsAllowed)
 {
     if (!BatchJournalExists(tablePath))
         return {};
     QString fault;
     const std::optional<TBatchJournal> journal = ReadBatchJournal(tablePath, &fault);
     if (journal)
-        fault = ForeignToTable(*journal, db, headerBytes);
+        fault = ForeignToTable(*journal, tablePath, db, headerBytes, sizeFits);
     if (!fault.isEmpty())
         return QStringLiteral("Vedle tabulky %1 leží soubor %2, který nelze použít jako deník jejího zápisu: %3. "
                               "Tabulka se podle něj neměnila a lze ji jen číst, dokud soubor neprověříte a neodstraníte.")
             .arg(tablePath, BatchJournalPath(tablePath), fault);
     if (!journal)
         return {}; // gone meanwhile: another program finished with it
+    const bool committed = JournalCommitted(tablePath, *journal, fault);
+    if (!fault.isEmpty())
+        return QStringLiteral("Vedle tabulky %1 leží soubor %2, který nelze použít jako potvrzení dávky zápisů, k níž "
+                              "patří deník %3: %4. Tabulka se podle nich neměnila a lze ji jen číst, dokud soubor "
+                              "neprověříte a neodstraníte.")
+            .arg(tablePath, BatchMarkPath(tablePath, journal->mark), BatchJournalPath(tablePath), fault);
     // Its batch's program is gone: it held the lock this open holds now.
     const bool mayWrite = db.Writable() && repairsAllowed && db.TryLock(true);
-    if (JournalCommitted(tablePath, *journal)) {
+    if (committed) {
         // every table of the batch is written: this one is whole, as after it
         if (mayWrite) {
             RemoveBatchJournal(tablePath);

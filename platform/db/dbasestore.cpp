@@ -271,6 +271,17 @@ namespace {
 
 using namespace dbf;
 
+// A table whose header counts these records holds at least the header and
+// them (what binds a journal to a copy of its table).
+bool SizeFitsHeader(const QByteArray& header, qint64 size)
+{
+    if (header.size() < 12)
+        return false;
+    const qint64 records = qFromLittleEndian<quint32>(header.constData() + 4);
+    return size >= qFromLittleEndian<quint16>(header.constData() + 8)
+                       + records * qFromLittleEndian<quint16>(header.constData() + 10);
+}
+
 class TDBaseStore final : public TTableStore {
 public:
     explicit TDBaseStore(QString path) : TTableStore(std::move(path), TTableFormat::DBase), memoPath_(MemoPath(path_)) {}
@@ -350,7 +361,7 @@ void TDBaseStore::OpenLockFile()
 TLoadedRows TDBaseStore::Load()
 {
     OpenLockFile();
-    heldJournal_ = RecoverStoppedBatch(path_, lock_, 32, QString(), RepairsAllowed());
+    heldJournal_ = RecoverStoppedBatch(path_, lock_, 32, SizeFitsHeader, QString(), RepairsAllowed());
     writable_ = lock_.Writable() && heldJournal_.isEmpty();
     // read through a handle that never writes
     DBFHandle h = OpenDbf(path_, false);
@@ -662,7 +673,7 @@ void TDBaseStore::WriteDeferred()
     // What the writing overwrites goes to the journal first: the header and
     // the older records it rewrites, the size the appended ones extend.
     TBatchJournal journal;
-    RecordTableIdentity(journal, lock_);
+    RecordTableIdentity(journal, path_, lock_);
     journal.oldHeader = HeaderBytes();
     journal.dbSize = lock_.Size();
     journal.pxSize = kJournalWithoutIndex;
@@ -674,6 +685,7 @@ void TDBaseStore::WriteDeferred()
     journal.newHeader = journal.oldHeader;
     qToLittleEndian<quint32>(static_cast<quint32>(count), journal.newHeader.data() + 4);
     journal.mark = BatchMark();
+    journal.batch = BatchId();
     WriteBatchJournal(path_, journal);
     try {
         for (const auto& [place, row] : batch.changed) {

@@ -144,6 +144,17 @@ namespace {
 
 using namespace px;
 
+// A table whose header counts these blocks holds at least the header block
+// and them (what binds a journal to a copy of its table).
+bool SizeFitsHeader(const QByteArray& header, qint64 size)
+{
+    if (header.size() < 0x58)
+        return false;
+    const qint64 blocks = GetU16(header.constData() + 0x0C);
+    const qint64 blockSize = static_cast<unsigned char>(header[0x05]) * 1024;
+    return size >= GetU16(header.constData() + 0x02) + blocks * blockSize;
+}
+
 // Reads the blocks of a table file through a window: an open holds the
 // rows, not a second copy of the whole file. A chain that runs along the
 // file is read in reads of up to 1 MB, one that jumps block by block.
@@ -412,7 +423,7 @@ void TParadoxStore::OpenFiles()
 TLoadedRows TParadoxStore::Load()
 {
     OpenFiles();
-    heldJournal_ = RecoverStoppedBatch(path_, db_, 0x58, pxPath_, RepairsAllowed());
+    heldJournal_ = RecoverStoppedBatch(path_, db_, 0x58, SizeFitsHeader, pxPath_, RepairsAllowed());
     stamp_ = db_.Stamp();
     header_ = ParseHeader(ReadHeaderBlock(db_), path_);
     if (header_.fileType != kFileKeyed && header_.fileType != kFileUnkeyed)
@@ -1335,7 +1346,7 @@ void TParadoxStore::Flush()
 void TParadoxStore::WriteJournal(qint64 size, const QByteArray& oldHeader, const std::vector<std::pair<int, QByteArray>>& before)
 {
     TBatchJournal journal;
-    RecordTableIdentity(journal, db_);
+    RecordTableIdentity(journal, path_, db_);
     journal.oldHeader = oldHeader;
     journal.newHeader = header_.raw.left(0x58);
     journal.dbSize = size;
@@ -1345,6 +1356,7 @@ void TParadoxStore::WriteJournal(qint64 size, const QByteArray& oldHeader, const
     if (keyFields_ > 0)
         journal.px = pxImage_;
     journal.mark = BatchMark();
+    journal.batch = BatchId();
     WriteBatchJournal(path_, journal);
 }
 

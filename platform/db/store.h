@@ -224,8 +224,10 @@ public:
     // was written could not be put back: the journal stays, and the next
     // writable open of the table puts it back.
     bool AbandonBatch(bool written, QString& why);
-    // The commit mark of the batch this store is in, named in its journal.
+    // The commit mark of the batch this store is in and the batch's id,
+    // named in its journal.
     const QString& BatchMark() const { return batchMark_; }
+    const QByteArray& BatchId() const { return batchId_; }
 
 protected:
     TTableStore(QString path, TTableFormat format);
@@ -409,6 +411,7 @@ private:
     size_t rowsRead_ = 0;
     bool inBatch_ = false;
     QString batchMark_;
+    QByteArray batchId_;
     std::unique_ptr<TTableLock> batchLock_;
     quint64 batchesSeen_ = 0; // the batches' generation last looked at
 };

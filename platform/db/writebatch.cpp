@@ -64,7 +64,7 @@ void RecoverStoppedBatches(const QString& dir)
 
 TWriteBatch::TWriteBatch(const QString& place)
     : place_(Canonical(place)), folder_(QFileInfo(place_).isDir() ? place_ : QFileInfo(place_).path()),
-      mark_(detail::NewBatchMarkName())
+      mark_(detail::NewBatchMarkName()), id_(detail::NewBatchId())
 {
     if (!g_enabled) {
         open_ = false;
@@ -112,7 +112,7 @@ void TWriteBatch::Commit()
         for (; written < stores_.size(); ++written)
             stores_[written]->WriteBatch();
         // the commit point: from here on every table ends as after the batch
-        detail::CreateBatchMark(folder_, mark_);
+        detail::CreateBatchMark(folder_, mark_, id_);
     } catch (const std::exception& e) {
         const QString failed = written < stores_.size() ? QStringLiteral("tabulku %1 nelze zapsat").arg(stores_[written]->Path())
                                                         : QStringLiteral("zápis nelze potvrdit");
@@ -203,6 +203,7 @@ bool TTableStore::JoinBatchIfAny()
     }
     batch->Join(shared_from_this());
     batchMark_ = batch->Mark();
+    batchId_ = batch->Id();
     inBatch_ = true;
     StartDeferring();
     return true;
@@ -217,6 +218,7 @@ void TTableStore::FinishBatch()
     }
     inBatch_ = false;
     batchMark_.clear();
+    batchId_.clear();
     batchLock_.reset();
 }
 
@@ -234,6 +236,7 @@ bool TTableStore::AbandonBatch(bool written, QString& why)
     DiscardDeferred();
     inBatch_ = false;
     batchMark_.clear();
+    batchId_.clear();
     try {
         Reload(); // still under the batch's lock
     } catch (const std::exception&) {

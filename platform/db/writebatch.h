@@ -69,8 +69,10 @@ public:
     // The batch covering the table at `path` (for the layer).
     static TWriteBatch* Covering(const QString& path);
     void Join(std::shared_ptr<detail::TTableStore> store);
-    // The file name of the batch's commit mark (batchjournal.h).
+    // The file name of the batch's commit mark and the batch's id, which
+    // its journals and its mark name (batchjournal.h).
     const QString& Mark() const { return mark_; }
+    const QByteArray& Id() const { return id_; }
 
 private:
     // Every table put back; those before `written` had been written. The
@@ -82,6 +84,7 @@ private:
     QString place_;
     QString folder_; // where the tables and the commit mark lie
     QString mark_;
+    QByteArray id_;
     std::vector<std::shared_ptr<detail::TTableStore>> stores_;
     bool open_ = true;
 };

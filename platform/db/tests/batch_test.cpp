@@ -9,12 +9,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform::db;
@@ -251,6 +253,55 @@ QMap<QString, QByteArray> Tables(const QString& dir)
     return files;
 }
 
+// The set before the batch in `before`, and the writes of the whole
+// batch, counted, with the tables it leaves.
+qint64 CountBatchWrites(QTemporaryDir& tmp, const QString& before, QMap<QString, QByteArray>& after)
+{
+    QDir().mkpath(before);
+    CreateSet(before);
+    const QString counted = tmp.filePath("pocet");
+    CopyDir(before, counted);
+    faults::Arm(faults::TFault::None, 0);
+    WorkInBatch(counted);
+    const qint64 writes = faults::Writes();
+    faults::Disarm();
+    after = Tables(counted);
+    return writes;
+}
+
+// The batch run on a copy of the set `before` in `dir`, the process killed
+// at its `n`-th write; answers the process's exit code.
+int RunKilledAt(const QString& before, const QString& dir, qint64 n)
+{
+    CopyDir(before, dir);
+    const pid_t pid = Child(20, [&] {
+        faults::Arm(faults::TFault::Kill, n);
+        WorkInBatch(dir);
+        return 0;
+    });
+    return ExitCode(pid);
+}
+
+// The first writable open of each table of the set finishes or undoes the
+// batch a kill stopped; answers whether every table ended as after it.
+bool SettleKilledBatch(const QString& dir, qint64 n, const QMap<QString, QByteArray>& beforeFiles,
+                       const QMap<QString, QByteArray>& after, bool committed)
+{
+    for (const char* name : {"DREVINY.DB", "POZN.DB", "PORASTY.DB"}) {
+        TTable t;
+        t.SetDatabaseName(dir);
+        t.SetTableName(name);
+        t.Open();
+        EXPECT_TRUE(t.CanModify()) << n << ": " << t.Damage().toStdString();
+    }
+    const auto now = Tables(dir);
+    EXPECT_TRUE(now == beforeFiles || now == after) << "zápis " << n << ": some tables before, some after";
+    EXPECT_TRUE(now == after || !committed) << "zápis " << n;
+    EXPECT_TRUE(QDir(dir).entryList({"*.~davka"}, QDir::Files | QDir::Hidden).isEmpty()) << n;
+    EXPECT_EQ(Problems(dir), QStringList()) << n;
+    return now == after;
+}
+
 // Every write of the batch counts, the journals' and the commit mark's
 // creation and removal too: a kill before the mark leaves every table as
 // before the batch, one after it every table as after (the next writable
@@ -259,28 +310,14 @@ TEST(WriteBatch, AKillAtAnyWriteOfTheBatchLeavesEveryTableBeforeOrEveryOneAfter)
 {
     QTemporaryDir tmp;
     const QString before = tmp.filePath("pred");
-    QDir().mkpath(before);
-    CreateSet(before);
-    // the writes of a whole batch, counted
-    const QString counted = tmp.filePath("pocet");
-    CopyDir(before, counted);
-    faults::Arm(faults::TFault::None, 0);
-    WorkInBatch(counted);
-    const qint64 writes = faults::Writes();
-    faults::Disarm();
+    QMap<QString, QByteArray> after;
+    const qint64 writes = CountBatchWrites(tmp, before, after);
     ASSERT_GT(writes, 6);
-    const auto after = Tables(counted);
     const auto beforeFiles = Tables(before);
     int endedAfter = 0;
     for (qint64 n = 1; n <= writes + 1; ++n) {
         const QString dir = tmp.filePath(QStringLiteral("k%1").arg(n));
-        CopyDir(before, dir);
-        const pid_t pid = Child(20, [&] {
-            faults::Arm(faults::TFault::Kill, n);
-            WorkInBatch(dir);
-            return 0;
-        });
-        const int code = ExitCode(pid);
+        const int code = RunKilledAt(before, dir, n);
         if (n > writes) {
             ASSERT_EQ(code, 0);
             EXPECT_EQ(Tables(dir), after);
@@ -303,21 +340,39 @@ TEST(WriteBatch, AKillAtAnyWriteOfTheBatchLeavesEveryTableBeforeOrEveryOneAfter)
                 EXPECT_TRUE(e.Message().contains("přerušen")) << e.Message().toStdString();
             }
         }
-        // the first writable open of each table finishes or undoes the batch
-        for (const char* name : {"DREVINY.DB", "POZN.DB", "PORASTY.DB"}) {
-            TTable t;
-            t.SetDatabaseName(dir);
-            t.SetTableName(name);
-            t.Open();
-        }
-        const auto now = Tables(dir);
-        EXPECT_TRUE(now == beforeFiles || now == after) << "zápis " << n << ": some tables before, some after";
-        EXPECT_TRUE(now == after || !committed) << "zápis " << n;
-        endedAfter += now == after ? 1 : 0;
-        EXPECT_TRUE(QDir(dir).entryList({"*.~davka"}, QDir::Files | QDir::Hidden).isEmpty()) << n;
-        EXPECT_EQ(Problems(dir), QStringList()) << n;
+        endedAfter += SettleKilledBatch(dir, n, beforeFiles, after, committed) ? 1 : 0;
     }
     EXPECT_GE(endedAfter, 4) << "the mark, the three journals' removal, the mark's";
+}
+
+// The folder a kill at any write of the batch left, copied with its files'
+// owners, modes and times (every file another inode, as after a move to
+// another file system or a restore from a backup): the copy ends as the
+// original does, every table before the batch or every one after it.
+TEST(WriteBatch, ACopyOfTheFolderAKillLeftEndsBeforeOrAfterTheBatchAsTheOriginal)
+{
+    QTemporaryDir tmp;
+    const QString before = tmp.filePath("pred");
+    QMap<QString, QByteArray> after;
+    const qint64 writes = CountBatchWrites(tmp, before, after);
+    const auto beforeFiles = Tables(before);
+    int undone = 0;
+    for (qint64 n = 1; n <= writes; ++n) {
+        const QString dir = tmp.filePath(QStringLiteral("k%1").arg(n));
+        ASSERT_EQ(RunKilledAt(before, dir, n), 137) << n;
+        const bool committed = !QDir(dir).entryList({".~davka.*.hotovo"}, QDir::Files | QDir::Hidden).isEmpty();
+        for (const QString& name : QDir(dir).entryList({"*.~davka", ".~davka.*.hotovo"}, QDir::Files | QDir::Hidden)) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(QDir(dir).filePath(name)).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << n << ": " << name.toStdString() << " is the user's alone";
+        }
+        const QString copy = dir + QStringLiteral("-kopie");
+        ASSERT_EQ(QProcess::execute("cp", {"-a", dir, copy}), 0);
+        const bool copyAfter = SettleKilledBatch(copy, n, beforeFiles, after, committed);
+        EXPECT_EQ(SettleKilledBatch(dir, n, beforeFiles, after, committed), copyAfter) << n;
+        undone += copyAfter ? 0 : 1;
+    }
+    EXPECT_GT(undone, 0);
 }
 
 TEST(WriteBatch, AFailedBatchIsUndoneAndNamesTheTable)

@@ -1,5 +1,6 @@
 // Write batches over dBase tables: the same file as posting without one,
-// nothing written before the commit, nothing left half by a kill.
+// nothing written before the commit, nothing left half by a kill, also in a
+// copy of the folder the kill left.
 #include "platform/db/faultpoints.h"
 #include "platform/db/table.h"
 #include "platform/db/writebatch.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -155,13 +157,19 @@ TEST(DBaseWriteBatch, AKillAtAnyWriteOfTheBatchLeavesTheTableAsBeforeOrAsAfter)
         }
         ASSERT_EQ(code, 137) << n;
         const bool committed = !QDir(dir).entryList({".~davka.*.hotovo"}, QDir::Files | QDir::Hidden).isEmpty();
-        // the first writable open finishes the batch or puts the table back
-        TTable t;
-        t.SetDatabaseName(dir);
-        t.SetTableName(kName);
-        t.Open();
-        t.Close();
-        EXPECT_EQ(Bytes(dir), committed ? after : Bytes(before)) << "zápis " << n;
-        EXPECT_FALSE(QFileInfo::exists(TablePath(dir) + ".~davka")) << n;
+        // a copy of the folder (another inode) ends as the folder itself
+        const QString copy = dir + QStringLiteral("-kopie");
+        ASSERT_EQ(QProcess::execute("cp", {"-a", dir, copy}), 0);
+        for (const QString& folder : {dir, copy}) {
+            // the first writable open finishes the batch or puts the table back
+            TTable t;
+            t.SetDatabaseName(folder);
+            t.SetTableName(kName);
+            t.Open();
+            EXPECT_TRUE(t.CanModify()) << n << ": " << t.Damage().toStdString();
+            t.Close();
+            EXPECT_EQ(Bytes(folder), committed ? after : Bytes(before)) << "zápis " << n << " " << folder.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(TablePath(folder) + ".~davka")) << n;
+        }
     }
 }

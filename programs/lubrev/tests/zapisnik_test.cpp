@@ -378,6 +378,28 @@ TEST(Lubrev, ARunWithNothingToWriteWritesNothing)
         EXPECT_FALSE(QFileInfo::exists(QDir(tabulky).filePath(QStringLiteral("Lubrev.docx")))) << p.Oddeleni;
         EXPECT_FALSE(QFileInfo::exists(pdf)) << p.Oddeleni;
     }
+    // The table of an earlier run stays as it was.
+    {
+        QString vystup, chyby;
+        QTextStream out(&vystup), err(&chyby);
+        ASSERT_EQ(SpustDavku({QStringLiteral("--batch"), QStringLiteral("--nastaveni"), dir.path(), QStringLiteral("--oddeleni"),
+                              QStringLiteral("1")},
+                             out, err),
+                  0);
+        const QFileInfo drive(QDir(tabulky).filePath(QStringLiteral("Lubrev.DB")));
+        ASSERT_TRUE(drive.exists());
+        const QByteArray obsah = [&] {
+            QFile f(drive.filePath());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        EXPECT_EQ(SpustDavku({QStringLiteral("--batch"), QStringLiteral("--nastaveni"), dir.path(), QStringLiteral("--oddeleni"),
+                              QStringLiteral("999")},
+                             out, err),
+                  0);
+        QFile f(drive.filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), obsah);
+    }
     // An empty table: no document.
     ctenidat::VytvorTabulku(dir.path(), QStringLiteral("Lubrev.DB"), PoleTabulky)->Close();
     QString chyba;

@@ -57,6 +57,7 @@ int& StartWithDisplay(int& argc, char** argv)
     if (const std::optional<int> code = platform::cli::RefuseWithoutDisplay(start.Program))
         std::exit(*code);
     start.Previous = qInstallMessageHandler(HoldStartMessage);
+    platform::BeginCzechSystemLocale();
     return argc;
 }
 
@@ -81,8 +82,10 @@ void WriteError(const QString& message)
 TApplication::TApplication(int& argc, char** argv) : QApplication(StartWithDisplay(argc, argv), argv)
 {
     ReleaseStartMessages();
-    // Qt's own dialogs in Czech (texts and dates), and every window fitted
-    // to the screen.
+    // Qt's own dialogs in Czech (texts and dates, also the file dialogs'
+    // dates, which Qt formats in its system locale), and every window
+    // fitted to the screen.
+    platform::EndCzechSystemLocale();
     platform::UseCzechLocale();
     platform::InstallQtTranslations(*this);
     platform::InstallWindowFitting(*this);

@@ -67,6 +67,18 @@ bool ExistsInDir(const QString& dir, const QString& name)
     return QFileInfo::exists(ResolveInDir(dir, name));
 }
 
+QStringList OtherTablesInDir(const QString& dir, const QStringList& own)
+{
+    QStringList other;
+    const QFileInfoList files =
+        QDir(dir).entryInfoList({QStringLiteral("*.db"), QStringLiteral("*.dbf")},
+                                QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& f : files)
+        if (!own.contains(f.fileName(), Qt::CaseInsensitive))
+            other << f.fileName();
+    return other;
+}
+
 QString MapPath(const QString& path)
 {
     if (path.isEmpty())

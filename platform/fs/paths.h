@@ -10,6 +10,7 @@
 //   - every component is then looked up case-insensitively, from the root
 //     down; components that do not exist keep their letters.
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -20,6 +21,12 @@ QString ResolveInDir(const QString& dir, const QString& name);
 
 // True when ResolveInDir finds an existing entry.
 bool ExistsInDir(const QString& dir, const QString& name);
+
+// The table files of `dir` (Paradox ".db" and dBase ".dbf" files, any letter
+// case) whose names are not in `own` (compared without letter case), sorted:
+// what tells a folder that holds another program's or a unit's tables from
+// an empty one before a program lays its own set there.
+QStringList OtherTablesInDir(const QString& dir, const QStringList& own);
 
 // A path from settings or data (Windows or POSIX form) as a path on this
 // file system, by the rule above.

@@ -37,6 +37,20 @@ QString StartPlace(const QString& start)
     return given.fileName().isEmpty() ? dir.path() : dir.filePath(given.fileName());
 }
 
+// The title a box's title bar shows. Qt puts the application's display
+// name, when the program has set one, after every window's own title
+// ("Informace — Zevlo - Manager 2003"), but a message box makes itself only
+// as wide as its own title; a window manager then shortens the whole title
+// in the middle ("Informa… er 2003"). The box given the whole title sizes
+// itself for it, and Qt, finding the name already at its end, adds nothing.
+QString WholeTitle(const QString& caption)
+{
+    const QString name = QGuiApplication::applicationDisplayName();
+    if (name.isEmpty() || name == QCoreApplication::applicationName() || caption.endsWith(name))
+        return caption;
+    return caption + QStringLiteral(" \u2014 ") + name;
+}
+
 // The message box wraps its text at about this width.
 constexpr int kTextWidth = 500;
 
@@ -73,7 +87,7 @@ void SetText(QMessageBox& box, QWidget* parent, const QString& text)
 
 void Show(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
-    QMessageBox box(icon, caption, QString(), QMessageBox::NoButton, parent);
+    QMessageBox box(icon, WholeTitle(caption), QString(), QMessageBox::NoButton, parent);
     SetText(box, parent, text);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
@@ -98,7 +112,7 @@ void QtInteraction::Error(const QString& text, const QString& caption)
 
 Answer QtInteraction::Ask(const QString& text, Buttons buttons, Answer defaultAnswer, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Question, CaptionOr(caption, QStringLiteral("Dotaz")), QString(),
+    QMessageBox box(QMessageBox::Question, WholeTitle(CaptionOr(caption, QStringLiteral("Dotaz"))), QString(),
                     QMessageBox::NoButton, parent_);
     SetText(box, parent_, text);
     QList<std::pair<QPushButton*, Answer>> map;

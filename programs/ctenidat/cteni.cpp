@@ -50,11 +50,19 @@ bool UrciAdresare(const QString& adresarProgramu, const QString& zdroj, TAdresar
     }
     adresare.Data = data;
     adresare.Tabulky = QDir(data).filePath(QStringLiteral("Tabulky"));
-    if (!QFileInfo(data).isDir() || !QDir().mkpath(adresare.Tabulky)) {
-        chyba = QStringLiteral("Nelze vytvořit adresář výsledků %1.").arg(QDir::toNativeSeparators(adresare.Tabulky));
+    if (!QFileInfo(data).isDir()) {
+        chyba = QStringLiteral("Adresář dat %1 neexistuje.").arg(QDir::toNativeSeparators(data));
         return false;
     }
     return true;
+}
+
+bool VytvorAdresarVysledku(const TAdresareCteni& adresare, QString& chyba)
+{
+    if (QDir().mkpath(adresare.Tabulky))
+        return true;
+    chyba = QStringLiteral("Nelze vytvořit adresář výsledků %1.").arg(QDir::toNativeSeparators(adresare.Tabulky));
+    return false;
 }
 
 namespace {
@@ -81,7 +89,8 @@ std::unique_ptr<TLesniCelek> OtevriCelek(const QString& adresarProgramu, const Q
         if (nastaveni.AdresarCiselniku.isEmpty() && QFileInfo(QDir(adresarProgramu).filePath(QLatin1String(jmeno))).isDir())
             nastaveni.AdresarCiselniku = QDir(adresarProgramu).filePath(QLatin1String(jmeno));
     auto celek = std::make_unique<TLesniCelek>(nastaveni);
-    if (!celek->Otevri(adresare.Data, chyba))
+    // The result directory only once the folder is known to hold a unit.
+    if (!celek->Otevri(adresare.Data, chyba) || !VytvorAdresarVysledku(adresare, chyba))
         return nullptr;
     return celek;
 }

@@ -35,16 +35,17 @@ struct TAdresareCteni {
 };
 
 // vzv.ini [Database] Data of `adresarProgramu` (its "PATH=" removed), or
-// `zdroj` when given; the result directory "Tabulky" in it is created.
-// False with a Czech message when the key is empty ("V souboru vzv.ini
-// chybí [Database] Data."), so that no result goes to the root, or when the
-// directory cannot be made.
+// `zdroj` when given, and the result directory "Tabulky" in it (not yet
+// created). False with a Czech message when the key is empty ("V souboru
+// vzv.ini chybí [Database] Data."), so that no result goes to the root, or
+// when the data directory does not exist.
 bool UrciAdresare(const QString& adresarProgramu, const QString& zdroj, TAdresareCteni& adresare, QString& chyba);
 
 // The directories (as UrciAdresare) and the unit of the data directory
 // opened with the code lists of `adresarProgramu` ("CISELNIK" there), the
-// species volumes under bark when `bezKury`; nullptr with the Czech message
-// in `chyba` when either fails.
+// species volumes under bark when `bezKury`; the result directory is made
+// only when the unit opened, so that a folder holding no unit is left as it
+// was. nullptr with the Czech message in `chyba` when any of it fails.
 std::unique_ptr<forest::TLesniCelek> OtevriCelek(const QString& adresarProgramu, const QString& zdroj, bool bezKury,
                                                  TAdresareCteni& adresare, QString& chyba);
 

@@ -20,7 +20,7 @@ namespace {
 
 const platform::cli::TUsage kPouziti{
     "Použití: davudere [--nastaveni ADRESÁŘ] [--data ADRESÁŘ] --batch PŘÍKAZ …\n"
-    "Davudereický zápisník bez okna; výstup řádky název<TAB>hodnota, desetinná tečka.\n"
+    "Relaskopický zápisník Davudere bez okna; výstup řádky název<TAB>hodnota, desetinná tečka.\n"
     "  novy LHC_KOD ODD DIL POR PSK ETAZ PLOCHA VEK [LHC_NAZ]   nový porost; vypíše KLIC\n"
     "  zapisnik KLIC SOUBOR   zápisník porostu ze souboru, vypočítá a uloží; vypíše řádky RelSest\n"
     "  vypocet KLIC           znovu vypočítá a uloží uložený zápisník; vypíše řádky RelSest\n"
@@ -28,7 +28,8 @@ const platform::cli::TUsage kPouziti{
     "  export                 uložení dat do excelu (RelasNNN.xlsx v adresáři dat); vypíše soubory\n"
     "  tisk KLIC|vse OUT.pdf  tisková sestava porostu nebo všech porostů do PDF\n"
     "  --nastaveni  adresář s Davudere.ini, Rel_drev.DB, Rel_Koef.DB a šablonami místo adresáře programu\n"
-    "  --data       adresář dat, jako by byl vybrán při startu\n"
+    "  --data       adresář dat, jako by byl vybrán při startu (prázdný dostane novou sadu; neúplný\n"
+    "               nebo s jinými tabulkami se odmítne)\n"
     "Soubor zápisníku (UTF-8, údaje oddělené tabulátorem): koef TEXT; dreviny KÓD…;\n"
     "stanovisko ČÍSLO SVAH POČET… (za každé stanoviště v pořadí); vyska ČÍSLO KÓD D H.\n",
     1, 11};

@@ -74,6 +74,11 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     if (!prikaz.Has("--oddeleni"))
         if (const QStringList* vse = celek->GetSeznamOddeleni())
             oddeleni = *vse;
+    if (oddeleni.isEmpty()) {
+        err << ZpravaBezOddeleni() << '\n';
+        out << "LUBREV\t0\n";
+        return 0;
+    }
     ctenidat::TVysledkovaTabulka tabulka(adresare.Tabulky, QStringLiteral("Lubrev.DB"), PoleTabulky);
     THakyLubrev haky(tabulka.Tabulka(), *celek->LHC(), poskozeni);
     ctenidat::TCteniDat cteni;
@@ -81,10 +86,18 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     cteni.ProjdiOddeleni(*celek, oddeleni, haky, zpravy);
     for (const QString& z : zpravy)
         err << z << '\n';
+    // Nothing found: the old table stays, and no document or print is made
+    // from it.
+    if (haky.Radku() == 0) {
+        err << ZpravaBezRadku() << '\n';
+        out << "LUBREV\t0\n";
+        return 0;
+    }
     tabulka.Dokonci();
     if (prikaz.Has("--word")) {
         const QString sablona = ctenidat::CestaSablony(adresarProgramu, QString::fromLatin1(kSablonaWordu));
-        if (ZapisDoWordu(sablona, adresare.Tabulky, {}, chyba) == TVysledekDokumentu::Chyba) {
+        if (const TVysledekDokumentu v = ZapisDoWordu(sablona, adresare.Tabulky, {}, chyba);
+            v == TVysledekDokumentu::Chyba || v == TVysledekDokumentu::Prazdny) {
             err << chyba << '\n';
             return 1;
         }

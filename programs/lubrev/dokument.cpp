@@ -92,6 +92,10 @@ TVysledekDokumentu ZapisDoWordu(const QString& sablona, const QString& adresarTa
             return TVysledekDokumentu::Chyba;
         }
         t.Open();
+        if (t.RecordCount() == 0) {
+            chyba = QStringLiteral("Tabulka Lubrev.DB neobsahuje žádný řádek; dokument Lubrev.docx nebyl zapsán.");
+            return TVysledekDokumentu::Prazdny;
+        }
         // Each page is filled as a document of its own (its tables 1..4)
         // and then appended, so that no cell is looked for through the
         // tables of the pages before it.

@@ -18,11 +18,12 @@ struct TPrubehDokumentu {
     std::function<bool()> Preruseno;
 };
 
-enum class TVysledekDokumentu { Zapsan, Prerusen, Chyba };
+enum class TVysledekDokumentu { Zapsan, Prerusen, Chyba, Prazdny };
 
 // Reads Lubrev.DB of `adresarTabulek`, writes `adresarTabulek`/Lubrev.docx
 // from the template `sablona`; Chyba with a Czech message in `chyba` (no
-// result file is then left half-written).
+// result file is then left half-written); Prazdny with its message in
+// `chyba` when the table holds no row (nothing is written).
 TVysledekDokumentu ZapisDoWordu(const QString& sablona, const QString& adresarTabulek, const TPrubehDokumentu& prubeh,
                                 QString& chyba);
 

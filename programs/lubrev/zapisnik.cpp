@@ -11,6 +11,16 @@
 
 namespace lubrev {
 
+QString ZpravaBezOddeleni()
+{
+    return QStringLiteral("Nebylo vybráno žádné oddělení; nic nebylo zapsáno.");
+}
+
+QString ZpravaBezRadku()
+{
+    return QStringLiteral("Ve vybraných odděleních nejsou žádné porosty k zápisu; nic nebylo zapsáno.");
+}
+
 using platform::db::TFieldType;
 
 namespace {

@@ -22,6 +22,11 @@ inline constexpr int kVychoziPocetPoskozeni = 2;
 // The columns of Lubrev.DB in their order.
 void PoleTabulky(platform::db::TFieldDefs& pole);
 
+// What a run that found nothing to write says: no compartment chosen, or
+// the chosen ones hold no stand rows. Nothing is then written.
+QString ZpravaBezOddeleni();
+QString ZpravaBezRadku();
+
 // The damage maximum from its text: 2 when it is not a number.
 int PocetPoskozeni(const QString& text);
 

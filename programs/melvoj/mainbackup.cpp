@@ -5,6 +5,7 @@
 #include "unit/core/lesnicelek.h"
 #include "platform/ini/inifile.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/jobdone.h"
 #include "platform/zip/backup.h"
 #include "programs/melvoj/unitsession.h"
 
@@ -26,22 +27,23 @@ void TMainForm::Backup()
                                                                 QStringLiteral("AdresarProZalohovani"), programDirectory_);
     const QString chosen =
         platform::Ui().ChooseDirectory(QStringLiteral("Najdi adresář do kterého se bude zálohovat."), remembered);
-    platform::Ui().Inform(chosen.isEmpty() ? QStringLiteral("NicSeNavybralo") : chosen, caption);
     if (chosen.isEmpty()) {
         platform::Ui().Inform(QStringLiteral("Zálohování nebude provedeno."), caption);
         return;
     }
+    platform::Ui().Inform(chosen, caption);
     if (!phsIni.isEmpty())
         platform::IniFile(phsIni).WriteString(QStringLiteral("DATABASE"), QStringLiteral("AdresarProZalohovani"), chosen);
     QDir().mkpath(chosen);
-    move(308, 12);
-    const platform::zip::TPackResult result = platform::zip::PackDirectory(
-        session_->Unit().adresarObecnychDatLHP(), QDir(chosen).filePath(QStringLiteral("ZevloData.zip")));
+    // The main window stays where the user has it.
+    const QString archive = QDir(chosen).filePath(QStringLiteral("ZevloData.zip"));
+    const platform::zip::TPackResult result =
+        platform::zip::PackDirectory(session_->Unit().adresarObecnychDatLHP(), archive);
     if (!result.Ok())
         platform::Ui().Error(QStringLiteral("Zálohování neproběhlo v pořádku. ") + platform::zip::FailureCause(result),
                              caption);
     else
-        platform::Ui().Inform(QStringLiteral("Zálohování provedeno."), caption);
+        platform::ReportJobDone({archive}, caption, QStringLiteral("Zálohování provedeno."));
 }
 
 } // namespace melvoj

@@ -81,7 +81,7 @@ const platform::cli::TUsage kUsage{
     "                            výpis paměti průměrky ze sériového portu\n"
     "--krivky: adresář souborů Pastov.KRI a Pastov.HMO (výchozí adresář programu).\n"
     "--sablony: adresář sestav pastovrep.pts a pastovkom.pts (výchozí adresář programu).\n"
-    "--data: adresář databáze porostů (prázdný se založí, neúplný se odmítne).\n",
+    "--data: adresář databáze porostů (prázdný se založí, neúplný nebo s jinými tabulkami se odmítne).\n",
     1, 1000};
 
 // Messages and questions of the core on stderr as "MSG: text"; a question
@@ -332,6 +332,7 @@ std::optional<int> OtevriDatabazi(pastov::TDatabaze& db, const QString& slozka, 
     case pastov::TDatabaze::EPrevzeti::Prevzata: return std::nullopt;
     case pastov::TDatabaze::EPrevzeti::Neexistuje: err << "Adresář databáze " << slozka << " neexistuje.\n"; break;
     case pastov::TDatabaze::EPrevzeti::Neuplna: err << slozka << ": " << pastov::OtazkaNeuplneDatabaze() << '\n'; break;
+    case pastov::TDatabaze::EPrevzeti::Cizi: err << pastov::ZpravaCiziSlozky(slozka) << '\n'; break;
     }
     return 1;
 }

@@ -32,6 +32,28 @@ TEST(Paths, ResolvesNamesInAnyCase)
     EXPECT_FALSE(ExistsInDir(tmp.path(), "missing.db"));
 }
 
+TEST(Paths, OtherTablesAreTheTableFilesNotNamedAsOwn)
+{
+    struct TCase {
+        QStringList files;
+        QStringList other;
+    };
+    const QStringList own{"PastovPor.db", "PastovDre.db"};
+    const TCase cases[] = {
+        {{}, {}},
+        {{"poznamky.txt", "PastovDre.px"}, {}},
+        {{"PASTOVPOR.DB", "pastovdre.DB"}, {}},
+        {{"ODDELENI.DB", "PastovPor.db", "p0110.dbf", "ODDELENI.PX"}, {"ODDELENI.DB", "p0110.dbf"}},
+    };
+    for (const TCase& c : cases) {
+        QTemporaryDir tmp;
+        for (const QString& f : c.files)
+            Touch(tmp.filePath(f));
+        QDir(tmp.path()).mkdir("Tabulky.db");
+        EXPECT_EQ(OtherTablesInDir(tmp.path(), own), c.other) << c.files.join(' ').toStdString();
+    }
+}
+
 TEST(Paths, MapsWindowsPaths)
 {
     QTemporaryDir tmp;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QMessageBox>
@@ -120,6 +121,50 @@ TEST(Interaction, LongMessageStaysWithinTheScreen)
             EXPECT_TRUE(details.isEmpty());
         }
     }
+}
+
+// A program that names itself (Qt puts the name after every window title)
+// gets message boxes whose title bar holds their whole title with the
+// name; without a name the title is the box's own.
+TEST(Interaction, MessageBoxTitleIsShownWhole)
+{
+    struct TCase {
+        QString name;
+        QString caption;
+        QString title;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("Zevlo - Manager 2003"), QString(), QStringLiteral("Informace \u2014 Zevlo - Manager 2003")},
+        {QStringLiteral("Zevlo - Manager 2003"), QStringLiteral("Kopírování"),
+         QStringLiteral("Kopírování \u2014 Zevlo - Manager 2003")},
+        {QString(), QString(), QStringLiteral("Informace")},
+    };
+    for (const TCase& c : cases) {
+        QGuiApplication::setApplicationDisplayName(c.name);
+        for (const bool question : {false, true}) {
+            QtInteraction qt;
+            QString title;
+            int width = 0;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                title = box->windowTitle();
+                width = box->width();
+                box->reject();
+            });
+            if (question)
+                qt.Ask(QStringLiteral("Ano?"), Buttons::YesNo, Answer::No, c.caption);
+            else
+                qt.Inform(QStringLiteral("Hotovo."), c.caption);
+            const QString expected = question && c.caption.isEmpty()
+                                         ? QString(c.title).replace(QStringLiteral("Informace"), QStringLiteral("Dotaz"))
+                                         : c.title;
+            EXPECT_EQ(title, expected);
+            const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+            EXPECT_GE(width, titleFont.horizontalAdvance(expected)) << expected.toStdString();
+        }
+    }
+    QGuiApplication::setApplicationDisplayName(QString());
 }
 
 // A folder question opens where it is told when that folder is there, in

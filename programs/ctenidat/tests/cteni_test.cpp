@@ -91,7 +91,8 @@ TEST(CteniDat, Adresare)
         EXPECT_EQ(UrciAdresare(dir.path(), {}, a, chyba), p.ok) << p.hodnota.toStdString();
         if (p.ok) {
             EXPECT_EQ(QDir::cleanPath(a.Tabulky), QDir::cleanPath(p.tabulky));
-            EXPECT_TRUE(QFileInfo(a.Tabulky).isDir());
+            // Made only when a unit opens there.
+            EXPECT_FALSE(QFileInfo::exists(a.Tabulky));
         } else {
             EXPECT_FALSE(chyba.isEmpty());
         }

@@ -21,7 +21,9 @@ std::optional<std::pair<QString, TStavAdresare>> TDavudere::VyberAdresar(TVolbaA
             return std::nullopt;
         adresar = *vybrany;
         TStavAdresare stav = CheckDataDirectory(adresar);
-        if (!stav.Uplny && QFileInfo(adresar).isDir() && volba.ZalozitNove())
+        if (stav.Cizi)
+            volba.Odmitni(ZpravaCizihoAdresare(adresar));
+        else if (!stav.Uplny && QFileInfo(adresar).isDir() && volba.ZalozitNove())
             stav = {true, true};
         if (stav.Uplny)
             return std::pair(adresar, stav);
@@ -42,16 +44,21 @@ bool TDavudere::Spust(TVolbaAdresare* volba, const QString& data, QString& chyba
     QString adresar = data.isEmpty() ? Nastaveni.Path : data;
     TStavAdresare stav = CheckDataDirectory(adresar);
     const bool zvolen = !data.isEmpty();
-    if (zvolen && !stav.Uplny && volba && QFileInfo(adresar).isDir() && volba->ZalozitNove())
+    if (zvolen && stav.Cizi && volba)
+        volba->Odmitni(ZpravaCizihoAdresare(adresar));
+    else if (zvolen && !stav.Uplny && volba && QFileInfo(adresar).isDir() && volba->ZalozitNove())
         stav = {true, true};
     if (!(stav.Uplny && (Nastaveni.Existuje || zvolen))) {
         std::optional<std::pair<QString, TStavAdresare>> vyber;
         if (volba)
             vyber = VyberAdresar(*volba, adresar);
         if (!vyber) {
-            chyba = zvolen && !stav.Uplny && QFileInfo(adresar).isDir()
-                        ? QStringLiteral("Databázové soubory v adresáři %1 jsou neúplné.").arg(adresar)
-                        : QString::fromUtf8(kZadnaDatabaze);
+            if (zvolen && stav.Cizi)
+                chyba = ZpravaCizihoAdresare(adresar);
+            else
+                chyba = zvolen && !stav.Uplny && QFileInfo(adresar).isDir()
+                            ? QStringLiteral("Databázové soubory v adresáři %1 jsou neúplné.").arg(adresar)
+                            : QString::fromUtf8(kZadnaDatabaze);
             return false;
         }
         adresar = vyber->first;

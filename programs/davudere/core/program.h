@@ -23,6 +23,8 @@ public:
     virtual std::optional<QString> Vyber(const QString& adresar) = 0;
     // "Databázové soubory jsou neúplné, mají se zrušit stávající a založit nové ?"
     virtual bool ZalozitNove() = 0;
+    // A chosen directory refused with `zprava` (the choice is offered again).
+    virtual void Odmitni(const QString& zprava) = 0;
 };
 
 inline const char* const kNeuplne = "Databázové soubory jsou neúplné, mají se zrušit stávající a založit nové ?";

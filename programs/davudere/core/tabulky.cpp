@@ -119,9 +119,21 @@ TStavAdresare CheckDataDirectory(const QString& adresar)
         nalezeno += platform::ExistsInDir(adresar, QString::fromLatin1(s)) ? 1 : 0;
     stav.Uplny = nalezeno == int(std::size(kSoubory));
     stav.Prazdny = nalezeno == 0;
-    if (stav.Prazdny)
-        stav.Uplny = true;
+    if (stav.Prazdny) {
+        QStringList vlastni;
+        for (const char* t : {kRelPor, kRelZap, kRelVys, kRelSest, kRelDrev, kRelKoef})
+            vlastni << QString::fromLatin1(t);
+        stav.Cizi = !platform::OtherTablesInDir(adresar, vlastni).isEmpty();
+        stav.Prazdny = !stav.Cizi;
+        stav.Uplny = stav.Prazdny;
+    }
     return stav;
+}
+
+QString ZpravaCizihoAdresare(const QString& adresar)
+{
+    return QStringLiteral("Adresář %1 obsahuje jiné tabulky a žádnou tabulku Davudere; data do něj nebudou založena.")
+        .arg(QDir::toNativeSeparators(adresar));
 }
 
 void CreateDavudereTables(const QString& adresar)

@@ -22,14 +22,20 @@ inline constexpr const char* kRelDrev = "Rel_drev.DB";
 inline constexpr const char* kRelKoef = "Rel_Koef.DB";
 
 // The state of a data directory: complete when RelPor.db, RelPor.px,
-// RelZap.db, RelVys.db and RelSest.db all exist, empty when none does (a
-// fresh set is then made, so it counts as complete too). A directory that
-// does not exist is neither.
+// RelZap.db, RelVys.db and RelSest.db all exist, empty when none does and
+// no other table lies there (a fresh set is then made, so it counts as
+// complete too; the program's reference tables are no other tables).
+// Foreign when it holds none of the set but other tables (a unit's, another
+// program's): neither complete nor empty, and no set is laid there. A
+// directory that does not exist is none of these.
 struct TStavAdresare {
     bool Uplny = false;
     bool Prazdny = false;
+    bool Cizi = false;
 };
 TStavAdresare CheckDataDirectory(const QString& adresar);
+// The refusal of a foreign directory.
+QString ZpravaCizihoAdresare(const QString& adresar);
 
 // Deletes the four tables (and RelPor's index) of the directory and
 // creates them empty in their first layout.

@@ -64,6 +64,7 @@ TEST_F(Davka, ChybneVolani)
     const TBeh help = Spust({"--help"});
     EXPECT_EQ(help.Kod, 0);
     EXPECT_TRUE(help.Out.contains("zapisnik KLIC SOUBOR"));
+    EXPECT_TRUE(help.Out.contains("Relaskopický zápisník Davudere bez okna")) << help.Out.toStdString();
 }
 
 TEST_F(Davka, BezDatabazeKonci)

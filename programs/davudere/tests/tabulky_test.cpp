@@ -38,6 +38,7 @@ TEST(AdresarDat, StavyAdresare)
         std::vector<const char*> Soubory;
         bool Existuje;
         bool Uplny, Prazdny;
+        bool Cizi = false;
     };
     const TPripad pripady[] = {
         {"neexistuje", {}, false, false, false},
@@ -46,6 +47,10 @@ TEST(AdresarDat, StavyAdresare)
         {"úplný, jiná velikost písmen", {"RELPOR.DB", "relpor.PX", "RelZap.db", "RELVYS.DB", "relsest.db"}, true, true, false},
         {"chybí RelPor.px", {"RelPor.db", "RelZap.db", "RelVys.db", "RelSest.db"}, true, false, false},
         {"jen RelSest.db", {"RelSest.db"}, true, false, false},
+        {"tabulky jednotky", {"ODDELENI.DB", "POROST.DB", "LHC.DB"}, true, false, false, true},
+        {"tabulka dBase", {"P0110.dbf"}, true, false, false, true},
+        {"referenční tabulky programu", {"Rel_drev.DB", "REL_KOEF.db"}, true, true, true},
+        {"úplná sada a jiné tabulky", {"RelPor.db", "RelPor.px", "RelZap.db", "RelVys.db", "RelSest.db", "LHC.DB"}, true, true, false},
     };
     for (const TPripad& p : pripady) {
         QTemporaryDir koren;
@@ -57,6 +62,7 @@ TEST(AdresarDat, StavyAdresare)
         const TStavAdresare stav = CheckDataDirectory(adresar);
         EXPECT_EQ(stav.Uplny, p.Uplny) << p.Popis;
         EXPECT_EQ(stav.Prazdny, p.Prazdny) << p.Popis;
+        EXPECT_EQ(stav.Cizi, p.Cizi) << p.Popis;
     }
 }
 
@@ -66,6 +72,7 @@ class TVolbaZeSeznamu : public TVolbaAdresare {
 public:
     std::deque<QString> Adresare;
     std::deque<bool> Odpovedi;
+    QStringList Odmitnuti;
     int Dialogu = 0, Otazek = 0;
     std::optional<QString> Vyber(const QString&) override
     {
@@ -84,6 +91,7 @@ public:
             Odpovedi.pop_front();
         return a;
     }
+    void Odmitni(const QString& zprava) override { Odmitnuti << zprava; }
 };
 
 bool MaSloupec(const QString& adresar, const char* tabulka, const char* sloupec)
@@ -153,6 +161,41 @@ TEST(AdresarDat, NeuplnouSaduJenSeSouhlasem)
         ASSERT_TRUE(program.Spust(&volba, {}, chyba));
         EXPECT_TRUE(CheckDataDirectory(p.Data).Uplny);
     }
+}
+
+// A directory of other tables (a unit's ZDROJ) is refused without a
+// question and the choice offered again; nothing is written into it.
+TEST(AdresarDat, AdresarJinychTabulekOdmitne)
+{
+    TPracoviste p(false);
+    const QString zdroj = QDir(p.Koren.path()).filePath(QStringLiteral("ZDROJ"));
+    QDir().mkpath(zdroj);
+    Soubor(zdroj, "ODDELENI.DB");
+    Soubor(zdroj, "POROST.DB");
+    const QString zprava = ZpravaCizihoAdresare(zdroj);
+    {
+        TDavudere program(p.Program);
+        TVolbaZeSeznamu volba;
+        volba.Adresare = {zdroj, p.Data};
+        QString chyba;
+        ASSERT_TRUE(program.Spust(&volba, {}, chyba)) << chyba.toStdString();
+        EXPECT_EQ(volba.Odmitnuti, QStringList{zprava});
+        EXPECT_EQ(volba.Otazek, 0);
+        EXPECT_EQ(program.AdresarDat(), p.Data);
+    }
+    {
+        // Given as the data directory: refused, the dialog cancelled.
+        TDavudere program(p.Program);
+        TVolbaZeSeznamu volba;
+        volba.Adresare = {QString()};
+        QString chyba;
+        EXPECT_FALSE(program.Spust(&volba, zdroj, chyba));
+        EXPECT_EQ(volba.Odmitnuti, QStringList{zprava});
+        EXPECT_EQ(volba.Otazek, 0);
+        EXPECT_EQ(chyba, zprava);
+    }
+    EXPECT_EQ(QDir(zdroj).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("ODDELENI.DB"), QStringLiteral("POROST.DB")}));
 }
 
 TEST(AdresarDat, ZrusenaZmenaNechaVseJakBylo)

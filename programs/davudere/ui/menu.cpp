@@ -83,6 +83,8 @@ bool TFRelMenu::ZalozitNove()
            platform::Answer::Ok;
 }
 
+void TFRelMenu::Odmitni(const QString& zprava) { platform::Ui().Error(zprava); }
+
 void TFRelMenu::Export()
 {
     hlaseni_->Zacni();

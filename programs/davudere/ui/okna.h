@@ -250,6 +250,7 @@ protected:
 private:
     std::optional<QString> Vyber(const QString& adresar) override;
     bool ZalozitNove() override;
+    void Odmitni(const QString& zprava) override;
     void Export();
     void ZmenAdresar();
 

@@ -32,6 +32,25 @@ TEST(LubrevOkna, VyberZpracovaniADokument)
     EXPECT_TRUE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/Lubrev.docx"))));
 }
 
+// Every compartment deselected: "Zpracování" says there is nothing to write
+// and writes no table.
+TEST(LubrevOkna, NothingChosenWritesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ctenidattest::PripravAdresar(dir);
+    const QDir d(dir.path());
+    const uiscripttest::TRun run = uiscripttest::RunScript(
+        dir.path(), QStringLiteral(LUBREV_EXE), {QStringLiteral("--nastaveni"), dir.path()},
+        QStringLiteral("show FMenu\nclick Vybr1\nclick BZamen\nanswer OK\nclick Zpracovn1\nclick Konec1\n"));
+    const std::string log = run.Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(run.Code, 0) << log;
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("DIALOG Venkovní zápisník | Nebylo vybráno žádné oddělení; nic nebylo zapsáno. | OK")))
+        << log;
+    EXPECT_FALSE(uiscripttest::NamesWrittenFile(run, QStringLiteral("Lubrev.DB"))) << log;
+    EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("ZDROJ/Tabulky/Lubrev.DB"))));
+}
+
 // A settings directory without the templates: the document and the print
 // come from the templates beside the program, as the page says.
 TEST(LubrevDavka, TheTemplatesBesideTheProgramServeASettingsDirectoryWithoutThem)

@@ -340,6 +340,74 @@ TEST(Lubrev, AMissingTemplateWritesNothing)
     }
 }
 
+// A run with nothing to write (no compartment chosen, compartments without
+// stand rows, a table without rows for the document) says so and writes no
+// file; a table of an earlier run stays as it was.
+TEST(Lubrev, ARunWithNothingToWriteWritesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ctenidattest::PripravAdresar(dir);
+    const QDir d(dir.path());
+    ZapisSablonu(d.filePath(QStringLiteral("LBform.docx")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUBREV_PTS), d.filePath(QStringLiteral("lubrev.pts"))));
+    const QString tabulky = d.filePath(QStringLiteral("ZDROJ/Tabulky"));
+    const QString pdf = d.filePath(QStringLiteral("zapisnik.pdf"));
+    struct TPripad {
+        const char* Oddeleni;
+        QString Zprava;
+    };
+    const TPripad pripady[] = {
+        {"", ZpravaBezOddeleni()},
+        {",", ZpravaBezOddeleni()},
+        {"999", ZpravaBezRadku()},
+    };
+    for (const TPripad& p : pripady) {
+        QString vystup, chyby;
+        QTextStream out(&vystup), err(&chyby);
+        EXPECT_EQ(SpustDavku({QStringLiteral("--batch"), QStringLiteral("--nastaveni"), dir.path(), QStringLiteral("--oddeleni"),
+                              QLatin1String(p.Oddeleni), QStringLiteral("--word"), QStringLiteral("--tisk"), pdf},
+                             out, err),
+                  0)
+            << p.Oddeleni;
+        out.flush();
+        err.flush();
+        EXPECT_TRUE(chyby.contains(p.Zprava)) << p.Oddeleni << ": " << chyby.toStdString();
+        EXPECT_EQ(vystup, QStringLiteral("LUBREV\t0\n")) << p.Oddeleni;
+        EXPECT_FALSE(QFileInfo::exists(QDir(tabulky).filePath(QStringLiteral("Lubrev.DB")))) << p.Oddeleni;
+        EXPECT_FALSE(QFileInfo::exists(QDir(tabulky).filePath(QStringLiteral("Lubrev.docx")))) << p.Oddeleni;
+        EXPECT_FALSE(QFileInfo::exists(pdf)) << p.Oddeleni;
+    }
+    // The table of an earlier run stays as it was.
+    {
+        QString vystup, chyby;
+        QTextStream out(&vystup), err(&chyby);
+        ASSERT_EQ(SpustDavku({QStringLiteral("--batch"), QStringLiteral("--nastaveni"), dir.path(), QStringLiteral("--oddeleni"),
+                              QStringLiteral("1")},
+                             out, err),
+                  0);
+        const QFileInfo drive(QDir(tabulky).filePath(QStringLiteral("Lubrev.DB")));
+        ASSERT_TRUE(drive.exists());
+        const QByteArray obsah = [&] {
+            QFile f(drive.filePath());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        EXPECT_EQ(SpustDavku({QStringLiteral("--batch"), QStringLiteral("--nastaveni"), dir.path(), QStringLiteral("--oddeleni"),
+                              QStringLiteral("999")},
+                             out, err),
+                  0);
+        QFile f(drive.filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), obsah);
+    }
+    // An empty table: no document.
+    ctenidat::VytvorTabulku(dir.path(), QStringLiteral("Lubrev.DB"), PoleTabulky)->Close();
+    QString chyba;
+    EXPECT_EQ(ZapisDoWordu(d.filePath(QStringLiteral("LBform.docx")), dir.path(), {}, chyba), TVysledekDokumentu::Prazdny);
+    EXPECT_TRUE(chyba.contains(QStringLiteral("nebyl zapsán"))) << chyba.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("Lubrev.docx"))));
+}
+
 TEST(Lubrev, DavkaNaVzorku)
 {
     QTemporaryDir dir;

@@ -207,21 +207,33 @@ void TFMenu::Zpracovani()
             const int n = LBOdd->item(i)->text().trimmed().toInt(&ok);
             cisla << QString::number(ok ? n : 1);
         }
+    if (cisla.isEmpty()) {
+        zpracovani_->setEnabled(true);
+        platform::Ui().Inform(ZpravaBezOddeleni(), kTitulek);
+        return;
+    }
     QStringList zpravy;
     bool hotovo = false;
+    bool prazdny = false;
     try {
         FRData->Behem(cteni_, [&] {
             ctenidat::TVysledkovaTabulka tabulka(adresare_.Tabulky, QStringLiteral("Lubrev.DB"), PoleTabulky);
             THakyLubrev haky(tabulka.Tabulka(), *celek_->LHC(), options_->PocetPoskozeni());
             cteni_.ProjdiOddeleni(*celek_, cisla, haky, zpravy);
-            tabulka.Dokonci();
+            // Nothing found: the old table stays.
+            prazdny = haky.Radku() == 0;
+            if (!prazdny)
+                tabulka.Dokonci();
         });
-        sestavy_->setEnabled(true);
-        hotovo = true;
+        hotovo = !prazdny;
+        if (hotovo)
+            sestavy_->setEnabled(true);
     } catch (const std::exception& e) {
         zpravy << QString::fromUtf8(e.what());
     }
     zpracovani_->setEnabled(true);
+    if (prazdny)
+        zpravy << ZpravaBezRadku();
     if (!zpravy.isEmpty())
         platform::Ui().Warn(zpravy.join(QLatin1Char('\n')), kTitulek);
     if (hotovo)
@@ -258,6 +270,8 @@ void TFMenu::DokumentWord()
     QApplication::processEvents();
     if (v == TVysledekDokumentu::Prerusen)
         platform::Ui().Inform(QStringLiteral("Akce zápisu do wordu byla přerušena !"), kTitulek);
+    else if (v == TVysledekDokumentu::Prazdny)
+        platform::Ui().Inform(chyba, kTitulek);
     else if (v == TVysledekDokumentu::Chyba)
         platform::Ui().Error(chyba, kTitulek);
     else

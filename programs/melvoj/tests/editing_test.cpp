@@ -29,6 +29,7 @@
 #include "platform/ini/inifile.h"
 #include "storage/paradox98/ovr98.h"
 #include "platform/text/codepage.h"
+#include "platform/ui/jobdone.h"
 #include "platform/ui/scriptedinteraction.h"
 
 #include <QAction>
@@ -922,17 +923,22 @@ TEST(Editor, BackupPacksTheDataDirectoryIntoTheChosenDirectory)
     TWorkingCopy copy;
     TEditor editor(copy);
     ASSERT_TRUE(editor.form->Session());
-    // Nothing chosen: nothing written.
+    editor.form->move(123, 83);
+    const QPoint where = editor.form->pos();
+    // Nothing chosen: nothing written, and no code word shown.
     ui.QueuePath(QString());
     QTest::mouseClick(editor.Get<QPushButton>("ButZaloh"), Qt::LeftButton);
-    EXPECT_EQ(ui.Texts(QStringLiteral("inform")),
-              (QStringList{QStringLiteral("NicSeNavybralo"), QStringLiteral("Zálohování nebude provedeno.")}));
-    // A chosen directory is remembered and gets the archive.
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")), (QStringList{QStringLiteral("Zálohování nebude provedeno.")}));
+    // A chosen directory is remembered and gets the archive, which the
+    // closing message names; the main window stays where it was.
     ui.Clear();
     const QString target = copy.tmp.filePath(QStringLiteral("zalohy/nova"));
     ui.QueuePath(target);
     QTest::mouseClick(editor.Get<QPushButton>("ButZaloh"), Qt::LeftButton);
-    EXPECT_EQ(ui.Texts(QStringLiteral("inform")), (QStringList{target, QStringLiteral("Zálohování provedeno.")}));
+    EXPECT_EQ(ui.Texts(QStringLiteral("inform")),
+              (QStringList{target, platform::JobDoneText({target + QStringLiteral("/ZevloData.zip")},
+                                                         QStringLiteral("Zálohování provedeno."))}));
+    EXPECT_EQ(editor.form->pos(), where);
     EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/ZevloData.zip")));
     EXPECT_EQ(platform::IniFile(copy.phs + QStringLiteral("/PHS.INI"))
                   .ReadString(QStringLiteral("DATABASE"), QStringLiteral("AdresarProZalohovani")),

@@ -10,7 +10,7 @@ const std::array<TUroven, 7>& Urovne()
 {
     static const std::array<TUroven, 7> urovne{{
         {TDruhUrovne::Oddeleni, QStringLiteral("ODDELENI.DB"), QStringLiteral("ODD"), 1, 3, true,
-         QStringLiteral("Oddelení"), QStringLiteral("Oddělení se označuje maximáně třemi znaky."),
+         QStringLiteral("Oddělení"), QStringLiteral("Oddělení se označuje maximáně třemi znaky."),
          QStringLiteral("Oddělení s tímto označením již existuje.")},
         {TDruhUrovne::Dilec, QStringLiteral("DILEC.DB"), QStringLiteral("DIL"), 1, 1, true, QStringLiteral("Dílec"),
          QStringLiteral("Dílec se označuje jedním znakem."), QStringLiteral("Dilec s tímto označením již existuje.")},

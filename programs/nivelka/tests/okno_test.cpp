@@ -92,7 +92,7 @@ TEST(NivelkaOkno, KonfliktSeZrusiEscapemAKopieSeUkazeVCili)
     EXPECT_EQ(run.Code, 0) << run.Log.join('\n').toStdString();
     EXPECT_EQ(run.Log,
               QStringList({QStringLiteral("DIALOG Informace | Kopírování dat proběhlo. | OK"), QStringLiteral("DBGrid2#ODD 2=2"),
-                           QStringLiteral("Label1= Oddelení \"1\" již existuje."),
+                           QStringLiteral("Label1= Oddělení \"1\" již existuje."),
                            QStringLiteral("DIALOG Informace | Kopírování bylo přerušeno, cílová databáze zůstala beze změny. | OK"),
                            QStringLiteral("FVyber=Zevlo - Manager 2020")}))
         << run.Log.join('\n').toStdString();

@@ -155,6 +155,12 @@ QString OtazkaNeuplneDatabaze()
     return QStringLiteral("Databázové soubory jsou neúplné, mají se založit nové ?");
 }
 
+QString ZpravaCiziSlozky(const QString& slozka)
+{
+    return QStringLiteral("Složka %1 obsahuje jiné tabulky a žádnou tabulku Pastova; databáze do ní nebude založena.")
+        .arg(QDir::toNativeSeparators(slozka));
+}
+
 TDatabaze::TDatabaze()
 {
     Stopa(QStringLiteral("TFDatabaze.FormCreate"));
@@ -201,6 +207,16 @@ void TDatabaze::OverSlozkuDat()
     for (const ETabulkaDb t : kTabulkyDb) {
         const QString soubor = t == ETabulkaDb::Dre ? QStringLiteral("PastovDre.px") : SouborTabulky(t);
         prazdna_ = prazdna_ && !platform::ExistsInDir(d, soubor);
+    }
+    // A folder without the set that holds other tables (a unit's, another
+    // program's) is no empty one: no set is laid among them.
+    cizi_ = false;
+    if (prazdna_) {
+        QStringList vlastni;
+        for (const ETabulkaDb t : kTabulkyDb)
+            vlastni << SouborTabulky(t);
+        cizi_ = !platform::OtherTablesInDir(d, vlastni).isEmpty();
+        prazdna_ = !cizi_;
     }
     if (prazdna_)
         overenaCesta_ = true;
@@ -274,7 +290,9 @@ bool TDatabaze::VyberSlozkuDat()
         }
         NastavSlozku(QDir::cleanPath(QFileInfo(slozka).absoluteFilePath()));
         OverSlozkuDat();
-        if (!overenaCesta_ && !prazdna_) {
+        if (cizi_) {
+            platform::Ui().Error(ZpravaCiziSlozky(slozka_));
+        } else if (!overenaCesta_ && !prazdna_) {
             if (platform::Ui().Ask(OtazkaNeuplneDatabaze(), platform::Buttons::OkCancel, platform::Answer::Cancel)
                 == platform::Answer::Ok) {
                 ZrusTabulky(slozka_);
@@ -295,9 +313,10 @@ TDatabaze::EPrevzeti TDatabaze::PrevezmiSlozku(const QString& slozka)
     NastavSlozku(slozka);
     OverSlozkuDat();
     if (!overenaCesta_) {
+        const EPrevzeti proc = cizi_ ? EPrevzeti::Cizi : EPrevzeti::Neuplna;
         NastavSlozku(puvodni);
         OverSlozkuDat();
-        return EPrevzeti::Neuplna;
+        return proc;
     }
     PrijmiSlozku(slozka);
     return EPrevzeti::Prevzata;

@@ -25,6 +25,8 @@ namespace pastov {
 
 // The question put when a directory holds only some of the tables.
 QString OtazkaNeuplneDatabaze();
+// The refusal of a folder that holds other tables and none of the set.
+QString ZpravaCiziSlozky(const QString& slozka);
 
 class TDatabaze {
 public:
@@ -37,11 +39,13 @@ public:
     const QString& Slozka() const { return slozka_; }
     void NastavSlozku(const QString& slozka);
 
-    // The two flags of the directory check: the directory holds the whole
-    // set (or none of it: an empty directory counts as usable), and it
-    // holds none of the table files.
+    // The flags of the directory check: the directory holds the whole set
+    // (or none of it: an empty directory counts as usable); it holds none
+    // of the table files and no other tables; it holds other tables and
+    // none of the set (neither empty nor usable).
     bool OverenaCesta() const { return overenaCesta_; }
     bool PrazdnaSlozka() const { return prazdna_; }
+    bool CiziSlozka() const { return cizi_; }
     void OverSlozkuDat();
 
     // The start-up choice: the directory of Pastov.INI's [DataBase] Path
@@ -56,8 +60,9 @@ public:
 
     // A directory taken as a chosen one is: tables created when it is
     // empty, then upgraded. Refused (nothing changed or dropped) when it
-    // does not exist or holds only some of the tables.
-    enum class EPrevzeti { Prevzata, Neexistuje, Neuplna };
+    // does not exist, holds only some of the tables, or holds other tables
+    // and none of the set.
+    enum class EPrevzeti { Prevzata, Neexistuje, Neuplna, Cizi };
     EPrevzeti PrevezmiSlozku(const QString& slozka);
 
     // Brings tables of older versions up to date: TL_MIN in pastovdre, class
@@ -106,6 +111,7 @@ private:
     QString slozka_;
     bool overenaCesta_ = false;
     bool prazdna_ = false;
+    bool cizi_ = false;
     std::array<std::unique_ptr<platform::db::TTable>, 5> tabulky_;
 };
 

@@ -91,6 +91,10 @@ TEST(DatabazeSlozka, StatesOfTheDirectory)
         {"some of the tables", {QStringLiteral("PastovPor.db"), QStringLiteral("PastovTlo.db")},
          TDatabaze::EPrevzeti::Neuplna},
         {"the species index without the others", {QStringLiteral("PastovDre.px")}, TDatabaze::EPrevzeti::Neuplna},
+        {"other files: the five tables created", {QStringLiteral("poznamky.txt")}, TDatabaze::EPrevzeti::Prevzata},
+        {"a unit's tables", {QStringLiteral("ODDELENI.DB"), QStringLiteral("POROST.DB"), QStringLiteral("LHC.DB")},
+         TDatabaze::EPrevzeti::Cizi},
+        {"a dBase table", {QStringLiteral("p0110.dbf")}, TDatabaze::EPrevzeti::Cizi},
     };
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.Popis);
@@ -169,6 +173,21 @@ TEST(DatabazeSlozka, StartUpTakesTheIniDirectoryOrAsks)
         EXPECT_EQ(neuplna.path(), db.Slozka());
         EXPECT_GT(QFileInfo(vybrany).size(), 0);
         EXPECT_TRUE(db.OverenaCesta());
+    }
+    // A folder of another program's tables: refused without a question,
+    // the choice offered again, nothing written there.
+    {
+        QTemporaryDir cizi;
+        Dotkni(cizi.path(), QStringLiteral("ODDELENI.DB"));
+        platform::ScriptedInteraction ui;
+        ui.QueuePath(cizi.path());
+        ui.QueuePath(data.path());
+        TDatabaze db;
+        EXPECT_TRUE(db.VyberSlozkuDat());
+        EXPECT_EQ(data.path(), db.Slozka());
+        EXPECT_EQ(QStringList{pastov::ZpravaCiziSlozky(cizi.path())}, ui.Texts(QStringLiteral("error")));
+        EXPECT_TRUE(ui.Texts(QStringLiteral("ask")).isEmpty());
+        EXPECT_EQ(QStringList{QStringLiteral("ODDELENI.DB")}, QDir(cizi.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
     }
     // No INI and nothing chosen: the program ends with the message.
     {

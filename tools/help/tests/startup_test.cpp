@@ -2,10 +2,12 @@
 // call ends with exit code 2 before anything opens; a program with windows
 // started without a display says so in Czech and ends with 1; a batch job
 // that fails ends at once with its message and exit code and leaves no
-// temporary file; a scripted run logs the messages shown before the main
+// temporary file; a job pointed at a folder that is not its own leaves it
+// as it was; a scripted run logs the messages shown before the main
 // window and ends instead of waiting on them.
 #include "platform/testing/withoutdisplay.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -185,6 +187,68 @@ TEST(Startup, AFailingBatchJobEndsAtOnceWithItsMessage)
         const QString& said = std::string(name) == "jastrel" ? run.Out : run.Err;
         EXPECT_FALSE(said.trimmed().isEmpty()) << call;
         EXPECT_EQ(Temporaries(unit.dir.path()), QStringList()) << call;
+    }
+}
+
+// Every entry under `dir` with its size and modification time.
+QStringList Contents(const QString& dir)
+{
+    QStringList found;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        found << QStringLiteral("%1 %2 %3")
+                     .arg(QDir(dir).relativeFilePath(f.filePath()))
+                     .arg(f.size())
+                     .arg(f.lastModified().toMSecsSinceEpoch());
+    }
+    found.sort();
+    return found;
+}
+
+// A job pointed at a folder that is neither empty nor its own (a unit's
+// tables for the programs that keep their own set, a folder without a unit
+// for the programs that read one) refuses with its message and leaves the
+// folder as it was.
+TEST(Startup, AJobLeavesAFolderThatIsNotItsOwnAsItWas)
+{
+    TEmptyUnit unit;
+    const QString zdroj = unit.dir.filePath(QStringLiteral("ZDROJ"));
+    QDir().mkpath(zdroj);
+    const QDir sample(qEnvironmentVariable("VARDO_BINARY_DIR") + QStringLiteral("/samples/ZDROJ"));
+    const QStringList tables = sample.entryList(QDir::Files);
+    ASSERT_FALSE(tables.isEmpty()) << sample.path().toStdString();
+    for (const QString& t : tables)
+        ASSERT_TRUE(QFile::copy(sample.filePath(t), QDir(zdroj).filePath(t)));
+    const QString notes = unit.dir.filePath(QStringLiteral("poznamky"));
+    QDir().mkpath(notes);
+    QFile note(QDir(notes).filePath(QStringLiteral("porost.txt")));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write("12a\n");
+    note.close();
+    struct TCase {
+        const char* Name;
+        QStringList Arguments;
+        QString Folder;
+        const char* Said;
+    };
+    const TCase cases[] = {
+        {"pastovcalc", {"--data", zdroj, "nacti", "1"}, zdroj, "obsahuje jiné tabulky"},
+        {"davudere", {"--nastaveni", unit.program, "--data", zdroj, "--batch", "export"}, zdroj, "obsahuje jiné tabulky"},
+        {"mordan", {"--batch", "--nastaveni", unit.program, notes}, notes, ""},
+        {"hollim", {"--batch", "--nastaveni", unit.program, notes}, notes, ""},
+        {"lubrev", {"--batch", "--nastaveni", unit.program, notes}, notes, ""},
+    };
+    for (const TCase& c : cases) {
+        const std::string call = (QString::fromLatin1(c.Name) + QLatin1Char(' ') + c.Arguments.join(QLatin1Char(' '))).toStdString();
+        const QStringList before = Contents(c.Folder);
+        const TRun run = RunBinary(Binary(QString::fromLatin1(c.Name)), c.Arguments, unit.dir.path());
+        EXPECT_EQ(run.Code, 1) << call << "\n" << run.Err.toStdString();
+        EXPECT_FALSE(run.Err.trimmed().isEmpty()) << call;
+        EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.Said))) << call << "\n" << run.Err.toStdString();
+        EXPECT_EQ(Contents(c.Folder).join(QLatin1Char('\n')).toStdString(), before.join(QLatin1Char('\n')).toStdString())
+            << call;
     }
 }
 

@@ -156,7 +156,7 @@ TEST_F(NivelkaDavka, BezOdpovediPrvniStretZastaviPrikazACilZustane)
     const QStringList pred = Obsah(kam);
     const TBeh b = Prikaz({QStringLiteral("radek"), QStringLiteral("1")});
     EXPECT_EQ(b.Kod, 4);
-    EXPECT_TRUE(b.Chyby.contains(QStringLiteral("DOTAZ  |  Oddelení \"1\" již existuje. | \n")));
+    EXPECT_TRUE(b.Chyby.contains(QStringLiteral("DOTAZ  |  Oddělení \"1\" již existuje. | \n")));
     EXPECT_EQ(Obsah(kam), pred);
 }
 

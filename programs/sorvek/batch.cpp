@@ -16,6 +16,7 @@
 #include "platform/fs/paths.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/numbers.h"
+#include "platform/ui/jobdone.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QCoreApplication>
@@ -124,10 +125,22 @@ int Word(TRelace& relace, const std::optional<std::vector<int>>& vystupy, bool j
         zprava(QStringLiteral("Není vybrán žádný výstup do dokumentů Word (Sorvek.ini [Word seznam])."));
         return 1;
     }
+    // The closing message names the documents written and their folder,
+    // also those written before a failure.
+    QStringList zapsane;
+    TUdalostiWordu u;
+    u.Zapsano = [&zapsane](const QString& soubor) { zapsane << soubor; };
+    const auto hlasZapsane = [&] {
+        if (!zapsane.isEmpty())
+            zprava(platform::JobDoneText(zapsane));
+    };
     try {
-        return ZapisDoWordu(s, n) ? 0 : 3;
+        const bool hotovo = ZapisDoWordu(s, n, u);
+        hlasZapsane();
+        return hotovo ? 0 : 3;
     } catch (const std::exception& e) {
         zprava(QString::fromUtf8(e.what()));
+        hlasZapsane();
         return 1;
     }
 }
@@ -210,6 +223,21 @@ bool Vypocitej(TRelace& relace, const platform::cli::TCommandLine& cmd, QTextStr
     return true;
 }
 
+// The first option of the arguments that only the run without a window
+// takes (the window takes --program and the data directory).
+QString PrvniVolbaDavky(const QStringList& argumenty)
+{
+    for (qsizetype i = 0; i < argumenty.size(); ++i) {
+        if (argumenty[i] == QLatin1String("--program")) {
+            ++i;
+            continue;
+        }
+        if (argumenty[i].size() > 1 && argumenty[i].startsWith(QLatin1Char('-')))
+            return argumenty[i];
+    }
+    return {};
+}
+
 } // namespace
 
 int SpustDavku(const QStringList& zadane, QTextStream& out, QTextStream& err)
@@ -246,8 +274,16 @@ int SpustDavku(const QStringList& zadane, QTextStream& out, QTextStream& err)
     if (cmd.Has("--32e") && e32 != QLatin1String("ano") && e32 != QLatin1String("ne"))
         return platform::cli::BadUse(QStringLiteral("Parametr --32e má hodnotu ano nebo ne."), kPouziti, err);
     if (!cmd.Has("--batch"))
-        return platform::cli::BadUse(QStringLiteral("Okno programu zatím není k dispozici; použijte --batch."),
-                                     kPouziti, err);
+        return platform::cli::BadUse(
+            QStringLiteral("Parametr %1 platí jen s --batch DATA; okno bere jen --program a DATA.").arg(PrvniVolbaDavky(zadane)),
+            kPouziti, err);
+    // A declared option takes the next argument whatever it is: a data or
+    // program directory that looks like an option is another option left
+    // without its value.
+    for (const char* volba : {"--batch", "--program"})
+        if (const QString hodnota = cmd.Value(volba); cmd.Has(volba) && hodnota.size() > 1 && hodnota.startsWith(QLatin1Char('-')))
+            return platform::cli::BadUse(
+                QStringLiteral("Parametr %1 potřebuje adresář, ne „%2“.").arg(QLatin1String(volba), hodnota), kPouziti, err);
     const auto zprava = [&err](const QString& text) { err << "MSG: " << text << '\n' << Qt::flush; };
     TRelace relace(cmd.Value("--program", QCoreApplication::applicationDirPath()));
     QString chyba;

@@ -183,11 +183,15 @@ bool tBrenkNacti::Vyhledej(const THledani& h, int odd, const QString& dil, const
             adresarBrenku_ = zkousena_;
             return true;
         }
+        // A table that serves but for this compartment, once the user has
+        // declined another for such a one: no question.
+        if (stav_ == ChybiOddeleni && bezOtazkyNaOddeleni_)
+            return false;
         const QString cesta = QLatin1Char('"') + zkousena_ + QLatin1Char('"');
         QString prvni;
         switch (stav_) {
         case NelzeOtevrit:
-            prvni = QStringLiteral("Z tabulku výměr z brenku ") + cesta + QStringLiteral(" nelze otevřít.");
+            prvni = QStringLiteral("Tabulku výměr z brenku ") + cesta + QStringLiteral(" nelze otevřít.");
             break;
         case ChybiPlocha:
             prvni = QStringLiteral("V tabulce výměr z brenku ") + cesta + QStringLiteral(" chybí plocha.");

@@ -53,6 +53,11 @@ public:
     // question, nothing kept in vzv.ini. Empty: the search as above.
     void SetTabulka(const QString& soubor) { tabulka_ = soubor; }
 
+    // A table that only lacks the compartment searched for makes the
+    // search false at once, without the question (a caller whose user has
+    // already declined another table for a missing compartment).
+    void SetBezOtazkyNaOddeleni(bool bez) { bezOtazkyNaOddeleni_ = bez; }
+
     const QString& AdresarBrenku() const { return adresarBrenku_; }
     void SetAdresarBrenku(const QString& cesta) { adresarBrenku_ = cesta; }
     TStav Stav() const { return stav_; }
@@ -81,6 +86,7 @@ private:
     QString tabulka_;
     TStav stav_ = Nalezena;
     bool zruseno_ = false;
+    bool bezOtazkyNaOddeleni_ = false;
     std::unique_ptr<platform::db::TQuery> p0110_, bzlJineOst_, poKatastrech_, p0135_, p0110Odd_;
 };
 

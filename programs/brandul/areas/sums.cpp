@@ -127,7 +127,7 @@ void TSumarLHC::PripoctiOddeleni(forest::TOddeleni& oddeleni)
         PorostniPuda += forest::PorostniPudaOddeleni(oddeleni);
         PlochaPUPFL += forest::Realne(oddeleni, "PlochaPUPFL");
         Plochaostatni += forest::PlochaOstatnichPozemku(oddeleni);
-        const std::array<double, 17> plochy = PlochyVyuziti(oddeleni, true);
+        const std::array<double, 17> plochy = PlochyVyuziti(oddeleni, nahlasenaVyuziti_);
         for (int i = 1; i <= 17; ++i) {
             SetPoradiAktualnihoVyuziti(i);
             PlochaVyuziti() += plochy[size_t(i - 1)];
@@ -137,15 +137,17 @@ void TSumarLHC::PripoctiOddeleni(forest::TOddeleni& oddeleni)
     }
 }
 
-std::array<double, 17> PlochyVyuziti(forest::TLesniSlozenyPrvek& prvek, bool hlasiPrvniBeh)
+std::array<double, 17> PlochyVyuziti(forest::TLesniSlozenyPrvek& prvek, QSet<QString>& nahlasena)
 {
     QStringList chybne;
     const std::array<double, 17> plochy = forest::PlochyDleVyuziti(prvek, chybne);
     prvek.PoradiAktualnihoKatastruZeSkupin = 17;
     if (forest::NastaveniModelu().HlasitChybneVyuziti)
-        for (int beh = hlasiPrvniBeh ? 0 : 1; beh <= 17; ++beh)
-            for (const QString& hlaseni : chybne)
+        for (const QString& hlaseni : chybne)
+            if (!nahlasena.contains(hlaseni)) {
+                nahlasena.insert(hlaseni);
                 platform::Ui().Inform(hlaseni);
+            }
     return plochy;
 }
 

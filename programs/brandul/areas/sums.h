@@ -3,6 +3,7 @@
 // land for forest functions (PUPFL), land outside it, the seventeen land
 // uses, and the same areas by cadastral area, by the office of the
 // cadastral area and by the potential-owner category of the parcels.
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -75,6 +76,7 @@ private:
     std::vector<std::unique_ptr<TKatastr>> katastry_;
     TKatastr* aktualni_ = nullptr;
     std::unique_ptr<TKatastr> zaOkres_;
+    QSet<QString> nahlasenaVyuziti_;
     friend void SeradKatastry(TSumarLHC& sumar);
 };
 
@@ -92,9 +94,9 @@ QString NazevOkresu(const TKatastr& katastr, forest::TObecnyLesniPrvek& ciselnik
 // The areas of the land uses 1 to 17 of an element from one run of the
 // land-use sums, which leaves the element's current row at 17 as the
 // seventeen reads of PlochaAktualnihoVyuziti did. A wrong use is reported
-// as those runs report it: once for each of the seventeen reads, and once
-// more for the run before them when `hlasiPrvniBeh`.
-std::array<double, 17> PlochyVyuziti(forest::TLesniSlozenyPrvek& prvek, bool hlasiPrvniBeh);
+// once a job: `nahlasena` keeps what the job has reported, so that the row
+// met again in its stand's and its compartment's totals says nothing more.
+std::array<double, 17> PlochyVyuziti(forest::TLesniSlozenyPrvek& prvek, QSet<QString>& nahlasena);
 
 // Whether an area has more than two decimals (it is reported, and added).
 bool ViceNezDveDesetinna(double plocha);

@@ -530,7 +530,7 @@ private:
         if (!v_.majitelVRadku && mimoPupfl > 0.001)
             Vpravo(e_[27], yt(), Plocha(mimoPupfl));
         // The seventeen land-use areas, drawn and (zeros included) recorded.
-        const std::array<double, 17> vyuziti = PlochyVyuziti(prvek, kategorie != nullptr);
+        const std::array<double, 17> vyuziti = PlochyVyuziti(prvek, t_.nahlasenaVyuziti_);
         // The stand's total keeps the heading's fields; the compartment's
         // puts its label in field 3 and the values after it.
         const int posun = kategorie ? 6 : 4;

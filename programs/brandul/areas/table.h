@@ -3,6 +3,7 @@
 // compartments, drawn on a landscape page of the printer or on a preview
 // picture: the heading, a block of rows per stand, the compartment total
 // and the summary row.
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -80,6 +81,7 @@ private:
     TVolbyTabulky volby_;
     long texty_ = 0;
     long cary_ = 0;
+    QSet<QString> nahlasenaVyuziti_; // the wrong land uses this table has reported
 };
 
 } // namespace brandul::areas

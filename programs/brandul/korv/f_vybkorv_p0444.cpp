@@ -63,6 +63,11 @@ void TFVybKORV::VypisDleP0444()
                                                      QStringLiteral("*.dbf"));
     if (soubor.isEmpty())
         return;
+    // A table that is not there prints nothing, not even the job's blank page.
+    if (!QFileInfo(soubor).isFile()) {
+        ReportJobNotDone(QStringLiteral("Vybraná tabulka \"%1\" neexistuje.").arg(soubor));
+        return;
+    }
 
     TPrekryvP0444 prekryv;
     prekryv_ = &prekryv;
@@ -71,6 +76,8 @@ void TFVybKORV::VypisDleP0444()
     prvniPorost_ = true;
     vytistenoOdRozdeleni_ = false;
     platform::print::ExecutePrinterSetup(platform::print::Printer(), this);
+    const bool novaUloha = !platform::print::Printer().Printing();
+    bool vytisknuto = false;
     if (!BeginPrintJob(platform::print::TPrinterOrientation::poPortrait)) {
         prekryv_ = nullptr;
         return;
@@ -115,7 +122,7 @@ void TFVybKORV::VypisDleP0444()
                     edinfo_->setText(QStringLiteral("%1 , %2 , %3").arg(c).arg(n).arg(o));
                     NajdiOddeleniVSeznamu(QString::number(o));
                     TiskniDleRadku();
-                    zpracovano = true;
+                    zpracovano = vytisknuto = true;
                 }
             }
             noveOddeleni->Next();
@@ -129,7 +136,14 @@ void TFVybKORV::VypisDleP0444()
             }
         }
     } catch (const std::exception& e) {
-        platform::Ui().Error(QString::fromLocal8Bit(e.what()), kCaption);
+        // A table that cannot be read: the job this run began and printed
+        // nothing into leaves no file.
+        if (novaUloha && !vytisknuto)
+            platform::print::Printer().Abort();
+        prekryv_ = nullptr;
+        ReportJobNotDone(QString::fromUtf8(e.what()));
+        EndOpenPrintJob();
+        return;
     }
     EndOpenPrintJob();
     prekryv_ = nullptr;

@@ -111,7 +111,7 @@ TVysledekBehu SpustKontroly(const TVolbyBehu& volby, const TBeh& beh, QString& c
                 zapis.Flush();
             stav(QString());
         }
-        if (beh.Povolene().Obsahuje(116) && !preruseno())
+        if (beh.Povolene().Obsahuje(116) && !volby.BezTabulekGIS && !preruseno())
             KontrolaOddeleniP0110(volby, cislaOddeleni, zapis);
         zapis.Close();
     } catch (const std::exception& e) {

@@ -17,6 +17,7 @@ struct TVolbyBehu {
     QString AdresarNastaveni; // vzv.ini
     QString AdresarCiselniku; // code lists; empty: beside the program
     QString AdresarBrenku;    // P0110/P0135; empty: vzv.ini [DATABASE] BRENK
+    bool BezTabulekGIS = false; // no directory of the GIS tables known: code 116 has no table to read
 };
 
 enum class TVysledekBehu { Provedeny, Preruseny, ChybaBehu, ZadnyCelek };

@@ -11,6 +11,7 @@
 #include "platform/fs/paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <exception>
 
@@ -30,7 +31,8 @@ const platform::cli::TUsage kPouziti{
     "  --uloz-vbk   uloží zapnuté kontroly do souboru nastavení\n"
     "  --tisk       vytiskne seznam chyb do PDF\n"
     "  ZDROJ        adresář dat celku: kontroly zapíší TB_CHyby.DBF a každé zjištění jako řádek\n"
-    "Bez --kontroly a --vbk jsou zapnuté všechny kontroly.\n"
+    "Bez --kontroly a --vbk jsou zapnuté všechny kontroly. Bez ZDROJ jen uloží --uloz-vbk.\n"
+    "Soubor nastavení má příponu .VBK; adresář dostane soubor Galvet.VBK.\n"
     "Návratový kód 0 hotovo; 1 chybný vstup nebo kontroly skončily chybou; 2 chybné volání; 3 žádný celek.\n",
     0, 1};
 
@@ -51,6 +53,30 @@ void VypisChyby(const QString& adresar, QTextStream& out)
                                  [&](const QString& radek) { out << radek << '\n'; });
 }
 
+// A wrong call the option table cannot tell: an option of the run without
+// --batch (the window takes only the data directory), nothing to do, a
+// settings file that is neither a .VBK file nor a directory.
+QString ChybneVolani(const platform::cli::TCommandLine& cmd, const QStringList& argumenty)
+{
+    if (!cmd.Has("--batch")) {
+        for (const QString& a : argumenty)
+            if (a.startsWith(QLatin1Char('-')))
+                return QStringLiteral("Parametr %1 platí jen s --batch; okno bere jen adresář dat celku.").arg(a);
+    }
+    if (cmd.Positional().isEmpty()) {
+        if (cmd.Has("--tisk"))
+            return QStringLiteral("Parametr --tisk tiskne seznam chyb kontroly a potřebuje ZDROJ, adresář dat celku.");
+        if (!cmd.Has("--uloz-vbk"))
+            return QStringLiteral("Chybí ZDROJ, adresář dat celku.");
+    }
+    if (cmd.Has("--uloz-vbk")) {
+        const QString zvoleno = cmd.Value("--uloz-vbk");
+        if (DoplnSouborNastaveni(zvoleno) != zvoleno && !QFileInfo(platform::MapPath(zvoleno)).isDir())
+            return QStringLiteral("Soubor nastavení „%1“ nemá příponu .VBK a není adresářem.").arg(zvoleno);
+    }
+    return {};
+}
+
 } // namespace
 
 int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err, const TTiskSeznamu& tisk)
@@ -65,6 +91,8 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err,
                                                       {"--tisk", true}});
     if (const auto konec = platform::cli::EarlyExit(cmd, kPouziti, out, err))
         return *konec;
+    if (const QString chyba = ChybneVolani(cmd, argumenty); !chyba.isEmpty())
+        return platform::cli::BadUse(chyba, kPouziti, err);
     TDavkoveOkno okno(err);
     const QString nastaveni = cmd.Value("--nastaveni", platform::ProgramDir());
     EnabledChecks povolene = SeberPovolene(VsechnyPrepinace());
@@ -81,6 +109,12 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err,
     try {
         if (cmd.Has("--uloz-vbk")) {
             TStavNastaveni stav{DoplnSouborNastaveni(cmd.Value("--uloz-vbk")), true};
+            const QString adresar = QFileInfo(platform::MapPath(stav.Cesta)).absolutePath();
+            if (!QFileInfo(adresar).isDir()) {
+                okno.Zprava(QStringLiteral("Adresář „%1“ neexistuje; nastavení kontrol nebylo uloženo.")
+                                .arg(QDir::toNativeSeparators(adresar)));
+                return 1;
+            }
             okno.Zprava(UlozNastaveni(povolene, stav, nastaveni));
         }
     } catch (const std::exception& e) {
@@ -92,8 +126,17 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err,
 
     TVolbyBehu volby{QDir(cmd.Positional().first()).absolutePath(), nastaveni, cmd.Value("--ciselnik"),
                      cmd.Value("--brenk")};
-    // The reader's question for the GIS directory takes the one given (else the stored one).
-    okno.NastavAdresar(AdresarGIS(volby.AdresarNastaveni, volby.AdresarBrenku));
+    // The reader's question for the GIS directory takes the one given (else
+    // the stored one). With neither there is no table to look in: said once,
+    // and the reader's question is left without a directory.
+    if (!JeZnamAdresarGIS(volby.AdresarNastaveni, volby.AdresarBrenku)) {
+        volby.BezTabulekGIS = true;
+        if (povolene.Obsahuje(72) || povolene.Obsahuje(103) || povolene.Obsahuje(116))
+            okno.Zprava(QStringLiteral("Adresář tabulek výměr P0110 a P0135 není znám (vzv.ini [DATABASE] BRENK je "
+                                       "prázdný): zadejte --brenk ADRESÁŘ. Oddělení se v nich nehledají."));
+    } else {
+        okno.NastavAdresar(AdresarGIS(volby.AdresarNastaveni, volby.AdresarBrenku));
+    }
     QString posledniStav;
     TBeh beh;
     beh.Stav = [&](const QString& text) {

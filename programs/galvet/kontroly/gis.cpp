@@ -62,17 +62,22 @@ storage::tBrenkNacti& Brenk()
 }
 
 // A search of an area table that the user is asked about at most once per
-// run: after they gave up on the table itself the search fails at once. A
-// table that only lacks the compartment is searched (and asked about)
-// again for the next one.
+// run: after they gave up on the table itself the search fails at once;
+// after they declined another table for a compartment the table lacks, the
+// later compartments it lacks fail without the question (each still gets
+// its row in the error table).
 template <class Hledani>
-bool VyhledejJednouZaBeh(bool& vzdano, const storage::tBrenkNacti& brenk, Hledani hledani)
+bool VyhledejJednouZaBeh(THledaniZaBeh& beh, storage::tBrenkNacti& brenk, Hledani hledani)
 {
-    if (vzdano)
+    if (beh.Vzdano)
         return false;
+    brenk.SetBezOtazkyNaOddeleni(beh.BezOtazkyNaOddeleni);
     if (hledani())
         return true;
-    vzdano = brenk.Stav() != storage::tBrenkNacti::ChybiOddeleni;
+    if (brenk.Stav() == storage::tBrenkNacti::ChybiOddeleni)
+        beh.BezOtazkyNaOddeleni = true;
+    else
+        beh.Vzdano = true;
     return false;
 }
 
@@ -510,7 +515,7 @@ void Oddeleni72(const TKontext& k)
 {
     forest::TOddeleni& odd = *k.Prvky.Oddeleni;
     storage::tBrenkNacti& brenk = Brenk();
-    if (!VyhledejJednouZaBeh(Beh().VzdanoP0110, brenk,
+    if (!VyhledejJednouZaBeh(Beh().P0110, brenk,
                              [&] { return brenk.VyhledejP0110(odd.ODD, {}, {}, {}, Beh().PrvniHledaniP0110, 0); })) {
         k.Zapis(72, 0, QStringLiteral("Oddělení \"%1\" neni v P0110.").arg(odd.ODD));
         return;
@@ -624,7 +629,7 @@ void Oddeleni103(const TKontext& k)
     forest::TOddeleni& odd = *k.Prvky.Oddeleni;
     storage::tBrenkNacti& brenk = Brenk();
     const bool nalezeno =
-        VyhledejJednouZaBeh(Beh().VzdanoP0135, brenk, [&] { return brenk.VyhledejP0135(odd.ODD, Beh().PrvniHledaniP0135); });
+        VyhledejJednouZaBeh(Beh().P0135, brenk, [&] { return brenk.VyhledejP0135(odd.ODD, Beh().PrvniHledaniP0135); });
     Beh().PrvniHledaniP0135 = false;
     if (nalezeno) {
         ProKazdouSkupinu(odd, VynulujPlochyP0135);
@@ -670,12 +675,26 @@ TCteckaGIS::~TCteckaGIS()
     Ctecka().reset();
 }
 
+namespace {
+
+QString UlozenaCestaGIS(const QString& adresarNastaveni, const QString& vychozi)
+{
+    return platform::IniFile(QDir(adresarNastaveni).filePath(QStringLiteral("vzv.ini")))
+        .ReadString(QStringLiteral("DATABASE"), QStringLiteral("BRENK"), vychozi);
+}
+
+} // namespace
+
+bool JeZnamAdresarGIS(const QString& adresarNastaveni, const QString& adresarBrenku)
+{
+    return !adresarBrenku.isEmpty() || !UlozenaCestaGIS(adresarNastaveni, {}).trimmed().isEmpty();
+}
+
 QString AdresarGIS(const QString& adresarNastaveni, const QString& adresarBrenku)
 {
     if (!adresarBrenku.isEmpty())
         return adresarBrenku;
-    QString ulozena = platform::IniFile(QDir(adresarNastaveni).filePath(QStringLiteral("vzv.ini")))
-                          .ReadString(QStringLiteral("DATABASE"), QStringLiteral("BRENK"), QStringLiteral("C:\\"));
+    QString ulozena = UlozenaCestaGIS(adresarNastaveni, QStringLiteral("C:\\"));
     ulozena.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return platform::MapPath(ulozena.left(qMax<qsizetype>(0, ulozena.lastIndexOf(QLatin1Char('/')))));
 }

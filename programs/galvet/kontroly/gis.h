@@ -13,6 +13,17 @@ namespace galvet {
 
 std::span<const TPravidlo> PravidlaGIS();
 
+// How a run has fared with one area table so far.
+struct THledaniZaBeh {
+    // The user gave up on the table itself (it cannot be opened, lacks a
+    // column, no directory was chosen): the run's later compartments are
+    // not searched in it again, so it is asked about once per run.
+    bool Vzdano = false;
+    // The user declined another table for a compartment this one lacks:
+    // the later compartments it lacks are not asked about.
+    bool BezOtazkyNaOddeleni = false;
+};
+
 // The GIS side of one check run, kept by the run while it walks: where the
 // reader finds vzv.ini (its stored directory of the tables, [DATABASE]
 // BRENK) and the two first-search markers, with which the reader may ask
@@ -28,11 +39,8 @@ public:
     QString AdresarNastaveni;
     bool PrvniHledaniP0110 = true;
     bool PrvniHledaniP0135 = true;
-    // The user gave up on the table itself (it cannot be opened, lacks a
-    // column, no directory was chosen): the run's later compartments are
-    // not searched in it again, so it is asked about once per run.
-    bool VzdanoP0110 = false;
-    bool VzdanoP0135 = false;
+    THledaniZaBeh P0110;
+    THledaniZaBeh P0135;
 
 private:
     TBehGIS* predchozi_;
@@ -52,5 +60,8 @@ public:
 // the path stored in vzv.ini [DATABASE] BRENK of `adresarNastaveni`
 // (default "C:\").
 QString AdresarGIS(const QString& adresarNastaveni, const QString& adresarBrenku);
+// Whether a directory of the GIS tables is given: `adresarBrenku`, or a
+// path stored in vzv.ini [DATABASE] BRENK (a missing or empty one is none).
+bool JeZnamAdresarGIS(const QString& adresarNastaveni, const QString& adresarBrenku);
 
 } // namespace galvet

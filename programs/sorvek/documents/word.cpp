@@ -403,7 +403,8 @@ void ZapisTabulku7(TSestavy& s)
 // program's directory, else beside the executable; the unit of the
 // thinning list's heading as table 1's check loaded it. An older
 // phenotype table is reported and skipped; any other failure ends the run.
-void ZapisSeznam(TSestavy& s, int polozka, const TUdalostiWordu& u)
+// Writes a list's document; false when the list was skipped (said by its message).
+bool ZapisSeznam(TSestavy& s, int polozka, const TUdalostiWordu& u)
 {
     TWordSeznamu w;
     const QString sablona = QLatin1String(TabulkaVystupu()[size_t(polozka)].Sablona);
@@ -418,10 +419,10 @@ void ZapisSeznam(TSestavy& s, int polozka, const TUdalostiWordu& u)
     QString chyba;
     bool preskocit = false;
     if (ZapisSeznamDoWordu(polozka, w, chyba, &preskocit))
-        return;
+        return true;
     if (preskocit) {
         s.Hlas(chyba);
-        return;
+        return false;
     }
     throw EWord(chyba.toStdString());
 }
@@ -505,10 +506,13 @@ bool ZapisDoWordu(TSestavy& s, const TNastaveniWordu& n, const TUdalostiWordu& u
         if (u.Postup)
             u.Postup((i <= 7 ? QStringLiteral("Zapisuji tabulku %1.") : QStringLiteral("Zapisuji sestavu %1.")).arg(i));
         try {
+            bool zapsano = true;
             if (i > 7)
-                ZapisSeznam(s, i, u);
+                zapsano = ZapisSeznam(s, i, u);
             else
                 zapisy[i](s);
+            if (zapsano && u.Zapsano)
+                u.Zapsano(QDir(s.AdresarTabulek).filePath(QLatin1String(TabulkaVystupu()[size_t(i)].Dokument)));
         } catch (const std::exception& e) {
             throw EWord(QStringLiteral("Výstup %1 (%2) nelze zapsat: %3")
                             .arg(i)
@@ -520,6 +524,8 @@ bool ZapisDoWordu(TSestavy& s, const TNastaveniWordu& n, const TUdalostiWordu& u
         if (u.Postup)
             u.Postup(QStringLiteral("Spojuji tabulky do jednoho dokumentu."));
         SpojDokumenty(s, n);
+        if (u.Zapsano)
+            u.Zapsano(QDir(s.AdresarTabulek).filePath(QStringLiteral("Tabulky.docx")));
     }
     return true;
 }

@@ -45,6 +45,7 @@ QString VerzeBunek();
 struct TUdalostiWordu {
     std::function<void(const QString&)> Postup; // "Zapisuji tabulku 3."
     std::function<bool()> Prerusit;             // "Přeruš" pressed
+    std::function<void(const QString&)> Zapsano; // each document written, its path
 };
 
 // What the writers did to their documents, in order: the templates
@@ -64,8 +65,9 @@ void NahravejWord(TZaznamWordu* zaznam);
 
 // "Dokumenty Word": after table 1's computed check ("Dosud nebyl proveden
 // výpočet !!!" and false) every checked output in order, then Tabulky.docx
-// when asked. A document that cannot be written throws with the output
-// named; the files written before stay.
+// when asked, each document written told to `u.Zapsano`. A document that
+// cannot be written throws with the output named; the files written before
+// stay.
 bool ZapisDoWordu(TSestavy& s, const TNastaveniWordu& n, const TUdalostiWordu& u = {});
 // Joins the documents of the checked outputs into Tabulky.docx.
 void SpojDokumenty(TSestavy& s, const TNastaveniWordu& n);

@@ -3,6 +3,8 @@
 #include "programs/sorvek/printouts/buttons.h"
 #include "programs/sorvek/printouts/context.h"
 
+#include "platform/ui/jobdone.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -115,6 +117,8 @@ void DokumentyWord(TSestavy& s, TFWordOle& nastaveni)
         QApplication::processEvents();
     };
     u.Prerusit = [info] { return info->PrerusitZapis; };
+    QStringList zapsane;
+    u.Zapsano = [&zapsane](const QString& soubor) { zapsane << soubor; };
     try {
         ZapisDoWordu(s, nastaveni.Nastaveni(), u);
     } catch (...) {
@@ -122,6 +126,7 @@ void DokumentyWord(TSestavy& s, TFWordOle& nastaveni)
         throw;
     }
     info->close();
+    platform::ReportJobDone(zapsane, QStringLiteral("Sorvek"));
 }
 
 } // namespace sorvek

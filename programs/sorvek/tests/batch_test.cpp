@@ -161,12 +161,22 @@ TEST_F(SorvekDavka, FaultsEndWithTheirCodeAndMessage)
         {{QStringLiteral("--batch"), data, QStringLiteral("--32e"), QStringLiteral("mozna")}, 2, QStringLiteral("--32e")},
         {{QStringLiteral("--batch"), data, QStringLiteral("--neznamy")}, 2, QStringLiteral("Neznámý parametr")},
         {{QStringLiteral("--batch")}, 2, QStringLiteral("--batch")},
+        // The data directory's place taken by another option, an option of
+        // the run without --batch: wrong calls, named, nothing opened.
+        {{QStringLiteral("--batch"), QStringLiteral("--x")}, 2, QStringLiteral("Parametr --batch potřebuje adresář, ne „--x“.")},
+        {{QStringLiteral("--batch"), QStringLiteral("--vypocet"), data}, 2,
+         QStringLiteral("Parametr --batch potřebuje adresář, ne „--vypocet“.")},
+        {{QStringLiteral("--vypocet"), data}, 2,
+         QStringLiteral("Parametr --vypocet platí jen s --batch DATA; okno bere jen --program a DATA.")},
+        {{QStringLiteral("--program"), program, QStringLiteral("--word"), data}, 2,
+         QStringLiteral("Parametr --word platí jen s --batch DATA; okno bere jen --program a DATA.")},
     };
     for (const TPripad& p : pripady) {
         EXPECT_EQ(Spust(p.argumenty), p.kod) << p.argumenty.join(' ').toStdString() << "\n" << err.toStdString();
         EXPECT_TRUE(err.contains(p.text)) << p.argumenty.join(' ').toStdString() << "\n" << err.toStdString();
         EXPECT_TRUE(out.isEmpty());
     }
+    EXPECT_FALSE(QFile::exists(QDir(data).filePath(QStringLiteral("Tabulky"))));
 }
 
 // A work table that cannot be replaced (a directory stands in its place):
@@ -421,6 +431,14 @@ TEST_F(SorvekDavka, WordOutputsReadBack)
         {"Tabulka5.docx", 3, 6, 4, "2,00"},           {"Tabulka6.docx", 1, 3, 1, "Zkušební celek"},
         {"Tabulka7.docx", 3, 6, 2, "3,00"},           {"Tabulka7.docx", 3, 14, 4, "100,00"},
     };
+    // The closing message names the folder and every document written there.
+    {
+        QStringList zaver{QStringLiteral("MSG: Zapsáno do složky „%1“:").arg(QDir::toNativeSeparators(tabulky))};
+        for (int i = 0; i <= 7; ++i)
+            zaver << QStringLiteral("  Tabulka%1.docx").arg(i);
+        zaver << QStringLiteral("  Tabulky.docx");
+        EXPECT_TRUE(err.endsWith(zaver.join(QLatin1Char('\n')) + QLatin1Char('\n'))) << err.toStdString();
+    }
     for (const TBunka& b : bunky)
         EXPECT_EQ(dokument(b.dokument).CellText(b.t, b.r, b.c), QString::fromUtf8(b.text))
             << b.dokument << " " << b.t << "," << b.r << "," << b.c;
@@ -443,6 +461,8 @@ TEST_F(SorvekDavka, WordOutputsReadBack)
               1);
     EXPECT_TRUE(err.contains(QStringLiteral("MSG: Výstup 1 (Tabulka1.docx) nelze zapsat"))) << err.toStdString();
     EXPECT_TRUE(QFile::exists(QDir(tabulky).filePath(QStringLiteral("Tabulka0.docx"))));
+    EXPECT_TRUE(err.endsWith(QStringLiteral("MSG: Zapsáno do složky „%1“:\n  Tabulka0.docx\n").arg(QDir::toNativeSeparators(tabulky))))
+        << err.toStdString();
     EXPECT_EQ(Spust({QStringLiteral("--batch"), data, QStringLiteral("--word"), QStringLiteral("18")}), 2);
     // Damaged Word sections: keys that name no output.
     {

@@ -190,3 +190,22 @@ TEST(SorvekOkno, NoUnitEndsTheStart)
 }
 
 } // namespace
+
+namespace {
+
+// "Dokumenty Word" ends with one message naming the documents it wrote.
+TEST(SorvekOkno, WordDocumentsAreNamedWhenWritten)
+{
+    const TOkno okno;
+    const uiscripttest::TRun beh = okno.Spust(QStringLiteral("click Tabulka11\n"
+                                                             "click Dokumentword1\n"));
+    EXPECT_EQ(beh.Code, 0) << beh.Log.join('\n').toStdString();
+    const QStringList zapsano = beh.Log.filter(QStringLiteral("Tabulka1.docx"));
+    ASSERT_EQ(zapsano.size(), 1) << beh.Log.join('\n').toStdString();
+    EXPECT_TRUE(zapsano.first().contains(
+        QStringLiteral("Zapsáno do složky „%1“:").arg(QDir::toNativeSeparators(QDir(okno.data).filePath(QStringLiteral("Tabulky"))))))
+        << zapsano.first().toStdString();
+    EXPECT_TRUE(uiscripttest::NamesWrittenFile(beh, QStringLiteral("Tabulka0.docx")));
+}
+
+} // namespace

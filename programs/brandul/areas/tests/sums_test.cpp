@@ -59,7 +59,7 @@ TEST_F(AreaSums, CadastresAddUpToTheCompartment)
     EXPECT_EQ(sumar.KatastrZaOkres()->porostniPuda, 0);
 }
 
-TEST_F(AreaSums, LandUsesReportAWrongUseAsOftenAsTheirSeventeenReadsDid)
+TEST_F(AreaSums, LandUsesReportAWrongUseOnceAJob)
 {
     QStringList chybne;
     const std::array<double, 17> plochy = forest::PlochyDleVyuziti(*odd_, chybne);
@@ -70,17 +70,25 @@ TEST_F(AreaSums, LandUsesReportAWrongUseAsOftenAsTheirSeventeenReadsDid)
         cteni[size_t(k - 1)] = forest::PlochaAktualnihoVyuziti(*odd_);
     }
     EXPECT_EQ(plochy, cteni);
-    const std::tuple<bool, bool, qsizetype> pripady[] = {{true, true, 18}, {true, false, 17}, {false, true, 0}};
-    for (const auto& [hlasit, prvniBeh, kolikrat] : pripady) {
-        forest::NastaveniModelu().HlasitChybneVyuziti = hlasit;
+    // Each wrong use once, however often the job sums the element again.
+    const struct {
+        bool Hlasit;
+        int Behu; // sums of the same element in one job
+        qsizetype Hlaseni;
+    } pripady[] = {{true, 1, chybne.size()}, {true, 3, chybne.size()}, {false, 2, 0}};
+    for (const auto& p : pripady) {
+        forest::NastaveniModelu().HlasitChybneVyuziti = p.Hlasit;
         ui_.Clear();
-        odd_->PoradiAktualnihoKatastruZeSkupin = 1;
-        EXPECT_EQ(PlochyVyuziti(*odd_, prvniBeh), plochy);
-        EXPECT_EQ(odd_->PoradiAktualnihoKatastruZeSkupin, 17);
+        QSet<QString> nahlasena;
+        for (int i = 0; i < p.Behu; ++i) {
+            odd_->PoradiAktualnihoKatastruZeSkupin = 1;
+            EXPECT_EQ(PlochyVyuziti(*odd_, nahlasena), plochy);
+            EXPECT_EQ(odd_->PoradiAktualnihoKatastruZeSkupin, 17);
+        }
         const QStringList hlaseni = ui_.Texts(QStringLiteral("inform"));
-        EXPECT_EQ(hlaseni.size(), kolikrat * chybne.size()) << prvniBeh;
-        if (kolikrat)
-            EXPECT_EQ(hlaseni.mid(0, chybne.size()), chybne);
+        EXPECT_EQ(hlaseni.size(), p.Hlaseni) << p.Behu;
+        if (p.Hlaseni)
+            EXPECT_EQ(hlaseni, chybne);
     }
     forest::NastaveniModelu().HlasitChybneVyuziti = true;
 }

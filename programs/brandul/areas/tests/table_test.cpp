@@ -105,6 +105,19 @@ TEST_F(AreaTablePdf, EveryCompartmentAndTheSumInTwoLanguages)
     }
 }
 
+// A land row of a wrong use is said once by the whole table, though its
+// stand's and its compartment's totals both sum it.
+TEST_F(AreaTablePdf, AWrongLandUseIsSaidOnce)
+{
+    ::testing::internal::CaptureStderr();
+    ASSERT_FALSE(Pages({QStringLiteral("ButTiskVse")}).isEmpty());
+    const QStringList radky = QString::fromStdString(::testing::internal::GetCapturedStderr()).split(QLatin1Char('\n'));
+    const QStringList chybne = radky.filter(QStringLiteral("je chybné využití"));
+    ASSERT_FALSE(chybne.isEmpty());
+    for (const QString& r : chybne)
+        EXPECT_EQ(chybne.count(r), 1) << r.toStdString();
+}
+
 TEST_F(AreaTablePdf, RtfLinesOfACompartmentAndOfTheSum)
 {
     auto run = [&](const QString& button) {

@@ -249,6 +249,37 @@ TEST_F(KorvRenumbering, EveryNewCompartmentGetsAJobWithTheNewDesignations)
     EXPECT_FALSE(Pages(Pdf()).join(QString()).contains(QStringLiteral("x9")));
 }
 
+// An overlay table that is not there, or that cannot be read, is named;
+// the run writes no file and fails.
+TEST_F(KorvRenumbering, AMissingOrUnreadableTableWritesNothing)
+{
+    const QString poskozena = unit_.dir.path() + QStringLiteral("/P0444X.DBF");
+    {
+        QFile f(poskozena);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("to není tabulka");
+    }
+    const struct {
+        QString Soubor;
+        QString Zprava;
+    } pripady[] = {
+        {unit_.dir.path() + QStringLiteral("/GIS/P0444.DBF"),
+         QStringLiteral("Vybraná tabulka \"%1/GIS/P0444.DBF\" neexistuje.").arg(unit_.dir.path())},
+        {poskozena, poskozena},
+    };
+    for (const auto& p : pripady) {
+        QFile::remove(Pdf());
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run({QStringLiteral("TFSpsLhcP0444.StringGrid1=") + lhc_, QStringLiteral("Button4")},
+                      {QStringLiteral("Provést"), p.Soubor}),
+                  1);
+        const QString chyby = QString::fromStdString(::testing::internal::GetCapturedStderr());
+        EXPECT_TRUE(chyby.contains(p.Zprava)) << chyby.toStdString();
+        EXPECT_FALSE(chyby.contains(QStringLiteral("hotovo"))) << chyby.toStdString();
+        EXPECT_FALSE(QFile::exists(Pdf())) << p.Soubor.toStdString();
+    }
+}
+
 TEST_F(KorvRenumbering, CancellingTheDialogPrintsNothing)
 {
     QFile::remove(Pdf());

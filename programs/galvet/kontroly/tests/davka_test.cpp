@@ -54,12 +54,41 @@ TEST_F(Davka, UsageAndBadInput)
     const TVystup pomoc = Spust({"--help"});
     EXPECT_EQ(pomoc.Kod, 0);
     EXPECT_TRUE(pomoc.Out.join('\n').contains("--kontroly"));
+    // Each wrong call is named in Czech before the usage, does nothing and ends with 2.
     const struct {
         QStringList Argumenty;
-    } spatne[] = {{{"--batch", "--kontroly", "1,x"}}, {{"--batch", "--nesmysl"}}, {{"--batch", "a", "b"}}};
-    for (const auto& s : spatne)
-        EXPECT_EQ(Spust(s.Argumenty).Kod, 2) << s.Argumenty.join(' ').toStdString();
+        QString Chyba; // a line of stderr; empty: not looked at
+    } spatne[] = {
+        {{"--batch", "--kontroly", "1,x"}, {}},
+        {{"--batch", "--nesmysl"}, {}},
+        {{"--batch", "a", "b"}, {}},
+        {{"--batch"}, QString::fromUtf8("Chybí ZDROJ, adresář dat celku.")},
+        {{"--batch", "--kontroly", "5"}, QString::fromUtf8("Chybí ZDROJ, adresář dat celku.")},
+        {{"--batch", "--uloz-vbk", tmp.filePath("k.vbk"), "--tisk", tmp.filePath("c.pdf")},
+         QString::fromUtf8("Parametr --tisk tiskne seznam chyb kontroly a potřebuje ZDROJ, adresář dat celku.")},
+        {{"--nastaveni", tmp.path()},
+         QString::fromUtf8("Parametr --nastaveni platí jen s --batch; okno bere jen adresář dat celku.")},
+        {{"--kontroly", "5", zdroj}, QString::fromUtf8("Parametr --kontroly platí jen s --batch; okno bere jen adresář dat celku.")},
+        {{"--batch", "--nastaveni", tmp.path(), "--uloz-vbk", "moje.set"},
+         QString::fromUtf8("Soubor nastavení „moje.set“ nemá příponu .VBK a není adresářem.")},
+    };
+    for (const auto& s : spatne) {
+        const TVystup v = Spust(s.Argumenty);
+        EXPECT_EQ(v.Kod, 2) << s.Argumenty.join(' ').toStdString();
+        if (!s.Chyba.isEmpty()) {
+            EXPECT_TRUE(v.Err.contains(s.Chyba)) << v.Err.join('\n').toStdString();
+            EXPECT_TRUE(v.Err.join('\n').contains(QString::fromUtf8("Použití: galvet --batch")));
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath("k.vbk")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(zdroj).filePath("TB_CHyby.DBF")));
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("moje.set")));
     EXPECT_EQ(Spust({"--batch", tmp.filePath("nic")}).Kod, 3);
+    // A settings file in a directory that is not there: said in Czech, nothing written.
+    const TVystup nikde = Spust({"--batch", "--nastaveni", tmp.path(), "--uloz-vbk", tmp.filePath("nikde/k.vbk")});
+    EXPECT_EQ(nikde.Kod, 1);
+    EXPECT_EQ(nikde.Err.filter("ZPRAVA ").join('\n').toStdString(),
+              QString::fromUtf8("ZPRAVA Adresář „%1“ neexistuje; nastavení kontrol nebylo uloženo.").arg(tmp.filePath("nikde")).toStdString());
 }
 
 TEST_F(Davka, SavedSetCollectsCode72)
@@ -313,6 +342,48 @@ TEST_F(Davka, GisTablesOfTheGivenDirectory)
     EXPECT_EQ(platform::IniFile(tmp.filePath("vzv.ini")).ReadString("DATABASE", "BRENK", "").toStdString(),
               QDir(tmp.filePath("brenk")).filePath("P0110.DBF").toStdString());
     EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
+}
+
+} // namespace
+
+namespace {
+
+// A table that lacks compartments is asked about once: the "Ne" stands for
+// the rest of the run, and every compartment it lacks has its row.
+TEST_F(Davka, ATableLackingCompartmentsIsAskedAboutOnce)
+{
+    galvet::TabulkaGIS(tmp.filePath("brenk"), "P0110.DBF", {"ODDELENI", "DILEC", "POROST", "SKUPINA", "CISLO", "PLOCHA"},
+                       {{"1", "a", "1", "1a1", "5", "1"}});
+    const TVystup v = Spust(Zaklad() << "--batch" << zdroj << "--kontroly" << "72");
+    EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+    const QStringList dotazy = v.Err.filter(QRegularExpression("^DOTAZ "));
+    ASSERT_EQ(dotazy.size(), 1) << dotazy.join('\n').toStdString();
+    EXPECT_TRUE(dotazy.first().contains(QString::fromUtf8("není oddělení 2 .")));
+    const QStringList chybi = v.Out.filter(QRegularExpression(QString::fromUtf8("\t72\tOddělení \"\\d+\" neni v P0110\\.$")));
+    ASSERT_GE(chybi.size(), 2) << v.Out.join('\n').toStdString();
+    for (int i = 0; i < chybi.size(); ++i)
+        EXPECT_EQ(chybi[i], QString::fromUtf8("%1\t\t\t\t\t72\tOddělení \"%1\" neni v P0110.").arg(i + 2));
+}
+
+// Without --brenk and with no directory kept in vzv.ini the run says how to
+// give one, asks about no table at the root, and code 116 looks at none.
+TEST_F(Davka, NoDirectoryOfTheGisTablesIsSaidOnce)
+{
+    for (const char* ini : {"[DATABASE]\r\nBRENK=\r\n", "[DATABASE]\r\n"}) {
+        QFile f(tmp.filePath("vzv.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ini);
+        f.close();
+        const TVystup v = Spust({"--nastaveni", tmp.path(), "--ciselnik", VARDO_SAMPLES_DIR "/CISELNIK", "--batch", zdroj,
+                                 "--kontroly", "72,103,116"});
+        EXPECT_EQ(v.Kod, 0) << v.Err.join('\n').toStdString();
+        EXPECT_EQ(v.Err.filter(QRegularExpression("^(ZPRAVA|DOTAZ) ")),
+                  QStringList{QString::fromUtf8("ZPRAVA Adresář tabulek výměr P0110 a P0135 není znám (vzv.ini [DATABASE] "
+                                                "BRENK je prázdný): zadejte --brenk ADRESÁŘ. Oddělení se v nich nehledají.")})
+            << ini;
+        EXPECT_FALSE(v.Out.filter(QString::fromUtf8("Oddělení \"1\" neni v P0110.")).isEmpty());
+        EXPECT_EQ(v.Err.last(), QString("Kontroly provedeny"));
+    }
 }
 
 } // namespace

@@ -236,13 +236,13 @@ TEST_F(Gis, FirstSearchAsksForTheDirectoryOnce)
 }
 
 // A table the user gave up on is asked about once per run, however many
-// compartments follow; a table that only lacks the compartment is asked
-// about for each compartment it lacks.
+// compartments follow; so is a table that only lacks the compartment, once
+// the user has declined another for it: each compartment still gets its row.
 TEST_F(Gis, ATableGivenUpOnIsAskedAboutOncePerRun)
 {
     const QString p0110 = QDir(tmp.path()).filePath("P0110.dbf");
     const QString p0135 = QDir(tmp.path()).filePath("P0135.dbf");
-    const QString nelze = QStringLiteral("Z tabulku výměr z brenku \"%1\" nelze otevřít.\nVyhledat jinou tabulku výměr?");
+    const QString nelze = QStringLiteral("Tabulku výměr z brenku \"%1\" nelze otevřít.\nVyhledat jinou tabulku výměr?");
     struct Pripad {
         const char* Nazev;
         int Kod;
@@ -258,11 +258,14 @@ TEST_F(Gis, ATableGivenUpOnIsAskedAboutOncePerRun)
         {"P0110 missing, the directory chooser cancelled", 72, false, {platform::Answer::Yes}, {nelze.arg(p0110)}, 1,
          {"12|||||72|Oddělení \"12\" neni v P0110."}},
         {"P0135 missing", 103, false, {platform::Answer::No}, {nelze.arg(p0135)}, 0, {}},
-        {"the compartment missing from P0110", 72, true,
-         {platform::Answer::No, platform::Answer::No, platform::Answer::No},
-         QStringList(3, QStringLiteral("V tabulce výměr z brenku \"%1\" není oddělení 12 .\nVyhledat jinou tabulku výměr?")
-                            .arg(QDir(tmp.path()).filePath("P0110.DBF"))),
+        {"the compartment missing from P0110", 72, true, {platform::Answer::No},
+         {QStringLiteral("V tabulce výměr z brenku \"%1\" není oddělení 12 .\nVyhledat jinou tabulku výměr?")
+              .arg(QDir(tmp.path()).filePath("P0110.DBF"))},
          0, {"12|||||72|Oddělení \"12\" neni v P0110."}},
+        {"the compartment missing, the directory chooser cancelled", 72, true, {platform::Answer::Yes},
+         {QStringLiteral("V tabulce výměr z brenku \"%1\" není oddělení 12 .\nVyhledat jinou tabulku výměr?")
+              .arg(QDir(tmp.path()).filePath("P0110.DBF"))},
+         1, {"12|||||72|Oddělení \"12\" neni v P0110."}},
     };
     for (const Pripad& p : pripady) {
         QFile::remove(p0110);

@@ -7,6 +7,7 @@
 #include "programs/fendrik/sesity.h"
 
 #include "platform/cli/arguments.h"
+#include "platform/ui/jobdone.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QCoreApplication>
@@ -107,6 +108,9 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
         err << chyba << '\n';
         return 1;
     }
+    QStringList zapsane;
+    for (const QString& sesit : SouborySesitu())
+        zapsane << QDir(adresare.Tabulky).filePath(sesit);
     if (const QString graf = prikaz.Value("--graf"); !graf.isEmpty()) {
         try {
             GrafVyhledu(*vysledek.Vypocet).SaveToFile(graf);
@@ -114,11 +118,16 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
             err << QStringLiteral("Graf nelze uložit: ") << QString::fromUtf8(e.what()) << '\n';
             return 1;
         }
+        zapsane << graf;
     }
+    if (!adresarLadeni.isEmpty())
+        zapsane << QDir(adresarLadeni).filePath(QStringLiteral("pracdatT.db"));
     const std::vector<TBodGrafu> body = BodyGrafu(*vysledek.Vypocet);
     for (size_t p = 0; p < body.size(); ++p)
         out << "dekada\t" << p << '\t' << Cislo(body[p].TezObn) << '\t' << Cislo(body[p].TezVych) << '\t'
             << Cislo(body[p].TezObn + body[p].TezVych) << '\n';
+    // The points are the output; where the files went closes the messages.
+    err << platform::JobDoneText(zapsane) << '\n';
     return 0;
 }
 

@@ -38,8 +38,10 @@ const QString kRulesFile = QStringLiteral("PohKurz.kem");
 QString FirstGenerationMessage(const QString& directory)
 {
     return QStringLiteral("V adresáři \"%1\" je sada první generace (Zevlo 97). Melvoj upravuje jen sady druhé "
-                          "generace (Zevlo 98): převeďte ji programem Ostrapa („Z ZEVLU 97 do ZEVLU 98“, "
-                          "ostrapa --batch 97do98 ZDROJ97 CIL) a otevřete převedenou sadu. Sada zůstala beze změny.")
+                          "generace (Zevlo 98): převeďte ji programem Ostrapa („Z ZEVLU 97 do ZEVLU 98“, bez okna "
+                          "ostrapa --batch 97do98 ZDROJ97 CIL --odpoved \"Dotaz na kůru v datech 97=Ne\"; "
+                          "jsou-li zásoby sady bez kůry, odpovězte =Ano) a otevřete převedenou sadu. "
+                          "Sada zůstala beze změny.")
         .arg(directory);
 }
 

@@ -306,7 +306,13 @@ void TFPrev_hl::Export(const QString& nazev)
     e.Zdroj = VyberAdresar(kVyberZdroje, QStringLiteral("DataNacist"));
     if (e.Zdroj.isEmpty())
         return Stav(kNeprovedeno);
-    Ukonci(ProvedExport(e, [this](const QString& t) { Stav(t); }), QString::fromUtf8(d.Konec));
+    QString zapsano;
+    const TVysledek v = ProvedExport(e, [this](const QString& t) { Stav(t); }, &zapsano);
+    Ukonci(v, QString::fromUtf8(d.Konec));
+    // The status line keeps the conversion's own text; a message says
+    // where the files went.
+    if (v.Kod == kHotovo)
+        platform::Ui().Inform(zapsano);
     NovyCelek(); // the next conversion starts from an empty unit
 }
 

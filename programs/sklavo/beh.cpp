@@ -59,6 +59,7 @@ bool TBehSklava::SpoctiProcenta(bool induktivni, const TPrubehVypoctu& prubeh, Q
         return true;
     const TPriznakBehu priznak(bezi_);
     seznam_.clear();
+    zapsanySesit_.clear();
     const TRadekLHC* lhc = Zvoleny();
     if (!lhc) {
         chyba = QStringLiteral("Tabulka LHC.DB neobsahuje žádný lesní hospodářský celek.");
@@ -74,7 +75,9 @@ bool TBehSklava::SpoctiProcenta(bool induktivni, const TPrubehVypoctu& prubeh, Q
     seznam_ = SectiEtaze(tabulky, volby, prubeh, zpravy);
     SectiSoubory(seznam_, lhc->RokOd, lhc->RokDo);
     QString chybaSesitu;
-    if (!UlozSesit(seznam_, Identita(), nastaveni_.Vystup, chybaSesitu))
+    if (UlozSesit(seznam_, Identita(), nastaveni_.Vystup, chybaSesitu))
+        zapsanySesit_ = CestaSesitu(nastaveni_.Vystup);
+    else
         zpravy << chybaSesitu;
     return true;
 }

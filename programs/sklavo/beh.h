@@ -27,6 +27,8 @@ public:
     // False with a Czech message when the tables cannot be read.
     bool SpoctiProcenta(bool induktivni, const TPrubehVypoctu& prubeh, QStringList& zpravy, QString& chyba);
 
+    // The workbook the last computation wrote; empty when it wrote none.
+    const QString& ZapsanySesit() const { return zapsanySesit_; }
     const TSeznamHS& Seznam() const { return seznam_; }
     TIdentitaCelku Identita() const;
     // The list window's caption: name, three blanks and the years.
@@ -38,6 +40,7 @@ private:
     qint64 zvoleny_ = 0;
     bool bezi_ = false;
     TSeznamHS seznam_;
+    QString zapsanySesit_;
 };
 
 } // namespace sklavo

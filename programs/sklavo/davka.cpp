@@ -6,6 +6,7 @@
 #include "programs/sklavo/tisk.h"
 
 #include "platform/cli/arguments.h"
+#include "platform/ui/jobdone.h"
 #include "platform/print/printer.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,9 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
     }
     const TSestava sestava{beh.Identita(), beh.Nastaveni().Nemecky};
     platform::print::TPrinter& tiskarna = platform::print::Printer();
+    QStringList zapsane;
+    if (!beh.ZapsanySesit().isEmpty())
+        zapsane << beh.ZapsanySesit();
     for (const char* volba : {"--seznam", "--soubory"}) {
         if (!prikaz.Has(volba))
             continue;
@@ -85,7 +89,11 @@ int SpustDavku(const QStringList& argumenty, QTextStream& out, QTextStream& err)
             err << chyba << '\n';
             return 1;
         }
+        zapsane << prikaz.Value(volba);
     }
+    // The list is the output; where the files went closes the messages.
+    if (!zapsane.isEmpty())
+        err << platform::JobDoneText(zapsane) << '\n';
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "storage/fst/fstwriter.h"
 
 #include "platform/fs/atomicfile.h"
+#include "platform/fs/paths.h"
 #include "storage/fst/fsttext.h"
 #include "platform/text/numbers.h"
 #include "platform/text/rounding.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -183,6 +185,20 @@ bool ZapisKatalogFST(const QString& adresar, const QString& rok, QString& chyba)
         obsah += Radek(f.fileName() + QLatin1Char(',') + QString::number(f.size()) + QLatin1Char(',')
                        + platform::DateText(f.lastModified().date()));
     return ZapisCely(QDir(adresar).filePath(QStringLiteral("KATALOG.FST")), obsah, chyba);
+}
+
+std::optional<QString> RokKatalogu(const QString& adresar)
+{
+    const QFileInfo info(platform::ResolveInDir(adresar, QStringLiteral("KATALOG.FST")));
+    if (info.isSymLink() || !info.isFile())
+        return std::nullopt;
+    QFile katalog(info.filePath());
+    if (!katalog.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString prvni = QString::fromLatin1(katalog.readLine(64)).trimmed();
+    if (prvni.isEmpty())
+        return std::nullopt;
+    return prvni == QLatin1String(",") ? QString() : prvni;
 }
 
 } // namespace storage

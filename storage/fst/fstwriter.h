@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include <memory>
 
 namespace storage {
@@ -70,5 +72,11 @@ bool ZapisCiselnikFST(const QString& cesta, const QString& jmeno, const QStringL
 // ",", the number of the other *.FST files, then each with its size and
 // date ("d.M.yyyy"), sorted by name. Written last, after every other file.
 bool ZapisKatalogFST(const QString& adresar, const QString& rok, QString& chyba);
+
+// The year line of the KATALOG.FST that lies in `adresar` (the name in any
+// letter case): "1999", "2000", or empty for a PLAVA 97 catalogue (its first
+// line is ","); nothing when the directory holds no catalogue as a plain
+// file (a link is none).
+std::optional<QString> RokKatalogu(const QString& adresar);
 
 } // namespace storage

@@ -314,6 +314,8 @@ int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& er
             out << r << '\n';
     VypisSluzbyCelku(prikaz, celek, out, err);
     const int kodSestav = sestavy.Proved(celek, vypocty.get(), out, err);
+    if (exportFST)
+        err << exportFST->Zapsano() << '\n'; // where the exchange files went
     // A compartment that could not be loaded is missing from all of this.
     return celek.PocetNenactenychOddeleni() > 0 ? 1 : kodSestav;
 }

@@ -17,6 +17,7 @@
 #include "storage/fst/fstwriter.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -59,6 +60,28 @@ void ZajistiVychoziSeznamExportu(TLHC& lhc)
     for (const QString& sloupec : vsechny)
         polozky->AddItem(sloupec, QStringLiteral("ANO"));
     lhc.SetNextElement(seznam);
+}
+
+// The catalogue's year line of the layout.
+QString RokSady(TVerzeFST verze)
+{
+    switch (verze) {
+    case TVerzeFST::Plava97:
+        return {};
+    case TVerzeFST::Rok2000:
+        return QStringLiteral("2000");
+    default:
+        return QStringLiteral("1999");
+    }
+}
+
+// The layout's name, as the exports and imports call it, by its
+// catalogue's year line.
+QString NazevSady(const QString& rok)
+{
+    if (rok.isEmpty())
+        return QStringLiteral("PLAVA 97");
+    return rok == QLatin1String("1999") ? QStringLiteral("PLAVA 98") : QStringLiteral("PLAVA ") + rok;
 }
 
 } // namespace
@@ -113,6 +136,18 @@ bool TExportCelkuFST::Zacni(TLHC& lhc, const QString& adresarStandardu, QString&
         chyba = QStringLiteral("Na datech \"%1\" není zadana maximální těžba. Použij program SORVEK.")
                     .arg(QDir::toNativeSeparators(adresarStandardu));
         return false;
+    }
+    // The layouts share their file names: a set of another layout in the
+    // directory would be overwritten in part and the rest of it listed in
+    // the new catalogue, a set of neither layout. It is left as it is.
+    if (QFileInfo(adresar_).isDir()) {
+        const std::optional<QString> nalezeny = storage::RokKatalogu(adresar_);
+        if (nalezeny && *nalezeny != RokSady(verze_)) {
+            chyba = QStringLiteral("V adresáři „%1“ jsou výměnné soubory %2; soubory %3 by je přepsaly. Nic nebylo "
+                                   "zapsáno: přesuňte nebo smažte soubory *.FST toho adresáře a export opakujte.")
+                        .arg(QDir::toNativeSeparators(adresar_), NazevSady(*nalezeny), NazevSady(RokSady(verze_)));
+            return false;
+        }
     }
     if (!QDir().mkpath(adresar_)) {
         chyba = QStringLiteral("Adresář %1 nelze vytvořit.").arg(QDir::toNativeSeparators(adresar_));
@@ -228,10 +263,13 @@ bool TExportCelkuFST::Dokonci(QString& chyba)
         return false;
     if (lhcFST && !lhcFST->Vystup.Dokonci(chyba))
         return false;
-    const QString rok = verze_ == TVerzeFST::Plava97 ? QString()
-                        : verze_ == TVerzeFST::Rok2000 ? QStringLiteral("2000")
-                                                        : QStringLiteral("1999");
-    return storage::ZapisKatalogFST(adresar_, rok, chyba);
+    return storage::ZapisKatalogFST(adresar_, RokSady(verze_), chyba);
+}
+
+QString TExportCelkuFST::Zapsano() const
+{
+    return QStringLiteral("Zapsáno do složky „%1“: KATALOG.FST a soubory v něm uvedené.")
+        .arg(QDir::toNativeSeparators(QFileInfo(adresar_).absoluteFilePath()));
 }
 
 } // namespace forest

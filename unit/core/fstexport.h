@@ -57,7 +57,9 @@ public:
 
     // Creates the directory and the record files and writes their headers.
     // False with a Czech message when the unit has no felling maximum
-    // (ETAT_TO -1; nothing is written) or the directory cannot be made.
+    // (ETAT_TO -1; nothing is written), the directory holds a set of another
+    // layout (it shares the file names; nothing is written) or the
+    // directory cannot be made.
     // `adresarStandardu` names the data in the message.
     bool Zacni(TLHC& lhc, const QString& adresarStandardu, QString& chyba);
     // The records of one loaded compartment of the unit. For the
@@ -67,6 +69,8 @@ public:
     // Writes every file with its record count, MAJ.FST, cis_018.FST, LHC.FST and last
     // KATALOG.FST. False with a message naming the file that failed.
     bool Dokonci(QString& chyba);
+    // The closing line of a finished export: the directory and its catalogue.
+    QString Zapsano() const;
     // The code-list files left out because their list is not available.
     const QStringList& Upozorneni() const { return upozorneni_; }
 

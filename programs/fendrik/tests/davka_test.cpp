@@ -111,6 +111,12 @@ TEST_F(FendrikDavka, BodyGrafuSesityALadeni)
     EXPECT_TRUE(QFileInfo(graf).size() > 0);
 
     const QString tabulky = QDir(Zdroj()).filePath(QStringLiteral("Tabulky"));
+    // The messages end with the files written, folder by folder.
+    EXPECT_TRUE(beh.Chyby.endsWith(QStringLiteral("Zapsáno do složky „%1“:\n  VyhlJehl.xlsx\n  VyhlList.xlsx\n  VyhlCelk.xlsx\n"
+                                                  "Zapsáno do složky „%2“:\n  Fendrik.png\n"
+                                                  "Zapsáno do složky „%3“:\n  pracdatT.db\n")
+                                       .arg(tabulky, dir_.path(), ladeni)))
+        << beh.Chyby.toStdString();
     auto celk = platform::office::TWorkbook::Load(QDir(tabulky).filePath(QStringLiteral("VyhlCelk.xlsx")));
     auto jehl = platform::office::TWorkbook::Load(QDir(tabulky).filePath(QStringLiteral("VyhlJehl.xlsx")));
     auto list = platform::office::TWorkbook::Load(QDir(tabulky).filePath(QStringLiteral("VyhlList.xlsx")));

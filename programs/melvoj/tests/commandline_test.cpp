@@ -3,8 +3,12 @@
 // left as it was.
 #include "programs/melvoj/tests/scriptedrun.h"
 
+#include "unit/core/recognition.h"
+
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
 
 namespace melvoj {
 namespace {
@@ -70,6 +74,56 @@ TEST(CommandLine, AFirstGenerationSetIsNamedAndLeftAsItWas)
     EXPECT_TRUE(run.Log.filter(QStringLiteral("Není načteno")).isEmpty()) << log;
     // Nothing written: no file changed, none added.
     EXPECT_EQ(Contents(copy.tmp.filePath(QStringLiteral("STARY"))), before);
+}
+
+// The conversion that the message and the page give for a first-generation
+// set, run as written (ZDROJ97 and CIL the directories) beside a program
+// directory of Ostrapa's: it converts the set.
+TEST(CommandLine, TheConversionTheMessageAndThePageGiveRunsAsWritten)
+{
+    QFile page(qEnvironmentVariable("VARDO_SOURCE_DIR") + QStringLiteral("/docs/melvoj.md"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    const QString pageText = QString::fromUtf8(page.readAll()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    struct TCase {
+        const char* Where;
+        QString Text;
+        QRegularExpression Command;
+    };
+    const TCase cases[] = {
+        {"Melvoj's message", FirstGenerationMessage(QStringLiteral("/data/ZDROJ97")),
+         QRegularExpression(QStringLiteral("(ostrapa --batch 97do98 ZDROJ97 CIL(?: --odpoved \"[^\"]*\")*)"))},
+        {"docs/melvoj.md", pageText, QRegularExpression(QStringLiteral("`(ostrapa --batch 97do98 [^`]*)`"))},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Where);
+        const QRegularExpressionMatch found = c.Command.match(c.Text);
+        ASSERT_TRUE(found.hasMatch()) << c.Text.toStdString();
+        QStringList arguments = QProcess::splitCommand(found.captured(1));
+        ASSERT_EQ(arguments.takeFirst(), QStringLiteral("ostrapa"));
+
+        TWorkingCopy copy;
+        const QString exe = copy.program + QStringLiteral("/ostrapa");
+        if (::link(OSTRAPA_EXE, exe.toLocal8Bit().constData()) != 0)
+            ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRAPA_EXE), exe));
+        QFile::link(kSamples + QStringLiteral("/PRAZDDATA"), copy.program + QStringLiteral("/PRAZDDATA"));
+        const QString old = copy.tmp.filePath(QStringLiteral("STARY/ZDROJ97"));
+        CopyDir(kSamples + QStringLiteral("/ZDROJ97"), old);
+        CopyDir(kSamples + QStringLiteral("/PHS"), copy.tmp.filePath(QStringLiteral("STARY/PHS")));
+        const QString converted = copy.tmp.filePath(QStringLiteral("NOVY/ZDROJ"));
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^ZDROJ97$")), old);
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^CIL$")), converted);
+
+        QProcess ostrapa;
+        ostrapa.setWorkingDirectory(copy.tmp.path());
+        ostrapa.start(exe, arguments);
+        ASSERT_TRUE(ostrapa.waitForFinished(120000));
+        const QString errors = QString::fromUtf8(ostrapa.readAllStandardError());
+        EXPECT_EQ(ostrapa.exitCode(), 0) << arguments.join(' ').toStdString() << "\n" << errors.toStdString();
+        EXPECT_EQ(QString::fromUtf8(ostrapa.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), -1),
+                  QStringLiteral("Operace provedena"))
+            << errors.toStdString();
+        EXPECT_EQ(forest::RozpoznejZdrojDat(converted).Druh, forest::kZdrojParadox98) << errors.toStdString();
+    }
 }
 
 TEST(CommandLine, TheDirectoryArgumentIsTheFirstThatIsNeitherOptionNorOptionsFile)

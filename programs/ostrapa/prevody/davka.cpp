@@ -136,8 +136,7 @@ private:
 };
 
 // The messages of a finished run and its closing text; answers its code.
-int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivatel, QTextStream& out,
-            const QString& posledni = {})
+int Dokonci(const TVysledek& v, const QString& konec, TDavkovyUzivatel& uzivatel, QTextStream& out)
 {
     for (const QString& z : v.Zpravy)
         uzivatel.Zprava(z);
@@ -146,8 +145,15 @@ int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivate
         out << "Převod nebyl proveden.\n";
         return v.Kod;
     }
-    out << (*d.Konec ? QString::fromUtf8(d.Konec) : posledni) << '\n';
+    out << konec << '\n';
     return kHotovo;
+}
+
+// The conversion's own closing text; without one, the last progress text.
+int Dokonci(const TVysledek& v, const TDruhPrevodu& d, TDavkovyUzivatel& uzivatel, QTextStream& out,
+            const QString& posledni = {})
+{
+    return Dokonci(v, *d.Konec ? QString::fromUtf8(d.Konec) : posledni, uzivatel, out);
 }
 
 // The comparison of two sets: Rozdily.DB in the program's directory, its
@@ -208,8 +214,10 @@ int SpustDavku(const QStringList& argumenty, const QString& adresarProgramu, QTe
                                      kPouziti, err);
     if (d.Export) {
         TDavkovyUzivatel uzivatel(err, {});
-        const TVysledek v = ProvedExport({pozicni[0], prikaz.Value("--nastaveni", adresarProgramu), prikaz.Value("--ciselnik"), *d.Export});
-        return Dokonci(v, d, uzivatel, out);
+        QString zapsano;
+        const TVysledek v =
+            ProvedExport({pozicni[0], prikaz.Value("--nastaveni", adresarProgramu), prikaz.Value("--ciselnik"), *d.Export}, {}, &zapsano);
+        return Dokonci(v, KonecExportu(QString::fromUtf8(d.Konec), zapsano), uzivatel, out);
     }
     if (nazev.startsWith(QLatin1String("katastr6"))) {
         TDavkovyUzivatel uzivatel(err, {});

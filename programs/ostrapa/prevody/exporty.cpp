@@ -33,7 +33,12 @@ forest::TVerzeFST Verze(TDruhExportu d)
 
 } // namespace
 
-TVysledek ProvedExport(const TExport& e, const TPrubeh& prubeh)
+QString KonecExportu(const QString& konec, const QString& zapsano)
+{
+    return konec.trimmed() + QStringLiteral(". ") + zapsano;
+}
+
+TVysledek ProvedExport(const TExport& e, const TPrubeh& prubeh, QString* zapsano)
 {
     const bool prvni = e.Druh == TDruhExportu::Plava97 || e.Druh == TDruhExportu::Plava98Z97;
     const QString ini = QDir(e.AdresarProgramu)
@@ -72,6 +77,8 @@ TVysledek ProvedExport(const TExport& e, const TPrubeh& prubeh)
     if (!vystup.Dokonci(chyba))
         return Neuspech(kSelhalo, chyba);
     v.Zpravy << vystup.Upozorneni();
+    if (zapsano)
+        *zapsano = vystup.Zapsano();
     return v;
 }
 

@@ -15,7 +15,11 @@ struct TExport {
 
 // Writes the unit of `Zdroj` into the exchange directory of its layout.
 // The 2000 layout is written with volumes under bark; the model's switch
-// is put back on every way out.
-TVysledek ProvedExport(const TExport& e, const TPrubeh& prubeh = {});
+// is put back on every way out. A directory holding a set of another
+// layout is refused. `zapsano` gets the line naming the directory written.
+TVysledek ProvedExport(const TExport& e, const TPrubeh& prubeh = {}, QString* zapsano = nullptr);
+
+// The closing text of an export: the conversion's own, then where its files are.
+QString KonecExportu(const QString& konec, const QString& zapsano);
 
 } // namespace ostrapa

@@ -215,7 +215,9 @@ TEST_F(OknoOstrapy, TheSourceFolderIsRemembered)
     const uiscripttest::TRun prvni =
         uiscripttest::RunScript(t.path(), exe, {}, QStringLiteral("answer %1\nclick ButExp98\nshow Edit1\n").arg(zdroj), 60000);
     EXPECT_EQ(prvni.Code, 0) << prvni.Log.join('\n').toStdString();
-    EXPECT_TRUE(prvni.Log.contains(QStringLiteral("Edit1=Standard 98 exportován"))) << prvni.Log.join('\n').toStdString();
+    // The status line keeps the conversion's text; a message names the folder.
+    OcekavejVPoradi(prvni.Log, {QStringLiteral("Zapsáno do složky „%1/PLAVA“: KATALOG.FST a soubory v něm uvedené. | OK").arg(zdroj),
+                                QStringLiteral("Edit1=Standard 98 exportován")});
     const uiscripttest::TRun druhy =
         uiscripttest::RunScript(t.path(), exe, {}, QStringLiteral("answer Storno\nclick ButExp98\nshow Edit1\n"), 60000);
     EXPECT_TRUE(druhy.Log.contains(QStringLiteral("DIALOG Vyhledej adresář dat zevlu ze kterého budeš načítat. | %1 | Storno").arg(zdroj)))

@@ -169,6 +169,11 @@ TEST_F(SklavoDavka, TiskyDoPdfNemecky)
     const TBeh b = Spust(Zaklad() << QStringLiteral("--soubory") << soubory << QStringLiteral("--nemecky")
                                   << QStringLiteral("--seznam") << seznam << QStringLiteral("--lhc") << QStringLiteral("2"));
     ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+    // The messages end with the files written, folder by folder.
+    EXPECT_TRUE(b.Chyby.endsWith(QStringLiteral("Zapsáno do složky „%1“:\n  Sklavo.xlsx\nZapsáno do složky „%2“:\n  seznam.pdf\n"
+                                                "  soubory.pdf\n")
+                                     .arg(QFileInfo(Sesit()).absolutePath(), QFileInfo(seznam).absolutePath())))
+        << b.Chyby.toStdString();
     EXPECT_EQ(platform::print::testing::PdfPageCount(seznam), 1);
     EXPECT_TRUE(platform::print::testing::PdfText(seznam).contains(QStringLiteral("WK - übersicht")));
     EXPECT_TRUE(platform::print::testing::PdfText(seznam).contains(QStringLiteral("Druhý celek")));

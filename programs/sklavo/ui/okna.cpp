@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -195,7 +194,6 @@ void TFEtSezHS::SpoctiProcenta(bool induktivni)
     };
     QStringList zpravy;
     QString chyba;
-    const QDateTime zacatek = QDateTime::currentDateTime().addSecs(-1);
     const bool hotovo = beh_.SpoctiProcenta(induktivni, prubeh, zpravy, chyba);
     Timer1->stop();
     hlas_->Nastav(oddeleni_, celkem_);
@@ -207,8 +205,8 @@ void TFEtSezHS::SpoctiProcenta(bool induktivni)
         return;
     }
     // The workbook is named only when this run wrote it (a failed save keeps the old one).
-    if (const QFileInfo sesit(CestaSesitu(beh_.Nastaveni().Vystup)); sesit.exists() && sesit.lastModified() >= zacatek)
-        platform::ReportJobDone({sesit.filePath()}, kTitulek);
+    if (!beh_.ZapsanySesit().isEmpty())
+        platform::ReportJobDone({beh_.ZapsanySesit()}, kTitulek);
     ZobrazSeznam();
 }
 

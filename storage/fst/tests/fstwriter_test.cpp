@@ -152,4 +152,40 @@ TEST(FstWriter, CatalogueListsEveryOtherFileWithItsSize)
     }
 }
 
+// The layout a catalogue names: what the export of each layout writes, read
+// back; a catalogue that is no plain file, or an empty one, names none.
+TEST(FstWriter, TheCatalogueNamesItsLayout)
+{
+    QString chyba;
+    for (const QString& rok : {QStringLiteral("1999"), QStringLiteral("2000"), QString()}) {
+        QTemporaryDir tmp;
+        ASSERT_TRUE(storage::ZapisKatalogFST(tmp.path(), rok, chyba));
+        EXPECT_EQ(storage::RokKatalogu(tmp.path()), std::optional<QString>(rok)) << rok.toStdString();
+    }
+    struct TPripad {
+        const char* Nazev;
+        QByteArray Obsah; // of katalog.fst
+        bool Odkaz;       // the catalogue a link to that file
+        std::optional<QString> Rok;
+    };
+    const TPripad pripady[] = {
+        {"lower-case name", "2000\r\n,\r\n0\r\n", false, QStringLiteral("2000")},
+        {"empty", "", false, std::nullopt},
+        {"a link", "1999\r\n,\r\n0\r\n", true, std::nullopt},
+    };
+    for (const TPripad& p : pripady) {
+        QTemporaryDir tmp;
+        const QString soubor = tmp.filePath(p.Odkaz ? QStringLiteral("jinde.txt") : QStringLiteral("katalog.fst"));
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.Obsah);
+        f.close();
+        if (p.Odkaz)
+            ASSERT_TRUE(QFile::link(soubor, tmp.filePath(QStringLiteral("KATALOG.FST"))));
+        EXPECT_EQ(storage::RokKatalogu(tmp.path()), p.Rok) << p.Nazev;
+    }
+    QTemporaryDir prazdny;
+    EXPECT_EQ(storage::RokKatalogu(prazdny.path()), std::nullopt);
+}
+
 } // namespace

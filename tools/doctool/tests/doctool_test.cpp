@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,40 @@ TEST(Doctool, ReportFromATemplateOverATable)
     const QSizeF size = pdf::PdfPageSize(out);
     EXPECT_GT(size.width(), size.height());
     EXPECT_EQ(Doctool({QStringLiteral("report"), dir.filePath(QStringLiteral("chybi")), dir.filePath(QStringLiteral("ODD.DB")), out}).code, 1);
+}
+
+// The example of the templates' page, run as the page writes it: the
+// template saved under the name its command gives, the command run with the
+// build's directories.
+TEST(Doctool, TheTemplatesPageExampleRunsAsWritten)
+{
+    QFile page(qEnvironmentVariable("VARDO_SOURCE_DIR") + QStringLiteral("/docs/report-templates.md"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    const QString example = text.mid(text.indexOf(QStringLiteral("## Example")));
+    const QRegularExpressionMatch command =
+        QRegularExpression(QStringLiteral("```sh\n(build/dev/bin/doctool report [^\n]*)\n```")).match(example);
+    ASSERT_TRUE(command.hasMatch()) << example.toStdString();
+    const QRegularExpressionMatch templ = QRegularExpression(QStringLiteral("```\n(;[^`]*)```")).match(example);
+    ASSERT_TRUE(templ.hasMatch()) << example.toStdString();
+    QStringList arguments = QProcess::splitCommand(command.captured(1));
+    arguments.removeFirst(); // the tool
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^build/dev/")),
+                               qEnvironmentVariable("VARDO_BINARY_DIR") + QLatin1Char('/'));
+    ASSERT_GE(arguments.size(), 4);
+
+    QTemporaryDir dir;
+    Write(dir, arguments[1], templ.captured(1));
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(qEnvironmentVariable("VARDO_BINARY_DIR") + QStringLiteral("/bin/doctool"), arguments);
+    ASSERT_TRUE(process.waitForFinished(120000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QString out = dir.filePath(arguments[3]);
+    EXPECT_EQ(pdf::PdfPageCount(out), 2);
+    const QString shown = pdf::PdfText(out);
+    for (const char* expected : {"Etáže po porostních skupinách", "Za skupinu:", "Celkem za stránku:", "Celkem za LHC:", "105,69"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(expected))) << expected << "\n" << shown.toStdString();
 }
 
 TEST(Doctool, XlsxScriptWithTheReportOperations)

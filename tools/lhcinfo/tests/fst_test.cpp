@@ -83,6 +83,8 @@ TEST(LhcInfoFst, SampleExportedAndLoadedBackGivesTheSameSummary)
     const QString cil = tmp.filePath(QStringLiteral("PLAVA"));
     const TBehFst puvodni = SpustFst(CiselnikFst() << QStringLiteral("--fst") << cil << kVzorkyFst + QStringLiteral("/ZDROJ"));
     ASSERT_EQ(puvodni.Kod, 0) << puvodni.Chyby.toStdString();
+    EXPECT_TRUE(puvodni.Chyby.endsWith(QStringLiteral("Zapsáno do složky „%1“: KATALOG.FST a soubory v něm uvedené.\n").arg(cil)))
+        << puvodni.Chyby.toStdString();
     for (const char* soubor : {"PP.FST", "BZL.FST", "JP.FST", "OST.FST", "MAJ.FST", "cis_018.FST", "LHC.FST", "KATALOG.FST"})
         EXPECT_TRUE(QFile::exists(QDir(cil).filePath(QLatin1String(soubor)))) << soubor;
     // Nothing but the set: no record file was left beside its target.
@@ -254,6 +256,9 @@ TEST(LhcInfoFst, LayoutsGoToTheUnitsExchangeDirectoryAndComeBack)
         for (const QString& soubor : p.Chybi)
             EXPECT_FALSE(QFile::exists(QDir(sada).filePath(soubor))) << p.Verze << " " << soubor.toStdString();
         OverSadu(sada);
+        // The closing line names the folder the files went to.
+        EXPECT_TRUE(puvodni.Chyby.endsWith(QStringLiteral("Zapsáno do složky „%1“: KATALOG.FST a soubory v něm uvedené.\n").arg(sada)))
+            << puvodni.Chyby.toStdString();
         const TBehFst zpet = SpustFst(CiselnikFst() << sada);
         ASSERT_EQ(zpet.Kod, 0) << zpet.Chyby.toStdString();
         EXPECT_TRUE(zpet.Radky.contains(QStringLiteral("DruhZdrojeDat\t") + QLatin1String(p.Druh))) << p.Verze;

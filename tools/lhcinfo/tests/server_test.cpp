@@ -11,6 +11,7 @@
 #include "platform/db/testing/pgcluster.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -365,6 +366,61 @@ TEST_F(LhcinfoServer, TwoProgramsSavingOneUnitTakeTurns)
     q.SQL() << "select verze from lhp.lhc";
     q.Open();
     EXPECT_EQ(q.Fields(0).AsInteger(), 21); // every save counted
+}
+
+// The first steps of the server page, taken in the page's order on the
+// test's server: the alias block goes into aliases.ini of the settings
+// directory (its server, port, database and user those of the test's
+// cluster), each lhcinfo command runs as written (--nastaveni the settings
+// directory). The role and database the page makes with sudo the test
+// makes itself. Every command finds its alias and succeeds.
+TEST(LhcinfoServerPage, TheFirstStepsRunInTheOrderThePageGives)
+{
+    QString chyba;
+    platform::db::pgtest::TPgCluster* server = platform::db::pgtest::SharedCluster(chyba);
+    ASSERT_NE(server, nullptr) << chyba.toStdString();
+    const QString databaze = QStringLiteral("lhcinfo_stranka");
+    ASSERT_TRUE(server->CreateDatabase(databaze, chyba)) << chyba.toStdString();
+    QTemporaryDir nastaveni;
+
+    QFile page(qEnvironmentVariable("VARDO_SOURCE_DIR") + QStringLiteral("/docs/server-databases.md"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(page.readAll());
+    text.truncate(text.indexOf(QStringLiteral("**Commands**")));
+    const QRegularExpression blok(QStringLiteral("```(\\w*)\\n(.*?)```"), QRegularExpression::DotMatchesEverythingOption);
+    int prikazu = 0;
+    for (QRegularExpressionMatchIterator it = blok.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1) == QLatin1String("ini")) {
+            QString alias = m.captured(2);
+            for (const auto& [klic, hodnota] : {std::pair{QStringLiteral("HOST"), server->Host()},
+                                                std::pair{QStringLiteral("PORT"), QString::number(server->Port())},
+                                                std::pair{QStringLiteral("DATABASE"), databaze},
+                                                std::pair{QStringLiteral("USER NAME"), server->SuperUser()}})
+                alias.replace(QRegularExpression(QStringLiteral("(?m)^%1=.*$").arg(klic)), klic + QLatin1Char('=') + hodnota);
+            QFile ini(nastaveni.filePath(QStringLiteral("aliases.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write(alias.toUtf8());
+            continue;
+        }
+        for (const QString& radek : m.captured(2).split(QLatin1Char('\n'))) {
+            if (!radek.startsWith(QLatin1String("build/dev/bin/lhcinfo ")))
+                continue;
+            QStringList argumenty = QProcess::splitCommand(radek.section(QLatin1Char('#'), 0, 0));
+            argumenty.removeFirst();
+            const qsizetype i = argumenty.indexOf(QStringLiteral("--nastaveni"));
+            ASSERT_GE(i, 0) << radek.toStdString();
+            argumenty[i + 1] = nastaveni.path();
+            const lhcinfotest::TBeh b = Spust(argumenty);
+            EXPECT_EQ(b.Kod, 0) << radek.toStdString() << "\n" << b.Chyby.toStdString();
+            ++prikazu;
+        }
+    }
+    EXPECT_GT(prikazu, 0);
+    EXPECT_EQ(Spust({QStringLiteral("--nastaveni"), nastaveni.path(), QStringLiteral("--lhp"), QStringLiteral("LHP"),
+                     QStringLiteral("seznam")})
+                  .Kod,
+              0);
 }
 
 } // namespace

@@ -449,11 +449,16 @@ TEST_F(Davka, ExportsWriteTheExchangeDirectoryAndPutTheBarkSwitchBack)
     };
     const QString z98 = Cesta(QStringLiteral("data/ZDROJ"));
     const QString z97 = Cesta(QStringLiteral("data/ZDROJ97"));
+    // The closing line names the folder the files went to.
+    const auto zapsano = [](const QString& konec, const QString& zdroj) {
+        return konec + QStringLiteral(". Zapsáno do složky „%1/PLAVA“: KATALOG.FST a soubory v něm uvedené.").arg(zdroj);
+    };
     const Pripad pripady[] = {
-        {QStringLiteral("export98"), z98, 0, QStringLiteral("PLAVA/PP.FST"), QStringLiteral("Standard 98 exportován")},
-        {QStringLiteral("export2000"), z98, 0, QStringLiteral("PLAVA/PP.FST"), QStringLiteral("Standard 2000 exportován")},
-        {QStringLiteral("export97"), z97, 0, QStringLiteral("PLAVA/PP.FST"), QStringLiteral("Standard exportován")},
-        {QStringLiteral("export98z97"), z97, 0, QStringLiteral("PLAVA/PP.FST"), QStringLiteral("Zevlu 97 exportován standard 99")},
+        {QStringLiteral("export98"), z98, 0, QStringLiteral("PLAVA/PP.FST"), zapsano(QStringLiteral("Standard 98 exportován"), z98)},
+        {QStringLiteral("export2000"), z98, 0, QStringLiteral("PLAVA/PP.FST"), zapsano(QStringLiteral("Standard 2000 exportován"), z98)},
+        {QStringLiteral("export97"), z97, 0, QStringLiteral("PLAVA/PP.FST"), zapsano(QStringLiteral("Standard exportován"), z97)},
+        {QStringLiteral("export98z97"), z97, 0, QStringLiteral("PLAVA/PP.FST"),
+         zapsano(QStringLiteral("Zevlu 97 exportován standard 99"), z97)},
         {QStringLiteral("export-gmb"), z98, 1, {}, QStringLiteral("Převod nebyl proveden.")}, // no GMB.INI beside the program
         {QStringLiteral("export2000"), z97, 1, {}, QStringLiteral("Převod nebyl proveden.")},
         {QStringLiteral("export2000"), Cesta(QStringLiteral("neni")), 3, {}, QStringLiteral("Převod nebyl proveden.")},
@@ -471,6 +476,61 @@ TEST_F(Davka, ExportsWriteTheExchangeDirectoryAndPutTheBarkSwitchBack)
     const TBeh gmb = Spust({QStringLiteral("--batch"), QStringLiteral("export-gmb"), z98});
     EXPECT_TRUE(gmb.Chyby.contains(QStringLiteral("Standard 98 pro GMB nelze exportovat. Chybí soubor \"") + Program(QStringLiteral("GMB.INI"))))
         << gmb.Chyby.toStdString();
+}
+
+// The layouts share their file names in the set's exchange folder: an
+// export of one layout into a folder that holds a set of another is refused
+// and the set stays as it was, readable by its own import; the same layout
+// is written over.
+TEST_F(Davka, AnExportNeverWritesOverASetOfAnotherLayout)
+{
+    for (const char* ini : {"zevlo.ini", "UnivExp.ini"})
+        QFile::copy(kVzorky + QLatin1Char('/') + QLatin1String(ini), Program(QLatin1String(ini)));
+    const QString z98 = Cesta(QStringLiteral("data/ZDROJ"));
+    const QString z97 = Cesta(QStringLiteral("data/ZDROJ97"));
+    struct Pripad {
+        QString Prvni, Druhy, Zdroj1, Zdroj2;
+        int Kod;
+        QString Text; // in stderr
+    };
+    const QString plava98 = QStringLiteral("V adresáři „%1/PLAVA“ jsou výměnné soubory PLAVA 98; soubory PLAVA 2000 by je přepsaly.");
+    const Pripad pripady[] = {
+        {QStringLiteral("export98"), QStringLiteral("export2000"), z98, z98, 1, plava98.arg(z98)},
+        {QStringLiteral("export2000"), QStringLiteral("export98"), z98, z98, 1,
+         QStringLiteral("jsou výměnné soubory PLAVA 2000; soubory PLAVA 98 by je přepsaly.")},
+        {QStringLiteral("export97"), QStringLiteral("export98z97"), z97, z97, 1,
+         QStringLiteral("jsou výměnné soubory PLAVA 97; soubory PLAVA 98 by je přepsaly.")},
+        {QStringLiteral("export98z97"), QStringLiteral("export97"), z97, z97, 1,
+         QStringLiteral("jsou výměnné soubory PLAVA 98; soubory PLAVA 97 by je přepsaly.")},
+        {QStringLiteral("export98"), QStringLiteral("export98"), z98, z98, 0, {}},
+        {QStringLiteral("export98z97"), QStringLiteral("export98"), z97, z98, 0, {}}, // the same layout
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE((p.Prvni + QLatin1Char(' ') + p.Druhy).toStdString());
+        QDir(z98 + QStringLiteral("/PLAVA")).removeRecursively();
+        QDir(z97 + QStringLiteral("/PLAVA")).removeRecursively();
+        ASSERT_EQ(Spust({QStringLiteral("--batch"), p.Prvni, p.Zdroj1}).Kod, 0);
+        if (p.Zdroj2 != p.Zdroj1) // the first set moved where the second goes
+            ASSERT_TRUE(QDir().rename(p.Zdroj1 + QStringLiteral("/PLAVA"), p.Zdroj2 + QStringLiteral("/PLAVA")));
+        const QString plava = p.Zdroj2 + QStringLiteral("/PLAVA");
+        const auto pred = Otisk(plava);
+        const TBeh b = Spust({QStringLiteral("--batch"), p.Druhy, p.Zdroj2});
+        EXPECT_EQ(b.Kod, p.Kod) << b.Chyby.toStdString();
+        if (p.Kod == 0)
+            continue;
+        EXPECT_TRUE(b.Chyby.contains(p.Text)) << b.Chyby.toStdString();
+        EXPECT_TRUE(b.Chyby.contains(QStringLiteral("Nic nebylo zapsáno"))) << b.Chyby.toStdString();
+        EXPECT_EQ(b.Posledni(), QStringLiteral("Převod nebyl proveden."));
+        EXPECT_EQ(Otisk(plava), pred);
+    }
+    // The 1999 set left in place still reads back by its own import.
+    QDir(z98 + QStringLiteral("/PLAVA")).removeRecursively();
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), QStringLiteral("export98"), z98}).Kod, 0);
+    ASSERT_EQ(Spust({QStringLiteral("--batch"), QStringLiteral("export2000"), z98}).Kod, 1);
+    const TBeh zpet = Spust({QStringLiteral("--batch"), QStringLiteral("plava98"), z98 + QStringLiteral("/PLAVA"),
+                             Cesta(QStringLiteral("zpet/CIL"))});
+    EXPECT_EQ(zpet.Kod, 0) << zpet.Chyby.toStdString();
+    EXPECT_EQ(forest::CislaOddeleniParadox(Cesta(QStringLiteral("zpet/CIL"))), forest::CislaOddeleniParadox(z98));
 }
 
 } // namespace

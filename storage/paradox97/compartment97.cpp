@@ -257,6 +257,10 @@ public:
     {
     }
 
+    // The rows left out, each with the rows below it, because their
+    // designation repeats under their parent.
+    int Vynechane() const { return vynechane_; }
+
     void Oddeleni(forest::TOddeleni& odd, qint64 id)
     {
         ProjdiDeti(ovr_.Tabulka(QStringLiteral("DILEC.DB")), id, [&](TTable& t) { Dilec(odd, t); });
@@ -306,12 +310,28 @@ private:
 
     static QString Kde(TObecnyLesniPrvek& e) { return e.GetPropertyAsString(kOznaceni).trimmed(); }
 
+    // The row `t` stands on is left out with everything under it (its
+    // designation repeats under its parent, as a link moved to another
+    // parent leaves it): `zprava` names the row, and the row is counted, so
+    // that the unit as loaded is not whole.
+    void Vynechej(const TTable& t, const QString& zprava)
+    {
+        const platform::db::TField& vazba = t.Fields(0);
+        zpravy_ << zprava + QStringLiteral(" Řádek s ID %1 tabulky %2 (%3 %4) není načten (ani řádky pod ním).")
+                                .arg(Cislo(t, kId))
+                                .arg(t.TableName(), vazba.FieldName())
+                                .arg(Cislo(t, vazba.FieldName()));
+        ++vynechane_;
+    }
+
     void Dilec(forest::TOddeleni& odd, TTable& t)
     {
         const QString dil = Text(t, QStringLiteral("DIL")).trimmed();
         auto* dilec = Pridej<forest::TDilec>(odd.DilecMN(), dil);
-        if (!dilec)
-            return; // a repeated subcompartment is skipped silently
+        if (!dilec) {
+            Vynechej(t, Kde(odd) + QStringLiteral(" vyskytuje se duplicitní označení dílce."));
+            return;
+        }
         Cti(*TabulkaSady97(QStringLiteral("DILEC.DB")), t, *dilec);
         Identita(*dilec, t);
         ProjdiDeti(ovr_.Tabulka(QStringLiteral("POROST.DB")), Cislo(t, kId), [&](TTable& p) { Porost(*dilec, p); });
@@ -322,7 +342,7 @@ private:
         const QString por = Text(t, QStringLiteral("POR")).trimmed();
         auto* porost = Pridej<forest::TPorost>(dilec.GetPorostMN(), por);
         if (!porost) {
-            zpravy_ << Kde(dilec) + QStringLiteral(" vyskytuje se duplicitní označení porostu.");
+            Vynechej(t, Kde(dilec) + QStringLiteral(" vyskytuje se duplicitní označení porostu."));
             return;
         }
         Cti(*TabulkaSady97(QStringLiteral("POROST.DB")), t, *porost);
@@ -403,7 +423,7 @@ private:
         const QString psk = Text(t, QStringLiteral("PSK")).trimmed();
         auto* sk = Pridej<forest::TPorostniSkupina>(porost.GetPorostniSkupinaMN(), psk);
         if (!sk) {
-            zpravy_ << Kde(porost) + QStringLiteral(" vyskytuje se duplicitní označení porostní skupiny.");
+            Vynechej(t, Kde(porost) + QStringLiteral(" vyskytuje se duplicitní označení porostní skupiny."));
             return;
         }
         Cti(*TabulkaSady97(QStringLiteral("PS.DB")), t, *sk);
@@ -423,7 +443,7 @@ private:
         const QString oznaceni = Text(t, QStringLiteral("ETAZ")).trimmed();
         auto* etaz = Pridej<forest::TEtaz>(sk.GetEtazMN(), oznaceni);
         if (!etaz) {
-            zpravy_ << Kde(sk) + QStringLiteral(" vyskytuje se duplicitní označení etáže.");
+            Vynechej(t, Kde(sk) + QStringLiteral(" vyskytuje se duplicitní označení etáže."));
             return;
         }
         Cti(*TabulkaSady97(QStringLiteral("ETAZ.DB")), t, *etaz);
@@ -505,7 +525,7 @@ private:
         if (!e) {
             // Two live rows of one species: the later one is reported and
             // skipped rather than merged over the earlier one.
-            zpravy_ << Kde(etaz) + QStringLiteral(" vyskytuje se duplicitní drevina.");
+            Vynechej(t, Kde(etaz) + QStringLiteral(" vyskytuje se duplicitní drevina."));
             return;
         }
         try {
@@ -598,6 +618,7 @@ private:
     TOvr& ovr_;
     QStringList& zpravy_;
     TRadkyOddeleni radky_;
+    int vynechane_ = 0;
     std::map<std::pair<const TTable*, QString>, std::optional<std::vector<std::pair<platform::db::TField*, QString>>>> mapy_;
 };
 
@@ -660,7 +681,7 @@ void UlozLHC_db(forest::TLHC& lhc, TOvr& ovr)
     OznamZkracene(QStringLiteral("Hlavička celku"), zkracene);
 }
 
-forest::TOddeleni* NactiOddeleni_db(forest::TLHC& lhc, TOvr& ovr, QStringList& zpravy)
+forest::TOddeleni* NactiOddeleni_db(forest::TLHC& lhc, TOvr& ovr, QStringList& zpravy, int* vynechane)
 {
     TTable& t = ovr.Tabulka(QStringLiteral("ODDELENI.DB"));
     if (t.Eof())
@@ -680,7 +701,10 @@ forest::TOddeleni* NactiOddeleni_db(forest::TLHC& lhc, TOvr& ovr, QStringList& z
     odd->SetODD(cislo.toInt());
     odd->SetRId(qint32(id));
     odd->SetVazba(qint32(vazba));
-    TNacitac97(ovr, zpravy, id).Oddeleni(*odd, id);
+    TNacitac97 nacitac(ovr, zpravy, id);
+    nacitac.Oddeleni(*odd, id);
+    if (vynechane)
+        *vynechane += nacitac.Vynechane();
     odd->NulujBylEditovanRekurz();
     if (t.GotoRowId(radek))
         t.Next();
@@ -709,16 +733,17 @@ QStringList RadkySPoskozenouVazbou_db(TOvr& ovr)
         const platform::db::TField& vazba = t.Fields(0); // VAZBA leads every child table
         const platform::db::TField* id = t.FindField(kId);
         for (t.First(); !t.Eof(); t.Next()) {
-            if (vazba.IsNull())
-                continue;
-            const double v = vazba.AsFloat();
-            const bool cislo = JeID(v) && v == std::trunc(v);
+            // A blank link (a null) names no parent either.
+            const bool prazdna = vazba.IsNull();
+            const double v = prazdna ? 0.0 : vazba.AsFloat();
+            const bool cislo = !prazdna && JeID(v) && v == std::trunc(v);
             if (cislo && rodice.count(qint64(v)))
                 continue;
             const QString radek = id && !id->IsNull() && JeID(id->AsFloat()) ? QStringLiteral("řádek s ID %1").arg(qint64(id->AsFloat()))
                                                                                : QStringLiteral("řádek č. %1").arg(t.RecNo());
-            const QString proc = cislo ? QStringLiteral("hodnotu %1, kterou nemá žádný řádek tabulky %2").arg(qint64(v)).arg(decl.Rodic)
-                                       : QStringLiteral("neplatnou hodnotu %1").arg(QString::number(v));
+            const QString proc = prazdna ? QStringLiteral("prázdnou hodnotu")
+                                 : cislo ? QStringLiteral("hodnotu %1, kterou nemá žádný řádek tabulky %2").arg(qint64(v)).arg(decl.Rodic)
+                                         : QStringLiteral("neplatnou hodnotu %1").arg(QString::number(v));
             zpravy << QStringLiteral("Tabulka %1 je poškozená: %2 má ve sloupci %3 %4; nepatří k žádnému oddělení a není "
                                      "načten (ani řádky pod ním).")
                           .arg(t.TableName(), radek, vazba.FieldName(), proc);
@@ -727,7 +752,8 @@ QStringList RadkySPoskozenouVazbou_db(TOvr& ovr)
     return zpravy;
 }
 
-forest::TOddeleni* NactiOddeleniCislo_db(const QString& cislo, forest::TLHC& lhc, TOvr& ovr, QStringList& zpravy)
+forest::TOddeleni* NactiOddeleniCislo_db(const QString& cislo, forest::TLHC& lhc, TOvr& ovr, QStringList& zpravy,
+                                         int* vynechane)
 {
     TTable& t = ovr.Tabulka(QStringLiteral("ODDELENI.DB"));
     bool ok = false;
@@ -742,7 +768,7 @@ forest::TOddeleni* NactiOddeleniCislo_db(const QString& cislo, forest::TLHC& lhc
     t.CancelRange();
     if (!je || !t.GotoRowId(radek))
         return nullptr;
-    return NactiOddeleni_db(lhc, ovr, zpravy);
+    return NactiOddeleni_db(lhc, ovr, zpravy, vynechane);
 }
 
 namespace {

@@ -28,20 +28,26 @@ void UlozLHC_db(forest::TLHC& lhc, TOvr& ovr);
 // into the header's compartment set and moves ODDELENI.DB to the next row.
 // Other and remaining land go to the first stand of the first
 // subcompartment. Repeated designations and bad rows are added to `zpravy`
-// and skipped. Answers the compartment; nullptr at the end of the table or
-// for a repeated compartment number.
-forest::TOddeleni* NactiOddeleni_db(forest::TLHC& lhc, TOvr& ovr, QStringList& zpravy);
+// and skipped. A subcompartment, stand, stand group, storey or species row
+// whose designation repeats under its parent is left out with the rows
+// below it: its message names the row, and it is counted in `vynechane`
+// (when given), since the unit as loaded is then not whole. Answers the
+// compartment; nullptr at the end of the table or for a repeated
+// compartment number.
+forest::TOddeleni* NactiOddeleni_db(forest::TLHC& lhc, TOvr& ovr, QStringList& zpravy, int* vynechane = nullptr);
 // The rows of the tables below the compartments whose link (VAZBA) names
-// no row of their parent table: a value that is no ID (not a whole finite
-// number within 32 bits: NaN, infinite, 9.2e18, 5e-324, 1.5) or an ID the
-// parent table lacks (-1, 0, 999999). No compartment reaches them (nor the
+// no row of their parent table: a blank link (a null), a value that is no
+// ID (not a whole finite number within 32 bits: NaN, infinite, 9.2e18,
+// 5e-324, 1.5) or an ID the parent table lacks (-1, 0, 999999). No compartment reaches them (nor the
 // rows below them), so a walk over every compartment leaves them out. One
 // message a row, naming its table, its ID (or its number) and the value.
 QStringList RadkySPoskozenouVazbou_db(TOvr& ovr);
 
 // The compartment with that number under the header row, nullptr when the
-// table has none.
-forest::TOddeleni* NactiOddeleniCislo_db(const QString& cislo, forest::TLHC& lhc, TOvr& ovr, QStringList& zpravy);
+// table has none; rows left out counted in `vynechane` as by
+// NactiOddeleni_db.
+forest::TOddeleni* NactiOddeleniCislo_db(const QString& cislo, forest::TLHC& lhc, TOvr& ovr, QStringList& zpravy,
+                                         int* vynechane = nullptr);
 
 // Appends the whole compartment under the header row, every row with a
 // new ID; other and remaining land of every stand go under the compartment

@@ -285,6 +285,16 @@ int Spust(const QStringList& vsechnyArgumenty, QTextStream& out, QTextStream& er
             return 1;
         }
     }
+    // A unit that did not load whole is saved nowhere: the rows and
+    // compartments left out are named and the target stays as it was.
+    if ((ulozeni || naServer) && celek.PocetNenactenychOddeleni() > 0) {
+        for (const QString& z : zpravy)
+            err << z << '\n';
+        err << (ulozeni ? QStringLiteral("Celek se nenačetl celý, do %1 nebyl uložen; %1 zůstal beze změny.").arg(cil)
+                        : QStringLiteral("Celek se nenačetl celý, do databáze nebyl uložen; databáze zůstala beze změny."))
+            << '\n';
+        return 1;
+    }
     if (naServer && !naServer->Dokonci(chyba)) {
         err << chyba << '\n';
         return 1;

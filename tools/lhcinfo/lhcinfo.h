@@ -8,7 +8,9 @@
 // then each compartment in tree order: class, designation and NAME=value per
 // non-empty stored property. --uloz CIL saves the header and every
 // compartment whole into CIL (filled from the template set when empty),
-// written beside CIL and swapped in (TUlozeniCelku).
+// written beside CIL and swapped in (TUlozeniCelku). A unit that did not
+// load whole (a compartment or a row named as not loaded) is saved nowhere,
+// CIL (or the server's unit) stays as it was, and the answer is 1.
 // --fst CIL writes the unit as exchange files (PP.FST, BZL.FST, JP.FST,
 // OST.FST, MAJ.FST, cis_018.FST, LHC.FST, KATALOG.FST of the 1999 set) into the directory CIL.
 // The options stand in any order; --help prints the usage (answers 0).

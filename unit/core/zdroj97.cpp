@@ -32,7 +32,7 @@ public:
     TOddeleni* NactiDalsiOddeleni(TLHC& lhc, QStringList& zpravy) override
     {
         TOddeleni* odd = NactiDalsiZTabulky(*this, ovr_->Tabulka(QStringLiteral("ODDELENI.DB")), lhc, zpravy,
-                                            [&] { return storage::NactiOddeleni_db(lhc, *ovr_, zpravy); });
+                                            [&] { return storage::NactiOddeleni_db(lhc, *ovr_, zpravy, &Nenactenych); });
         // At the end of the walk, once: the rows no compartment reached
         // because their link is damaged are named, and the unit is not whole.
         if (!odd && !vazbyOvereny_) {
@@ -46,7 +46,7 @@ public:
     bool JeKonecOddeleni() const override { return ovr_->Tabulka(QStringLiteral("ODDELENI.DB")).Eof(); }
     TOddeleni* NactiOddeleniCislo(const QString& cislo, TLHC& lhc, QStringList& zpravy) override
     {
-        return storage::NactiOddeleniCislo_db(cislo, lhc, *ovr_, zpravy);
+        return storage::NactiOddeleniCislo_db(cislo, lhc, *ovr_, zpravy, &Nenactenych);
     }
     QStringList CislaOddeleni() override
     {

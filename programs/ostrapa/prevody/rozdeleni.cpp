@@ -79,6 +79,7 @@ public:
     std::map<int, std::vector<TRadek>> Nova; // new compartment -> accepted rows, in source order
     std::map<int, std::vector<TRadek>>::const_iterator Dalsi;
     std::unique_ptr<TLesniCelek> Zdroj; // reads the source's compartments
+    QStringList Nenactene; // the messages of the source's compartments that did not load
     TOddeleni* Postav(TLesniCelek& celek, QStringList& zpravy);
 
 private:
@@ -181,8 +182,11 @@ TOddeleni* TPlanRozdeleni::Postav(TLesniCelek& celek, QStringList& zpravy)
         if (r.Odd != nacteno_) {
             nacteno_ = r.Odd;
             QStringList z;
+            const int predtim = Zdroj->PocetNenactenychOddeleni();
             zdroj_ = Zdroj->NactiOddeleniCislo(QString::number(r.Odd), z);
             zpravy << z;
+            if (Zdroj->PocetNenactenychOddeleni() > predtim)
+                Nenactene << z;
         }
         TOddeleni* zdroj = zdroj_;
         if (!zdroj)
@@ -289,6 +293,16 @@ bool PripravRozdeleni(TPrevod& p, const QString& tabulka, bool porosty, std::sha
             }
         }
         return plan->Postav(celek, zpravy);
+    };
+    // A source compartment that did not load would leave its parts out of
+    // the new ones: nothing is stored then, the target stays as it was.
+    const auto zaver = p.Zaver;
+    p.Zaver = [plan, zaver](QString& chyba) {
+        if (plan->Zdroj && plan->Zdroj->PocetNenactenychOddeleni() > 0) {
+            chyba = plan->Nenactene.join(QLatin1Char('\n'));
+            return false;
+        }
+        return !zaver || zaver(chyba);
     };
     return true;
 }

@@ -14,6 +14,7 @@
 #include "storage/paradox97/compartment97.h"
 #include "storage/paradox97/tableset97.h"
 #include "storage/paradox97/tests/fixture97.h"
+#include "storage/paradox97/tests/vazby97.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
 #include "platform/ui/scriptedinteraction.h"
@@ -258,15 +259,20 @@ TEST(Compartment97, ARepeatedStoreyIsReportedAndSkipped)
     const qint64 druha = Radek(*s.Ovr, QStringLiteral("ETAZ.DB"), skupina, {QStringLiteral("ETAZ=1"), QStringLiteral("VEK=90")});
     Radek(*s.Ovr, QStringLiteral("DREVINA.DB"), druha, {QStringLiteral("DR_ZKR=SM")});
     QStringList zpravy;
-    forest::TOddeleni* odd = s.Nacti(zpravy);
+    s.Ovr->Tabulka(QStringLiteral("ODDELENI.DB")).First();
+    int vynechane = 0;
+    forest::TOddeleni* odd = storage::NactiOddeleni_db(*s.Lhc, *s.Ovr, zpravy, &vynechane);
     ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(vynechane, 1);
     auto etazeSkupiny =
         Cleny<forest::TEtaz>(Cleny<forest::TPorostniSkupina>(PrvniPorost(*odd)->GetPorostniSkupinaMN()).front()->GetEtazMN());
     ASSERT_EQ(etazeSkupiny.size(), 1u);
     EXPECT_EQ(etazeSkupiny.front()->GetPropertyAsInteger(QStringLiteral("VEK")), 50);
     EXPECT_EQ(etazeSkupiny.front()->GetDrevinaMN()->Count(), 0); // the repeated storey's species are skipped with it
     ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_TRUE(zpravy.front().endsWith(QStringLiteral(" vyskytuje se duplicitní označení etáže.")));
+    EXPECT_TRUE(zpravy.front().contains(QStringLiteral(" vyskytuje se duplicitní označení etáže. Řádek s ID %1 tabulky ETAZ.DB ")
+                                            .arg(druha)))
+        << zpravy.front().toStdString();
 }
 
 TEST(Compartment97, AHeaderWithoutFellingBudgetsLoadsMinusOne)
@@ -591,5 +597,34 @@ TEST(Compartment97, ALinkToNoParentIsNamedAndTheUnitIsNotWhole)
             << zpravy.front().toStdString();
         EXPECT_LT(porostu, cely.Pocty.at(QStringLiteral("TPorost")));
         EXPECT_GT(porostu, 0);
+    }
+}
+
+// A blank link, and a link that moves a row under a parent holding a row
+// of its designation, leave the row out with the rows below it like a link
+// to no parent: the row is named in one message and the unit is not whole.
+TEST(Compartment97, ABlankOrMovedLinkIsNamedAndTheUnitIsNotWhole)
+{
+    const TStrom cely = [] {
+        QTemporaryDir tmp;
+        return Nacti(storagetest97::KopieSady(tmp, QStringLiteral("ZDROJ97")));
+    }();
+    for (const storagetest97::TPripadVazby& p : storagetest97::PrazdneAPresunuteVazby()) {
+        SCOPED_TRACE(p.Popis().toStdString());
+        QTemporaryDir tmp;
+        const QString adresar = storagetest97::KopieSady(tmp, QStringLiteral("ZDROJ97"));
+        storagetest97::NastavVazbu(adresar, p);
+        const auto celek = OtevriCelek(adresar);
+        QStringList zpravy;
+        int prvku = 0;
+        while (forest::TOddeleni* odd = celek->NactiDalsiOddeleni(zpravy))
+            storage::ProjdiOddeleni(*odd, [&](TObecnyLesniPrvek&) { ++prvku; });
+        EXPECT_EQ(celek->PocetNenactenychOddeleni(), 1);
+        ASSERT_EQ(zpravy.size(), 1) << zpravy.join('\n').toStdString();
+        EXPECT_TRUE(zpravy.front().contains(p.Zprava)) << zpravy.front().toStdString();
+        int vsech = 0;
+        for (const auto& [trida, pocet] : cely.Pocty)
+            vsech += pocet;
+        EXPECT_LT(prvku, vsech);
     }
 }

@@ -3,6 +3,7 @@
 // the open when the header cannot be read.
 #include "tools/lhcinfo/tests/damagedsets.h"
 #include "tools/lhcinfo/tests/beh.h"
+#include "storage/paradox97/tests/vazby97.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -62,6 +63,26 @@ TEST(LhcInfoDamaged, AStandWithADamagedLinkIsNamedAndTheUnitIsNotWhole)
         const QStringList vystup = b.Vystup.split(QLatin1Char('\n'));
         EXPECT_TRUE(vystup.contains(QStringLiteral("TOddeleni\t4"))) << b.Vystup.toStdString();
         EXPECT_TRUE(vystup.contains(QStringLiteral("TPorost\t24"))) << b.Vystup.toStdString();
+    }
+}
+
+// A first-generation row with a blank link, or one moved under a parent
+// that holds its designation, is named and the unit is not whole, as a row
+// linked to no parent.
+TEST(LhcInfoDamaged, ABlankOrMovedLinkIsNamedAndTheUnitIsNotWhole)
+{
+    const TBeh cely = Spust(Zaklad() << kVzorky + QStringLiteral("/ZDROJ97"));
+    ASSERT_EQ(cely.Kod, 0) << cely.Chyby.toStdString();
+    for (const storagetest97::TPripadVazby& p : storagetest97::PrazdneAPresunuteVazby()) {
+        SCOPED_TRACE(p.Popis().toStdString());
+        QTemporaryDir tmp;
+        const QString sada = tmp.filePath(QStringLiteral("ZDROJ97"));
+        KopirujSadu(kVzorky + QStringLiteral("/ZDROJ97"), sada);
+        storagetest97::NastavVazbu(sada, p);
+        const TBeh b = Spust(Zaklad() << sada);
+        EXPECT_EQ(b.Kod, 1);
+        EXPECT_TRUE(b.Chyby.contains(p.Zprava)) << b.Chyby.toStdString();
+        EXPECT_NE(b.Vystup, cely.Vystup); // the summary counts fewer elements
     }
 }
 

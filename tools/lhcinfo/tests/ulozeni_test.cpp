@@ -9,6 +9,7 @@
 #include "platform/fs/atomicfile.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tableset.h"
+#include "storage/paradox97/tests/vazby97.h"
 #include "tools/lhcinfo/tests/beh.h"
 
 #include <QDir>
@@ -309,6 +310,40 @@ std::string RozdilneSoubory(const std::map<QString, QString>& a, const std::map<
         if (!a.count(jmeno))
             jmena << jmeno;
     return jmena.join(' ').toStdString();
+}
+
+// A unit that did not load whole (a row of DILEC, POROST, ETAZ or DREVINA
+// linked to no parent, blank, or moved under a parent holding its
+// designation) is saved nowhere: the row is named, the answer is 1, and
+// every file of the target keeps its bytes, nothing is left beside it.
+TEST_F(UlozeniCelku, AUnitThatDidNotLoadWholeIsSavedNowhereAndTheTargetKeepsEveryByte)
+{
+    Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), cil_);
+    QTemporaryDir zdroje;
+    // The same save of the whole sample changes the target: the check sees a write.
+    {
+        const std::map<QString, QString> pred = SouboryPodrobne(tmp_.path());
+        const TBeh b = Uloz(kVzorky + QStringLiteral("/ZDROJ97"));
+        ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+        ASSERT_NE(RozdilneSoubory(pred, SouboryPodrobne(tmp_.path())), "");
+    }
+    std::vector<storagetest97::TPripadVazby> pripady = storagetest97::VazbyBezRodice();
+    for (const storagetest97::TPripadVazby& p : storagetest97::PrazdneAPresunuteVazby())
+        pripady.push_back(p);
+    for (size_t i = 0; i < pripady.size(); ++i) {
+        const storagetest97::TPripadVazby& p = pripady[i];
+        SCOPED_TRACE(p.Popis().toStdString());
+        const QString zdroj = zdroje.filePath(QStringLiteral("ZDROJ97_%1").arg(i));
+        lhcinfotest::Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), zdroj);
+        storagetest97::NastavVazbu(zdroj, p);
+        const std::map<QString, QString> pred = SouboryPodrobne(tmp_.path());
+        const TBeh b = Uloz(zdroj);
+        EXPECT_EQ(b.Kod, 1);
+        EXPECT_TRUE(b.Chyby.contains(p.Zprava)) << b.Chyby.toStdString();
+        EXPECT_TRUE(b.Chyby.contains(QStringLiteral("Celek se nenačetl celý, do %1 nebyl uložen; %1 zůstal beze změny.").arg(cil_)))
+            << b.Chyby.toStdString();
+        EXPECT_EQ(RozdilneSoubory(pred, SouboryPodrobne(tmp_.path())), "");
+    }
 }
 
 // A link planted inside the target (to a user's private file, to a

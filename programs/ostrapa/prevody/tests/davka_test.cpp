@@ -8,6 +8,7 @@
 #include "programs/ostrapa/prevody/ramec.h"
 #include "programs/ostrapa/prevody/katalog.h"
 #include "programs/ostrapa/prevody/varovani.h"
+#include "storage/paradox97/tests/vazby97.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/pxcheck.h"
@@ -237,6 +238,59 @@ TEST_F(Davka, AFirstGenerationLinkToNoParentRefusesTheTransfer)
         EXPECT_TRUE(b.Chyby.contains(QStringLiteral(" má ve sloupci VAZBA "))) << b.Chyby.toStdString();
         EXPECT_EQ(b.Posledni(), QStringLiteral("Převod nebyl proveden."));
         EXPECT_FALSE(QFileInfo::exists(cil));
+    }
+}
+
+// A first-generation unit that did not load whole (a row linked to no
+// parent, blank, or moved under a parent holding its designation) is not
+// transferred into a set that holds the unit either: the row is named, the
+// run ends with 1, and every file of the target and of its folder keeps
+// its bytes.
+TEST_F(Davka, AUnitThatDidNotLoadWholeLeavesAnExistingTargetByteForByte)
+{
+    const QString cil = Cesta(QStringLiteral("cil/CIL"));
+    const auto prevod = [&](const QString& zdroj) {
+        return Spust({QStringLiteral("--batch"), QStringLiteral("97do98"), zdroj, cil, QStringLiteral("--odpoved"),
+                      ostrapa::kDotazKura + QStringLiteral("=Ne"), QStringLiteral("--odpoved"),
+                      ostrapa::kDotazVymazani + QStringLiteral("=Ano")});
+    };
+    // The target holds the unit with a storey's age changed since; the
+    // transfer of the whole unit writes it back, so the check sees a write.
+    const auto zmenVek = [&] {
+        platform::db::TTable t;
+        t.SetTableName(QDir(cil).filePath(QStringLiteral("ETAZ.DB")));
+        t.Open();
+        t.First();
+        t.Edit();
+        t.FieldByName(QStringLiteral("VEK")).SetAsInteger(t.FieldByName(QStringLiteral("VEK")).AsInteger() + 1);
+        t.Post();
+    };
+    ASSERT_EQ(prevod(Cesta(QStringLiteral("data/ZDROJ97"))).Kod, 0);
+    zmenVek();
+    {
+        const auto pred = Otisk(Cesta(QStringLiteral("cil")));
+        const TBeh b = prevod(Cesta(QStringLiteral("data/ZDROJ97")));
+        ASSERT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+        ASSERT_TRUE(Otisk(Cesta(QStringLiteral("cil"))) != pred);
+    }
+    zmenVek();
+    // One link to no parent of each table, and every blank and moved link.
+    const std::vector<storagetest97::TPripadVazby> bezRodice = storagetest97::VazbyBezRodice();
+    std::vector<storagetest97::TPripadVazby> pripady{bezRodice[0], bezRodice[5], bezRodice[10], bezRodice[15]};
+    for (const storagetest97::TPripadVazby& p : storagetest97::PrazdneAPresunuteVazby())
+        pripady.push_back(p);
+    for (size_t i = 0; i < pripady.size(); ++i) {
+        const storagetest97::TPripadVazby& p = pripady[i];
+        SCOPED_TRACE(p.Popis().toStdString());
+        const QString zdroj = Cesta(QStringLiteral("vazby/ZDROJ97_%1").arg(i));
+        Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), zdroj);
+        storagetest97::NastavVazbu(zdroj, p);
+        const auto pred = Otisk(Cesta(QStringLiteral("cil")));
+        const TBeh b = prevod(zdroj);
+        EXPECT_EQ(b.Kod, 1) << b.Chyby.toStdString();
+        EXPECT_TRUE(b.Chyby.contains(p.Zprava)) << b.Chyby.toStdString();
+        EXPECT_EQ(b.Posledni(), QStringLiteral("Převod nebyl proveden."));
+        EXPECT_TRUE(Otisk(Cesta(QStringLiteral("cil"))) == pred);
     }
 }
 

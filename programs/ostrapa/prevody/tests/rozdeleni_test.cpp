@@ -10,6 +10,7 @@
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "platform/db/table.h"
+#include "tools/lhcinfo/tests/damagedsets.h"
 #include "unit/core/lesnicelek.h"
 
 #include <QDir>
@@ -124,6 +125,23 @@ TEST_F(RozdeleniSady, StandGroupsMoveToTheCompartmentOfTheirLargestRow)
     EXPECT_EQ(Skupiny(cil2, QStringLiteral("80")), skupiny_);
     EXPECT_EQ(Spust(QStringLiteral("rozdeleni"), porosty, Cesta(QStringLiteral("data/CIL3")), chyby), 1);
     EXPECT_TRUE(chyby.contains(QStringLiteral("chybí sloupce SKUPINA, CISLO"))) << chyby.toStdString();
+}
+
+// A compartment of the source that does not load (a damaged row) would
+// leave its parts out of the new compartments: the change is refused with
+// the message naming it, and the target is not made.
+TEST_F(RozdeleniSady, ASourceCompartmentThatDoesNotLoadRefusesTheChange)
+{
+    lhcinfo::testy::Poskod(Cesta(QStringLiteral("data/ZDROJ")), QStringLiteral("PS.DB"),
+                           {.TextovySloupec = QStringLiteral("ID"), .TextPrvnihoRadku = QStringLiteral("x1")});
+    const QString tabulka = Cesta(QStringLiteral("R.DB"));
+    Tabulka(tabulka, {"ODDELENI", "DILEC", "POROST", "SKUPINA", "PLOCHA", "NOddeleni", "CISLO"},
+            {{odd_, dil_, por_, skupiny_[0], "1", "50", "1"}});
+    const QString cil = Cesta(QStringLiteral("data/CIL"));
+    QString chyby;
+    EXPECT_EQ(Spust(QStringLiteral("rozdeleni"), tabulka, cil, chyby), 1) << chyby.toStdString();
+    EXPECT_TRUE(chyby.contains(QStringLiteral("Oddělení %1 nelze načíst").arg(odd_))) << chyby.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cil));
 }
 
 } // namespace

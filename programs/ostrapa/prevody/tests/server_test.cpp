@@ -4,6 +4,7 @@
 // the second time.
 #include "programs/ostrapa/prevody/davka.h"
 #include "programs/ostrapa/prevody/tests/sady.h"
+#include "storage/paradox97/tests/vazby97.h"
 #include "forest/model/unittree.h"
 #include "platform/db/testing/pgcluster.h"
 #include "tools/lhcinfo/lhcinfo.h"
@@ -81,6 +82,30 @@ TEST_F(Server, AFirstGenerationSetIntoTheLhpDatabaseAndBack)
     const TBeh z = Spust({QStringLiteral("--batch"), QStringLiteral("rzm-98"), par[0], par[1], zpet});
     ASSERT_EQ(z.Kod, 0) << z.Chyby.toStdString();
     EXPECT_EQ(forest::CislaOddeleniParadox(zpet), forest::CislaOddeleniParadox(zdroj));
+}
+
+// A first-generation unit that did not load whole goes into the database
+// neither by Ostrapa nor by lhcinfo: each names the row and ends with 1,
+// and nothing of the unit is there (the whole unit goes in afterwards,
+// which a unit already there would refuse).
+TEST_F(Server, AUnitThatDidNotLoadWholeLeavesTheDatabaseAsItWas)
+{
+    const std::vector<storagetest97::TPripadVazby> bezRodice = storagetest97::VazbyBezRodice();
+    const std::vector<storagetest97::TPripadVazby> jine = storagetest97::PrazdneAPresunuteVazby();
+    for (const storagetest97::TPripadVazby& p : {bezRodice[15], jine[0], jine[6]}) {
+        SCOPED_TRACE(p.Popis().toStdString());
+        const QString zdroj = Cesta(QStringLiteral("vazby/ZDROJ97_%1").arg(p.Tabulka));
+        QDir(zdroj).removeRecursively();
+        Kopiruj(kVzorky + QStringLiteral("/ZDROJ97"), zdroj);
+        storagetest97::NastavVazbu(zdroj, p);
+        const TBeh b = Spust({QStringLiteral("--batch"), QStringLiteral("97-rzm"), zdroj});
+        EXPECT_EQ(b.Kod, 1) << b.Chyby.toStdString();
+        EXPECT_TRUE(b.Chyby.contains(p.Zprava)) << b.Chyby.toStdString();
+        EXPECT_EQ(b.Posledni(), QStringLiteral("Převod nebyl proveden."));
+        EXPECT_EQ(Lhcinfo({QStringLiteral("--uloz-lhp"), QStringLiteral("LHP"), zdroj}), 1);
+    }
+    const TBeh cely = Spust({QStringLiteral("--batch"), QStringLiteral("97-rzm"), Cesta(QStringLiteral("data/ZDROJ97"))});
+    EXPECT_EQ(cely.Kod, 0) << cely.Chyby.toStdString();
 }
 
 // A unit already in the database is refused with advice that works: the

@@ -19,6 +19,8 @@
 #include "storage/paradox97/tests/fixture97.h"
 #include "unit/core/unittools.h"
 #include "framework/kernel/classes.h"
+#include "framework/kernel/propaccess.h"
+#include "framework/kernel/stringlist.h"
 #include "storage/paradox98/tests/fixture.h"
 
 #include <gtest/gtest.h>
@@ -383,6 +385,90 @@ TEST(UnitBinding, AFreshUnitAndItsDirectories)
     for (const auto& c : pripady) {
         celek.SetAdrStandardIniFile(QLatin1String(c.ini));
         EXPECT_EQ(celek.AdresarPlavau(), QLatin1String(c.plava)) << c.ini;
+    }
+}
+
+// The management-set directory follows how the unit says it was loaded:
+// the Paradox sets' from their data module (on a directory that exists),
+// else the auxiliary data directory of the unit's entry in a list of units.
+TEST(UnitBinding, TheManagementSetDirectoryFollowsHowTheUnitWasLoaded)
+{
+    QTemporaryDir tmp;
+    forest::TNastaveniCelku n;
+    const QString zdroj = KopieVzorku(tmp, n);
+    const QString phs = tmp.filePath(QStringLiteral("DATA/PHS"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PHS"), phs);
+    const QString pomocna = tmp.filePath(QStringLiteral("POMDAT"));
+    struct {
+        const char* jak;
+        bool sPomocnou;
+        QString phs;
+    } const pripady[] = {
+        {"Zevlo98-Paradox", false, phs}, {"Zevlo98-Paradox", true, phs},
+        // No first-generation module is held: the one made on the set's
+        // directory has the same PHS beside it.
+        {"Zevlo97-Paradox", false, phs}, {"LHP160", false, QString()}, {"", false, QString()},
+        {"LHP160", true, pomocna},       {"Zevlo-FST", true, pomocna},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.jak) + (c.sPomocnou ? " +pomdat" : ""));
+        forest::TLesniCelek celek(n);
+        QString chyba;
+        ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+        EXPECT_EQ(celek.PHSNazev(), phs); // as opened
+        celek.SetJakBylNacten(QLatin1String(c.jak));
+        celek.SetAdresarPomDat(c.sPomocnou ? pomocna : QString());
+        EXPECT_EQ(celek.PHSNazev(), c.phs);
+        EXPECT_EQ(framework::GetPropText(&celek, QStringLiteral("PHSNazev")), c.phs);
+    }
+    // A management-set directory that does not exist is none.
+    forest::TLesniCelek celek(n);
+    QString chyba;
+    ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+    ASSERT_TRUE(QDir(phs).removeRecursively());
+    EXPECT_TRUE(celek.PHSNazev().isEmpty());
+}
+
+// The export list read by name on the unit is made on the first request
+// from UnivExp.ini beside the program and kept in the header; a unit not
+// loaded from a Paradox set gets none and the user is told.
+TEST(UnitBinding, TheExportListIsMadeOnTheFirstRequestByName)
+{
+    QTemporaryDir tmp;
+    forest::TNastaveniCelku n;
+    const QString zdroj = KopieVzorku(tmp, n);
+    QFile ini(tmp.filePath(QStringLiteral("UnivExp.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[PolozkyStandardu_ExportDoStandardu]\r\nLHC_KOD=ANO\r\nODD=NE\r\n");
+    ini.close();
+    for (const char* jak : {"Zevlo98-Paradox", "Zevlo97-Paradox", "LHP160", ""}) {
+        SCOPED_TRACE(jak);
+        const bool paradox = QLatin1String(jak).startsWith(QLatin1String("Zevlo"));
+        platform::ScriptedInteraction ui;
+        forest::TLesniCelek celek(n);
+        QString chyba;
+        ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+        celek.SetJakBylNacten(QLatin1String(jak));
+        auto* seznam = dynamic_cast<forest::TLesniStringListElement*>(
+            framework::GetPropObject(&celek, QStringLiteral("SeznamExportStandard")));
+        if (!paradox) {
+            EXPECT_EQ(seznam, nullptr);
+            EXPECT_EQ(ui.Texts(QStringLiteral("warn")), QStringList{QStringLiteral("Nevím jak byl načten lesní celek.")});
+            continue;
+        }
+        ASSERT_NE(seznam, nullptr);
+        EXPECT_EQ(seznam->Name(), QStringLiteral("SeznamExportStandard"));
+        ASSERT_NE(seznam->StringListElement(), nullptr);
+        EXPECT_EQ(seznam->StringListElement()->GetCount(), 2);
+        EXPECT_EQ(seznam->StringListElement()->GetItemName(0), QStringLiteral("LHC_KOD"));
+        // Kept in the header, where every element below finds it, and the
+        // same on every later request, however the unit is said to be
+        // loaded by then.
+        EXPECT_EQ(celek.LHC()->FindElementByName(QStringLiteral("SeznamExportStandard")), seznam);
+        EXPECT_EQ(celek.LHC()->GetSeznamExportStandard(), seznam);
+        celek.SetJakBylNacten(QStringLiteral("LHP160"));
+        EXPECT_EQ(framework::GetPropObject(&celek, QStringLiteral("SeznamExportStandard")), seznam);
+        EXPECT_TRUE(ui.Events().isEmpty());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "forest/model/members.h"
 #include "forest/model/mzd.h"
 #include "forest/model/sets.h"
+#include "forest/model/settings.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/standrows.h"
 #include "forest/model/stockentry.h"
@@ -158,6 +159,9 @@ void DopocitejUdaje(TDrevina& drevina)
         const TEtaz* etaz = drevina.OwnerEtaz();
         const double zakm = etaz ? etaz->ZAKM : 0;
         drevina.VYCETNI_ZAKLADNA = std::round(zakm / 10 * TabulkovaZakladna(drevina) * drevina.ZAST / 100);
+        // The yield tables' stock is over bark: stored as it is, as the
+        // stock entry stores it, whatever bark the file's volumes were read with.
+        const TSKurou sKurou;
         drevina.SetPropertyAsString(QStringLiteral("ZAS_TAB_HA"),
                                     drevina.GetPropertyAsString(QStringLiteral("VypoctenaTabulkovaZasoba")));
     } catch (const std::exception&) {

@@ -308,6 +308,11 @@ bool TLesniCelek::FreesOnRelease(framework::TElement* element)
     return element != lhc_.get() && inherited::FreesOnRelease(element);
 }
 
+framework::TOwnerEntity* TLesniCelek::GetSeznamExportStandard()
+{
+    return SeznamStandardu<&TSeznamyStandarduFST::SeznamExportStandard>();
+}
+
 // The header's own children, never asked through the owners: the header
 // asks the unit when it lacks them.
 framework::TOwnerEntity* TLesniCelek::GetCiselnik() { return lhc_ ? lhc_->FindElementOfClass<tciselnik>() : nullptr; }
@@ -341,13 +346,29 @@ void TLesniCelek::SetOvr(storage::TOvr* ovr) { PripojModul(ovr97_, ovr, kZdrojPa
 
 QString TLesniCelek::PHSNazev() const
 {
-    // Only the Paradox sets have a management-set directory beside them.
-    if (adresar_.isEmpty() || (druh_ != kZdrojParadox97 && druh_ != kZdrojParadox98))
-        return {};
-    QDir rodic(adresar_);
-    rodic.cdUp();
-    const QString phs = platform::ResolveInDir(rodic.path(), QStringLiteral("PHS"));
-    return QFileInfo(phs).isDir() ? phs : QString();
+    // The management-set directory of the data module of the generation the
+    // unit says it was loaded from; a module not held is the one that would
+    // be made on the set's directory, with "PHS" beside it. Empty while that
+    // directory does not exist: callers take empty for "no management set".
+    const auto zModulu = [this](const auto& modul) -> QString {
+        QString phs;
+        if (modul) {
+            phs = modul->AdresarPHS();
+        } else {
+            QDir rodic(ZdrojNazev());
+            phs = rodic.cdUp() ? platform::ResolveInDir(rodic.path(), QStringLiteral("PHS")) : QString();
+        }
+        return !phs.isEmpty() && QFileInfo(phs).isDir() ? phs : QString();
+    };
+    QString phs;
+    if (jakBylNacten_ == QLatin1String("Zevlo97-Paradox"))
+        phs = zModulu(ovr97_);
+    else if (jakBylNacten_ == QLatin1String("Zevlo98-Paradox"))
+        phs = zModulu(ovr_);
+    // Else the auxiliary data directory of the unit's entry in a list of units.
+    if (phs.isEmpty())
+        phs = adresarPomDat_;
+    return phs;
 }
 
 QString TLesniCelek::ZdrojNazev() const
@@ -569,6 +590,9 @@ bool TLesniCelek::PripojNove(QString& chyba)
             return false;
         }
     }
+    // The module held says how the unit is loaded (its management-set
+    // directory is read from here on).
+    jakBylNacten_ = QStringLiteral("Zevlo98-Paradox");
     storage::PripojCiselnik_DB98(*ciselnik, *ovr_, volby.AdresarCiselniku, PHSNazev(), tabulkyPhs_);
     if (!NactiCiselnikyPhs(chyba))
         return false;
@@ -609,8 +633,10 @@ bool TLesniCelek::OtevriDalsiDruh(tciselnik& ciselnik, QString& chyba)
     } else {
         if (!ovr97_)
             ovr97_ = OtevriOvr97(adresar_, nastaveni_, chyba);
-        if (ovr97_)
+        if (ovr97_) {
+            jakBylNacten_ = QStringLiteral("Zevlo97-Paradox"); // as the module held says
             PripojZdroj(VytvorZdroj97(*ovr97_, nastaveni_, ciselnik, tabulkyPhs_));
+        }
     }
     if (!zdroj_) {
         if (chyba.isEmpty())

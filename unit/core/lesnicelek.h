@@ -205,7 +205,8 @@ public:
     // The unit's own auxiliary data directory, where the compartment list
     // of a Paradox set (OddSezn.VRD) and the compartment index of an
     // exchange directory are cached, each used while it is newer than the
-    // files it lists; empty (the default): no cache.
+    // files it lists; empty (the default): no cache. It also stands for the
+    // management-set directory of a unit not loaded from a Paradox set.
     const QString& AdresarPomDat() const { return adresarPomDat_; }
     void SetAdresarPomDat(const QString& adresar) { adresarPomDat_ = adresar; }
     void SetAdresarSpolecnychPomDat(const QString& adresar) { adresarSpolecnychPomDat_ = adresar; }
@@ -278,13 +279,19 @@ public:
     void SetJakBylNacten(const QString& jak) { jakBylNacten_ = jak; }
     const QString& adresarObecnychDatLHP() const { return adresar_; }
     void SetadresarObecnychDatLHP(const QString& adresar) { adresar_ = adresar; }
-    // The management-set directory: "PHS" beside the data directory of a
-    // Paradox set (kinds 1 and 2) when it exists; empty otherwise.
+    // The management-set directory: for a unit loaded from a Paradox set
+    // (JakBylNacten "Zevlo97-Paradox" or "Zevlo98-Paradox") that of the
+    // data module of its generation, when it exists; else the auxiliary
+    // data directory (AdresarPomDat, empty by default).
     QString PHSNazev() const;
     TLHC* LHC() const;
     // The header's code lists; nullptr before a source is bound.
     framework::TOwnerEntity* GetCiselnik() override;
     framework::TOwnerEntity* GetciselVardoOwnEnt() override;
+    // The export list of the exchange files (TSeznamyStandarduFST), made on
+    // first request and kept in the header; nullptr, with the unit's
+    // message, for a unit not loaded from a Paradox set.
+    framework::TOwnerEntity* GetSeznamExportStandard() override;
     // The unit's forest-record set: a child of the header, made empty with
     // it when the unit binds its source, so that the presentation row's
     // bark-beetle columns and the storeys' record rows read the records a

@@ -5,6 +5,7 @@
 #include "forest/codelists/cishs.h"
 #include "forest/model/members.h"
 #include "forest/model/pripravaxml.h"
+#include "forest/model/settings.h"
 #include "platform/ui/scriptedinteraction.h"
 
 #include "forest/model/tests/modeltree.h"
@@ -163,6 +164,24 @@ TEST_F(PripravaXmlTest, ZkratkyAktualnichAPlochyZalesneni)
     druhy->ZAL_P = 0.10;
     DorovnejPlochyZalesneni(*etaz);
     EXPECT_NEAR(druhy->ZAL_P, 0.10, 1e-9);
+}
+
+// A species row read from the exchange gets the yield tables' stock over
+// bark, whether the file's volumes were read as under bark or not.
+TEST_F(PripravaXmlTest, ImportovanaDrevinaDostaneTabulkovouZasobuSKurou)
+{
+    for (const bool bezKury : {false, true}) {
+        framework::TOwned<TLHC> lhc = Unit();
+        TDrevina* d = Species(Storey(Group(Stand(lhc.get()), QStringLiteral("1a"), 1.0), QStringLiteral("1")),
+                              QStringLiteral("SM"), 60);
+        d->TLOUSTKA = 21;
+        d->VYSKA = 15;
+        const qint32 tabulkova = d->GetPropertyAsInteger(QStringLiteral("VypoctenaTabulkovaZasoba"));
+        ASSERT_GT(tabulkova, 0);
+        const TPrepinacKury kura(bezKury);
+        DopocitejUdaje(*d);
+        EXPECT_EQ(d->StoredZAS_TAB_HA, tabulkova) << bezKury;
+    }
 }
 
 } // namespace

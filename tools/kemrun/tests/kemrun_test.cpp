@@ -208,4 +208,34 @@ TEST(Kemrun, TheUnitsListsAndSourceNameByName)
     EXPECT_EQ(r.Out.toStdString(), ocekavano.join(u'\n').toStdString());
 }
 
+// The export list and the management-set directory read by name follow how
+// the unit says it was loaded: the list is made on its first request (from
+// UnivExp.ini beside the program) and kept; a unit said to come from other
+// data gets none on a first request and no management-set directory.
+TEST(Kemrun, TheExportListAndManagementSetDirectoryByName)
+{
+    QTemporaryDir dir;
+    for (const char* jmeno : {"ZDROJ", "CISELNIK", "PHS"})
+        KopirujVzorek(jmeno, dir);
+    const QString data = dir.filePath(QStringLiteral("ZDROJ"));
+    const QString phs = dir.filePath(QStringLiteral("PHS"));
+    const QString cti = QStringLiteral("  e := c.SeznamExportStandard;\n"
+                                       "  IF e = NIL THEN Say('NIL') ELSE Say(e.Name);\n"
+                                       "  Say('[' + c.PHSNazev + ']');\n");
+    const QString lhp = QStringLiteral("  c.JakBylNacten := 'LHP160';\n");
+    const QString seznam = QStringLiteral("SeznamExportStandard");
+    struct {
+        QString telo;
+        QStringList out;
+    } const pripady[] = {
+        {cti + lhp + cti, {seznam, QLatin1Char('[') + phs + QLatin1Char(']'), seznam, QStringLiteral("[]")}},
+        {lhp + cti, {QStringLiteral("NIL"), QStringLiteral("[]")}},
+    };
+    for (const auto& c : pripady) {
+        const TResult r = RunText(NadCelkem(QStringLiteral("  e: Element := NIL;\n") + c.telo), {QStringLiteral("--data"), data});
+        EXPECT_EQ(r.Exit, 0) << r.Err.toStdString();
+        EXPECT_EQ(r.Out.toStdString(), (c.out.join(u'\n') + QLatin1Char('\n')).toStdString());
+    }
+}
+
 } // namespace

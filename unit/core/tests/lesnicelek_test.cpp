@@ -3,6 +3,8 @@
 #include "forest/records/lhevidence.h"
 #include "forest/codelists/ciselvardo.h"
 #include "forest/codelists/zaznamy.h"
+#include "forest/model/operations.h"
+#include "forest/model/settings.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
 #include "forest/row/evidencejednotky.h"
@@ -19,6 +21,8 @@
 #include "storage/paradox97/tests/fixture97.h"
 #include "unit/core/unittools.h"
 #include "framework/kernel/classes.h"
+#include "framework/kernel/propaccess.h"
+#include "framework/kernel/stringlist.h"
 #include "storage/paradox98/tests/fixture.h"
 
 #include <gtest/gtest.h>
@@ -384,6 +388,171 @@ TEST(UnitBinding, AFreshUnitAndItsDirectories)
         celek.SetAdrStandardIniFile(QLatin1String(c.ini));
         EXPECT_EQ(celek.AdresarPlavau(), QLatin1String(c.plava)) << c.ini;
     }
+}
+
+// The management-set directory follows how the unit says it was loaded:
+// the Paradox sets' from their data module (on a directory that exists),
+// else the auxiliary data directory of the unit's entry in a list of units.
+TEST(UnitBinding, TheManagementSetDirectoryFollowsHowTheUnitWasLoaded)
+{
+    QTemporaryDir tmp;
+    forest::TNastaveniCelku n;
+    const QString zdroj = KopieVzorku(tmp, n);
+    const QString phs = tmp.filePath(QStringLiteral("DATA/PHS"));
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PHS"), phs);
+    const QString pomocna = tmp.filePath(QStringLiteral("POMDAT"));
+    struct {
+        const char* jak;
+        bool sPomocnou;
+        QString phs;
+    } const pripady[] = {
+        {"Zevlo98-Paradox", false, phs}, {"Zevlo98-Paradox", true, phs},
+        // No first-generation module is held: the one made on the set's
+        // directory has the same PHS beside it.
+        {"Zevlo97-Paradox", false, phs}, {"LHP160", false, QString()}, {"", false, QString()},
+        {"LHP160", true, pomocna},       {"Zevlo-FST", true, pomocna},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.jak) + (c.sPomocnou ? " +pomdat" : ""));
+        forest::TLesniCelek celek(n);
+        QString chyba;
+        ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+        EXPECT_EQ(celek.PHSNazev(), phs); // as opened
+        celek.SetJakBylNacten(QLatin1String(c.jak));
+        celek.SetAdresarPomDat(c.sPomocnou ? pomocna : QString());
+        EXPECT_EQ(celek.PHSNazev(), c.phs);
+        EXPECT_EQ(framework::GetPropText(&celek, QStringLiteral("PHSNazev")), c.phs);
+    }
+    // A management-set directory that does not exist is none.
+    forest::TLesniCelek celek(n);
+    QString chyba;
+    ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+    ASSERT_TRUE(QDir(phs).removeRecursively());
+    EXPECT_TRUE(celek.PHSNazev().isEmpty());
+}
+
+// The export list read by name on the unit is made on the first request
+// from UnivExp.ini beside the program and kept in the header; a unit not
+// loaded from a Paradox set gets none and the user is told.
+TEST(UnitBinding, TheExportListIsMadeOnTheFirstRequestByName)
+{
+    QTemporaryDir tmp;
+    forest::TNastaveniCelku n;
+    const QString zdroj = KopieVzorku(tmp, n);
+    QFile ini(tmp.filePath(QStringLiteral("UnivExp.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[PolozkyStandardu_ExportDoStandardu]\r\nLHC_KOD=ANO\r\nODD=NE\r\n");
+    ini.close();
+    for (const char* jak : {"Zevlo98-Paradox", "Zevlo97-Paradox", "LHP160", ""}) {
+        SCOPED_TRACE(jak);
+        const bool paradox = QLatin1String(jak).startsWith(QLatin1String("Zevlo"));
+        platform::ScriptedInteraction ui;
+        forest::TLesniCelek celek(n);
+        QString chyba;
+        ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+        celek.SetJakBylNacten(QLatin1String(jak));
+        auto* seznam = dynamic_cast<forest::TLesniStringListElement*>(
+            framework::GetPropObject(&celek, QStringLiteral("SeznamExportStandard")));
+        if (!paradox) {
+            EXPECT_EQ(seznam, nullptr);
+            EXPECT_EQ(ui.Texts(QStringLiteral("warn")), QStringList{QStringLiteral("Nevím jak byl načten lesní celek.")});
+            continue;
+        }
+        ASSERT_NE(seznam, nullptr);
+        EXPECT_EQ(seznam->Name(), QStringLiteral("SeznamExportStandard"));
+        ASSERT_NE(seznam->StringListElement(), nullptr);
+        EXPECT_EQ(seznam->StringListElement()->GetCount(), 2);
+        EXPECT_EQ(seznam->StringListElement()->GetItemName(0), QStringLiteral("LHC_KOD"));
+        // Kept in the header, where every element below finds it, and the
+        // same on every later request, however the unit is said to be
+        // loaded by then.
+        EXPECT_EQ(celek.LHC()->FindElementByName(QStringLiteral("SeznamExportStandard")), seznam);
+        EXPECT_EQ(celek.LHC()->GetSeznamExportStandard(), seznam);
+        celek.SetJakBylNacten(QStringLiteral("LHP160"));
+        EXPECT_EQ(framework::GetPropObject(&celek, QStringLiteral("SeznamExportStandard")), seznam);
+        EXPECT_TRUE(ui.Events().isEmpty());
+    }
+}
+
+// The species rows under an element of the tree.
+void Dreviny(framework::TElement& prvek, std::vector<forest::TDrevina*>& dreviny)
+{
+    if (auto* d = dynamic_cast<forest::TDrevina*>(&prvek))
+        dreviny.push_back(d);
+    if (framework::TEntity* entita = prvek.AsEntity())
+        for (int i = 0; i < entita->Count(); ++i)
+            if (framework::TElement* dite = entita->Element(i))
+                Dreviny(*dite, dreviny);
+}
+
+// The stocks of every species row of a set's DREVINA.DB, each row as text,
+// sorted (the rows' IDs are no part of it).
+QStringList ZasobyDrevin(const QString& adresar)
+{
+    platform::db::TTable t;
+    t.SetDatabaseName(adresar);
+    t.SetTableName(QStringLiteral("DREVINA.DB"));
+    t.SetReadOnly(true);
+    t.Open();
+    QStringList radky;
+    for (t.First(); !t.Eof(); t.Next()) {
+        QStringList r;
+        for (const char* sloupec : {"DR_ZKR", "ZAST", "DR_ZAS_CELK", "ZAS_TAB_HA", "DR_ZAS_HA"})
+            r << t.FieldByName(QLatin1String(sloupec)).AsString().trimmed();
+        radky << r.join(QLatin1Char(' '));
+    }
+    radky.sort();
+    return radky;
+}
+
+// Every species row of the sample stores the table stock and the stock per
+// hectare that the model's recomputation of a row whose total stock was
+// typed in gives; a save of the opened sample into another set stores the
+// same values.
+TEST(UnitSample, EverySpeciesRowStoresTheStocksTheModelComputes)
+{
+    QTemporaryDir tmp;
+    forest::TNastaveniCelku n;
+    const QString zdroj = KopieVzorku(tmp, n);
+    storagetest::Kopiruj(storagetest::Vzorky() + QStringLiteral("/PHS"), tmp.filePath(QStringLiteral("DATA/PHS")));
+    forest::TLesniCelek celek(n);
+    QString chyba;
+    ASSERT_TRUE(celek.Otevri(zdroj, chyba)) << chyba.toStdString();
+    const QString kopie = tmp.filePath(QStringLiteral("KOPIE/ZDROJ"));
+    std::unique_ptr<storage::TOvr98> cil =
+        forest::TLesniCelek::OtevriCil(kopie, storagetest::Vzorky() + QStringLiteral("/PRAZDDATA/ZDROJ"), chyba);
+    ASSERT_NE(cil, nullptr) << chyba.toStdString();
+    ASSERT_TRUE(celek.UlozHlavickuDo(*cil, chyba)) << chyba.toStdString();
+    QStringList rozdily;
+    int radku = 0;
+    QStringList zpravy;
+    while (forest::TOddeleni* odd = celek.NactiDalsiOddeleni(zpravy)) {
+        // Saved before the recomputation below touches it.
+        ASSERT_TRUE(celek.UlozOddeleniDo(*odd, *cil, chyba)) << chyba.toStdString();
+        std::vector<forest::TDrevina*> dreviny;
+        Dreviny(*odd, dreviny);
+        for (forest::TDrevina* d : dreviny) {
+            ++radku;
+            const forest::TSKurou sKurou;
+            const qint32 tabulkova = d->StoredZAS_TAB_HA, naHa = d->StoredDR_ZAS_HA, celkem = d->StoredDR_ZAS_CEL;
+            EXPECT_GT(tabulkova, 0);
+            EXPECT_EQ(naHa > 0, celkem > 0);
+            const QString zpusob = d->ZPZADZAS;
+            d->ZPZADZAS = QStringLiteral("2"); // the total stock typed in
+            ASSERT_TRUE(forest::ProvedOperaci(*d, QStringLiteral("VypoctiZasoby")));
+            d->ZPZADZAS = zpusob;
+            if (d->StoredZAS_TAB_HA != tabulkova || d->StoredDR_ZAS_HA != naHa || d->StoredDR_ZAS_CEL != celkem)
+                rozdily << QStringLiteral("%1: %2 %3 %4 -> %5 %6 %7")
+                               .arg(d->GetPropertyAsString(QStringLiteral("CeleOznaceni")))
+                               .arg(tabulkova).arg(naHa).arg(celkem)
+                               .arg(d->StoredZAS_TAB_HA).arg(d->StoredDR_ZAS_HA).arg(d->StoredDR_ZAS_CEL);
+        }
+    }
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
+    EXPECT_EQ(radku, 69);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    cil.reset();
+    EXPECT_EQ(ZasobyDrevin(kopie).join(u'\n').toStdString(), ZasobyDrevin(zdroj).join(u'\n').toStdString());
 }
 
 // A program may create the module itself and hand it to the unit: the

@@ -320,6 +320,15 @@ TEST(ImportXml, HlavickaMajiteleAUdajePorostuTamAZpet)
     const QStringList majitele = Majitele(t.Vzorek.Adresar);
     EXPECT_EQ(majitele.size(), 5);
     EXPECT_EQ(Majitele(t.Prazdny.Adresar), majitele);
+    // A copy of the template set, whose code lists hold no owner: each is
+    // added with its kind and name.
+    QTemporaryDir sablona;
+    for (const char* adresar : {"ZDROJ", "PHS"})
+        Kopiruj(kVzorky + QStringLiteral("/PRAZDDATA/") + QLatin1String(adresar), sablona.filePath(QLatin1String(adresar)));
+    ASSERT_TRUE(melvoj::ReadWithPxlib(sablona.filePath(QStringLiteral("PHS")), QStringLiteral("MAJETKY.DB")).rows.empty());
+    const TBeh doSablony = Spust(QStringList{QStringLiteral("--import-xml"), t.Xml, sablona.filePath(QStringLiteral("ZDROJ"))} + Ciselnik());
+    ASSERT_EQ(doSablony.Kod, 0) << doSablony.Chyby.toStdString();
+    EXPECT_EQ(Majitele(sablona.filePath(QStringLiteral("ZDROJ"))), majitele);
 
     const TBeh znovu = Spust(QStringList{QStringLiteral("--export-xml"), t.Prazdny.Adresar, t.Prazdny.Cil()} + Ciselnik());
     ASSERT_EQ(znovu.Kod, 0) << znovu.Chyby.toStdString();

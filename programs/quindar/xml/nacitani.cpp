@@ -215,9 +215,13 @@ void KontrolujCisla(const QString& jmeno, framework::TStringListElement& atribut
     // A damage row has no designation of its own: the writer leaves its
     // DR_ZKR empty.
     const QString oznaceni = jmeno == QLatin1String("POS") ? QString() : AtributOznaceni(jmeno, atributy);
+    bool plochaSkupiny = false;
     for (int i = 0; i < atributy.GetCount(); ++i) {
         const QString atribut = atributy.GetItemName(i);
         const QString hodnota = atributy.GetValue(i);
+        const bool jePlochaSkupiny =
+            jmeno == QLatin1String("PSK") && atribut.compare(kPlochaSkupiny, Qt::CaseInsensitive) == 0;
+        plochaSkupiny = plochaSkupiny || jePlochaSkupiny;
         if (!oznaceni.isEmpty() && atribut.compare(oznaceni, Qt::CaseInsensitive) == 0 && hodnota.trimmed().isEmpty())
             throw std::runtime_error(QStringLiteral("Soubor %1 obsahuje prázdné označení (řádek %2, prvek %3, atribut %4).")
                                          .arg(soubor)
@@ -225,7 +229,7 @@ void KontrolujCisla(const QString& jmeno, framework::TStringListElement& atribut
                                          .arg(jmeno, atribut)
                                          .toStdString());
         QString chyba = ChybaCisla(hodnota, CisloAtributu(*trida, atribut));
-        if (chyba.isEmpty() && jmeno == QLatin1String("PSK") && atribut.compare(kPlochaSkupiny, Qt::CaseInsensitive) == 0)
+        if (chyba.isEmpty() && jePlochaSkupiny)
             chyba = ChybaPlochySkupiny(hodnota);
         if (!chyba.isEmpty())
             throw std::runtime_error(QStringLiteral("Soubor %1 obsahuje chybné číslo (řádek %2, prvek %3, atribut %4): "
@@ -237,7 +241,7 @@ void KontrolujCisla(const QString& jmeno, framework::TStringListElement& atribut
     }
     // A stand group's area is what the set cannot do without: a group the
     // file gives none would be stored with the area a new group starts with.
-    if (jmeno == QLatin1String("PSK") && atributy.FindItem(kPlochaSkupiny) == nullptr)
+    if (jmeno == QLatin1String("PSK") && !plochaSkupiny)
         throw std::runtime_error(QStringLiteral("Soubor %1 neuvádí výměru porostní skupiny (řádek %2, prvek %3, atribut %4).")
                                      .arg(soubor)
                                      .arg(radek)

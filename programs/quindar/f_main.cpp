@@ -223,7 +223,11 @@ bool TMainForm::OtevriCelek()
     const QString start = platform::IniFile(vzv).ReadString(QStringLiteral("DATABASE"), QStringLiteral("DATA_OBECNE"),
                                                             QStringLiteral("C:"));
     const QString adresar = platform::Ui().ChooseDirectory(QStringLiteral("Obecné hledání"), platform::MapPath(start));
-    celek_ = std::make_unique<forest::TLesniCelek>();
+    // An empty set (a copy of the template set, no header row yet) opens
+    // too: it is what an import fills.
+    forest::TNastaveniCelku nastaveni;
+    nastaveni.BezHlavicky = true;
+    celek_ = std::make_unique<forest::TLesniCelek>(nastaveni);
     celek_->RadkaPrubehu = [this](const QString& text) { Radka(text); };
     QString chyba;
     if (adresar.isEmpty() || !celek_->Otevri(adresar, chyba)) {

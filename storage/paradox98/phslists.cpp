@@ -324,6 +324,9 @@ bool UlozCiselnikyPHS_DB98(forest::TCiselVardo& kontejner, TOvr98& ovr, QString&
                 Nastav(t, "ICO_RC", o->KOD);
                 Nastav(t, "OKR_URAD", o->OKR_URAD);
                 Nastav(t, "CIS_LIC", o->CIS_LIC);
+                // The older layout's name of the licence, which the stands'
+                // manager licence is looked up by.
+                Nastav(t, "OLH_LIC", o->CIS_LIC);
             }, chyba, tabulky))
             return false;
         if (forest::TmajetkyMN* majetky = kontejner.majetky()) {

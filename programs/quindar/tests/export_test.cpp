@@ -7,6 +7,7 @@
 #include "forest/model/sets.h"
 #include "forest/model/standgroup.h"
 #include "forest/model/unittree.h"
+#include "platform/text/codepage.h"
 #include "storage/paradox98/compartment.h"
 #include "unit/core/lesnicelek.h"
 
@@ -86,7 +87,10 @@ TEST(ExportXml, VzorekPlatnyProtiKopiiSablonyAStromJakoCelek)
     const QString kod = info.completeBaseName();
     const QString dtd = info.absoluteDir().filePath(kod + QStringLiteral(".dtd"));
     EXPECT_EQ(Obsah(dtd), Obsah(kData + QStringLiteral("/XmlExpNU.dtd")));
-    EXPECT_TRUE(QFileInfo::exists(info.absoluteDir().filePath(QStringLiteral("error.txt"))));
+    // The values the data lack, named in Czech in the file's code page.
+    const QStringList chybi = platform::FromCp1250(Obsah(info.absoluteDir().filePath(QStringLiteral("error.txt"))))
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_TRUE(chybi.contains(QStringLiteral("POS->DR_ZKR ... chybí vlastnost"))) << chybi.join('\n').toStdString();
     // Nothing beside the three files (no temporary file left).
     EXPECT_EQ(info.absoluteDir().entryList(QDir::Files).size(), 3);
 

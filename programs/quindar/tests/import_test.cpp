@@ -221,11 +221,12 @@ TEST(ImportXml, PrazdneCisloJakoVynechaneAHraniceRozsahu)
                "><POS DR_ZKR=\"\" POSKOZ_D=\"1\"/></DRV></ETZ></PSK></POR></DIL></ODD></DATAISLH>";
     };
     TCelek prazdne(true);
-    const TBeh beh = prazdne.Importuj(soubor("PSK_P=\"\" LT=\"\"", "ZAST=\"\" DR_ZAS_CEL=\"\" HMOT=\"\""));
+    // (A stand group's area is the one number a file must give.)
+    const TBeh beh = prazdne.Importuj(soubor("PSK_P=\"2\" LT=\"\"", "ZAST=\"\" DR_ZAS_CEL=\"\" HMOT=\"\""));
     ASSERT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
     EXPECT_FALSE(beh.Chyby.contains(QStringLiteral("nejde načíst"))) << beh.Chyby.toStdString();
     TCelek bez(true);
-    ASSERT_EQ(bez.Importuj(soubor("", "")).Kod, 0);
+    ASSERT_EQ(bez.Importuj(soubor("PSK_P=\"2\"", "")).Kod, 0);
     EXPECT_EQ(Strom(prazdne.Adresar), Strom(bez.Adresar));
 
     TCelek hranice(true);

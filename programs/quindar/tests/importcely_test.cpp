@@ -108,6 +108,27 @@ TEST(CelyImport, OdmitnutySouborNechaSaduJakBylaARekneProc)
          QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"1e400\" není desetinné číslo")},
         {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"2.5E-3\""),
          QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"2.5E-3\" není desetinné číslo")},
+        // A line break after the digits is no part of a number.
+        {SPoruchou("ODD=\"7\"", "ODD=\"1&#10;\""), QStringLiteral("(řádek 4, prvek ODD, atribut ODD): hodnota \"1\n\" není celé číslo")},
+        {SPoruchou("ODD=\"7\"", "ODD=\"1&#13;&#10;\""),
+         QStringLiteral("(řádek 4, prvek ODD, atribut ODD): hodnota \"1\r\n\" není celé číslo")},
+        {SPoruchou("LHC_KOD=\"612403\"", "LHC_KOD=\"612403&#10;\""),
+         QStringLiteral("(řádek 3, prvek LHC, atribut LHC_KOD): hodnota \"612403\n\" není celé číslo")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"2.00&#10;\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"2.00\n\" není desetinné číslo")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"&#10;2.00\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"\n2.00\" není desetinné číslo")},
+        // A stand group's area: given, and more than the least the set stores.
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"0.0001\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"0.0001\" není větší než 0.001 ha")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"0.00005\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"0.00005\" není větší než 0.001 ha")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"0.001\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"0.001\" není větší než 0.001 ha")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"0\""), QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"0\" není větší")},
+        {SPoruchou("PSK_P=\"2.00\"", "PSK_P=\"\""),
+         QStringLiteral("(řádek 7, prvek PSK, atribut PSK_P): hodnota \"\" je prázdná, porostní skupina musí mít výměru.")},
+        {SPoruchou("PSK_P=\"2.00\" ", ""), QStringLiteral("neuvádí výměru porostní skupiny (řádek 7, prvek PSK, atribut PSK_P).")},
         {SPoruchou("ODD=\"7\"", "ODD=\"\""), QStringLiteral("obsahuje prázdné označení (řádek 4, prvek ODD, atribut ODD).")},
         {SPoruchou("DIL=\"a\"", "DIL=\" \""), QStringLiteral("obsahuje prázdné označení (řádek 5, prvek DIL, atribut DIL).")},
         {SPoruchou("PSK=\"1a1\"", "PSK=\"\""), QStringLiteral("obsahuje prázdné označení (řádek 7, prvek PSK, atribut PSK).")},
@@ -132,6 +153,60 @@ TEST(CelyImport, OdmitnutySouborNechaSaduJakBylaARekneProc)
         EXPECT_TRUE(odmitnuto.Chyby.contains(QStringLiteral("Sada celku v adresáři %1 zůstala beze změny.").arg(celek.Adresar)))
             << odmitnuto.Chyby.toStdString();
         EXPECT_EQ(Soubory(celek.Koren.path(), vstup), puvodni) << p.duvod.toStdString();
+    }
+}
+
+// The code of the unit a set holds and the number of its compartments.
+QString KodAOddeleni(const QString& adresar)
+{
+    QString kod;
+    int oddeleni = 0;
+    ProjdiCelek(adresar, [&](forest::TObecnyLesniPrvek& e) {
+        if (e.Is<forest::TLHC>())
+            kod = e.GetPropertyAsString(QStringLiteral("LHC_KOD"));
+        oddeleni += e.Is<forest::TOddeleni>();
+    });
+    return kod + QLatin1Char(' ') + QString::number(oddeleni);
+}
+
+// A file of one unit is never read into a set that holds another: only an
+// emptied set or the empty template set takes it; refused, nothing changes.
+TEST(CelyImport, JinyCelekJenDoVyprazdneneSady)
+{
+    const auto soubor = [](const QByteArray& kod) {
+        return "<DATAISLH><LHC LHC_KOD=\"" + kod + "\" LHC_NAZ=\"Jiny\"/><ODD ODD=\"91\"><DIL DIL=\"a\"><POR POR=\"1\">"
+               "<PSK PSK=\"1\" PSK_P=\"2.00\"/></POR></DIL></ODD></DATAISLH>";
+    };
+    const QString jiny = QStringLiteral("obsahuje jiný lesní celek (612403); celek 612499 do něj nelze uložit.");
+    const struct {
+        const char* pripad;
+        QByteArray kod;
+        bool sablona;
+        bool vymazat;
+        int vysledek;
+        QString celek; // the unit's code and compartments after
+    } pripady[] = {
+        {"týž celek", "612403", false, false, 0, QStringLiteral("612403 5")},
+        {"jiný celek", "612499", false, false, 1, QStringLiteral("612403 4")},
+        {"jiný celek, --vymazat", "612499", false, true, 0, QStringLiteral("612499 1")},
+        {"jiný celek do prázdné sady", "612499", true, false, 0, QStringLiteral("612499 1")},
+    };
+    for (const auto& p : pripady) {
+        TCelek celek(p.sablona);
+        const QString vstup = celek.Koren.filePath(QStringLiteral("vstup.xml"));
+        ZapisSoubor(vstup, soubor(p.kod));
+        const QStringList puvodni = Soubory(celek.Koren.path());
+        QStringList prikaz = QStringList{QStringLiteral("--import-xml"), vstup, celek.Adresar} + Ciselnik();
+        if (p.vymazat)
+            prikaz << QStringLiteral("--vymazat");
+        const TBeh beh = Spust(prikaz);
+        EXPECT_EQ(beh.Kod, p.vysledek) << p.pripad << "\n" << beh.Chyby.toStdString();
+        EXPECT_EQ(beh.Chyby.contains(jiny), p.vysledek == 1) << p.pripad << "\n" << beh.Chyby.toStdString();
+        if (p.vysledek == 1) {
+            EXPECT_TRUE(beh.Chyby.contains(QStringLiteral("Sada celku v adresáři %1 zůstala beze změny.").arg(celek.Adresar)));
+            EXPECT_EQ(Soubory(celek.Koren.path()), puvodni) << p.pripad;
+        }
+        EXPECT_EQ(KodAOddeleni(celek.Adresar).toStdString(), p.celek.toStdString()) << p.pripad;
     }
 }
 

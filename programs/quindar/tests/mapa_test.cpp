@@ -118,8 +118,11 @@ TEST(MapaExportu, PlochySkupinyAJejichNahrady)
     // The mapped group: its symbol code (one storey aged 38 fully stocked)
     // and its two polygons; the outer ring of three vertices and the hole
     // of four, each closed.
-    EXPECT_TRUE(xml.contains(QStringLiteral("PSK=\"1a1\" PSK_P=\"4.90\" LT=\"5K2\" KU_KOD=\"699080\" CISLO_TEL=\"0\" "
-                                            "PSK_ZNACKA=\"10102\"")))
+    EXPECT_TRUE(xml.contains(QRegularExpression(
+        QRegularExpression::escape(QStringLiteral("PSK=\"1a1\" PSK_P0=\"4.9000\" PSK_V=\"4.9000\" PSK_P=\"4.90\" KVAL_P=\"1\" ORP=\"0\" "
+                                                  "KRAJ=\"*++\" KATUZE_KOD=\"699080\" KAT_PAR_KOD=\"1\" SLT=\"5K\" LT=\"5K2\" TER_TYP=\"1\" "
+                                                  "PRIB_VZD=\"210\" HOSP_ZP=\"2\" DAN=\"\" PSK_TEXT=\"Skupina zasahuje do prameni")) +
+        QStringLiteral("[^\"]*") + QRegularExpression::escape(QStringLiteral("\" CISLO_TEL=\"0\" PSK_ZNACKA=\"10102\"")))))
         << xml.left(3000).toStdString();
     const QString polygon = QStringLiteral("<PSK_OBRAZ>\r\n"
                                            "%1  <MP>\r\n"

@@ -8,6 +8,9 @@
 
 #include "programs/melvoj/tests/pxtable.h"
 
+#include "forest/model/standgroup.h"
+#include "forest/model/unittree.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
@@ -172,9 +175,11 @@ QList<TRadek> Radky(const QString& data, const TSloupce& sloupce)
 }
 
 // Sorvek in a folder of programs of its own (it writes its settings
-// there), beside the sample code lists: table 1's row "Cel" (stock,
-// regeneration and thinning fellings) after its calculation.
-QString Tabulka1(const QString& data, const QString& koren, const QStringList& volby = {})
+// there), beside the sample code lists: table 1's row "Cel" after its
+// calculation, its columns `sloupce` (stock, regeneration and thinning
+// fellings unless told).
+QString Tabulka1(const QString& data, const QString& koren, const QStringList& volby = {},
+                 const QStringList& sloupce = {QStringLiteral("Zasoba"), QStringLiteral("Tez_Mytni"), QStringLiteral("Tez_Predmyt")})
 {
     const QString bin = QDir(koren).filePath(QStringLiteral("bin"));
     QDir().mkpath(bin);
@@ -191,10 +196,13 @@ QString Tabulka1(const QString& data, const QString& koren, const QStringList& v
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const melvoj::TPxTable t = melvoj::ReadWithPxlib(QDir(data).filePath(QStringLiteral("Tabulky")), QStringLiteral("TABULKA1.DB"));
     for (const auto& r : t.rows)
-        if (r[Sloupec(t, QStringLiteral("Kateg"))].toString().trimmed() == QLatin1String("Cel"))
-            return QStringList{r[Sloupec(t, QStringLiteral("Zasoba"))].toString(), r[Sloupec(t, QStringLiteral("Tez_Mytni"))].toString(),
-                               r[Sloupec(t, QStringLiteral("Tez_Predmyt"))].toString()}
-                .join(QLatin1Char(' '));
+        if (r[Sloupec(t, QStringLiteral("Kateg"))].toString().trimmed() == QLatin1String("Cel")) {
+            QStringList hodnoty;
+            for (const QString& sloupec : sloupce)
+                hodnoty << sloupec + QLatin1Char(' ') +
+                               (Sloupec(t, sloupec) < 0 ? QStringLiteral("?") : r[size_t(Sloupec(t, sloupec))].toString());
+            return hodnoty.join(QLatin1Char(' '));
+        }
     return QStringLiteral("no row Cel");
 }
 
@@ -219,7 +227,9 @@ TEST(ImportXml, ZasobyATezbyTamAZpetDavajiTabulkyVzorku)
 {
     const TTamAZpet t({}, {});
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(t.Import.Vystup.trimmed(), QStringLiteral("Načtení ze souboru \"%1\" provedeno. Zásoby a objemy těžeb souboru "
+    EXPECT_EQ(t.Import.Vystup.trimmed(), QStringLiteral("Načtení ze souboru \"%1\" provedeno. Výměnný formát nenese procento "
+                                                        "výchovy, způsob zadání těžeb ani vlastní kódy naléhavosti (jen jejich "
+                                                        "kódy formátu); ty nebyly načteny. Zásoby a objemy těžeb souboru "
                                                         "vzaty jako odkorněné (bez kůry).")
                                              .arg(QFileInfo(t.Xml).fileName()));
     // Spruce of 1a1 as the file writes it: 852 m3 over bark, 775 under.
@@ -245,7 +255,7 @@ TEST(ImportXml, ZasobyATezbyTamAZpetDavajiTabulkyVzorku)
         EXPECT_EQ(druhy[i].toStdString(), prvni[i].toStdString()) << "řádek " << i + 1;
 
     // Sorvek last: its calculation writes the unit's etat into the header.
-    EXPECT_EQ(Tabulka1(t.Prazdny.Adresar, t.Prazdny.Koren.path()).toStdString(), "50661 2265 747");
+    EXPECT_EQ(Tabulka1(t.Prazdny.Adresar, t.Prazdny.Koren.path()).toStdString(), "Zasoba 50661 Tez_Mytni 2265 Tez_Predmyt 747");
 }
 
 TEST(ImportXml, SouborSKurouSeCteSKurou)
@@ -259,6 +269,78 @@ TEST(ImportXml, SouborSKurouSeCteSKurou)
     for (const TSloupce* sloupce : {&kDrevina, &kNavrh})
         EXPECT_EQ(Rozdily(Radky(t.Vzorek.Adresar, *sloupce), Radky(t.Prazdny.Adresar, *sloupce), 0).join('\n').toStdString(), "")
             << sloupce->Tabulka.toStdString();
+}
+
+// lhcinfo's owners of a set: kind, code and name of each.
+QStringList Majitele(const QString& data)
+{
+    QProcess p;
+    p.start(QStringLiteral(VARDO_BIN_DIR) + QStringLiteral("/lhcinfo"),
+            QStringList{QStringLiteral("--majitele")} + Ciselnik() + QStringList{data});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QStringList majitele;
+    for (const QString& radek : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (radek.startsWith(QLatin1String("Majitel\t")))
+            majitele << radek.section(QLatin1Char('\t'), 1, 3);
+    return majitele;
+}
+
+// The unit's header values and the stands' organisational unit and forest
+// region, one line each.
+QStringList HlavickaAPorosty(const QString& data)
+{
+    QStringList hodnoty;
+    ProjdiCelek(data, [&](forest::TObecnyLesniPrvek& e) {
+        QStringList jmena;
+        if (e.Is<forest::TLHC>())
+            jmena = QStringList{QStringLiteral("LHC_KOD"), QStringLiteral("ETAT"), QStringLiteral("TEZ_PROC"), QStringLiteral("NOR_PAS"),
+                                QStringLiteral("LHC_PN_PRO"), QStringLiteral("LHP_LIC"), QStringLiteral("LHP_Z_OD"), QStringLiteral("LHP_Z_DO")};
+        else if (e.Is<forest::TPorost>())
+            jmena = QStringList{QStringLiteral("POR"), QStringLiteral("MAJ_DRUH"), QStringLiteral("ORG_UROVEN"), QStringLiteral("LES_OBL")};
+        QStringList radek;
+        for (const QString& jmeno : jmena)
+            radek << jmeno + QLatin1Char('=') + e.GetPropertyAsString(jmeno).trimmed();
+        if (!radek.isEmpty())
+            hodnoty << radek.join(QLatin1Char(' '));
+    });
+    return hodnoty;
+}
+
+// The unit's header, its owners and the stands' site data go through the
+// exchange and come back: the same owners, table 1's owner columns as the
+// sample's, and a second export that is the first.
+TEST(ImportXml, HlavickaMajiteleAUdajePorostuTamAZpet)
+{
+    const TTamAZpet t({}, {});
+    ASSERT_FALSE(HasFailure());
+    const QStringList vzorek = HlavickaAPorosty(t.Vzorek.Adresar);
+    ASSERT_TRUE(vzorek.first().contains(QStringLiteral(" ETAT=5620 TEZ_PROC=18 NOR_PAS=12 LHC_PN_PRO=3 "))) << vzorek.first().toStdString();
+    EXPECT_EQ(HlavickaAPorosty(t.Prazdny.Adresar), vzorek);
+    const QStringList majitele = Majitele(t.Vzorek.Adresar);
+    EXPECT_EQ(majitele.size(), 5);
+    EXPECT_EQ(Majitele(t.Prazdny.Adresar), majitele);
+    // A copy of the template set, whose code lists hold no owner: each is
+    // added with its kind and name.
+    QTemporaryDir sablona;
+    for (const char* adresar : {"ZDROJ", "PHS"})
+        Kopiruj(kVzorky + QStringLiteral("/PRAZDDATA/") + QLatin1String(adresar), sablona.filePath(QLatin1String(adresar)));
+    ASSERT_TRUE(melvoj::ReadWithPxlib(sablona.filePath(QStringLiteral("PHS")), QStringLiteral("MAJETKY.DB")).rows.empty());
+    const TBeh doSablony = Spust(QStringList{QStringLiteral("--import-xml"), t.Xml, sablona.filePath(QStringLiteral("ZDROJ"))} + Ciselnik());
+    ASSERT_EQ(doSablony.Kod, 0) << doSablony.Chyby.toStdString();
+    EXPECT_EQ(Majitele(sablona.filePath(QStringLiteral("ZDROJ"))), majitele);
+
+    const TBeh znovu = Spust(QStringList{QStringLiteral("--export-xml"), t.Prazdny.Adresar, t.Prazdny.Cil()} + Ciselnik());
+    ASSERT_EQ(znovu.Kod, 0) << znovu.Chyby.toStdString();
+    const QStringList prvni = QString::fromLatin1(Obsah(t.Xml)).split(QLatin1Char('\n'));
+    const QStringList druhy = QString::fromLatin1(Obsah(znovu.Vystup.trimmed())).split(QLatin1Char('\n'));
+    ASSERT_EQ(druhy.size(), prvni.size());
+    for (qsizetype i = 0; i < prvni.size(); ++i)
+        EXPECT_EQ(druhy[i].toStdString(), prvni[i].toStdString()) << "řádek " << i + 1;
+
+    // Sorvek last: its calculation writes the unit's etat into the header.
+    EXPECT_EQ(Tabulka1(t.Prazdny.Adresar, t.Prazdny.Koren.path(), {}, {QStringLiteral("Stat"), QStringLiteral("Prav_os")}).toStdString(),
+              "Stat 67.15 Prav_os 34.6");
 }
 
 } // namespace

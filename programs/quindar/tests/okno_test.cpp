@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <unistd.h>
@@ -87,10 +88,68 @@ TEST(OknoQuindar, ExportOtazkaNaKuruAImport)
     EXPECT_TRUE(beh.Log.contains(kProvedenSHlasenimi));
     EXPECT_TRUE(beh.Log.join('\n').contains(QStringLiteral("DIALOG Dotaz zda exportovat. | Není zaškrtnuto")));
     EXPECT_TRUE(beh.Log.contains(QStringLiteral("DIALOG Upozornění | Oddělení 1 ve zdroji již je, nebylo načteno. | OK")));
-    EXPECT_TRUE(beh.Log.contains(QStringLiteral("Edit1=Načtení ze souboru \"612403.xml\" provedeno.")));
+    EXPECT_GE(radek(QStringLiteral("Edit1=Načtení ze souboru \"612403.xml\" provedeno. ")), 0);
     EXPECT_TRUE(beh.Log.contains(QStringLiteral("DIALOG Chyba | Soubor \"/nikde/nic.xml\" neexistuje! | OK")));
     EXPECT_TRUE(QFileInfo::exists(cil + QStringLiteral("/PLAVAXML/612403.xml")));
     EXPECT_EQ(QDir(cil + QStringLiteral("/PLAVAXML")).entryList(QDir::Files).size(), 3);
+}
+
+// Every file of a directory with its bytes.
+QMap<QString, QByteArray> SouboryAdresare(const QString& adresar)
+{
+    QMap<QString, QByteArray> soubory;
+    for (const QFileInfo& f : QDir(adresar).entryInfoList(QDir::Files | QDir::Hidden))
+        soubory.insert(f.fileName(), Obsah(f.filePath()));
+    return soubory;
+}
+
+// The window opens a copy of the empty template set and imports into it;
+// a file of another unit into the sample's set is asked about first, and
+// a "Ne" writes nothing.
+TEST(OknoQuindar, ImportDoPrazdneSadyAJenSeSouhlasemJinyCelek)
+{
+    TProgram p;
+    const TBeh vyvoz = Spust(QStringList{QStringLiteral("--export-xml"), p.Celek.Adresar, p.Celek.Cil()} + Ciselnik());
+    ASSERT_EQ(vyvoz.Kod, 0) << vyvoz.Chyby.toStdString();
+    const QString xml = vyvoz.Vystup.trimmed();
+    const QString prazdna = p.Celek.Koren.filePath(QStringLiteral("PRAZDNA/ZDROJ"));
+    Kopiruj(kVzorky + QStringLiteral("/PRAZDDATA/ZDROJ"), prazdna);
+    Kopiruj(kVzorky + QStringLiteral("/PRAZDDATA/PHS"), p.Celek.Koren.filePath(QStringLiteral("PRAZDNA/PHS")));
+    const uiscripttest::TRun doPrazdne = p.Spust(QStringLiteral("answer %1\n"
+                                                                "answer Storno\n"
+                                                                "show MainForm\n"
+                                                                "answer %2\n"
+                                                                "click Button1\n"
+                                                                "show Edit1\n"
+                                                                "close MainForm\n")
+                                                     .arg(prazdna, xml));
+    EXPECT_EQ(doPrazdne.Code, 0) << doPrazdne.Log.join('\n').toStdString();
+    const QString zaznam = doPrazdne.Log.join('\n');
+    EXPECT_FALSE(zaznam.contains(QStringLiteral("nejsou data LHP"))) << zaznam.toStdString();
+    EXPECT_TRUE(zaznam.contains(QStringLiteral("\nEdit1=Načtení ze souboru \"612403.xml\" provedeno. "))) << zaznam.toStdString();
+    int porostu = 0;
+    ProjdiCelek(prazdna, [&](forest::TObecnyLesniPrvek& e) { porostu += e.Is<forest::TPorost>(); });
+    EXPECT_EQ(porostu, 25);
+
+    const QString jiny = p.Celek.Koren.filePath(QStringLiteral("jiny.xml"));
+    ZapisSoubor(jiny, Obsah(xml).replace("<LHC LHC_KOD=\"612403\"", "<LHC LHC_KOD=\"612499\""));
+    const QMap<QString, QByteArray> puvodni = SouboryAdresare(p.Celek.Adresar);
+    const uiscripttest::TRun odmitnuto = p.Spust(QStringLiteral("answer %1\n"
+                                                                "answer Storno\n"
+                                                                "show MainForm\n"
+                                                                "answer %2\n"
+                                                                "answer Ne\n"
+                                                                "click Button1\n"
+                                                                "close MainForm\n")
+                                                     .arg(p.Celek.Adresar, jiny));
+    EXPECT_EQ(odmitnuto.Code, 0) << odmitnuto.Log.join('\n').toStdString();
+    const QString kroky = odmitnuto.Log.join('\n');
+    EXPECT_TRUE(kroky.contains(QStringLiteral("DIALOG Dotaz na úplné vymazání zdroje | %1 | Sada obsahuje jiný lesní celek (612403), "
+                                              "soubor celek 612499. | Vymazat všechna data ze zdroje a načíst do něj celek 612499 ? | Ne")
+                                   .arg(p.Celek.Adresar)))
+        << kroky.toStdString();
+    EXPECT_TRUE(kroky.contains(QStringLiteral("obsahuje jiný lesní celek (612403); celek 612499 do něj nelze uložit."))) << kroky.toStdString();
+    EXPECT_EQ(SouboryAdresare(p.Celek.Adresar), puvodni);
 }
 
 TEST(OknoQuindar, OknoNeboPrikaz)

@@ -683,7 +683,7 @@ const TExportLHC_XML::TPouzitaVlastnost& TExportLHC_XML::Vlastnost(TElement& obj
 
 void TExportLHC_XML::ChybiVlastnost(const QString& atribut)
 {
-    ZapisChybu(aktualniElement_ + QStringLiteral("->") + atribut + QStringLiteral(" ... missing property"));
+    ZapisChybu(aktualniElement_ + QStringLiteral("->") + atribut + QStringLiteral(" ... chybí vlastnost"));
 }
 
 void TExportLHC_XML::ZapisChybu(const QString& radek)

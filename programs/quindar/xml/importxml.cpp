@@ -11,6 +11,7 @@
 #include "programs/quindar/xml/nacitani.h"
 #include "programs/quindar/xml/pocetatributu.h"
 #include "platform/fs/paths.h"
+#include "platform/ui/interaction.h"
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/phslists.h"
@@ -197,6 +198,11 @@ void TLHC_XMLLoader::ReadElements()
             atributy.AddItem(Utf8(xmlTextReaderConstName(reader.get())), HodnotaAtributu(reader.get()));
         xmlTextReaderMoveToElement(reader.get());
         KontrolujCisla(jmeno, atributy, FileName, int(xmlGetLineNo(xmlTextReaderCurrentNode(reader.get()))));
+        if (jmeno == QLatin1String("LHC"))
+            for (int i = 0; i < atributy.GetCount(); ++i)
+                if (atributy.GetItemName(i).compare(QLatin1String("LHC_KOD"), Qt::CaseInsensitive) == 0 &&
+                    !atributy.GetValue(i).isEmpty())
+                    kodCelku_ = atributy.GetValue(i).toInt();
         if (Nacitani)
             Nacitani->Prvek(jmeno, atributy, xmlTextReaderDepth(reader.get()));
         if (RadkaPrubehu && odPrubehu.elapsed() >= 50) {
@@ -263,6 +269,12 @@ bool NactiDoSady(forest::TLesniCelek& celek, const QString& soubor, const QStrin
     });
 }
 
+// What the exchange format does not carry, so that an import leaves it
+// at its initial value.
+const QString kCoSouborNenese = QStringLiteral(
+    " Výměnný formát nenese procento výchovy, způsob zadání těžeb ani vlastní kódy naléhavosti "
+    "(jen jejich kódy formátu); ty nebyly načteny.");
+
 } // namespace
 
 TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor, const QString& adresarProgramu,
@@ -277,8 +289,8 @@ TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor, 
     const QString adresar = celek.adresarObecnychDatLHP();
     const QString nezmenena = QStringLiteral("\nSada celku v adresáři %1 zůstala beze změny.").arg(adresar);
     // The whole file is read and checked before anything is asked or written.
+    TLHC_XMLLoader kontrola;
     try {
-        TLHC_XMLLoader kontrola;
         kontrola.FileName = soubor;
         kontrola.DoIt();
     } catch (const std::exception& e) {
@@ -289,7 +301,21 @@ TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor, 
     for (const QString& cislo : forest::CislaOddeleniParadox(adresar))
         ulozena.insert(cislo.trimmed().toInt());
     bool prazdny = false;
-    if (!ulozena.isEmpty()) {
+    const std::optional<qint32> kodSouboru = kontrola.KodCelku();
+    if (!ulozena.isEmpty() && kodSouboru && *kodSouboru != celek.LHC()->LHC_KOD) {
+        // Another unit: only an emptied set takes it. Refused, the whole
+        // save's check of the unit it writes over names the two codes.
+        const QString otazka = QStringLiteral("%1\nSada obsahuje jiný lesní celek (%2), soubor celek %3.\n"
+                                              "Vymazat všechna data ze zdroje a načíst do něj celek %3 ?")
+                                   .arg(adresar)
+                                   .arg(celek.LHC()->LHC_KOD)
+                                   .arg(*kodSouboru);
+        if (platform::Ui().Ask(otazka, platform::Buttons::YesNo, platform::Answer::No,
+                               QStringLiteral("Dotaz na úplné vymazání zdroje")) == platform::Answer::Yes) {
+            prazdny = true;
+            ulozena.clear();
+        }
+    } else if (!ulozena.isEmpty()) {
         switch (ovr->DotazNaVymazani()) {
         case storage::TOvr98::TVymazani::Ukoncit:
             vysledek.Zprava = QStringLiteral("Import ukončen.");
@@ -302,10 +328,13 @@ TVysledekImportu ImportujXML(forest::TLesniCelek& celek, const QString& soubor, 
         }
     }
     celek.LHC()->GetOddeleniMN()->Vyprazdni();
+    if (kodSouboru)
+        celek.LHC()->LHC_KOD = *kodSouboru;
     QString chyba;
     vysledek.Hotovo = NactiDoSady(celek, soubor, adresarProgramu, prazdny, ulozena, hlaseni, chyba);
     vysledek.Zprava = vysledek.Hotovo
-                          ? QStringLiteral("Načtení ze souboru \"%1\" provedeno.").arg(QFileInfo(soubor).fileName())
+                          ? QStringLiteral("Načtení ze souboru \"%1\" provedeno.").arg(QFileInfo(soubor).fileName()) +
+                                kCoSouborNenese
                           : chyba + nezmenena;
     // The unit is opened anew on its set: the new one, or the old one with
     // the header the file changed in memory read back.

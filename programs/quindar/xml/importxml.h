@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace forest {
 class TLesniCelek;
@@ -38,6 +39,9 @@ public:
     // of more than TMezAtributu::kNejvice attributes or a bad number throws
     // std::runtime_error with the Czech message.
     void DoIt() override;
+    // The unit code the file's header gives (its last LHC element's
+    // LHC_KOD, checked a number by DoIt); nothing when it gives none.
+    std::optional<qint32> KodCelku() const { return kodCelku_; }
     qint64 GetTotalSize() override { return velikost_; }
     void ReadHeader() override {}
     void ReadClassRecord() override {}
@@ -47,6 +51,7 @@ public:
 
 private:
     qint64 velikost_ = 0;
+    std::optional<qint32> kodCelku_;
 };
 
 void RegisterQuindarClasses();
@@ -59,7 +64,11 @@ struct TVysledekImportu {
 // As the button "XML import numerika": the whole file is read and checked
 // first (a file refused so changes nothing and asks nothing); then, when
 // the set holds compartments, the user is asked whether it is to be
-// emptied (Ui(); "ukončit" stops the import). The file is read compartment
+// emptied (Ui(); "ukončit" stops the import). A set that holds another unit
+// than the file's is emptied on a yes to the question saying so, and on a
+// no the import is refused as a whole save into it is ("Adresář …
+// obsahuje jiný lesní celek (…); celek … do něj nelze uložit."): the file's
+// header is never written over another unit's. The file is read compartment
 // by compartment into a set written beside the unit's own, as a whole save
 // writes it (a copy of the set, or the template set PRAZDDATA/ZDROJ beside
 // the program when it is emptied), the cadastre descriptions filled and the

@@ -124,8 +124,10 @@ constexpr int kDesetinnychMist = 4;
 // Why a value is not the number it must be; empty when it is one.
 QString ChybaCisla(const QString& hodnota, TCislo druh)
 {
-    static const QRegularExpression cele(QStringLiteral("^[0-9]+$"));
-    static const QRegularExpression desetinne(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    // The whole text is the number: "$" alone would also take a final line
+    // break ("5&#10;").
+    static const QRegularExpression cele(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
+    static const QRegularExpression desetinne(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(\\.[0-9]+)?")));
     if (hodnota.isEmpty() || druh == TCislo::Neni)
         return {};
     if (hodnota.startsWith(QLatin1Char('-')) && ChybaCisla(hodnota.mid(1), druh).isEmpty())
@@ -146,6 +148,22 @@ QString ChybaCisla(const QString& hodnota, TCislo druh)
     bool ok = false;
     const qulonglong n = hodnota.toULongLong(&ok);
     return ok && n <= qulonglong(nejvice) ? QString() : QStringLiteral("je mimo rozsah celého čísla (nejvýše %1)").arg(nejvice);
+}
+
+// The stand group's area and the least the set stores of it (a smaller
+// one leaves the group at the area it starts with).
+const QString kPlochaSkupiny = QStringLiteral("PSK_P");
+constexpr double kNejmensiPlochaSkupiny = 0.001;
+
+// Why a stand group's area (a decimal number, or empty) is none the set
+// can store; empty when it is one.
+QString ChybaPlochySkupiny(const QString& hodnota)
+{
+    if (hodnota.trimmed().isEmpty())
+        return QStringLiteral("je prázdná, porostní skupina musí mít výměru");
+    if (hodnota.toDouble() <= kNejmensiPlochaSkupiny)
+        return QStringLiteral("není větší než %1 ha, nejmenší výměra, kterou sada uloží").arg(kNejmensiPlochaSkupiny);
+    return {};
 }
 
 // The attribute that names the entity of an element (empty: none): OP is
@@ -197,16 +215,22 @@ void KontrolujCisla(const QString& jmeno, framework::TStringListElement& atribut
     // A damage row has no designation of its own: the writer leaves its
     // DR_ZKR empty.
     const QString oznaceni = jmeno == QLatin1String("POS") ? QString() : AtributOznaceni(jmeno, atributy);
+    bool plochaSkupiny = false;
     for (int i = 0; i < atributy.GetCount(); ++i) {
         const QString atribut = atributy.GetItemName(i);
         const QString hodnota = atributy.GetValue(i);
+        const bool jePlochaSkupiny =
+            jmeno == QLatin1String("PSK") && atribut.compare(kPlochaSkupiny, Qt::CaseInsensitive) == 0;
+        plochaSkupiny = plochaSkupiny || jePlochaSkupiny;
         if (!oznaceni.isEmpty() && atribut.compare(oznaceni, Qt::CaseInsensitive) == 0 && hodnota.trimmed().isEmpty())
             throw std::runtime_error(QStringLiteral("Soubor %1 obsahuje prázdné označení (řádek %2, prvek %3, atribut %4).")
                                          .arg(soubor)
                                          .arg(radek)
                                          .arg(jmeno, atribut)
                                          .toStdString());
-        const QString chyba = ChybaCisla(hodnota, CisloAtributu(*trida, atribut));
+        QString chyba = ChybaCisla(hodnota, CisloAtributu(*trida, atribut));
+        if (chyba.isEmpty() && jePlochaSkupiny)
+            chyba = ChybaPlochySkupiny(hodnota);
         if (!chyba.isEmpty())
             throw std::runtime_error(QStringLiteral("Soubor %1 obsahuje chybné číslo (řádek %2, prvek %3, atribut %4): "
                                                     "hodnota \"%5\" %6.")
@@ -215,19 +239,35 @@ void KontrolujCisla(const QString& jmeno, framework::TStringListElement& atribut
                                          .arg(jmeno, atribut, hodnota, chyba)
                                          .toStdString());
     }
+    // A stand group's area is what the set cannot do without: a group the
+    // file gives none would be stored with the area a new group starts with.
+    if (jmeno == QLatin1String("PSK") && !plochaSkupiny)
+        throw std::runtime_error(QStringLiteral("Soubor %1 neuvádí výměru porostní skupiny (řádek %2, prvek %3, atribut %4).")
+                                     .arg(soubor)
+                                     .arg(radek)
+                                     .arg(jmeno, kPlochaSkupiny)
+                                     .toStdString());
 }
 
 void NactiAtributy(TElement& prvek, framework::TStringListElement& atributy)
 {
     const framework::TClassInfo& trida = prvek.ClassInfo();
-    for (int i = 0; i < atributy.GetCount(); ++i) {
-        const QString jmeno = atributy.GetItemName(i);
-        const framework::TPropInfo* vlastnost = VlastnostAtributu(trida, jmeno);
-        if (!vlastnost)
-            continue;
+    // A stand's owner name adds the owner the code lists lack under the
+    // stand's kind and code: it is set after every other attribute, the
+    // kind (written after the name) among them.
+    const auto jeMajitel = [](const framework::TPropInfo& v) {
+        return v.Name.compare(QLatin1String("MAJ_NAZ_xml"), Qt::CaseInsensitive) == 0;
+    };
+    QList<std::pair<int, const framework::TPropInfo*>> poradi, majitele;
+    for (int i = 0; i < atributy.GetCount(); ++i)
+        if (const framework::TPropInfo* vlastnost = VlastnostAtributu(trida, atributy.GetItemName(i)))
+            (jeMajitel(*vlastnost) ? majitele : poradi).append({i, vlastnost});
+    poradi += majitele;
+    for (const auto& [i, vlastnost] : poradi) {
         const QString hodnota = atributy.GetValue(i);
-        // An empty number is no value: passed over as an absent attribute.
-        if (hodnota.isEmpty() && CisloDruhu(*vlastnost) != TCislo::Neni)
+        // An empty number is no value: passed over as an absent attribute
+        // (so is an empty owner name: no owner to add).
+        if (hodnota.isEmpty() && (CisloDruhu(*vlastnost) != TCislo::Neni || jeMajitel(*vlastnost)))
             continue;
         try {
             framework::WritePropInfoText(prvek, *vlastnost, hodnota);

@@ -5,6 +5,7 @@
 #include "unit/core/ulozenicelku.h"
 
 #include "platform/fs/atomicfile.h"
+#include "platform/fs/tests/listing.h"
 #include "storage/paradox98/tests/fixture.h"
 
 #include <QDir>
@@ -26,40 +27,6 @@
 namespace {
 
 const QByteArray kTajne = "soukromy obsah uzivatele";
-
-// The entries below a directory (links as links, not followed) with their
-// modes and bytes.
-std::map<QString, QString> Soubory(const QString& adresar)
-{
-    std::map<QString, QString> soubory;
-    QDirIterator it(adresar, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo f = it.nextFileInfo();
-        QString popis = QString::number(int(f.permissions()), 16);
-        if (f.isSymLink()) {
-            popis += QStringLiteral(" -> ") + f.symLinkTarget();
-        } else if (f.isFile()) {
-            QFile soubor(f.filePath());
-            if (soubor.open(QIODevice::ReadOnly))
-                popis += QLatin1Char(' ') + QString::fromLatin1(soubor.readAll().toHex());
-        }
-        soubory[QDir(adresar).relativeFilePath(f.filePath())] = popis;
-    }
-    return soubory;
-}
-
-// The names whose entries differ between two such listings.
-std::string Rozdilne(const std::map<QString, QString>& a, const std::map<QString, QString>& b)
-{
-    QStringList jmena;
-    for (const auto& [jmeno, popis] : a)
-        if (!b.count(jmeno) || b.at(jmeno) != popis)
-            jmena << jmeno;
-    for (const auto& [jmeno, popis] : b)
-        if (!a.count(jmeno))
-            jmena << jmeno;
-    return jmena.join(QLatin1Char(' ')).toStdString();
-}
 
 // The plain files below `adresar` (links not followed) that hold `obsah`.
 QStringList SObsahem(const QString& adresar, const QByteArray& obsah)
@@ -123,7 +90,7 @@ TEST_F(KopieSady, AFileSwappedBetweenTheListingAndItsCopyRefusesTheSave)
         {"odkaz na soukromý soubor", [&] { ASSERT_TRUE(QFile::link(soukromy_, vymena)); }},
         {"jiný soubor", [&] { platform::WriteFileAtomically(vymena, "soubor jineho programu"); }},
     };
-    const auto pred = Soubory(cil_);
+    const auto pred = fstest::SouboryPodrobne(cil_);
     for (const auto& p : pripady) {
         bool vymeneno = false;
         platform::SetBeforeOpenListedHookForTests([&](const QString& cesta) {
@@ -145,7 +112,7 @@ TEST_F(KopieSady, AFileSwappedBetweenTheListingAndItsCopyRefusesTheSave)
         EXPECT_FALSE(QFileInfo::exists(forest::TUlozeniCelku::AdresarVedle(cil_))) << p.pripad;
         ASSERT_TRUE(QFile::remove(vymena));
         ASSERT_TRUE(QFile::rename(odlozeny, vymena));
-        EXPECT_EQ(Rozdilne(Soubory(cil_), pred), "") << p.pripad;
+        EXPECT_EQ(fstest::RozdilneSoubory(fstest::SouboryPodrobne(cil_), pred), "") << p.pripad;
     }
     QString chyba;
     forest::TUlozeniCelku ulozeni(*celek_);
@@ -170,10 +137,10 @@ TEST_F(KopieSady, AFileReplacedAfterTheCopyWithTheSameSizeAndTimeRefusesTheSave)
     const timespec casy[2] = {st.st_atim, st.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(kopie).constData(), casy, 0), 0);
     ASSERT_EQ(::rename(QFile::encodeName(kopie).constData(), QFile::encodeName(vymena).constData()), 0);
-    const auto pred = Soubory(cil_);
+    const auto pred = fstest::SouboryPodrobne(cil_);
     EXPECT_FALSE(ulozeni.Dokonci(chyba));
     EXPECT_TRUE(chyba.contains(QStringLiteral("mezitím změnil jiný program"))) << chyba.toStdString();
-    EXPECT_EQ(Rozdilne(Soubory(cil_), pred), "");
+    EXPECT_EQ(fstest::RozdilneSoubory(fstest::SouboryPodrobne(cil_), pred), "");
 }
 
 } // namespace

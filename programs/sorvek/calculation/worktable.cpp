@@ -328,6 +328,10 @@ int TPracovniTabulka::Zavri(const QString& klic)
 {
     const TMereni mereni(soubor_);
     try {
+        // The rows and the keying are written into the folder only while it
+        // is still the one made ready.
+        if (uzel_ != 0 && tabulka_.DatabaseName() != adresar_)
+            OverSlozku(tabulka_.DatabaseName());
         if (davka_) {
             davka_->Commit();
             davka_.reset();

@@ -1,6 +1,7 @@
 // The whole calculation over the build's sample unit.
 #include "programs/sorvek/calculation/driver.h"
 #include "programs/sorvek/calculation/unfinished.h"
+#include "programs/sorvek/calculation/worktable.h"
 
 #include "programs/sorvek/calculation/tests/calculationtest.h"
 #include "storage/paradox98/tests/fixture.h"
@@ -258,6 +259,35 @@ TEST_F(SorvekVypocet, AWorkTablesCalculationFolderIsItsOwnDirectoryAndNothingEls
     EXPECT_FALSE(QFileInfo::exists(slozka) || QFileInfo(slozka).isSymLink());
     EXPECT_EQ(Radky(tabulka), radky);
     EXPECT_EQ(Obsah(soukroma), soukromePred);
+}
+
+// The calculation folder of a work table put elsewhere while its rows are
+// written, a link to another folder put in its place: the table is refused
+// when it is closed, nothing is written through the link, and no table
+// appears beside the folder.
+TEST(PracovniTabulka, AFolderReplacedWhileTheTableIsWrittenIsNotWrittenThrough)
+{
+    QTemporaryDir tmp;
+    const QString tabulky = tmp.filePath(QStringLiteral("Tabulky"));
+    const QString cizi = tmp.filePath(QStringLiteral("cizi"));
+    ASSERT_TRUE(QDir().mkpath(tabulky) && QDir().mkpath(cizi));
+    sorvek::TPracovniTabulka t(tabulky, QStringLiteral("TBX.DB"));
+    t.Text(QStringLiteral("A"), 10);
+    t.Vytvor();
+    t.Radek([](platform::db::TTable& r) { sorvek::NastavText(r, "A", QStringLiteral("radek")); });
+    const QString slozka = sorvek::SlozkaVypoctu(QDir(tabulky).filePath(QStringLiteral("TBX.DB")));
+    ASSERT_TRUE(QFile::rename(slozka, tmp.filePath(QStringLiteral("odsunuta"))));
+    ASSERT_TRUE(QFile::link(cizi, slozka));
+    try {
+        t.Zavri();
+        ADD_FAILURE() << "closed through the link";
+    } catch (const sorvek::EVypocet& e) {
+        EXPECT_TRUE(e.Zprava().contains(QStringLiteral("je odkaz")) || e.Zprava().contains(QStringLiteral("mezitím nahradilo")))
+            << e.what();
+    }
+    EXPECT_EQ(QDir(cizi).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(tabulky).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_TRUE(QFileInfo(slozka).isSymLink());
 }
 
 TEST_F(SorvekVypocet, AMissingCodeListFailsAndTheNextRunStarts)

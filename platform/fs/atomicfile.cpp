@@ -33,6 +33,12 @@ std::function<bool(const QString&)>& CreateTemporaryHook()
     return hook;
 }
 
+std::function<void(const QString&)>& BeforeOpenListedHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
 [[noreturn]] void Fail(const QString& what, const QString& path, int error)
 {
     throw FileError(QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error))).toStdString());
@@ -88,6 +94,11 @@ void SetBeforeRenameHookForTests(std::function<bool(const QString&)> hook)
 void SetCreateTemporaryHookForTests(std::function<bool(const QString&)> hook)
 {
     CreateTemporaryHook() = std::move(hook);
+}
+
+void SetBeforeOpenListedHookForTests(std::function<void(const QString&)> hook)
+{
+    BeforeOpenListedHook() = std::move(hook);
 }
 
 TTemporaryFile::TTemporaryFile(const QString& target, const QString& ending) : target_(target)
@@ -249,17 +260,51 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
 
 void CopyFileAtomically(const QString& source, const QString& target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Nelze přečíst soubor %1: %2").arg(source, in.errorString()).toStdString());
+    const int fd = ::open(Native(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        Fail(QStringLiteral("Nelze přečíst soubor"), source, errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    CopyFileAtomically(fd, source, target);
+}
+
+void CopyFileAtomically(int source, const QString& sourcePath, const QString& target)
+{
     TTemporaryFile file(target);
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            throw FileError(QStringLiteral("Nelze přečíst soubor %1: %2").arg(source, in.errorString()).toStdString());
-        file.Write(chunk);
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (off_t offset = 0;;) {
+        const ssize_t n = ::pread(source, chunk.data(), static_cast<size_t>(chunk.size()), offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            Fail(QStringLiteral("Nelze přečíst soubor"), sourcePath, errno);
+        if (n == 0)
+            break;
+        file.Write(QByteArray::fromRawData(chunk.constData(), n));
+        offset += n;
     }
     file.MoveOverTarget();
+}
+
+int OpenListedFile(int directory, const QByteArray& name, const struct stat& listed, const QString& path)
+{
+    if (BeforeOpenListedHook())
+        BeforeOpenListedHook()(path);
+    // Non-blocking, so that a pipe put in its place cannot stop the open.
+    const int fd = ::openat(directory, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st;
+    const bool same = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && S_ISREG(listed.st_mode) &&
+                      st.st_dev == listed.st_dev && st.st_ino == listed.st_ino;
+    if (same)
+        return fd;
+    const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (fd < 0 && error != ELOOP && error != ENOENT)
+        Fail(QStringLiteral("Nelze přečíst soubor"), path, error);
+    throw FileError(QStringLiteral("Soubor %1 mezitím nahradil odkaz nebo jiný soubor").arg(path).toStdString());
 }
 
 } // namespace platform

@@ -17,6 +17,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 namespace platform {
 
 // A file operation that failed; what() is a Czech message naming the file.
@@ -68,6 +70,16 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // and renamed in). FileError naming the file that could not be read or
 // written; the target is then unchanged.
 void CopyFileAtomically(const QString& source, const QString& target);
+// The same from a file open for reading as `source` (named `sourcePath` in
+// messages), read from its beginning; the descriptor stays the caller's.
+void CopyFileAtomically(int source, const QString& sourcePath, const QString& target);
+
+// Opens for reading the entry `name` of the directory open as `directory`,
+// which a listing saw as the plain file `listed`: never through a link, and
+// only when it still is that file (a plain file of the same device and
+// inode). FileError naming `path` otherwise (a link or another file put in
+// its place since). The descriptor is the caller's to close.
+int OpenListedFile(int directory, const QByteArray& name, const struct stat& listed, const QString& path);
 
 // A temporary file for a writer that opens files by name (a printer, a
 // library): created beside `path` as TTemporaryFile creates it, empty and
@@ -93,5 +105,8 @@ void ReplaceFileAtomically(const QString& temporaryPath, const QString& path);
 // as on a full disk.
 void SetBeforeRenameHookForTests(std::function<bool(const QString& target)> hook);
 void SetCreateTemporaryHookForTests(std::function<bool(const QString& target)> hook);
+// Called with the path just before OpenListedFile opens a listed file: what
+// another program may do between a listing and the copy.
+void SetBeforeOpenListedHookForTests(std::function<void(const QString& path)> hook);
 
 } // namespace platform

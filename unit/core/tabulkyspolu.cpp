@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <cerrno>
@@ -45,6 +47,86 @@ bool Vlastni(const QString& cesta, bool slozka)
     if (::lstat(Nativni(cesta).constData(), &st) != 0 || st.st_uid != ::geteuid())
         return false;
     return slozka ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
+}
+
+// A directory's identity (device and inode); nothing for a name that is
+// not itself a directory (a link, a file, nothing).
+struct TIdentita {
+    dev_t Zarizeni = 0;
+    ino_t Uzel = 0;
+    bool operator==(const TIdentita&) const = default;
+    QString Text() const { return QStringLiteral("%1:%2").arg(quint64(Zarizeni)).arg(quint64(Uzel)); }
+    static std::optional<TIdentita> ZTextu(const QString& text)
+    {
+        const QStringList casti = text.split(QLatin1Char(':'));
+        bool a = false, b = false;
+        const TIdentita i{dev_t(casti.value(0).toULongLong(&a)), ino_t(casti.value(1).toULongLong(&b))};
+        return casti.size() == 2 && a && b ? std::optional<TIdentita>(i) : std::nullopt;
+    }
+};
+
+std::optional<TIdentita> IdentitaSlozky(const QString& cesta)
+{
+    struct stat st;
+    if (::lstat(Nativni(cesta).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    return TIdentita{st.st_dev, st.st_ino};
+}
+
+// The keys of the record: the code lists' folder by its name beside the
+// set, its identity and the identity of the set the record was written in.
+const QString kSlozka = QStringLiteral("SLOZKA");
+const QString kIdentitaSlozky = QStringLiteral("SLOZKA_ID");
+const QString kIdentitaSady = QStringLiteral("SADA_ID");
+
+// The record's lines "KEY=value".
+std::map<QString, QString> CtiZaznam(const QByteArray& obsah)
+{
+    std::map<QString, QString> hodnoty;
+    for (const QString& radek : QString::fromUtf8(obsah).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype rovnitko = radek.indexOf(QLatin1Char('='));
+        if (rovnitko > 0)
+            hodnoty[radek.left(rovnitko)] = radek.mid(rovnitko + 1);
+    }
+    return hodnoty;
+}
+
+// The folder of the code lists that the record of the set `sada` names,
+// or why it names none of that set: only a folder under its plain name
+// beside the set (no path, no link) counts, and only while it and the set
+// are both the directories the record was written for, or both others
+// (the data folder copied or moved whole to another disk).
+QString SlozkaZeZaznamu(const QString& sada, const QByteArray& obsah, QString& duvod)
+{
+    const std::map<QString, QString> hodnoty = CtiZaznam(obsah);
+    const auto hodnota = [&](const QString& klic) {
+        const auto it = hodnoty.find(klic);
+        return it == hodnoty.end() ? QString() : it->second;
+    };
+    const QString jmeno = hodnota(kSlozka);
+    const std::optional<TIdentita> slozkaPri = TIdentita::ZTextu(hodnota(kIdentitaSlozky));
+    const std::optional<TIdentita> sadaPri = TIdentita::ZTextu(hodnota(kIdentitaSady));
+    if (jmeno.isEmpty() || !slozkaPri || !sadaPri) {
+        duvod = QStringLiteral("nejmenuje složku vedle sady ani její identitu");
+        return {};
+    }
+    if (jmeno == QLatin1String(".") || jmeno == QLatin1String("..") || jmeno.contains(QLatin1Char('/')) ||
+        jmeno.contains(QLatin1Char('\\'))) {
+        duvod = QStringLiteral("jmenuje složku %1 mimo složky vedle sady").arg(jmeno);
+        return {};
+    }
+    const QString slozka = QFileInfo(sada).absoluteDir().filePath(jmeno);
+    const std::optional<TIdentita> slozkaNyni = IdentitaSlozky(slozka);
+    const std::optional<TIdentita> sadaNyni = IdentitaSlozky(sada);
+    if (!slozkaNyni || !sadaNyni) {
+        duvod = QStringLiteral("jmenuje %1, což není adresář (ale odkaz, soubor nebo nic)").arg(slozka);
+        return {};
+    }
+    if ((*slozkaNyni == *slozkaPri) != (*sadaNyni == *sadaPri)) {
+        duvod = QStringLiteral("byl zapsán pro jiný adresář %1 nebo jinou sadu, než jaké tam jsou nyní").arg(slozka);
+        return {};
+    }
+    return slozka;
 }
 
 bool JeTabulkaCiselniku(const QString& jmeno)
@@ -81,6 +163,16 @@ bool ZachovejTabulkySpolu(const QString& sada, const QStringList& tabulky, QStri
         return true;
     const QString slozka = AdresarTabulekSpolu(sada);
     const QString adresar = QFileInfo(tabulky.first()).absolutePath();
+    // The record names the tables' folder by its name beside the set, so a
+    // copy of the data folder puts its tables back into its own folder.
+    const QString jmeno = QFileInfo(adresar).fileName();
+    const std::optional<TIdentita> tabulek = IdentitaSlozky(adresar);
+    const std::optional<TIdentita> vedle = IdentitaSlozky(QFileInfo(sada).absoluteDir().filePath(jmeno));
+    const std::optional<TIdentita> vlastni = IdentitaSlozky(sada);
+    if (!tabulek || !vedle || !(*tabulek == *vedle) || !vlastni) {
+        chyba = QStringLiteral("Tabulky adresáře %1 nelze zapsat spolu se sadou %2: adresář neleží vedle ní.").arg(adresar, sada);
+        return false;
+    }
     if (::mkdir(Nativni(slozka).constData(), 0700) != 0) {
         chyba = QStringLiteral("Složku %1 nelze vytvořit: %2.").arg(slozka, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
@@ -95,7 +187,11 @@ bool ZachovejTabulkySpolu(const QString& sada, const QStringList& tabulky, QStri
                     QStringList{QStringLiteral("DB"), QStringLiteral("PX"), QStringLiteral("MB")}.contains(f.suffix().toUpper()))
                     platform::CopyFileAtomically(f.filePath(), QDir(slozka).filePath(f.fileName()));
         }
-        platform::WriteFileAtomically(QDir(slozka).filePath(kZaznam), adresar.toUtf8());
+        platform::WriteFileAtomically(QDir(slozka).filePath(kZaznam),
+                                      (kSlozka + QLatin1Char('=') + jmeno + QLatin1Char('\n') + kIdentitaSlozky + QLatin1Char('=') +
+                                       tabulek->Text() + QLatin1Char('\n') + kIdentitaSady + QLatin1Char('=') + vlastni->Text() +
+                                       QLatin1Char('\n'))
+                                          .toUtf8());
     } catch (const platform::FileError& e) {
         chyba = QStringLiteral("Tabulky adresáře %1 nelze zachovat ve složce %2: %3").arg(adresar, slozka, QString::fromUtf8(e.what()));
         return false;
@@ -119,7 +215,14 @@ bool VratTabulkySpolu(const QString& sada, QString& chyba)
         platform::Ui().Warn(QStringLiteral("Složku %1 nezapsalo ukládání celku tohoto uživatele; nebyla použita.").arg(slozka));
         return true;
     }
-    const QString adresar = QString::fromUtf8(soubor.readAll());
+    QString duvod;
+    const QString adresar = SlozkaZeZaznamu(sada, soubor.readAll(), duvod);
+    if (adresar.isEmpty()) {
+        chyba = QStringLiteral("Záznam %1 (tabulky uložené spolu se sadou) %2; podle něj se nic nevrátilo ani "
+                               "neodstranilo. Záznam prověřte a složku %3 odstraňte.")
+                    .arg(zaznam, duvod, slozka);
+        return false;
+    }
     QStringList tabulky;
     for (const QFileInfo& f : QDir(slozka).entryInfoList({QStringLiteral("*.db")}, QDir::Files | QDir::Hidden))
         if (JeTabulkaCiselniku(f.fileName()) && Vlastni(f.filePath(), false) &&

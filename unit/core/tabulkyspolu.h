@@ -18,17 +18,24 @@ namespace forest {
 QString AdresarTabulekSpolu(const QString& sada);
 
 // Copies the files of the tables `tabulky` (paths of table files, all of
-// one directory; each with its index and memo) into the folder in the set
-// `sada`, with the record, and forces them to the disk. False with a Czech
-// message.
+// one directory, which lies beside the set; each with its index and memo)
+// into the folder in the set `sada`, with the record, and forces them to
+// the disk. The record names that directory by its name beside the set,
+// with its identity and the set's, so that a copy of the data folder puts
+// its tables back into its own directory. False with a Czech message
+// (also when the directory is not beside the set).
 bool ZachovejTabulkySpolu(const QString& sada, const QStringList& tabulky, QString& chyba);
 
 // When the set `sada` holds the folder: the rows of every table kept there
 // put back into its table, in one write batch, then the folder removed.
 // Only a folder and record this user wrote (no link, the user's own) and
 // only the tables of the management-set code lists are acted on; anything
-// else is left alone and named. True when there was nothing to put back or
-// all went back; false with a Czech message (the folder then stays).
+// else is left alone and named. The tables go back only into the directory
+// of the record's name beside `sada` (not a link), and only while it and
+// the set are the directories the record was written for, or both others
+// (the data folder copied or moved whole); a record naming anything else
+// puts nothing back. True when there was nothing to put back or all went
+// back; false with a Czech message (the folder then stays).
 bool VratTabulkySpolu(const QString& sada, QString& chyba);
 
 } // namespace forest

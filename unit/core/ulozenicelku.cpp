@@ -15,12 +15,14 @@
 #include "storage/paradox98/compartment.h"
 #include "storage/paradox98/ovr98.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
+#include <QList>
+
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -28,6 +30,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,61 +39,181 @@ namespace forest {
 
 namespace {
 
-// What a directory's files are: any other program's write changes it.
-using TOtisk = std::map<QString, std::pair<qint64, qint64>>;
+// An entry of a set as a walk that follows no link sees it.
+struct TIdentita {
+    mode_t Druh = 0; // S_IFMT of the entry; 0 for a directory that could not be walked
+    dev_t Zarizeni = 0;
+    ino_t Uzel = 0;
+    off_t Velikost = 0;
+    qint64 Zmena = 0; // the content's last change (ns)
+    qint64 Stav = 0;  // the entry's last change (ns)
+    bool operator==(const TIdentita&) const = default;
+};
+
+qint64 Nanosekundy(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+TIdentita IdentitaZ(const struct stat& st)
+{
+    TIdentita i{mode_t(st.st_mode & S_IFMT), st.st_dev, st.st_ino};
+    if (!S_ISDIR(st.st_mode)) { // a folder's own times change with any reader's lock file
+        i.Velikost = st.st_size;
+        i.Zmena = Nanosekundy(st.st_mtim);
+        i.Stav = Nanosekundy(st.st_ctim);
+    }
+    return i;
+}
+
+// What to do with an entry of the walk.
+enum class TKrok { Dal, Dovnitr, Konec };
+// One entry: the directory it lies in (open), its name there, its path
+// relative to the walk's start and what lstat says of it.
+using TNavsteva = std::function<TKrok(int adresar, const QByteArray& jmeno, const QString& cesta, const struct stat& st)>;
+
+// Walks the directory open as `fd` (`cesta` relative to the start, empty
+// for the start) without following a link: each entry is looked at where
+// it lies (fstatat), and a directory is entered only when it is still the
+// one looked at. `nezmenena` is called with the path of a directory that
+// changed so; false when the walk was stopped there or by `navsteva`.
+bool Projdi(int fd, const QString& cesta, const TNavsteva& navsteva, const std::function<bool(const QString&)>& nezmenena)
+{
+    QList<QByteArray> jmena;
+    {
+        const int kopie = ::dup(fd);
+        DIR* const d = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
+        if (!d) {
+            if (kopie >= 0)
+                ::close(kopie);
+            return nezmenena(cesta);
+        }
+        while (const dirent* e = ::readdir(d))
+            if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+                jmena << QByteArray(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(jmena.begin(), jmena.end());
+    for (const QByteArray& jmeno : jmena) {
+        const QString kde = cesta.isEmpty() ? QFile::decodeName(jmeno) : cesta + QLatin1Char('/') + QFile::decodeName(jmeno);
+        struct stat st;
+        if (::fstatat(fd, jmeno.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue; // gone since the listing
+        const TKrok krok = navsteva(fd, jmeno, kde, st);
+        if (krok == TKrok::Konec)
+            return false;
+        if (krok != TKrok::Dovnitr || !S_ISDIR(st.st_mode))
+            continue;
+        const int dfd = ::openat(fd, jmeno.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat otevreny;
+        const bool tentyz =
+            dfd >= 0 && ::fstat(dfd, &otevreny) == 0 && otevreny.st_dev == st.st_dev && otevreny.st_ino == st.st_ino;
+        const bool dal = tentyz ? Projdi(dfd, kde, navsteva, nezmenena) : nezmenena(kde);
+        if (dfd >= 0)
+            ::close(dfd);
+        if (!dal)
+            return false;
+    }
+    return true;
+}
+
+// The walk of the directory `adresar` itself (through a link only when
+// the caller named one); false when it cannot be opened.
+bool ProjdiAdresar(const QString& adresar, const TNavsteva& navsteva, const std::function<bool(const QString&)>& nezmenena)
+{
+    const int fd = ::open(QFile::encodeName(adresar).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool hotovo = Projdi(fd, QString(), navsteva, nezmenena);
+    ::close(fd);
+    return hotovo;
+}
+
+// What a directory holds, every entry as the walk sees it: any other
+// program's write changes it, and so does a file put in another's place.
+using TOtisk = std::map<QString, TIdentita>;
 
 TOtisk Otisk(const QString& adresar)
 {
     TOtisk otisk;
-    QDirIterator it(adresar, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo f = it.nextFileInfo();
-        otisk[QDir(adresar).relativeFilePath(f.filePath())] = {f.size(), f.lastModified().toMSecsSinceEpoch()};
-    }
+    ProjdiAdresar(
+        adresar,
+        [&](int, const QByteArray&, const QString& cesta, const struct stat& st) {
+            otisk[cesta] = IdentitaZ(st);
+            return TKrok::Dovnitr;
+        },
+        [&](const QString& cesta) {
+            otisk[cesta] = TIdentita{};
+            return true;
+        });
     return otisk;
 }
 
 // Copies the set `zdroj` into `cil`. No link inside it is followed: a
 // link there (to a user's private file, to a directory) refuses the copy
-// with a message naming it, and the set stays as it was.
+// with a message naming it, and so does a file or directory that was put
+// in the place of the one listed before it is opened; the set stays as it
+// was.
 bool Kopiruj(const QString& zdroj, const QString& cil, QString& chyba)
 {
     if (!QDir().mkpath(cil)) {
         chyba = QStringLiteral("Adresář %1 nelze vytvořit.").arg(cil);
         return false;
     }
-    const QString spolu = QFileInfo(AdresarTabulekSpolu(zdroj)).absoluteFilePath();
-    QDirIterator it(zdroj, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo f = it.nextFileInfo();
-        if (platform::IsTemporaryFileName(f.fileName()))
-            continue; // a writer's temporary or a lock is no part of the set
-        if (f.absoluteFilePath() == spolu || f.absoluteFilePath().startsWith(spolu + QLatin1Char('/')))
-            continue; // what a save left of the tables written with its set
-        if (f.isSymLink()) {
-            chyba = QStringLiteral("V adresáři %1 je odkaz %2; odkazy uvnitř sady se nekopírují, celek nebyl uložen. "
-                                   "Odkaz odstraňte nebo ho nahraďte souborem.")
-                        .arg(zdroj, f.filePath());
-            return false;
-        }
-        const QString kam = QDir(cil).filePath(QDir(zdroj).relativeFilePath(f.absoluteFilePath()));
-        bool hotovo = true;
-        if (f.isDir()) {
-            hotovo = QDir().mkpath(kam);
-        } else {
-            try {
-                platform::CopyFileAtomically(f.filePath(), kam);
-            } catch (const platform::FileError&) {
-                hotovo = false;
+    const QString spolu = QFileInfo(AdresarTabulekSpolu(zdroj)).fileName();
+    QString duvod;
+    const auto nahrazen = [&](const QString& cesta) {
+        duvod = QStringLiteral("Adresář %1 nelze přečíst nebo ho mezitím nahradil odkaz či jiný adresář; celek nebyl uložen.")
+                    .arg(QDir(zdroj).filePath(cesta));
+        return false;
+    };
+    const bool hotovo = ProjdiAdresar(
+        zdroj,
+        [&](int adresar, const QByteArray& jmeno, const QString& cesta, const struct stat& st) {
+            if (platform::IsTemporaryFileName(QFile::decodeName(jmeno)))
+                return TKrok::Dal; // a writer's temporary or a lock is no part of the set
+            if (cesta == spolu)
+                return TKrok::Dal; // what a save left of the tables written with its set
+            const QString odkud = QDir(zdroj).filePath(cesta);
+            if (S_ISLNK(st.st_mode)) {
+                duvod = QStringLiteral("V adresáři %1 je odkaz %2; odkazy uvnitř sady se nekopírují, celek nebyl uložen. "
+                                       "Odkaz odstraňte nebo ho nahraďte souborem.")
+                            .arg(zdroj, odkud);
+                return TKrok::Konec;
             }
-        }
-        if (!hotovo) {
-            chyba = QStringLiteral("Soubor %1 nelze zkopírovat do %2.").arg(f.filePath(), cil);
-            return false;
-        }
-    }
-    return true;
+            const QString kam = QDir(cil).filePath(cesta);
+            if (S_ISDIR(st.st_mode)) {
+                if (QDir().mkpath(kam))
+                    return TKrok::Dovnitr;
+                duvod = QStringLiteral("Adresář %1 nelze vytvořit.").arg(kam);
+                return TKrok::Konec;
+            }
+            if (!S_ISREG(st.st_mode)) {
+                duvod = QStringLiteral("V adresáři %1 je %2, který není souborem ani adresářem; celek nebyl uložen.")
+                            .arg(zdroj, odkud);
+                return TKrok::Konec;
+            }
+            int fd = -1;
+            try {
+                fd = platform::OpenListedFile(adresar, jmeno, st, odkud);
+            } catch (const platform::FileError& e) {
+                duvod = QString::fromUtf8(e.what()) + QStringLiteral("; celek nebyl uložen.");
+                return TKrok::Konec;
+            }
+            bool zkopirovano = true;
+            try {
+                platform::CopyFileAtomically(fd, odkud, kam);
+            } catch (const platform::FileError&) {
+                zkopirovano = false;
+            }
+            ::close(fd);
+            if (!zkopirovano) {
+                duvod = QStringLiteral("Soubor %1 nelze zkopírovat do %2.").arg(odkud, cil);
+                return TKrok::Konec;
+            }
+            return TKrok::Dal;
+        },
+        nahrazen);
+    if (!hotovo)
+        chyba = duvod.isEmpty() ? QStringLiteral("Adresář %1 nelze přečíst; celek nebyl uložen.").arg(zdroj) : duvod;
+    return hotovo;
 }
 
 // Forces the files of a directory and the directory itself to the disk, so

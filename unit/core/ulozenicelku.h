@@ -6,7 +6,9 @@
 // No link is followed: a target that is a link is the directory it names,
 // and a link planted beside it under the names of the save, or inside the
 // set, refuses the save (named in its message) and nothing is copied
-// through it.
+// through it; so does a file of the set that another program puts a link or
+// another file in the place of while it is copied, and any change of the
+// target's entries (type, identity, size, times) before the swap.
 #include <QString>
 #include <QStringList>
 

@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -86,6 +91,62 @@ TEST(AtomicFile, PlantedLinksNeverRedirectAWrite)
     }
     EXPECT_EQ(Entries(tmp.path()),
               (QStringList{"out.ini", QStringLiteral("out.ini.~%1.tmp").arg(::getpid()), "victim.txt"}));
+}
+
+// A file a listing saw is opened for its copy only when it still is that
+// plain file: one that another program put a link, another file, a folder
+// or a pipe in the place of meanwhile is refused, the copy's target is not
+// written and nothing the link names is read.
+TEST(AtomicFile, AListedFileIsCopiedOnlyWhileItIsTheFileListed)
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath("set");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString privateFile = tmp.filePath("private.txt");
+    WriteFileAtomically(privateFile, "secret");
+    const QString listed = QDir(dir).filePath("A.DB");
+    const QString target = tmp.filePath("copy.DB");
+    const struct {
+        const char* name;
+        std::function<void()> swap; // done between the listing and the open
+    } cases[] = {
+        {"unchanged", [] {}},
+        {"a link to a private file", [&] { ASSERT_TRUE(QFile::remove(listed) && QFile::link(privateFile, listed)); }},
+        {"another file", [&] { WriteFileAtomically(listed, "other"); }},
+        {"a folder", [&] { ASSERT_TRUE(QFile::remove(listed) && QDir().mkdir(listed)); }},
+        {"a pipe", [&] { ASSERT_TRUE(QFile::remove(listed) && ::mkfifo(QFile::encodeName(listed).constData(), 0600) == 0); }},
+        {"nothing", [&] { ASSERT_TRUE(QFile::remove(listed)); }},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(target);
+        QDir(listed).removeRecursively();
+        QFile::remove(listed);
+        WriteFileAtomically(listed, "listed");
+        const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(fd, 0);
+        struct stat st;
+        ASSERT_EQ(::fstatat(fd, "A.DB", &st, AT_SYMLINK_NOFOLLOW), 0);
+        SetBeforeOpenListedHookForTests([&](const QString& path) {
+            EXPECT_EQ(path, listed);
+            c.swap();
+        });
+        const bool same = std::string(c.name) == "unchanged";
+        try {
+            const int source = OpenListedFile(fd, "A.DB", st, listed);
+            CopyFileAtomically(source, listed, target);
+            ::close(source);
+            EXPECT_TRUE(same) << c.name;
+            EXPECT_EQ(Read(target), "listed") << c.name;
+        } catch (const FileError& e) {
+            EXPECT_FALSE(same) << c.name << ": " << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(listed)) << e.what();
+            EXPECT_FALSE(QFileInfo::exists(target)) << c.name;
+        }
+        SetBeforeOpenListedHookForTests({});
+        ::close(fd);
+        EXPECT_EQ(Read(privateFile), "secret");
+        EXPECT_EQ(Entries(tmp.path()), (same ? QStringList{"copy.DB", "private.txt"} : QStringList{"private.txt"})) << c.name;
+    }
 }
 
 // The next write into a folder removes what killed writers left there:

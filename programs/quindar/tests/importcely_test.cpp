@@ -358,6 +358,29 @@ TEST_F(PreruseneImporty, ZabitiPriKteremkoliZapisuNechaSaduPredchoziNeboCelou)
     }
 }
 
+// Killed after the code lists' commit, before the set is in place; then
+// the data folder copied whole (cp -a), the original opened and the import
+// run again into it: the original keeps the complete import's set and
+// lists, and the copy, when opened, gets its own old lists back into its
+// own PHS.
+TEST_F(PreruseneImporty, KopieDatPoZabitiVraciSveCiselnikyDoSveSlozky)
+{
+    const auto celek = Kopie();
+    const TBeh zabity = Dokonci(*SpustSPoruchou({}, 0, QStringList{QStringLiteral("--dva-kroky"), QStringLiteral("--zabij-mezi")}
+                                                          << Argumenty(*celek)));
+    ASSERT_EQ(zabity.Kod, 137) << zabity.Chyby.toStdString();
+    const auto kopie = Kopie();
+    ASSERT_TRUE(QDir(kopie->Koren.path()).removeRecursively());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), celek->Koren.path(), kopie->Koren.path()}), 0);
+    // the original opened (its set put back in place) and imported into
+    EXPECT_EQ(Rozdilne(obsahPred_, PoOtevreni(*celek)).join(' ').toStdString(), "");
+    const TBeh znovu = Dokonci(*SpustSPoruchou({}, 0, Argumenty(*celek)));
+    ASSERT_EQ(znovu.Kod, 0) << znovu.Chyby.toStdString();
+    EXPECT_EQ(Rozdilne(obsahPo_, PoOtevreni(*celek)).join(' ').toStdString(), "");
+    EXPECT_EQ(Rozdilne(obsahPred_, PoOtevreni(*kopie)).join(' ').toStdString(), "");
+    EXPECT_EQ(Rozdilne(obsahPo_, ObsahSady(*celek)).join(' ').toStdString(), "");
+}
+
 // A full disk at any write: the import says the set stayed unchanged, and
 // so it did, its code lists with it.
 TEST_F(PreruseneImporty, PlnyDiskNechaSaduJakBylaARekneTo)

@@ -9,9 +9,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QScopeGuard>
 
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace sorvek {
 
@@ -67,14 +74,57 @@ QString SouborTabulky(const QString& adresar, const QString& zaklad, const QStri
     return QFileInfo(cesta).isFile() ? cesta : QString();
 }
 
-// Removes the files of the table in its calculation's folder: what a
-// calculation stopped earlier left, or what the keying kept beside.
-void UklidSlozkuVypoctu(const QString& slozka, const QString& zaklad)
+// Removes the files of the table from its calculation's folder, open as
+// `slozka` (what a calculation stopped earlier left, or what the keying
+// kept beside); a link among them goes itself, nothing it names is touched.
+void UklidSlozkuVypoctu(int slozka, const QString& zaklad)
 {
-    const QDir dir(slozka);
-    for (const QString& jmeno : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (jmeno.startsWith(zaklad + QLatin1Char('.'), Qt::CaseInsensitive))
-            QFile::remove(dir.filePath(jmeno));
+    const int kopie = ::dup(slozka);
+    DIR* const d = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
+    if (!d) {
+        if (kopie >= 0)
+            ::close(kopie);
+        return;
+    }
+    QList<QByteArray> jmena;
+    while (const dirent* e = ::readdir(d))
+        if (QFile::decodeName(e->d_name).startsWith(zaklad + QLatin1Char('.'), Qt::CaseInsensitive))
+            jmena << QByteArray(e->d_name);
+    ::closedir(d);
+    for (const QByteArray& jmeno : jmena) {
+        struct stat st;
+        if (::fstatat(slozka, jmeno.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+            ::unlinkat(slozka, jmeno.constData(), 0);
+    }
+}
+
+// Why `st` (of the name `slozka`, not followed) is not a calculation's
+// folder of this user; empty when it is.
+QString CiziSlozka(const struct stat& st, const QString& slozka)
+{
+    const QString nazev = QDir::toNativeSeparators(slozka);
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("na místě složky výpočtu %1 je odkaz").arg(nazev);
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("na místě složky výpočtu %1 je soubor").arg(nazev);
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("složka výpočtu %1 patří jinému uživateli").arg(nazev);
+    return {};
+}
+
+[[noreturn]] void Odmitni(const QString& duvod)
+{
+    throw std::runtime_error((duvod + QStringLiteral("; tabulka se nepočítala a na tom místě se nic nezměnilo. Prověřte, co "
+                                                     "tam je, odstraňte to a spusťte výpočet znovu."))
+                                 .toStdString());
+}
+
+[[noreturn]] void SelhaniSlozky(const char* co, const QString& slozka, int chyba)
+{
+    throw std::runtime_error(QStringLiteral("složku %1 nelze %2: %3")
+                                 .arg(QDir::toNativeSeparators(slozka), QLatin1String(co),
+                                      QString::fromLocal8Bit(std::strerror(chyba)))
+                                 .toStdString());
 }
 
 } // namespace
@@ -157,6 +207,55 @@ void TPracovniTabulka::Selhani(const std::exception& e) const
                        .arg(soubor_, QDir::toNativeSeparators(adresar_), QString::fromUtf8(e.what())));
 }
 
+void TPracovniTabulka::PripravSlozku(const QString& slozka)
+{
+    const QByteArray cesta = QFile::encodeName(slozka);
+    struct stat st;
+    const bool byla = ::lstat(cesta.constData(), &st) == 0;
+    if (!byla && errno != ENOENT)
+        SelhaniSlozky("prověřit", slozka, errno);
+    if (byla)
+        if (const QString duvod = CiziSlozka(st, slozka); !duvod.isEmpty())
+            Odmitni(duvod);
+    platform::db::faults::BeforeWrite(slozka);
+    // Made here, not through any link: what is found there afterwards must
+    // be the directory made (or the one checked above).
+    if (!byla && ::mkdir(cesta.constData(), 0700) != 0)
+        SelhaniSlozky("vytvořit", slozka, errno);
+    const int fd = ::open(cesta.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat otevrena;
+    if (fd < 0 || ::fstat(fd, &otevrena) != 0 || (!byla && ::lstat(cesta.constData(), &st) != 0) ||
+        otevrena.st_dev != st.st_dev || otevrena.st_ino != st.st_ino) {
+        if (fd >= 0)
+            ::close(fd);
+        struct stat nyni;
+        const QString duvod = ::lstat(cesta.constData(), &nyni) == 0 ? CiziSlozka(nyni, slozka) : QString();
+        Odmitni(duvod.isEmpty() ? QStringLiteral("složku výpočtu %1 mezitím nahradilo něco jiného").arg(QDir::toNativeSeparators(slozka))
+                                : duvod);
+    }
+    if (const QString duvod = CiziSlozka(otevrena, slozka); !duvod.isEmpty()) {
+        ::close(fd);
+        Odmitni(duvod);
+    }
+    // A folder an earlier calculation left is closed to others and emptied
+    // of the table's files.
+    if ((otevrena.st_mode & 07777) != 0700)
+        ::fchmod(fd, 0700);
+    UklidSlozkuVypoctu(fd, QFileInfo(soubor_).completeBaseName());
+    ::close(fd);
+    zarizeni_ = otevrena.st_dev;
+    uzel_ = otevrena.st_ino;
+}
+
+void TPracovniTabulka::OverSlozku(const QString& slozka) const
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(slozka).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_dev != zarizeni_ ||
+        st.st_ino != uzel_)
+        Odmitni(QStringLiteral("složku výpočtu %1 mezitím nahradilo něco jiného; stará tabulka zůstala, jak byla")
+                    .arg(QDir::toNativeSeparators(slozka)));
+}
+
 void TPracovniTabulka::Vytvor()
 {
     const TMereni mereni(soubor_);
@@ -164,10 +263,7 @@ void TPracovniTabulka::Vytvor()
         // The new table is built in the calculation's folder beside the old
         // one, which stays as it is until the new one is whole.
         const QString slozka = SlozkaVypoctu(QDir(adresar_).filePath(soubor_));
-        UklidSlozkuVypoctu(slozka, QFileInfo(soubor_).completeBaseName());
-        platform::db::faults::BeforeWrite(slozka);
-        if (!QDir().mkpath(slozka))
-            throw std::runtime_error(QStringLiteral("složku %1 nelze vytvořit").arg(QDir::toNativeSeparators(slozka)).toStdString());
+        PripravSlozku(slozka);
         pole_.clear();
         tabulka_.SetDatabaseName(slozka);
         tabulka_.SetExclusive(true);
@@ -186,6 +282,7 @@ void TPracovniTabulka::Vymen()
     // folder that says the calculation did not finish.
     const QString slozka = tabulka_.DatabaseName();
     const QString zaklad = QFileInfo(soubor_).completeBaseName();
+    OverSlozku(slozka);
     for (const QString& pripona : {QStringLiteral(".PX"), QStringLiteral(".DB")}) {
         const QString nova = SouborTabulky(slozka, zaklad, pripona);
         QString stara = SouborTabulky(adresar_, zaklad, pripona);
@@ -202,7 +299,12 @@ void TPracovniTabulka::Vymen()
         platform::ReplaceFileAtomically(nova, stara);
     }
     platform::db::faults::BeforeWrite(slozka);
-    UklidSlozkuVypoctu(slozka, zaklad);
+    const int fd = ::open(QFile::encodeName(slozka).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == zarizeni_ && st.st_ino == uzel_)
+        UklidSlozkuVypoctu(fd, zaklad);
+    if (fd >= 0)
+        ::close(fd);
     QDir().rmdir(slozka);
     tabulka_.SetDatabaseName(adresar_);
 }
@@ -226,6 +328,10 @@ int TPracovniTabulka::Zavri(const QString& klic)
 {
     const TMereni mereni(soubor_);
     try {
+        // The rows and the keying are written into the folder only while it
+        // is still the one made ready.
+        if (uzel_ != 0 && tabulka_.DatabaseName() != adresar_)
+            OverSlozku(tabulka_.DatabaseName());
         if (davka_) {
             davka_->Commit();
             davka_.reset();

@@ -7,10 +7,19 @@
 // old table stays as it was, and a kill or a failure leaves the folder,
 // which says that the table's calculation did not finish. A failure names
 // the table.
+//
+// The folder is this run's own: made new (mode 0700) or, when an earlier
+// calculation of this user left it, a plain directory of this user that is
+// cleaned of the table's files. Anything else at its name (a link, a file,
+// another user's directory) refuses the table and is never followed or
+// touched, and the folder must still be that directory when the new files
+// move out of it.
 #include "platform/db/table.h"
 #include "platform/db/writebatch.h"
 
 #include <QString>
+
+#include <sys/types.h>
 
 #include <chrono>
 #include <functional>
@@ -61,7 +70,15 @@ private:
     // old ones and removes the folder.
     void Vymen();
     platform::db::TField& Pole(const char* jmeno);
+    // The calculation's folder ready for the new table (see above); throws
+    // with the Czech reason when it is not this user's own directory.
+    void PripravSlozku(const QString& slozka);
+    // Throws unless the folder is still the directory PripravSlozku made ready.
+    void OverSlozku(const QString& slozka) const;
     platform::db::TTable tabulka_;
+    // The identity of the calculation's folder made ready.
+    dev_t zarizeni_ = 0;
+    ino_t uzel_ = 0;
     // The fields found by name while the table is open.
     std::vector<std::pair<const char*, platform::db::TField*>> pole_;
     // The rows go to the file once, when the table is closed.

@@ -7,6 +7,7 @@
 #include "platform/db/tests/pxcheck.h"
 #include "platform/db/writebatch.h"
 #include "platform/fs/atomicfile.h"
+#include "platform/fs/tests/listing.h"
 #include "storage/paradox98/ovr98.h"
 #include "storage/paradox98/tableset.h"
 #include "storage/paradox97/tests/vazby97.h"
@@ -278,39 +279,8 @@ TEST_F(UlozeniCelku, ALinkPlantedBesideTheTargetIsRefusedAndNeverFollowed)
     EXPECT_EQ(Uloz(kVzorky + QStringLiteral("/ZDROJ")).Kod, 0);
 }
 
-// The files below a directory (links as links, not followed) with their
-// bytes and modes.
-std::map<QString, QString> SouboryPodrobne(const QString& adresar)
-{
-    std::map<QString, QString> soubory;
-    QDirIterator it(adresar, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo f = it.nextFileInfo();
-        QString popis = QString::number(int(f.permissions()), 16);
-        if (f.isSymLink()) {
-            popis += QStringLiteral(" -> ") + f.symLinkTarget();
-        } else if (f.isFile()) {
-            QFile soubor(f.filePath());
-            if (soubor.open(QIODevice::ReadOnly))
-                popis += QLatin1Char(' ') + QString::fromLatin1(soubor.readAll().toHex());
-        }
-        soubory[QDir(adresar).relativeFilePath(f.filePath())] = popis;
-    }
-    return soubory;
-}
-
-// The names whose entries differ between two such listings.
-std::string RozdilneSoubory(const std::map<QString, QString>& a, const std::map<QString, QString>& b)
-{
-    QStringList jmena;
-    for (const auto& [jmeno, popis] : a)
-        if (!b.count(jmeno) || b.at(jmeno) != popis)
-            jmena << jmeno;
-    for (const auto& [jmeno, popis] : b)
-        if (!a.count(jmeno))
-            jmena << jmeno;
-    return jmena.join(' ').toStdString();
-}
+using fstest::RozdilneSoubory;
+using fstest::SouboryPodrobne;
 
 // A unit that did not load whole (a row of DILEC, POROST, ETAZ or DREVINA
 // linked to no parent, blank, or moved under a parent holding its

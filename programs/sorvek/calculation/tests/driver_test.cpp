@@ -1,6 +1,7 @@
 // The whole calculation over the build's sample unit.
 #include "programs/sorvek/calculation/driver.h"
 #include "programs/sorvek/calculation/unfinished.h"
+#include "programs/sorvek/calculation/worktable.h"
 
 #include "programs/sorvek/calculation/tests/calculationtest.h"
 #include "storage/paradox98/tests/fixture.h"
@@ -12,10 +13,13 @@
 #include "unit/core/lesnicelek.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <map>
 
@@ -166,6 +170,124 @@ TEST_F(SorvekVypocet, AKillAtAWriteLeavesEveryWorkTableWholeAndTheStoppedOneUnfi
         EXPECT_EQ(Radky(soubor), radky) << soubor.toStdString();
     }
     EXPECT_TRUE(QDir(adresar).entryList({QStringLiteral("*.~vypocet")}, QDir::Dirs).isEmpty());
+}
+
+// What a directory holds, links as links: each name with its target or
+// its bytes, folders followed into (not through links).
+std::map<QString, QString> Obsah(const QString& cesta)
+{
+    const QFileInfo f(cesta);
+    if (f.isSymLink())
+        return {{f.fileName(), QStringLiteral("-> ") + f.symLinkTarget()}};
+    if (!f.isDir()) {
+        QFile soubor(cesta);
+        return {{f.fileName(), soubor.open(QIODevice::ReadOnly) ? QString::fromLatin1(soubor.readAll()) : QStringLiteral("?")}};
+    }
+    std::map<QString, QString> obsah{{QStringLiteral("."), QString::number(f.ownerId())}};
+    for (const QString& jmeno : QDir(cesta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        for (const auto& [kde, co] : Obsah(QDir(cesta).filePath(jmeno)))
+            obsah[jmeno + QLatin1Char('/') + kde] = co;
+    return obsah;
+}
+
+void ZapisSoubor(const QString& cesta, const QByteArray& obsah)
+{
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << cesta.toStdString();
+    f.write(obsah);
+}
+
+// Anything at a work table's calculation folder that is not a directory of
+// this user (a link to a private folder, to a file or to nothing, a file,
+// another user's directory) refuses the table, named in the message: it is
+// never followed, nothing it names is deleted or written, it stays as it
+// was, and so does the table the last whole calculation left. A folder
+// this user's earlier calculation left is cleaned (a link in it removed,
+// not followed) and the table completes.
+TEST_F(SorvekVypocet, AWorkTablesCalculationFolderIsItsOwnDirectoryAndNothingElseIsFollowed)
+{
+    QString chyba;
+    ASSERT_TRUE(Spust(chyba)) << chyba.toStdString();
+    const QString tabulka = QStringLiteral("TBGenKl.DB");
+    const auto radky = Radky(tabulka);
+    const QString slozka = sorvek::SlozkaVypoctu(QDir(nastaveni.AdresarTabulek).filePath(tabulka));
+    const QString soukroma = QDir(tmp.path()).filePath(QStringLiteral("soukroma"));
+    ASSERT_TRUE(QDir().mkpath(soukroma));
+    ASSERT_TRUE(QFile::setPermissions(soukroma, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    ZapisSoubor(QDir(soukroma).filePath(QStringLiteral("TBGenKl.txt")), "soukromy text");
+    ZapisSoubor(QDir(soukroma).filePath(QStringLiteral("TBGenKl.DB.keep")), "schovana tabulka");
+    const QString soukromy = QDir(soukroma).filePath(QStringLiteral("TBGenKl.txt"));
+    const QString nikde = QDir(tmp.path()).filePath(QStringLiteral("nikde"));
+    const auto soukromePred = Obsah(soukroma);
+    const struct {
+        const char* pripad;
+        std::function<void()> poloz;
+        const char* duvod;
+    } pripady[] = {
+        {"odkaz na soukromou složku", [&] { ASSERT_TRUE(QFile::link(soukroma, slozka)); }, "je odkaz"},
+        {"odkaz na soubor", [&] { ASSERT_TRUE(QFile::link(soukromy, slozka)); }, "je odkaz"},
+        {"odkaz nikam", [&] { ASSERT_TRUE(QFile::link(nikde, slozka)); }, "je odkaz"},
+        {"soubor", [&] { ZapisSoubor(slozka, "soubor jineho"); }, "je soubor"},
+        {"složka jiného uživatele",
+         [&] {
+             ASSERT_TRUE(QDir().mkdir(slozka));
+             ZapisSoubor(QDir(slozka).filePath(tabulka), "cizi");
+             ASSERT_EQ(::chown(QFile::encodeName(slozka).constData(), ::geteuid() + 4242, ::getegid()), 0);
+         },
+         "patří jinému uživateli"},
+    };
+    for (const auto& p : pripady) {
+        p.poloz();
+        const auto polozene = Obsah(slozka);
+        EXPECT_FALSE(Spust(chyba)) << p.pripad;
+        EXPECT_TRUE(chyba.contains(QDir::toNativeSeparators(slozka)) && chyba.contains(QString::fromUtf8(p.duvod)))
+            << p.pripad << ": " << chyba.toStdString();
+        EXPECT_EQ(Obsah(soukroma), soukromePred) << p.pripad;
+        EXPECT_FALSE(QFileInfo::exists(nikde)) << p.pripad;
+        EXPECT_EQ(Obsah(slozka), polozene) << p.pripad;
+        EXPECT_EQ(Radky(tabulka), radky) << p.pripad;
+        if (QFileInfo(slozka).isSymLink() || !QFileInfo(slozka).isDir())
+            QFile::remove(slozka);
+        else
+            QDir(slozka).removeRecursively();
+    }
+    // Left by an earlier calculation of this user.
+    ASSERT_TRUE(QDir().mkdir(slozka));
+    ZapisSoubor(QDir(slozka).filePath(tabulka), "zbytek");
+    ASSERT_TRUE(QFile::link(soukromy, QDir(slozka).filePath(QStringLiteral("TBGenKl.PX"))));
+    ASSERT_TRUE(Spust(chyba)) << chyba.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(slozka) || QFileInfo(slozka).isSymLink());
+    EXPECT_EQ(Radky(tabulka), radky);
+    EXPECT_EQ(Obsah(soukroma), soukromePred);
+}
+
+// The calculation folder of a work table put elsewhere while its rows are
+// written, a link to another folder put in its place: the table is refused
+// when it is closed, nothing is written through the link, and no table
+// appears beside the folder.
+TEST(PracovniTabulka, AFolderReplacedWhileTheTableIsWrittenIsNotWrittenThrough)
+{
+    QTemporaryDir tmp;
+    const QString tabulky = tmp.filePath(QStringLiteral("Tabulky"));
+    const QString cizi = tmp.filePath(QStringLiteral("cizi"));
+    ASSERT_TRUE(QDir().mkpath(tabulky) && QDir().mkpath(cizi));
+    sorvek::TPracovniTabulka t(tabulky, QStringLiteral("TBX.DB"));
+    t.Text(QStringLiteral("A"), 10);
+    t.Vytvor();
+    t.Radek([](platform::db::TTable& r) { sorvek::NastavText(r, "A", QStringLiteral("radek")); });
+    const QString slozka = sorvek::SlozkaVypoctu(QDir(tabulky).filePath(QStringLiteral("TBX.DB")));
+    ASSERT_TRUE(QFile::rename(slozka, tmp.filePath(QStringLiteral("odsunuta"))));
+    ASSERT_TRUE(QFile::link(cizi, slozka));
+    try {
+        t.Zavri();
+        ADD_FAILURE() << "closed through the link";
+    } catch (const sorvek::EVypocet& e) {
+        EXPECT_TRUE(e.Zprava().contains(QStringLiteral("je odkaz")) || e.Zprava().contains(QStringLiteral("mezitím nahradilo")))
+            << e.what();
+    }
+    EXPECT_EQ(QDir(cizi).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(tabulky).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_TRUE(QFileInfo(slozka).isSymLink());
 }
 
 TEST_F(SorvekVypocet, AMissingCodeListFailsAndTheNextRunStarts)

@@ -3,7 +3,6 @@
 #include "platform/db/faultpoints.h"
 #include "platform/db/types.h"
 #include "platform/fs/atomicfile.h"
-#include "platform/fs/staletemps.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -298,35 +297,12 @@ void WriteBatchJournal(const QString& tablePath, const TBatchJournal& journal)
     bytes += Checksum(bytes);
     const QString path = BatchJournalPath(tablePath);
     faults::BeforeWrite(path);
-    const auto fail = [&](const QString& why) {
-        throw EDatabaseError(TDbErrorCode::FileError, QStringLiteral("Zápis do tabulky %1 nelze připravit: %2").arg(tablePath, why));
-    };
-    // Written beside under a temporary's name (one the clean-up of a killed
-    // writer's leftovers knows), 0600 from its creation, and renamed in.
-    const QString dir = QFileInfo(path).path();
-    platform::RemoveStaleTemporaries(dir);
-    QString temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-        temporary = path + QStringLiteral(".~%1.%2.tmp")
-                               .arg(::getpid())
-                               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        fd = CreateOwnFile(temporary);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
-        const int error = errno;
-        fail(QStringLiteral("soubor %1 nelze vytvořit (%2).").arg(path, QString::fromLocal8Bit(std::strerror(error))));
-    }
-    if (const int error = WriteAndClose(fd, bytes); error != 0) {
-        ::unlink(QFile::encodeName(temporary).constData());
-        fail(QStringLiteral("soubor %1 nelze zapsat (%2).").arg(path, QString::fromLocal8Bit(std::strerror(error))));
-    }
+    // 0600 from its creation: no one else may read or write a journal.
     try {
-        platform::ReplaceFileAtomically(temporary, path);
-    } catch (const platform::FileError& e) {
-        fail(QString::fromUtf8(e.what()));
+        WriteFileAtomically(path, bytes, 0600);
+    } catch (const FileError& e) {
+        throw EDatabaseError(TDbErrorCode::FileError,
+                             QStringLiteral("Zápis do tabulky %1 nelze připravit: %2").arg(tablePath, QString::fromUtf8(e.what())));
     }
 }
 

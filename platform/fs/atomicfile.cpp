@@ -101,7 +101,7 @@ void SetBeforeOpenListedHookForTests(std::function<void(const QString&)> hook)
     BeforeOpenListedHook() = std::move(hook);
 }
 
-TTemporaryFile::TTemporaryFile(const QString& target, const QString& ending) : target_(target)
+TTemporaryFile::TTemporaryFile(const QString& target, const QString& ending, mode_t mode) : target_(target)
 {
     RemoveStaleTemporaries(QFileInfo(target).path());
     if (CreateTemporaryHook() && !CreateTemporaryHook()(target)) {
@@ -113,7 +113,7 @@ TTemporaryFile::TTemporaryFile(const QString& target, const QString& ending) : t
                              .arg(::getpid())
                              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
                 + ending;
-        fd_ = ::open(Native(path_).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd_ = ::open(Native(path_).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd_ >= 0)
             return;
         if (errno != EEXIST)
@@ -251,9 +251,9 @@ void WriteTemporaryFile(const QString& tmp, const QByteArray& bytes, const QStri
     }
 }
 
-void WriteFileAtomically(const QString& path, const QByteArray& bytes)
+void WriteFileAtomically(const QString& path, const QByteArray& bytes, mode_t mode)
 {
-    TTemporaryFile file(path);
+    TTemporaryFile file(path, QStringLiteral(".tmp"), mode);
     file.Write(bytes);
     file.MoveOverTarget();
 }

@@ -33,8 +33,10 @@ public:
     // Creates the file beside `target` (its name ends in `ending` instead
     // of ".tmp" where a library insists on an extension). The stale
     // temporaries of the folder are removed first. FileError naming the
-    // target when no file can be created there.
-    explicit TTemporaryFile(const QString& target, const QString& ending = QStringLiteral(".tmp"));
+    // target when no file can be created there. `mode`: the file's access
+    // rights from its creation (before the umask), 0600 for a file no one
+    // else may read.
+    explicit TTemporaryFile(const QString& target, const QString& ending = QStringLiteral(".tmp"), mode_t mode = 0666);
     // A file neither moved over its target nor released is removed.
     ~TTemporaryFile();
     TTemporaryFile(const TTemporaryFile&) = delete;
@@ -64,7 +66,8 @@ private:
 
 // Writes `bytes` as the whole content of `path`. Throws FileError on failure;
 // the old file is then unchanged and no temporary file is left.
-void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// `mode` as for TTemporaryFile.
+void WriteFileAtomically(const QString& path, const QByteArray& bytes, mode_t mode = 0666);
 
 // Copies the file `source` as the whole content of `target` (written beside
 // and renamed in). FileError naming the file that could not be read or

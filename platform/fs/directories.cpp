@@ -11,8 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <string>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -25,35 +23,29 @@ QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 // without following links.
 bool EmptyDirectory(int fd, int depth)
 {
-    DIR* d = ::fdopendir(fd);
-    if (!d) {
+    const std::optional<QList<QByteArray>> names = EntryNames(fd);
+    if (!names) {
         ::close(fd);
         return false;
     }
-    std::vector<std::string> names;
-    while (const dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
     bool ok = true;
     int error = 0;
-    for (const std::string& name : names) {
+    for (const QByteArray& name : *names) {
         struct stat st;
-        if (::fstatat(::dirfd(d), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue; // gone meanwhile
         if (S_ISDIR(st.st_mode)) {
-            const int sub = depth < kMaxDepth ? ::openat(::dirfd(d), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
-            if (sub < 0 || !EmptyDirectory(sub, depth + 1) || ::unlinkat(::dirfd(d), name.c_str(), AT_REMOVEDIR) != 0) {
+            const int sub = depth < kMaxDepth ? ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+            if (sub < 0 || !EmptyDirectory(sub, depth + 1) || ::unlinkat(fd, name.constData(), AT_REMOVEDIR) != 0) {
                 ok = false;
                 error = errno;
             }
-        } else if (::unlinkat(::dirfd(d), name.c_str(), 0) != 0 && errno != ENOENT) {
+        } else if (::unlinkat(fd, name.constData(), 0) != 0 && errno != ENOENT) {
             ok = false;
             error = errno;
         }
     }
-    ::closedir(d);
+    ::close(fd);
     if (!ok)
         errno = error;
     return ok;
@@ -78,6 +70,24 @@ bool IsEmptyDirectory(const QString& path)
 }
 
 } // namespace
+
+std::optional<QList<QByteArray>> EntryNames(int fd)
+{
+    const int own = ::dup(fd);
+    DIR* const d = own >= 0 ? ::fdopendir(own) : nullptr;
+    if (!d) {
+        if (own >= 0)
+            ::close(own);
+        return std::nullopt;
+    }
+    ::rewinddir(d); // the duplicate shares its position with `fd`
+    QList<QByteArray> names;
+    while (const dirent* e = ::readdir(d))
+        if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+            names << QByteArray(e->d_name);
+    ::closedir(d);
+    return names;
+}
 
 void SetTwoRenameExchangeForTests(bool twoRenames) { g_twoRenames = twoRenames; }
 

@@ -5,11 +5,19 @@
 // these names (a shared office folder, a folder that came with the data)
 // is refused, never cleared or swapped, and a link inside a tree being
 // removed is removed as a link.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
+
+// The entry names of the directory open as `fd` ("." and ".." left out),
+// read through a descriptor of their own: `fd` stays the caller's, open and
+// where it was. Nothing when the directory cannot be read.
+std::optional<QList<QByteArray>> EntryNames(int fd);
 
 // Whether the path itself is a symbolic link (not followed).
 bool IsSymbolicLink(const QString& path);

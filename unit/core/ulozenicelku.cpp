@@ -30,7 +30,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,20 +75,10 @@ using TNavsteva = std::function<TKrok(int adresar, const QByteArray& jmeno, cons
 // changed so; false when the walk was stopped there or by `navsteva`.
 bool Projdi(int fd, const QString& cesta, const TNavsteva& navsteva, const std::function<bool(const QString&)>& nezmenena)
 {
-    QList<QByteArray> jmena;
-    {
-        const int kopie = ::dup(fd);
-        DIR* const d = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
-        if (!d) {
-            if (kopie >= 0)
-                ::close(kopie);
-            return nezmenena(cesta);
-        }
-        while (const dirent* e = ::readdir(d))
-            if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
-                jmena << QByteArray(e->d_name);
-        ::closedir(d);
-    }
+    const std::optional<QList<QByteArray>> nalezena = platform::EntryNames(fd);
+    if (!nalezena)
+        return nezmenena(cesta);
+    QList<QByteArray> jmena = *nalezena;
     std::sort(jmena.begin(), jmena.end());
     for (const QByteArray& jmeno : jmena) {
         const QString kde = cesta.isEmpty() ? QFile::decodeName(jmeno) : cesta + QLatin1Char('/') + QFile::decodeName(jmeno);

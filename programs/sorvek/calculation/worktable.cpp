@@ -4,6 +4,7 @@
 
 #include "platform/db/faultpoints.h"
 #include "platform/fs/atomicfile.h"
+#include "platform/fs/directories.h"
 #include "platform/fs/paths.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -79,18 +79,13 @@ QString SouborTabulky(const QString& adresar, const QString& zaklad, const QStri
 // kept beside); a link among them goes itself, nothing it names is touched.
 void UklidSlozkuVypoctu(int slozka, const QString& zaklad)
 {
-    const int kopie = ::dup(slozka);
-    DIR* const d = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
-    if (!d) {
-        if (kopie >= 0)
-            ::close(kopie);
+    const std::optional<QList<QByteArray>> vsechna = platform::EntryNames(slozka);
+    if (!vsechna)
         return;
-    }
     QList<QByteArray> jmena;
-    while (const dirent* e = ::readdir(d))
-        if (QFile::decodeName(e->d_name).startsWith(zaklad + QLatin1Char('.'), Qt::CaseInsensitive))
-            jmena << QByteArray(e->d_name);
-    ::closedir(d);
+    for (const QByteArray& jmeno : *vsechna)
+        if (QFile::decodeName(jmeno).startsWith(zaklad + QLatin1Char('.'), Qt::CaseInsensitive))
+            jmena << jmeno;
     for (const QByteArray& jmeno : jmena) {
         struct stat st;
         if (::fstatat(slozka, jmeno.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
